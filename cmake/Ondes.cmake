@@ -1,0 +1,33 @@
+# One static library per source folder: every .cpp of the folder (and of its
+# sub-folders when RECURSE is given) goes in.
+function(ondes_library name folder)
+  cmake_parse_arguments(ARG "RECURSE" "" "LIBS" ${ARGN})
+  if(ARG_RECURSE)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp" "${folder}/*.h")
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS "${folder}/*.cpp" "${folder}/*.h")
+  endif()
+  if(NOT sources)
+    # A layer whose first class has not landed yet still links.
+    set(sources "${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp")
+    file(WRITE "${sources}" "")
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+endfunction()
+
+# One test executable per test folder, registered as one CTest test: starting
+# an application object per test case would cost more than the tests.
+function(ondes_test name folder)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${folder}/*.cpp" "${folder}/*.h")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} ondes_testsupport GTest::gtest GTest::gmock)
+  add_dependencies(${name} ondes_data)
+  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY "${ONDES_RUNTIME_DIR}")
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

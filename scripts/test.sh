@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with AddressSanitizer and
+# UndefinedBehaviorSanitizer, runs every test and runs each benchmark once.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+cmake -S . -B build-check -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DONDES_SANITIZE=ON
+cmake --build build-check --parallel "$(nproc)"
+ctest --test-dir build-check --output-on-failure --parallel "$(nproc)" --timeout 300
+for bench in build-check/bin/bench_*; do
+  [ -x "$bench" ] || continue
+  "$bench" --benchmark_min_time=0.000001 >/dev/null
+done

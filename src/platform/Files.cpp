@@ -1,0 +1,125 @@
+#include "platform/Files.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace Files {
+namespace {
+
+QString& dataFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+QString asFolder(QString path)
+{
+    if (!path.endsWith(u'/'))
+        path += u'/';
+    return path;
+}
+
+} // namespace
+
+QString applicationFolder()
+{
+    if (QCoreApplication::instance() == nullptr)
+        return asFolder(QDir::currentPath());
+    return asFolder(QCoreApplication::applicationDirPath());
+}
+
+QString dataFolder()
+{
+    if (!dataFolderOverride().isEmpty())
+        return dataFolderOverride();
+    return applicationFolder() + QStringLiteral("Ondes Datas/");
+}
+
+void setDataFolder(const QString& folder)
+{
+    dataFolderOverride() = folder.isEmpty() ? QString() : asFolder(folder);
+}
+
+QString childPath(const QString& folder, const QString& name)
+{
+    const QString base = asFolder(folder);
+    if (QFileInfo::exists(base + name))
+        return base + name;
+    const QStringList entries = listFolder(base, false);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return base + entry;
+    }
+    return base + name;
+}
+
+bool exists(const QString& path)
+{
+    return QFileInfo::exists(path);
+}
+
+bool isFolder(const QString& path)
+{
+    return QFileInfo(path).isDir();
+}
+
+QStringList listFolder(const QString& folder, bool skipHidden)
+{
+    QDir::Filters filters = QDir::AllEntries | QDir::NoDotAndDotDot;
+    if (!skipHidden)
+        filters |= QDir::Hidden;
+    QStringList names = QDir(folder).entryList(filters, QDir::Unsorted);
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int byCase = a.compare(b, Qt::CaseInsensitive);
+        return byCase != 0 ? byCase < 0 : a < b;
+    });
+    return names;
+}
+
+bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+bool readAll(const QString& path, QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bytes = file.readAll();
+    return file.error() == QFile::NoError;
+}
+
+bool moveToTrash(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return false;
+    if (QFile::moveToTrash(path))
+        return true;
+    const QString bad = path + QStringLiteral(".bad");
+    QFile::remove(bad);
+    return QFile::rename(path, bad);
+}
+
+bool appendText(const QString& path, const QString& text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    const QByteArray utf8 = text.toUtf8();
+    return file.write(utf8) == utf8.size();
+}
+
+} // namespace Files

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Folders are paths ending with "/". Lookups of a named item take the exact
+// name first, then the first entry whose name matches ignoring case.
+namespace Files {
+
+// The folder that holds the executable.
+QString applicationFolder();
+// "Ondes Datas" beside the executable, or the folder a test set.
+QString dataFolder();
+void setDataFolder(const QString& folder);
+
+// Path of the child named name inside folder (a path ending with "/"); when
+// no entry matches, the path the exact name would have.
+QString childPath(const QString& folder, const QString& name);
+bool exists(const QString& path);
+bool isFolder(const QString& path);
+// Names of the entries of folder (no "." nor ".."), sorted ignoring case.
+QStringList listFolder(const QString& folder, bool skipHidden = true);
+
+// Writes bytes to a temporary file beside path and renames it over path;
+// the old file stays whole when anything fails. error gets the reason.
+bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+bool readAll(const QString& path, QByteArray& bytes);
+
+// Moves the file to the Trash; when that fails, renames it with ".bad"
+// appended. The file is never deleted.
+bool moveToTrash(const QString& path);
+
+// Appends text to a file, creating it when missing.
+bool appendText(const QString& path, const QString& text);
+
+} // namespace Files

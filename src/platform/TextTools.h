@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// Text operations with the behaviour the program expects of its platform:
+// every comparison ignores letter case, fields are counted from 1.
+namespace TextTools {
+
+bool equalsIgnoreCase(const QString& a, const QString& b);
+// Position (from 0) of the first match at or after from, or -1.
+qsizetype findIgnoreCase(const QString& text, const QString& what, qsizetype from = 0);
+
+// Number of fields of text split at separator; an empty text has none.
+int countFields(const QString& text, const QString& separator);
+// Field n (from 1) of text split at separator; empty when out of range.
+QString nthField(const QString& text, const QString& separator, int n);
+
+QString replaceFirstIgnoreCase(const QString& text, const QString& what, const QString& with);
+QString replaceAllIgnoreCase(const QString& text, const QString& what, const QString& with);
+
+// The number at the start of a text: optional spaces and sign, digits and an
+// optional fraction; 0 when there is none. Independent of the locale.
+double leadingNumber(const QString& text);
+
+// Whole values without a decimal point, others in the shortest text that
+// reads back to the same value.
+QString numberToText(double value);
+
+} // namespace TextTools

@@ -1,0 +1,77 @@
+#include "platform/Files.h"
+
+#include "TempDataFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+TEST(Files, ChildLookupTakesTheExactNameFirstThenIgnoresCase)
+{
+    TempDataFolder data;
+    data.write(QStringLiteral("English/Ondes_Lang.txt"), "x");
+    EXPECT_EQ(Files::childPath(data.path(), QStringLiteral("english")), data.path() + QStringLiteral("English"));
+    EXPECT_EQ(Files::childPath(data.path(), QStringLiteral("English")), data.path() + QStringLiteral("English"));
+    EXPECT_EQ(Files::childPath(data.path(), QStringLiteral("Missing")), data.path() + QStringLiteral("Missing"));
+}
+
+TEST(Files, ListingIsSortedIgnoringCaseAndSkipsHiddenFiles)
+{
+    TempDataFolder data;
+    data.write(QStringLiteral("b"), "");
+    data.write(QStringLiteral("A"), "");
+    data.write(QStringLiteral("c"), "");
+    data.write(QStringLiteral(".hidden"), "");
+    EXPECT_EQ(Files::listFolder(data.path()), (QStringList{"A", "b", "c"}));
+}
+
+TEST(Files, AtomicWriteReplacesOrKeepsTheOldFile)
+{
+    TempDataFolder data;
+    const QString path = data.file(QStringLiteral("doc.OND"));
+    ASSERT_TRUE(Files::writeAtomically(path, "first"));
+    ASSERT_TRUE(Files::writeAtomically(path, "second"));
+    QByteArray bytes;
+    ASSERT_TRUE(Files::readAll(path, bytes));
+    EXPECT_EQ(bytes, "second");
+
+    QString error;
+    EXPECT_FALSE(Files::writeAtomically(data.file(QStringLiteral("no/such/folder/f")), "x", &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(Files, TrashNeverDeletes)
+{
+    TempDataFolder data;
+    data.write(QStringLiteral("ONDES 4 Prefs"), "bad");
+    const QString path = data.file(QStringLiteral("ONDES 4 Prefs"));
+    EXPECT_TRUE(Files::moveToTrash(path));
+    EXPECT_FALSE(QFile::exists(path));
+    // Either in the Trash or renamed beside it.
+    if (QFile::exists(path + QStringLiteral(".bad"))) {
+        QByteArray bytes;
+        Files::readAll(path + QStringLiteral(".bad"), bytes);
+        EXPECT_EQ(bytes, "bad");
+    }
+    EXPECT_FALSE(Files::moveToTrash(path));
+}
+
+TEST(Files, AppendTextCreatesThenAppends)
+{
+    TempDataFolder data;
+    const QString path = data.file(QStringLiteral("Errors"));
+    ASSERT_TRUE(Files::appendText(path, QStringLiteral("one\r")));
+    ASSERT_TRUE(Files::appendText(path, QStringLiteral("two\r")));
+    QByteArray bytes;
+    Files::readAll(path, bytes);
+    EXPECT_EQ(bytes, "one\rtwo\r");
+}
+
+TEST(Files, DataFolderCanBePointedElsewhere)
+{
+    {
+        TempDataFolder data;
+        EXPECT_EQ(Files::dataFolder(), data.path());
+    }
+    EXPECT_TRUE(Files::dataFolder().endsWith(QStringLiteral("Ondes Datas/")));
+}

@@ -1,0 +1,52 @@
+#include "TempDataFolder.h"
+
+#include "platform/Files.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+void copyTree(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + source.mid(from.size());
+        if (QFileInfo(source).isDir())
+            QDir().mkpath(target);
+        else
+            QFile::copy(source, target);
+    }
+}
+
+} // namespace
+
+TempDataFolder::TempDataFolder(bool copyShipped)
+{
+    if (copyShipped)
+        copyTree(QStringLiteral(ONDES_SOURCE_DIR "/data/Ondes Datas"), dir.path());
+    Files::setDataFolder(path());
+}
+
+TempDataFolder::~TempDataFolder()
+{
+    Files::setDataFolder({});
+}
+
+QString TempDataFolder::path() const
+{
+    return dir.path() + u'/';
+}
+
+void TempDataFolder::write(const QString& relative, const QByteArray& bytes) const
+{
+    const QString target = file(relative);
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile out(target);
+    if (out.open(QIODevice::WriteOnly))
+        out.write(bytes);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A fresh "Ondes Datas" for one test: the program reads and writes there and
+// it is removed afterwards. copyShipped fills it with the shipped data.
+class TempDataFolder {
+public:
+    explicit TempDataFolder(bool copyShipped = false);
+    ~TempDataFolder();
+
+    QString path() const; // ends with "/"
+    QString file(const QString& relative) const { return path() + relative; }
+    void write(const QString& relative, const QByteArray& bytes) const;
+
+private:
+    QTemporaryDir dir;
+};
