@@ -10,7 +10,7 @@ function(ondes_library name folder)
   if(NOT sources)
     # A layer whose first class has not landed yet still links.
     set(sources "${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp")
-    file(WRITE "${sources}" "")
+    file(WRITE "${sources}" "namespace {}\n")
   endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")

@@ -1,0 +1,19 @@
+#include "core/LANGAGE.h"
+
+namespace LANGAGE {
+
+QString Langue(const QString& text, const QString& chapter, const QVariantList& values)
+{
+    Q_UNUSED(chapter);
+    QString result = text;
+    result.replace(QStringLiteral("/n"), QStringLiteral("\n"));
+    for (const QVariant& value : values) {
+        const qsizetype at = result.indexOf(QStringLiteral("/val"));
+        if (at < 0)
+            break;
+        result.replace(at, 4, value.toString());
+    }
+    return result;
+}
+
+} // namespace LANGAGE
