@@ -3,6 +3,7 @@
 #include "core/Variables.h"
 #include "platform/Files.h"
 
+#include "QtPrinters.h"
 #include "RecordingServices.h"
 #include "TempDataFolder.h"
 #include "TranslationState.h"
