@@ -1,19 +1,300 @@
 #include "core/LANGAGE.h"
 
+#include "core/MethodesGlobales.h"
+#include "core/Variables.h"
+#include "platform/Files.h"
+#include "platform/PlatformServices.h"
+#include "platform/TextTools.h"
+
+#include <QHash>
+#include <QList>
+
+#include <algorithm>
+
 namespace LANGAGE {
+
+bool Langue_Chargee = false;
+
+namespace {
+
+const QString fileName = QStringLiteral("Ondes_Lang.txt");
+const QString header = QStringLiteral("ONDES 4 LANGUAGE FILE");
+const QString chapterSeparator = QStringLiteral("\r\r[Chapter] ");
+const QString entrySeparator = QStringLiteral("\r#");
+const QString noLanguage = QStringLiteral("<none>");
+
+// The rows in file order, with an index that answers as a scan from the
+// start would: the first row of each chapter name, and the rows of each
+// English text in ascending order.
+struct Rows {
+    QStringList chapitre;
+    QStringList anglais;
+    QStringList traduction;
+    QHash<QString, qsizetype> firstRowOfChapter;
+    QHash<QString, QList<qsizetype>> rowsOfText;
+
+    void append(const QString& chapter, const QString& english, const QString& translation)
+    {
+        const qsizetype row = chapitre.size();
+        chapitre << chapter;
+        anglais << english;
+        traduction << translation;
+        const QString chapterKey = chapter.toCaseFolded();
+        if (!firstRowOfChapter.contains(chapterKey))
+            firstRowOfChapter.insert(chapterKey, row);
+        rowsOfText[english.toCaseFolded()] << row;
+    }
+
+    // The first row holding text at or after the chapter's first row, when it
+    // lies in that chapter; -1 otherwise.
+    qsizetype find(const QString& text, const QString& chapter, qsizetype chapterRow) const
+    {
+        const auto found = rowsOfText.constFind(text.toCaseFolded());
+        if (found == rowsOfText.cend())
+            return -1;
+        const auto at = std::lower_bound(found->cbegin(), found->cend(), chapterRow);
+        if (at == found->cend() || !TextTools::equalsIgnoreCase(chapitre[*at], chapter))
+            return -1;
+        return *at;
+    }
+};
+
+struct State {
+    Rows rows;
+    QStringList winNameTitle;
+    QStringList winNameName;
+    std::function<void()> chooser;
+    ReportTargets targets = defaultReportTargets();
+};
+
+State& state()
+{
+    static State instance;
+    return instance;
+}
+
+// The pieces of text cut at separator; an empty text has none.
+QStringList pieces(const QString& text, const QString& separator)
+{
+    if (text.isEmpty())
+        return {};
+    return text.split(separator, Qt::KeepEmptyParts, Qt::CaseInsensitive);
+}
+
+// What follows the header line of a language file; empty when the file is
+// missing, unreadable or starts with another line.
+QString languageText(const QString& path)
+{
+    QByteArray bytes;
+    if (!Files::exists(path) || Files::isFolder(path) || !Files::readAll(path, bytes))
+        return {};
+    const qsizetype lineEnd = bytes.indexOf('\r');
+    if (!TextTools::equalsIgnoreCase(QString::fromUtf8(bytes.left(lineEnd < 0 ? bytes.size() : lineEnd)), header))
+        return {};
+    return lineEnd < 0 ? QString() : QString::fromUtf8(bytes.mid(lineEnd + 1));
+}
+
+// A language name from the preferences is a plain child of the data folder:
+// it never names a path elsewhere.
+bool isPlainChildName(const QString& name)
+{
+    return !name.contains(u'/') && !name.contains(QChar(0)) && name != u"." && name != u"..";
+}
+
+// The language folder ending with "/", or empty when it does not exist.
+QString languageFolder(const QString& name)
+{
+    const QString data = Files::dataFolder();
+    if (!Files::isFolder(data) || !isPlainChildName(name))
+        return {};
+    const QString folder = Files::childPath(data, name);
+    return Files::isFolder(folder) ? folder + u'/' : QString();
+}
+
+void quitForMissingFolder(const QString& name)
+{
+    state().targets.errorLog(QStringLiteral("Data Folder in Language ") + name + QStringLiteral(" not found."));
+    PlatformServices::current().showMessage(QStringLiteral("Quit : Data Folder in Language ") + name
+        + QStringLiteral(" not found. Perhaps you have move the \"Ondes Data\" Folder. To reset prefs, press alt "
+                         "key at start of Ondes"));
+    PlatformServices::current().quit(1);
+}
+
+QString chapterName(const QString& chapter)
+{
+    return chapter.left(chapter.indexOf(u'\r'));
+}
+
+// Appends the rows of chapter index k; false (reported) when the two files
+// disagree on it.
+bool loadChapter(const QString& reference, const QString& chosen, qsizetype k)
+{
+    const QString& language = Variables::FichierLangue;
+    const QString name = chapterName(reference);
+    if (!TextTools::equalsIgnoreCase(name, chapterName(chosen))) {
+        Erreur_NonLangue(QStringLiteral("Langage Error : Not good chapter's name in the langage file : ") + language
+            + QStringLiteral(", Chapter : ") + QString::number(k));
+        return false;
+    }
+    const QStringList english = pieces(reference, entrySeparator);
+    const QStringList translated = pieces(chosen, entrySeparator);
+    if (english.size() != translated.size()) {
+        Erreur_NonLangue(QStringLiteral("Langage Error : Line number Error in langage file ") + language
+            + QStringLiteral(", Chapter : ") + QString::number(k));
+        return false;
+    }
+    for (qsizetype j = 1; j < english.size(); ++j)
+        state().rows.append(name, english[j], translated[j]);
+    return true;
+}
+
+qsizetype indexOfTitle(const QString& title)
+{
+    const QStringList& titles = state().winNameTitle;
+    for (qsizetype i = 0; i < titles.size(); ++i) {
+        if (TextTools::equalsIgnoreCase(titles[i], title))
+            return i;
+    }
+    return -1;
+}
+
+QString valueText(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
+        return TextTools::numberToText(value.toDouble());
+    return value.toString();
+}
+
+QString lookUp(const QString& text, const QString& chapter)
+{
+    const Rows& rows = state().rows;
+    const auto chapterRow = rows.firstRowOfChapter.constFind(chapter.toCaseFolded());
+    if (chapterRow == rows.firstRowOfChapter.cend()) {
+        Erreur_NonLangue(QStringLiteral("Langage Error : The language chapter [") + chapter
+            + QStringLiteral("] was not found in language file."));
+        return text;
+    }
+    const qsizetype row = rows.find(text, chapter, *chapterRow);
+    if (row < 0) {
+        Erreur_NonLangue(QStringLiteral("Langage Error : Missing word [") + text + QStringLiteral("] in chapter [")
+            + chapter + QStringLiteral("] in language file [") + Variables::FichierLangue + QStringLiteral("]."));
+        return text;
+    }
+    return rows.traduction[row];
+}
+
+} // namespace
+
+bool Langue_LireFichier()
+{
+    if (Variables::FichierLangue.isEmpty() && state().chooser)
+        state().chooser();
+    const QString language = Variables::FichierLangue;
+    if (language.isEmpty() || TextTools::equalsIgnoreCase(language, noLanguage))
+        return false;
+    const QString folder = languageFolder(language);
+    if (folder.isEmpty()) {
+        quitForMissingFolder(language);
+        return false;
+    }
+    Variables::DossierData = folder;
+
+    const QString englishFolder = Files::childPath(Files::dataFolder(), QStringLiteral("English")) + u'/';
+    const QStringList chosen = pieces(languageText(Files::childPath(folder, fileName)), chapterSeparator);
+    const QStringList reference = pieces(languageText(Files::childPath(englishFolder, fileName)), chapterSeparator);
+    if (chosen.size() != reference.size()) {
+        Erreur_NonLangue(QStringLiteral("Langage Error : Not good chapter's number in the langage file : ") + language);
+        return false;
+    }
+    for (qsizetype k = 1; k < reference.size(); ++k) {
+        if (!loadChapter(reference[k], chosen[k], k - 1))
+            return false;
+    }
+    return reference.size() > 1;
+}
 
 QString Langue(const QString& text, const QString& chapter, const QVariantList& values)
 {
-    Q_UNUSED(chapter);
-    QString result = text;
-    result.replace(QStringLiteral("/n"), QStringLiteral("\n"));
-    for (const QVariant& value : values) {
-        const qsizetype at = result.indexOf(QStringLiteral("/val"));
-        if (at < 0)
-            break;
-        result.replace(at, 4, value.toString());
-    }
+    if (text.isEmpty())
+        return {};
+    QString result = Langue_Chargee ? lookUp(text, chapter) : text;
+    // A line feed, not the carriage return of the files: it is what breaks a
+    // line in the widgets that show the text.
+    result = TextTools::replaceAllIgnoreCase(result, QStringLiteral("/n"), QStringLiteral("\n"));
+    // Each value takes the first marker still present, so a value holding
+    // "/val" receives the next value.
+    for (const QVariant& value : values)
+        result = TextTools::replaceFirstIgnoreCase(result, QStringLiteral("/val"), valueText(value));
     return result;
+}
+
+void Lang_DeclareWinName(const QString& title, const QString& chapter)
+{
+    State& s = state();
+    if (indexOfTitle(title) >= 0)
+        return;
+    s.winNameTitle << title;
+    s.winNameName << chapter;
+}
+
+QString Lang_GetWinName(const QString& title)
+{
+    const qsizetype at = indexOfTitle(title);
+    if (at < 0) {
+        Erreur_NonLangue(QStringLiteral("Langage Error : The chapter for window [") + title
+            + QStringLiteral("] was not found in language file."));
+        return {};
+    }
+    return state().winNameName[at];
+}
+
+void Erreur_NonLangue(const QString& message)
+{
+    const ReportTargets& targets = state().targets;
+    if (Variables::DisplayMissingTraduction)
+        targets.statusLine(message);
+    targets.errorLog(message + u'\r');
+    targets.errorHistory(QStringLiteral("4 : ") + message, 2);
+}
+
+const QStringList& Chapitre()
+{
+    return state().rows.chapitre;
+}
+
+const QStringList& Anglais()
+{
+    return state().rows.anglais;
+}
+
+const QStringList& Traduction()
+{
+    return state().rows.traduction;
+}
+
+void setLanguageChooser(std::function<void()> chooser)
+{
+    state().chooser = std::move(chooser);
+}
+
+ReportTargets defaultReportTargets()
+{
+    return { MethodesGlobales::Message, MethodesGlobales::Fichier_Rapporter_Une_Erreur,
+        MethodesGlobales::Erreur_AjouterHistorique };
+}
+
+void setReportTargets(ReportTargets targets)
+{
+    state().targets = std::move(targets);
+}
+
+void resetState()
+{
+    State& s = state();
+    s.rows = Rows();
+    s.winNameTitle.clear();
+    s.winNameName.clear();
+    Langue_Chargee = false;
 }
 
 } // namespace LANGAGE

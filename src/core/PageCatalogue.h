@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class ClassPage;
+
+// The page-size catalogue Variables::PagesList, read from the file
+// "pages_description.txt" of the language folder.
+namespace Variables {
+
+// Rebuilds the catalogue from the file; a missing file leaves it as it is.
+void LoadPages();
+// The last catalogue page of that name, or nullptr. The catalogue keeps it:
+// a caller that changes or keeps the page clones it.
+ClassPage* Page_Get(const QString& name);
+
+} // namespace Variables

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QRadioButton>
+
+// A radio button laid out in English that shows its translated caption, in
+// the chapter of its window, from the moment its window opens.
+class RadioBouton_Traduit : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit RadioBouton_Traduit(const QString& caption, QWidget* parent = nullptr);
+
+    QString WinName;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Event_Open();
+
+    bool opened = false;
+};

@@ -1,0 +1,78 @@
+#include "document/ClassPage.h"
+
+#include "platform/SafeMath.h"
+#include "platform/TextTools.h"
+
+#include <QStringList>
+
+namespace {
+
+const QString separator = QStringLiteral(" : ");
+
+int32_t toMicrometres(const QString& value)
+{
+    return SafeMath::truncateToInt32(TextTools::leadingNumber(value));
+}
+
+} // namespace
+
+ClassPage::ClassPage(const QString& text)
+{
+    for (const QString& line : text.split(u'\r'))
+        readLine(line);
+}
+
+ClassPage::ClassPage(
+    int32_t sizeH, int32_t sizeV, int32_t origineX, int32_t origineY, bool landscape, const QString& name)
+    : SizeH(sizeH)
+    , SizeV(sizeV)
+    , Name(name)
+    , Orientation_Paysage(landscape)
+{
+    if (origineX != -1)
+        OrigineX = origineX;
+    if (origineY != -1)
+        OrigineY = origineY;
+    if (Name.isEmpty())
+        Name = TextTools::numberToText(sizeH / 1000.0) + u'x' + TextTools::numberToText(sizeV / 1000.0);
+}
+
+// The value runs from the first " : " to the next one, so a name holding
+// " : " is cut there.
+void ClassPage::readLine(const QString& line)
+{
+    const qsizetype keyEnd = line.indexOf(separator);
+    if (keyEnd < 0)
+        return;
+    const QString key = line.left(keyEnd);
+    const qsizetype valueStart = keyEnd + separator.size();
+    const qsizetype valueEnd = line.indexOf(separator, valueStart);
+    const QString value = line.mid(valueStart, valueEnd < 0 ? -1 : valueEnd - valueStart);
+    if (TextTools::equalsIgnoreCase(key, QStringLiteral("name")))
+        Name = value;
+    else if (TextTools::equalsIgnoreCase(key, QStringLiteral("size H")))
+        SizeH = toMicrometres(value);
+    else if (TextTools::equalsIgnoreCase(key, QStringLiteral("size V")))
+        SizeV = toMicrometres(value);
+    else if (TextTools::equalsIgnoreCase(key, QStringLiteral("origin X")))
+        OrigineX = toMicrometres(value);
+    else if (TextTools::equalsIgnoreCase(key, QStringLiteral("origin Y")))
+        OrigineY = toMicrometres(value);
+}
+
+QString ClassPage::Export() const
+{
+    return QStringLiteral("New page\r") + QStringLiteral("name : ") + Name + u'\r' + QStringLiteral("size H : ")
+        + QString::number(SizeH) + u'\r' + QStringLiteral("size V : ") + QString::number(SizeV) + u'\r'
+        + QStringLiteral("origin X : ") + QString::number(OrigineX) + u'\r' + QStringLiteral("origin Y : ")
+        + QString::number(OrigineY) + u'\r';
+}
+
+std::unique_ptr<ClassPage> ClassPage::Cloner() const
+{
+    auto copy = std::make_unique<ClassPage>(SizeH, SizeV, OrigineX, OrigineY, Orientation_Paysage, Name);
+    copy->MargeDown = MargeDown;
+    copy->MargeRightLeft = MargeRightLeft;
+    copy->MargeUp = MargeUp;
+    return copy;
+}
