@@ -15,7 +15,6 @@ public:
     static constexpr int32_t TypeComposants = 1; // component legend
     static constexpr int32_t TypeCuivre = 2; // copper
 
-    Couche() = default;
     Couche(const QColor& colour, int32_t type, const QString& name, int32_t mirror);
     // Reads the layer record; a colour component outside 0..255 is clamped.
     explicit Couche(ByteReader& stream);

@@ -88,7 +88,7 @@ void ZeObjt_MultiPts::Event_NouveauPoint(int32_t x, int32_t y, int32_t n)
     LastNmb_Points = pointCount() - 1;
 }
 
-void ZeObjt_MultiPts::TracePoignees(ViewState& canvas, bool SchemaView)
+void ZeObjt_MultiPts::TracePoignees(const ViewState& canvas, bool SchemaView)
 {
     for (const auto& handle : Poignees)
         handle->Tracer(canvas, SchemaView);
@@ -289,6 +289,8 @@ bool ZeObjt_MultiPts::Purger()
             ++i;
         }
     }
+    // A removed vertex may have been an extreme one.
+    CalcMinMax();
     return X.size() < 2 || X.size() != Y.size();
 }
 

@@ -35,7 +35,7 @@ public:
     virtual void NouveauPoint(int32_t x, int32_t y, int32_t n);
     // Index of the first vertex of the first segment holding (x, y), or -1.
     virtual int32_t CliqueSegment(int32_t x, int32_t y);
-    void TracePoignees(ViewState& canvas, bool SchemaView);
+    void TracePoignees(const ViewState& canvas, bool SchemaView);
 
     int32_t pointCount() const { return static_cast<int32_t>(X.size()); }
 

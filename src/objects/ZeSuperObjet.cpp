@@ -56,7 +56,7 @@ bool ZeSuperObjet::isVisible(bool SchemaView) const
     return Routage && layer != nullptr && layer->Visible;
 }
 
-void ZeSuperObjet::Tracer(ViewState& canvas, bool SchemaView)
+void ZeSuperObjet::Tracer(const ViewState& canvas, bool SchemaView)
 {
     if (isVisible(SchemaView))
         Event_Trace(canvas, SchemaView);
@@ -359,7 +359,7 @@ void ZeSuperObjet::Hightlight(bool on)
 
 void ZeSuperObjet::Attirance_RecupXY(int32_t&, int32_t&) { }
 
-void ZeSuperObjet::Event_Trace(ViewState&, bool) { }
+void ZeSuperObjet::Event_Trace(const ViewState&, bool) { }
 bool ZeSuperObjet::Event_Electric_Verif_Point_E(int32_t, int32_t, bool)
 {
     return false;

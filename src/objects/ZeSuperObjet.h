@@ -48,7 +48,7 @@ public:
     }
 
     // Draws the object when it is visible in that view; never overridden.
-    void Tracer(ViewState& canvas, bool SchemaView);
+    void Tracer(const ViewState& canvas, bool SchemaView);
     virtual bool Electric_Verif_Point(int32_t x, int32_t y, bool SchemaView);
     virtual void Desselectionner();
     virtual void AjouterPoint(int32_t x, int32_t y, int32_t n);
@@ -136,7 +136,7 @@ protected:
     // A group is handed to its drawing hook in every view, sheet and layer.
     virtual bool isGroup() const { return false; }
 
-    virtual void Event_Trace(ViewState& canvas, bool SchemaView);
+    virtual void Event_Trace(const ViewState& canvas, bool SchemaView);
     virtual bool Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool SchemaView);
     virtual void Event_NouveauPoint(int32_t x, int32_t y, int32_t n);
     virtual void Event_Selectionne();

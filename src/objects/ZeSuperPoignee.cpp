@@ -21,7 +21,7 @@ ZeSuperPoignee::ZeSuperPoignee(
         Couche_R = layer;
 }
 
-void ZeSuperPoignee::Event_Trace(ViewState& canvas, bool)
+void ZeSuperPoignee::Event_Trace(const ViewState& canvas, bool)
 {
     if (canvas.ActualPicture == nullptr)
         return;

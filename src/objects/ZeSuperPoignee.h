@@ -17,5 +17,5 @@ public:
     int32_t Segment = 0;
 
 protected:
-    void Event_Trace(ViewState& canvas, bool SchemaView) override;
+    void Event_Trace(const ViewState& canvas, bool SchemaView) override;
 };

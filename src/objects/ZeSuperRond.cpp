@@ -73,7 +73,7 @@ void ZeSuperRond::ConstruirePoignees(bool show)
     appendHandle(X, my, 4, ZeSuperPoignee::TypeSegment);
 }
 
-void ZeSuperRond::TracePoignees(ViewState& canvas, bool SchemaView)
+void ZeSuperRond::TracePoignees(const ViewState& canvas, bool SchemaView)
 {
     for (const auto& handle : Poignees)
         handle->Tracer(canvas, SchemaView);

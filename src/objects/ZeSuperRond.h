@@ -26,7 +26,7 @@ public:
     void Translater_Point(int32_t k, int32_t dx, int32_t dy, bool keepAligned, bool SchemaView) override;
     void Changer_Document(Class_Document* document) override;
 
-    void TracePoignees(ViewState& canvas, bool SchemaView);
+    void TracePoignees(const ViewState& canvas, bool SchemaView);
 
     int32_t Largeur = 0;
     int32_t X = 0;

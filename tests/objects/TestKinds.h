@@ -45,7 +45,7 @@ public:
 
 protected:
     bool isGroup() const override { return group; }
-    void Event_Trace(ViewState&, bool) override { log << "Trace"; }
+    void Event_Trace(const ViewState&, bool) override { log << "Trace"; }
     void Event_Selectionne() override { log << QStringLiteral("Selectionne %1").arg(int(IsSelected)); }
     void Event_Desselectionne() override { log << QStringLiteral("Desselectionne %1").arg(int(IsSelected)); }
     void Event_NouveauPoint(int32_t x, int32_t y, int32_t n) override
@@ -124,7 +124,7 @@ public:
     }
 
 protected:
-    void Event_Trace(ViewState& canvas, bool SchemaView) override { TracePoignees(canvas, SchemaView); }
+    void Event_Trace(const ViewState& canvas, bool SchemaView) override { TracePoignees(canvas, SchemaView); }
 };
 
 class PolygoneTest : public CourbeTest {

@@ -380,6 +380,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, Purge,
             { { 0, 0 }, { 1000, 0 }, { 1000, 1000 }, { 0, 0 } }, false }),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(MultiPts, PurgeKeepsTheBoxRight)
+{
+    wire.setPoints({ { 0, 0 }, { 0, 1000 }, { 0, 500 } });
+    EXPECT_EQ(wire.YLMax, 1000);
+    wire.Purger();
+    EXPECT_EQ(wire.YLMax, 500);
+}
+
 // --- Snapping ---
 
 class Snap : public MultiPts {
