@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
+
+#include <cstdint>
 
 #include <memory>
 #include <vector>
@@ -18,5 +21,18 @@ extern QString DossierData;
 extern bool DisplayMissingTraduction;
 // The page-size catalogue, in file order.
 extern std::vector<std::unique_ptr<ClassPage>> PagesList;
+
+extern int32_t AttiranceMicroM;
+extern bool MontrerPotentiel;
+extern QColor Forme_Couleur;
+extern bool FormePleine;
+extern bool Attirance_ToutesCouches;
+extern bool Attirance_Polygones;
+extern QColor Color_SelectedPotential;
+extern QColor Color_SelectedObjets;
+extern QColor Color_LightedObjets;
+extern bool Orthogonalite;
+extern bool SelectionCoucheSeulement;
+extern bool ImprimeEnCouleur;
 
 } // namespace Variables

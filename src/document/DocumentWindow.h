@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+// What the document and its objects ask of the document's editing window.
+// The window implements it and clears the document's MyWindow when it goes.
+class DocumentWindow {
+public:
+    virtual ~DocumentWindow() = default;
+
+    // Grid step in micrometres of the schematic view (side True) or the board view.
+    virtual int32_t Get_PasGrille(bool side) const = 0;
+    // Redraws the window and brings it to the front.
+    virtual void activer_Document() = 0;
+};

@@ -1,0 +1,29 @@
+#include "objects/Geometrie.h"
+
+#include "platform/SafeMath.h"
+
+#include <cmath>
+
+namespace Geometrie {
+
+void tourner(int32_t& x, int32_t& y, int32_t cx, int32_t cy, int32_t angle)
+{
+    const double a = angle * 3.14159265359 / 180.0;
+    const auto dx = static_cast<double>(int64_t { x } - cx);
+    const auto dy = static_cast<double>(int64_t { y } - cy);
+    x = SafeMath::roundToInt32(dx * std::cos(a) - dy * std::sin(a) + cx);
+    y = SafeMath::roundToInt32(dx * std::sin(a) + dy * std::cos(a) + cy);
+}
+
+int32_t miroir(int32_t v, int32_t c)
+{
+    return SafeMath::saturate(2 * int64_t { c } - v);
+}
+
+int32_t echelle(int32_t v, int32_t c, int32_t k)
+{
+    const int64_t product = SafeMath::mul64(int64_t { v } - c, k);
+    return SafeMath::truncateToInt32(static_cast<double>(product) / 1000.0 + c);
+}
+
+} // namespace Geometrie

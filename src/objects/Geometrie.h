@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+// Point transforms shared by the object bases. Results that would leave
+// the 32-bit range are saturated.
+namespace Geometrie {
+
+// Turns (x, y) about (cx, cy) by angle degrees, pi taken as 3.14159265359,
+// both coordinates from the old point, rounded to the nearest integer.
+void tourner(int32_t& x, int32_t& y, int32_t cx, int32_t cy, int32_t angle);
+// 2 c - v.
+int32_t miroir(int32_t v, int32_t c);
+// (v - c) x k / 1000 + c, per-mille factor k, truncated toward zero.
+int32_t echelle(int32_t v, int32_t c, int32_t k);
+
+} // namespace Geometrie

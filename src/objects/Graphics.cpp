@@ -1,0 +1,265 @@
+#include "objects/Graphics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Segment {
+    double x0, y0, x1, y1;
+};
+
+// Liang-Barsky: cuts the segment to the box; false when nothing is left.
+bool clipSegment(Segment& s, double xmin, double ymin, double xmax, double ymax)
+{
+    const double dx = s.x1 - s.x0;
+    const double dy = s.y1 - s.y0;
+    const double p[4] = { -dx, dx, -dy, dy };
+    const double q[4] = { s.x0 - xmin, xmax - s.x0, s.y0 - ymin, ymax - s.y0 };
+    double t0 = 0.0;
+    double t1 = 1.0;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0)
+                return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0.0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+        if (t0 > t1)
+            return false;
+    }
+    s = { s.x0 + t0 * dx, s.y0 + t0 * dy, s.x0 + t1 * dx, s.y0 + t1 * dy };
+    return true;
+}
+
+// The ellipse inscribed in a rectangle, filled by the pixels whose centres
+// lie inside it; computed row by row so that any size stays exact.
+struct Ellipse {
+    double left, top, width, height;
+
+    // First and last pixel of row y inside the ellipse, if any.
+    std::optional<std::pair<int64_t, int64_t>> span(int64_t y) const
+    {
+        const double rx = width / 2.0;
+        const double ry = height / 2.0;
+        const double t = (double(y) + 0.5 - (top + ry)) / ry;
+        if (t * t >= 1.0)
+            return std::nullopt;
+        const double half = rx * std::sqrt(1.0 - t * t);
+        const double centre = left + rx;
+        const auto first = static_cast<int64_t>(std::floor(centre - half - 0.5)) + 1;
+        const auto last = static_cast<int64_t>(std::ceil(centre + half - 0.5)) - 1;
+        if (first > last)
+            return std::nullopt;
+        return std::make_pair(first, last);
+    }
+};
+
+bool inside(double x, double y, double xmin, double ymin, double xmax, double ymax)
+{
+    return x >= xmin && x <= xmax && y >= ymin && y <= ymax;
+}
+
+} // namespace
+
+Graphics::Graphics(QPaintDevice* device)
+    : device(device)
+    , bounds(0, 0, device->width(), device->height())
+{
+}
+
+Graphics::~Graphics()
+{
+    end();
+}
+
+void Graphics::end()
+{
+    if (activePainter.isActive())
+        activePainter.end();
+}
+
+QPainter& Graphics::painter()
+{
+    if (!activePainter.isActive()) {
+        activePainter.begin(device);
+        activePainter.setRenderHint(QPainter::Antialiasing, false);
+        activePainter.setPen(Qt::NoPen);
+    }
+    return activePainter;
+}
+
+void Graphics::fillArea(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
+{
+    x1 = std::max<int64_t>(x1, bounds.left());
+    y1 = std::max<int64_t>(y1, bounds.top());
+    x2 = std::min<int64_t>(x2, bounds.right() + 1);
+    y2 = std::min<int64_t>(y2, bounds.bottom() + 1);
+    if (x1 >= x2 || y1 >= y2)
+        return;
+    painter().fillRect(
+        QRect(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1), static_cast<int>(y2 - y1)),
+        ForeColor);
+}
+
+void Graphics::FillRect(int32_t left, int32_t top, int32_t width, int32_t height)
+{
+    fillArea(left, top, int64_t { left } + width, int64_t { top } + height);
+}
+
+void Graphics::DrawRect(int32_t left, int32_t top, int32_t width, int32_t height)
+{
+    if (!penDraws() || width <= 0 || height <= 0)
+        return;
+    const int64_t x1 = left;
+    const int64_t y1 = top;
+    const int64_t x2 = x1 + width;
+    const int64_t y2 = y1 + height;
+    if (2 * int64_t { PenWidth } >= width || 2 * int64_t { PenHeight } >= height) {
+        fillArea(x1, y1, x2, y2);
+        return;
+    }
+    fillArea(x1, y1, x2, y1 + PenHeight);
+    fillArea(x1, y2 - PenHeight, x2, y2);
+    fillArea(x1, y1 + PenHeight, x1 + PenWidth, y2 - PenHeight);
+    fillArea(x2 - PenWidth, y1 + PenHeight, x2, y2 - PenHeight);
+}
+
+void Graphics::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    if (!penDraws())
+        return;
+    // Only pen positions within one pen size of the device can paint it.
+    const double xmin = -double(PenWidth);
+    const double ymin = -double(PenHeight);
+    const double xmax = bounds.width();
+    const double ymax = bounds.height();
+    Segment s { double(x1), double(y1), double(x2), double(y2) };
+    if (!inside(s.x0, s.y0, xmin, ymin, xmax, ymax) || !inside(s.x1, s.y1, xmin, ymin, xmax, ymax)) {
+        if (!clipSegment(s, xmin, ymin, xmax, ymax))
+            return;
+    }
+    int64_t x = std::llround(s.x0);
+    int64_t y = std::llround(s.y0);
+    const int64_t endX = std::llround(s.x1);
+    const int64_t endY = std::llround(s.y1);
+    const int64_t dx = std::llabs(endX - x);
+    const int64_t dy = std::llabs(endY - y);
+    const int64_t sx = x < endX ? 1 : -1;
+    const int64_t sy = y < endY ? 1 : -1;
+    const bool xMajor = dx >= dy;
+    // Bresenham; the pen stamps of one row (or column) are filled at once.
+    int64_t runX = x;
+    int64_t runY = y;
+    auto flush = [&] {
+        fillArea(std::min(runX, x), std::min(runY, y), std::max(runX, x) + PenWidth, std::max(runY, y) + PenHeight);
+    };
+    int64_t err = dx - dy;
+    while (x != endX || y != endY) {
+        int64_t nextX = x;
+        int64_t nextY = y;
+        const int64_t e2 = 2 * err;
+        if (e2 > -dy) {
+            err -= dy;
+            nextX += sx;
+        }
+        if (e2 < dx) {
+            err += dx;
+            nextY += sy;
+        }
+        if (xMajor ? nextY != y : nextX != x) {
+            flush();
+            runX = nextX;
+            runY = nextY;
+        }
+        x = nextX;
+        y = nextY;
+    }
+    flush();
+}
+
+void Graphics::FillOval(int32_t left, int32_t top, int32_t width, int32_t height)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    const Ellipse oval { double(left), double(top), double(width), double(height) };
+    for (int64_t y = std::max<int64_t>(top, 0); y < std::min<int64_t>(int64_t { top } + height, bounds.height()); ++y) {
+        if (const auto span = oval.span(y))
+            fillArea(span->first, y, span->second + 1, y + 1);
+    }
+}
+
+void Graphics::DrawOval(int32_t left, int32_t top, int32_t width, int32_t height)
+{
+    if (!penDraws() || width <= 0 || height <= 0)
+        return;
+    if (2 * int64_t { PenWidth } >= width || 2 * int64_t { PenHeight } >= height) {
+        FillOval(left, top, width, height);
+        return;
+    }
+    const Ellipse outer { double(left), double(top), double(width), double(height) };
+    const Ellipse inner { double(left) + PenWidth, double(top) + PenHeight, double(width) - 2.0 * PenWidth,
+        double(height) - 2.0 * PenHeight };
+    for (int64_t y = std::max<int64_t>(top, 0); y < std::min<int64_t>(int64_t { top } + height, bounds.height()); ++y) {
+        const auto out = outer.span(y);
+        if (!out)
+            continue;
+        const auto in = inner.span(y);
+        if (!in) {
+            fillArea(out->first, y, out->second + 1, y + 1);
+            continue;
+        }
+        fillArea(out->first, y, in->first, y + 1);
+        fillArea(in->second + 1, y, out->second + 1, y + 1);
+    }
+}
+
+void Graphics::FillPolygon(const QList<QPoint>& points)
+{
+    if (points.size() < 3)
+        return;
+    int64_t top = points[0].y();
+    int64_t bottom = top;
+    for (const QPoint& p : points) {
+        top = std::min<int64_t>(top, p.y());
+        bottom = std::max<int64_t>(bottom, p.y());
+    }
+    // Even-odd rule on pixel centres, row by row: exact at any size.
+    std::vector<double> crossings;
+    for (int64_t y = std::max<int64_t>(top, 0); y < std::min<int64_t>(bottom, bounds.height()); ++y) {
+        const double centre = double(y) + 0.5;
+        crossings.clear();
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            const QPoint& a = points[i];
+            const QPoint& b = points[(i + 1) % points.size()];
+            if ((a.y() <= centre) == (b.y() <= centre))
+                continue;
+            const double t = (centre - a.y()) / (double(b.y()) - a.y());
+            crossings.push_back(a.x() + t * (double(b.x()) - a.x()));
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
+            const double from = std::clamp(crossings[i], -1.0, double(bounds.width()) + 1.0);
+            const double to = std::clamp(crossings[i + 1], -1.0, double(bounds.width()) + 1.0);
+            fillArea(static_cast<int64_t>(std::ceil(from - 0.5)), y, static_cast<int64_t>(std::ceil(to - 0.5)), y + 1);
+        }
+    }
+}
+
+void Graphics::DrawPolygon(const QList<QPoint>& points)
+{
+    const qsizetype n = points.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPoint& a = points[i];
+        const QPoint& b = points[(i + 1) % n];
+        DrawLine(a.x(), a.y(), b.x(), b.y());
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+#include <cstdint>
+
+class QPaintDevice;
+
+// Drawing port of a picture, with the pen model the drawing code is written
+// for: a pen of PenWidth x PenHeight pixels hangs right and down from the
+// point it is at, a line covers both its end points, and a rectangle or an
+// oval of width w starting at x covers the pixels x to x + w - 1. Outlines
+// lie inside their rectangle. No antialiasing, so drawings are exact.
+class Graphics {
+public:
+    explicit Graphics(QPaintDevice* device);
+    ~Graphics();
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
+    QColor ForeColor = QColor(0, 0, 0);
+    int32_t PenWidth = 1;
+    int32_t PenHeight = 1;
+
+    void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    void FillRect(int32_t left, int32_t top, int32_t width, int32_t height);
+    void DrawRect(int32_t left, int32_t top, int32_t width, int32_t height);
+    // The ellipse inscribed in the rectangle.
+    void FillOval(int32_t left, int32_t top, int32_t width, int32_t height);
+    void DrawOval(int32_t left, int32_t top, int32_t width, int32_t height);
+    // The figure is closed from the last point back to the first.
+    void FillPolygon(const QList<QPoint>& points);
+    void DrawPolygon(const QList<QPoint>& points);
+
+    // Finishes the painting so that the device can be read or shown; the next
+    // drawing starts a new one.
+    void end();
+
+private:
+    QPainter& painter();
+    // Fills the half-open pixel area [x1, x2) x [y1, y2), cut to the device.
+    void fillArea(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
+    bool penDraws() const { return PenWidth >= 1 && PenHeight >= 1; }
+
+    QPaintDevice* device;
+    QRect bounds;
+    QPainter activePainter;
+};

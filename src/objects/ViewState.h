@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+class Graphics;
+
+// What the objects read of the view they draw into: the visible rectangle,
+// the zoom, the scroll origin, the grid step and the current drawing target.
+// The document window's canvas owns one per view and keeps it up to date.
+struct ViewState {
+    static constexpr int32_t PasSchemaDefaut = 2000;
+    static constexpr int32_t PasRoutageDefaut = 2540;
+    static constexpr int32_t defaultGridStep(bool side) { return side ? PasSchemaDefaut : PasRoutageDefaut; }
+
+    bool Schema_Routage = true; // True for the schematic view
+    // Visible rectangle, micrometres.
+    int32_t WinXMin = 0;
+    int32_t WinXMax = 0;
+    int32_t WinYMin = 0;
+    int32_t WinYMax = 0;
+    int32_t Zoom = 100; // percent; at 100 one pixel is 127 micrometres
+    // Document point shown at the view's top-left pixel, micrometres.
+    int32_t ScrollX = 0;
+    int32_t ScrollY = 0;
+    int32_t Unite_Pas = PasSchemaDefaut;
+    // The picture objects draw into now; not owned.
+    Graphics* ActualPicture = nullptr;
+};

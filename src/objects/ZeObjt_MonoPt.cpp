@@ -1,0 +1,86 @@
+#include "objects/ZeObjt_MonoPt.h"
+
+#include "core/Mesures.h"
+#include "core/Variables.h"
+#include "document/Class_Document.h"
+#include "objects/Geometrie.h"
+#include "platform/SafeMath.h"
+
+void ZeObjt_MonoPt::Translater(int32_t dx, int32_t dy, bool SchemaView)
+{
+    if (!BonCote(SchemaView))
+        return;
+    X = SafeMath::saturate(int64_t { X } + dx);
+    Y = SafeMath::saturate(int64_t { Y } + dy);
+    CalcMinMax();
+}
+
+void ZeObjt_MonoPt::Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView)
+{
+    if (!BonCote(SchemaView))
+        return;
+    Geometrie::tourner(X, Y, cx, cy, angle);
+    CalcMinMax();
+}
+
+void ZeObjt_MonoPt::Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView)
+{
+    if (!BonCote(SchemaView))
+        return;
+    if (horizontal)
+        X = Geometrie::miroir(X, cx);
+    else
+        Y = Geometrie::miroir(Y, cy);
+    if (!SchemaView) {
+        Miroir_CoucheR();
+        SetGoodColor();
+    }
+    CalcMinMax();
+}
+
+void ZeObjt_MonoPt::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView)
+{
+    if (!BonCote(SchemaView))
+        return;
+    X = Geometrie::echelle(X, cx, kx);
+    Y = Geometrie::echelle(Y, cy, ky);
+    CalcMinMax();
+}
+
+void ZeObjt_MonoPt::CalcMinMax()
+{
+    if (Schema) {
+        XLMin = XLMax = X;
+        YLMin = YLMax = Y;
+    } else if (Routage) {
+        XRMax = XRMin = X;
+        YRMax = YRMin = Y;
+    }
+}
+
+bool ZeObjt_MonoPt::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
+{
+    if (x != X || y != Y || MonDoc == nullptr)
+        return false;
+    if (Schema && SchemaView)
+        return Couche_L == MonDoc->FeuilleEnCours;
+    return Routage && !SchemaView
+        && (Couche_R == MonDoc->RoutageCoucheDeTravail || !Variables::SelectionCoucheSeulement);
+}
+
+int32_t ZeObjt_MonoPt::Attirance_Proximite(int32_t x, int32_t y, bool SchemaView)
+{
+    if (!BonCote(SchemaView) || MonDoc == nullptr)
+        return PasDeCible;
+    const int32_t own = SchemaView ? Couche_L : Couche_R;
+    const int32_t shown = SchemaView ? MonDoc->FeuilleEnCours : MonDoc->RoutageCoucheDeTravail;
+    if (own != shown && !Variables::Attirance_ToutesCouches)
+        return PasDeCible;
+    return SafeMath::truncateToInt32(MethodesGlobales::LongueurSegment(X, Y, x, y));
+}
+
+void ZeObjt_MonoPt::Attirance_RecupXY(int32_t& x, int32_t& y)
+{
+    x = X;
+    y = Y;
+}

@@ -1,0 +1,169 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class ByteReader;
+class ByteWriter;
+class Class_Document;
+class Graphics;
+class ZeSuperPoignee;
+struct ViewState;
+
+// Root of every object a document holds or a tool builds.
+//
+// Ownership, the same for every kind: a document owns its objects and its
+// ratsnest lines (std::unique_ptr lists); a group owns its members, a custom
+// pad its shape, the undo snapshot and the clipboard their clones, a tool in
+// progress its pending objects, and an object its editing handles, all as
+// std::unique_ptr. Every other reference (MonDoc, the selection, the
+// electrical lists, a snapped handle or object, a clicked handle) is a plain
+// non-owning pointer, and whoever keeps one clears it when the object or
+// document it points to goes, so nothing dangles.
+//
+// The public virtual operations are the commands every object takes; the
+// protected Event_ hooks are where a kind supplies its own part, and their
+// defaults give False, 0 or the empty text. Geometric commands take the
+// edited view, SchemaView (True: schematic), and an object that does not
+// belong to that view ignores them.
+class ZeSuperObjet {
+public:
+    static constexpr int32_t PasDeCible = 2147483647; // no snap point
+
+    virtual ~ZeSuperObjet();
+    ZeSuperObjet(const ZeSuperObjet&) = delete;
+    ZeSuperObjet& operator=(const ZeSuperObjet&) = delete;
+
+    // Builds a kind from its record (its tag already read): the kind's stream
+    // constructor, then the reading of its fields and the layer mapping.
+    // version is 0 for the kind's current tag, 1 for its older tag.
+    template <class Kind>
+    static std::unique_ptr<Kind> readRecord(ByteReader& stream, Class_Document* document, int32_t version)
+    {
+        std::unique_ptr<Kind> object(new Kind(stream, document, version));
+        static_cast<ZeSuperObjet*>(object.get())->finishRecord(stream, version);
+        return object;
+    }
+
+    // Draws the object when it is visible in that view; never overridden.
+    void Tracer(const ViewState& canvas, bool SchemaView);
+    virtual bool Electric_Verif_Point(int32_t x, int32_t y, bool SchemaView);
+    virtual void Desselectionner();
+    virtual void AjouterPoint(int32_t x, int32_t y, int32_t n);
+    virtual void Translater(int32_t dx, int32_t dy, bool SchemaView);
+    virtual void Selectionner();
+    // An independent deep copy; nothing for kinds that are never copied.
+    virtual std::unique_ptr<ZeSuperObjet> Cloner() const;
+    virtual void Dissocier();
+    virtual void Enregistrer(ByteWriter& stream);
+    virtual void SupprimerPoint(int32_t x, int32_t y);
+    virtual void Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView);
+    virtual void Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView);
+    virtual void Biseauter(int32_t step, int32_t x, int32_t y);
+    virtual void GetProperties_Fenetre_ObjProp();
+    virtual void Set_Info(const QString& name, const QString& value);
+    // True when the object is degenerate and is to be removed.
+    virtual bool Purger();
+    virtual int32_t Chercher_Texte(const QString& text, bool inSchematic, bool inBoard, const QString& replacement);
+    virtual QString NumeroterTexte(int32_t n, const QString& prefix);
+    virtual void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView);
+    virtual void Imprimer(int32_t layer, Graphics& picture, bool SchemaView);
+    virtual void CalcMinMax();
+    virtual void Potentiel_Changer(int32_t oldNet, int32_t newNet);
+    virtual void ChangerProprietes(int32_t code, int32_t value);
+    virtual void ChangeCouche(bool insert, int32_t layer, int32_t newLayer);
+    virtual bool Point_SourisXY(int32_t x, int32_t y, bool SchemaView);
+    virtual bool Electric_VerifSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    virtual void Exporter_Gerber(QString& text, int32_t layer);
+    virtual void Changer_Feuille(int32_t sheet);
+    virtual void Construire(int32_t x, int32_t y, bool SchemaView);
+    virtual QString Exporter_nomenclature();
+    // Exact segment tests on integer points; never overridden.
+    bool Segment_Croise(
+        int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4, int32_t y4) const;
+    bool Segment_Touche(int32_t px, int32_t py, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width) const;
+    bool Segment_Point_Superposes(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const;
+    virtual bool Electric_Touche_L(ZeSuperObjet& other);
+    virtual void Electric_ExtraireObjet();
+    virtual QString Electric_Nommer_Potentiel();
+    virtual bool Electric_Touche_R(ZeSuperObjet& other);
+    virtual void SetGoodColor();
+    virtual void ConstruirePoignees(bool show);
+    // The handle under the point, owned by this object; nullptr when none.
+    virtual ZeSuperPoignee* Get_CliquedPoignee(int32_t x, int32_t y, bool SchemaView);
+    virtual void Translater_Segment(int32_t index, int32_t dx, int32_t dy, bool SchemaView);
+    virtual void Translater_Point(int32_t index, int32_t dx, int32_t dy, bool keepAligned, bool SchemaView);
+    virtual bool BonCote(bool SchemaView) const;
+    virtual void Miroir_CoucheR();
+    virtual QColor GetPrintColor(int32_t layer) const;
+    virtual void Changer_Document(Class_Document* document);
+    virtual void Get_Properties(int32_t x, int32_t y, bool SchemaView);
+    // Distance to the object's snap point below the snap radius, else PasDeCible.
+    virtual int32_t Attirance_Proximite(int32_t x, int32_t y, bool SchemaView);
+    virtual void Hightlight(bool on);
+    virtual void Attirance_RecupXY(int32_t& x, int32_t& y);
+
+    Class_Document* MonDoc = nullptr;
+    bool Routage = false;
+    bool Schema = false;
+    bool IsSelected = false;
+    int32_t Couche_R = 0;
+    bool Plein = false;
+    QColor Couleur = QColor(0, 0, 0);
+    int32_t XLMin = 0;
+    int32_t XLMax = 0;
+    int32_t YLMin = 0;
+    int32_t YLMax = 0;
+    int32_t XRMax = 0;
+    int32_t XRMin = 0;
+    int32_t YRMax = 0;
+    int32_t YRMin = 0;
+    int32_t Potentiel_L = 0;
+    int32_t Couche_L = 0;
+    bool Electric = false;
+    int32_t Potentiel_R = 0;
+    QString ObjectsString = QStringLiteral("ObjectsString");
+    QColor Couleur_actual = QColor(0, 0, 0);
+    bool HightLighted = false;
+
+protected:
+    explicit ZeSuperObjet(Class_Document* document);
+    // Stream constructor of the kinds; readRecord completes the reading.
+    ZeSuperObjet(ByteReader& stream, Class_Document* document, int32_t version);
+
+    // A group is handed to its drawing hook in every view, sheet and layer.
+    virtual bool isGroup() const { return false; }
+
+    virtual void Event_Trace(const ViewState& canvas, bool SchemaView);
+    virtual bool Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool SchemaView);
+    virtual void Event_NouveauPoint(int32_t x, int32_t y, int32_t n);
+    virtual void Event_Selectionne();
+    virtual void Event_Desselectionne();
+    virtual void Event_Dissocie();
+    virtual void Event_Enregistre(ByteWriter& stream);
+    virtual void Event_NouveauParFichier(ByteReader& stream, int32_t version);
+    virtual void Event_Biseautage(int32_t step, int32_t x, int32_t y);
+    virtual void Event_Set_Info_Event(const QString& name, const QString& value);
+    virtual int32_t Event_ChercheTXT(const QString& text, bool inSchematic, bool inBoard, const QString& replacement);
+    virtual QString Event_NumeroteTexte(int32_t n, const QString& prefix);
+    virtual void Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView);
+    virtual void Event_Potentiel_Change(int32_t oldNet, int32_t newNet);
+    virtual void Event_ChangePropriete(int32_t code, int32_t value);
+    virtual void Event_DecalerCouche(bool insert, int32_t layer, int32_t newLayer);
+    virtual bool Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView);
+    virtual bool Event_Electric_Verif_Segment_E(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    virtual void Event_ExportGerber(QString& text, int32_t layer);
+    virtual void Event_ChangeFeuille(int32_t sheet);
+    virtual QString Event_Export_Nomenclature();
+    virtual bool Event_Electric_Touche_L_E(ZeSuperObjet& other);
+    virtual void Event_Electric_extraireObjet_E();
+    virtual QString Event_Electric_Nommer_Potentiel_E();
+    virtual bool Event_Electric_Touche_R_E(ZeSuperObjet& other);
+
+private:
+    void finishRecord(ByteReader& stream, int32_t version);
+    bool isVisible(bool SchemaView) const;
+    int32_t Segment_Croise_getSigne(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3) const;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "objects/ZeObjt_MonoPt.h"
+
+// Editing handle: a small square on a selected object that the user drags.
+// Owned by that object; never added to a document, stored or copied.
+class ZeSuperPoignee : public ZeObjt_MonoPt {
+public:
+    static constexpr int32_t TypePoint = 1; // moves one point of its owner
+    static constexpr int32_t TypeSegment = 2; // moves one segment or side
+
+    // layer is the owner's sheet in the schematic view, its board layer otherwise.
+    ZeSuperPoignee(
+        int32_t x, int32_t y, int32_t segment, int32_t layer, int32_t type, Class_Document* document, bool SchemaView);
+
+    int32_t Type = 0;
+    int32_t Segment = 0;
+
+protected:
+    void Event_Trace(const ViewState& canvas, bool SchemaView) override;
+};

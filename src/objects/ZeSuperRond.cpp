@@ -1,0 +1,224 @@
+#include "objects/ZeSuperRond.h"
+
+#include "core/Mesures.h"
+#include "core/Variables.h"
+#include "document/Class_Document.h"
+#include "objects/Geometrie.h"
+#include "objects/ViewState.h"
+#include "platform/SafeMath.h"
+
+#include <cmath>
+
+namespace {
+
+int32_t add(int32_t a, int64_t b)
+{
+    return SafeMath::saturate(a + b);
+}
+
+} // namespace
+
+void ZeSuperRond::Construire(int32_t x, int32_t y, bool SchemaView)
+{
+    if (!BonCote(SchemaView))
+        return;
+    if (!XY_fixee) {
+        X = x;
+        Y = y;
+    } else {
+        Largeur = SafeMath::saturate(int64_t { x } - X);
+        Hauteur = SafeMath::saturate(int64_t { y } - Y);
+        Plein = Variables::FormePleine;
+        if (Plein)
+            Couleur = Variables::Forme_Couleur;
+    }
+    CalcMinMax();
+    SetGoodColor();
+}
+
+void ZeSuperRond::AjouterPoint(int32_t, int32_t, int32_t)
+{
+    XY_fixee = true;
+    CalcMinMax();
+}
+
+bool ZeSuperRond::Purger()
+{
+    return Hauteur == 0 || Largeur == 0;
+}
+
+void ZeSuperRond::appendHandle(int32_t x, int32_t y, int32_t segment, int32_t type)
+{
+    const int32_t layer = Schema ? Couche_L : Couche_R;
+    Poignees.push_back(std::make_unique<ZeSuperPoignee>(x, y, segment, layer, type, MonDoc, Schema));
+}
+
+void ZeSuperRond::ConstruirePoignees(bool show)
+{
+    Poignees.clear();
+    if (!show)
+        return;
+    const double step = MonDoc != nullptr ? MonDoc->gridStep(Schema) : ViewState::defaultGridStep(Schema);
+    const int32_t mx = SafeMath::truncateToInt32(MethodesGlobales::Convert_Arrondir_um(X + Largeur / 2.0, step));
+    const int32_t my = SafeMath::truncateToInt32(MethodesGlobales::Convert_Arrondir_um(Y + Hauteur / 2.0, step));
+    const int32_t right = add(X, Largeur);
+    const int32_t bottom = add(Y, Hauteur);
+    appendHandle(X, Y, 1, ZeSuperPoignee::TypePoint);
+    appendHandle(right, Y, 2, ZeSuperPoignee::TypePoint);
+    appendHandle(right, bottom, 3, ZeSuperPoignee::TypePoint);
+    appendHandle(X, bottom, 4, ZeSuperPoignee::TypePoint);
+    appendHandle(mx, Y, 1, ZeSuperPoignee::TypeSegment);
+    appendHandle(right, my, 2, ZeSuperPoignee::TypeSegment);
+    appendHandle(mx, bottom, 3, ZeSuperPoignee::TypeSegment);
+    appendHandle(X, my, 4, ZeSuperPoignee::TypeSegment);
+}
+
+void ZeSuperRond::TracePoignees(const ViewState& canvas, bool SchemaView)
+{
+    for (const auto& handle : Poignees)
+        handle->Tracer(canvas, SchemaView);
+}
+
+ZeSuperPoignee* ZeSuperRond::Get_CliquedPoignee(int32_t x, int32_t y, bool SchemaView)
+{
+    if (!BonCote(SchemaView))
+        return nullptr;
+    for (const auto& handle : Poignees) {
+        if (handle->Point_SourisXY(x, y, SchemaView))
+            return handle.get();
+    }
+    return nullptr;
+}
+
+void ZeSuperRond::Translater_Point(int32_t k, int32_t dx, int32_t dy, bool, bool SchemaView)
+{
+    if (!BonCote(SchemaView))
+        return;
+    switch (k) {
+    case 1:
+        X = add(X, dx);
+        Y = add(Y, dy);
+        Largeur = add(Largeur, -int64_t { dx });
+        Hauteur = add(Hauteur, -int64_t { dy });
+        break;
+    case 2:
+        Y = add(Y, dy);
+        Largeur = add(Largeur, dx);
+        Hauteur = add(Hauteur, -int64_t { dy });
+        break;
+    case 3:
+        Largeur = add(Largeur, dx);
+        Hauteur = add(Hauteur, dy);
+        break;
+    case 4:
+        X = add(X, dx);
+        Largeur = add(Largeur, -int64_t { dx });
+        Hauteur = add(Hauteur, dy);
+        break;
+    default:
+        break;
+    }
+    ConstruirePoignees(true);
+    CalcMinMax();
+}
+
+void ZeSuperRond::Translater_Segment(int32_t k, int32_t dx, int32_t dy, bool SchemaView)
+{
+    if (!BonCote(SchemaView))
+        return;
+    switch (k) {
+    case 1:
+        Y = add(Y, dy);
+        Hauteur = add(Hauteur, -int64_t { dy });
+        break;
+    case 2:
+        Largeur = add(Largeur, dx);
+        break;
+    case 3:
+        Hauteur = add(Hauteur, dy);
+        break;
+    case 4:
+        X = add(X, dx);
+        Largeur = add(Largeur, -int64_t { dx });
+        break;
+    default:
+        break;
+    }
+    ConstruirePoignees(true);
+    CalcMinMax();
+}
+
+void ZeSuperRond::Translater(int32_t dx, int32_t dy, bool SchemaView)
+{
+    if (!BonCote(SchemaView))
+        return;
+    X = add(X, dx);
+    Y = add(Y, dy);
+    if (IsSelected) {
+        for (auto handle = Poignees.rbegin(); handle != Poignees.rend(); ++handle)
+            (*handle)->Translater(dx, dy, SchemaView);
+    }
+    CalcMinMax();
+}
+
+void ZeSuperRond::Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView)
+{
+    if (!BonCote(SchemaView))
+        return;
+    const double a = angle * 3.14159265359 / 180.0;
+    const double ux = X + Largeur / 2.0 - cx;
+    const double uy = Y + Hauteur / 2.0 - cy;
+    const double turnedX = ux * std::cos(a) - uy * std::sin(a) + cx;
+    const double turnedY = ux * std::sin(a) + uy * std::cos(a) + cy;
+    // A quarter turn either way lays the box on its side.
+    if (angle == 90 || angle == -90 || angle == 270 || angle == -270)
+        std::swap(Largeur, Hauteur);
+    X = SafeMath::roundToInt32(turnedX - Largeur / 2.0);
+    Y = SafeMath::roundToInt32(turnedY - Hauteur / 2.0);
+    if (IsSelected) {
+        for (auto handle = Poignees.rbegin(); handle != Poignees.rend(); ++handle)
+            (*handle)->Tourner(cx, cy, angle, SchemaView);
+    }
+    CalcMinMax();
+}
+
+void ZeSuperRond::Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView)
+{
+    if (!BonCote(SchemaView))
+        return;
+    if (horizontal)
+        X = SafeMath::saturate(2 * int64_t { cx } - X - Largeur);
+    else
+        Y = SafeMath::saturate(2 * int64_t { cy } - Y - Hauteur);
+    Miroir_CoucheR();
+    if (IsSelected) {
+        for (auto handle = Poignees.rbegin(); handle != Poignees.rend(); ++handle)
+            (*handle)->Miroir(cx, cy, horizontal, SchemaView);
+    }
+    CalcMinMax();
+}
+
+void ZeSuperRond::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView)
+{
+    if (!BonCote(SchemaView))
+        return;
+    X = Geometrie::echelle(X, cx, kx);
+    Y = Geometrie::echelle(Y, cy, ky);
+    Largeur = Geometrie::echelle(Largeur, 0, kx);
+    Hauteur = Geometrie::echelle(Hauteur, 0, ky);
+    CalcMinMax();
+}
+
+void ZeSuperRond::Desselectionner()
+{
+    IsSelected = false;
+    Poignees.clear();
+    SetGoodColor();
+}
+
+void ZeSuperRond::Changer_Document(Class_Document* document)
+{
+    MonDoc = document;
+    for (const auto& handle : Poignees)
+        handle->Changer_Document(document);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "objects/ZeSuperObjet.h"
+#include "objects/ZeSuperPoignee.h"
+
+#include <memory>
+#include <vector>
+
+// Base of the ellipses: the ellipse inscribed in an axis-parallel box that
+// runs from (X, Y) to (X + Largeur, Y + Hauteur). The sizes may be negative
+// and are never normalised here.
+class ZeSuperRond : public ZeSuperObjet {
+public:
+    void Desselectionner() override;
+    // The first creation click: fixes the corner where the mouse left it.
+    void AjouterPoint(int32_t x, int32_t y, int32_t n) override;
+    void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
+    void Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView) override;
+    void Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView) override;
+    bool Purger() override;
+    void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override;
+    void Construire(int32_t x, int32_t y, bool SchemaView) override;
+    void ConstruirePoignees(bool show) override;
+    ZeSuperPoignee* Get_CliquedPoignee(int32_t x, int32_t y, bool SchemaView) override;
+    void Translater_Segment(int32_t k, int32_t dx, int32_t dy, bool SchemaView) override;
+    void Translater_Point(int32_t k, int32_t dx, int32_t dy, bool keepAligned, bool SchemaView) override;
+    void Changer_Document(Class_Document* document) override;
+
+    void TracePoignees(const ViewState& canvas, bool SchemaView);
+
+    int32_t Largeur = 0;
+    int32_t X = 0;
+    int32_t Y = 0;
+    int32_t Hauteur = 0;
+    bool XY_fixee = false;
+    // The eight handles while the ellipse is the single selection.
+    std::vector<std::unique_ptr<ZeSuperPoignee>> Poignees;
+
+protected:
+    using ZeSuperObjet::ZeSuperObjet;
+
+private:
+    void appendHandle(int32_t x, int32_t y, int32_t segment, int32_t type);
+};

@@ -1,0 +1,177 @@
+#include "objects/Graphics.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GraphicsTest : public ::testing::Test {
+protected:
+    GraphicsTest() { image.fill(Qt::white); }
+
+    bool painted(int x, int y)
+    {
+        g.end();
+        return image.pixel(x, y) == qRgb(0, 0, 0);
+    }
+    int count()
+    {
+        g.end();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixel(x, y) == qRgb(0, 0, 0);
+        return n;
+    }
+    // Smallest rectangle holding every painted pixel.
+    QRect paintedBox()
+    {
+        g.end();
+        QRect box;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == qRgb(0, 0, 0))
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    }
+
+    QImage image { 40, 30, QImage::Format_RGB32 };
+    Graphics g { &image };
+};
+
+TEST_F(GraphicsTest, FillRectCoversWidthPixels)
+{
+    g.FillRect(2, 3, 4, 5);
+    EXPECT_EQ(paintedBox(), QRect(2, 3, 4, 5));
+    EXPECT_EQ(count(), 20);
+}
+
+TEST_F(GraphicsTest, EmptyOrPenlessShapesPaintNothing)
+{
+    g.FillRect(2, 3, 0, 5);
+    g.FillOval(2, 3, 5, -1);
+    g.PenWidth = 0;
+    g.DrawLine(0, 0, 10, 10);
+    g.DrawRect(1, 1, 10, 10);
+    EXPECT_EQ(count(), 0);
+}
+
+TEST_F(GraphicsTest, RectOutlineLiesInsideTheRectangle)
+{
+    g.DrawRect(1, 1, 5, 4);
+    EXPECT_EQ(paintedBox(), QRect(1, 1, 5, 4));
+    EXPECT_EQ(count(), 14);
+    EXPECT_FALSE(painted(2, 2));
+    g.PenWidth = 2;
+    g.DrawRect(10, 10, 8, 6);
+    EXPECT_TRUE(painted(11, 12));
+    EXPECT_FALSE(painted(12, 12));
+    EXPECT_TRUE(painted(16, 12));
+    EXPECT_FALSE(painted(15, 12));
+    EXPECT_TRUE(painted(13, 15));
+    EXPECT_FALSE(painted(13, 14));
+}
+
+TEST_F(GraphicsTest, LineCoversBothEnds)
+{
+    g.DrawLine(0, 0, 4, 0);
+    EXPECT_EQ(paintedBox(), QRect(0, 0, 5, 1));
+    g.DrawLine(10, 10, 13, 13);
+    EXPECT_EQ(count(), 9);
+    EXPECT_TRUE(painted(11, 11));
+    EXPECT_TRUE(painted(13, 13));
+}
+
+TEST_F(GraphicsTest, PenHangsRightAndDown)
+{
+    g.PenWidth = 3;
+    g.PenHeight = 2;
+    g.DrawLine(10, 10, 10, 10);
+    EXPECT_EQ(paintedBox(), QRect(10, 10, 3, 2));
+    g.DrawLine(20, 5, 25, 5);
+    EXPECT_EQ(count(), 6 + 8 * 2);
+}
+
+TEST_F(GraphicsTest, SlopedThickLineIsContinuous)
+{
+    g.PenWidth = 2;
+    g.PenHeight = 2;
+    g.DrawLine(0, 0, 9, 3);
+    EXPECT_EQ(paintedBox(), QRect(0, 0, 11, 5));
+    for (int x = 0; x <= 10; ++x) {
+        bool column = false;
+        for (int y = 0; y < 5; ++y)
+            column = column || painted(x, y);
+        EXPECT_TRUE(column) << x;
+    }
+}
+
+TEST_F(GraphicsTest, FarCoordinatesAreCutToTheDevice)
+{
+    g.DrawLine(-2000000000, 5, 2000000000, 5);
+    EXPECT_EQ(paintedBox(), QRect(0, 5, 40, 1));
+    g.DrawLine(-2147483647, -2147483647, 2147483647, 2147483647);
+    EXPECT_TRUE(painted(20, 20));
+    g.FillOval(-1000000000, -1000000000, 2000000020, 2000000020);
+    EXPECT_TRUE(painted(0, 0));
+    EXPECT_TRUE(painted(39, 29));
+    g.FillRect(2147483600, 2147483600, 100, 100);
+}
+
+TEST_F(GraphicsTest, FarShapesKeepTheirInside)
+{
+    g.FillPolygon({ { -2000000000, -2000000000 }, { 2000000000, -2000000000 }, { 2000000000, 2000000000 },
+        { -2000000000, 2000000000 } });
+    EXPECT_EQ(count(), 40 * 30);
+    image.fill(Qt::white);
+    // Everything left of the line x + y = 40.
+    g.FillPolygon({ { -1000000000, 1000000040 }, { 1000000040, -1000000000 }, { -1000000000, -1000000000 } });
+    EXPECT_TRUE(painted(0, 0));
+    EXPECT_TRUE(painted(9, 29));
+    EXPECT_FALSE(painted(10, 29));
+    EXPECT_FALSE(painted(39, 29));
+    image.fill(Qt::white);
+    g.DrawOval(-1000000000, -1000000000, 2000000040, 2000000030);
+    EXPECT_EQ(count(), 0);
+    g.DrawOval(-1000000000, 15, 2000000040, 2000000000);
+    EXPECT_TRUE(painted(20, 15));
+    EXPECT_FALSE(painted(20, 16));
+}
+
+TEST_F(GraphicsTest, OvalsStayInTheirRectangle)
+{
+    g.FillOval(0, 0, 10, 6);
+    EXPECT_EQ(paintedBox(), QRect(0, 0, 10, 6));
+    EXPECT_FALSE(painted(0, 0));
+    g.DrawOval(20, 5, 12, 12);
+    const QRect box = paintedBox();
+    EXPECT_EQ(box, QRect(0, 0, 32, 17));
+    EXPECT_FALSE(painted(26, 11));
+    EXPECT_TRUE(painted(20, 11));
+    EXPECT_TRUE(painted(31, 11));
+    EXPECT_TRUE(painted(26, 5));
+    EXPECT_TRUE(painted(26, 16));
+}
+
+TEST_F(GraphicsTest, Polygons)
+{
+    g.FillPolygon({ { 0, 0 }, { 4, 0 }, { 4, 4 }, { 0, 4 } });
+    EXPECT_EQ(paintedBox(), QRect(0, 0, 4, 4));
+    EXPECT_EQ(count(), 16);
+    g.DrawPolygon({ { 10, 10 }, { 20, 10 }, { 10, 20 } });
+    EXPECT_TRUE(painted(15, 10));
+    EXPECT_TRUE(painted(10, 15));
+    EXPECT_TRUE(painted(15, 15));
+    EXPECT_FALSE(painted(12, 12));
+}
+
+TEST_F(GraphicsTest, ForeColorIsUsed)
+{
+    g.ForeColor = QColor(0, 136, 0);
+    g.FillRect(0, 0, 1, 1);
+    g.end();
+    EXPECT_EQ(image.pixel(0, 0), qRgb(0, 136, 0));
+}
+
+} // namespace
