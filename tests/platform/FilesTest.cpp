@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 
+#include "FileSizeLimit.h"
 #include "TempDataFolder.h"
 
 #include <QDir>
@@ -38,6 +39,23 @@ TEST(Files, AtomicWriteReplacesOrKeepsTheOldFile)
     QString error;
     EXPECT_FALSE(Files::writeAtomically(data.file(QStringLiteral("no/such/folder/f")), "x", &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(Files, AtomicWriteThatRunsOutOfSpaceKeepsTheOldFile)
+{
+    TempDataFolder data;
+    const QString path = data.file(QStringLiteral("doc.OND"));
+    ASSERT_TRUE(Files::writeAtomically(path, "old"));
+    bool written = true;
+    {
+        const FileSizeLimit limit(4096);
+        written = Files::writeAtomically(path, QByteArray(10000, 'x'));
+    }
+    EXPECT_FALSE(written);
+    QByteArray bytes;
+    ASSERT_TRUE(Files::readAll(path, bytes));
+    EXPECT_EQ(bytes, "old");
+    EXPECT_EQ(Files::listFolder(data.path(), false), QStringList {"doc.OND"});
 }
 
 TEST(Files, TrashNeverDeletes)
