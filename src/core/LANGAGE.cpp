@@ -2,6 +2,13 @@
 
 namespace LANGAGE {
 
+bool Langue_Chargee = false;
+
+bool Langue_LireFichier()
+{
+    return false;
+}
+
 QString Langue(const QString& text, const QString& chapter, const QVariantList& values)
 {
     Q_UNUSED(chapter);
