@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordingServices.h"
 #include "TempDataFolder.h"
 #include "core/ErrorDisplay.h"
 #include "core/LANGAGE.h"
@@ -34,8 +35,9 @@ public:
     QString current;
 };
 
-// A fresh data folder and the core globals as a new run has them. The
-// language is "<none>" so that no language chooser is asked for.
+// A fresh data folder, recorded host services and the core globals as a new
+// run has them. The language is "<none>" so that no language chooser is
+// asked for.
 class CoreTestState {
 public:
     CoreTestState() { reset(); }
@@ -60,6 +62,7 @@ public:
     }
 
     TempDataFolder data;
+    RecordingServices services;
 
 private:
     static void reset()
