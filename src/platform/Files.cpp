@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -108,8 +109,15 @@ bool moveToTrash(const QString& path)
 {
     if (!QFileInfo::exists(path))
         return false;
-    if (QFile::moveToTrash(path))
-        return true;
+    // Without the folder that holds the home Trash, Qt "trashes" into the
+    // current folder; a Trash path that is not absolute is that failure.
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    QString inTrash;
+    if (QFile::moveToTrash(path, &inTrash)) {
+        if (QFileInfo(inTrash).isAbsolute())
+            return true;
+        QFile::rename(inTrash, path);
+    }
     const QString bad = path + QStringLiteral(".bad");
     QFile::remove(bad);
     return QFile::rename(path, bad);
