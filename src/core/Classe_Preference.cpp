@@ -46,7 +46,10 @@ int colorComponent(const QString& text, QChar letter)
 
 } // namespace
 
-Classe_Preference::Classe_Preference(const QString& fileName) : Nom_Fichier(fileName) {}
+Classe_Preference::Classe_Preference(const QString& fileName)
+    : Nom_Fichier(fileName)
+{
+}
 
 QString Classe_Preference::filePath() const
 {

@@ -29,7 +29,7 @@ QString withSuffix(double number, bool withUnit, const QString& suffix)
 
 int32_t ConvertUnitToPix(int32_t coordinate, int32_t zoom, int32_t origin)
 {
-    const int64_t product = SafeMath::mul64(int64_t {coordinate} - origin, zoom);
+    const int64_t product = SafeMath::mul64(int64_t { coordinate } - origin, zoom);
     return SafeMath::saturate(product / MicronsPerPixelAtZoom1);
 }
 
@@ -79,8 +79,8 @@ QString Afficher_Mesure(int32_t length, bool withUnit, bool smallUnit)
 
 float LongueurSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
-    const auto dx = static_cast<float>(int64_t {x1} - x2);
-    const auto dy = static_cast<double>(int64_t {y1} - y2);
+    const auto dx = static_cast<float>(int64_t { x1 } - x2);
+    const auto dy = static_cast<double>(int64_t { y1 } - y2);
     return static_cast<float>(std::sqrt(static_cast<double>(dx) * dx + dy * dy));
 }
 
@@ -105,8 +105,8 @@ void Table_Ajoute_Entree(std::vector<int32_t>& table, int32_t value)
 
 QString FormulesAffichage(const QString& text, const QDateTime& when)
 {
-    QString result = TextTools::replaceAllIgnoreCase(text, QStringLiteral("#DATE_WEEK"),
-        QString::number(Dates::weekOfYear(when)));
+    QString result
+        = TextTools::replaceAllIgnoreCase(text, QStringLiteral("#DATE_WEEK"), QString::number(Dates::weekOfYear(when)));
     result = TextTools::replaceAllIgnoreCase(result, QStringLiteral("#DATE_TIME"), Dates::shortTime(when));
     result = TextTools::replaceAllIgnoreCase(result, QStringLiteral("#DATE2"), Dates::longDate(when));
     return TextTools::replaceAllIgnoreCase(result, QStringLiteral("#DATE"), Dates::shortDate(when));

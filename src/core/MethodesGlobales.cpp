@@ -28,8 +28,8 @@ void Fichier_Rapporter_Une_Erreur(const QString& text)
     if (log == nullptr)
         return;
     const QDateTime now = QDateTime::currentDateTime();
-    const QString line = Dates::shortDate(now) + QStringLiteral(" , ") + Dates::shortTime(now) + QStringLiteral(" : ")
-        + text + u'\n';
+    const QString line
+        = Dates::shortDate(now) + QStringLiteral(" , ") + Dates::shortTime(now) + QStringLiteral(" : ") + text + u'\n';
     // Flushed at once so the log keeps what led to a crash.
     log->write(line.toUtf8());
     log->flush();
@@ -45,8 +45,8 @@ void Erreurs_RepportByMail()
 {
     if (HistoriqueErreurs.isEmpty())
         return;
-    const QByteArray url = QByteArrayLiteral("mailto:") + ReportAddress + QByteArrayLiteral("?subject=")
-        + ReportSubject + QByteArrayLiteral("&body=") + QUrl::toPercentEncoding(HistoriqueErreurs);
+    const QByteArray url = QByteArrayLiteral("mailto:") + ReportAddress + QByteArrayLiteral("?subject=") + ReportSubject
+        + QByteArrayLiteral("&body=") + QUrl::toPercentEncoding(HistoriqueErreurs);
     PlatformServices::current().openUrl(QUrl::fromEncoded(url, QUrl::StrictMode));
 }
 

@@ -113,7 +113,7 @@ inline int32_t PastilleHauteurDefaut = 0;
 inline int32_t PastilleLargeurDefaut = 0;
 inline int32_t PastilleTrouDefaut = 0;
 inline int32_t EpaisseurRoute = 0;
-inline std::array<int32_t, 3> EpaisseurRouteTab = {0, 0, 0};
+inline std::array<int32_t, 3> EpaisseurRouteTab = { 0, 0, 0 };
 inline int32_t PasBiseau = 0;
 inline int32_t Texte_Hauteur = 0;
 inline int32_t Texte_Largeur = 0;
@@ -157,6 +157,9 @@ void OuvrirFichierErreur();
 // The Boolean fields of object records: "Oui" and "Non".
 QString VraisFaux(bool value);
 bool VraisFaux(const QString& text);
-inline bool VraisFaux(const char* text) { return VraisFaux(QString::fromUtf8(text)); }
+inline bool VraisFaux(const char* text)
+{
+    return VraisFaux(QString::fromUtf8(text));
+}
 
 } // namespace Variables

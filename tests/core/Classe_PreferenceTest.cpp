@@ -6,7 +6,6 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-
 namespace {
 
 const QString Name = QStringLiteral("ONDES 4 Prefs");
@@ -84,7 +83,7 @@ struct ReadCase {
     QString expected; // Missing when the entry must not exist
 };
 
-class PreferenceReadRule : public PreferenceFile, public ::testing::WithParamInterface<ReadCase> {};
+class PreferenceReadRule : public PreferenceFile, public ::testing::WithParamInterface<ReadCase> { };
 
 TEST_P(PreferenceReadRule, GivesTheExpectedValue)
 {
@@ -95,21 +94,20 @@ TEST_P(PreferenceReadRule, GivesTheExpectedValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, PreferenceReadRule,
-    ::testing::Values(
-        ReadCase {"value cut at a second separator", "ONDES 4 Prefs\r\r[C]\rk : a : b", "C", "k", "a"},
-        ReadCase {"header holding the separator", "ONDES 4 Prefs\r\r[A : B]\rk : v", "A : B", "k", "v"},
-        ReadCase {"entry before any header", "ONDES 4 Prefs\rk : v\r\r[C]\rk : w", "", "k", "v"},
-        ReadCase {"empty header", "ONDES 4 Prefs\r\r[C]\r[]\rk : v", "", "k", "v"},
-        ReadCase {"empty value dropped", "ONDES 4 Prefs\r\r[C]\rk : ", "C", "k", Missing},
-        ReadCase {"empty name dropped", "ONDES 4 Prefs\r\r[C]\r : v", "C", "", Missing},
-        ReadCase {"line without separator", "ONDES 4 Prefs\r\r[C]\rk:v\rk", "C", "k", Missing},
-        ReadCase {"spaces belong to name and value", "ONDES 4 Prefs\r\r[C]\r k  :  v ", "C", " k ", " v "},
-        ReadCase {"later duplicate wins", "ONDES 4 Prefs\r\r[C]\rk : 1\rk : 2", "C", "k", "2"},
-        ReadCase {"case ignored", "ondes 4 PREFS\r\r[Chap]\rKey : v", "cHAP", "kEY", "v"},
-        ReadCase {"LF line ends", "ONDES 4 Prefs\n\n[C]\nk : v\nj : w", "C", "j", "w"},
-        ReadCase {"CRLF line ends", "ONDES 4 Prefs\r\n\r\n[C]\r\nk : v\r\n", "C", "k", "v"},
-        ReadCase {"line break cuts a value", "ONDES 4 Prefs\r\r[C]\rk : one\rtwo : three", "C", "two", "three"},
-        ReadCase {"bracket alone is no header", "ONDES 4 Prefs\r\r[C]\r[\rk : v", "C", "k", "v"}),
+    ::testing::Values(ReadCase { "value cut at a second separator", "ONDES 4 Prefs\r\r[C]\rk : a : b", "C", "k", "a" },
+        ReadCase { "header holding the separator", "ONDES 4 Prefs\r\r[A : B]\rk : v", "A : B", "k", "v" },
+        ReadCase { "entry before any header", "ONDES 4 Prefs\rk : v\r\r[C]\rk : w", "", "k", "v" },
+        ReadCase { "empty header", "ONDES 4 Prefs\r\r[C]\r[]\rk : v", "", "k", "v" },
+        ReadCase { "empty value dropped", "ONDES 4 Prefs\r\r[C]\rk : ", "C", "k", Missing },
+        ReadCase { "empty name dropped", "ONDES 4 Prefs\r\r[C]\r : v", "C", "", Missing },
+        ReadCase { "line without separator", "ONDES 4 Prefs\r\r[C]\rk:v\rk", "C", "k", Missing },
+        ReadCase { "spaces belong to name and value", "ONDES 4 Prefs\r\r[C]\r k  :  v ", "C", " k ", " v " },
+        ReadCase { "later duplicate wins", "ONDES 4 Prefs\r\r[C]\rk : 1\rk : 2", "C", "k", "2" },
+        ReadCase { "case ignored", "ondes 4 PREFS\r\r[Chap]\rKey : v", "cHAP", "kEY", "v" },
+        ReadCase { "LF line ends", "ONDES 4 Prefs\n\n[C]\nk : v\nj : w", "C", "j", "w" },
+        ReadCase { "CRLF line ends", "ONDES 4 Prefs\r\n\r\n[C]\r\nk : v\r\n", "C", "k", "v" },
+        ReadCase { "line break cuts a value", "ONDES 4 Prefs\r\r[C]\rk : one\rtwo : three", "C", "two", "three" },
+        ReadCase { "bracket alone is no header", "ONDES 4 Prefs\r\r[C]\r[\rk : v", "C", "k", "v" }),
     [](const auto& info) {
         QString name = QString::fromLatin1(info.param.what);
         name.replace(u' ', u'_');
@@ -146,7 +144,7 @@ TEST_F(PreferenceFile, MissingFileReadsFalseWithoutReport)
     EXPECT_EQ(state.logLines().size(), 1);
 }
 
-class WrongSignature : public PreferenceFile, public ::testing::WithParamInterface<QByteArray> {};
+class WrongSignature : public PreferenceFile, public ::testing::WithParamInterface<QByteArray> { };
 
 TEST_P(WrongSignature, IsReportedAndTheFileGoesToTheTrash)
 {
@@ -156,7 +154,11 @@ TEST_P(WrongSignature, IsReportedAndTheFileGoesToTheTrash)
     EXPECT_FALSE(read);
     EXPECT_EQ(store.entryCount(), 0);
     EXPECT_FALSE(QFile::exists(state.data.file(Name)));
-    EXPECT_EQ(MethodesGlobales::HistoriqueErreurs, QStringLiteral("2 : Can't read preference file ! ONDES 4 Prefs.\n\r"));
+    QByteArray trashed;
+    EXPECT_TRUE(Files::readAll(state.data.trashed(Name), trashed));
+    EXPECT_EQ(trashed, GetParam());
+    EXPECT_EQ(
+        MethodesGlobales::HistoriqueErreurs, QStringLiteral("2 : Can't read preference file ! ONDES 4 Prefs.\n\r"));
     ASSERT_EQ(state.logLines().size(), 2);
     EXPECT_TRUE(state.logLines()[1].endsWith(QStringLiteral(" : Can't read preference file ! ONDES 4 Prefs.")));
 }
@@ -194,13 +196,17 @@ TEST_F(PreferenceFile, FailedWriteKeepsTheOldFileAndIsLogged)
     EXPECT_FALSE(written);
     EXPECT_EQ(state.prefsFile(), QByteArray("ONDES 4 Prefs\r\r[C]\rk : old"));
     ASSERT_EQ(state.logLines().size(), 2);
-    EXPECT_TRUE(state.logLines()[1].endsWith(QStringLiteral(" : Can't write preference file ! ") + state.data.file(Name)));
+    EXPECT_TRUE(
+        state.logLines()[1].endsWith(QStringLiteral(" : Can't write preference file ! ") + state.data.file(Name)));
     EXPECT_TRUE(MethodesGlobales::HistoriqueErreurs.startsWith(QStringLiteral("2 : Can't write preference file ! ")));
 }
 
 class TypedValues : public ::testing::Test {
 protected:
-    TypedValues() : store(Name) {}
+    TypedValues()
+        : store(Name)
+    {
+    }
     void set(const QString& value) { store.VALWrite(QStringLiteral("C"), QStringLiteral("k"), value); }
 
     Classe_Preference store;
@@ -209,8 +215,14 @@ protected:
 TEST_F(TypedValues, IntegersReadTheirLeadingNumber)
 {
     const std::pair<const char*, int32_t> cases[] = {
-        {"30", 30}, {"-5", -5}, {"30 ticks", 30}, {"12.9", 12}, {"abc", 0}, {"99999999999", 2147483647},
-        {"-99999999999", -2147483647 - 1}, {" 7", 7},
+        { "30", 30 },
+        { "-5", -5 },
+        { "30 ticks", 30 },
+        { "12.9", 12 },
+        { "abc", 0 },
+        { "99999999999", 2147483647 },
+        { "-99999999999", -2147483647 - 1 },
+        { " 7", 7 },
     };
     for (const auto& [text, expected] : cases) {
         set(QString::fromLatin1(text));
@@ -225,8 +237,8 @@ TEST_F(TypedValues, IntegersReadTheirLeadingNumber)
 
 TEST_F(TypedValues, BooleansAreYesOrNo)
 {
-    const std::pair<const char*, bool> cases[] = {{"Yes", true}, {"yes", true}, {"No", false}, {"1", false},
-        {"True", false}, {"Yes ", false}};
+    const std::pair<const char*, bool> cases[]
+        = { { "Yes", true }, { "yes", true }, { "No", false }, { "1", false }, { "True", false }, { "Yes ", false } };
     for (const auto& [text, expected] : cases) {
         set(QString::fromLatin1(text));
         EXPECT_EQ(store.Val_Read(QStringLiteral("C"), QStringLiteral("k"), !expected), expected) << text;
@@ -244,8 +256,11 @@ TEST_F(TypedValues, ColoursAreThreeComponentsOfThreeDigits)
     store.Val_Write(QStringLiteral("C"), QStringLiteral("k"), QColor(0, 128, 255));
     EXPECT_EQ(store.VALRead(QStringLiteral("C"), QStringLiteral("k")), QStringLiteral("R000G128B255"));
     const std::pair<const char*, QColor> cases[] = {
-        {"R255G000B000", QColor(255, 0, 0)}, {"G010B020", QColor(0, 10, 20)}, {"r1g2b3", QColor(1, 2, 3)},
-        {"B7R300G-4", QColor(255, 0, 7)}, {"nothing", QColor(0, 0, 0)},
+        { "R255G000B000", QColor(255, 0, 0) },
+        { "G010B020", QColor(0, 10, 20) },
+        { "r1g2b3", QColor(1, 2, 3) },
+        { "B7R300G-4", QColor(255, 0, 7) },
+        { "nothing", QColor(0, 0, 0) },
     };
     for (const auto& [text, expected] : cases) {
         set(QString::fromLatin1(text));
@@ -257,13 +272,13 @@ TEST_F(TypedValues, ColoursAreThreeComponentsOfThreeDigits)
 
 TEST_F(TypedValues, ListsSplitAtSemicolonsAndReplaceTheCallersList)
 {
-    QStringList list {QStringLiteral("old")};
+    QStringList list { QStringLiteral("old") };
     set(QStringLiteral("20;50;75"));
     store.Val_ReadList(QStringLiteral("C"), QStringLiteral("k"), list);
-    EXPECT_EQ(list, (QStringList {"20", "50", "75"}));
+    EXPECT_EQ(list, (QStringList { "20", "50", "75" }));
     set(QStringLiteral("a;;b"));
     store.Val_ReadList(QStringLiteral("C"), QStringLiteral("k"), list);
-    EXPECT_EQ(list, (QStringList {"a", "", "b"}));
+    EXPECT_EQ(list, (QStringList { "a", "", "b" }));
     store.Val_ReadList(QStringLiteral("C"), QStringLiteral("absent"), list);
     EXPECT_TRUE(list.isEmpty());
 }

@@ -19,7 +19,7 @@ struct ToPixCase {
     int32_t coordinate, zoom, origin, expected;
 };
 
-class UnitToPix : public ::testing::TestWithParam<ToPixCase> {};
+class UnitToPix : public ::testing::TestWithParam<ToPixCase> { };
 
 TEST_P(UnitToPix, TruncatesTowardZeroAndSaturates)
 {
@@ -28,18 +28,18 @@ TEST_P(UnitToPix, TruncatesTowardZeroAndSaturates)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnitToPix,
-    ::testing::Values(ToPixCase {12700, 100, 0, 100}, ToPixCase {-100, 100, 0, 0}, ToPixCase {25400, 200, 12700, 200},
-        ToPixCase {-12700, 100, 0, -100},
+    ::testing::Values(ToPixCase { 12700, 100, 0, 100 }, ToPixCase { -100, 100, 0, 0 },
+        ToPixCase { 25400, 200, 12700, 200 }, ToPixCase { -12700, 100, 0, -100 },
         // Beyond a 32-bit product, still exact.
-        ToPixCase {2000000, 1600, 0, 251968}, ToPixCase {Max32, 1024000, Min32, Max32},
-        ToPixCase {Min32, 1024000, Max32, Min32}));
+        ToPixCase { 2000000, 1600, 0, 251968 }, ToPixCase { Max32, 1024000, Min32, Max32 },
+        ToPixCase { Min32, 1024000, Max32, Min32 }));
 
 struct ToUnitCase {
     int64_t pixel, zoom, origin;
     int32_t expected;
 };
 
-class PixToUnit : public ::testing::TestWithParam<ToUnitCase> {};
+class PixToUnit : public ::testing::TestWithParam<ToUnitCase> { };
 
 TEST_P(PixToUnit, TruncatesTowardZeroAndSaturates)
 {
@@ -48,9 +48,9 @@ TEST_P(PixToUnit, TruncatesTowardZeroAndSaturates)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PixToUnit,
-    ::testing::Values(ToUnitCase {100, 100, 0, 12700}, ToUnitCase {1, 3, 0, 4233}, ToUnitCase {0, 100, -500, -500},
-        ToUnitCase {-1, 3, 0, -4233}, ToUnitCase {1, 0, 0, 12700}, ToUnitCase {1, -5, 0, 12700},
-        ToUnitCase {Max32, 1, 0, Max32}, ToUnitCase {Min32, 1, Min32, Min32}));
+    ::testing::Values(ToUnitCase { 100, 100, 0, 12700 }, ToUnitCase { 1, 3, 0, 4233 },
+        ToUnitCase { 0, 100, -500, -500 }, ToUnitCase { -1, 3, 0, -4233 }, ToUnitCase { 1, 0, 0, 12700 },
+        ToUnitCase { 1, -5, 0, 12700 }, ToUnitCase { Max32, 1, 0, Max32 }, ToUnitCase { Min32, 1, Min32, Min32 }));
 
 TEST(Grid, RoundsToTheNearestStep)
 {
@@ -84,7 +84,7 @@ struct ShowCase {
     const char* expected;
 };
 
-class ShowMeasure : public ::testing::TestWithParam<ShowCase> {};
+class ShowMeasure : public ::testing::TestWithParam<ShowCase> { };
 
 TEST_P(ShowMeasure, PicksUnitAndNumber)
 {
@@ -95,12 +95,12 @@ TEST_P(ShowMeasure, PicksUnitAndNumber)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShowMeasure,
-    ::testing::Values(ShowCase {false, 2000, true, false, "2 mm"}, ShowCase {false, 2500, true, false, "2500 µm"},
-        ShowCase {false, 2000, true, true, "2000 µm"}, ShowCase {false, 0, true, false, "0 mm"},
-        ShowCase {false, -3000, false, false, "-3"}, ShowCase {false, 12500, false, false, "12500"},
-        ShowCase {false, 1500, false, true, "1500"}, ShowCase {true, 25400, true, false, "1\""},
-        ShowCase {true, 254, true, true, "10mil"}, ShowCase {true, 2540, false, false, "0.1"},
-        ShowCase {true, -254, false, true, "-10"}, ShowCase {true, 0, true, true, "0mil"}));
+    ::testing::Values(ShowCase { false, 2000, true, false, "2 mm" }, ShowCase { false, 2500, true, false, "2500 µm" },
+        ShowCase { false, 2000, true, true, "2000 µm" }, ShowCase { false, 0, true, false, "0 mm" },
+        ShowCase { false, -3000, false, false, "-3" }, ShowCase { false, 12500, false, false, "12500" },
+        ShowCase { false, 1500, false, true, "1500" }, ShowCase { true, 25400, true, false, "1\"" },
+        ShowCase { true, 254, true, true, "10mil" }, ShowCase { true, 2540, false, false, "0.1" },
+        ShowCase { true, -254, false, true, "-10" }, ShowCase { true, 0, true, true, "0mil" }));
 
 struct ReadCase {
     bool imperial;
@@ -108,7 +108,7 @@ struct ReadCase {
     int32_t expected;
 };
 
-class ReadMeasure : public ::testing::TestWithParam<ReadCase> {};
+class ReadMeasure : public ::testing::TestWithParam<ReadCase> { };
 
 TEST_P(ReadMeasure, TakesTheLeadingNumber)
 {
@@ -118,16 +118,17 @@ TEST_P(ReadMeasure, TakesTheLeadingNumber)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadMeasure,
-    ::testing::Values(ReadCase {false, "12.7", 12}, ReadCase {false, "-12.7", -12}, ReadCase {false, "250 µm", 250},
-        ReadCase {false, "letters", 0}, ReadCase {false, "", 0}, ReadCase {false, "99999999999", Max32},
-        ReadCase {true, "10", 254}, ReadCase {true, "10mil", 254}, ReadCase {true, "0.5", 13},
-        ReadCase {true, "-0.5", -13}, ReadCase {true, "mil", 0}, ReadCase {true, "99999999999", Max32}));
+    ::testing::Values(ReadCase { false, "12.7", 12 }, ReadCase { false, "-12.7", -12 },
+        ReadCase { false, "250 µm", 250 }, ReadCase { false, "letters", 0 }, ReadCase { false, "", 0 },
+        ReadCase { false, "99999999999", Max32 }, ReadCase { true, "10", 254 }, ReadCase { true, "10mil", 254 },
+        ReadCase { true, "0.5", 13 }, ReadCase { true, "-0.5", -13 }, ReadCase { true, "mil", 0 },
+        ReadCase { true, "99999999999", Max32 }));
 
 TEST(Measures, WhatIsShownReadsBackToTheSameLength)
 {
     CoreTestState state;
-    const int32_t lengths[] = {0, 1, 13, 254, 999, 1000, 2500, 12345, -777, 25400, 1234567, Max32, Min32 + 1};
-    for (const bool imperial : {false, true}) {
+    const int32_t lengths[] = { 0, 1, 13, 254, 999, 1000, 2500, 12345, -777, 25400, 1234567, Max32, Min32 + 1 };
+    for (const bool imperial : { false, true }) {
         Variables::MesuresEnPouces = imperial;
         for (const int32_t length : lengths)
             EXPECT_EQ(Lire_Mesure(Afficher_Mesure(length, true, true)), length) << length << " imperial " << imperial;
@@ -152,7 +153,7 @@ TEST(KeyHeld, ModifiersNeverHideTheKey)
     Keyboard::setKeyDown(3, true);
     EXPECT_EQ(KeyCode(), 3);
     Keyboard::reset();
-    for (const int modifier : {54, 55, 56, 58})
+    for (const int modifier : { 54, 55, 56, 58 })
         Keyboard::setKeyDown(modifier, true);
     Keyboard::setCapsLock(true);
     EXPECT_EQ(KeyCode(), 0);
@@ -166,11 +167,11 @@ TEST(IntegerTable, KeepsEachValueOnceInOrderOfArrival)
 {
     std::vector<int32_t> table;
     Table_Ajoute_Entree(table, 7);
-    EXPECT_EQ(table, std::vector<int32_t> {7});
+    EXPECT_EQ(table, std::vector<int32_t> { 7 });
     Table_Ajoute_Entree(table, 3);
     Table_Ajoute_Entree(table, 7);
     Table_Ajoute_Entree(table, 0);
-    EXPECT_EQ(table, (std::vector<int32_t> {7, 3, 0}));
+    EXPECT_EQ(table, (std::vector<int32_t> { 7, 3, 0 }));
 }
 
 TEST(DateCodes, LongerCodesAreReplacedBeforeTheShortDate)
@@ -181,8 +182,8 @@ TEST(DateCodes, LongerCodesAreReplacedBeforeTheShortDate)
     const QString time = Dates::shortTime(when);
     EXPECT_EQ(FormulesAffichage(QStringLiteral("Made #DATE2"), when), QStringLiteral("Made ") + longDate);
     EXPECT_EQ(FormulesAffichage(QStringLiteral("#date_week/#Date_Time"), when), QStringLiteral("10/") + time);
-    EXPECT_EQ(FormulesAffichage(QStringLiteral("#DATE #DATE2 #DATE"), when),
-        shortDate + u' ' + longDate + u' ' + shortDate);
+    EXPECT_EQ(
+        FormulesAffichage(QStringLiteral("#DATE #DATE2 #DATE"), when), shortDate + u' ' + longDate + u' ' + shortDate);
     EXPECT_EQ(FormulesAffichage(QStringLiteral("#DATE_WEEKS"), when), QStringLiteral("10S"));
     EXPECT_EQ(FormulesAffichage(QStringLiteral("no code # here"), when), QStringLiteral("no code # here"));
     EXPECT_EQ(FormulesAffichage(QStringLiteral("R1")), QStringLiteral("R1"));

@@ -34,7 +34,7 @@ struct LevelCase {
     bool recorded;
 };
 
-class ErrorLevel : public ErrorReports, public ::testing::WithParamInterface<LevelCase> {};
+class ErrorLevel : public ErrorReports, public ::testing::WithParamInterface<LevelCase> { };
 
 TEST_P(ErrorLevel, IsLoggedShownAndRecordedAsItsLevelSays)
 {
@@ -53,9 +53,9 @@ TEST_P(ErrorLevel, IsLoggedShownAndRecordedAsItsLevelSays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ErrorLevel,
-    ::testing::Values(LevelCase {1, 2, true, false}, LevelCase {2, 2, true, true}, LevelCase {3, 2, false, true},
-        LevelCase {3, 4, false, false}, LevelCase {1, 1, true, true}, LevelCase {0, 2, true, false},
-        LevelCase {-1, 2, true, false}, LevelCase {7, 2, false, true}));
+    ::testing::Values(LevelCase { 1, 2, true, false }, LevelCase { 2, 2, true, true }, LevelCase { 3, 2, false, true },
+        LevelCase { 3, 4, false, false }, LevelCase { 1, 1, true, true }, LevelCase { 0, 2, true, false },
+        LevelCase { -1, 2, true, false }, LevelCase { 7, 2, false, true }));
 
 TEST_F(ErrorReports, WindowGetsTheTranslationAndHistoryTheEnglishMessage)
 {
@@ -75,7 +75,7 @@ TEST_F(ErrorReports, EveryRunAppendsItsStartLineAndDatedReports)
     Erreur(QStringLiteral("Second"), QString(), 1);
     const QDateTime after = QDateTime::currentDateTime();
 
-    const QStringList texts = {"NEW OPEN PROGRAMME", "First", "NEW OPEN PROGRAMME", "Second"};
+    const QStringList texts = { "NEW OPEN PROGRAMME", "First", "NEW OPEN PROGRAMME", "Second" };
     const QStringList log = state.logLines();
     ASSERT_EQ(log.size(), texts.size());
     for (qsizetype i = 0; i < texts.size(); ++i)

@@ -49,80 +49,80 @@ std::vector<SettingRow> settingRows()
 {
     return {
         // The default is the name held before the read: "<none>" in these tests.
-        {"EnvPrefs", "Language", "<none>", "Deutsch", text(&FichierLangue)},
-        {"Errors", "Display Missing Traduction", Yes, No, text(&DisplayMissingTraduction)},
-        {"Errors", "E-mail report error max level", "2", "3", text(&PrefOrdreErreurReport)},
-        {"EnvHelp", "Display Help", Yes, No, text(&AfficherCommentaires)},
-        {"EnvPrefs", "Display XY location", Yes, No, text(&AfficherCoordonneeXY)},
-        {"EnvPrefs", "Display measurement", Yes, No, text(&AfficherDistancePoint)},
-        {"EnvPrefs", "Display grid in SCH", Yes, No, text(&AfficherGrilleSchema)},
-        {"EnvPrefs", "Display grid in PCB", Yes, No, text(&AfficherGrilleRoutage)},
-        {"EnvPrefs", "point grid in SCH", Yes, No, text(&GrilleDePointsSchema)},
-        {"EnvPrefs", "point grid in PCB", No, Yes, text(&GrilleDePointsRoutage)},
-        {"EnvPrefs", "measurement in imperial systeme", No, Yes, text(&MesuresEnPouces)},
-        {"EnvPrefs", "display the rule", Yes, No, text(&VoirRegle)},
-        {"EnvPrefs", "display green point", Yes, No, text(&VoirRondVert)},
-        {"EnvPrefs", "See electrical link", Yes, No, text(&VoirLesLiens)},
-        {"EnvPrefs", "Display BUS Name", Yes, No, text(&Voir_Nom_BUS)},
-        {"EnvPrefs", "Display IO Name", Yes, No, text(&Voir_Nom_IOBUS)},
-        {"EnvPrefs", "SCH font", "Geneva", "Courier", text(&PoliceLogique)},
-        {"EnvPrefs", "PCB font", "", "default", text(&PoliceRoutage)},
-        {"EnvPrefs", "see components before place", Yes, No, text(&VoirAppercu)},
-        {"EnvPrefs", "Defaut Component path", "", "/parts/", text(&CheminDossierModule)},
-        {"EnvPrefs", "Double clic time", "30", "45", text(&Temp_DoubleClique)},
-        {"Attraction", "Attraction On", No, Yes, text(&AttiranceObj)},
-        {"Attraction", "Attraction Tolerance", "15", "8", text(&AttirancePix)},
-        {"Attraction", "Attraction on all Layer (PCB)", No, Yes, text(&Attirance_ToutesCouches)},
-        {"Attraction", "All objects are magnet.", No, Yes, text(&Attirance_Polygones)},
-        {"EnvColors", "PCB, Back color", "R255G204B153", "R001G002B003", text(&RoutageCouleurDeFond)},
-        {"EnvColors", "PCB, Grid color", "R204G153B102", "R001G002B003", text(&RoutageCouleurDeGrille)},
-        {"EnvColors", "SCH, Back color", "R255G255B255", "R001G002B003", text(&SchemaCouleurDeFond)},
-        {"EnvColors", "SCH, Grid color", "R150G150B150", "R001G002B003", text(&SchemaCouleurDeGrille)},
-        {"EnvColors", "Selected Potential Color", "R255G000B255", "R001G002B003", text(&Color_SelectedPotential)},
-        {"EnvColors", "Selected Objets Color", "R255G000B000", "R001G002B003", text(&Color_SelectedObjets)},
-        {"EnvColors", "Lighted Objets Color", "R255G000B204", "R001G002B003", text(&Color_LightedObjets)},
-        {"EnvColors", "Origin Lines in SCH", "R255G204B000", "R001G002B003", text(&ColorOriginLinesSCH)},
-        {"EnvColors", "Origin Lines in PCB", "R255G000B204", "R001G002B003", text(&ColorOriginLinesPCB)},
-        {"EnvColors", "Selection Rectangle in both windows", "R031G031B031", "R001G002B003", text(&Color_RectSelect)},
-        {"EnvColors", "Net Color", "R095G095B095", "R001G002B003", text(&Color_Cheveu)},
-        {"Electrical", "Display Electrical Errors", No, Yes, text(&Afficher_Erreur_Electrique)},
-        {"Electrical", "Filter on potential names", Yes, No, text(&Filtrer_NomPotentiel)},
-        {"ConstructObjects", "Duplicate to right", Yes, No, text(&DupliqueADroite)},
-        {"ConstructObjects", "Duplicate to below", Yes, No, text(&DupliqueEnBas)},
-        {"ConstructObjects", "Use orthogonality", Yes, No, text(&Orthogonalite)},
-        {"ConstructObjects", "Select object on active layer", No, Yes, text(&SelectionCoucheSeulement)},
-        {"ConstructObjects", "burst of componnents", No, Yes, text(&RafaleDeModules)},
-        {"ConstructObjects", "Auto bevel", No, Yes, text(&Biseautomatique)},
-        {"ConstructObjects", "Number of SHIFTED translation with arrows", "5", "12", text(&NmbPasTranslation)},
-        {"ConstructObjects", "AutoPlace Components Step", "2540", "5080", text(&EcartAutoPlace)},
-        {"ConstructObjects", "via height", "2000", "1800", text(&PastilleHauteurDefaut)},
-        {"ConstructObjects", "via Width", "2000", "1700", text(&PastilleLargeurDefaut)},
-        {"ConstructObjects", "via hole", "700", "600", text(&PastilleTrouDefaut)},
-        {"ConstructObjects", "road thickness actual", "500", "400", text(&EpaisseurRoute)},
-        {"ConstructObjects", "road thickness 1", "500", "300", text(&EpaisseurRouteTab[0])},
-        {"ConstructObjects", "road thickness 2", "700", "800", text(&EpaisseurRouteTab[1])},
-        {"ConstructObjects", "road thickness 3", "1000", "1200", text(&EpaisseurRouteTab[2])},
-        {"ConstructObjects", "bevel size", "1270", "635", text(&PasBiseau)},
-        {"ConstructObjects", "Text heigh", "2000", "2500", text(&Texte_Hauteur)},
-        {"ConstructObjects", "Text width", "1000", "1500", text(&Texte_Largeur)},
-        {"ConstructObjects", "Text thickness", "100", "150", text(&Texte_EpaisseurT)},
-        {"Printer", "colored print", Yes, No, text(&ImprimeEnCouleur)},
-        {"Printer", "colored exportation", Yes, No, text(&CopieCouleur)},
-        {"Printer", "print schem on several page", No, Yes, text(&SchemaPlusieurPages)},
-        {"Printer", "max imprimable width", "0", "190000", text(&LargeurDocumentMax)},
-        {"Printer", "max imprimable heigh", "0", "277000", text(&HauteurDocumentMax)},
-        {"Printer", "SCH Scale", "1000", "500", text(&PrintL_Scale)},
-        {"Printer", "PCB Scale", "1000", "2000", text(&PrintR_Scale)},
-        {"Printer", "SCH Resolution", "20", "12", text(&PrintL_Res)},
-        {"Printer", "PCB Resolution", "20", "40", text(&PrintR_Res)},
-        {"Default Document", "PCB Size", "A4 H", "A3 V", text(&PageL_Default)},
-        {"Default Document", "SCH Size", "A4 H", "Letter H", text(&PageR_Default)},
-        {"LastDocuments", "Operation at Start", "2", "4", text(&DocAtStart)},
-        {"Windows", "Display thickness floatting", Yes, No, text(&AfficherEpaisseur)},
-        {"Windows", "Document floating", No, Yes, text(&NavDocument)},
-        {"Windows", "Potential floating", Yes, No, text(&Voir_Fen_Potentiel)},
-        {"Windows", "search floating", Yes, No, text(&Voir_Fen_Chercher)},
-        {"Windows", "Layers&Foliots floating", Yes, No, text(&Voir_Fen_Layer)},
+        { "EnvPrefs", "Language", "<none>", "Deutsch", text(&FichierLangue) },
+        { "Errors", "Display Missing Traduction", Yes, No, text(&DisplayMissingTraduction) },
+        { "Errors", "E-mail report error max level", "2", "3", text(&PrefOrdreErreurReport) },
+        { "EnvHelp", "Display Help", Yes, No, text(&AfficherCommentaires) },
+        { "EnvPrefs", "Display XY location", Yes, No, text(&AfficherCoordonneeXY) },
+        { "EnvPrefs", "Display measurement", Yes, No, text(&AfficherDistancePoint) },
+        { "EnvPrefs", "Display grid in SCH", Yes, No, text(&AfficherGrilleSchema) },
+        { "EnvPrefs", "Display grid in PCB", Yes, No, text(&AfficherGrilleRoutage) },
+        { "EnvPrefs", "point grid in SCH", Yes, No, text(&GrilleDePointsSchema) },
+        { "EnvPrefs", "point grid in PCB", No, Yes, text(&GrilleDePointsRoutage) },
+        { "EnvPrefs", "measurement in imperial systeme", No, Yes, text(&MesuresEnPouces) },
+        { "EnvPrefs", "display the rule", Yes, No, text(&VoirRegle) },
+        { "EnvPrefs", "display green point", Yes, No, text(&VoirRondVert) },
+        { "EnvPrefs", "See electrical link", Yes, No, text(&VoirLesLiens) },
+        { "EnvPrefs", "Display BUS Name", Yes, No, text(&Voir_Nom_BUS) },
+        { "EnvPrefs", "Display IO Name", Yes, No, text(&Voir_Nom_IOBUS) },
+        { "EnvPrefs", "SCH font", "Geneva", "Courier", text(&PoliceLogique) },
+        { "EnvPrefs", "PCB font", "", "default", text(&PoliceRoutage) },
+        { "EnvPrefs", "see components before place", Yes, No, text(&VoirAppercu) },
+        { "EnvPrefs", "Defaut Component path", "", "/parts/", text(&CheminDossierModule) },
+        { "EnvPrefs", "Double clic time", "30", "45", text(&Temp_DoubleClique) },
+        { "Attraction", "Attraction On", No, Yes, text(&AttiranceObj) },
+        { "Attraction", "Attraction Tolerance", "15", "8", text(&AttirancePix) },
+        { "Attraction", "Attraction on all Layer (PCB)", No, Yes, text(&Attirance_ToutesCouches) },
+        { "Attraction", "All objects are magnet.", No, Yes, text(&Attirance_Polygones) },
+        { "EnvColors", "PCB, Back color", "R255G204B153", "R001G002B003", text(&RoutageCouleurDeFond) },
+        { "EnvColors", "PCB, Grid color", "R204G153B102", "R001G002B003", text(&RoutageCouleurDeGrille) },
+        { "EnvColors", "SCH, Back color", "R255G255B255", "R001G002B003", text(&SchemaCouleurDeFond) },
+        { "EnvColors", "SCH, Grid color", "R150G150B150", "R001G002B003", text(&SchemaCouleurDeGrille) },
+        { "EnvColors", "Selected Potential Color", "R255G000B255", "R001G002B003", text(&Color_SelectedPotential) },
+        { "EnvColors", "Selected Objets Color", "R255G000B000", "R001G002B003", text(&Color_SelectedObjets) },
+        { "EnvColors", "Lighted Objets Color", "R255G000B204", "R001G002B003", text(&Color_LightedObjets) },
+        { "EnvColors", "Origin Lines in SCH", "R255G204B000", "R001G002B003", text(&ColorOriginLinesSCH) },
+        { "EnvColors", "Origin Lines in PCB", "R255G000B204", "R001G002B003", text(&ColorOriginLinesPCB) },
+        { "EnvColors", "Selection Rectangle in both windows", "R031G031B031", "R001G002B003", text(&Color_RectSelect) },
+        { "EnvColors", "Net Color", "R095G095B095", "R001G002B003", text(&Color_Cheveu) },
+        { "Electrical", "Display Electrical Errors", No, Yes, text(&Afficher_Erreur_Electrique) },
+        { "Electrical", "Filter on potential names", Yes, No, text(&Filtrer_NomPotentiel) },
+        { "ConstructObjects", "Duplicate to right", Yes, No, text(&DupliqueADroite) },
+        { "ConstructObjects", "Duplicate to below", Yes, No, text(&DupliqueEnBas) },
+        { "ConstructObjects", "Use orthogonality", Yes, No, text(&Orthogonalite) },
+        { "ConstructObjects", "Select object on active layer", No, Yes, text(&SelectionCoucheSeulement) },
+        { "ConstructObjects", "burst of componnents", No, Yes, text(&RafaleDeModules) },
+        { "ConstructObjects", "Auto bevel", No, Yes, text(&Biseautomatique) },
+        { "ConstructObjects", "Number of SHIFTED translation with arrows", "5", "12", text(&NmbPasTranslation) },
+        { "ConstructObjects", "AutoPlace Components Step", "2540", "5080", text(&EcartAutoPlace) },
+        { "ConstructObjects", "via height", "2000", "1800", text(&PastilleHauteurDefaut) },
+        { "ConstructObjects", "via Width", "2000", "1700", text(&PastilleLargeurDefaut) },
+        { "ConstructObjects", "via hole", "700", "600", text(&PastilleTrouDefaut) },
+        { "ConstructObjects", "road thickness actual", "500", "400", text(&EpaisseurRoute) },
+        { "ConstructObjects", "road thickness 1", "500", "300", text(&EpaisseurRouteTab[0]) },
+        { "ConstructObjects", "road thickness 2", "700", "800", text(&EpaisseurRouteTab[1]) },
+        { "ConstructObjects", "road thickness 3", "1000", "1200", text(&EpaisseurRouteTab[2]) },
+        { "ConstructObjects", "bevel size", "1270", "635", text(&PasBiseau) },
+        { "ConstructObjects", "Text heigh", "2000", "2500", text(&Texte_Hauteur) },
+        { "ConstructObjects", "Text width", "1000", "1500", text(&Texte_Largeur) },
+        { "ConstructObjects", "Text thickness", "100", "150", text(&Texte_EpaisseurT) },
+        { "Printer", "colored print", Yes, No, text(&ImprimeEnCouleur) },
+        { "Printer", "colored exportation", Yes, No, text(&CopieCouleur) },
+        { "Printer", "print schem on several page", No, Yes, text(&SchemaPlusieurPages) },
+        { "Printer", "max imprimable width", "0", "190000", text(&LargeurDocumentMax) },
+        { "Printer", "max imprimable heigh", "0", "277000", text(&HauteurDocumentMax) },
+        { "Printer", "SCH Scale", "1000", "500", text(&PrintL_Scale) },
+        { "Printer", "PCB Scale", "1000", "2000", text(&PrintR_Scale) },
+        { "Printer", "SCH Resolution", "20", "12", text(&PrintL_Res) },
+        { "Printer", "PCB Resolution", "20", "40", text(&PrintR_Res) },
+        { "Default Document", "PCB Size", "A4 H", "A3 V", text(&PageL_Default) },
+        { "Default Document", "SCH Size", "A4 H", "Letter H", text(&PageR_Default) },
+        { "LastDocuments", "Operation at Start", "2", "4", text(&DocAtStart) },
+        { "Windows", "Display thickness floatting", Yes, No, text(&AfficherEpaisseur) },
+        { "Windows", "Document floating", No, Yes, text(&NavDocument) },
+        { "Windows", "Potential floating", Yes, No, text(&Voir_Fen_Potentiel) },
+        { "Windows", "search floating", Yes, No, text(&Voir_Fen_Chercher) },
+        { "Windows", "Layers&Foliots floating", Yes, No, text(&Voir_Fen_Layer) },
     };
 }
 
@@ -145,7 +145,7 @@ protected:
     CoreTestState state;
 };
 
-class EachSetting : public Settings, public ::testing::WithParamInterface<SettingRow> {};
+class EachSetting : public Settings, public ::testing::WithParamInterface<SettingRow> { };
 
 TEST_P(EachSetting, TakesItsDefaultWithoutFileAndIsWrittenBack)
 {
@@ -159,7 +159,7 @@ TEST_P(EachSetting, ReadsItsStoredValueAndWritesItBack)
 {
     std::vector<std::pair<QStringList, QString>> entries;
     for (const SettingRow& row : settingRows())
-        entries.push_back({{QString::fromUtf8(row.chapter), QString::fromUtf8(row.key)}, row.otherText});
+        entries.push_back({ { QString::fromUtf8(row.chapter), QString::fromUtf8(row.key) }, row.otherText });
     writeFile(entries);
     EXPECT_TRUE(Initialiser_variables());
     EXPECT_EQ(GetParam().global(), GetParam().otherText);
@@ -179,20 +179,21 @@ INSTANTIATE_TEST_SUITE_P(Table, EachSetting, ::testing::ValuesIn(settingRows()),
 
 TEST_F(Settings, OptionKeySkipsTheFile)
 {
-    writeFile({{{"EnvHelp", "Display Help"}, "No"}, {{"EnvPrefs", "MenuZoomSCH"}, "100"}});
+    writeFile({ { { "EnvHelp", "Display Help" }, "No" }, { { "EnvPrefs", "MenuZoomSCH" }, "100" } });
     Keyboard::setKeyDown(Keyboard::Option, true);
     EXPECT_FALSE(Initialiser_variables());
     EXPECT_TRUE(AfficherCommentaires);
     // Only the four seeded menus are in the store.
     EXPECT_EQ(Preferences->entryCount(), 4);
-    EXPECT_EQ(stored("EnvPrefs", "MenuZoomSCH"), QStringLiteral("20;50;75;100;150;200;300;400;500;750;1000;2000;4000;8000"));
+    EXPECT_EQ(
+        stored("EnvPrefs", "MenuZoomSCH"), QStringLiteral("20;50;75;100;150;200;300;400;500;750;1000;2000;4000;8000"));
 }
 
 TEST_F(Settings, NoLanguageInvertsTheLoadedFlagAndIsNeverWritten)
 {
-    const std::pair<const char*, bool> cases[] = {{"Yes", false}, {"No", true}, {"", false}};
+    const std::pair<const char*, bool> cases[] = { { "Yes", false }, { "No", true }, { "", false } };
     for (const auto& [value, loaded] : cases) {
-        writeFile({{{"Errors", "NoLanguage"}, QString::fromLatin1(value)}});
+        writeFile({ { { "Errors", "NoLanguage" }, QString::fromLatin1(value) } });
         Initialiser_variables();
         EXPECT_EQ(LANGAGE::Langue_Chargee, loaded) << value;
     }
@@ -203,10 +204,11 @@ TEST_F(Settings, NoLanguageInvertsTheLoadedFlagAndIsNeverWritten)
 
 TEST_F(Settings, MenuListsAreSeededOnlyWhenMissingOrEmpty)
 {
-    writeFile({{{"EnvPrefs", "MenuZoomSCH"}, "100;200"}, {{"EnvPrefs", "MenuPasSCH"}, ""}});
+    writeFile({ { { "EnvPrefs", "MenuZoomSCH" }, "100;200" }, { { "EnvPrefs", "MenuPasSCH" }, "" } });
     Initialiser_variables();
     EXPECT_EQ(stored("EnvPrefs", "MenuZoomSCH"), QStringLiteral("100;200"));
-    EXPECT_EQ(stored("EnvPrefs", "MenuZoomPCB"), QStringLiteral("20;50;75;100;150;200;300;400;500;750;1000;2000;4000;8000"));
+    EXPECT_EQ(
+        stored("EnvPrefs", "MenuZoomPCB"), QStringLiteral("20;50;75;100;150;200;300;400;500;750;1000;2000;4000;8000"));
     EXPECT_EQ(stored("EnvPrefs", "MenuPasSCH"), QStringLiteral("2 mm;1 mm;0.5 mm"));
     EXPECT_EQ(stored("EnvPrefs", "MenuPasPCB"),
         QStringLiteral("12.7 mm = 1/2';10 mm;5.08 mm = 2/10';5 mm;2.54 mm = 1/10';2 mm;1.27 mm = 1/20';1 mm;"
@@ -224,8 +226,8 @@ TEST_F(Settings, LibraryPathDefaultsToLibOfTheLanguageFolder)
 
 TEST_F(Settings, PadSizesStartFromTheirStoredDefaults)
 {
-    writeFile({{{"ConstructObjects", "via height"}, "1800"}, {{"ConstructObjects", "via Width"}, "1700"},
-        {{"ConstructObjects", "via hole"}, "600"}});
+    writeFile({ { { "ConstructObjects", "via height" }, "1800" }, { { "ConstructObjects", "via Width" }, "1700" },
+        { { "ConstructObjects", "via hole" }, "600" } });
     Initialiser_variables();
     EXPECT_EQ(PastilleHauteur, 1800);
     EXPECT_EQ(PastilleLargeur, 1700);
@@ -235,15 +237,15 @@ TEST_F(Settings, PadSizesStartFromTheirStoredDefaults)
 TEST_F(Settings, ValuesThatWouldDivideByZeroOrLoopAreClamped)
 {
     const std::vector<std::tuple<const char*, const char*, int32_t*, int32_t>> cases = {
-        {"Number of SHIFTED translation with arrows", "0", &NmbPasTranslation, 2},
-        {"Number of SHIFTED translation with arrows", "abc", &NmbPasTranslation, 2},
-        {"Number of SHIFTED translation with arrows", "500", &NmbPasTranslation, 20},
-        {"SCH Resolution", "0", &PrintL_Res, 1},
-        {"PCB Resolution", "-7", &PrintR_Res, 1},
+        { "Number of SHIFTED translation with arrows", "0", &NmbPasTranslation, 2 },
+        { "Number of SHIFTED translation with arrows", "abc", &NmbPasTranslation, 2 },
+        { "Number of SHIFTED translation with arrows", "500", &NmbPasTranslation, 20 },
+        { "SCH Resolution", "0", &PrintL_Res, 1 },
+        { "PCB Resolution", "-7", &PrintR_Res, 1 },
     };
     for (const auto& [key, value, global, expected] : cases) {
         const char* chapter = QByteArray(key).endsWith("Resolution") ? "Printer" : "ConstructObjects";
-        writeFile({{{chapter, key}, QString::fromLatin1(value)}});
+        writeFile({ { { chapter, key }, QString::fromLatin1(value) } });
         Initialiser_variables();
         EXPECT_EQ(*global, expected) << key << " " << value;
     }
@@ -251,34 +253,35 @@ TEST_F(Settings, ValuesThatWouldDivideByZeroOrLoopAreClamped)
 
 TEST_F(Settings, RecentDocumentsSkipMissingKeys)
 {
-    writeFile({{{"LastDocuments", "NumberLastDocuments"}, "3"}, {{"LastDocuments", "LastDoc n°0"}, "/a.OND"},
-        {{"LastDocuments", "LastDoc n°2"}, "/c.OND"}});
+    writeFile({ { { "LastDocuments", "NumberLastDocuments" }, "3" }, { { "LastDocuments", "LastDoc n°0" }, "/a.OND" },
+        { { "LastDocuments", "LastDoc n°2" }, "/c.OND" } });
     Initialiser_variables();
-    EXPECT_EQ(AnciensDocs, (QStringList {"/a.OND", "/c.OND"}));
+    EXPECT_EQ(AnciensDocs, (QStringList { "/a.OND", "/c.OND" }));
 }
 
 TEST_F(Settings, RecentDocumentCountIsClamped)
 {
-    std::vector<std::pair<QStringList, QString>> entries = {{{"LastDocuments", "NumberLastDocuments"}, "2000000000"}};
+    std::vector<std::pair<QStringList, QString>> entries
+        = { { { "LastDocuments", "NumberLastDocuments" }, "2000000000" } };
     for (int i = 0; i < 12; ++i)
-        entries.push_back({{"LastDocuments", QStringLiteral("LastDoc n°%1").arg(i)}, QStringLiteral("/%1").arg(i)});
+        entries.push_back({ { "LastDocuments", QStringLiteral("LastDoc n°%1").arg(i) }, QStringLiteral("/%1").arg(i) });
     writeFile(entries);
     Initialiser_variables();
     EXPECT_EQ(AnciensDocs.size(), 10);
     EXPECT_EQ(AnciensDocs.back(), QStringLiteral("/9"));
 
     AnciensDocs.clear();
-    writeFile({{{"LastDocuments", "NumberLastDocuments"}, "-3"}, {{"LastDocuments", "LastDoc n°0"}, "/a"}});
+    writeFile({ { { "LastDocuments", "NumberLastDocuments" }, "-3" }, { { "LastDocuments", "LastDoc n°0" }, "/a" } });
     Initialiser_variables();
     EXPECT_TRUE(AnciensDocs.isEmpty());
 }
 
 TEST_F(Settings, RecentDocumentsAreWrittenOldestFirstAndLongerListsLeaveTheirKeys)
 {
-    writeFile({{{"LastDocuments", "NumberLastDocuments"}, "3"}, {{"LastDocuments", "LastDoc n°0"}, "/a"},
-        {{"LastDocuments", "LastDoc n°1"}, "/b"}, {{"LastDocuments", "LastDoc n°2"}, "/c"}});
+    writeFile({ { { "LastDocuments", "NumberLastDocuments" }, "3" }, { { "LastDocuments", "LastDoc n°0" }, "/a" },
+        { { "LastDocuments", "LastDoc n°1" }, "/b" }, { { "LastDocuments", "LastDoc n°2" }, "/c" } });
     Initialiser_variables();
-    AnciensDocs = QStringList {"/x", "/y"};
+    AnciensDocs = QStringList { "/x", "/y" };
     Sauver_Variables();
     EXPECT_EQ(stored("LastDocuments", "NumberLastDocuments"), QStringLiteral("2"));
     EXPECT_EQ(stored("LastDocuments", "LastDoc n°0"), QStringLiteral("/x"));
@@ -304,7 +307,7 @@ TEST_F(Settings, BrowserCountIsWrittenLessOneBetweenTheNetsAndFindPalettes)
 TEST_F(Settings, DoubleClickTimeIsWrittenAs32Bits)
 {
     Initialiser_variables();
-    Temp_DoubleClique = int64_t {1} << 40;
+    Temp_DoubleClique = int64_t { 1 } << 40;
     Sauver_Variables();
     EXPECT_EQ(stored("EnvPrefs", "Double clic time"), QStringLiteral("2147483647"));
 }
@@ -315,8 +318,8 @@ TEST_F(Settings, QuitWriteCoversEveryChapter)
     Sauver_Variables();
     Preferences->Fichier_Ecrire();
     const QString file = QString::fromUtf8(state.prefsFile());
-    for (const char* chapter : {"Attraction", "ConstructObjects", "Default Document", "Electrical", "EnvColors",
-             "EnvHelp", "EnvPrefs", "Errors", "LastDocuments", "Printer", "Windows"})
+    for (const char* chapter : { "Attraction", "ConstructObjects", "Default Document", "Electrical", "EnvColors",
+             "EnvHelp", "EnvPrefs", "Errors", "LastDocuments", "Printer", "Windows" })
         EXPECT_EQ(file.count(QStringLiteral("\r\r[%1]\r").arg(QString::fromLatin1(chapter))), 1) << chapter;
 }
 

@@ -51,7 +51,7 @@ const QPixmap& IconeStop()
 const QPixmap& IconeAttention()
 {
     static const QPixmap picture = draw([](QPainter& painter) {
-        const QPolygonF triangle({QPointF(32, 3), QPointF(62, 60), QPointF(2, 60)});
+        const QPolygonF triangle({ QPointF(32, 3), QPointF(62, 60), QPointF(2, 60) });
         painter.setPen(QPen(Qt::black, 2));
         painter.setBrush(QColor(255, 204, 0));
         painter.drawPolygon(triangle);
