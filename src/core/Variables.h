@@ -16,7 +16,7 @@
 // it then gives each the stored value or its default.
 namespace Variables {
 
-inline const QColor Noir(0, 0, 0);
+inline const QColor Black(0, 0, 0);
 
 // Keys that two other parts share in the store.
 inline constexpr char LastDocumentsChapter[] = "LastDocuments";
@@ -35,7 +35,7 @@ inline int32_t IMP_PointMin = 0;
 inline bool MontrerPotentiel = false;
 inline bool VoirChevelu = false;
 inline QString CheminPastille;
-inline QColor Forme_Couleur = Noir;
+inline QColor Forme_Couleur = Black;
 inline bool FormePleine = false;
 inline bool DeplacerSousEnsemble_SCH = false;
 inline bool DeplacerSousEnsemble_PCB = false;
@@ -84,17 +84,17 @@ inline bool Attirance_ToutesCouches = false;
 inline bool Attirance_Polygones = false;
 
 // "EnvColors"
-inline QColor RoutageCouleurDeFond = Noir;
-inline QColor RoutageCouleurDeGrille = Noir;
-inline QColor SchemaCouleurDeFond = Noir;
-inline QColor SchemaCouleurDeGrille = Noir;
-inline QColor Color_SelectedPotential = Noir;
-inline QColor Color_SelectedObjets = Noir;
-inline QColor Color_LightedObjets = Noir;
-inline QColor ColorOriginLinesSCH = Noir;
-inline QColor ColorOriginLinesPCB = Noir;
+inline QColor RoutageCouleurDeFond = Black;
+inline QColor RoutageCouleurDeGrille = Black;
+inline QColor SchemaCouleurDeFond = Black;
+inline QColor SchemaCouleurDeGrille = Black;
+inline QColor Color_SelectedPotential = Black;
+inline QColor Color_SelectedObjets = Black;
+inline QColor Color_LightedObjets = Black;
+inline QColor ColorOriginLinesSCH = Black;
+inline QColor ColorOriginLinesPCB = Black;
 inline QColor Color_RectSelect = QColor(31, 31, 31);
-inline QColor Color_Cheveu = Noir;
+inline QColor Color_Cheveu = Black;
 
 // "Electrical"
 inline bool Afficher_Erreur_Electrique = false;

@@ -251,6 +251,22 @@ TEST_F(Settings, ValuesThatWouldDivideByZeroOrLoopAreClamped)
     }
 }
 
+TEST_F(Settings, NonNumericValuesEverywhereGiveUsableSettings)
+{
+    std::vector<std::pair<QStringList, QString>> entries;
+    for (const SettingRow& row : settingRows())
+        entries.push_back({ { QString::fromUtf8(row.chapter), QString::fromUtf8(row.key) }, "garbage" });
+    entries.push_back({ { "LastDocuments", "NumberLastDocuments" }, "many" });
+    writeFile(entries);
+    EXPECT_TRUE(Initialiser_variables());
+    EXPECT_FALSE(AfficherCommentaires);
+    EXPECT_EQ(AttirancePix, 0);
+    EXPECT_EQ(NmbPasTranslation, 2);
+    EXPECT_EQ(PrintL_Res, 1);
+    EXPECT_EQ(RoutageCouleurDeFond, QColor(0, 0, 0));
+    EXPECT_TRUE(AnciensDocs.isEmpty());
+}
+
 TEST_F(Settings, RecentDocumentsSkipMissingKeys)
 {
     writeFile({ { { "LastDocuments", "NumberLastDocuments" }, "3" }, { { "LastDocuments", "LastDoc n°0" }, "/a.OND" },
