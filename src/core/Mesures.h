@@ -1,19 +1,36 @@
 #pragma once
 
+#include <QDateTime>
+#include <QString>
 #include <cstdint>
+#include <vector>
 
-// Conversions between document micrometres and view pixels, and lengths.
+// Lengths are int32 micrometres. At zoom 100 a view pixel is 127 µm; printer
+// pixels follow PrintL_Res (schematic) and PrintR_Res (board) per millimetre.
+// Products are formed in 64 bits and results saturate to the int32 range.
 namespace MethodesGlobales {
 
-// View pixel of a coordinate: (coordinate - origin) x zoom / 12700, truncated;
-// formed in 64 bits and saturated, so a far point never wraps around.
 int32_t ConvertUnitToPix(int32_t coordinate, int32_t zoom, int32_t origin);
-
-// The multiple of step nearest to value (halves away from zero); a step
-// below 1 is taken as 1.
+// A zoom below 1 counts as 1.
+int32_t ConvertPixToUnit(int64_t pixel, int64_t zoom, int64_t origin);
+// The multiple of step nearest to value; a step below 1 counts as 1.
 double Convert_Arrondir_um(double value, double step);
+int32_t ConvertL_UTP(int32_t length);
+int32_t ConvertR_UTP(int32_t length);
 
-// Distance between two points, in single precision.
+// Reads the number a typed text starts with: micrometres, or mils in
+// imperial mode; a text without a number reads 0.
+int32_t Lire_Mesure(const QString& text);
+// The length as text: µm or whole mm in metric, inches or (small) mils in
+// imperial; withUnit appends the unit.
+QString Afficher_Mesure(int32_t length, bool withUnit, bool smallUnit);
+
 float LongueurSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+// The virtual code of the key held down, modifiers skipped; 0 when none.
+int32_t KeyCode();
+// Appends value when the table does not hold it yet.
+void Table_Ajoute_Entree(std::vector<int32_t>& table, int32_t value);
+// Replaces the date codes #DATE_WEEK, #DATE_TIME, #DATE2 and #DATE.
+QString FormulesAffichage(const QString& text, const QDateTime& when = QDateTime::currentDateTime());
 
 } // namespace MethodesGlobales

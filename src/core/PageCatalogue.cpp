@@ -9,6 +9,8 @@
 
 namespace Variables {
 
+std::vector<std::unique_ptr<ClassPage>> PagesList;
+
 void LoadPages()
 {
     // Without a language folder the name designates no file of it.

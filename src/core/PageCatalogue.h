@@ -2,11 +2,17 @@
 
 #include <QString>
 
+#include <memory>
+#include <vector>
+
 class ClassPage;
 
 // The page-size catalogue Variables::PagesList, read from the file
 // "pages_description.txt" of the language folder.
 namespace Variables {
+
+// The page-size catalogue, in file order.
+extern std::vector<std::unique_ptr<ClassPage>> PagesList;
 
 // Rebuilds the catalogue from the file; a missing file leaves it as it is.
 void LoadPages();

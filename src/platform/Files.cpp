@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -84,7 +85,9 @@ QStringList listFolder(const QString& folder, bool skipHidden)
 bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // The write is buffered: a disk that fills up shows only in flush, which
+    // commit does not check on its own.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         if (error)
             *error = file.errorString();
         file.cancelWriting();
@@ -106,8 +109,15 @@ bool moveToTrash(const QString& path)
 {
     if (!QFileInfo::exists(path))
         return false;
-    if (QFile::moveToTrash(path))
-        return true;
+    // Without the folder that holds the home Trash, Qt "trashes" into the
+    // current folder; a Trash path that is not absolute is that failure.
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    QString inTrash;
+    if (QFile::moveToTrash(path, &inTrash)) {
+        if (QFileInfo(inTrash).isAbsolute())
+            return true;
+        QFile::rename(inTrash, path);
+    }
     const QString bad = path + QStringLiteral(".bad");
     QFile::remove(bad);
     return QFile::rename(path, bad);

@@ -49,6 +49,16 @@ const std::vector<TextVariable> textVariables {
     { "core/ui/CaseAvecAide.cpp", "text()", {} },
     { "core/ui/CaseAvecAide.cpp", "Commentaire", {} },
     { "core/ui/MenuAvecTraduction.cpp", "NomEnFrancais", {} },
+    // Error messages: listed where Erreur is called.
+    { "core/MethodesGlobales.cpp", "message", {} },
+    { "core/ui/FenetreErreur.cpp", "text",
+        { { "ErrorWindow", "Quit" }, { "ErrorWindow", "OK" }, { "ErrorWindow", "Fatal Error !" },
+            { "ErrorWindow", "Oops !" }, { "ErrorWindow", "Message :" },
+            { "ErrorWindow", "Now concrete lose its essence !" },
+            { "ErrorWindow", "Sorry, a very important error occured ! Please report it to " },
+            { "ErrorWindow", "An Important error occured. Please go to the doctor." },
+            { "ErrorWindow", "Tiny error occured. Nothing serious…" },
+            { "ErrorWindow", "I don't know this error. Please don't report." } } },
 };
 
 // The chapter of the window that a file builds: used for the chapter
@@ -98,7 +108,7 @@ Source readSource(const QString& absolute, const QString& relative)
             for (qsizetype j = i + 2; j < stop; ++j)
                 mask[j] = u'_';
             i = stop + 1;
-        } else if (code[i] == u'"' || (code[i] == u'\'' && !(i > 0 && code[i - 1].isLetterOrNumber()))) {
+        } else if (code[i] == u'"' || (code[i] == u'\'' && !(i > 0 && code[i - 1].isDigit()))) {
             const QChar quote = code[i++];
             for (; i < n && code[i] != quote; ++i) {
                 if (code[i] == u'\\')

@@ -2,6 +2,8 @@
 #include "document/DocumentWindow.h"
 #include "objects/ZeSuperObjet.h"
 
+#include "CoreTestState.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,9 +92,9 @@ TEST(Class_Document, NetZeroIsRefused)
 {
     Class_Document doc;
     doc.Objets.push_back(std::make_unique<Recoloured>(&doc));
-    ::testing::internal::CaptureStderr();
+    RecordingErrorDisplay errors;
     doc.Chercher_Potentiel(0);
-    const std::string reported = ::testing::internal::GetCapturedStderr();
+    const std::string reported = errors.reported();
     EXPECT_NE(reported.find("3 : No defined electric level !"), std::string::npos) << reported;
     EXPECT_EQ(doc.Potentiel_a_Montrer, -1);
     EXPECT_EQ(static_cast<Recoloured&>(*doc.Objets[0]).recolours, 0);
@@ -106,15 +108,15 @@ TEST(Class_Document, StoredLayerMapping)
     EXPECT_EQ(doc.storedLayerIndex(2), 1);
     doc.Correspondance_Couche.clear();
     EXPECT_EQ(doc.storedLayerIndex(0), 0);
-    ::testing::internal::CaptureStderr();
+    RecordingErrorDisplay errors;
     EXPECT_EQ(doc.storedLayerIndex(-4), 0);
     EXPECT_EQ(doc.storedLayerIndex(9), 0);
     doc.resetReadReports();
     EXPECT_EQ(doc.storedLayerIndex(8), 0);
-    const std::string reported = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(reported.find("Police. -4"), std::string::npos) << reported;
-    EXPECT_EQ(reported.find("Police. 9"), std::string::npos) << reported;
-    EXPECT_NE(reported.find("Police. 8"), std::string::npos) << reported;
+    const std::string reported = errors.reported();
+    EXPECT_NE(reported.find("Police.-4"), std::string::npos) << reported;
+    EXPECT_EQ(reported.find("Police.9"), std::string::npos) << reported;
+    EXPECT_NE(reported.find("Police.8"), std::string::npos) << reported;
 }
 
 } // namespace

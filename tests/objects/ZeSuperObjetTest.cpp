@@ -3,6 +3,8 @@
 
 #include "document/PrefDocOpener.h"
 
+#include "CoreTestState.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -239,9 +241,9 @@ TEST_F(MirrorLayer, MirrorBeyondTheLastLayerIsReportedAndClamped)
     doc.Couches[1].Couche_Miroire = 9;
     ObjetTest& object = add(false, true);
     object.Couche_R = 1;
-    ::testing::internal::CaptureStderr();
+    RecordingErrorDisplay errors;
     object.Miroir_CoucheR();
-    const std::string reported = ::testing::internal::GetCapturedStderr();
+    const std::string reported = errors.reported();
     EXPECT_EQ(object.Couche_R, 4);
     EXPECT_NE(reported.find("2 : Layer error… Redefine miror layers !"), std::string::npos) << reported;
     EXPECT_EQ(pages, std::vector<int32_t> { 1 });
@@ -253,9 +255,9 @@ TEST_F(MirrorLayer, NegativeMirrorIsReportedAndGoesToLayer0)
     doc.Couches[2].Couche_Miroire = -3;
     ObjetTest& object = add(false, true);
     object.Couche_R = 2;
-    ::testing::internal::CaptureStderr();
+    RecordingErrorDisplay errors;
     object.Miroir_CoucheR();
-    const std::string reported = ::testing::internal::GetCapturedStderr();
+    const std::string reported = errors.reported();
     EXPECT_EQ(object.Couche_R, 0);
     EXPECT_NE(reported.find("Layer error"), std::string::npos);
     EXPECT_EQ(pages, std::vector<int32_t> { 1 });
@@ -412,13 +414,13 @@ TEST_F(ZeSuperObjetTest, RecordWithAnUnknownStoredLayerGoesToLayer0ReportedOnce)
         stream.writeInt32(7);
     }
     ByteReader reader(stream.bytes());
-    ::testing::internal::CaptureStderr();
+    RecordingErrorDisplay errors;
     const auto first = ZeSuperObjet::readRecord<ObjetTest>(reader, &doc, 0);
     const auto second = ZeSuperObjet::readRecord<ObjetTest>(reader, &doc, 0);
-    const std::string reported = ::testing::internal::GetCapturedStderr();
+    const std::string reported = errors.reported();
     EXPECT_EQ(first->Couche_R, 0);
     EXPECT_EQ(second->Couche_R, 0);
-    const std::string message = "2 : Corrupted file. Call the Police. 7";
+    const std::string message = "2 : Corrupted file. Call the Police.7";
     const auto at = reported.find(message);
     ASSERT_NE(at, std::string::npos) << reported;
     EXPECT_EQ(reported.find(message, at + 1), std::string::npos);

@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 
+#include "FileSizeLimit.h"
 #include "TempDataFolder.h"
 
 #include <QDir>
@@ -22,7 +23,7 @@ TEST(Files, ListingIsSortedIgnoringCaseAndSkipsHiddenFiles)
     data.write(QStringLiteral("A"), "");
     data.write(QStringLiteral("c"), "");
     data.write(QStringLiteral(".hidden"), "");
-    EXPECT_EQ(Files::listFolder(data.path()), (QStringList{"A", "b", "c"}));
+    EXPECT_EQ(Files::listFolder(data.path()), (QStringList { "A", "b", "c" }));
 }
 
 TEST(Files, AtomicWriteReplacesOrKeepsTheOldFile)
@@ -40,6 +41,23 @@ TEST(Files, AtomicWriteReplacesOrKeepsTheOldFile)
     EXPECT_FALSE(error.isEmpty());
 }
 
+TEST(Files, AtomicWriteThatRunsOutOfSpaceKeepsTheOldFile)
+{
+    TempDataFolder data;
+    const QString path = data.file(QStringLiteral("doc.OND"));
+    ASSERT_TRUE(Files::writeAtomically(path, "old"));
+    bool written = true;
+    {
+        const FileSizeLimit limit(4096);
+        written = Files::writeAtomically(path, QByteArray(10000, 'x'));
+    }
+    EXPECT_FALSE(written);
+    QByteArray bytes;
+    ASSERT_TRUE(Files::readAll(path, bytes));
+    EXPECT_EQ(bytes, "old");
+    EXPECT_EQ(Files::listFolder(data.path(), false), QStringList { "doc.OND" });
+}
+
 TEST(Files, TrashNeverDeletes)
 {
     TempDataFolder data;
@@ -47,13 +65,21 @@ TEST(Files, TrashNeverDeletes)
     const QString path = data.file(QStringLiteral("ONDES 4 Prefs"));
     EXPECT_TRUE(Files::moveToTrash(path));
     EXPECT_FALSE(QFile::exists(path));
-    // Either in the Trash or renamed beside it.
-    if (QFile::exists(path + QStringLiteral(".bad"))) {
-        QByteArray bytes;
-        Files::readAll(path + QStringLiteral(".bad"), bytes);
-        EXPECT_EQ(bytes, "bad");
-    }
+    QByteArray bytes;
+    EXPECT_TRUE(Files::readAll(data.trashed(QStringLiteral("ONDES 4 Prefs")), bytes));
+    EXPECT_EQ(bytes, "bad");
     EXPECT_FALSE(Files::moveToTrash(path));
+}
+
+TEST(Files, TrashWithoutTheDataHomeFolderStillGoesToTheTrash)
+{
+    // Qt puts the file into the current folder when the folder that should
+    // hold the Trash is missing, as the temporary data folder's one is.
+    TempDataFolder data;
+    data.write(QStringLiteral("old.OND"), "x");
+    EXPECT_TRUE(Files::moveToTrash(data.file(QStringLiteral("old.OND"))));
+    EXPECT_TRUE(QFile::exists(data.trashed(QStringLiteral("old.OND"))));
+    EXPECT_FALSE(QDir::current().exists(QStringLiteral("files/old.OND")));
 }
 
 TEST(Files, AppendTextCreatesThenAppends)

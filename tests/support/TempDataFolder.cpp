@@ -30,11 +30,22 @@ TempDataFolder::TempDataFolder(bool copyShipped)
     if (copyShipped)
         copyTree(QStringLiteral(ONDES_SOURCE_DIR "/data/Ondes Datas"), dir.path());
     Files::setDataFolder(path());
+    previousDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", (path() + QStringLiteral(".home/share")).toUtf8());
 }
 
 TempDataFolder::~TempDataFolder()
 {
     Files::setDataFolder({});
+    if (previousDataHome.isEmpty())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", previousDataHome);
+}
+
+QString TempDataFolder::trashed(const QString& name) const
+{
+    return path() + QStringLiteral(".home/share/Trash/files/") + name;
 }
 
 QString TempDataFolder::path() const

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
 // A fresh "Ondes Datas" for one test: the program reads and writes there and
-// it is removed afterwards. copyShipped fills it with the shipped data.
+// it is removed afterwards. copyShipped fills it with the shipped data. The
+// user's Trash lies inside it too, in a folder not created yet.
 class TempDataFolder {
 public:
     explicit TempDataFolder(bool copyShipped = false);
@@ -13,7 +15,10 @@ public:
     QString path() const; // ends with "/"
     QString file(const QString& relative) const { return path() + relative; }
     void write(const QString& relative, const QByteArray& bytes) const;
+    // Where the Trash keeps a trashed file of that name.
+    QString trashed(const QString& name) const;
 
 private:
     QTemporaryDir dir;
+    QByteArray previousDataHome;
 };

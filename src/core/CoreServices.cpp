@@ -1,0 +1,24 @@
+#include "core/CoreServices.h"
+
+#include "core/MethodesGlobales.h"
+#include "core/Variables.h"
+
+namespace CoreServices {
+
+bool start()
+{
+    Variables::OuvrirFichierErreur();
+    return Variables::Initialiser_variables();
+}
+
+void quit()
+{
+    if (Variables::Preferences) {
+        Variables::Sauver_Variables();
+        Variables::Preferences->Fichier_Ecrire();
+    }
+    Variables::FichierTexteErreur.reset();
+    MethodesGlobales::Erreurs_RepportByMail();
+}
+
+} // namespace CoreServices
