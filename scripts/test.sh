@@ -8,7 +8,7 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-cmake -S . -B build-check -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DONDES_SANITIZE=ON
+cmake -S . -B build-check -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DONDES_SANITIZE=ON
 cmake --build build-check --parallel "$(nproc)"
 ctest --test-dir build-check --output-on-failure --parallel "$(nproc)" --timeout 300
 for bench in build-check/bin/bench_*; do
