@@ -130,9 +130,10 @@ void ZeRoutagePolygone::Event_Enregistre(ByteWriter& stream)
 {
     stream.writeString(QStringLiteral("R_Polygone"));
     stream.writeInt32(Couche_R);
-    // The reader takes the colour bytes from the width field, so the two
-    // are written together whatever the width holds.
-    stream.writeInt32(Plein ? -1 : Epaisseur);
+    // The reader takes the fill, and with it the colour bytes, from the
+    // width field: an outline never writes a width it would read as filled.
+    const bool marqueDeRemplissage = Epaisseur == -1 || Epaisseur == MarqueOui;
+    stream.writeInt32(Plein ? -1 : (marqueDeRemplissage ? 0 : Epaisseur));
     if (Plein) {
         stream.writeByte(static_cast<uint8_t>(Couleur.red()));
         stream.writeByte(static_cast<uint8_t>(Couleur.green()));

@@ -300,6 +300,24 @@ TEST_F(Polygone, OutlineRecord)
     EXPECT_EQ(enregistrement(*read), bytes);
 }
 
+TEST_F(Polygone, OutlineNeverWritesAWidthReadAsFilled)
+{
+    doc.Correspondance_Couche = { 0, 1, 2 };
+    for (int32_t width : { -1, 0x034F7569 }) {
+        auto p = carre(false);
+        p->Couche_R = CoucheLegende;
+        p->ChangerProprietes(7, width);
+        ByteReader stream(enregistrement(*p));
+        auto read = BoardRecordReader::lireObjet(stream, &doc);
+        ASSERT_NE(read, nullptr) << width;
+        EXPECT_TRUE(stream.atEnd());
+        EXPECT_FALSE(read->Plein);
+        EXPECT_EQ(static_cast<ZeRoutagePolygone&>(*read).Epaisseur, 0);
+        EXPECT_EQ(static_cast<ZeRoutagePolygone&>(*read).pointCount(), 4);
+    }
+    EXPECT_EQ(state.reported(), "");
+}
+
 TEST_F(Polygone, OlderFillMarkers)
 {
     ByteReader oui(Octets().tag("R_Polygone").i32({ 0, 0x034F7569 }).u8({ 9, 8, 7 }).i32({ 0, 4, 5 }).bytes());
