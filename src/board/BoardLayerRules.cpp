@@ -1,0 +1,37 @@
+#include "board/BoardLayerRules.h"
+
+#include "core/Variables.h"
+#include "document/Class_Document.h"
+#include "objects/ZeSuperObjet.h"
+
+namespace BoardLayerRules {
+
+int32_t typeCouche(const ZeSuperObjet& object)
+{
+    const Couche* layer = object.MonDoc != nullptr ? object.MonDoc->layerAt(object.Couche_R) : nullptr;
+    return layer != nullptr ? layer->Type : -1;
+}
+
+bool coucheVisible(const ZeSuperObjet& object)
+{
+    const Couche* layer = object.MonDoc != nullptr ? object.MonDoc->layerAt(object.Couche_R) : nullptr;
+    return layer != nullptr && layer->Visible;
+}
+
+bool atteignable(const ZeSuperObjet& object)
+{
+    return coucheVisible(object)
+        && (object.Couche_R == object.MonDoc->RoutageCoucheDeTravail || !Variables::SelectionCoucheSeulement);
+}
+
+void extraire(ZeSuperObjet& object)
+{
+    if (object.MonDoc == nullptr || typeCouche(object) == Couche::TypeComposants) {
+        object.Electric = false;
+        return;
+    }
+    object.MonDoc->Electric_List_Objet_Routage.push_back(&object);
+    object.Electric = true;
+}
+
+} // namespace BoardLayerRules

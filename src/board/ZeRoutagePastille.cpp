@@ -1,0 +1,215 @@
+#include "board/ZeRoutagePastille.h"
+
+#include "board/BoardLayerRules.h"
+#include "core/Mesures.h"
+#include "core/Variables.h"
+#include "document/Class_Document.h"
+#include "objects/Geometrie.h"
+#include "platform/ByteReader.h"
+#include "platform/ByteWriter.h"
+#include "platform/SafeMath.h"
+
+#include <utility>
+
+namespace {
+
+// centre + size × fraction, in double, the fraction dropped.
+int32_t offset(int32_t centre, int32_t size, double fraction)
+{
+    return SafeMath::truncateToInt32(centre + size * fraction);
+}
+
+} // namespace
+
+ZeRoutagePastille::ZeRoutagePastille(int32_t x, int32_t y, Class_Document* document)
+    : ZeSuperObjet(document)
+    , Hauteur(Variables::PastilleHauteur)
+    , Largeur(Variables::PastilleLargeur)
+    , X(x)
+    , Y(y)
+    , DiametreTrou(Variables::PastilleTrou)
+{
+    Routage = true;
+    CalcMinMax();
+    SetGoodColor();
+}
+
+ZeRoutagePastille::ZeRoutagePastille(ByteReader& stream, Class_Document* document, int32_t version)
+    : ZeSuperObjet(stream, document, version)
+{
+}
+
+void ZeRoutagePastille::Translater(int32_t dx, int32_t dy, bool SchemaView)
+{
+    if (SchemaView)
+        return;
+    X = SafeMath::saturate(int64_t { X } + dx);
+    Y = SafeMath::saturate(int64_t { Y } + dy);
+    CalcMinMax();
+}
+
+std::unique_ptr<ZeSuperObjet> ZeRoutagePastille::Cloner() const
+{
+    auto copy = std::make_unique<ZeRoutagePastille>(X, Y, MonDoc);
+    copy->Largeur = Largeur;
+    copy->Hauteur = Hauteur;
+    copy->DiametreTrou = DiametreTrou;
+    copy->Type = Type;
+    copy->Angle = Angle;
+    copy->CalcMinMax();
+    return copy;
+}
+
+void ZeRoutagePastille::Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView)
+{
+    if (SchemaView)
+        return;
+    Geometrie::tourner(X, Y, cx, cy, angle);
+    if (angle == 90 || angle == -90 || angle == 270 || angle == -270)
+        std::swap(Largeur, Hauteur);
+    CalcMinMax();
+}
+
+void ZeRoutagePastille::Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView)
+{
+    if (SchemaView)
+        return;
+    if (horizontal)
+        X = Geometrie::miroir(X, cx);
+    else
+        Y = Geometrie::miroir(Y, cy);
+    Miroir_CoucheR();
+    CalcMinMax();
+    SetGoodColor();
+}
+
+bool ZeRoutagePastille::Purger()
+{
+    CalcMinMax();
+    return Hauteur == 0 || Largeur == 0;
+}
+
+void ZeRoutagePastille::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView)
+{
+    if (SchemaView)
+        return;
+    X = Geometrie::echelle(X, cx, kx);
+    Y = Geometrie::echelle(Y, cy, ky);
+    DiametreTrou = SafeMath::truncateToInt32(DiametreTrou * ((double(kx) + ky) / 2.0) / 1000.0);
+    Largeur = Geometrie::echelle(Largeur, 0, kx);
+    Hauteur = Geometrie::echelle(Hauteur, 0, ky);
+    CalcMinMax();
+}
+
+void ZeRoutagePastille::CalcMinMax()
+{
+    XRMin = offset(X, Largeur, -0.5);
+    XRMax = offset(X, Largeur, 0.5);
+    YRMin = offset(Y, Hauteur, -0.5);
+    YRMax = offset(Y, Hauteur, 0.5);
+}
+
+void ZeRoutagePastille::Get_Properties(int32_t x, int32_t y, bool SchemaView)
+{
+    if (!Point_SourisXY(x, y, SchemaView))
+        return;
+    // Through the measure texts, as the sizes palette's fields show and read them.
+    auto asShown = [](int32_t length) {
+        return MethodesGlobales::Lire_Mesure(MethodesGlobales::Afficher_Mesure(length, true, true));
+    };
+    Variables::PastilleLargeur = asShown(Largeur);
+    Variables::PastilleHauteur = asShown(Hauteur);
+    Variables::PastilleTrou = asShown(DiametreTrou);
+}
+
+int32_t ZeRoutagePastille::Attirance_Proximite(int32_t x, int32_t y, bool SchemaView)
+{
+    if (!BonCote(SchemaView) || !BoardLayerRules::coucheVisible(*this))
+        return PasDeCible;
+    return SafeMath::truncateToInt32(MethodesGlobales::LongueurSegment(X, Y, x, y));
+}
+
+void ZeRoutagePastille::Attirance_RecupXY(int32_t& x, int32_t& y)
+{
+    x = X;
+    y = Y;
+}
+
+bool ZeRoutagePastille::Event_Electric_Touche_R_E(ZeSuperObjet& other)
+{
+    return &other != this && other.Electric_Verif_Point(X, Y, false);
+}
+
+void ZeRoutagePastille::Event_Electric_extraireObjet_E()
+{
+    if (MonDoc == nullptr)
+        return;
+    MonDoc->Electric_List_Objet_Routage.push_back(this);
+    Electric = true;
+}
+
+bool ZeRoutagePastille::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
+{
+    return !SchemaView && BoardLayerRules::atteignable(*this) && dansRectangle(x, y);
+}
+
+bool ZeRoutagePastille::Event_Electric_Verif_Segment_E(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    const int32_t xa = offset(X, Largeur, -0.5);
+    const int32_t xb = offset(X, Largeur, -0.375);
+    const int32_t xc = offset(X, Largeur, 0.375);
+    const int32_t xd = offset(X, Largeur, 0.5);
+    const int32_t ya = offset(Y, Hauteur, -0.5);
+    const int32_t yb = offset(Y, Hauteur, -0.375);
+    const int32_t yc = offset(Y, Hauteur, 0.375);
+    const int32_t yd = offset(Y, Hauteur, 0.5);
+    const int32_t edges[8][4] = { { xb, ya, xc, ya }, { xb, yd, xc, yd }, { xa, yb, xa, yc }, { xd, yb, xd, yc },
+        { xa, yb, xb, ya }, { xc, ya, xd, yb }, { xd, yc, xc, yd }, { xb, yd, xa, yc } };
+    for (const auto& e : edges) {
+        if (Segment_Croise(x1, y1, x2, y2, e[0], e[1], e[2], e[3]))
+            return true;
+    }
+    return false;
+}
+
+void ZeRoutagePastille::Event_ChangePropriete(int32_t code, int32_t value)
+{
+    if (value == 0)
+        return;
+    if (code == 2)
+        Hauteur = value;
+    else if (code == 3)
+        Largeur = value;
+    else if (code == 4)
+        DiametreTrou = value;
+}
+
+void ZeRoutagePastille::Event_NouveauParFichier(ByteReader& stream, int32_t)
+{
+    Hauteur = stream.readInt32();
+    Largeur = stream.readInt32();
+    DiametreTrou = stream.readInt32();
+    X = stream.readInt32();
+    Y = stream.readInt32();
+    Type = stream.readInt32();
+    Angle = stream.readInt32();
+    Routage = true;
+    Schema = false;
+}
+
+void ZeRoutagePastille::Event_Enregistre(ByteWriter& stream)
+{
+    stream.writeString(QStringLiteral("R_Past"));
+    for (int32_t value : { Hauteur, Largeur, DiametreTrou, X, Y, Type, Angle })
+        stream.writeInt32(value);
+}
+
+bool ZeRoutagePastille::Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool SchemaView)
+{
+    return !SchemaView && dansRectangle(x, y);
+}
+
+bool ZeRoutagePastille::dansRectangle(int32_t x, int32_t y) const
+{
+    return X - Largeur / 2.0 <= x && x <= X + Largeur / 2.0 && Y - Hauteur / 2.0 <= y && y <= Y + Hauteur / 2.0;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "objects/ZeSuperObjet.h"
+
+// A copper land with a round hole, on layer 0 so that it belongs to every
+// layer. Its contacts use its bounding rectangle and an octagon cut from it,
+// whatever its drawn outline.
+class ZeRoutagePastille : public ZeSuperObjet {
+public:
+    // A pad of the current default size centred on (x, y).
+    ZeRoutagePastille(int32_t x, int32_t y, Class_Document* document);
+    ZeRoutagePastille(ByteReader& stream, Class_Document* document, int32_t version);
+
+    void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
+    std::unique_ptr<ZeSuperObjet> Cloner() const override;
+    // Turns the centre only; a quarter turn also exchanges width and height.
+    void Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView) override;
+    void Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView) override;
+    bool Purger() override;
+    // The hole follows the mean of the two factors.
+    void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override;
+    void CalcMinMax() override;
+    // The pipette: the pad's sizes become the default pad size.
+    void Get_Properties(int32_t x, int32_t y, bool SchemaView) override;
+    int32_t Attirance_Proximite(int32_t x, int32_t y, bool SchemaView) override;
+    void Attirance_RecupXY(int32_t& x, int32_t& y) override;
+
+    int32_t Hauteur = 0;
+    int32_t Largeur = 0;
+    int32_t X = 0;
+    int32_t Y = 0;
+    int32_t DiametreTrou = 0;
+    // Carried through the record and the copy; nothing reads them.
+    int32_t Type = 0;
+    int32_t Angle = 0;
+
+protected:
+    bool Event_Electric_Touche_R_E(ZeSuperObjet& other) override;
+    void Event_Electric_extraireObjet_E() override;
+    bool Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView) override;
+    bool Event_Electric_Verif_Segment_E(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+    void Event_ChangePropriete(int32_t code, int32_t value) override;
+    void Event_NouveauParFichier(ByteReader& stream, int32_t version) override;
+    void Event_Enregistre(ByteWriter& stream) override;
+    bool Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool SchemaView) override;
+
+private:
+    bool dansRectangle(int32_t x, int32_t y) const;
+};

@@ -1,0 +1,274 @@
+#include "board/ZeRoutagePastilleEtendue.h"
+
+#include "board/BoardRecordReader.h"
+#include "board/PadShapeDocument.h"
+#include "core/MethodesGlobales.h"
+#include "core/Variables.h"
+#include "document/Class_Document.h"
+#include "objects/Geometrie.h"
+#include "platform/ByteReader.h"
+#include "platform/ByteWriter.h"
+#include "platform/SafeMath.h"
+
+#include <algorithm>
+
+namespace {
+
+int32_t largeur(const ZeSuperObjet& shape)
+{
+    return SafeMath::saturate(int64_t { shape.XRMax } - shape.XRMin);
+}
+
+int32_t hauteur(const ZeSuperObjet& shape)
+{
+    return SafeMath::saturate(int64_t { shape.YRMax } - shape.YRMin);
+}
+
+// size × 1000 ÷ current, the per-mille factor that makes current size.
+int32_t facteur(int32_t size, int32_t current)
+{
+    return SafeMath::truncateToInt32(double(size) / current * 1000.0);
+}
+
+} // namespace
+
+ZeRoutagePastilleEtendue::ZeRoutagePastilleEtendue(Class_Document* document)
+    : ZeSuperObjet(document)
+{
+    Routage = true;
+}
+
+ZeRoutagePastilleEtendue::ZeRoutagePastilleEtendue(
+    int32_t x, int32_t y, int32_t hole, std::unique_ptr<ZeSuperObjet> shape, Class_Document* document)
+    : ZeSuperObjet(document)
+    , DiametreTrou(hole)
+    , X(x)
+    , Y(y)
+    , SousObjet(std::move(shape))
+{
+    Routage = true;
+    if (SousObjet != nullptr) {
+        SousObjet->Desselectionner();
+        SousObjet->Translater(x, y, false);
+        Schema = SousObjet->Schema;
+    }
+    CalcMinMax();
+}
+
+ZeRoutagePastilleEtendue::ZeRoutagePastilleEtendue(ByteReader& stream, Class_Document* document, int32_t version)
+    : ZeSuperObjet(stream, document, version)
+{
+}
+
+ZeRoutagePastilleEtendue::~ZeRoutagePastilleEtendue() = default;
+
+std::unique_ptr<ZeRoutagePastilleEtendue> ZeRoutagePastilleEtendue::depuisFichier(
+    const QString& path, Class_Document* document)
+{
+    std::unique_ptr<PadShapeDocument> source = PadShapeDocument::lire(path);
+    std::unique_ptr<ZeSuperObjet> shape = source != nullptr ? source->prendrePremierObjet() : nullptr;
+    if (shape != nullptr) {
+        shape->Changer_Document(document);
+        shape->Translater(-source->OrigineLX, -source->OrigineLY, true);
+        shape->Translater(-source->OrigineRX, -source->OrigineRY, false);
+        shape->CalcMinMax();
+    }
+    // Nothing can size a shape with no width or no height to the pad.
+    if (shape == nullptr || largeur(*shape) <= 0 || hauteur(*shape) <= 0) {
+        MethodesGlobales::Erreur(QStringLiteral("This pad shape cannot be used : "), path, 3);
+        return nullptr;
+    }
+    std::unique_ptr<ZeRoutagePastilleEtendue> pad(new ZeRoutagePastilleEtendue(document));
+    pad->DiametreTrou = Variables::PastilleTrou;
+    shape->Zoomer(facteur(Variables::PastilleLargeur, largeur(*shape)),
+        facteur(Variables::PastilleHauteur, hauteur(*shape)), pad->X, pad->Y, false);
+    pad->Schema = shape->Schema;
+    pad->SousObjet = std::move(shape);
+    pad->CalcMinMax();
+    return pad;
+}
+
+void ZeRoutagePastilleEtendue::Translater(int32_t dx, int32_t dy, bool SchemaView)
+{
+    if (SousObjet != nullptr)
+        SousObjet->Translater(dx, dy, SchemaView);
+    if (!SchemaView) {
+        X = SafeMath::saturate(int64_t { X } + dx);
+        Y = SafeMath::saturate(int64_t { Y } + dy);
+    }
+    CalcMinMax();
+}
+
+std::unique_ptr<ZeSuperObjet> ZeRoutagePastilleEtendue::Cloner() const
+{
+    std::unique_ptr<ZeSuperObjet> shape = SousObjet != nullptr ? SousObjet->Cloner() : nullptr;
+    if (shape == nullptr)
+        return nullptr;
+    auto copy = std::make_unique<ZeRoutagePastilleEtendue>(0, 0, DiametreTrou, std::move(shape), MonDoc);
+    copy->X = X;
+    copy->Y = Y;
+    copy->CalcMinMax();
+    return copy;
+}
+
+void ZeRoutagePastilleEtendue::Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView)
+{
+    if (!SchemaView)
+        Geometrie::tourner(X, Y, cx, cy, angle);
+    if (SousObjet != nullptr)
+        SousObjet->Tourner(cx, cy, angle, SchemaView);
+    CalcMinMax();
+}
+
+void ZeRoutagePastilleEtendue::Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView)
+{
+    if (SousObjet != nullptr)
+        SousObjet->Miroir(cx, cy, horizontal, SchemaView);
+    if (SchemaView)
+        return;
+    if (horizontal)
+        X = Geometrie::miroir(X, cx);
+    else
+        Y = Geometrie::miroir(Y, cy);
+    CalcMinMax();
+}
+
+bool ZeRoutagePastilleEtendue::Purger()
+{
+    if (SousObjet == nullptr)
+        return true;
+    SousObjet->MonDoc = MonDoc;
+    return SousObjet->Purger();
+}
+
+void ZeRoutagePastilleEtendue::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView)
+{
+    if (!SchemaView) {
+        X = Geometrie::echelle(X, cx, kx);
+        Y = Geometrie::echelle(Y, cy, ky);
+        DiametreTrou = SafeMath::truncateToInt32(DiametreTrou * ((double(kx) + ky) / 2.0) / 1000.0);
+    }
+    if (SousObjet != nullptr)
+        SousObjet->Zoomer(kx, ky, cx, cy, SchemaView);
+    CalcMinMax();
+}
+
+void ZeRoutagePastilleEtendue::CalcMinMax()
+{
+    XRMin = XRMax = X;
+    YRMin = YRMax = Y;
+    if (SousObjet == nullptr)
+        return;
+    SousObjet->CalcMinMax();
+    XRMax = std::max(SousObjet->XRMax, X);
+    XRMin = std::min(SousObjet->XRMin, X);
+    YRMax = std::max(SousObjet->YRMax, Y);
+    YRMin = std::min(SousObjet->YRMin, Y);
+}
+
+void ZeRoutagePastilleEtendue::SetGoodColor()
+{
+    if (SousObjet != nullptr)
+        SousObjet->SetGoodColor();
+}
+
+void ZeRoutagePastilleEtendue::Changer_Document(Class_Document* document)
+{
+    MonDoc = document;
+    if (SousObjet != nullptr)
+        SousObjet->Changer_Document(document);
+}
+
+void ZeRoutagePastilleEtendue::Hightlight(bool on)
+{
+    if (SousObjet != nullptr)
+        SousObjet->Hightlight(on);
+    HightLighted = on;
+    SetGoodColor();
+}
+
+void ZeRoutagePastilleEtendue::Event_Electric_extraireObjet_E()
+{
+    if (MonDoc == nullptr)
+        return;
+    MonDoc->Electric_List_Objet_Routage.push_back(this);
+    Electric = true;
+    if (SousObjet != nullptr)
+        SousObjet->Electric_ExtraireObjet();
+}
+
+bool ZeRoutagePastilleEtendue::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
+{
+    return SousObjet != nullptr && SousObjet->Point_SourisXY(x, y, SchemaView);
+}
+
+void ZeRoutagePastilleEtendue::redimensionner(int32_t value, bool width)
+{
+    if (SousObjet == nullptr)
+        return;
+    const int32_t current = width ? largeur(*SousObjet) : hauteur(*SousObjet);
+    // A shape without extent on that axis cannot be scaled to a size.
+    if (current <= 0)
+        return;
+    const int32_t k = facteur(value, current);
+    SousObjet->Zoomer(width ? k : 1000, width ? 1000 : k, X, Y, false);
+}
+
+void ZeRoutagePastilleEtendue::Event_ChangePropriete(int32_t code, int32_t value)
+{
+    if (value == 0)
+        return;
+    if (code == 2)
+        redimensionner(value, false);
+    else if (code == 3)
+        redimensionner(value, true);
+    else if (code == 4)
+        DiametreTrou = value;
+}
+
+void ZeRoutagePastilleEtendue::Event_Selectionne()
+{
+    if (SousObjet != nullptr)
+        SousObjet->Selectionner();
+}
+
+void ZeRoutagePastilleEtendue::Event_Desselectionne()
+{
+    if (SousObjet != nullptr)
+        SousObjet->Desselectionner();
+}
+
+void ZeRoutagePastilleEtendue::Event_Enregistre(ByteWriter& stream)
+{
+    stream.writeString(QStringLiteral("R_PastEtendue"));
+    stream.writeInt32(DiametreTrou);
+    stream.writeInt32(X);
+    stream.writeInt32(Y);
+    if (SousObjet != nullptr)
+        SousObjet->Enregistrer(stream);
+}
+
+void ZeRoutagePastilleEtendue::Event_NouveauParFichier(ByteReader& stream, int32_t)
+{
+    DiametreTrou = stream.readInt32();
+    X = stream.readInt32();
+    Y = stream.readInt32();
+    SousObjet = BoardRecordReader::lireObjet(stream, MonDoc);
+    // A pad without its shape cannot be kept.
+    if (SousObjet == nullptr)
+        stream.fail();
+    Routage = true;
+    Schema = SousObjet != nullptr && SousObjet->Schema;
+}
+
+void ZeRoutagePastilleEtendue::Event_Potentiel_Change(int32_t oldNet, int32_t newNet)
+{
+    if (SousObjet != nullptr)
+        SousObjet->Potentiel_Changer(oldNet, newNet);
+}
+
+void ZeRoutagePastilleEtendue::Event_DecalerCouche(bool insert, int32_t layer, int32_t newLayer)
+{
+    if (SousObjet != nullptr)
+        SousObjet->ChangeCouche(insert, layer, newLayer);
+}

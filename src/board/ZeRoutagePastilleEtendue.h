@@ -1,0 +1,59 @@
+#pragma once
+
+#include "objects/ZeSuperObjet.h"
+
+#include <QString>
+
+// A pad whose copper outline is another board object (or group), its shape,
+// taken from a pad-shape document. The pad keeps the centre and the hole and
+// passes nearly everything else to the shape, which it owns. Its own contact
+// tests answer False: the shape enters the connection list in its place.
+class ZeRoutagePastilleEtendue : public ZeSuperObjet {
+public:
+    // The pad made from the pad-shape document at path, its shape scaled to
+    // the default pad size about the centre (0, 0). A file that is missing or
+    // unreadable, holds no object, or whose shape has no width or no height
+    // is refused with a level-3 report: nullptr, nothing to place.
+    static std::unique_ptr<ZeRoutagePastilleEtendue> depuisFichier(const QString& path, Class_Document* document);
+    // Takes the shape, deselected and moved by (x, y) in the board view.
+    ZeRoutagePastilleEtendue(
+        int32_t x, int32_t y, int32_t hole, std::unique_ptr<ZeSuperObjet> shape, Class_Document* document);
+    // Reads the centre, the hole and the nested shape record; a shape that
+    // cannot be read fails the stream.
+    ZeRoutagePastilleEtendue(ByteReader& stream, Class_Document* document, int32_t version);
+    ~ZeRoutagePastilleEtendue() override;
+
+    void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
+    // Same centre and hole, an independent copy of the shape left in place.
+    std::unique_ptr<ZeSuperObjet> Cloner() const override;
+    void Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView) override;
+    void Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView) override;
+    bool Purger() override;
+    void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override;
+    // The shape's box widened to hold the centre.
+    void CalcMinMax() override;
+    void SetGoodColor() override;
+    void Changer_Document(Class_Document* document) override;
+    void Hightlight(bool on) override;
+
+    int32_t DiametreTrou = 0;
+    int32_t X = 0;
+    int32_t Y = 0;
+    std::unique_ptr<ZeSuperObjet> SousObjet;
+
+protected:
+    void Event_Electric_extraireObjet_E() override;
+    bool Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView) override;
+    void Event_ChangePropriete(int32_t code, int32_t value) override;
+    void Event_Selectionne() override;
+    void Event_Desselectionne() override;
+    void Event_Enregistre(ByteWriter& stream) override;
+    void Event_NouveauParFichier(ByteReader& stream, int32_t version) override;
+    void Event_Potentiel_Change(int32_t oldNet, int32_t newNet) override;
+    void Event_DecalerCouche(bool insert, int32_t layer, int32_t newLayer) override;
+
+private:
+    explicit ZeRoutagePastilleEtendue(Class_Document* document);
+    // Scales the shape so that its board size along one axis becomes value.
+    void redimensionner(int32_t value, bool width);
+};

@@ -1,0 +1,214 @@
+#include "board/ZeRoutagePolygone.h"
+
+#include "board/BoardLayerRules.h"
+#include "core/Variables.h"
+#include "document/Class_Document.h"
+#include "platform/ByteReader.h"
+#include "platform/ByteWriter.h"
+
+#include <algorithm>
+
+namespace {
+
+// Older records held the fill flag here as the string "Oui" or "Non".
+constexpr int32_t MarqueOui = 0x034F7569;
+constexpr int32_t MarqueNon = 0x034E6F6E;
+
+} // namespace
+
+ZeRoutagePolygone::ZeRoutagePolygone(bool rectangle, Class_Document* document)
+    : ZeObjt_MultiPts(document)
+{
+    Routage = true;
+    prendreRemplissage();
+    Rectangle = rectangle;
+    CalcMinMax();
+    SetGoodColor();
+}
+
+ZeRoutagePolygone::ZeRoutagePolygone(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Class_Document* document)
+    : ZeObjt_MultiPts(document)
+{
+    Routage = true;
+    AjouterPoint(x1, y1, -1);
+    AjouterPoint(x2, y1, -1);
+    AjouterPoint(x2, y2, -1);
+    AjouterPoint(x1, y2, -1);
+    prendreRemplissage();
+    CalcMinMax();
+    SetGoodColor();
+}
+
+ZeRoutagePolygone::ZeRoutagePolygone(ByteReader& stream, Class_Document* document, int32_t version)
+    : ZeObjt_MultiPts(stream, document, version)
+{
+}
+
+void ZeRoutagePolygone::prendreRemplissage()
+{
+    if (MonDoc != nullptr)
+        Couche_R = MonDoc->RoutageCoucheDeTravail;
+    Plein = Variables::FormePleine;
+    if (!Plein)
+        return;
+    Epaisseur = -1;
+    if (BoardLayerRules::typeCouche(*this) != Couche::TypeCuivre)
+        Couleur = Variables::Forme_Couleur;
+}
+
+std::unique_ptr<ZeSuperObjet> ZeRoutagePolygone::Cloner() const
+{
+    auto copy = std::make_unique<ZeRoutagePolygone>(false, MonDoc);
+    copy->Couche_R = Couche_R;
+    copy->Epaisseur = Epaisseur;
+    copy->Couleur = Couleur;
+    copy->Plein = Plein;
+    copy->IsSelected = false;
+    copy->X = X;
+    copy->Y = Y;
+    copy->CalcMinMax();
+    copy->SetGoodColor();
+    return copy;
+}
+
+int32_t ZeRoutagePolygone::CliqueSegment(int32_t x, int32_t y)
+{
+    const int32_t n = pointCount() - 1;
+    for (int32_t k = 1; k <= n + 1; ++k) {
+        const int32_t j = k == n + 1 ? 0 : k;
+        if (Segment_Touche(x, y, X[j], Y[j], X[k - 1], Y[k - 1], -1))
+            return k - 1;
+    }
+    return -1;
+}
+
+bool ZeRoutagePolygone::PointDedans(int32_t x, int32_t y) const
+{
+    if (!Plein || X.empty())
+        return false;
+    const int32_t n = pointCount() - 1;
+    int32_t crossings = 0;
+    for (int32_t k = 1; k <= n + 1; ++k) {
+        const int32_t a = k - 1;
+        const int32_t b = k == n + 1 ? 0 : k;
+        // Only edges whose x span holds x, smaller end excluded: vertical
+        // edges never count and a shared vertex counts once.
+        if (!(std::min(X[a], X[b]) < x && x <= std::max(X[a], X[b])))
+            continue;
+        const double slope = double(int64_t { Y[b] } - Y[a]) / double(int64_t { X[b] } - X[a]);
+        const double intercept = Y[b] - slope * X[b];
+        if (y < slope * x + intercept)
+            ++crossings;
+    }
+    return crossings % 2 == 1;
+}
+
+bool ZeRoutagePolygone::toucheXY(int32_t x, int32_t y)
+{
+    return CliquePoint(x, y) != -1 || CliqueSegment(x, y) != -1 || PointDedans(x, y);
+}
+
+bool ZeRoutagePolygone::Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool SchemaView)
+{
+    return !SchemaView && toucheXY(x, y);
+}
+
+void ZeRoutagePolygone::Event_NouveauPoint(int32_t x, int32_t y, int32_t n)
+{
+    if (Rectangle && pointCount() == 1) {
+        const int32_t x0 = X[0];
+        const int32_t y0 = Y[0];
+        for (const auto& [px, py] : { std::pair { x0, y }, std::pair { x, y }, std::pair { x, y0 } })
+            insertPoint(pointCount(), px, py);
+    } else {
+        NouveauPoint(x, y, n);
+    }
+    LastNmb_Points = pointCount() - 1;
+}
+
+void ZeRoutagePolygone::Event_Enregistre(ByteWriter& stream)
+{
+    stream.writeString(QStringLiteral("R_Polygone"));
+    stream.writeInt32(Couche_R);
+    // The reader takes the fill, and with it the colour bytes, from the
+    // width field: an outline never writes a width it would read as filled.
+    const bool marqueDeRemplissage = Epaisseur == -1 || Epaisseur == MarqueOui;
+    stream.writeInt32(Plein ? -1 : (marqueDeRemplissage ? 0 : Epaisseur));
+    if (Plein) {
+        stream.writeByte(static_cast<uint8_t>(Couleur.red()));
+        stream.writeByte(static_cast<uint8_t>(Couleur.green()));
+        stream.writeByte(static_cast<uint8_t>(Couleur.blue()));
+    }
+    stream.writeInt32(pointCount() - 1);
+    for (int32_t i = 0; i < pointCount(); ++i) {
+        stream.writeInt32(X[i]);
+        stream.writeInt32(Y[i]);
+    }
+}
+
+void ZeRoutagePolygone::Event_NouveauParFichier(ByteReader& stream, int32_t)
+{
+    Couche_R = stream.readInt32();
+    Epaisseur = stream.readInt32();
+    Plein = Epaisseur == -1 || Epaisseur == MarqueOui;
+    if (Plein) {
+        const int red = stream.readByte();
+        const int green = stream.readByte();
+        const int blue = stream.readByte();
+        Couleur = QColor(red, green, blue);
+    }
+    if (Epaisseur == MarqueOui)
+        Epaisseur = -1;
+    else if (Epaisseur == MarqueNon)
+        Epaisseur = 0;
+    const int32_t n = stream.readInt32();
+    if (n < -1 || !stream.canRead(int64_t { n } + 1, 8)) {
+        stream.fail();
+    } else {
+        X.reserve(static_cast<size_t>(n) + 1);
+        Y.reserve(static_cast<size_t>(n) + 1);
+        for (int32_t i = 0; i <= n; ++i) {
+            X.push_back(stream.readInt32());
+            Y.push_back(stream.readInt32());
+        }
+    }
+    Routage = true;
+    Schema = false;
+}
+
+void ZeRoutagePolygone::Event_ChangePropriete(int32_t code, int32_t value)
+{
+    if (Plein)
+        return;
+    const bool copper = BoardLayerRules::typeCouche(*this) == Couche::TypeCuivre;
+    if (code == 6 && value != 0 && copper)
+        Epaisseur = value;
+    else if (code == 7 && !copper)
+        Epaisseur = value;
+}
+
+bool ZeRoutagePolygone::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
+{
+    return !SchemaView && BoardLayerRules::atteignable(*this) && toucheXY(x, y);
+}
+
+bool ZeRoutagePolygone::Event_Electric_Verif_Segment_E(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    if (Plein && PointDedans(x1, y1))
+        return true;
+    const int32_t n = pointCount() - 1;
+    if (n < 0)
+        return false;
+    if (Segment_Croise(X[n], Y[n], X[0], Y[0], x1, y1, x2, y2))
+        return true;
+    for (int32_t k = 1; k <= n; ++k) {
+        if (Segment_Croise(X[k - 1], Y[k - 1], X[k], Y[k], x1, y1, x2, y2))
+            return true;
+    }
+    return false;
+}
+
+void ZeRoutagePolygone::Event_Electric_extraireObjet_E()
+{
+    BoardLayerRules::extraire(*this);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "objects/ZeObjt_MultiPts.h"
+
+// A closed polygon of the board view, filled (a copper area on copper) or
+// an outline. The last vertex joins the first; the first is not repeated.
+class ZeRoutagePolygone : public ZeObjt_MultiPts {
+public:
+    // On the working layer, filled when new shapes are; no vertex yet. The
+    // rectangle tool builds with rectangle True.
+    ZeRoutagePolygone(bool rectangle, Class_Document* document);
+    // The rectangle (x1, y1), (x2, y1), (x2, y2), (x1, y2).
+    ZeRoutagePolygone(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Class_Document* document);
+    ZeRoutagePolygone(ByteReader& stream, Class_Document* document, int32_t version);
+
+    std::unique_ptr<ZeSuperObjet> Cloner() const override;
+    // The closing edge counts, with the index of the last vertex.
+    int32_t CliqueSegment(int32_t x, int32_t y) override;
+    // Filled and inside by the even-odd rule.
+    bool PointDedans(int32_t x, int32_t y) const;
+
+    // Stroke width of an outline; -1 for a filled polygon.
+    int32_t Epaisseur = 0;
+    // Built by the rectangle tool; matters only while it is built.
+    bool Rectangle = false;
+
+protected:
+    bool hasClosingSegment() const override { return true; }
+
+    bool Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool SchemaView) override;
+    void Event_NouveauPoint(int32_t x, int32_t y, int32_t n) override;
+    void Event_Enregistre(ByteWriter& stream) override;
+    void Event_NouveauParFichier(ByteReader& stream, int32_t version) override;
+    void Event_ChangePropriete(int32_t code, int32_t value) override;
+    bool Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView) override;
+    bool Event_Electric_Verif_Segment_E(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+    void Event_Electric_extraireObjet_E() override;
+
+private:
+    void prendreRemplissage();
+    bool toucheXY(int32_t x, int32_t y);
+};

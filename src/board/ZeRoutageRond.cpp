@@ -1,0 +1,119 @@
+#include "board/ZeRoutageRond.h"
+
+#include "board/BoardLayerRules.h"
+#include "core/Variables.h"
+#include "document/Class_Document.h"
+#include "platform/ByteReader.h"
+#include "platform/ByteWriter.h"
+#include "platform/SafeMath.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+ZeRoutageRond::ZeRoutageRond(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Class_Document* document)
+    : ZeSuperRond(document)
+{
+    poserBoite(x1, y1, x2, y2);
+    Routage = true;
+    if (MonDoc != nullptr)
+        Couche_R = MonDoc->RoutageCoucheDeTravail;
+    Plein = Variables::FormePleine;
+    if (Plein) {
+        const bool copper = BoardLayerRules::typeCouche(*this) == Couche::TypeCuivre;
+        Couleur = copper ? QColor(0, 0, 0) : Variables::Forme_Couleur;
+    }
+    CalcMinMax();
+    SetGoodColor();
+}
+
+ZeRoutageRond::ZeRoutageRond(ByteReader& stream, Class_Document* document, int32_t version)
+    : ZeSuperRond(stream, document, version)
+{
+}
+
+void ZeRoutageRond::poserBoite(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    X = std::min(x1, x2);
+    Y = std::min(y1, y2);
+    Largeur = SafeMath::saturate(std::llabs(int64_t { x1 } - x2));
+    Hauteur = SafeMath::saturate(std::llabs(int64_t { y1 } - y2));
+}
+
+std::unique_ptr<ZeSuperObjet> ZeRoutageRond::Cloner() const
+{
+    auto copy = std::make_unique<ZeRoutageRond>(
+        X, Y, SafeMath::saturate(int64_t { X } + Largeur), SafeMath::saturate(int64_t { Y } + Hauteur), MonDoc);
+    copy->Couleur = Couleur;
+    copy->Couche_R = Couche_R;
+    copy->Plein = Plein;
+    copy->SetGoodColor();
+    return copy;
+}
+
+bool ZeRoutageRond::Purger()
+{
+    if (Largeur < 0 || Hauteur < 0)
+        poserBoite(X, Y, SafeMath::saturate(int64_t { X } + Largeur), SafeMath::saturate(int64_t { Y } + Hauteur));
+    CalcMinMax();
+    return Hauteur == 0 || Largeur == 0;
+}
+
+void ZeRoutageRond::CalcMinMax()
+{
+    XRMin = X;
+    XRMax = SafeMath::saturate(int64_t { X } + Largeur);
+    YRMin = Y;
+    YRMax = SafeMath::saturate(int64_t { Y } + Hauteur);
+}
+
+bool ZeRoutageRond::dansBoite(int32_t x, int32_t y) const
+{
+    return X <= x && x <= int64_t { X } + Largeur && Y <= y && y <= int64_t { Y } + Hauteur;
+}
+
+bool ZeRoutageRond::Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool SchemaView)
+{
+    return !SchemaView && dansBoite(x, y);
+}
+
+void ZeRoutageRond::Event_Enregistre(ByteWriter& stream)
+{
+    stream.writeString(QStringLiteral("R_Rond"));
+    stream.writeInt32(Couche_R);
+    stream.writeString(Variables::VraisFaux(Plein));
+    if (Plein) {
+        stream.writeByte(static_cast<uint8_t>(Couleur.red()));
+        stream.writeByte(static_cast<uint8_t>(Couleur.green()));
+        stream.writeByte(static_cast<uint8_t>(Couleur.blue()));
+    }
+    for (int32_t value : { Hauteur, Largeur, X, Y })
+        stream.writeInt32(value);
+}
+
+void ZeRoutageRond::Event_NouveauParFichier(ByteReader& stream, int32_t)
+{
+    Couche_R = stream.readInt32();
+    Plein = Variables::VraisFaux(stream.readString());
+    if (Plein) {
+        const int red = stream.readByte();
+        const int green = stream.readByte();
+        const int blue = stream.readByte();
+        Couleur = QColor(red, green, blue);
+    }
+    Hauteur = stream.readInt32();
+    Largeur = stream.readInt32();
+    X = stream.readInt32();
+    Y = stream.readInt32();
+    Routage = true;
+    Schema = false;
+}
+
+bool ZeRoutageRond::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
+{
+    return !SchemaView && BoardLayerRules::atteignable(*this) && dansBoite(x, y);
+}
+
+void ZeRoutageRond::Event_Electric_extraireObjet_E()
+{
+    BoardLayerRules::extraire(*this);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "objects/ZeSuperRond.h"
+
+// The ellipse of the board view inscribed in its box. Hit and contact tests
+// use the whole box, ends included.
+class ZeRoutageRond : public ZeSuperRond {
+public:
+    // The box between two opposite corners, in any order.
+    ZeRoutageRond(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Class_Document* document);
+    ZeRoutageRond(ByteReader& stream, Class_Document* document, int32_t version);
+
+    std::unique_ptr<ZeSuperObjet> Cloner() const override;
+    // Makes the sizes positive first, so that a circle drawn up or to the
+    // left is handed over with (X, Y) its smaller corner.
+    bool Purger() override;
+    void CalcMinMax() override;
+
+protected:
+    bool Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool SchemaView) override;
+    void Event_Enregistre(ByteWriter& stream) override;
+    void Event_NouveauParFichier(ByteReader& stream, int32_t version) override;
+    bool Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView) override;
+    void Event_Electric_extraireObjet_E() override;
+
+private:
+    void poserBoite(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    bool dansBoite(int32_t x, int32_t y) const;
+};
