@@ -180,4 +180,45 @@ TEST_F(ObjectList, PrintGerberAndPartsListWalkTheListInTheirOrders)
     EXPECT_EQ(doc.IO_Exporter_Nomenclature(), QStringLiteral("\rB\tC1\rA\tR1"));
 }
 
+// Wire 1 and link 2 on net 1000 (the link in copper group -1000 with pad 3);
+// deleting the link drops its net and group and re-checks what is left.
+TEST_F(ObjectList, DeletingTheSelectionDropsItsNetsAndRechecksTheOrphans)
+{
+    auto wire = element(1, true, false);
+    wire->inSchemaList = true;
+    wire->Potentiel_L = 1000;
+    doc.Objet_Ajouter(std::move(wire), false);
+    auto link = element(2, true, true);
+    link->inSchemaList = true;
+    link->inBoardList = true;
+    link->Potentiel_L = 1000;
+    link->Potentiel_R = -1000;
+    Element& linkKept = static_cast<Element&>(*doc.Objet_Ajouter(std::move(link), false));
+    auto pad = element(3, false, true);
+    pad->inBoardList = true;
+    pad->Potentiel_L = 1000;
+    pad->Potentiel_R = -1000;
+    doc.Objet_Ajouter(std::move(pad), false);
+    doc.Electric_ExtractionDesObjets();
+    doc.Electric_Potentiels = { ObjetPotentiel(1000, QStringLiteral("VCC")), ObjetPotentiel(1001, QString()) };
+    linkKept.Selectionner();
+    doc.ObjetsSelectionnes.push_back(&linkKept);
+    doc.AttiranceLastObj = &linkKept;
+
+    doc.Selection_Supprimer();
+    ASSERT_EQ(doc.Objets.size(), 2u);
+    EXPECT_EQ(doc.Objets[0]->Potentiel_L, 0);
+    EXPECT_EQ(doc.Objets[1]->Potentiel_L, 0);
+    EXPECT_EQ(doc.Objets[1]->Potentiel_R, 0);
+    ASSERT_EQ(doc.Electric_Potentiels.size(), 1u);
+    EXPECT_EQ(doc.Electric_Potentiels[0].Numero_Potentiel, 1001);
+    EXPECT_EQ(log, QStringList({ "Verif_L 1", "Verif_R 3" }));
+    EXPECT_TRUE(doc.ObjetsSelectionnes.empty());
+    EXPECT_EQ(doc.AttiranceLastObj, nullptr);
+    EXPECT_TRUE(doc.Modifie);
+    doc.Annuler();
+    EXPECT_EQ(doc.Objets.size(), 3u) << "the snapshot was taken first";
+    EXPECT_EQ(doc.Electric_Potentiels.size(), 2u);
+}
+
 } // namespace
