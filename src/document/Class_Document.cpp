@@ -41,6 +41,15 @@ Class_Document::~Class_Document()
     if (MyWindow != nullptr)
         MyWindow->Close();
     MyWindow = nullptr;
+    // The objects go while the layers and lists they may look at still exist.
+    ObjetsSelectionnes.clear();
+    Electric_List_Objet_Schema.clear();
+    Electric_List_Objet_Routage.clear();
+    Electric_List_Bus.clear();
+    AttiranceLastObj = nullptr;
+    DocSauve.reset();
+    Objets_Cheveux.clear();
+    Objets.clear();
 }
 
 void Class_Document::setDefaultPage(const QString& name, bool side)
