@@ -1,24 +1,98 @@
 #include "document/Class_Document.h"
 
 #include "core/LANGAGE.h"
+#include "core/Mesures.h"
 #include "core/MethodesGlobales.h"
+#include "core/PageCatalogue.h"
+#include "core/Variables.h"
+#include "document/CanvasLayers.h"
+#include "document/DocumentPalettes.h"
 #include "document/DocumentWindow.h"
+#include "document/DocumentWindowFactory.h"
 #include "objects/ViewState.h"
 #include "objects/ZeSuperObjet.h"
+#include "platform/EventLoop.h"
 
-Class_Document::Class_Document()
+#include <algorithm>
+
+Class_Document::Class_Document(bool withWindow)
 {
+    setDefaultPage(Variables::PageL_Default, true);
+    setDefaultPage(Variables::PageR_Default, false);
+    Variables::AfficherPointVert = true;
     ListeFeuilles << LANGAGE::Langue(QStringLiteral("Sheet"), QStringLiteral("Document")) + QStringLiteral(" 1");
-    Couches.emplace_back(QColor(0x00, 0x00, 0x00), Couche::TypeBords, LANGAGE::Langue(QStringLiteral("Edges and pins"), QStringLiteral("Document")), 0);
-    Couches.emplace_back(
-        QColor(0x00, 0x00, 0xFF), Couche::TypeComposants, LANGAGE::Langue(QStringLiteral("Components on components side"), QStringLiteral("Document")), 4);
-    Couches.emplace_back(QColor(0x88, 0xFF, 0x00), Couche::TypeCuivre, LANGAGE::Langue(QStringLiteral("Copper on components side"), QStringLiteral("Document")), 3);
-    Couches.emplace_back(QColor(0x00, 0x88, 0x00), Couche::TypeCuivre, LANGAGE::Langue(QStringLiteral("Copper on copper side"), QStringLiteral("Document")), 2);
-    Couches.emplace_back(
-        QColor(0x99, 0x99, 0xFF), Couche::TypeComposants, LANGAGE::Langue(QStringLiteral("Components on copper side"), QStringLiteral("Document")), 1);
+    Couches.emplace_back(QColor(0x00, 0x00, 0x00), Couche::TypeBords,
+        LANGAGE::Langue(QStringLiteral("Edges and pins"), QStringLiteral("Document")), 0);
+    Couches.emplace_back(QColor(0x00, 0x00, 0xFF), Couche::TypeComposants,
+        LANGAGE::Langue(QStringLiteral("Components on components side"), QStringLiteral("Document")), 4);
+    Couches.emplace_back(QColor(0x88, 0xFF, 0x00), Couche::TypeCuivre,
+        LANGAGE::Langue(QStringLiteral("Copper on components side"), QStringLiteral("Document")), 3);
+    Couches.emplace_back(QColor(0x00, 0x88, 0x00), Couche::TypeCuivre,
+        LANGAGE::Langue(QStringLiteral("Copper on copper side"), QStringLiteral("Document")), 2);
+    Couches.emplace_back(QColor(0x99, 0x99, 0xFF), Couche::TypeComposants,
+        LANGAGE::Langue(QStringLiteral("Components on copper side"), QStringLiteral("Document")), 1);
+    if (withWindow)
+        MyWindow = DocumentWindowFactory::create(*this);
+    Activer();
 }
 
-Class_Document::~Class_Document() = default;
+Class_Document::~Class_Document()
+{
+    if (MyWindow != nullptr)
+        MyWindow->Close();
+    MyWindow = nullptr;
+    // The objects go while the layers and lists they may look at still exist.
+    ObjetsSelectionnes.clear();
+    Electric_List_Objet_Schema.clear();
+    Electric_List_Objet_Routage.clear();
+    Electric_List_Bus.clear();
+    AttiranceLastObj = nullptr;
+    DocSauve.reset();
+    Objets_Cheveux.clear();
+    Objets.clear();
+}
+
+void Class_Document::setDefaultPage(const QString& name, bool side)
+{
+    if (const ClassPage* page = Variables::Page_Get(name))
+        SetPage(*page, side);
+    else
+        SetPage(ClassPage(20000, 10000, 10000, 5000, true, QStringLiteral("None")), side);
+}
+
+void Class_Document::Activer()
+{
+    DocumentPalettes* palettes = DocumentPalettes::current();
+    if (Variables::Voir_Fen_Layer && palettes != nullptr)
+        palettes->RefaireListe(ListeFeuilles, FeuilleEnCours, Couches, RoutageCoucheDeTravail);
+    if (Variables::Voir_Fen_Potentiel && palettes != nullptr)
+        palettes->GenererLIste();
+    if (MyWindow != nullptr)
+        MyWindow->activer_Document();
+}
+
+void Class_Document::SetName(const QString& name)
+{
+    NomDocument = name;
+    if (MyWindow != nullptr)
+        MyWindow->setTitle(name);
+}
+
+void Class_Document::Get_PageSize(int32_t& width, int32_t& height, bool side) const
+{
+    const ClassPage& page = side ? *PageL : *PageR;
+    width = page.SizeH;
+    height = page.SizeV;
+}
+
+void Class_Document::SetPage(const ClassPage& page, bool side)
+{
+    std::unique_ptr<ClassPage>& held = side ? PageL : PageR;
+    // A copy, so that a catalogue entry or a caller's page never changes the document.
+    held = page.Cloner();
+    if (MyWindow != nullptr)
+        MyWindow->setCanvasPage(side, held.get());
+}
 
 const Couche* Class_Document::layerAt(int32_t index) const
 {
@@ -76,4 +150,259 @@ void Class_Document::Couches_Changer(bool insert, int32_t layer, int32_t newLaye
             object->ChangeCouche(insert, layer, newLayer);
     }
     Modifie = true;
+}
+
+void Class_Document::AjouterFeuille(const QString& name)
+{
+    ListeFeuilles << name;
+    Activer();
+}
+
+void Class_Document::Selection_Changer_Feuille(int32_t sheet)
+{
+    if (sheet < 0 || sheet > lastSheetIndex())
+        return;
+    for (ZeSuperObjet* object : ObjetsSelectionnes)
+        object->Changer_Feuille(sheet);
+    Electric_Potentiel_Selection_L();
+    if (!ObjetsSelectionnes.empty())
+        Modifie = true;
+}
+
+void Class_Document::selectSheet(int32_t sheet)
+{
+    for (const auto& object : Objets) {
+        if (object->Schema && object->Couche_L == sheet) {
+            object->Selectionner();
+            ObjetsSelectionnes.push_back(object.get());
+        }
+    }
+}
+
+void Class_Document::SupprimerFeuille(int32_t sheet)
+{
+    if (sheet < 0 || sheet > lastSheetIndex() || ListeFeuilles.size() < 2)
+        return;
+    Selection_Desselectionner();
+    selectSheet(sheet);
+    Selection_Supprimer();
+    for (int32_t later = sheet + 1; later <= lastSheetIndex(); ++later) {
+        Selection_Desselectionner();
+        selectSheet(later);
+        Selection_Changer_Feuille(later - 1);
+    }
+    ListeFeuilles.removeAt(sheet);
+    Selection_Desselectionner();
+    FeuilleEnCours = std::min(FeuilleEnCours, lastSheetIndex());
+    DocumentPalettes* palettes = DocumentPalettes::current();
+    if (Variables::Voir_Fen_Layer && palettes != nullptr)
+        palettes->RefaireListe(ListeFeuilles, FeuilleEnCours, Couches, RoutageCoucheDeTravail);
+}
+
+void Class_Document::Selection_Desselectionner()
+{
+    for (const auto& object : Objets)
+        object->Desselectionner();
+    ObjetsSelectionnes.clear();
+}
+
+void Class_Document::Selection_Supprimer()
+{
+    Annuler_Sauver();
+    std::vector<int32_t> dropped;
+    std::erase_if(Electric_List_Objet_Schema, [&dropped](ZeSuperObjet* entry) {
+        if (entry->IsSelected)
+            MethodesGlobales::Table_Ajoute_Entree(dropped, entry->Potentiel_L);
+        return entry->IsSelected;
+    });
+    std::erase_if(Electric_List_Objet_Routage, [&dropped](ZeSuperObjet* entry) {
+        if (entry->IsSelected) {
+            MethodesGlobales::Table_Ajoute_Entree(dropped, entry->Potentiel_R);
+            MethodesGlobales::Table_Ajoute_Entree(dropped, entry->Potentiel_L);
+        }
+        return entry->IsSelected;
+    });
+    for (const int32_t number : dropped) {
+        if (number > 0) {
+            for (ZeSuperObjet* entry : Electric_List_Objet_Schema)
+                if (entry->Potentiel_L == number)
+                    entry->Potentiel_L = 0;
+            for (ZeSuperObjet* entry : Electric_List_Objet_Routage)
+                if (entry->Potentiel_L == number)
+                    entry->Potentiel_L = 0;
+        } else {
+            for (ZeSuperObjet* entry : Electric_List_Objet_Routage)
+                if (entry->Potentiel_R == number)
+                    entry->Potentiel_R = 0;
+        }
+    }
+    for (auto number = dropped.rbegin(); number != dropped.rend(); ++number)
+        Electric_Potentiel_Supprimer(*number);
+    const std::vector<ZeSuperObjet*> doomed = ObjetsSelectionnes;
+    ObjetsSelectionnes.clear();
+    if (AttiranceLastObj != nullptr && std::ranges::find(doomed, AttiranceLastObj) != doomed.end())
+        AttiranceLastObj = nullptr;
+    std::erase_if(
+        Objets, [&doomed](const auto& object) { return std::ranges::find(doomed, object.get()) != doomed.end(); });
+    Electric_ExtractionDesObjets();
+    for (size_t i = Electric_List_Objet_Schema.size(); i-- > 0;)
+        if (i < Electric_List_Objet_Schema.size() && Electric_List_Objet_Schema[i]->Potentiel_L == 0)
+            Electric_Verif_ObjetL(*Electric_List_Objet_Schema[i]);
+    for (size_t i = Electric_List_Objet_Routage.size(); i-- > 0;)
+        if (i < Electric_List_Objet_Routage.size() && Electric_List_Objet_Routage[i]->Potentiel_L == 0)
+            Electric_Verif_ObjetR(*Electric_List_Objet_Routage[i]);
+    Modifie = true;
+}
+
+ZeSuperObjet* Class_Document::Objet_Ajouter(std::unique_ptr<ZeSuperObjet> object, bool check)
+{
+    if (object == nullptr || object->isToolObject())
+        return nullptr;
+    if (check && object->Purger())
+        return nullptr;
+    const size_t firstSchema = Electric_List_Objet_Schema.size();
+    const size_t firstRoutage = Electric_List_Objet_Routage.size();
+    Objets.push_back(std::move(object));
+    ZeSuperObjet* added = Objets.back().get();
+    if (!check)
+        return added;
+    added->Electric_ExtraireObjet();
+    // A check may grow the lists; only the entries this object made are checked.
+    const size_t endSchema = Electric_List_Objet_Schema.size();
+    for (size_t i = firstSchema; i < endSchema && i < Electric_List_Objet_Schema.size(); ++i)
+        Electric_Verif_ObjetL(*Electric_List_Objet_Schema[i]);
+    const size_t endRoutage = Electric_List_Objet_Routage.size();
+    for (size_t i = firstRoutage; i < endRoutage && i < Electric_List_Objet_Routage.size(); ++i)
+        Electric_Verif_ObjetR(*Electric_List_Objet_Routage[i]);
+    return added;
+}
+
+// The loops go by index: events run while yielding may change the lists.
+void Class_Document::Dessiner_Objets(CanvasLayers& canvas)
+{
+    Graphics& port = canvas.newDocLayer();
+    const bool view = canvas.View.Schema_Routage;
+    for (size_t i = 0; i < Objets.size(); ++i) {
+        if (!Objets[i]->IsSelected)
+            Objets[i]->Tracer(canvas.View, view);
+        EventLoop::yield();
+    }
+    for (size_t i = 0; i < Objets_Cheveux.size(); ++i) {
+        Objets_Cheveux[i]->Tracer(canvas.View, view);
+        EventLoop::yield();
+    }
+    port.end();
+}
+
+void Class_Document::Dessiner_selection(CanvasLayers& canvas)
+{
+    Graphics& port = canvas.newTempLayer();
+    const bool view = canvas.View.Schema_Routage;
+    for (size_t i = 0; i < ObjetsSelectionnes.size(); ++i) {
+        ObjetsSelectionnes[i]->Tracer(canvas.View, view);
+        EventLoop::yield();
+    }
+    port.end();
+}
+
+void Class_Document::IO_ImprimerPage(int32_t layer, Graphics& picture, bool side)
+{
+    for (const auto& object : Objets)
+        object->Imprimer(layer, picture, side);
+}
+
+void Class_Document::IO_Exporter_Gerber(QString& text, int32_t layer)
+{
+    for (const auto& object : Objets)
+        object->Exporter_Gerber(text, layer);
+}
+
+QString Class_Document::IO_Exporter_Nomenclature()
+{
+    QString text;
+    for (size_t i = Objets.size(); i-- > 0;) {
+        if (i < Objets.size()) {
+            const QString row = Objets[i]->Exporter_nomenclature();
+            if (!row.isEmpty())
+                text += u'\r' + row;
+        }
+        EventLoop::yield();
+    }
+    return text;
+}
+
+void Class_Document::Annuler_Sauver()
+{
+    auto snapshot = std::make_unique<DocumentSauve>();
+    snapshot->SauverObjets(Objets, Electric_Potentiels, Electric_Groupes_Pistes);
+    snapshot->NombreCouches = static_cast<int32_t>(Couches.size());
+    DocSauve = std::move(snapshot);
+}
+
+void Class_Document::Annuler()
+{
+    if (DocSauve == nullptr)
+        return;
+    // Every reference to the objects about to go goes first.
+    ObjetsSelectionnes.clear();
+    Electric_List_Objet_Schema.clear();
+    Electric_List_Objet_Routage.clear();
+    Electric_List_Bus.clear();
+    AttiranceLastObj = nullptr;
+    DocSauve->RestituerObjets(Objets, Electric_Potentiels, Electric_Groupes_Pistes);
+    keepOnExistingSheetsAndLayers(DocSauve->NombreCouches);
+    for (size_t i = Objets.size(); i-- > 0;) {
+        if (Objets[i]->IsSelected)
+            ObjetsSelectionnes.push_back(Objets[i].get());
+        Objets[i]->CalcMinMax();
+    }
+    Electric_ExtractionDesObjets();
+    DocumentPalettes* palettes = DocumentPalettes::current();
+    if (Variables::Voir_Fen_Potentiel && palettes != nullptr)
+        palettes->GenererLIste();
+}
+
+// Sheets and layers are not part of the snapshot: an object restored onto
+// one deleted since goes to the last one.
+void Class_Document::keepOnExistingSheetsAndLayers(int32_t layersOfSnapshot)
+{
+    const int32_t lastSheet = lastSheetIndex();
+    const int32_t lastLayer = lastLayerIndex();
+    for (const auto& object : Objets) {
+        if (object->Schema && object->Couche_L > lastSheet)
+            object->Changer_Feuille(lastSheet);
+        for (int32_t gone = lastLayer + 1; gone < layersOfSnapshot; ++gone)
+            object->ChangeCouche(false, gone, lastLayer);
+    }
+}
+
+void Class_Document::Electric_Verif_ObjetL(ZeSuperObjet& object)
+{
+    Connectivite->Electric_Verif_ObjetL(*this, object);
+}
+
+void Class_Document::Electric_Verif_ObjetR(ZeSuperObjet& object)
+{
+    Connectivite->Electric_Verif_ObjetR(*this, object);
+}
+
+void Class_Document::Electric_Potentiel_Selection_L()
+{
+    Connectivite->Electric_Potentiel_Selection_L(*this);
+}
+
+void Class_Document::Electric_ExtractionDesObjets()
+{
+    Electric_List_Objet_Routage.clear();
+    Electric_List_Objet_Schema.clear();
+    Electric_List_Bus.clear();
+    for (size_t i = Objets.size(); i-- > 0;)
+        Objets[i]->Electric_ExtraireObjet();
+}
+
+void Class_Document::Electric_Potentiel_Supprimer(int32_t net)
+{
+    if (net == -1)
+        return;
+    std::erase_if(Electric_Potentiels, [net](const ObjetPotentiel& entry) { return entry.Numero_Potentiel == net; });
 }

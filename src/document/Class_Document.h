@@ -1,6 +1,10 @@
 #pragma once
 
+#include "document/ClassPage.h"
 #include "document/Couche.h"
+#include "document/DocumentConnectivity.h"
+#include "document/DocumentSauve.h"
+#include "document/ObjetPotentiel.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,15 +12,19 @@
 #include <memory>
 #include <vector>
 
+class CanvasLayers;
 class DocumentWindow;
+class Graphics;
 class ZeSuperObjet;
 
 // One open design: the objects of both views, the board layers, the sheets
 // and the state the editing window shows.
 class Class_Document {
 public:
-    // A new document: one sheet and the five default layers; no window.
-    Class_Document();
+    // A new document: the default page frames, one sheet and the five
+    // default layers; withWindow asks the installed factory for a window.
+    explicit Class_Document(bool withWindow = false);
+    // Closes the window.
     ~Class_Document();
     Class_Document(const Class_Document&) = delete;
     Class_Document& operator=(const Class_Document&) = delete;
@@ -58,6 +66,68 @@ public:
     std::vector<std::unique_ptr<ZeSuperObjet>> Objets_Cheveux;
     int32_t RoutageCoucheDeTravail = 0;
 
+    // Refreshes the open palettes and the window for this document.
+    void Activer();
+    void SetName(const QString& name);
+    void Get_PageSize(int32_t& width, int32_t& height, bool side) const;
+    // The document keeps its own copy of the page and hands it to the canvas.
+    void SetPage(const ClassPage& page, bool side);
+
+    int32_t lastSheetIndex() const { return static_cast<int32_t>(ListeFeuilles.size()) - 1; }
+    void AjouterFeuille(const QString& name);
+    // Moves the selection to an existing sheet; another index does nothing.
+    void Selection_Changer_Feuille(int32_t sheet);
+    // Deletes a sheet and its objects and moves the later sheets down; the
+    // last sheet left and an index without sheet are kept.
+    void SupprimerFeuille(int32_t sheet);
+
+    void Selection_Desselectionner();
+    void Selection_Supprimer();
+
+    // Takes the object, unless it is a tool's object or, with check, a
+    // degenerate one; with check it also registers it in the electrical lists
+    // and gives what it registered its net and copper group. The object kept,
+    // or nullptr.
+    ZeSuperObjet* Objet_Ajouter(std::unique_ptr<ZeSuperObjet> object, bool check);
+    void Dessiner_Objets(CanvasLayers& canvas);
+    void Dessiner_selection(CanvasLayers& canvas);
+    void IO_ImprimerPage(int32_t layer, Graphics& picture, bool side);
+    void IO_Exporter_Gerber(QString& text, int32_t layer);
+    // The parts-list rows of the components, last object first, each after a CR.
+    QString IO_Exporter_Nomenclature();
+
+    void Annuler_Sauver();
+    // Restores the snapshot, if any; it can be restored again.
+    void Annuler();
+
+    void Electric_Verif_ObjetL(ZeSuperObjet& object);
+    void Electric_Verif_ObjetR(ZeSuperObjet& object);
+    void Electric_Potentiel_Selection_L();
+    void Electric_ExtractionDesObjets();
+    void Electric_Potentiel_Supprimer(int32_t net);
+
+    QString SettingPrint;
+    int32_t ImpressionMaxX = 0;
+    int32_t ImpressionMaxY = 0;
+    std::vector<ObjetPotentiel> Electric_Potentiels;
+    std::vector<ZeSuperObjet*> Electric_List_Bus;
+    bool TotalVerif = false;
+    std::vector<int32_t> Electric_Groupes_Pistes;
+    std::unique_ptr<DocumentSauve> DocSauve;
+    std::unique_ptr<ClassPage> PageL;
+    std::unique_ptr<ClassPage> PageR;
+    int32_t X_NextComp_SCH = 0;
+    int32_t Y_NextComp_SCH = 0;
+    int32_t X_NextComp_PCB = 0;
+    int32_t Y_NextComp_PCB = 0;
+    ZeSuperObjet* AttiranceLastObj = nullptr;
+    // The net computations run after edits; never null.
+    std::unique_ptr<DocumentConnectivity> Connectivite = std::make_unique<DocumentConnectivity>();
+
 private:
+    void setDefaultPage(const QString& name, bool side);
+    void selectSheet(int32_t sheet);
+    void keepOnExistingSheetsAndLayers(int32_t layersOfSnapshot);
+
     bool badIndexReported = false;
 };

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
+
+class ClassPage;
 
 // What the document and its objects ask of the document's editing window.
 // The window implements it and clears the document's MyWindow when it goes.
@@ -12,4 +16,12 @@ public:
     virtual int32_t Get_PasGrille(bool side) const = 0;
     // Redraws the window and brings it to the front.
     virtual void activer_Document() = 0;
+
+    // The window's title; the document's name.
+    virtual void setTitle(const QString&) { }
+    // The page frame the schematic canvas (side True) or the board canvas
+    // draws; owned by the document, which hands the new one at every change.
+    virtual void setCanvasPage(bool, ClassPage*) { }
+    // Closes the window; the document is going.
+    virtual void Close() { }
 };

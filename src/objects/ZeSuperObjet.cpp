@@ -411,3 +411,9 @@ bool ZeSuperObjet::Event_Electric_Touche_R_E(ZeSuperObjet&)
 {
     return false;
 }
+
+void ZeSuperObjet::copyNetsTo(ZeSuperObjet& copy) const
+{
+    copy.Potentiel_L = Potentiel_L;
+    copy.Potentiel_R = Potentiel_R;
+}

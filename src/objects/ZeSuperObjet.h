@@ -105,6 +105,12 @@ public:
     virtual void Hightlight(bool on);
     virtual void Attirance_RecupXY(int32_t& x, int32_t& y);
 
+    // Gives a copy this object's net and copper group; a group also gives
+    // each member copy its member's, at every depth.
+    virtual void copyNetsTo(ZeSuperObjet& copy) const;
+    // A tool's own object (measuring, click collecting): never in a document.
+    virtual bool isToolObject() const { return false; }
+
     Class_Document* MonDoc = nullptr;
     bool Routage = false;
     bool Schema = false;

@@ -1,19 +1,12 @@
 #include "document/Class_Document.h"
-#include "document/DocumentWindow.h"
 #include "objects/ZeSuperObjet.h"
 
 #include "CoreTestState.h"
+#include "DocumentDoubles.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-class FakeWindow : public DocumentWindow {
-public:
-    int32_t Get_PasGrille(bool side) const override { return side ? 500 : 635; }
-    void activer_Document() override { ++activations; }
-    int activations = 0;
-};
 
 class Recoloured : public ZeSuperObjet {
 public:
@@ -27,7 +20,12 @@ public:
 
 TEST(Class_Document, NewDocumentHasOneSheetAndTheFiveLayers)
 {
+    const DocumentGlobalsGuard globals;
     const Class_Document doc;
+    EXPECT_TRUE(Variables::AfficherPointVert);
+    EXPECT_TRUE(doc.CheminFichier.isEmpty());
+    EXPECT_TRUE(doc.NomDocument.isEmpty());
+    EXPECT_EQ(doc.DocSauve, nullptr);
     EXPECT_EQ(doc.ListeFeuilles, QStringList { "Sheet 1" });
     EXPECT_EQ(doc.FeuilleEnCours, 0);
     EXPECT_EQ(doc.RoutageCoucheDeTravail, 0);
@@ -68,16 +66,19 @@ TEST(Class_Document, GridStepComesFromTheWindowOrTheViewDefault)
     Class_Document doc;
     EXPECT_EQ(doc.gridStep(true), 2000);
     EXPECT_EQ(doc.gridStep(false), 2540);
-    FakeWindow window;
+    QStringList log;
+    FakeWindow window(log);
     doc.MyWindow = &window;
     EXPECT_EQ(doc.gridStep(true), 500);
     EXPECT_EQ(doc.gridStep(false), 635);
+    doc.MyWindow = nullptr;
 }
 
 TEST(Class_Document, ShowingANetRecoloursEverythingAndActivatesTheWindow)
 {
     Class_Document doc;
-    FakeWindow window;
+    QStringList log;
+    FakeWindow window(log);
     doc.MyWindow = &window;
     doc.Objets.push_back(std::make_unique<Recoloured>(&doc));
     doc.Objets_Cheveux.push_back(std::make_unique<Recoloured>(&doc));
@@ -85,7 +86,8 @@ TEST(Class_Document, ShowingANetRecoloursEverythingAndActivatesTheWindow)
     EXPECT_EQ(doc.Potentiel_a_Montrer, 1004);
     EXPECT_EQ(static_cast<Recoloured&>(*doc.Objets[0]).recolours, 1);
     EXPECT_EQ(static_cast<Recoloured&>(*doc.Objets_Cheveux[0]).recolours, 1);
-    EXPECT_EQ(window.activations, 1);
+    EXPECT_EQ(log, QStringList { "activer_Document" });
+    doc.MyWindow = nullptr;
 }
 
 TEST(Class_Document, NetZeroIsRefused)
@@ -117,6 +119,137 @@ TEST(Class_Document, StoredLayerMapping)
     EXPECT_NE(reported.find("Police.-4"), std::string::npos) << reported;
     EXPECT_EQ(reported.find("Police.9"), std::string::npos) << reported;
     EXPECT_NE(reported.find("Police.8"), std::string::npos) << reported;
+}
+
+// Neither default page is in the catalogue: both views get the built-in page.
+TEST(Class_Document, PagesWithoutCatalogueEntryAreTheBuiltInPage)
+{
+    const DocumentGlobalsGuard globals;
+    Variables::PageL_Default = QStringLiteral("A4 H");
+    const Class_Document doc;
+    for (const ClassPage* page : { doc.PageL.get(), doc.PageR.get() }) {
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->Name, QStringLiteral("None"));
+        EXPECT_EQ(page->SizeH, 20000);
+        EXPECT_EQ(page->SizeV, 10000);
+        EXPECT_EQ(page->OrigineX, 10000);
+        EXPECT_EQ(page->OrigineY, 5000);
+        EXPECT_TRUE(page->Orientation_Paysage);
+    }
+    EXPECT_NE(doc.PageL.get(), doc.PageR.get());
+}
+
+TEST(Class_Document, PagesFromTheCatalogueAreTheDocumentsOwnCopies)
+{
+    const DocumentGlobalsGuard globals;
+    Variables::PagesList.push_back(std::make_unique<ClassPage>(1, 1, 0, 0, true, QStringLiteral("A4 H")));
+    Variables::PagesList.push_back(std::make_unique<ClassPage>(297000, 210000, 5, 6, false, QStringLiteral("A4 H")));
+    Variables::PagesList.push_back(std::make_unique<ClassPage>(100000, 160000, 0, 0, true, QStringLiteral("100x160")));
+    Variables::PageL_Default = QStringLiteral("A4 H");
+    Variables::PageR_Default = QStringLiteral("100x160");
+    const Class_Document doc;
+    int32_t width = 0;
+    int32_t height = 0;
+    doc.Get_PageSize(width, height, true);
+    EXPECT_EQ(width, 297000) << "the last entry of that name";
+    EXPECT_EQ(height, 210000);
+    EXPECT_FALSE(doc.PageL->Orientation_Paysage);
+    doc.Get_PageSize(width, height, false);
+    EXPECT_EQ(width, 100000);
+    EXPECT_EQ(height, 160000);
+    Variables::PagesList[1]->SizeH = 7;
+    EXPECT_EQ(doc.PageL->SizeH, 297000) << "a later change to the catalogue does not reach the document";
+}
+
+TEST(Class_Document, WindowAndOpenPalettesAreActivatedInOrderAndTheWindowClosedAtTheEnd)
+{
+    const DocumentGlobalsGuard globals;
+    QStringList log;
+    RecordingPalettes palettes(log);
+    FakeWindow window(log);
+    Class_Document* asked = nullptr;
+    DocumentWindowFactory::install([&](Class_Document& document) {
+        asked = &document;
+        log << "window made";
+        return &window;
+    });
+    Variables::Voir_Fen_Layer = true;
+    Variables::Voir_Fen_Potentiel = true;
+    {
+        Class_Document doc(true);
+        EXPECT_EQ(asked, &doc);
+        EXPECT_EQ(doc.MyWindow, &window);
+        EXPECT_EQ(log,
+            QStringList({ "window made", "RefaireListe 1 sheets, sheet 0, 5 layers, layer 0", "GenererLIste",
+                "activer_Document" }));
+        log.clear();
+        Variables::Voir_Fen_Layer = false;
+        doc.Activer();
+        EXPECT_EQ(log, QStringList({ "GenererLIste", "activer_Document" }));
+        log.clear();
+    }
+    EXPECT_EQ(log, QStringList { "Close" });
+}
+
+TEST(Class_Document, WindowlessDocumentActivatesOnlyThePalettes)
+{
+    const DocumentGlobalsGuard globals;
+    QStringList log;
+    RecordingPalettes palettes(log);
+    FakeWindow window(log);
+    DocumentWindowFactory::install([&](Class_Document&) { return &window; });
+    Variables::Voir_Fen_Layer = true;
+    {
+        Class_Document doc(false);
+        EXPECT_EQ(doc.MyWindow, nullptr);
+        doc.SetName(QStringLiteral("Board"));
+        doc.SetPage(ClassPage(1000, 2000, 0, 0, true, QString()), true);
+        EXPECT_EQ(doc.NomDocument, QStringLiteral("Board"));
+    }
+    EXPECT_EQ(log, QStringList { "RefaireListe 1 sheets, sheet 0, 5 layers, layer 0" });
+}
+
+TEST(Class_Document, NameAndPageReachTheWindow)
+{
+    const DocumentGlobalsGuard globals;
+    QStringList log;
+    FakeWindow window(log);
+    DocumentWindowFactory::install([&](Class_Document&) { return &window; });
+    Class_Document doc(true);
+    log.clear();
+    doc.SetName(QStringLiteral("Amplifier"));
+    EXPECT_EQ(doc.NomDocument, QStringLiteral("Amplifier"));
+    ClassPage page(297000, 210000, 1, 2, true, QStringLiteral("A4 H"));
+    doc.SetPage(page, false);
+    EXPECT_EQ(log, QStringList({ "setTitle Amplifier", "setCanvasPage 0" }));
+    EXPECT_EQ(window.pageR, doc.PageR.get()) << "the canvas draws the document's own page";
+    EXPECT_NE(doc.PageR.get(), &page);
+    page.SizeH = 5;
+    int32_t width = 0;
+    int32_t height = 0;
+    doc.Get_PageSize(width, height, false);
+    EXPECT_EQ(width, 297000) << "the page given is copied, not shared";
+    EXPECT_EQ(height, 210000);
+    doc.Get_PageSize(width, height, true);
+    EXPECT_EQ(width, 20000) << "the other view keeps its page";
+    doc.MyWindow = nullptr;
+}
+
+// The document's page frame goes through the text form the file stores.
+TEST(Class_Document, PageFrameThroughItsTextForm)
+{
+    const DocumentGlobalsGuard globals;
+    Class_Document doc;
+    doc.SetPage(ClassPage(QStringLiteral("New page\rname : Euro : 100x160\rsize H : 160000\rsize V : 100000\r"
+                                         "origin X : -3\rorigin Y : 4\r")),
+        false);
+    const ClassPage back(doc.PageR->Export());
+    EXPECT_EQ(back.Name, QStringLiteral("Euro"));
+    EXPECT_EQ(back.SizeH, 160000);
+    EXPECT_EQ(back.SizeV, 100000);
+    EXPECT_EQ(back.OrigineX, -3);
+    EXPECT_EQ(back.OrigineY, 4);
+    EXPECT_TRUE(back.Orientation_Paysage);
 }
 
 } // namespace

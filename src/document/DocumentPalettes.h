@@ -1,0 +1,27 @@
+#pragma once
+
+#include "document/Couche.h"
+
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+// The sheets-and-layers palette and the nets palette, as the document sees
+// them. The palettes of the widget layers install one; the document refreshes
+// each only while the setting that says it is open is on.
+class DocumentPalettes {
+public:
+    virtual ~DocumentPalettes() = default;
+
+    // Refills the sheets-and-layers palette from a document's lists.
+    virtual void RefaireListe(
+        const QStringList& sheets, int32_t currentSheet, const std::vector<Couche>& layers, int32_t workingLayer)
+        = 0;
+    // Refills the nets palette from the nets of the current document.
+    virtual void GenererLIste() = 0;
+
+    // nullptr when none is installed.
+    static DocumentPalettes* current();
+    static void install(DocumentPalettes* palettes);
+};

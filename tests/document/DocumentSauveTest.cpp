@@ -1,0 +1,213 @@
+#include "document/DocumentSauve.h"
+#include "document/Class_Document.h"
+
+#include "DocumentDoubles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A wire on net 1000, a component whose two members carry net 1001 and
+// copper group -1000, and a board object on layer 4; nets 1000 and 1001 in
+// the table, copper group -1000 in use.
+class Undo : public ::testing::Test {
+protected:
+    Undo()
+    {
+        auto wire = std::make_unique<Element>(&doc, 1, true, false);
+        wire->inSchemaList = true;
+        wire->Potentiel_L = 1000;
+        doc.Objet_Ajouter(std::move(wire), false);
+        auto group = std::make_unique<Groupe>(&doc, 2);
+        for (int id : { 3, 4 }) {
+            auto member = std::make_unique<Element>(&doc, id, true, true);
+            member->inSchemaList = true;
+            member->inBoardList = true;
+            member->Potentiel_L = 1001;
+            member->Potentiel_R = -1000;
+            group->members.push_back(std::move(member));
+        }
+        doc.Objet_Ajouter(std::move(group), false);
+        auto pad = std::make_unique<Element>(&doc, 5, false, true);
+        pad->Couche_R = 4;
+        doc.Objet_Ajouter(std::move(pad), false);
+        ObjetPotentiel named(1001, QStringLiteral("GND"));
+        named.Names << QStringLiteral("0V");
+        named.Finished = true;
+        doc.Electric_Potentiels = { ObjetPotentiel(1000, QString()), named };
+        doc.Electric_Groupes_Pistes = { -1000 };
+    }
+
+    // Each object as "id:net/group", members after their group.
+    QStringList state() const
+    {
+        QStringList result;
+        for (const auto& object : doc.Objets) {
+            result << describe(*object);
+            if (const auto* group = dynamic_cast<const Groupe*>(object.get()))
+                for (const auto& member : group->members)
+                    result << describe(*member);
+        }
+        return result;
+    }
+    static QString describe(const ZeSuperObjet& object)
+    {
+        return QStringLiteral("%1:%2/%3").arg(object.Couleur.red()).arg(object.Potentiel_L).arg(object.Potentiel_R);
+    }
+    QStringList nets() const
+    {
+        QStringList result;
+        for (const ObjetPotentiel& net : doc.Electric_Potentiels)
+            result << QStringLiteral("%1 %2 %3%4")
+                          .arg(net.Numero_Potentiel)
+                          .arg(net.Names.join(u','))
+                          .arg(int(net.CourtCircuit))
+                          .arg(int(net.Finished));
+        return result;
+    }
+    // An edit: the wire joins the component's net, whose table entry goes.
+    void edit()
+    {
+        doc.Objets[0]->Potentiel_L = 1001;
+        doc.Electric_Potentiels.erase(doc.Electric_Potentiels.begin());
+        doc.Electric_Groupes_Pistes = { -1001 };
+        doc.Objets.pop_back();
+    }
+
+    DocumentGlobalsGuard globals;
+    Class_Document doc;
+    const QStringList before { "1:1000/0", "2:0/0", "3:1001/-1000", "4:1001/-1000", "5:0/0" };
+};
+
+TEST_F(Undo, WithoutSnapshotNothingChanges)
+{
+    ZeSuperObjet* first = doc.Objets[0].get();
+    doc.Annuler();
+    EXPECT_EQ(doc.Objets[0].get(), first);
+    EXPECT_EQ(state(), before);
+}
+
+TEST_F(Undo, RestoresObjectsNetsAndGroupsAndCanBeRepeated)
+{
+    doc.Annuler_Sauver();
+    edit();
+    doc.Annuler();
+    EXPECT_EQ(state(), before);
+    EXPECT_EQ(nets(), QStringList({ "1000  00", "1001 GND,0V 01" }));
+    EXPECT_EQ(doc.Electric_Groupes_Pistes, std::vector<int32_t> { -1000 });
+    edit();
+    doc.Annuler();
+    EXPECT_EQ(state(), before) << "restoring does not use the snapshot up";
+    EXPECT_EQ(nets().size(), 2);
+}
+
+TEST_F(Undo, OneLevelOnly)
+{
+    doc.Annuler_Sauver();
+    edit();
+    doc.Annuler_Sauver();
+    doc.Objets[0]->Potentiel_L = 7;
+    doc.Annuler();
+    EXPECT_EQ(state(), QStringList({ "1:1001/0", "2:0/0", "3:1001/-1000", "4:1001/-1000" }));
+}
+
+TEST_F(Undo, TheSnapshotIsItsOwnCopy)
+{
+    doc.Annuler_Sauver();
+    ASSERT_NE(doc.DocSauve, nullptr);
+    ASSERT_EQ(doc.DocSauve->ObjetsSauves.size(), 3u);
+    EXPECT_NE(doc.DocSauve->ObjetsSauves[0].get(), doc.Objets[0].get());
+    doc.Objets[0]->Potentiel_L = 5;
+    EXPECT_EQ(doc.DocSauve->ObjetsSauves[0]->Potentiel_L, 1000);
+    const ZeSuperObjet* restored = nullptr;
+    doc.Annuler();
+    restored = doc.Objets[0].get();
+    EXPECT_NE(restored, doc.DocSauve->ObjetsSauves[0].get()) << "restoring hands out fresh copies";
+    EXPECT_EQ(restored->MonDoc, &doc);
+}
+
+TEST_F(Undo, NothingIsSelectedAfterwardsAndModifiedIsKept)
+{
+    for (const auto& object : doc.Objets) {
+        object->Selectionner();
+        doc.ObjetsSelectionnes.push_back(object.get());
+    }
+    doc.AttiranceLastObj = doc.Objets[0].get();
+    doc.Annuler_Sauver();
+    doc.Modifie = true;
+    doc.Annuler();
+    EXPECT_TRUE(doc.ObjetsSelectionnes.empty());
+    for (const auto& object : doc.Objets)
+        EXPECT_FALSE(object->IsSelected);
+    EXPECT_EQ(doc.AttiranceLastObj, nullptr);
+    EXPECT_TRUE(doc.Modifie);
+    doc.Modifie = false;
+    doc.Annuler();
+    EXPECT_FALSE(doc.Modifie);
+}
+
+TEST_F(Undo, ElectricalListsAreRebuiltLastObjectFirstWithoutAnyCheck)
+{
+    QStringList log;
+    doc.Connectivite = std::make_unique<RecordingConnectivity>(log);
+    doc.Annuler_Sauver();
+    doc.Annuler();
+    QStringList schema;
+    for (const ZeSuperObjet* entry : doc.Electric_List_Objet_Schema)
+        schema << QString::number(entry->Couleur.red());
+    QStringList board;
+    for (const ZeSuperObjet* entry : doc.Electric_List_Objet_Routage)
+        board << QString::number(entry->Couleur.red());
+    EXPECT_EQ(schema, QStringList({ "3", "4", "1" }));
+    EXPECT_EQ(board, QStringList({ "3", "4" }));
+    for (const ZeSuperObjet* entry : doc.Electric_List_Objet_Schema)
+        EXPECT_EQ(entry->MonDoc, &doc);
+    EXPECT_TRUE(log.isEmpty());
+    for (const auto& object : doc.Objets)
+        EXPECT_GE(static_cast<Element&>(*object).boxComputations, 1) << "boxes are recomputed";
+}
+
+TEST_F(Undo, SheetsLayersAndPagesAreNotPartOfIt)
+{
+    doc.Annuler_Sauver();
+    doc.AjouterFeuille(QStringLiteral("Power"));
+    doc.Couches.emplace_back(QColor(1, 2, 3), 2, QStringLiteral("Inner"), 5);
+    doc.PageL->SizeH = 1234;
+    doc.Potentiel_a_Montrer = 1001;
+    doc.Annuler();
+    EXPECT_EQ(doc.ListeFeuilles.size(), 2);
+    EXPECT_EQ(doc.Couches.size(), 6u);
+    EXPECT_EQ(doc.PageL->SizeH, 1234);
+    EXPECT_EQ(doc.Potentiel_a_Montrer, 1001);
+}
+
+// A layer deleted since the snapshot: what was on it goes to the last layer.
+TEST_F(Undo, ObjectsOfALayerDeletedSinceGoToTheLastLayer)
+{
+    auto deep = std::make_unique<Groupe>(&doc, 6);
+    deep->members.push_back(std::make_unique<Element>(&doc, 7, false, true));
+    deep->members[0]->Couche_R = 3;
+    doc.Objet_Ajouter(std::move(deep), false);
+    doc.Annuler_Sauver();
+    doc.Couches.pop_back();
+    doc.Couches.pop_back();
+    doc.Annuler();
+    EXPECT_EQ(doc.Objets[2]->Couche_R, 2);
+    EXPECT_EQ(static_cast<Groupe&>(*doc.Objets[3]).member(0).Couche_R, 2);
+    EXPECT_EQ(doc.Objets[1]->Couche_R, 0) << "the component itself stays on layer 0";
+}
+
+TEST_F(Undo, TheOpenNetsPaletteIsRefilled)
+{
+    QStringList log;
+    RecordingPalettes palettes(log);
+    doc.Annuler_Sauver();
+    doc.Annuler();
+    EXPECT_TRUE(log.isEmpty());
+    Variables::Voir_Fen_Potentiel = true;
+    Variables::Voir_Fen_Layer = true;
+    doc.Annuler();
+    EXPECT_EQ(log, QStringList { "GenererLIste" });
+}
+
+} // namespace
