@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class ByteReader;
 class DocumentWindow;
 class ZeSuperObjet;
 
@@ -42,6 +43,19 @@ public:
     // layer list changed; marks the document modified.
     void Couches_Changer(bool insert, int32_t layer, int32_t newLayer, bool selectionOnly);
 
+    // --- Object services of groups and links ---
+    static constexpr int32_t ProfondeurMaxEnregistrements = 64;
+    // Appends the object; with check it enters the connectivity lists (its
+    // nets are computed once the document computes nets).
+    void Objet_Ajouter(std::unique_ptr<ZeSuperObjet> object, bool check);
+    // Number of objects of the asked views whose text search reports text;
+    // with highlight, exactly those objects are highlighted.
+    int32_t Chercher_Texte(const QString& text, bool inSchematic, bool inBoard, bool highlight);
+    // Reads one object record, tag first. An unknown tag, a truncated record
+    // or records nested deeper than ProfondeurMaxEnregistrements give nullptr,
+    // leave the stream failed and are reported once, at level 2.
+    std::unique_ptr<ZeSuperObjet> Fichier_LireObjet(ByteReader& stream);
+
     std::vector<std::unique_ptr<ZeSuperObjet>> Objets;
     bool Modifie = false;
     QString CheminFichier;
@@ -60,4 +74,7 @@ public:
 
 private:
     bool badIndexReported = false;
+    std::unique_ptr<ZeSuperObjet> lireObjetSelonEtiquette(ByteReader& stream);
+    int32_t recordDepth = 0;
+    bool recordFailureReported = false;
 };

@@ -105,6 +105,11 @@ public:
     virtual void Hightlight(bool on);
     virtual void Attirance_RecupXY(int32_t& x, int32_t& y);
 
+    // Kinds a group treats apart: while Caps Lock is down it moves only its
+    // last clicked text, and it names the net of its junction nodes.
+    virtual bool isText() const { return false; }
+    virtual bool isJunctionNode() const { return false; }
+
     Class_Document* MonDoc = nullptr;
     bool Routage = false;
     bool Schema = false;
