@@ -137,6 +137,23 @@ TEST_F(EnsembleInfos, NestedTemplatesAreFoundAndNumberedAndTwoMarkersTakeTwoPass
 
 // --- Search and replace ---
 
+TEST_F(EnsembleInfos, DocumentSearchCountsTheObjectsOfTheAskedViewsAndHighlightsExactlyThem)
+{
+    TexteTest& schematic = texteLibre(QStringLiteral("R10"));
+    TexteTest& board = texteLibre(QStringLiteral("R1"), false);
+    TexteTest& other = texteLibre(QStringLiteral("C1"));
+    other.Hightlight(true);
+    ZeEnsemble& group = composant({ "Ref" }, { "R1" });
+    ajouterMembre<TexteTest>(group, "Ref", 0, 0, &doc, true);
+    group.CalcMinMax();
+
+    EXPECT_EQ(doc.Chercher_Texte(QStringLiteral("r1"), true, false, false), 2);
+    EXPECT_EQ(doc.Chercher_Texte(QStringLiteral("R1"), true, true, true), 3);
+    EXPECT_TRUE(schematic.HightLighted && board.HightLighted && group.HightLighted);
+    EXPECT_FALSE(other.HightLighted);
+    EXPECT_EQ(doc.Chercher_Texte(QStringLiteral("R1"), false, false, false), 0);
+}
+
 TEST_F(EnsembleInfos, ReplaceChangesWholeValuesAndNamesButCountsOnlyValuesAndMemberTexts)
 {
     ZeEnsemble& group = composant({ "Ref", "R1", "Alt" }, { "r1", "x", "R1" });
