@@ -47,6 +47,9 @@ inline int32_t PastilleTrou = 0;
 inline bool AfficherPointVert = false;
 inline bool NePasSchema = false;
 inline bool NePasRouter = false;
+// The parts-list column titles in column order; the parts-list window keeps
+// it in step with its column list.
+inline QStringList ListeColonne;
 
 // "EnvPrefs" / "Language": the language folder's name, "<none>" for none.
 inline QString FichierLangue;

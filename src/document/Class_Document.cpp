@@ -10,8 +10,12 @@
 #include "document/DocumentWindow.h"
 #include "document/DocumentWindowFactory.h"
 #include "objects/ViewState.h"
+#include "objects/ZeEnsemble.h"
+#include "objects/ZeLien.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/EventLoop.h"
+#include "platform/ByteReader.h"
+#include "platform/TextTools.h"
 
 #include <algorithm>
 
@@ -405,4 +409,58 @@ void Class_Document::Electric_Potentiel_Supprimer(int32_t net)
     if (net == -1)
         return;
     std::erase_if(Electric_Potentiels, [net](const ObjetPotentiel& entry) { return entry.Numero_Potentiel == net; });
+}
+
+int32_t Class_Document::Chercher_Texte(const QString& text, bool inSchematic, bool inBoard, bool highlight)
+{
+    int32_t found = 0;
+    for (const auto& object : Objets) {
+        const bool asked = (object->Schema && inSchematic) || (object->Routage && inBoard);
+        const bool reports = asked && object->Chercher_Texte(text, true, true, QString()) >= 1;
+        if (reports)
+            ++found;
+        if (highlight)
+            object->Hightlight(reports);
+    }
+    return found;
+}
+
+std::unique_ptr<ZeSuperObjet> Class_Document::Fichier_LireObjet(ByteReader& stream)
+{
+    if (recordDepth == 0)
+        recordFailureReported = false;
+    if (stream.failed())
+        return nullptr;
+    if (recordDepth >= ProfondeurMaxEnregistrements) {
+        stream.fail();
+    } else {
+        ++recordDepth;
+        std::unique_ptr<ZeSuperObjet> object = lireObjetSelonEtiquette(stream);
+        --recordDepth;
+        if (!stream.failed())
+            return object;
+    }
+    if (!recordFailureReported) {
+        recordFailureReported = true;
+        MethodesGlobales::Erreur(QStringLiteral("Corrupted file. Call the Police."), QString(), 2);
+    }
+    return nullptr;
+}
+
+// Kinds join this dispatch as they are written.
+std::unique_ptr<ZeSuperObjet> Class_Document::lireObjetSelonEtiquette(ByteReader& stream)
+{
+    const QString tag = stream.readString();
+    if (stream.failed())
+        return nullptr;
+    if (TextTools::equalsIgnoreCase(tag, QStringLiteral("LR_Ensemble")))
+        return ZeSuperObjet::readRecord<ZeEnsemble>(stream, this, 0);
+    if (TextTools::equalsIgnoreCase(tag, QStringLiteral("LR_Lien2")))
+        return ZeSuperObjet::readRecord<ZeLien>(stream, this, 0);
+    if (TextTools::equalsIgnoreCase(tag, QStringLiteral("LR_Lien")))
+        return ZeSuperObjet::readRecord<ZeLien>(stream, this, 1);
+    recordFailureReported = true;
+    MethodesGlobales::Erreur(QStringLiteral("Unknown family object : "), tag, 2);
+    stream.fail();
+    return nullptr;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 class CanvasLayers;
+class ByteReader;
 class DocumentWindow;
 class Graphics;
 class ZeSuperObjet;
@@ -49,6 +50,16 @@ public:
     // Keeps the objects (or the selected ones) on their layers after the
     // layer list changed; marks the document modified.
     void Couches_Changer(bool insert, int32_t layer, int32_t newLayer, bool selectionOnly);
+
+    // --- Object services of groups and links ---
+    static constexpr int32_t ProfondeurMaxEnregistrements = 64;
+    // Number of objects of the asked views whose text search reports text;
+    // with highlight, exactly those objects are highlighted.
+    int32_t Chercher_Texte(const QString& text, bool inSchematic, bool inBoard, bool highlight);
+    // Reads one object record, tag first. An unknown tag, a truncated record
+    // or records nested deeper than ProfondeurMaxEnregistrements give nullptr,
+    // leave the stream failed and are reported once, at level 2.
+    std::unique_ptr<ZeSuperObjet> Fichier_LireObjet(ByteReader& stream);
 
     std::vector<std::unique_ptr<ZeSuperObjet>> Objets;
     bool Modifie = false;
@@ -130,4 +141,7 @@ private:
     void keepOnExistingSheetsAndLayers(int32_t layersOfSnapshot);
 
     bool badIndexReported = false;
+    std::unique_ptr<ZeSuperObjet> lireObjetSelonEtiquette(ByteReader& stream);
+    int32_t recordDepth = 0;
+    bool recordFailureReported = false;
 };

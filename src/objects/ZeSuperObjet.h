@@ -110,6 +110,10 @@ public:
     virtual void copyNetsTo(ZeSuperObjet& copy) const;
     // A tool's own object (measuring, click collecting): never in a document.
     virtual bool isToolObject() const { return false; }
+    // Kinds a group treats apart: while Caps Lock is down it moves only its
+    // last clicked text, and it names the net of its junction nodes.
+    virtual bool isText() const { return false; }
+    virtual bool isJunctionNode() const { return false; }
 
     Class_Document* MonDoc = nullptr;
     bool Routage = false;

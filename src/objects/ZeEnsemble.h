@@ -1,0 +1,86 @@
+#pragma once
+
+#include "objects/ZeSuperObjet.h"
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// A group, which is what a placed component is: it owns its members, of
+// either view and possibly groups themselves, and carries named information
+// fields (Descri_Infos the names, Infos the values, always of equal length).
+// It draws nothing of its own and is never connected: every command goes on
+// to the members, and its boxes and view flags come from theirs.
+//
+// Members leave the group only through Purger and Dissocier, which clear
+// LastCliquedObj and MinObj when they point at a leaving member, so the two
+// never refer to an object the group no longer owns.
+class ZeEnsemble : public ZeSuperObjet {
+public:
+    static constexpr int32_t BoiteVideMin = 100000000; // minima of a group without members
+
+    explicit ZeEnsemble(Class_Document* document);
+    // Stream constructor; readRecord completes the reading.
+    ZeEnsemble(ByteReader& stream, Class_Document* document, int32_t version);
+
+    void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
+    std::unique_ptr<ZeSuperObjet> Cloner() const override;
+    // A copy made by Cloner gets the nets of every member, at every depth.
+    void copyNetsTo(ZeSuperObjet& copy) const override;
+    void Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView) override;
+    void Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView) override;
+    void GetProperties_Fenetre_ObjProp() override;
+    // Drops the members that purge to nothing; True when none is left.
+    bool Purger() override;
+    void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override;
+    void CalcMinMax() override;
+    void SetGoodColor() override;
+    void Changer_Document(Class_Document* document) override;
+    int32_t Attirance_Proximite(int32_t x, int32_t y, bool SchemaView) override;
+    void Hightlight(bool on) override;
+    void Attirance_RecupXY(int32_t& x, int32_t& y) override;
+
+    std::vector<std::unique_ptr<ZeSuperObjet>> SousObjets;
+    QStringList Infos;
+    QStringList Descri_Infos;
+    // Shared by every group: False only while a Caps Lock move is handed to
+    // a nested group, so the hand-over goes one level deep.
+    static inline bool Rang1 = true;
+    // Not owned: members of this group, or nullptr.
+    ZeSuperObjet* LastCliquedObj = nullptr;
+    ZeSuperObjet* MinObj = nullptr;
+
+    // The object properties dialog installs itself here to be handed a
+    // group; the model cannot reach windows.
+    static inline std::function<void(ZeEnsemble&)> Set_Ensemble;
+
+protected:
+    bool isGroup() const override { return true; }
+
+    void Event_Electric_extraireObjet_E() override;
+    QString Event_Export_Nomenclature() override;
+    void Event_ChangeFeuille(int32_t sheet) override;
+    void Event_ExportGerber(QString& text, int32_t layer) override;
+    bool Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView) override;
+    void Event_DecalerCouche(bool insert, int32_t layer, int32_t newLayer) override;
+    void Event_ChangePropriete(int32_t code, int32_t value) override;
+    void Event_Potentiel_Change(int32_t oldNet, int32_t newNet) override;
+    void Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView) override;
+    QString Event_NumeroteTexte(int32_t n, const QString& modele) override;
+    int32_t Event_ChercheTXT(const QString& text, bool inSchematic, bool inBoard, const QString& replacement) override;
+    void Event_Set_Info_Event(const QString& name, const QString& value) override;
+    void Event_Biseautage(int32_t step, int32_t x, int32_t y) override;
+    void Event_NouveauParFichier(ByteReader& stream, int32_t version) override;
+    void Event_Enregistre(ByteWriter& stream) override;
+    void Event_Dissocie() override;
+    void Event_Selectionne() override;
+    void Event_Desselectionne() override;
+    void Event_Trace(const ViewState& canvas, bool SchemaView) override;
+
+private:
+    void forget(const ZeSuperObjet* member);
+    QString trouverModele();
+    int32_t numeroter(int32_t n, const QString& modele);
+    void lireMembres(ByteReader& stream);
+};

@@ -1,0 +1,243 @@
+#include "objects/ZeLien.h"
+
+#include "core/Mesures.h"
+#include "core/Variables.h"
+#include "document/Class_Document.h"
+#include "objects/Geometrie.h"
+#include "objects/Graphics.h"
+#include "objects/ViewState.h"
+#include "platform/ByteReader.h"
+#include "platform/ByteWriter.h"
+#include "platform/SafeMath.h"
+
+namespace {
+
+const QColor Bleu(0, 0, 255);
+
+// Both markers are square outlines whose top-left corner is 4 pixels left of
+// and above the point's pixel.
+void traceMarque(const ViewState& canvas, int32_t x, int32_t y, int32_t side, const QColor& colour)
+{
+    Graphics& g = *canvas.ActualPicture;
+    g.ForeColor = colour;
+    g.PenWidth = 1;
+    g.PenHeight = 1;
+    const int32_t px = MethodesGlobales::ConvertUnitToPix(x, canvas.Zoom, canvas.ScrollX);
+    const int32_t py = MethodesGlobales::ConvertUnitToPix(y, canvas.Zoom, canvas.ScrollY);
+    g.DrawRect(px - 4, py - 4, side, side);
+}
+
+} // namespace
+
+ZeLien::ZeLien(int32_t xSchem, int32_t ySchem, int32_t xRout, int32_t yRout, Class_Document* doc)
+    : ZeSuperObjet(doc)
+    , XSchem(xSchem)
+    , YSchem(ySchem)
+    , XRout(xRout)
+    , YRout(yRout)
+{
+    Schema = true;
+    Routage = true;
+    if (MonDoc != nullptr) {
+        Couche_R = MonDoc->RoutageCoucheDeTravail;
+        Couche_L = MonDoc->FeuilleEnCours;
+    }
+    Couleur = Bleu;
+    mettreSurCuivre();
+    CalcMinMax();
+    SetGoodColor();
+}
+
+ZeLien::ZeLien(ByteReader& stream, Class_Document* document, int32_t version)
+    : ZeSuperObjet(stream, document, version)
+{
+}
+
+// A link belongs on copper; without any copper layer it stays where it is.
+void ZeLien::mettreSurCuivre()
+{
+    if (MonDoc == nullptr)
+        return;
+    const Couche* layer = MonDoc->layerAt(Couche_R);
+    if (layer != nullptr && layer->Type == Couche::TypeCuivre)
+        return;
+    for (int32_t i = 0; i <= MonDoc->lastLayerIndex(); ++i) {
+        if (MonDoc->layerAt(i)->Type == Couche::TypeCuivre) {
+            Couche_R = i;
+            return;
+        }
+    }
+}
+
+void ZeLien::Translater(int32_t dx, int32_t dy, bool SchemaView)
+{
+    int32_t& x = pointX(SchemaView);
+    int32_t& y = pointY(SchemaView);
+    x = SafeMath::saturate(int64_t { x } + dx);
+    y = SafeMath::saturate(int64_t { y } + dy);
+    CalcMinMax();
+}
+
+std::unique_ptr<ZeSuperObjet> ZeLien::Cloner() const
+{
+    auto copy = std::make_unique<ZeLien>(XSchem, YSchem, XRout, YRout, MonDoc);
+    copy->Couche_R = Couche_R;
+    copy->Couche_L = Couche_L;
+    return copy;
+}
+
+void ZeLien::Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView)
+{
+    Geometrie::tourner(pointX(SchemaView), pointY(SchemaView), cx, cy, angle);
+}
+
+void ZeLien::Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView)
+{
+    if (horizontal)
+        pointX(SchemaView) = Geometrie::miroir(pointX(SchemaView), cx);
+    else
+        pointY(SchemaView) = Geometrie::miroir(pointY(SchemaView), cy);
+    if (!SchemaView) {
+        SetGoodColor();
+        Miroir_CoucheR();
+    }
+}
+
+void ZeLien::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView)
+{
+    pointX(SchemaView) = Geometrie::echelle(pointX(SchemaView), cx, kx);
+    pointY(SchemaView) = Geometrie::echelle(pointY(SchemaView), cy, ky);
+    CalcMinMax();
+}
+
+void ZeLien::CalcMinMax()
+{
+    XLMin = XLMax = XSchem;
+    YLMin = YLMax = YSchem;
+    XRMin = XRMax = XRout;
+    YRMin = YRMax = YRout;
+}
+
+void ZeLien::Construire(int32_t x, int32_t y, bool SchemaView)
+{
+    pointX(SchemaView) = x;
+    pointY(SchemaView) = y;
+    CalcMinMax();
+}
+
+void ZeLien::SetGoodColor()
+{
+    if (HightLighted) {
+        Couleur_Actual_R = Couleur_Actual_L = Variables::Color_LightedObjets;
+    } else if (IsSelected) {
+        Couleur_Actual_R = Couleur_Actual_L = Variables::Color_SelectedObjets;
+    } else if (MonDoc != nullptr && Potentiel_L == MonDoc->Potentiel_a_Montrer) {
+        Couleur_Actual_R = Couleur_Actual_L = Variables::Color_SelectedPotential;
+    } else {
+        const Couche* layer = MonDoc != nullptr ? MonDoc->layerAt(Couche_R) : nullptr;
+        Couleur_Actual_R = layer != nullptr ? layer->Couleur : Couleur;
+        Couleur_Actual_L = Couleur;
+    }
+}
+
+int32_t ZeLien::Attirance_Proximite(int32_t x, int32_t y, bool SchemaView)
+{
+    if (MonDoc == nullptr)
+        return PasDeCible;
+    if (SchemaView && Couche_L == MonDoc->FeuilleEnCours) {
+        AttiranceLasteSide = true;
+        return SafeMath::truncateToInt32(MethodesGlobales::LongueurSegment(XSchem, YSchem, x, y));
+    }
+    if (!SchemaView && (Couche_R == MonDoc->RoutageCoucheDeTravail || Variables::Attirance_ToutesCouches)) {
+        AttiranceLasteSide = false;
+        return SafeMath::truncateToInt32(MethodesGlobales::LongueurSegment(XRout, YRout, x, y));
+    }
+    return PasDeCible;
+}
+
+void ZeLien::Attirance_RecupXY(int32_t& x, int32_t& y)
+{
+    x = AttiranceLasteSide ? XSchem : XRout;
+    y = AttiranceLasteSide ? YSchem : YRout;
+}
+
+void ZeLien::Event_Trace(const ViewState& canvas, bool SchemaView)
+{
+    if (!Variables::VoirLesLiens || canvas.ActualPicture == nullptr)
+        return;
+    if (SchemaView) {
+        if (canvas.WinXMin < XSchem && XSchem < canvas.WinXMax && canvas.WinYMin < YSchem && YSchem < canvas.WinYMax)
+            traceMarque(canvas, XSchem, YSchem, 9, Couleur_Actual_L);
+    } else if (YRMin < canvas.WinYMax && YRMax > canvas.WinYMin && XRMin < canvas.WinXMax && XRMax > canvas.WinXMin) {
+        SetGoodColor();
+        traceMarque(canvas, XRout, YRout, 8, Couleur_Actual_R);
+    }
+}
+
+bool ZeLien::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
+{
+    if (!Variables::VoirLesLiens || MonDoc == nullptr)
+        return false;
+    if (SchemaView)
+        return Couche_L == MonDoc->FeuilleEnCours && x == XSchem && y == YSchem;
+    return x == XRout && y == YRout
+        && (Couche_R == MonDoc->RoutageCoucheDeTravail || !Variables::SelectionCoucheSeulement);
+}
+
+bool ZeLien::Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool SchemaView)
+{
+    return SchemaView ? x == XSchem && y == YSchem : x == XRout && y == YRout;
+}
+
+bool ZeLien::Event_Electric_Verif_Segment_E(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    return Segment_Croise(XRout, YRout, XRout, YRout, x1, y1, x2, y2);
+}
+
+bool ZeLien::Event_Electric_Touche_L_E(ZeSuperObjet& other)
+{
+    if (&other == this || (Couche_L != other.Couche_L && Couche_L != 0 && other.Couche_L != 0))
+        return false;
+    return other.Electric_Verif_Point(XSchem, YSchem, true);
+}
+
+bool ZeLien::Event_Electric_Touche_R_E(ZeSuperObjet& other)
+{
+    if (&other == this || (Couche_R != other.Couche_R && Couche_R != 0 && other.Couche_R != 0))
+        return false;
+    return other.Electric_Verif_Point(XRout, YRout, false);
+}
+
+void ZeLien::Event_Electric_extraireObjet_E()
+{
+    if (MonDoc == nullptr)
+        return;
+    MonDoc->Electric_List_Objet_Routage.push_back(this);
+    MonDoc->Electric_List_Objet_Schema.push_back(this);
+    Electric = true;
+}
+
+void ZeLien::Event_Enregistre(ByteWriter& stream)
+{
+    stream.writeString(QStringLiteral("LR_Lien2"));
+    stream.writeInt32(Couche_R);
+    stream.writeInt32(Couche_L);
+    stream.writeInt32(XRout);
+    stream.writeInt32(XSchem);
+    stream.writeInt32(YRout);
+    stream.writeInt32(YSchem);
+}
+
+void ZeLien::Event_NouveauParFichier(ByteReader& stream, int32_t version)
+{
+    Couche_R = stream.readInt32();
+    if (version == 0)
+        Couche_L = stream.readInt32();
+    XRout = stream.readInt32();
+    XSchem = stream.readInt32();
+    YRout = stream.readInt32();
+    YSchem = stream.readInt32();
+    Schema = true;
+    Routage = true;
+    Couleur = Bleu;
+}
