@@ -105,6 +105,11 @@ public:
     virtual void Hightlight(bool on);
     virtual void Attirance_RecupXY(int32_t& x, int32_t& y);
 
+    // The bevel tool: bevels only the corner lying exactly at (x, y), a point
+    // with a zero coordinate included (Biseauter takes such a point as "every
+    // corner"). True when the object changed; kinds without corners do nothing.
+    virtual bool BiseauterAuPoint(int32_t step, int32_t x, int32_t y);
+
     Class_Document* MonDoc = nullptr;
     bool Routage = false;
     bool Schema = false;
