@@ -359,6 +359,11 @@ void ZeSuperObjet::Hightlight(bool on)
 
 void ZeSuperObjet::Attirance_RecupXY(int32_t&, int32_t&) { }
 
+bool ZeSuperObjet::BiseauterAuPoint(int32_t, int32_t, int32_t)
+{
+    return false;
+}
+
 void ZeSuperObjet::Event_Trace(const ViewState&, bool) { }
 bool ZeSuperObjet::Event_Electric_Verif_Point_E(int32_t, int32_t, bool)
 {

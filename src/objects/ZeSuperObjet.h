@@ -114,6 +114,10 @@ public:
     // last clicked text, and it names the net of its junction nodes.
     virtual bool isText() const { return false; }
     virtual bool isJunctionNode() const { return false; }
+    // The bevel tool: bevels only the corner lying exactly at (x, y), a point
+    // with a zero coordinate included (Biseauter takes such a point as "every
+    // corner"). True when the object changed; kinds without corners do nothing.
+    virtual bool BiseauterAuPoint(int32_t step, int32_t x, int32_t y);
 
     Class_Document* MonDoc = nullptr;
     bool Routage = false;

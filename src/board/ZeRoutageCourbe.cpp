@@ -1,0 +1,392 @@
+#include "board/ZeRoutageCourbe.h"
+
+#include "core/Mesures.h"
+#include "core/Variables.h"
+#include "document/Class_Document.h"
+#include "objects/Geometrie.h"
+#include "objects/PropertiesDialog.h"
+#include "objects/SizesPalette.h"
+#include "platform/ByteReader.h"
+#include "platform/ByteWriter.h"
+#include "platform/EventLoop.h"
+#include "platform/SafeMath.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr int32_t VertexBytes = 12; // X, Y and width
+
+int32_t sgn(int64_t v)
+{
+    return v > 0 ? 1 : (v < 0 ? -1 : 0);
+}
+
+int32_t shifted(int32_t v, int32_t d, int32_t sign)
+{
+    return SafeMath::saturate(int64_t { v } + int64_t { d } * sign);
+}
+
+} // namespace
+
+ZeRoutageCourbe::ZeRoutageCourbe(Class_Document* doc)
+    : ZeObjt_MultiPts(doc)
+{
+    Schema = false;
+    Routage = true;
+    if (doc != nullptr)
+        Couche_R = doc->RoutageCoucheDeTravail;
+    CalcMinMax();
+    SetGoodColor();
+}
+
+ZeRoutageCourbe::ZeRoutageCourbe(ByteReader& stream, Class_Document* doc, int32_t version)
+    : ZeObjt_MultiPts(stream, doc, version)
+{
+}
+
+// --- Layer ---
+
+int32_t ZeRoutageCourbe::typeCouche() const
+{
+    const Couche* layer = MonDoc != nullptr ? MonDoc->layerAt(Couche_R) : nullptr;
+    return layer != nullptr ? layer->Type : -1;
+}
+
+bool ZeRoutageCourbe::surCuivre() const
+{
+    return typeCouche() == Couche::TypeCuivre;
+}
+
+int32_t ZeRoutageCourbe::largeurNouveauSommet() const
+{
+    return surCuivre() ? Variables::EpaisseurRoute : 1;
+}
+
+// --- Vertex lists ---
+
+void ZeRoutageCourbe::insertVertex(int32_t index, int32_t x, int32_t y, int32_t width)
+{
+    insertPoint(index, x, y);
+    Epaisseur.insert(Epaisseur.begin() + index, width);
+}
+
+void ZeRoutageCourbe::removeVertex(int32_t index)
+{
+    removePoint(index);
+    Epaisseur.erase(Epaisseur.begin() + index);
+}
+
+ZeRoutageCourbe::Sommets ZeRoutageCourbe::sommets() const
+{
+    return { X, Y, Epaisseur };
+}
+
+void ZeRoutageCourbe::setSommets(const Sommets& vertices)
+{
+    X = vertices.x;
+    Y = vertices.y;
+    Epaisseur = vertices.epaisseur;
+}
+
+// --- File record ---
+
+void ZeRoutageCourbe::Event_Enregistre(ByteWriter& stream)
+{
+    stream.writeString(QStringLiteral("R_Courbe"));
+    stream.writeInt32(Couche_R);
+    stream.writeInt32(pointCount() - 1);
+    for (int32_t k = 0; k < pointCount(); ++k) {
+        stream.writeInt32(X[k]);
+        stream.writeInt32(Y[k]);
+        stream.writeInt32(Epaisseur[k]);
+        EventLoop::yield();
+    }
+}
+
+void ZeRoutageCourbe::Event_NouveauParFichier(ByteReader& stream, int32_t)
+{
+    Routage = true;
+    Schema = false;
+    Couche_R = stream.readInt32();
+    const int64_t count = int64_t { stream.readInt32() } + 1;
+    // The count is checked against the bytes left before anything is
+    // reserved; the document's reader reports the failed stream.
+    if (count < 0 || !stream.canRead(count, VertexBytes)) {
+        stream.fail();
+        return;
+    }
+    X.reserve(static_cast<size_t>(count));
+    Y.reserve(static_cast<size_t>(count));
+    Epaisseur.reserve(static_cast<size_t>(count));
+    for (int64_t k = 0; k < count; ++k) {
+        X.push_back(stream.readInt32());
+        Y.push_back(stream.readInt32());
+        Epaisseur.push_back(stream.readInt32());
+        EventLoop::yield();
+    }
+}
+
+std::unique_ptr<ZeSuperObjet> ZeRoutageCourbe::Cloner() const
+{
+    auto clone = std::make_unique<ZeRoutageCourbe>(MonDoc);
+    clone->Couche_R = Couche_R;
+    clone->setSommets(sommets());
+    return clone;
+}
+
+// --- Box, scaling, clean-up ---
+
+void ZeRoutageCourbe::CalcMinMax()
+{
+    XRMax = 0;
+    YRMax = 0;
+    XRMin = 100000000;
+    YRMin = 100000000;
+    for (int32_t k = 0; k < pointCount(); ++k) {
+        const double h = Epaisseur[k] / 2.0;
+        XRMax = SafeMath::truncateToInt32(std::max<double>(XRMax, X[k] + h));
+        XRMin = SafeMath::truncateToInt32(std::min<double>(XRMin, X[k] - h));
+        YRMax = SafeMath::truncateToInt32(std::max<double>(YRMax, Y[k] + h));
+        YRMin = SafeMath::truncateToInt32(std::min<double>(YRMin, Y[k] - h));
+    }
+}
+
+void ZeRoutageCourbe::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView)
+{
+    if (!Routage || SchemaView)
+        return;
+    for (int32_t k = 0; k < pointCount(); ++k) {
+        X[k] = Geometrie::echelle(X[k], cx, kx);
+        Y[k] = Geometrie::echelle(Y[k], cy, ky);
+        Epaisseur[k] = SafeMath::truncateToInt32(Epaisseur[k] * (double(kx) + ky) / 2000.0);
+    }
+    CalcMinMax();
+}
+
+bool ZeRoutageCourbe::Purger()
+{
+    for (int32_t i = 1; i <= pointCount() - 1;) {
+        if (X[i] == X[i - 1] && Y[i] == Y[i - 1]) {
+            removeVertex(i);
+            i = 1;
+        } else {
+            ++i;
+        }
+    }
+    for (int32_t i = 1; i <= pointCount() - 2;) {
+        const bool vertical = X[i - 1] == X[i] && X[i] == X[i + 1];
+        const bool horizontal = Y[i - 1] == Y[i] && Y[i] == Y[i + 1];
+        if ((vertical || horizontal) && Epaisseur[i] == Epaisseur[i + 1]) {
+            removeVertex(i);
+            i = 1;
+        } else {
+            ++i;
+        }
+    }
+    // A removed vertex may have been an extreme one.
+    CalcMinMax();
+    return pointCount() < 2 || X.size() != Y.size();
+}
+
+// --- Routing ---
+
+void ZeRoutageCourbe::appendWithCorner(int32_t x, int32_t y, int32_t width)
+{
+    if (!X.empty() && Variables::Orthogonalite) {
+        const int32_t px = X.back();
+        const int32_t py = Y.back();
+        const int64_t dx = std::llabs(int64_t { x } - px);
+        const int64_t dy = std::llabs(int64_t { y } - py);
+        // Level, plumb and 45° points need no corner.
+        if (dx > dy && dy != 0)
+            insertVertex(pointCount(), x, py, width);
+        else if (dx < dy && dx != 0)
+            insertVertex(pointCount(), px, y, width);
+    }
+    insertVertex(pointCount(), x, y, width);
+}
+
+void ZeRoutageCourbe::NouveauPoint(int32_t x, int32_t y, int32_t n)
+{
+    const int32_t width = largeurNouveauSommet();
+    if (n == -1) {
+        appendWithCorner(x, y, width);
+    } else if (n == -2) {
+        const int32_t k = CliqueSegment(x, y);
+        if (k >= 0)
+            insertVertex(k + 1, x, y, width);
+    } else if (n >= 0 && n <= pointCount()) {
+        insertVertex(n, x, y, width);
+    }
+    if (surCuivre() && Variables::Biseautomatique)
+        Biseauter(Variables::PasBiseau, 0, 0);
+}
+
+void ZeRoutageCourbe::restoreFixedVertices()
+{
+    if (fixes && sommets() == apresMouvement) {
+        setSommets(*fixes);
+        return;
+    }
+    // A click (or any other change) since the last move: what is there now
+    // up to the last clicked vertex is what the next moves start from.
+    const auto kept = static_cast<size_t>(std::clamp(LastNmb_Points, 0, pointCount() - 1)) + 1;
+    X.resize(kept);
+    Y.resize(kept);
+    Epaisseur.resize(kept);
+    fixes = sommets();
+}
+
+void ZeRoutageCourbe::Construire(int32_t x, int32_t y, bool SchemaView)
+{
+    if (SchemaView || !Routage || X.empty())
+        return;
+    restoreFixedVertices();
+    const int32_t fixed = pointCount() - 1;
+    AjouterPoint(x, y, -1);
+    LastNmb_Points = fixed;
+    apresMouvement = sommets();
+}
+
+void ZeRoutageCourbe::SupprimerPoint(int32_t x, int32_t y)
+{
+    const int32_t k = CliquePoint(x, y);
+    if (k == -1)
+        return;
+    removeVertex(k);
+    CalcMinMax();
+}
+
+// --- Bevels ---
+
+void ZeRoutageCourbe::BiseauterPoint(int32_t i, int32_t d)
+{
+    if (i < 1 || i > pointCount() - 2 || d <= 0)
+        return;
+    const int64_t ax = int64_t { X[i - 1] } - X[i];
+    const int64_t ay = int64_t { Y[i - 1] } - Y[i];
+    const int64_t bx = int64_t { X[i + 1] } - X[i];
+    const int64_t by = int64_t { Y[i + 1] } - Y[i];
+    const bool legs = (ax != 0 || ay != 0) && (bx != 0 || by != 0);
+    if (!legs || static_cast<__int128>(ax) * bx + static_cast<__int128>(ay) * by != 0)
+        return;
+    insertVertex(i + 1, X[i], Y[i], Epaisseur[i]);
+    X[i] = shifted(X[i], d, sgn(ax));
+    Y[i] = shifted(Y[i], d, sgn(ay));
+    X[i + 1] = shifted(X[i + 1], d, sgn(bx));
+    Y[i + 1] = shifted(Y[i + 1], d, sgn(by));
+}
+
+void ZeRoutageCourbe::Event_Biseautage(int32_t d, int32_t x, int32_t y)
+{
+    if (!surCuivre())
+        return;
+    if (x != 0 && y != 0) {
+        const int32_t k = CliquePoint(x, y);
+        if (k != -1)
+            BiseauterPoint(k, d);
+        return;
+    }
+    // Each chamfer adds a vertex, so the bound is read again at every step.
+    for (int32_t i = 1; i <= pointCount() - 2; ++i)
+        BiseauterPoint(i, d);
+}
+
+bool ZeRoutageCourbe::BiseauterAuPoint(int32_t step, int32_t x, int32_t y)
+{
+    const int32_t k = surCuivre() ? CliquePoint(x, y) : -1;
+    if (k == -1)
+        return false;
+    const int32_t before = pointCount();
+    BiseauterPoint(k, step);
+    CalcMinMax();
+    return pointCount() != before;
+}
+
+// --- Connectivity ---
+
+void ZeRoutageCourbe::Event_Electric_extraireObjet_E()
+{
+    const int32_t type = typeCouche();
+    if (type == Couche::TypeComposants || type == -1) {
+        Electric = false;
+        return;
+    }
+    MonDoc->Electric_List_Objet_Routage.push_back(this);
+    Electric = true;
+}
+
+bool ZeRoutageCourbe::Event_Electric_Touche_R_E(ZeSuperObjet& other)
+{
+    if (&other == this)
+        return false;
+    if (other.Couche_R != Couche_R && other.Couche_R != 0 && Couche_R != 0)
+        return false;
+    for (int32_t k = 0; k + 1 < pointCount(); ++k) {
+        if (other.Electric_VerifSegment(X[k], Y[k], X[k + 1], Y[k + 1]))
+            return true;
+    }
+    return false;
+}
+
+bool ZeRoutageCourbe::Event_Electric_Verif_Segment_E(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    for (int32_t k = 1; k < pointCount(); ++k) {
+        if (Segment_Croise(X[k - 1], Y[k - 1], X[k], Y[k], x1, y1, x2, y2))
+            return true;
+    }
+    return false;
+}
+
+bool ZeRoutageCourbe::Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool SchemaView)
+{
+    return !SchemaView && (CliquePoint(x, y) != -1 || CliqueSegment(x, y) != -1);
+}
+
+// --- Mouse and properties ---
+
+bool ZeRoutageCourbe::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
+{
+    if (SchemaView || MonDoc == nullptr)
+        return false;
+    const Couche* layer = MonDoc->layerAt(Couche_R);
+    if (layer == nullptr || !layer->Visible)
+        return false;
+    if (Variables::SelectionCoucheSeulement && MonDoc->RoutageCoucheDeTravail != Couche_R)
+        return false;
+    return CliquePoint(x, y) != -1 || CliqueSegment(x, y) != -1;
+}
+
+void ZeRoutageCourbe::Get_Properties(int32_t x, int32_t y, bool)
+{
+    const int32_t k = CliqueSegment(x, y);
+    SizesPalette* palette = SizesPalette::current();
+    if (k == -1 || palette == nullptr)
+        return;
+    palette->setPage(QStringLiteral("PageEp"), 1);
+    palette->setFieldText(
+        QStringLiteral("RouteEpaisseur"), 2, MethodesGlobales::Afficher_Mesure(Epaisseur[k + 1], true, true));
+}
+
+void ZeRoutageCourbe::GetProperties_Fenetre_ObjProp()
+{
+    PropertiesDialog* dialog = PropertiesDialog::current();
+    if (!surCuivre() || Epaisseur.empty() || dialog == nullptr)
+        return;
+    dialog->setChecked(QStringLiteral("ChangePistes"), true);
+    dialog->setFieldText(
+        QStringLiteral("Pistes_Thisckness"), MethodesGlobales::Afficher_Mesure(Epaisseur[0], true, true));
+    dialog->setChecked(QStringLiteral("CaseHauteurPast"), true);
+    dialog->setChecked(QStringLiteral("CaseLargeurPast"), true);
+    dialog->setChecked(QStringLiteral("CaseTrouPast"), true);
+    dialog->Groupes_Enable(3, false, true, false, false, false, false);
+}
+
+void ZeRoutageCourbe::Event_ChangePropriete(int32_t code, int32_t value)
+{
+    const bool track = surCuivre();
+    if ((code == 1 && value != 0 && track) || (code == 5 && !track))
+        std::fill(Epaisseur.begin(), Epaisseur.end(), value);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "objects/ZeObjt_MultiPts.h"
+
+#include <optional>
+#include <vector>
+
+// The board polyline: a track on a copper layer, a drawn line (edge, legend)
+// on any other. The type of its layer decides the width of new vertices,
+// bevelling, which property code sets the width and whether it conducts.
+//
+// Epaisseur holds one width per vertex: Epaisseur[i] (i >= 1) is the width of
+// the segment from vertex i - 1 to vertex i, Epaisseur[0] the start width.
+// X, Y and Epaisseur always have the same size.
+class ZeRoutageCourbe : public ZeObjt_MultiPts {
+public:
+    // An empty track on the document's working layer.
+    explicit ZeRoutageCourbe(Class_Document* doc);
+
+    std::unique_ptr<ZeSuperObjet> Cloner() const override;
+    void SupprimerPoint(int32_t x, int32_t y) override;
+    void GetProperties_Fenetre_ObjProp() override;
+    bool Purger() override;
+    void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override;
+    void CalcMinMax() override;
+    void Construire(int32_t x, int32_t y, bool SchemaView) override;
+    void Get_Properties(int32_t x, int32_t y, bool SchemaView) override;
+    void NouveauPoint(int32_t x, int32_t y, int32_t n) override;
+    bool BiseauterAuPoint(int32_t step, int32_t x, int32_t y) override;
+
+    // Chamfers the right-angle corner at inner vertex i by d along each leg.
+    void BiseauterPoint(int32_t i, int32_t d);
+
+    std::vector<int32_t> Epaisseur;
+
+protected:
+    bool Event_Electric_Touche_R_E(ZeSuperObjet& other) override;
+    void Event_Electric_extraireObjet_E() override;
+    bool Event_Electric_Verif_Segment_E(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+    bool Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView) override;
+    void Event_ChangePropriete(int32_t code, int32_t value) override;
+    void Event_Biseautage(int32_t d, int32_t x, int32_t y) override;
+    void Event_NouveauParFichier(ByteReader& stream, int32_t version) override;
+    void Event_Enregistre(ByteWriter& stream) override;
+    bool Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool SchemaView) override;
+
+private:
+    friend class ZeSuperObjet; // readRecord builds tracks from the file
+    ZeRoutageCourbe(ByteReader& stream, Class_Document* doc, int32_t version);
+
+    struct Sommets {
+        std::vector<int32_t> x, y, epaisseur;
+        bool operator==(const Sommets&) const = default;
+    };
+
+    // -1 when the layer does not exist.
+    int32_t typeCouche() const;
+    bool surCuivre() const;
+    int32_t largeurNouveauSommet() const;
+    void insertVertex(int32_t index, int32_t x, int32_t y, int32_t width);
+    void removeVertex(int32_t index);
+    void appendWithCorner(int32_t x, int32_t y, int32_t width);
+    Sommets sommets() const;
+    void setSommets(const Sommets& vertices);
+    void restoreFixedVertices();
+
+    // The rubber band's bevel may move clicked vertices; each mouse move
+    // starts again from the vertices as the clicks left them.
+    std::optional<Sommets> fixes;
+    Sommets apresMouvement;
+};

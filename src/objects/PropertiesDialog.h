@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// What an object fills in the object properties dialog when the dialog shows
+// that object alone. The dialog installs itself here; until one is installed
+// nothing is filled.
+class PropertiesDialog {
+public:
+    virtual ~PropertiesDialog() = default;
+    // Ticks or clears the check box named box.
+    virtual void setChecked(const QString& box, bool on) = 0;
+    // Sets the text of the edit field named field.
+    virtual void setFieldText(const QString& field, const QString& text) = 0;
+    // Shows page and enables the groups of the component, tracks, pads and
+    // text, and the two text size groups.
+    virtual void Groupes_Enable(
+        int32_t page, bool component, bool tracks, bool pads, bool text, bool schematicTextSize, bool boardTextSize)
+        = 0;
+
+    // nullptr when none is installed.
+    static PropertiesDialog* current();
+    static void install(PropertiesDialog* dialog);
+};
