@@ -58,6 +58,10 @@ public:
     std::vector<std::unique_ptr<ZeSuperObjet>> Objets_Cheveux;
     int32_t RoutageCoucheDeTravail = 0;
 
+    // Buses register here rather than in the schematic electrical list; the
+    // bus entries read it to name their nets.
+    std::vector<ZeSuperObjet*> Electric_List_Bus;
+
 private:
     bool badIndexReported = false;
 };
