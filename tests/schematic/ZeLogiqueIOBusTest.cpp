@@ -66,6 +66,10 @@ TEST_F(IOBus, TransformsMoveTheAnchorAndKeepTheStub)
     EXPECT_EQ(entry.yB(), 0);
     entry.Translater(5, 5, false);
     EXPECT_EQ(entry.X, 0);
+    // The tool carries a pending entry by its pointer offsets.
+    entry.Translater(1000, 3000, true);
+    EXPECT_EQ(std::make_pair(entry.X, entry.Y), std::make_pair(1000, 1000));
+    EXPECT_EQ(entry.ObjTexte->Y, 1000);
 }
 
 TEST_F(IOBus, BoxIsTheAnchorCornerWithTheLabel)

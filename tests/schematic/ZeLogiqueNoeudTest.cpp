@@ -50,7 +50,8 @@ TEST_F(Noeud, FieldsNameTheNet)
 
 TEST_F(Noeud, HitOnlyOnItsPointAndSheet)
 {
-    ZeLogiqueNoeud node(100, 200, &doc);
+    ZeLogiqueNoeud node(0, 0, &doc); // the node tool carries it to its place
+    node.Translater(100, 200, true);
     EXPECT_TRUE(node.Point_SourisXY(100, 200, true));
     EXPECT_FALSE(node.Point_SourisXY(101, 200, true));
     doc.FeuilleEnCours = 1;
