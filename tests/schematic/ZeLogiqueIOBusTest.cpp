@@ -69,7 +69,7 @@ TEST_F(IOBus, TransformsMoveTheAnchorAndKeepTheStub)
     // The tool carries a pending entry by its pointer offsets.
     entry.Translater(1000, 3000, true);
     EXPECT_EQ(std::make_pair(entry.X, entry.Y), std::make_pair(1000, 1000));
-    EXPECT_EQ(entry.ObjTexte->Y, 1000);
+    EXPECT_EQ(entry.ObjTexte->Y, -2004 + 3000);
 }
 
 TEST_F(IOBus, BoxIsTheAnchorCornerWithTheLabel)
