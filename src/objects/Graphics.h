@@ -3,10 +3,10 @@
 #include <QColor>
 #include <QFont>
 #include <QList>
-#include <QString>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <cstdint>
 
 class QPaintDevice;
