@@ -1,5 +1,7 @@
 #include "objects/Graphics.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -262,4 +264,40 @@ void Graphics::DrawPolygon(const QList<QPoint>& points)
         const QPoint& b = points[(i + 1) % n];
         DrawLine(a.x(), a.y(), b.x(), b.y());
     }
+}
+
+QFont Graphics::textFont() const
+{
+    QFont font(TextFont);
+    font.setPixelSize(std::max<int32_t>(TextSize, 1));
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+void Graphics::DrawString(const QString& text, int32_t x, int32_t baseline, int32_t wrapWidth)
+{
+    if (TextSize < 1 || text.isEmpty())
+        return;
+    QPainter& p = painter();
+    p.setFont(textFont());
+    p.setPen(ForeColor);
+    const int ascent = QFontMetrics(p.font()).ascent();
+    const QRect area(x, baseline - ascent, std::max<int32_t>(wrapWidth, 1), 1 << 20);
+    p.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    p.setPen(Qt::NoPen);
+}
+
+int32_t Graphics::StringWidth(const QString& text) const
+{
+    if (TextSize < 1)
+        return 0;
+    return QFontMetrics(textFont()).horizontalAdvance(text);
+}
+
+int32_t Graphics::StringHeight(const QString& text, int32_t wrapWidth) const
+{
+    if (TextSize < 1)
+        return 0;
+    const QRect area(0, 0, std::max<int32_t>(wrapWidth, 1), 1 << 20);
+    return QFontMetrics(textFont()).boundingRect(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text).height();
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <cstdint>
 
 class QPaintDevice;
@@ -35,6 +37,15 @@ public:
     void FillPolygon(const QList<QPoint>& points);
     void DrawPolygon(const QList<QPoint>& points);
 
+    // Text in TextFont at TextSize pixels (nothing below 1), not antialiased.
+    // A text is drawn from its first line's baseline at (x, baseline) and
+    // wrapped at wrapWidth pixels.
+    QString TextFont;
+    int32_t TextSize = 12;
+    void DrawString(const QString& text, int32_t x, int32_t baseline, int32_t wrapWidth);
+    int32_t StringWidth(const QString& text) const;
+    int32_t StringHeight(const QString& text, int32_t wrapWidth) const;
+
     // Finishes the painting so that the device can be read or shown; the next
     // drawing starts a new one.
     void end();
@@ -44,6 +55,7 @@ private:
     // Fills the half-open pixel area [x1, x2) x [y1, y2), cut to the device.
     void fillArea(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
     bool penDraws() const { return PenWidth >= 1 && PenHeight >= 1; }
+    QFont textFont() const;
 
     QPaintDevice* device;
     QRect bounds;

@@ -174,4 +174,28 @@ TEST_F(GraphicsTest, ForeColorIsUsed)
     EXPECT_EQ(image.pixel(0, 0), qRgb(0, 136, 0));
 }
 
+TEST_F(GraphicsTest, TextStandsOnItsBaselineAndWraps)
+{
+    g.TextFont = QStringLiteral("DejaVu Sans");
+    g.TextSize = 12;
+    EXPECT_GT(g.StringWidth(QStringLiteral("HH")), g.StringWidth(QStringLiteral("H")));
+    const int32_t line = g.StringHeight(QStringLiteral("HH HH"), 5000);
+    EXPECT_GE(line, 12);
+    EXPECT_GE(g.StringHeight(QStringLiteral("HH HH"), 5), 2 * line - 1);
+    g.DrawString(QStringLiteral("H"), 2, 20, 5000);
+    const QRect box = paintedBox();
+    EXPECT_GE(box.left(), 2);
+    EXPECT_LE(box.bottom(), 20);
+    EXPECT_GE(box.top(), 20 - 12);
+    EXPECT_GT(box.height(), 5);
+}
+
+TEST_F(GraphicsTest, TextBelowOnePixelIsNotDrawn)
+{
+    g.TextSize = 0;
+    g.DrawString(QStringLiteral("H"), 2, 20, 5000);
+    EXPECT_EQ(g.StringWidth(QStringLiteral("H")), 0);
+    EXPECT_EQ(count(), 0);
+}
+
 } // namespace

@@ -1,0 +1,245 @@
+#include "schematic/ZeLogiqueBus.h"
+
+#include "core/Variables.h"
+#include "document/Class_Document.h"
+#include "objects/Graphics.h"
+#include "objects/ViewState.h"
+#include "platform/ByteReader.h"
+#include "platform/ByteWriter.h"
+#include "schematic/SchemaCommun.h"
+
+namespace {
+
+const QColor Vert(0, 255, 0);
+constexpr int32_t CorpsEtiquette = 10;
+constexpr int32_t EpaisseurBus = 3;
+
+} // namespace
+
+ZeLogiqueBus::ZeLogiqueBus(int32_t x, int32_t y, const QString& name, Class_Document* doc)
+    : ZeObjt_MultiPts(doc)
+    , Ref_Bus(ByteWriter::storedText(name))
+{
+    Schema = true;
+    Couleur = Vert;
+    Couche_L = doc != nullptr ? doc->FeuilleEnCours : 0;
+    ObjTexte = std::make_unique<ZeLogiqueTexte>(Ref_Bus, CorpsEtiquette, x, y, doc);
+    ObjTexte->Couche_L = Couche_L;
+    AjouterPoint(x, y, -1);
+    CalcMinMax();
+    SetGoodColor();
+}
+
+ZeLogiqueBus::ZeLogiqueBus(ByteReader& stream, Class_Document* document, int32_t version)
+    : ZeObjt_MultiPts(stream, document, version)
+{
+}
+
+void ZeLogiqueBus::Translater(int32_t dx, int32_t dy, bool SchemaView)
+{
+    if (!SchemaView)
+        return;
+    if (ObjTexte)
+        ObjTexte->Translater(dx, dy, true);
+    if (!Variables::DeplacerTexte)
+        ZeObjt_MultiPts::Translater(dx, dy, SchemaView);
+    CalcMinMax();
+}
+
+std::unique_ptr<ZeSuperObjet> ZeLogiqueBus::Cloner() const
+{
+    auto copy = std::make_unique<ZeLogiqueBus>(X.empty() ? 0 : X[0], Y.empty() ? 0 : Y[0], Ref_Bus, MonDoc);
+    copy->Couche_L = Couche_L;
+    if (ObjTexte) {
+        copy->ObjTexte.reset(static_cast<ZeLogiqueTexte*>(ObjTexte->Cloner().release()));
+    }
+    // A bus without vertices copies to a bus without vertices.
+    copy->X.assign(X.begin(), X.end());
+    copy->Y.assign(Y.begin(), Y.end());
+    copy->LastNmb_Points = copy->pointCount() - 1;
+    copy->CalcMinMax();
+    copy->SetGoodColor();
+    return copy;
+}
+
+void ZeLogiqueBus::Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView)
+{
+    if (!SchemaView)
+        return;
+    ZeObjt_MultiPts::Tourner(cx, cy, angle, SchemaView);
+    if (ObjTexte)
+        ObjTexte->Tourner(cx, cy, angle, true);
+    CalcMinMax();
+}
+
+void ZeLogiqueBus::Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView)
+{
+    if (!SchemaView)
+        return;
+    ZeObjt_MultiPts::Miroir(cx, cy, horizontal, SchemaView);
+    if (ObjTexte)
+        ObjTexte->Miroir(cx, cy, horizontal, true);
+    CalcMinMax();
+}
+
+void ZeLogiqueBus::GetProperties_Fenetre_ObjProp()
+{
+    if (ObjTexte)
+        ObjTexte->GetProperties_Fenetre_ObjProp();
+}
+
+void ZeLogiqueBus::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView)
+{
+    if (!BonCote(SchemaView))
+        return;
+    ZeObjt_MultiPts::Zoomer(kx, ky, cx, cy, SchemaView);
+    if (ObjTexte)
+        ObjTexte->Zoomer(kx, ky, cx, cy, SchemaView);
+    CalcMinMax();
+}
+
+void ZeLogiqueBus::Construire(int32_t x, int32_t y, bool SchemaView)
+{
+    if (!SchemaView)
+        return;
+    if (!X.empty()) {
+        ZeObjt_MultiPts::Construire(x, y, SchemaView);
+        return;
+    }
+    if (ObjTexte)
+        ObjTexte->Construire(x, y, SchemaView);
+    CalcMinMax();
+}
+
+void ZeLogiqueBus::SetGoodColor()
+{
+    ZeObjt_MultiPts::SetGoodColor();
+    if (ObjTexte)
+        ObjTexte->SetGoodColor();
+}
+
+void ZeLogiqueBus::Changer_Document(Class_Document* document)
+{
+    ZeObjt_MultiPts::Changer_Document(document);
+    if (ObjTexte)
+        ObjTexte->Changer_Document(document);
+}
+
+void ZeLogiqueBus::Hightlight(bool on)
+{
+    if (ObjTexte)
+        ObjTexte->Hightlight(on);
+    HightLighted = on;
+    SetGoodColor();
+}
+
+QString ZeLogiqueBus::Event_Electric_Nommer_Potentiel_E()
+{
+    return Ref_Bus;
+}
+
+void ZeLogiqueBus::Event_Electric_extraireObjet_E()
+{
+    Electric = false;
+    if (MonDoc != nullptr)
+        MonDoc->Electric_List_Bus.push_back(this);
+}
+
+bool ZeLogiqueBus::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
+{
+    if (SchemaCommun::surFeuilleCourante(*this, SchemaView) && surLeTrace(x, y))
+        return true;
+    return ObjTexte && ObjTexte->Point_SourisXY(x, y, true);
+}
+
+void ZeLogiqueBus::Event_Imprime(int32_t layer, Graphics& picture, bool)
+{
+    if (!SchemaCommun::imprimeSurFeuille(*this, layer))
+        return;
+    const int32_t pen = Variables::IMP_PointMin;
+    picture.PenWidth = picture.PenHeight = EpaisseurBus * pen;
+    picture.ForeColor = GetPrintColor(layer);
+    for (int32_t i = 1; i < pointCount(); ++i) {
+        const QPoint a = SchemaCommun::versPixelImpression(X[i - 1], Y[i - 1]);
+        const QPoint b = SchemaCommun::versPixelImpression(X[i], Y[i]);
+        picture.DrawLine(a.x() - pen, a.y() - pen, b.x() - pen, b.y() - pen);
+    }
+    if (ObjTexte) {
+        ObjTexte->Couche_L = Couche_L;
+        ObjTexte->Imprimer(layer, picture, true);
+    }
+}
+
+void ZeLogiqueBus::Event_NouveauParFichier(ByteReader& stream, int32_t)
+{
+    Couche_L = stream.readInt32();
+    Ref_Bus = stream.readString();
+    SchemaCommun::lirePoints(stream, X, Y);
+    LastNmb_Points = pointCount() - 1;
+    Couleur = Vert;
+    if (!stream.failed())
+        ObjTexte = ZeLogiqueTexte::lireEtiquette(stream, MonDoc);
+    Routage = false;
+    Schema = true;
+}
+
+void ZeLogiqueBus::Event_Enregistre(ByteWriter& stream)
+{
+    stream.writeString(QStringLiteral("L_BUS"));
+    stream.writeInt32(Couche_L);
+    stream.writeString(Ref_Bus);
+    SchemaCommun::ecrirePoints(stream, X, Y);
+    if (ObjTexte)
+        ObjTexte->Enregistrer(stream);
+}
+
+void ZeLogiqueBus::Event_Selectionne()
+{
+    if (ObjTexte)
+        ObjTexte->Selectionner();
+}
+
+bool ZeLogiqueBus::Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool flag)
+{
+    return flag && surLeTrace(x, y);
+}
+
+void ZeLogiqueBus::Event_Desselectionne()
+{
+    if (ObjTexte)
+        ObjTexte->Desselectionner();
+}
+
+void ZeLogiqueBus::Event_Trace(const ViewState& canvas, bool SchemaView)
+{
+    if (!SchemaCommun::boiteVisible(*this, canvas) || canvas.ActualPicture == nullptr)
+        return;
+    Graphics& g = *canvas.ActualPicture;
+    g.ForeColor = Couleur_actual;
+    g.PenWidth = g.PenHeight = EpaisseurBus;
+    for (int32_t i = 1; i < pointCount(); ++i) {
+        const QPoint a = SchemaCommun::versPixel(X[i - 1], Y[i - 1], canvas);
+        const QPoint b = SchemaCommun::versPixel(X[i], Y[i], canvas);
+        g.DrawLine(a.x(), a.y(), b.x(), b.y());
+    }
+    if (Variables::Voir_Nom_BUS && ObjTexte)
+        ObjTexte->Tracer(canvas, true);
+    TracePoignees(canvas, SchemaView);
+}
+
+void ZeLogiqueBus::Event_ChangePropriete(int32_t code, int32_t value)
+{
+    if (ObjTexte)
+        ObjTexte->ChangerProprietes(code, value);
+}
+
+int32_t ZeLogiqueBus::Event_ChercheTXT(const QString& text, bool inSchematic, bool inBoard, const QString& replacement)
+{
+    return ObjTexte ? ObjTexte->Chercher_Texte(text, inSchematic, inBoard, replacement) : 0;
+}
+
+void ZeLogiqueBus::Event_ChangeFeuille(int32_t sheet)
+{
+    if (ObjTexte)
+        ObjTexte->Changer_Feuille(sheet);
+}

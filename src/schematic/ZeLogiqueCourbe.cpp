@@ -1,0 +1,123 @@
+#include "schematic/ZeLogiqueCourbe.h"
+
+#include "core/Variables.h"
+#include "document/Class_Document.h"
+#include "objects/Graphics.h"
+#include "objects/ViewState.h"
+#include "platform/ByteReader.h"
+#include "platform/ByteWriter.h"
+#include "schematic/SchemaCommun.h"
+
+ZeLogiqueCourbe::ZeLogiqueCourbe(int32_t x, int32_t y, int32_t style, Class_Document* doc)
+    : ZeObjt_MultiPts(doc)
+    , Style(style)
+{
+    Schema = true;
+    Couleur = couleurDuStyle();
+    Couche_L = doc != nullptr ? doc->FeuilleEnCours : 0;
+    AjouterPoint(x, y, -1);
+    CalcMinMax();
+    SetGoodColor();
+}
+
+ZeLogiqueCourbe::ZeLogiqueCourbe(ByteReader& stream, Class_Document* document, int32_t version)
+    : ZeObjt_MultiPts(stream, document, version)
+{
+}
+
+QColor ZeLogiqueCourbe::couleurDuStyle() const
+{
+    return estFil() ? QColor(0, 0, 255) : QColor(0, 0, 0);
+}
+
+std::unique_ptr<ZeSuperObjet> ZeLogiqueCourbe::Cloner() const
+{
+    auto copy = std::make_unique<ZeLogiqueCourbe>(X.empty() ? 0 : X[0], Y.empty() ? 0 : Y[0], Style, MonDoc);
+    copy->Couche_L = Couche_L;
+    // A line without vertices copies to a line without vertices.
+    copy->X.assign(X.begin(), X.end());
+    copy->Y.assign(Y.begin(), Y.end());
+    copy->LastNmb_Points = copy->pointCount() - 1;
+    return copy;
+}
+
+void ZeLogiqueCourbe::Event_Electric_extraireObjet_E()
+{
+    Electric = estFil();
+    if (Electric && MonDoc != nullptr)
+        MonDoc->Electric_List_Objet_Schema.push_back(this);
+}
+
+bool ZeLogiqueCourbe::Event_Electric_Touche_L_E(ZeSuperObjet& other)
+{
+    if (!estFil() || !SchemaCommun::feuillesCompatibles(*this, other))
+        return false;
+    for (int32_t i = 0; i < pointCount(); ++i) {
+        if (other.Electric_Verif_Point(X[i], Y[i], true))
+            return true;
+    }
+    return false;
+}
+
+bool ZeLogiqueCourbe::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
+{
+    return SchemaCommun::surFeuilleCourante(*this, SchemaView) && (CliquePoint(x, y) >= 0 || CliqueSegment(x, y) >= 0);
+}
+
+void ZeLogiqueCourbe::Event_Imprime(int32_t layer, Graphics& picture, bool)
+{
+    if (!SchemaCommun::imprimeSurFeuille(*this, layer))
+        return;
+    picture.PenWidth = picture.PenHeight = Variables::IMP_PointMin;
+    picture.ForeColor = GetPrintColor(-1);
+    for (int32_t i = 1; i < pointCount(); ++i) {
+        const QPoint a = SchemaCommun::versPixelImpression(X[i - 1], Y[i - 1]);
+        const QPoint b = SchemaCommun::versPixelImpression(X[i], Y[i]);
+        picture.DrawLine(a.x(), a.y(), b.x(), b.y());
+    }
+}
+
+void ZeLogiqueCourbe::Event_NouveauParFichier(ByteReader& stream, int32_t version)
+{
+    if (version == 0) {
+        Couche_L = stream.readInt32();
+        Style = stream.readInt32();
+    } else {
+        Couche_L = 0;
+        Style = stream.readInt32();
+        stream.readInt32();
+    }
+    SchemaCommun::lirePoints(stream, X, Y);
+    LastNmb_Points = pointCount() - 1;
+    Couleur = couleurDuStyle();
+    Schema = true;
+    Routage = false;
+}
+
+void ZeLogiqueCourbe::Event_Enregistre(ByteWriter& stream)
+{
+    stream.writeString(QStringLiteral("L_Courbe2"));
+    stream.writeInt32(Couche_L);
+    stream.writeInt32(Style);
+    SchemaCommun::ecrirePoints(stream, X, Y);
+}
+
+bool ZeLogiqueCourbe::Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool flag)
+{
+    return flag && (CliquePoint(x, y) >= 0 || CliqueSegment(x, y) >= 0);
+}
+
+void ZeLogiqueCourbe::Event_Trace(const ViewState& canvas, bool SchemaView)
+{
+    if (!SchemaCommun::boiteVisible(*this, canvas) || canvas.ActualPicture == nullptr)
+        return;
+    Graphics& g = *canvas.ActualPicture;
+    g.ForeColor = Couleur_actual;
+    g.PenWidth = g.PenHeight = 1;
+    for (int32_t i = 1; i < pointCount(); ++i) {
+        const QPoint a = SchemaCommun::versPixel(X[i - 1], Y[i - 1], canvas);
+        const QPoint b = SchemaCommun::versPixel(X[i], Y[i], canvas);
+        g.DrawLine(a.x(), a.y(), b.x(), b.y());
+    }
+    TracePoignees(canvas, SchemaView);
+}

@@ -1,0 +1,271 @@
+#include "schematic/ZeLogiqueIOBus.h"
+
+#include "core/Variables.h"
+#include "document/Class_Document.h"
+#include "objects/Geometrie.h"
+#include "objects/Graphics.h"
+#include "objects/ViewState.h"
+#include "platform/ByteReader.h"
+#include "platform/ByteWriter.h"
+#include "platform/SafeMath.h"
+#include "schematic/SchemaCommun.h"
+
+#include <algorithm>
+
+namespace {
+
+const QColor VertFonce(0, 153, 0);
+constexpr int32_t CorpsEtiquette = 7;
+
+} // namespace
+
+ZeLogiqueIOBus::ZeLogiqueIOBus(int32_t x, int32_t y, const QString& name, int32_t style, Class_Document* doc)
+    : ZeSuperObjet(doc)
+    , X(x)
+    , Y(y)
+    , IO_Ref(ByteWriter::storedText(name))
+    , Style(style)
+{
+    Couleur = VertFonce;
+    ObjTexte = std::make_unique<ZeLogiqueTexte>(IO_Ref, CorpsEtiquette, SafeMath::saturate(int64_t { x } + 2), y, doc);
+    Schema = true;
+    Couche_L = doc != nullptr ? doc->FeuilleEnCours : 0;
+    CalcMinMax();
+    SetGoodColor();
+}
+
+ZeLogiqueIOBus::ZeLogiqueIOBus(ByteReader& stream, Class_Document* document, int32_t version)
+    : ZeSuperObjet(stream, document, version)
+{
+}
+
+int32_t ZeLogiqueIOBus::xB() const
+{
+    return SafeMath::saturate(int64_t { X } + Longueur);
+}
+
+int32_t ZeLogiqueIOBus::yB() const
+{
+    return SafeMath::saturate(int64_t { Y } + SafeMath::mul64(Style, Longueur));
+}
+
+void ZeLogiqueIOBus::Translater(int32_t dx, int32_t dy, bool SchemaView)
+{
+    if (!SchemaView)
+        return;
+    if (ObjTexte)
+        ObjTexte->Translater(dx, dy, true);
+    X = SafeMath::saturate(int64_t { X } + dx);
+    Y = SafeMath::saturate(int64_t { Y } + dy);
+    CalcMinMax();
+}
+
+std::unique_ptr<ZeSuperObjet> ZeLogiqueIOBus::Cloner() const
+{
+    auto copy = std::make_unique<ZeLogiqueIOBus>(X, Y, IO_Ref, Style, MonDoc);
+    copy->Couche_L = Couche_L;
+    if (ObjTexte)
+        copy->ObjTexte.reset(static_cast<ZeLogiqueTexte*>(ObjTexte->Cloner().release()));
+    copy->CalcMinMax();
+    copy->SetGoodColor();
+    return copy;
+}
+
+void ZeLogiqueIOBus::Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView)
+{
+    if (!SchemaView)
+        return;
+    if (ObjTexte)
+        ObjTexte->Tourner(cx, cy, angle, true);
+    Geometrie::tourner(X, Y, cx, cy, angle);
+    CalcMinMax();
+}
+
+void ZeLogiqueIOBus::Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView)
+{
+    if (!SchemaView)
+        return;
+    if (ObjTexte)
+        ObjTexte->Miroir(cx, cy, horizontal, true);
+    if (horizontal)
+        X = Geometrie::miroir(X, cx);
+    else
+        Y = Geometrie::miroir(Y, cy);
+    CalcMinMax();
+}
+
+void ZeLogiqueIOBus::GetProperties_Fenetre_ObjProp()
+{
+    if (ObjTexte)
+        ObjTexte->GetProperties_Fenetre_ObjProp();
+}
+
+void ZeLogiqueIOBus::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView)
+{
+    if (!SchemaView)
+        return;
+    if (ObjTexte)
+        ObjTexte->Zoomer(kx, ky, cx, cy, true);
+    X = Geometrie::echelle(X, cx, kx);
+    Y = Geometrie::echelle(Y, cy, ky);
+    CalcMinMax();
+}
+
+void ZeLogiqueIOBus::CalcMinMax()
+{
+    XLMin = X;
+    XLMax = SafeMath::saturate(int64_t { X } + 4);
+    YLMin = SafeMath::saturate(int64_t { Y } - 4);
+    YLMax = Y;
+    if (!ObjTexte)
+        return;
+    ObjTexte->CalcMinMax();
+    XLMin = std::min(XLMin, ObjTexte->XLMin);
+    XLMax = std::max(XLMax, ObjTexte->XLMax);
+    YLMin = std::min(YLMin, ObjTexte->YLMin);
+    YLMax = std::max(YLMax, ObjTexte->YLMax);
+}
+
+void ZeLogiqueIOBus::SetGoodColor()
+{
+    ZeSuperObjet::SetGoodColor();
+    if (ObjTexte)
+        ObjTexte->SetGoodColor();
+}
+
+void ZeLogiqueIOBus::Changer_Document(Class_Document* document)
+{
+    MonDoc = document;
+    if (ObjTexte)
+        ObjTexte->Changer_Document(document);
+}
+
+void ZeLogiqueIOBus::Hightlight(bool on)
+{
+    if (ObjTexte)
+        ObjTexte->Hightlight(on);
+    HightLighted = on;
+    SetGoodColor();
+}
+
+bool ZeLogiqueIOBus::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
+{
+    if (SchemaCommun::surFeuilleCourante(*this, SchemaView)
+        && (Segment_Point_Superposes(x, y, X, Y) || Segment_Touche(x, y, X, Y, xB(), yB(), -1)))
+        return true;
+    return ObjTexte && ObjTexte->Point_SourisXY(x, y, true);
+}
+
+void ZeLogiqueIOBus::Event_Imprime(int32_t layer, Graphics& picture, bool)
+{
+    if (!SchemaCommun::imprimeSurFeuille(*this, layer))
+        return;
+    picture.ForeColor = GetPrintColor(-1);
+    picture.PenWidth = picture.PenHeight = Variables::IMP_PointMin;
+    const QPoint a = SchemaCommun::versPixelImpression(X, Y);
+    const QPoint b = SchemaCommun::versPixelImpression(xB(), yB());
+    picture.DrawLine(a.x(), a.y(), b.x(), b.y());
+    if (ObjTexte) {
+        ObjTexte->Couche_L = Couche_L;
+        ObjTexte->Imprimer(layer, picture, true);
+    }
+}
+
+QString ZeLogiqueIOBus::Event_Electric_Nommer_Potentiel_E()
+{
+    if (MonDoc == nullptr)
+        return QString();
+    // Net building runs this; it does not yield, so the list cannot change
+    // under the loop.
+    for (ZeSuperObjet* bus : MonDoc->Electric_List_Bus) {
+        if (bus->Electric_Verif_Point(X, Y, true) || bus->Electric_Verif_Point(xB(), yB(), true))
+            return bus->Electric_Nommer_Potentiel() + QLatin1Char('-') + IO_Ref;
+    }
+    return QString();
+}
+
+void ZeLogiqueIOBus::Event_Electric_extraireObjet_E()
+{
+    Electric = true;
+    if (MonDoc != nullptr)
+        MonDoc->Electric_List_Objet_Schema.push_back(this);
+}
+
+bool ZeLogiqueIOBus::Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool flag)
+{
+    return flag && ((x == X && y == Y) || (x == xB() && y == yB()));
+}
+
+void ZeLogiqueIOBus::Event_NouveauParFichier(ByteReader& stream, int32_t)
+{
+    Couche_L = stream.readInt32();
+    Style = stream.readInt32();
+    if (Style == 0)
+        Style = -1;
+    IO_Ref = stream.readString();
+    X = stream.readInt32();
+    Y = stream.readInt32();
+    if (!stream.failed())
+        ObjTexte = ZeLogiqueTexte::lireEtiquette(stream, MonDoc);
+    Routage = false;
+    Schema = true;
+    Couleur = VertFonce;
+}
+
+void ZeLogiqueIOBus::Event_Enregistre(ByteWriter& stream)
+{
+    stream.writeString(QStringLiteral("L_IOBus"));
+    stream.writeInt32(Couche_L);
+    stream.writeInt32(Style);
+    stream.writeString(IO_Ref);
+    stream.writeInt32(X);
+    stream.writeInt32(Y);
+    if (ObjTexte)
+        ObjTexte->Enregistrer(stream);
+}
+
+void ZeLogiqueIOBus::Event_Selectionne()
+{
+    if (ObjTexte)
+        ObjTexte->Selectionner();
+}
+
+void ZeLogiqueIOBus::Event_Desselectionne()
+{
+    if (ObjTexte)
+        ObjTexte->Desselectionner();
+}
+
+void ZeLogiqueIOBus::Event_Trace(const ViewState& canvas, bool)
+{
+    if (!SchemaCommun::boiteVisible(*this, canvas) || canvas.ActualPicture == nullptr)
+        return;
+    Graphics& g = *canvas.ActualPicture;
+    g.ForeColor = Couleur_actual;
+    g.PenWidth = g.PenHeight = 1;
+    const QPoint a = SchemaCommun::versPixel(X, Y, canvas);
+    const QPoint b = SchemaCommun::versPixel(xB(), yB(), canvas);
+    g.DrawLine(a.x(), a.y(), b.x(), b.y());
+    if (Variables::Voir_Nom_IOBUS && ObjTexte) {
+        ObjTexte->Couche_L = Couche_L;
+        ObjTexte->Tracer(canvas, true);
+    }
+}
+
+void ZeLogiqueIOBus::Event_ChangePropriete(int32_t code, int32_t value)
+{
+    if (ObjTexte)
+        ObjTexte->ChangerProprietes(code, value);
+}
+
+int32_t ZeLogiqueIOBus::Event_ChercheTXT(
+    const QString& text, bool inSchematic, bool inBoard, const QString& replacement)
+{
+    return ObjTexte ? ObjTexte->Chercher_Texte(text, inSchematic, inBoard, replacement) : 0;
+}
+
+void ZeLogiqueIOBus::Event_ChangeFeuille(int32_t sheet)
+{
+    if (ObjTexte)
+        ObjTexte->Changer_Feuille(sheet);
+}

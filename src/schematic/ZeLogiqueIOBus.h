@@ -1,0 +1,51 @@
+#pragma once
+
+#include "objects/ZeSuperObjet.h"
+#include "schematic/ZeLogiqueTexte.h"
+
+// A bus entry: a diagonal stub from A = (X, Y) to B = (X + 2000,
+// Y + Style x 2000) with a member-name label it owns. It joins the nets at
+// its two ends and names them after the bus one end lies on ("DATA-3").
+class ZeLogiqueIOBus : public ZeSuperObjet {
+public:
+    static constexpr int32_t Longueur = 2000;
+
+    ZeLogiqueIOBus(int32_t x, int32_t y, const QString& name, int32_t style, Class_Document* doc);
+    ZeLogiqueIOBus(ByteReader& stream, Class_Document* document, int32_t version);
+
+    void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
+    std::unique_ptr<ZeSuperObjet> Cloner() const override;
+    void Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView) override;
+    void Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView) override;
+    void GetProperties_Fenetre_ObjProp() override;
+    void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override;
+    void CalcMinMax() override;
+    void SetGoodColor() override;
+    void Changer_Document(Class_Document* document) override;
+    void Hightlight(bool on) override;
+
+    int32_t xB() const;
+    int32_t yB() const;
+
+    int32_t X = 0;
+    int32_t Y = 0;
+    QString IO_Ref;
+    // Present except in an entry whose record failed to read.
+    std::unique_ptr<ZeLogiqueTexte> ObjTexte;
+    int32_t Style = 0;
+
+protected:
+    bool Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView) override;
+    void Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView) override;
+    QString Event_Electric_Nommer_Potentiel_E() override;
+    void Event_Electric_extraireObjet_E() override;
+    bool Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool flag) override;
+    void Event_NouveauParFichier(ByteReader& stream, int32_t version) override;
+    void Event_Enregistre(ByteWriter& stream) override;
+    void Event_Selectionne() override;
+    void Event_Desselectionne() override;
+    void Event_Trace(const ViewState& canvas, bool SchemaView) override;
+    void Event_ChangePropriete(int32_t code, int32_t value) override;
+    int32_t Event_ChercheTXT(const QString& text, bool inSchematic, bool inBoard, const QString& replacement) override;
+    void Event_ChangeFeuille(int32_t sheet) override;
+};

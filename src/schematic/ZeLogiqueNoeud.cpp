@@ -1,0 +1,108 @@
+#include "schematic/ZeLogiqueNoeud.h"
+
+#include "core/Mesures.h"
+#include "document/Class_Document.h"
+#include "objects/Graphics.h"
+#include "objects/ViewState.h"
+#include "platform/ByteReader.h"
+#include "platform/ByteWriter.h"
+#include "platform/TextTools.h"
+#include "schematic/SchemaCommun.h"
+
+namespace {
+
+constexpr int32_t DiametrePixels = 9;
+
+} // namespace
+
+ZeLogiqueNoeud::ZeLogiqueNoeud(int32_t x, int32_t y, Class_Document* doc)
+    : ZeObjt_MonoPt(doc)
+{
+    X = x;
+    Y = y;
+    Schema = true;
+    Couleur = QColor(0, 0, 255);
+    Couche_L = doc != nullptr ? doc->FeuilleEnCours : 0;
+    CalcMinMax();
+    SetGoodColor();
+}
+
+ZeLogiqueNoeud::ZeLogiqueNoeud(ByteReader& stream, Class_Document* document, int32_t version)
+    : ZeObjt_MonoPt(stream, document, version)
+{
+}
+
+std::unique_ptr<ZeSuperObjet> ZeLogiqueNoeud::Cloner() const
+{
+    auto copy = std::make_unique<ZeLogiqueNoeud>(X, Y, MonDoc);
+    copy->Couche_L = Couche_L;
+    return copy;
+}
+
+QString ZeLogiqueNoeud::Event_Electric_Nommer_Potentiel_E()
+{
+    return Nom_Potentiel;
+}
+
+void ZeLogiqueNoeud::Event_Electric_extraireObjet_E()
+{
+    Electric = true;
+    if (MonDoc != nullptr)
+        MonDoc->Electric_List_Objet_Schema.push_back(this);
+}
+
+bool ZeLogiqueNoeud::Event_Electric_Touche_L_E(ZeSuperObjet& other)
+{
+    return SchemaCommun::feuillesCompatibles(*this, other) && other.Electric_Verif_Point(X, Y, true);
+}
+
+void ZeLogiqueNoeud::Event_Set_Info_Event(const QString& name, const QString& value)
+{
+    if (TextTools::equalsIgnoreCase(name, QStringLiteral("#VRef")))
+        Nom_Potentiel = value;
+    else if (name.isEmpty())
+        Nom_Potentiel.clear();
+}
+
+void ZeLogiqueNoeud::Event_Imprime(int32_t layer, Graphics& picture, bool)
+{
+    if (!SchemaCommun::imprimeSurFeuille(*this, layer))
+        return;
+    const int32_t r = MethodesGlobales::ConvertL_UTP(1000);
+    const QPoint p = SchemaCommun::versPixelImpression(X, Y);
+    picture.ForeColor = GetPrintColor(-1);
+    picture.FillOval(p.x() - r, p.y() - r, 2 * r, 2 * r);
+}
+
+void ZeLogiqueNoeud::Event_Trace(const ViewState& canvas, bool SchemaView)
+{
+    const bool inside = Y < canvas.WinYMax && Y > canvas.WinYMin && X < canvas.WinXMax && X > canvas.WinXMin;
+    if (!SchemaView || !inside || canvas.ActualPicture == nullptr)
+        return;
+    const QPoint p = SchemaCommun::versPixel(X, Y, canvas);
+    canvas.ActualPicture->ForeColor = Couleur_actual;
+    canvas.ActualPicture->FillOval(p.x() - 4, p.y() - 4, DiametrePixels, DiametrePixels);
+}
+
+void ZeLogiqueNoeud::Event_Enregistre(ByteWriter& stream)
+{
+    stream.writeString(QStringLiteral("L_Noeud2"));
+    stream.writeInt32(Couche_L);
+    stream.writeInt32(X);
+    stream.writeInt32(Y);
+}
+
+void ZeLogiqueNoeud::Event_NouveauParFichier(ByteReader& stream, int32_t version)
+{
+    Couche_L = version == 0 ? stream.readInt32() : 0;
+    X = stream.readInt32();
+    Y = stream.readInt32();
+    Couleur = QColor(0, 0, 255);
+    Routage = false;
+    Schema = true;
+}
+
+bool ZeLogiqueNoeud::Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool flag)
+{
+    return flag && x == X && y == Y;
+}

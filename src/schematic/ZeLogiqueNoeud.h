@@ -1,0 +1,26 @@
+#pragma once
+
+#include "objects/ZeObjt_MonoPt.h"
+
+// A junction dot: joins everything passing through its point, and inside a
+// component names its net from the component's "#VRef" field.
+class ZeLogiqueNoeud : public ZeObjt_MonoPt {
+public:
+    ZeLogiqueNoeud(int32_t x, int32_t y, Class_Document* doc);
+    ZeLogiqueNoeud(ByteReader& stream, Class_Document* document, int32_t version);
+
+    std::unique_ptr<ZeSuperObjet> Cloner() const override;
+
+    QString Nom_Potentiel;
+
+protected:
+    QString Event_Electric_Nommer_Potentiel_E() override;
+    void Event_Electric_extraireObjet_E() override;
+    bool Event_Electric_Touche_L_E(ZeSuperObjet& other) override;
+    void Event_Set_Info_Event(const QString& name, const QString& value) override;
+    void Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView) override;
+    void Event_Trace(const ViewState& canvas, bool SchemaView) override;
+    void Event_Enregistre(ByteWriter& stream) override;
+    void Event_NouveauParFichier(ByteReader& stream, int32_t version) override;
+    bool Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool flag) override;
+};

@@ -1,0 +1,164 @@
+#include "schematic/ZeLogiquePolygone.h"
+
+#include "core/Variables.h"
+#include "document/Class_Document.h"
+#include "objects/Graphics.h"
+#include "objects/ViewState.h"
+#include "platform/ByteReader.h"
+#include "platform/ByteWriter.h"
+#include "schematic/SchemaCommun.h"
+
+#include <algorithm>
+
+ZeLogiquePolygone::ZeLogiquePolygone(bool rectangle, Class_Document* doc)
+    : ZeObjt_MultiPts(doc)
+{
+    Schema = true;
+    Couche_L = doc != nullptr ? doc->FeuilleEnCours : 0;
+    Plein = Variables::FormePleine;
+    if (Plein)
+        Couleur = Variables::Forme_Couleur;
+    CalcMinMax();
+    SetGoodColor();
+    Rectangle = rectangle;
+}
+
+ZeLogiquePolygone::ZeLogiquePolygone(ByteReader& stream, Class_Document* document, int32_t version)
+    : ZeObjt_MultiPts(stream, document, version)
+{
+}
+
+std::unique_ptr<ZeSuperObjet> ZeLogiquePolygone::Cloner() const
+{
+    auto copy = std::make_unique<ZeLogiquePolygone>(false, MonDoc);
+    copy->Couche_L = Couche_L;
+    copy->Plein = Plein;
+    copy->Couleur = Couleur;
+    copy->X = X;
+    copy->Y = Y;
+    copy->LastNmb_Points = copy->pointCount() - 1;
+    copy->CalcMinMax();
+    copy->SetGoodColor();
+    return copy;
+}
+
+int32_t ZeLogiquePolygone::CliqueSegment(int32_t x, int32_t y)
+{
+    const int32_t n = pointCount();
+    for (int32_t k = 0; k < n; ++k) {
+        const int32_t next = (k + 1) % n;
+        if (Segment_Touche(x, y, X[k], Y[k], X[next], Y[next], -1))
+            return k;
+    }
+    return -1;
+}
+
+bool ZeLogiquePolygone::DedansXY(int32_t x, int32_t y) const
+{
+    if (!Plein)
+        return false;
+    const int32_t n = pointCount();
+    bool inside = false;
+    for (int32_t k = 0; k < n; ++k) {
+        const double x1 = X[k];
+        const double y1 = Y[k];
+        const double x2 = X[(k + 1) % n];
+        const double y2 = Y[(k + 1) % n];
+        if (!(std::min(x1, x2) < x && x <= std::max(x1, x2)))
+            continue;
+        const double slope = (y2 - y1) / (x2 - x1);
+        // The intercept stays in double: truncating it moves steep edges by
+        // a whole micrometre and misplaces points next to them.
+        const double intercept = y2 - slope * x2;
+        if (y < slope * x + intercept)
+            inside = !inside;
+    }
+    return inside;
+}
+
+bool ZeLogiquePolygone::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
+{
+    if (!SchemaCommun::surFeuilleCourante(*this, SchemaView))
+        return false;
+    if (x < XLMin || x > XLMax || y < YLMin || y > YLMax)
+        return false;
+    return CliquePoint(x, y) != -1 || CliqueSegment(x, y) != -1 || DedansXY(x, y);
+}
+
+void ZeLogiquePolygone::Event_Imprime(int32_t layer, Graphics& picture, bool)
+{
+    if (!SchemaCommun::imprimeSurFeuille(*this, layer))
+        return;
+    QList<QPoint> points;
+    for (int32_t i = 0; i < pointCount(); ++i)
+        points << SchemaCommun::versPixelImpression(X[i], Y[i]);
+    picture.ForeColor = GetPrintColor(-1);
+    if (Plein) {
+        picture.FillPolygon(points);
+    } else {
+        picture.PenWidth = picture.PenHeight = Variables::IMP_PointMin;
+        picture.DrawPolygon(points);
+    }
+}
+
+void ZeLogiquePolygone::Event_NouveauParFichier(ByteReader& stream, int32_t)
+{
+    Plein = Variables::VraisFaux(stream.readString());
+    if (Plein) {
+        const int red = stream.readByte();
+        const int green = stream.readByte();
+        const int blue = stream.readByte();
+        Couleur = QColor(red, green, blue);
+    }
+    Couche_L = stream.readInt32();
+    SchemaCommun::lirePoints(stream, X, Y);
+    LastNmb_Points = pointCount() - 1;
+    Routage = false;
+    Schema = true;
+}
+
+void ZeLogiquePolygone::Event_Enregistre(ByteWriter& stream)
+{
+    stream.writeString(QStringLiteral("L_Polygone"));
+    stream.writeString(Variables::VraisFaux(Plein));
+    if (Plein) {
+        stream.writeByte(static_cast<uint8_t>(Couleur.red()));
+        stream.writeByte(static_cast<uint8_t>(Couleur.green()));
+        stream.writeByte(static_cast<uint8_t>(Couleur.blue()));
+    }
+    stream.writeInt32(Couche_L);
+    SchemaCommun::ecrirePoints(stream, X, Y);
+}
+
+void ZeLogiquePolygone::Event_Trace(const ViewState& canvas, bool SchemaView)
+{
+    if (!SchemaCommun::boiteVisible(*this, canvas) || canvas.ActualPicture == nullptr)
+        return;
+    Graphics& g = *canvas.ActualPicture;
+    QList<QPoint> points;
+    for (int32_t i = 0; i < pointCount(); ++i)
+        points << SchemaCommun::versPixel(X[i], Y[i], canvas);
+    g.ForeColor = Couleur_actual;
+    if (Plein) {
+        g.FillPolygon(points);
+    } else {
+        g.PenWidth = g.PenHeight = 1;
+        g.DrawPolygon(points);
+    }
+    TracePoignees(canvas, SchemaView);
+}
+
+void ZeLogiquePolygone::Event_NouveauPoint(int32_t x, int32_t y, int32_t n)
+{
+    if (Rectangle && pointCount() == 1) {
+        const int32_t x0 = X[0];
+        const int32_t y0 = Y[0];
+        insertPoint(1, x0, y);
+        insertPoint(2, x, y);
+        insertPoint(3, x, y0);
+        CalcMinMax();
+    } else {
+        NouveauPoint(x, y, n);
+    }
+    LastNmb_Points = pointCount() - 1;
+}

@@ -1,0 +1,149 @@
+#include "schematic/ZeLogiqueRond.h"
+
+#include "core/Mesures.h"
+#include "core/Variables.h"
+#include "document/Class_Document.h"
+#include "objects/Graphics.h"
+#include "objects/ViewState.h"
+#include "platform/ByteReader.h"
+#include "platform/ByteWriter.h"
+#include "platform/SafeMath.h"
+#include "schematic/SchemaCommun.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+ZeLogiqueRond::ZeLogiqueRond(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Class_Document* doc)
+    : ZeSuperRond(doc)
+{
+    X = std::min(x1, x2);
+    Y = std::min(y1, y2);
+    Largeur = SafeMath::saturate(std::llabs(int64_t { x1 } - x2));
+    Hauteur = SafeMath::saturate(std::llabs(int64_t { y1 } - y2));
+    Schema = true;
+    Couche_L = doc != nullptr ? doc->FeuilleEnCours : 0;
+    CalcMinMax();
+    SetGoodColor();
+}
+
+ZeLogiqueRond::ZeLogiqueRond(ByteReader& stream, Class_Document* document, int32_t version)
+    : ZeSuperRond(stream, document, version)
+{
+}
+
+std::unique_ptr<ZeSuperObjet> ZeLogiqueRond::Cloner() const
+{
+    auto copy = std::make_unique<ZeLogiqueRond>(
+        X, Y, SafeMath::saturate(int64_t { X } + Largeur), SafeMath::saturate(int64_t { Y } + Hauteur), MonDoc);
+    copy->Couche_L = Couche_L;
+    copy->Plein = Plein;
+    copy->Couleur = Couleur;
+    copy->SetGoodColor();
+    return copy;
+}
+
+void ZeLogiqueRond::normaliser()
+{
+    if (Largeur < 0) {
+        X = SafeMath::saturate(int64_t { X } + Largeur);
+        Largeur = SafeMath::saturate(-int64_t { Largeur });
+    }
+    if (Hauteur < 0) {
+        Y = SafeMath::saturate(int64_t { Y } + Hauteur);
+        Hauteur = SafeMath::saturate(-int64_t { Hauteur });
+    }
+    CalcMinMax();
+}
+
+bool ZeLogiqueRond::Purger()
+{
+    normaliser();
+    return Hauteur == 0 || Largeur == 0;
+}
+
+void ZeLogiqueRond::CalcMinMax()
+{
+    XLMin = X;
+    XLMax = SafeMath::saturate(int64_t { X } + Largeur);
+    YLMin = Y;
+    YLMax = SafeMath::saturate(int64_t { Y } + Hauteur);
+}
+
+bool ZeLogiqueRond::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
+{
+    return SchemaCommun::surFeuilleCourante(*this, SchemaView) && XLMin <= x && x <= XLMax && YLMin <= y && y <= YLMax;
+}
+
+void ZeLogiqueRond::Event_Imprime(int32_t layer, Graphics& picture, bool)
+{
+    if (!SchemaCommun::imprimeSurFeuille(*this, layer))
+        return;
+    picture.ForeColor = Couleur;
+    const int32_t left = MethodesGlobales::ConvertL_UTP(X);
+    const int32_t top = MethodesGlobales::ConvertL_UTP(Y);
+    const int32_t width = MethodesGlobales::ConvertL_UTP(Largeur);
+    const int32_t height = MethodesGlobales::ConvertL_UTP(Hauteur);
+    if (Plein) {
+        picture.FillOval(left, top, width, height);
+    } else {
+        picture.PenWidth = picture.PenHeight = Variables::IMP_PointMin;
+        picture.DrawOval(left, top, width, height);
+    }
+}
+
+void ZeLogiqueRond::Event_NouveauParFichier(ByteReader& stream, int32_t version)
+{
+    Couche_L = version == 0 ? stream.readInt32() : 0;
+    Plein = Variables::VraisFaux(stream.readString());
+    if (Plein) {
+        const int red = stream.readByte();
+        const int green = stream.readByte();
+        const int blue = stream.readByte();
+        Couleur = QColor(red, green, blue);
+    }
+    Hauteur = stream.readInt32();
+    Largeur = stream.readInt32();
+    X = stream.readInt32();
+    Y = stream.readInt32();
+    Routage = false;
+    Schema = true;
+}
+
+void ZeLogiqueRond::Event_Enregistre(ByteWriter& stream)
+{
+    stream.writeString(QStringLiteral("L_Rond2"));
+    stream.writeInt32(Couche_L);
+    stream.writeString(Variables::VraisFaux(Plein));
+    if (Plein) {
+        stream.writeByte(static_cast<uint8_t>(Couleur.red()));
+        stream.writeByte(static_cast<uint8_t>(Couleur.green()));
+        stream.writeByte(static_cast<uint8_t>(Couleur.blue()));
+    }
+    stream.writeInt32(Hauteur);
+    stream.writeInt32(Largeur);
+    stream.writeInt32(X);
+    stream.writeInt32(Y);
+}
+
+void ZeLogiqueRond::Event_Trace(const ViewState& canvas, bool SchemaView)
+{
+    if (!SchemaCommun::boiteVisible(*this, canvas) || canvas.ActualPicture == nullptr)
+        return;
+    Graphics& g = *canvas.ActualPicture;
+    g.ForeColor = Couleur_actual;
+    const QPoint corner = SchemaCommun::versPixel(X, Y, canvas);
+    const int32_t width = MethodesGlobales::ConvertUnitToPix(Largeur, canvas.Zoom, 0);
+    const int32_t height = MethodesGlobales::ConvertUnitToPix(Hauteur, canvas.Zoom, 0);
+    if (Plein) {
+        g.FillOval(corner.x(), corner.y(), width, height);
+    } else {
+        g.PenWidth = g.PenHeight = 1;
+        g.DrawOval(corner.x(), corner.y(), width, height);
+    }
+    TracePoignees(canvas, SchemaView);
+}
+
+void ZeLogiqueRond::Event_NouveauPoint(int32_t, int32_t, int32_t)
+{
+    XY_fixee = true;
+}

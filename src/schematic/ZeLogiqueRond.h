@@ -1,0 +1,28 @@
+#pragma once
+
+#include "objects/ZeSuperRond.h"
+
+// The schematic oval: the ellipse inscribed in its box, outlined or filled.
+// Its hit test takes the whole box.
+class ZeLogiqueRond : public ZeSuperRond {
+public:
+    ZeLogiqueRond(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Class_Document* doc);
+    ZeLogiqueRond(ByteReader& stream, Class_Document* document, int32_t version);
+
+    std::unique_ptr<ZeSuperObjet> Cloner() const override;
+    // Also the hand-over of the tool: an oval drawn up or left gets its
+    // smaller corner and positive sizes before it is judged.
+    bool Purger() override;
+    void CalcMinMax() override;
+
+protected:
+    bool Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView) override;
+    void Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView) override;
+    void Event_NouveauParFichier(ByteReader& stream, int32_t version) override;
+    void Event_Enregistre(ByteWriter& stream) override;
+    void Event_Trace(const ViewState& canvas, bool SchemaView) override;
+    void Event_NouveauPoint(int32_t x, int32_t y, int32_t n) override;
+
+private:
+    void normaliser();
+};

@@ -1,0 +1,218 @@
+#include "schematic/ZeLogiqueTexte.h"
+
+#include "core/Mesures.h"
+#include "core/MethodesGlobales.h"
+#include "core/Variables.h"
+#include "document/Class_Document.h"
+#include "objects/Geometrie.h"
+#include "objects/Graphics.h"
+#include "objects/ViewState.h"
+#include "platform/ByteReader.h"
+#include "platform/ByteWriter.h"
+#include "platform/SafeMath.h"
+#include "platform/TextTools.h"
+#include "schematic/SchemaCommun.h"
+
+namespace {
+
+constexpr int32_t LargeurRetour = 5000;
+constexpr int32_t TaillePoliceMin = 6;
+constexpr int32_t ProprieteCorps = 14;
+
+} // namespace
+
+ZeLogiqueTexte::ZeLogiqueTexte(const QString& texte, int32_t corps, int32_t x, int32_t y, Class_Document* doc)
+    : ZeSuperObjet(doc)
+    , Corps(corps)
+    , Texte(ByteWriter::storedText(texte))
+    , X(x)
+    , Y(y)
+{
+    Schema = true;
+    Couleur = QColor(0, 0, 0);
+    Couche_L = doc != nullptr ? doc->FeuilleEnCours : 0;
+    CalcMinMax();
+    SetGoodColor();
+}
+
+ZeLogiqueTexte::ZeLogiqueTexte(ByteReader& stream, Class_Document* document, int32_t version)
+    : ZeSuperObjet(stream, document, version)
+{
+}
+
+std::unique_ptr<ZeLogiqueTexte> ZeLogiqueTexte::lireEtiquette(ByteReader& stream, Class_Document* document)
+{
+    const QString tag = stream.readString();
+    if (stream.failed() || tag != QStringLiteral("L_Texte")) {
+        stream.fail();
+        MethodesGlobales::Erreur(QStringLiteral("Corrupted file. Call the Police."), tag, 2);
+        return nullptr;
+    }
+    return readRecord<ZeLogiqueTexte>(stream, document, 0);
+}
+
+QString ZeLogiqueTexte::texteAffiche(int32_t sheet) const
+{
+    QString s = TexteAEcrire.isEmpty() ? Texte : TexteAEcrire;
+    if (!s.contains(QLatin1Char('#')))
+        return s;
+    s = MethodesGlobales::FormulesAffichage(s);
+    s = TextTools::replaceAllIgnoreCase(s, QStringLiteral("#SHEET_NUM"), QString::number(sheet));
+    return TextTools::replaceAllIgnoreCase(s, QStringLiteral("#SHEET_NAME"), SchemaCommun::nomFeuille(MonDoc, sheet));
+}
+
+void ZeLogiqueTexte::Translater(int32_t dx, int32_t dy, bool SchemaView)
+{
+    if (!SchemaView)
+        return;
+    X = SafeMath::saturate(int64_t { X } + dx);
+    Y = SafeMath::saturate(int64_t { Y } + dy);
+    CalcMinMax();
+}
+
+std::unique_ptr<ZeSuperObjet> ZeLogiqueTexte::Cloner() const
+{
+    auto copy = std::make_unique<ZeLogiqueTexte>(Texte, Corps, X, Y, MonDoc);
+    copy->Couche_L = Couche_L;
+    copy->TexteAEcrire = TexteAEcrire;
+    return copy;
+}
+
+void ZeLogiqueTexte::Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView)
+{
+    if (!SchemaView)
+        return;
+    Geometrie::tourner(X, Y, cx, cy, angle);
+    CalcMinMax();
+}
+
+void ZeLogiqueTexte::Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView)
+{
+    if (!SchemaView)
+        return;
+    if (horizontal)
+        X = Geometrie::miroir(X, cx);
+    else
+        Y = Geometrie::miroir(Y, cy);
+    CalcMinMax();
+}
+
+bool ZeLogiqueTexte::Purger()
+{
+    return Texte.isEmpty();
+}
+
+void ZeLogiqueTexte::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView)
+{
+    if (!SchemaView || !Schema)
+        return;
+    X = Geometrie::echelle(X, cx, kx);
+    Y = Geometrie::echelle(Y, cy, ky);
+    CalcMinMax();
+}
+
+void ZeLogiqueTexte::CalcMinMax()
+{
+    XLMin = SafeMath::truncateToInt32(X - StringWidth / 2.0 - 1.0);
+    XLMax = SafeMath::truncateToInt32(X + StringWidth / 2.0 + 1.0);
+    YLMin = SafeMath::truncateToInt32(Y - StringHeight / 2.0 - 1.0);
+    YLMax = SafeMath::truncateToInt32(Y + StringHeight / 2.0 + 1.0);
+}
+
+void ZeLogiqueTexte::Construire(int32_t x, int32_t y, bool SchemaView)
+{
+    if (!SchemaView)
+        return;
+    X = x;
+    Y = y;
+    if (TailleDuBouton)
+        Corps = TailleDuBouton();
+    CalcMinMax();
+}
+
+bool ZeLogiqueTexte::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
+{
+    return SchemaCommun::surFeuilleCourante(*this, SchemaView) && x >= XLMin && x <= XLMax && y >= YLMin && y <= YLMax;
+}
+
+void ZeLogiqueTexte::Event_Imprime(int32_t layer, Graphics& picture, bool)
+{
+    if (!SchemaCommun::imprimeSurFeuille(*this, layer))
+        return;
+    picture.PenWidth = picture.PenHeight = Variables::IMP_PointMin;
+    picture.ForeColor = GetPrintColor(-1);
+    const QString s = texteAffiche(layer);
+    picture.TextFont = Variables::PoliceLogique;
+    picture.TextSize = MethodesGlobales::ConvertL_UTP(SafeMath::saturate(SafeMath::mul64(int64_t { Corps } + 2, 155)));
+    const int32_t hw = SafeMath::truncateToInt32(picture.StringWidth(s) / 2.0);
+    const int32_t hh = SafeMath::truncateToInt32(picture.StringHeight(s, 2 * LargeurRetour) / 2.0);
+    const QPoint p = SchemaCommun::versPixelImpression(X, Y);
+    picture.DrawString(s, p.x() - hw, p.y() + hh, LargeurRetour);
+}
+
+int32_t ZeLogiqueTexte::Event_ChercheTXT(const QString& text, bool inSchematic, bool, const QString& replacement)
+{
+    if (!inSchematic)
+        return 0;
+    if (!replacement.isEmpty() && TextTools::equalsIgnoreCase(Texte, text))
+        Texte = ByteWriter::storedText(replacement);
+    return TextTools::findIgnoreCase(Texte, text) >= 0 ? 1 : 0;
+}
+
+void ZeLogiqueTexte::Event_Set_Info_Event(const QString& name, const QString& value)
+{
+    if (TextTools::equalsIgnoreCase(name, Texte))
+        TexteAEcrire = value;
+    else if (name.isEmpty())
+        TexteAEcrire.clear();
+}
+
+void ZeLogiqueTexte::Event_NouveauParFichier(ByteReader& stream, int32_t)
+{
+    Texte = stream.readString();
+    Corps = stream.readInt32();
+    X = stream.readInt32();
+    Y = stream.readInt32();
+    Couche_L = stream.readInt32();
+    Couleur = QColor(0, 0, 0);
+    Schema = true;
+    Routage = false;
+}
+
+void ZeLogiqueTexte::Event_Enregistre(ByteWriter& stream)
+{
+    stream.writeString(QStringLiteral("L_Texte"));
+    stream.writeString(Texte);
+    stream.writeInt32(Corps);
+    stream.writeInt32(X);
+    stream.writeInt32(Y);
+    stream.writeInt32(Couche_L);
+}
+
+void ZeLogiqueTexte::Event_Trace(const ViewState& canvas, bool)
+{
+    if (!SchemaCommun::boiteVisible(*this, canvas) || canvas.ActualPicture == nullptr)
+        return;
+    Graphics& g = *canvas.ActualPicture;
+    const int32_t size = SafeMath::truncateToInt32(SafeMath::mul64(Corps, canvas.Zoom) / 80.0);
+    if (size < TaillePoliceMin)
+        return;
+    g.TextFont = Variables::PoliceLogique;
+    g.TextSize = size;
+    g.ForeColor = Couleur_actual;
+    const QString s = texteAffiche(MonDoc != nullptr ? MonDoc->FeuilleEnCours : 0);
+    StringWidth = MethodesGlobales::ConvertPixToUnit(g.StringWidth(s), canvas.Zoom, 0);
+    StringHeight = MethodesGlobales::ConvertPixToUnit(g.StringHeight(s, LargeurRetour), canvas.Zoom, 0);
+    // The box follows what is shown, so hits and zone selection match it.
+    CalcMinMax();
+    const int32_t left = SafeMath::truncateToInt32(X - StringWidth / 2.0);
+    const int32_t baseline = SafeMath::truncateToInt32(Y + StringHeight / 2.0);
+    g.DrawString(s, MethodesGlobales::ConvertUnitToPix(left, canvas.Zoom, canvas.ScrollX),
+        MethodesGlobales::ConvertUnitToPix(baseline, canvas.Zoom, canvas.ScrollY), LargeurRetour);
+}
+
+void ZeLogiqueTexte::Event_ChangePropriete(int32_t code, int32_t value)
+{
+    if (code == ProprieteCorps)
+        Corps = value;
+}

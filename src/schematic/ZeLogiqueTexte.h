@@ -1,0 +1,52 @@
+#pragma once
+
+#include "objects/ZeSuperObjet.h"
+
+#include <functional>
+
+// One line of schematic text placed by its centre: a free text, a field
+// template inside a component, or the label a bus or bus entry owns.
+class ZeLogiqueTexte : public ZeSuperObjet {
+public:
+    // The size the tool palette's size button shows; the palette installs it.
+    // Without it the rubber band keeps the text's size.
+    static inline std::function<int32_t()> TailleDuBouton;
+
+    ZeLogiqueTexte(const QString& texte, int32_t corps, int32_t x, int32_t y, Class_Document* doc);
+    ZeLogiqueTexte(ByteReader& stream, Class_Document* document, int32_t version);
+
+    // Reads a nested label record, tag included; anything but a text record
+    // fails the stream and gives nullptr.
+    static std::unique_ptr<ZeLogiqueTexte> lireEtiquette(ByteReader& stream, Class_Document* document);
+
+    void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
+    std::unique_ptr<ZeSuperObjet> Cloner() const override;
+    void Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView) override;
+    void Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView) override;
+    bool Purger() override;
+    void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override;
+    void CalcMinMax() override;
+    void Construire(int32_t x, int32_t y, bool SchemaView) override;
+
+    // The string shown for a sheet: the override or the text, with its
+    // date and sheet codes replaced.
+    QString texteAffiche(int32_t sheet) const;
+
+    int32_t Corps = 0;
+    QString Texte;
+    int32_t X = 0;
+    int32_t Y = 0;
+    int32_t StringWidth = 0;
+    int32_t StringHeight = 0;
+    QString TexteAEcrire;
+
+protected:
+    bool Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView) override;
+    void Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView) override;
+    int32_t Event_ChercheTXT(const QString& text, bool inSchematic, bool inBoard, const QString& replacement) override;
+    void Event_Set_Info_Event(const QString& name, const QString& value) override;
+    void Event_NouveauParFichier(ByteReader& stream, int32_t version) override;
+    void Event_Enregistre(ByteWriter& stream) override;
+    void Event_Trace(const ViewState& canvas, bool SchemaView) override;
+    void Event_ChangePropriete(int32_t code, int32_t value) override;
+};
