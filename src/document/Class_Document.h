@@ -1,13 +1,19 @@
 #pragma once
 
+#include "document/ClassPage.h"
 #include "document/Couche.h"
 
+#include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+class ByteReader;
+class ByteWriter;
+class DocumentFileTags;
 class DocumentWindow;
 class ZeSuperObjet;
 
@@ -58,6 +64,46 @@ public:
     std::vector<std::unique_ptr<ZeSuperObjet>> Objets_Cheveux;
     int32_t RoutageCoucheDeTravail = 0;
 
+    // Native file (Class_Document_Fichier.cpp).
+    // Chooses the destination, writes the file and its preview; False when
+    // cancelled or when the file could not be written.
+    bool Fichier_Enregistrer();
+    // Saves a document of exactly one object as a pad shape.
+    void Enregistrer_Pastille();
+    // Reads the sections up to the end of the stream. A bad or truncated file
+    // gives False, one level-2 report, and leaves the document as it was.
+    bool Fichier_LireComplet(ByteReader& stream, bool check);
+    // Reads one tagged record; nullptr, with the stream failed, when the tag
+    // is unknown, the record is cut or records nest too deep.
+    std::unique_ptr<ZeSuperObjet> Fichier_LireObjet(ByteReader& stream);
+    // The file's bytes as the writer writes them.
+    QByteArray Fichier_Contenu();
+    void CreerAppercu(bool showMessages);
+    std::unique_ptr<ClassPage> PageL = std::make_unique<ClassPage>(20000, 10000, 10000, 5000, true, QStringLiteral("None"));
+    std::unique_ptr<ClassPage> PageR = std::make_unique<ClassPage>(20000, 10000, 10000, 5000, true, QStringLiteral("None"));
+    QString SettingPrint;
+    int32_t X_NextComp_SCH = 0;
+    int32_t Y_NextComp_SCH = 0;
+    int32_t X_NextComp_PCB = 0;
+    int32_t Y_NextComp_PCB = 0;
+    QImage Appercu; // null until the first build
+    // The window's view-state block; while no window takes it, the block
+    // read is kept and written back unchanged.
+    DocumentFileTags* FileTags = nullptr;
+    QByteArray VueEtat;
+
 private:
     bool badIndexReported = false;
+
+    // Native file reading (Class_Document_Fichier.cpp).
+    struct FileContent;
+    bool readSection(ByteReader& stream, const QString& tag, FileContent& content);
+    bool readObjects(ByteReader& stream, FileContent& content);
+    void takeContent(FileContent& content);
+    void reportBadIndex(int32_t index);
+    void reportReadFailure(const QString& detail);
+    void writeFile(ByteWriter& stream);
+    QString chooseDestination();
+    int32_t readDepth = 0;
+    bool readFailureReported = false;
 };
