@@ -6,6 +6,8 @@
 #include "document/DocumentSauve.h"
 #include "document/ObjetPotentiel.h"
 
+#include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -14,6 +16,8 @@
 
 class CanvasLayers;
 class ByteReader;
+class ByteWriter;
+class DocumentFileTags;
 class DocumentWindow;
 class Graphics;
 class ZeSuperObjet;
@@ -56,10 +60,6 @@ public:
     // Number of objects of the asked views whose text search reports text;
     // with highlight, exactly those objects are highlighted.
     int32_t Chercher_Texte(const QString& text, bool inSchematic, bool inBoard, bool highlight);
-    // Reads one object record, tag first. An unknown tag, a truncated record
-    // or records nested deeper than ProfondeurMaxEnregistrements give nullptr,
-    // leave the stream failed and are reported once, at level 2.
-    std::unique_ptr<ZeSuperObjet> Fichier_LireObjet(ByteReader& stream);
 
     std::vector<std::unique_ptr<ZeSuperObjet>> Objets;
     bool Modifie = false;
@@ -127,6 +127,22 @@ public:
     std::unique_ptr<DocumentSauve> DocSauve;
     std::unique_ptr<ClassPage> PageL;
     std::unique_ptr<ClassPage> PageR;
+
+    // Native file (Class_Document_Fichier.cpp).
+    // Chooses the destination, writes the file and its preview; False when
+    // cancelled or when the file could not be written.
+    bool Fichier_Enregistrer();
+    // Saves a document of exactly one object as a pad shape.
+    void Enregistrer_Pastille();
+    // Reads the sections up to the end of the stream. A bad or truncated file
+    // gives False, one level-2 report, and leaves the document as it was.
+    bool Fichier_LireComplet(ByteReader& stream, bool check);
+    // Reads one tagged record; nullptr, with the stream failed, when the tag
+    // is unknown, the record is cut or records nest too deep.
+    std::unique_ptr<ZeSuperObjet> Fichier_LireObjet(ByteReader& stream);
+    // The file's bytes as the writer writes them.
+    QByteArray Fichier_Contenu();
+    void CreerAppercu(bool showMessages);
     int32_t X_NextComp_SCH = 0;
     int32_t Y_NextComp_SCH = 0;
     int32_t X_NextComp_PCB = 0;
@@ -134,6 +150,11 @@ public:
     ZeSuperObjet* AttiranceLastObj = nullptr;
     // The net computations run after edits; never null.
     std::unique_ptr<DocumentConnectivity> Connectivite = std::make_unique<DocumentConnectivity>();
+    QImage Appercu; // null until the first build
+    // The window's view-state block; while no window takes it, the block
+    // read is kept and written back unchanged.
+    DocumentFileTags* FileTags = nullptr;
+    QByteArray VueEtat;
 
 private:
     void setDefaultPage(const QString& name, bool side);
@@ -141,7 +162,16 @@ private:
     void keepOnExistingSheetsAndLayers(int32_t layersOfSnapshot);
 
     bool badIndexReported = false;
-    std::unique_ptr<ZeSuperObjet> lireObjetSelonEtiquette(ByteReader& stream);
-    int32_t recordDepth = 0;
-    bool recordFailureReported = false;
+
+    // Native file reading (Class_Document_Fichier.cpp).
+    struct FileContent;
+    bool readSection(ByteReader& stream, const QString& tag, FileContent& content);
+    bool readObjects(ByteReader& stream, FileContent& content);
+    void takeContent(FileContent& content);
+    void reportBadIndex(int32_t index);
+    void reportReadFailure(const QString& detail);
+    void writeFile(ByteWriter& stream);
+    QString chooseDestination();
+    int32_t readDepth = 0;
+    bool readFailureReported = false;
 };

@@ -3,6 +3,7 @@
 
 #include "CoreTestState.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -136,7 +137,7 @@ TEST_F(EnsembleRecord, EveryTruncationFailsTheReadWithOneReport)
         ByteReader reader(full.left(size));
         EXPECT_EQ(doc.Fichier_LireObjet(reader), nullptr) << "cut at " << size;
         EXPECT_TRUE(reader.failed()) << "cut at " << size;
-        EXPECT_EQ(errors.reported(), "2 : Corrupted file. Call the Police.\n") << "cut at " << size;
+        EXPECT_THAT(errors.reported(), ::testing::MatchesRegex("2 : Corrupted file\\. Call the Police\\.[0-9]*\n")) << "cut at " << size;
     }
 }
 
@@ -158,7 +159,7 @@ TEST_P(BadCount, FailsBeforeReservingAnything)
     w.writeRaw(linkBytes(0, 0, 0, 0, 0, 0));
     ByteReader reader(w.bytes());
     EXPECT_EQ(doc.Fichier_LireObjet(reader), nullptr);
-    EXPECT_EQ(errors.reported(), "2 : Corrupted file. Call the Police.\n");
+    EXPECT_THAT(errors.reported(), ::testing::MatchesRegex("2 : Corrupted file\\. Call the Police\\.[0-9]*\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadCount,
@@ -193,7 +194,7 @@ TEST_F(EnsembleRecord, NestingIsCappedAtSixtyFourRecords)
     ByteReader tooDeep(nestedGroups(Class_Document::ProfondeurMaxEnregistrements + 1));
     EXPECT_EQ(doc.Fichier_LireObjet(tooDeep), nullptr);
     EXPECT_TRUE(tooDeep.failed());
-    EXPECT_EQ(errors.reported(), "2 : Corrupted file. Call the Police.\n");
+    EXPECT_THAT(errors.reported(), ::testing::MatchesRegex("2 : Corrupted file\\. Call the Police\\.[0-9]*\n"));
 }
 
 TEST_F(EnsembleRecord, UnknownMemberTagFailsTheWholeRecordWithItsOwnReport)

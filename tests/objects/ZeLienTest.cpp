@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -385,7 +386,7 @@ TEST_F(ZeLienTest, TruncatedRecordFailsTheRead)
     link.Enregistrer(w);
     ByteReader reader(w.bytes().left(ZeLien::TailleEnregistrement - 1));
     EXPECT_EQ(doc.Fichier_LireObjet(reader), nullptr);
-    EXPECT_EQ(errors.reported(), "2 : Corrupted file. Call the Police.\n");
+    EXPECT_THAT(errors.reported(), ::testing::MatchesRegex("2 : Corrupted file\\. Call the Police\\.[0-9]*\n"));
 }
 
 } // namespace

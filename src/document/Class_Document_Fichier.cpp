@@ -1,0 +1,389 @@
+// The native file of a document: its writer, its reader and the choice of
+// where a save goes.
+
+#include "document/Class_Document.h"
+
+#include "core/LANGAGE.h"
+#include "core/MethodesGlobales.h"
+#include "core/Variables.h"
+#include "document/DocumentFileTags.h"
+#include "document/DocumentPreview.h"
+#include "document/NativeFileHeader.h"
+#include "document/ObjectRecords.h"
+#include "document/SaveDialog.h"
+#include "objects/ViewState.h"
+#include "objects/ZeSuperObjet.h"
+#include "platform/ByteReader.h"
+#include "platform/ByteWriter.h"
+#include "platform/EventLoop.h"
+#include "platform/Files.h"
+#include "platform/TextTools.h"
+
+#include <QFileInfo>
+#include <array>
+#include <optional>
+
+namespace {
+
+constexpr int32_t MaxNesting = 64;
+constexpr int64_t LayerRecordMinBytes = 5 * 4 + 1;
+
+// The block a document without window writes: no frame, the views' default
+// grid steps at 100 %.
+QByteArray defaultViewState()
+{
+    ByteWriter block;
+    for (int32_t value : { 0, 0, 0, 0, 500 })
+        block.writeInt32(value);
+    for (bool side : { true, false }) {
+        block.writeInt32(ViewState::defaultGridStep(side));
+        block.writeInt32(0);
+        block.writeInt32(0);
+        block.writeInt32(100);
+    }
+    return block.bytes();
+}
+
+// The number of items of a list stored as its last index, or -1 when it is
+// negative or more than the bytes left can hold.
+int64_t listCount(ByteReader& stream, int64_t itemMinBytes)
+{
+    const int64_t count = int64_t { stream.readInt32() } + 1;
+    if (stream.failed() || count < 0 || !stream.canRead(count, itemMinBytes)) {
+        stream.fail();
+        return -1;
+    }
+    return count;
+}
+
+} // namespace
+
+// What a read has found so far; it enters the document only when the whole
+// file was read.
+struct Class_Document::FileContent {
+    std::optional<std::vector<Couche>> layers;
+    std::optional<QStringList> sheets;
+    std::vector<std::unique_ptr<ZeSuperObjet>> objects;
+    std::unique_ptr<ClassPage> pageL;
+    std::unique_ptr<ClassPage> pageR;
+    std::optional<std::array<int32_t, 4>> nextComp;
+    std::optional<QByteArray> viewState;
+    std::array<int32_t, 4> legacyOrigin {}; // board X, Y, schematic X, Y
+};
+
+QByteArray Class_Document::Fichier_Contenu()
+{
+    ByteWriter stream;
+    writeFile(stream);
+    return stream.bytes();
+}
+
+void Class_Document::writeFile(ByteWriter& stream)
+{
+    stream.writeString(NativeFileHeader::current());
+    stream.writeString(QStringLiteral("WindowConfig"));
+    if (FileTags != nullptr)
+        FileTags->FileTags_Export(stream);
+    else
+        stream.writeRaw(VueEtat.size() == DocumentFileTags::BlockSize ? VueEtat : defaultViewState());
+    stream.writeString(QStringLiteral("Config imprimante"));
+    stream.writeString(SettingPrint);
+    stream.writeString(QStringLiteral("TailleR"));
+    stream.writeString(PageR->Export());
+    stream.writeString(QStringLiteral("TailleL"));
+    stream.writeString(PageL->Export());
+    stream.writeString(QStringLiteral("XYNextComp"));
+    for (int32_t value : { X_NextComp_SCH, Y_NextComp_SCH, X_NextComp_PCB, Y_NextComp_PCB })
+        stream.writeInt32(value);
+    stream.writeString(QStringLiteral("Couches"));
+    stream.writeInt32(lastLayerIndex());
+    for (const Couche& layer : Couches) {
+        layer.Enregistrer(stream);
+        EventLoop::yield();
+    }
+    stream.writeString(QStringLiteral("Feuilles"));
+    stream.writeInt32(static_cast<int32_t>(ListeFeuilles.size()) - 1);
+    for (const QString& sheet : ListeFeuilles) {
+        stream.writeString(sheet);
+        EventLoop::yield();
+    }
+    stream.writeString(QStringLiteral("NombreObjets"));
+    stream.writeInt32(static_cast<int32_t>(Objets.size()) - 1);
+    for (const auto& object : Objets) {
+        object->Enregistrer(stream);
+        EventLoop::yield();
+    }
+}
+
+QString Class_Document::chooseDestination()
+{
+    const bool untitled = NomDocument.contains(LANGAGE::Langue(QStringLiteral("Untitled"), QStringLiteral("Document")));
+    const bool component = TextTools::equalsIgnoreCase(
+        NomDocument, LANGAGE::Langue(QStringLiteral("Component"), QStringLiteral("Document")));
+    const bool pin
+        = TextTools::equalsIgnoreCase(NomDocument, LANGAGE::Langue(QStringLiteral("Pin"), QStringLiteral("Document")));
+    if (!CheminFichier.isEmpty() && Modifie && !untitled && !component && !pin)
+        return CheminFichier;
+    SaveDialog* dialog = SaveDialog::current();
+    if (dialog == nullptr)
+        return QString();
+    const QString folder = CheminFichier.endsWith(u'/') ? CheminFichier : QFileInfo(CheminFichier).path() + u'/';
+    QString chosen;
+    if (CheminFichier.isEmpty() || !(untitled || component || pin)) {
+        chosen = dialog->askPlain(NomDocument);
+    } else if (untitled) {
+        chosen = dialog->ask(
+            LANGAGE::Langue(QStringLiteral("Save…"), QStringLiteral("Document")), QString(), folder, NomDocument);
+    } else if (component) {
+        chosen = dialog->ask(
+            LANGAGE::Langue(QStringLiteral("Add a component in the library…"), QStringLiteral("Document")),
+            LANGAGE::Langue(
+                QStringLiteral("The component will be saved in current library."), QStringLiteral("Document")),
+            folder, LANGAGE::Langue(QStringLiteral("New component"), QStringLiteral("Document")));
+    } else {
+        chosen = dialog->ask(
+            LANGAGE::Langue(QStringLiteral("Add a pin in \"Pastilles\" folder"), QStringLiteral("Document")),
+            LANGAGE::Langue(
+                QStringLiteral("This component must contain only one object ."), QStringLiteral("Document")),
+            folder, LANGAGE::Langue(QStringLiteral("New pin"), QStringLiteral("Document")));
+    }
+    return chosen.isEmpty() ? chosen : NativeFileHeader::withExtension(chosen);
+}
+
+bool Class_Document::Fichier_Enregistrer()
+{
+    const QString destination = chooseDestination();
+    if (destination.isEmpty())
+        return false;
+    const QFileInfo file(destination);
+    CheminFichier = file.absoluteFilePath();
+    if (Variables::Preferences)
+        Variables::Preferences->Val_Write(QLatin1String(Variables::LastDocumentsChapter),
+            QLatin1String(Variables::LastSavedDocPathKey), CheminFichier);
+    NomDocument = file.fileName();
+    if (!Files::writeAtomically(CheminFichier, Fichier_Contenu())) {
+        MethodesGlobales::Erreur(QStringLiteral("Error in writing file."), CheminFichier, 2);
+        return false;
+    }
+    Modifie = false;
+    CreerAppercu(false);
+    if (!Appercu.isNull())
+        DocumentPreview::store(Appercu, CheminFichier);
+    return true;
+}
+
+void Class_Document::Enregistrer_Pastille()
+{
+    if (Objets.size() >= 2) {
+        MethodesGlobales::Erreur(
+            QStringLiteral("There can be one only object. Please associate all objects to resolve the problem."),
+            QString(), 3);
+        return;
+    }
+    if (Objets.empty()) {
+        MethodesGlobales::Erreur(QStringLiteral("Sorry, but there is nothing to save\u00A0!"), QString(), 3);
+        return;
+    }
+    const QString keptPath = CheminFichier;
+    const QString keptName = NomDocument;
+    CheminFichier = Files::childPath(Variables::DossierData, QStringLiteral("Pads")) + u'/';
+    NomDocument = LANGAGE::Langue(QStringLiteral("Pin"), QStringLiteral("Document"));
+    const QString padsFolder = CheminFichier;
+    // A cancelled dialog leaves the pad-shape folder as the path.
+    if (!Fichier_Enregistrer() && CheminFichier == padsFolder) {
+        CheminFichier = keptPath;
+        NomDocument = keptName;
+    }
+}
+
+void Class_Document::CreerAppercu(bool showMessages)
+{
+    Appercu = DocumentPreview::build(*this, showMessages);
+}
+
+void Class_Document::reportReadFailure(const QString& detail)
+{
+    if (readFailureReported)
+        return;
+    readFailureReported = true;
+    MethodesGlobales::Erreur(QStringLiteral("Corrupted file. Call the Police."), detail, 2);
+}
+
+void Class_Document::reportBadIndex(int32_t index)
+{
+    if (badIndexReported)
+        return;
+    badIndexReported = true;
+    MethodesGlobales::Erreur(QStringLiteral("Corrupted file. Call the Police."), QString::number(index), 2);
+}
+
+bool Class_Document::Fichier_LireComplet(ByteReader& stream, bool check)
+{
+    resetReadReports();
+    readDepth = 0;
+    readFailureReported = false;
+    const std::vector<int32_t> keptMapping = Correspondance_Couche;
+    // Records met before any "Couches" section name the document's own layers.
+    if (Correspondance_Couche.empty()) {
+        for (int32_t index = 0; index <= lastLayerIndex(); ++index)
+            Correspondance_Couche.push_back(index);
+    }
+    FileContent content;
+    bool read = true;
+    while (read && !stream.atEnd()) {
+        const QString tag = stream.readString();
+        read = readSection(stream, tag, content) && !stream.failed();
+        EventLoop::yield();
+    }
+    QStringList sheets = ListeFeuilles;
+    if (read && content.sheets) {
+        if (!sheets.isEmpty())
+            sheets.removeFirst();
+        sheets += *content.sheets;
+    }
+    // A document needs a sheet and a layer.
+    read = read && !sheets.isEmpty() && !(content.layers && content.layers->empty());
+    if (!read) {
+        reportReadFailure(QString::number(stream.position()));
+        Correspondance_Couche = keptMapping;
+        return false;
+    }
+    ListeFeuilles = sheets;
+    takeContent(content);
+    // The background connectivity check starts here when check is on; it
+    // belongs to the document's connectivity code.
+    (void)check;
+    Modifie = false;
+    return true;
+}
+
+void Class_Document::takeContent(FileContent& content)
+{
+    if (content.layers)
+        Couches = std::move(*content.layers);
+    for (Couche& layer : Couches) {
+        if (layer.Couche_Miroire < 0 || layer.Couche_Miroire > lastLayerIndex()) {
+            reportBadIndex(layer.Couche_Miroire);
+            layer.Couche_Miroire = 0;
+        }
+    }
+    if (content.pageL)
+        PageL = std::move(content.pageL);
+    if (content.pageR)
+        PageR = std::move(content.pageR);
+    if (content.nextComp) {
+        X_NextComp_SCH = (*content.nextComp)[0];
+        Y_NextComp_SCH = (*content.nextComp)[1];
+        X_NextComp_PCB = (*content.nextComp)[2];
+        Y_NextComp_PCB = (*content.nextComp)[3];
+    }
+    if (content.viewState) {
+        VueEtat = *content.viewState;
+        if (FileTags != nullptr) {
+            ByteReader block(VueEtat);
+            FileTags->FileTags_Import(block);
+        }
+    }
+    for (auto& object : content.objects) {
+        if (object->Couche_L < 0 || object->Couche_L >= ListeFeuilles.size()) {
+            reportBadIndex(object->Couche_L);
+            object->Couche_L = 0;
+        }
+        Objets.push_back(std::move(object));
+    }
+}
+
+bool Class_Document::readSection(ByteReader& stream, const QString& tag, FileContent& content)
+{
+    if (tag == QLatin1String("WindowConfig")) {
+        content.viewState = stream.readRaw(DocumentFileTags::BlockSize);
+    } else if (tag == QLatin1String("TailleR")) {
+        content.pageR = std::make_unique<ClassPage>(stream.readString());
+    } else if (tag == QLatin1String("TailleL")) {
+        content.pageL = std::make_unique<ClassPage>(stream.readString());
+    } else if (tag == QLatin1String("Origine")) {
+        for (int32_t& value : content.legacyOrigin)
+            value = stream.readInt32();
+    } else if (tag == QLatin1String("Taille")) {
+        const int32_t a = stream.readInt32();
+        const int32_t b = stream.readInt32();
+        const int32_t c = stream.readInt32();
+        const int32_t d = stream.readInt32();
+        const auto& origin = content.legacyOrigin;
+        content.pageL = std::make_unique<ClassPage>(b, a, origin[2], origin[3], true, QString());
+        content.pageR = std::make_unique<ClassPage>(d, c, origin[0], origin[1], true, QString());
+    } else if (tag == QLatin1String("XYNextComp")) {
+        std::array<int32_t, 4> values {};
+        for (int32_t& value : values)
+            value = stream.readInt32();
+        content.nextComp = values;
+    } else if (tag == QLatin1String("Feuilles")) {
+        const int64_t count = listCount(stream, 1);
+        QStringList sheets;
+        for (int64_t i = 0; i < count && !stream.failed(); ++i) {
+            sheets << stream.readString();
+            EventLoop::yield();
+        }
+        content.sheets = sheets;
+    } else if (tag == QLatin1String("Couches")) {
+        const int64_t count = listCount(stream, LayerRecordMinBytes);
+        std::vector<Couche> layers;
+        Correspondance_Couche.clear();
+        for (int64_t i = 0; i < count && !stream.failed(); ++i) {
+            layers.emplace_back(stream);
+            Correspondance_Couche.push_back(static_cast<int32_t>(i));
+            EventLoop::yield();
+        }
+        content.layers = std::move(layers);
+    } else if (tag == QLatin1String("NombreObjets")) {
+        return readObjects(stream, content);
+    }
+    return true;
+}
+
+bool Class_Document::readObjects(ByteReader& stream, FileContent& content)
+{
+    const int64_t count = listCount(stream, 1);
+    for (int64_t i = 0; i < count; ++i) {
+        if (stream.atEnd())
+            return false;
+        std::unique_ptr<ZeSuperObjet> object = Fichier_LireObjet(stream);
+        if (object == nullptr || stream.failed())
+            return false;
+        object->CalcMinMax();
+        content.objects.push_back(std::move(object));
+        EventLoop::yield();
+    }
+    return count >= 0;
+}
+
+std::unique_ptr<ZeSuperObjet> Class_Document::Fichier_LireObjet(ByteReader& stream)
+{
+    if (readDepth == 0)
+        readFailureReported = false;
+    const qsizetype start = stream.position();
+    if (readDepth >= MaxNesting) {
+        reportReadFailure(QString::number(start));
+        stream.fail();
+        return nullptr;
+    }
+    const QString tag = stream.readString();
+    const ObjectRecords::Entry* entry = stream.failed() ? nullptr : ObjectRecords::find(tag);
+    if (entry == nullptr && !stream.failed()) {
+        readFailureReported = true;
+        MethodesGlobales::Erreur(QStringLiteral("Unknown family object : "), tag, 2);
+        stream.fail();
+    }
+    std::unique_ptr<ZeSuperObjet> object;
+    if (entry != nullptr) {
+        ++readDepth;
+        object = entry->read(stream, this, entry->version);
+        --readDepth;
+    }
+    if (stream.failed()) {
+        // The innermost record that failed reports; the records around it stay quiet.
+        reportReadFailure(QString::number(start));
+        return nullptr;
+    }
+    return object;
+}

@@ -1,0 +1,37 @@
+#include "document/NativeFileHeader.h"
+
+#include <QFileInfo>
+
+QString NativeFileHeader::current()
+{
+    return QStringLiteral("Document ONDES format 4.0 ONDS - ONDS");
+}
+
+NativeFileHeader::Version NativeFileHeader::classify(const QString& header)
+{
+    if (header == current())
+        return Version::Current;
+    if (header == QStringLiteral("Document ONDES format 3.0 ONDS - ONDS"))
+        return Version::Format3;
+    if (header == QStringLiteral("ONDES_1.7"))
+        return Version::Format2;
+    return Version::Unknown;
+}
+
+bool NativeFileHeader::isDocumentName(const QString& fileName)
+{
+    return fileName.endsWith(QStringLiteral(".OND"), Qt::CaseInsensitive);
+}
+
+QString NativeFileHeader::withExtension(const QString& path)
+{
+    if (QFileInfo(path).fileName().contains(u'.'))
+        return path;
+    return path + QStringLiteral(".OND");
+}
+
+QString NativeFileHeader::previewPath(const QString& documentPath)
+{
+    const QFileInfo file(documentPath);
+    return file.path() + QStringLiteral("/.") + file.fileName() + QStringLiteral(".preview.png");
+}

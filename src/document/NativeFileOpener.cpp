@@ -1,0 +1,43 @@
+#include "document/NativeFileOpener.h"
+
+#include "core/MethodesGlobales.h"
+#include "document/Class_Document.h"
+#include "document/ConversionFormat3.h"
+#include "document/NativeFileHeader.h"
+#include "platform/ByteReader.h"
+
+NativeFileOpener::Result NativeFileOpener::read(Class_Document& document, const QByteArray& bytes, bool check)
+{
+    ByteReader stream(bytes);
+    const QString header = stream.readString();
+    bool read = false;
+    switch (NativeFileHeader::classify(header)) {
+    case NativeFileHeader::Version::Current:
+        read = document.Fichier_LireComplet(stream, true);
+        break;
+    case NativeFileHeader::Version::Format3:
+        // Converted before any check runs, so the check sees the final scale.
+        read = document.Fichier_LireComplet(stream, false);
+        if (read) {
+            ConversionFormat3::convert(document);
+            document.CheminFichier.clear();
+            if (check)
+                document.Fichier_LireComplet(stream, true);
+        }
+        break;
+    case NativeFileHeader::Version::Format2:
+        MethodesGlobales::Erreur(QStringLiteral("Can't open V2 document"), QString(), 2);
+        document.CheminFichier.clear();
+        return Result::Refused;
+    case NativeFileHeader::Version::Unknown:
+        MethodesGlobales::Erreur(QStringLiteral("Bad file version\u00A0!\rFile version : "), header, 2);
+        document.CheminFichier.clear();
+        return Result::Refused;
+    }
+    if (!read) {
+        document.Modifie = false;
+        MethodesGlobales::Erreur(QStringLiteral("Error in reading file."), QString(), 2);
+        return Result::Failed;
+    }
+    return Result::Read;
+}

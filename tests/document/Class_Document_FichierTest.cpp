@@ -1,0 +1,500 @@
+#include "NativeFileSupport.h"
+
+#include "document/DocumentPreview.h"
+#include "document/NativeFileHeader.h"
+#include "document/NativeFileOpener.h"
+#include "objects/ViewState.h"
+#include "platform/Files.h"
+
+#include "CoreTestState.h"
+#include "board/ZeRoutageCourbe.h"
+#include "board/ZeRoutagePastille.h"
+#include "board/ZeRoutagePastilleEtendue.h"
+#include "board/ZeRoutagePolygone.h"
+#include "board/ZeRoutageRond.h"
+#include "objects/ZeEnsemble.h"
+#include "objects/ZeLien.h"
+#include "schematic/ZeLogiqueBus.h"
+#include "schematic/ZeLogiqueCourbe.h"
+#include "schematic/ZeLogiqueIOBus.h"
+#include "schematic/ZeLogiqueNoeud.h"
+#include "schematic/ZeLogiquePolygone.h"
+#include "schematic/ZeLogiqueRond.h"
+#include "schematic/ZeLogiqueTexte.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+class NativeFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Variables::Preferences = std::make_unique<Classe_Preference>(QStringLiteral("ONDES 4 Prefs"));
+        Variables::DossierData = state.data.path() + QStringLiteral("English/");
+        QDir().mkpath(Variables::DossierData + QStringLiteral("Pads"));
+    }
+
+    // Reads bytes written by the writer (the head included) into doc.
+    static bool readBack(Class_Document& doc, const QByteArray& bytes)
+    {
+        ByteReader stream(bytes);
+        EXPECT_EQ(stream.readString(), NativeFileHeader::current());
+        return doc.Fichier_LireComplet(stream, true);
+    }
+
+    CoreTestState state;
+    RecordingErrorDisplay errors;
+    TestKindRecords kinds;
+};
+
+void writeLayer(ByteWriter& out, int r, int g, int b, const char* name, int32_t type, int32_t mirror)
+{
+    for (int32_t component : { r, g, b })
+        out.writeInt32(component);
+    out.writeString(QString::fromUtf8(name));
+    out.writeInt32(type);
+    out.writeInt32(mirror);
+}
+
+QString noneSizePage()
+{
+    return QStringLiteral("New page\rname : None\rsize H : 20000\rsize V : 10000\rorigin X : 10000\rorigin Y : 5000\r");
+}
+
+TEST_F(NativeFile, NewDocumentIsWrittenSectionBySection)
+{
+    Class_Document doc;
+    ByteWriter expected;
+    expected.writeString(QStringLiteral("Document ONDES format 4.0 ONDS - ONDS"));
+    expected.writeString(QStringLiteral("WindowConfig"));
+    for (int32_t value : { 0, 0, 0, 0, 500 })
+        expected.writeInt32(value);
+    for (bool side : { true, false }) {
+        for (int32_t value : { ViewState::defaultGridStep(side), 0, 0, 100 })
+            expected.writeInt32(value);
+    }
+    expected.writeString(QStringLiteral("Config imprimante"));
+    expected.writeString(QString());
+    expected.writeString(QStringLiteral("TailleR"));
+    expected.writeString(noneSizePage());
+    expected.writeString(QStringLiteral("TailleL"));
+    expected.writeString(noneSizePage());
+    expected.writeString(QStringLiteral("XYNextComp"));
+    for (int i = 0; i < 4; ++i)
+        expected.writeInt32(0);
+    expected.writeString(QStringLiteral("Couches"));
+    expected.writeInt32(4);
+    writeLayer(expected, 0x00, 0x00, 0x00, "Edges and pins", 0, 0);
+    writeLayer(expected, 0x00, 0x00, 0xFF, "Components on components side", 1, 4);
+    writeLayer(expected, 0x88, 0xFF, 0x00, "Copper on components side", 2, 3);
+    writeLayer(expected, 0x00, 0x88, 0x00, "Copper on copper side", 2, 2);
+    writeLayer(expected, 0x99, 0x99, 0xFF, "Components on copper side", 1, 1);
+    expected.writeString(QStringLiteral("Feuilles"));
+    expected.writeInt32(0);
+    expected.writeString(QStringLiteral("Sheet 1"));
+    expected.writeString(QStringLiteral("NombreObjets"));
+    expected.writeInt32(-1);
+
+    const QByteArray bytes = doc.Fichier_Contenu();
+    EXPECT_EQ(bytes.toHex().toStdString(), expected.bytes().toHex().toStdString());
+    EXPECT_EQ(bytes.left(38),
+        QByteArray("\x25"
+                   "Document ONDES format 4.0 ONDS - ONDS"));
+    EXPECT_EQ(bytes.mid(38, 13),
+        QByteArray("\x0C"
+                   "WindowConfig"));
+    EXPECT_EQ(bytes.mid(51 + DocumentFileTags::BlockSize, 18),
+        QByteArray("\x11"
+                   "Config imprimante"));
+
+    Class_Document back;
+    back.Modifie = true;
+    ASSERT_TRUE(readBack(back, bytes));
+    EXPECT_EQ(back.Fichier_Contenu(), bytes);
+    EXPECT_EQ(back.ListeFeuilles, doc.ListeFeuilles);
+    EXPECT_EQ(back.Correspondance_Couche, (std::vector<int32_t> { 0, 1, 2, 3, 4 }));
+    EXPECT_FALSE(back.Modifie);
+    EXPECT_EQ(errors.reported(), "");
+}
+
+// Every tag the writer writes has a sample here, so a kind that joins the
+// table joins this round trip (the test fails until its sample is added).
+// A point list of three vertices, built as the tools build it.
+template <class Kind, class... Extra> std::unique_ptr<ZeSuperObjet> withPoints(Class_Document& doc, Extra... extra)
+{
+    std::unique_ptr<Kind> object;
+    if constexpr (sizeof...(Extra) > 0)
+        object = std::make_unique<Kind>(0, 0, extra..., &doc);
+    else
+        object = std::make_unique<Kind>(&doc);
+    for (const auto& [x, y] : { std::pair { 0, 0 }, { 2540, 0 }, { 2540, 5080 } })
+        object->NouveauPoint(x, y, -1);
+    return object;
+}
+
+std::map<std::string, std::function<std::unique_ptr<ZeSuperObjet>(Class_Document&)>> samples()
+{
+    return {
+        { "T_Point", [](Class_Document& doc) { return std::make_unique<PointKind>(&doc, true, -5, 6, 1); } },
+        { "T_Groupe", [](Class_Document& doc) { return sampleGroup(doc, 3); } },
+        { "LR_Ensemble",
+            [](Class_Document& doc) {
+                auto group = std::make_unique<ZeEnsemble>(&doc);
+                group->SousObjets.push_back(std::make_unique<ZeLogiqueNoeud>(100, 200, &doc));
+                group->SousObjets.push_back(std::make_unique<ZeRoutagePastille>(300, 400, &doc));
+                return group;
+            } },
+        { "LR_Lien2", [](Class_Document& doc) { return std::make_unique<ZeLien>(1, 2, 3, 4, &doc); } },
+        { "L_Texte",
+            [](Class_Document& doc) { return std::make_unique<ZeLogiqueTexte>(QStringLiteral("R1"), 12, 5, 6, &doc); } },
+        { "L_Courbe2", [](Class_Document& doc) { return withPoints<ZeLogiqueCourbe>(doc, 0); } },
+        { "L_Noeud2", [](Class_Document& doc) { return std::make_unique<ZeLogiqueNoeud>(7, 8, &doc); } },
+        { "L_BUS",
+            [](Class_Document& doc) {
+                auto bus = std::make_unique<ZeLogiqueBus>(0, 0, QStringLiteral("DATA"), &doc);
+                bus->NouveauPoint(0, 0, -1);
+                bus->NouveauPoint(4000, 0, -1);
+                return bus;
+            } },
+        { "L_IOBus",
+            [](Class_Document& doc) {
+                return std::make_unique<ZeLogiqueIOBus>(10, 20, QStringLiteral("DATA-3"), 1, &doc);
+            } },
+        { "L_Polygone",
+            [](Class_Document& doc) {
+                auto polygon = std::make_unique<ZeLogiquePolygone>(false, &doc);
+                for (const auto& [x, y] : { std::pair { 0, 0 }, { 3000, 0 }, { 0, 2000 } })
+                    polygon->NouveauPoint(x, y, -1);
+                return polygon;
+            } },
+        { "L_Rond2", [](Class_Document& doc) { return std::make_unique<ZeLogiqueRond>(0, 0, 500, 700, &doc); } },
+        { "R_Courbe", [](Class_Document& doc) { return withPoints<ZeRoutageCourbe>(doc); } },
+        { "R_Past", [](Class_Document& doc) { return std::make_unique<ZeRoutagePastille>(900, 800, &doc); } },
+        { "R_PastEtendue",
+            [](Class_Document& doc) {
+                auto shape = std::make_unique<ZeRoutagePolygone>(-2000, -500, 2000, 500, &doc);
+                return std::make_unique<ZeRoutagePastilleEtendue>(5000, 6000, 800, std::move(shape), &doc);
+            } },
+        { "R_Polygone",
+            [](Class_Document& doc) { return std::make_unique<ZeRoutagePolygone>(0, 0, 2540, 1270, &doc); } },
+        { "R_Rond", [](Class_Document& doc) { return std::make_unique<ZeRoutageRond>(0, 0, 1000, 1000, &doc); } },
+    };
+}
+
+TEST_F(NativeFile, DocumentOfEveryKindComesBackEqual)
+{
+    Class_Document doc;
+    FakeViewState window;
+    window.values = { 10, 20, 600, 400, 450, 1000, -30, 40, 200, 635, 50, -60, 400 };
+    doc.FileTags = &window;
+    std::vector<std::unique_ptr<ZeSuperObjet>> objects;
+    const auto makers = samples();
+    for (const ObjectRecords::Entry& entry : ObjectRecords::entries()) {
+        if (!entry.written)
+            continue;
+        const auto maker = makers.find(entry.tag);
+        ASSERT_NE(maker, makers.end()) << "no sample for the kind of tag " << entry.tag;
+        objects.push_back(maker->second(doc));
+    }
+    objects.push_back(std::make_unique<PointKind>(&doc, false, 70, 80, 4));
+    fillSample(doc, std::move(objects));
+    const QByteArray bytes = doc.Fichier_Contenu();
+
+    Class_Document back;
+    FakeViewState backWindow;
+    back.FileTags = &backWindow;
+    ASSERT_TRUE(readBack(back, bytes));
+    // The printer setup is not read back.
+    doc.SettingPrint.clear();
+    const QByteArray expected = doc.Fichier_Contenu();
+    EXPECT_EQ(back.Fichier_Contenu(), expected);
+    EXPECT_EQ(backWindow.values, window.values);
+    EXPECT_EQ(backWindow.imports, 1);
+    EXPECT_EQ(back.Objets.size(), doc.Objets.size());
+    EXPECT_EQ(back.ListeFeuilles, doc.ListeFeuilles);
+    EXPECT_EQ(back.Couches[2].Nom, QStringLiteral("Cuivre côté composants"));
+    EXPECT_TRUE(back.Couches[4].Visible);
+    EXPECT_EQ(back.PageL->Export(), doc.PageL->Export());
+    EXPECT_EQ(back.PageR->Export(), doc.PageR->Export());
+    EXPECT_EQ(back.Y_NextComp_PCB, 14);
+    EXPECT_EQ(back.SettingPrint, QString());
+    EXPECT_EQ(back.FeuilleEnCours, 0);
+    EXPECT_EQ(back.Objets.back()->Couche_R, 4);
+    EXPECT_EQ(back.Objets.back()->MonDoc, &back);
+
+    // Without a window the block read is kept and written back.
+    Class_Document windowless;
+    ASSERT_TRUE(readBack(windowless, bytes));
+    EXPECT_EQ(windowless.Fichier_Contenu(), expected);
+    EXPECT_EQ(errors.reported(), "");
+}
+
+// Without a "Couches" section the records name the document's own layers.
+TEST_F(NativeFile, OlderRecordLayoutIsReadWithItsVariant)
+{
+    Class_Document doc;
+    ByteWriter body;
+    body.writeString(QStringLiteral("NombreObjets"));
+    body.writeInt32(0);
+    body.writeString(QStringLiteral("T_Point0"));
+    body.writeString(QStringLiteral("Oui"));
+    for (int32_t value : { 2, 30, 40 })
+        body.writeInt32(value);
+    ByteReader stream(body.bytes());
+    ASSERT_TRUE(doc.Fichier_LireComplet(stream, true));
+    ASSERT_EQ(doc.Objets.size(), 1u);
+    const auto& point = static_cast<const PointKind&>(*doc.Objets[0]);
+    EXPECT_EQ(point.Couche_L, 0);
+    EXPECT_EQ(point.Couche_R, 2);
+    EXPECT_EQ(point.X, 30);
+}
+
+TEST_F(NativeFile, StreamFromTheFirstByteTakesTheHeadAsAnIgnoredTag)
+{
+    Class_Document doc;
+    fillSample(doc, {});
+    doc.SettingPrint.clear();
+    const QByteArray bytes = doc.Fichier_Contenu();
+    Class_Document back;
+    ByteReader stream(bytes);
+    ASSERT_TRUE(back.Fichier_LireComplet(stream, false));
+    EXPECT_EQ(back.Fichier_Contenu(), bytes);
+}
+
+TEST_F(NativeFile, LegacyOriginAndSizeSectionsMakeBothPages)
+{
+    ByteWriter body;
+    body.writeString(QStringLiteral("Origine"));
+    for (int32_t value : { 1, 2, 3, 4 })
+        body.writeInt32(value);
+    body.writeString(QStringLiteral("Taille"));
+    for (int32_t value : { 10000, 20000, 30000, 40000 })
+        body.writeInt32(value);
+    Class_Document doc;
+    ByteReader stream(body.bytes());
+    ASSERT_TRUE(doc.Fichier_LireComplet(stream, true));
+    EXPECT_EQ(doc.PageL->Export(), ClassPage(20000, 10000, 3, 4, true, QString()).Export());
+    EXPECT_EQ(doc.PageR->Export(), ClassPage(40000, 30000, 1, 2, true, QString()).Export());
+    EXPECT_EQ(doc.PageL->Name, QStringLiteral("20x10"));
+}
+
+// Where a save goes, by the state of the document.
+struct DestinationCase {
+    const char* label;
+    bool hasPath;
+    const char* name;
+    bool modified;
+    const char* expectedCall; // "" when no dialog is shown; %F stands for the folder
+};
+
+class Destination : public NativeFile, public ::testing::WithParamInterface<DestinationCase> { };
+
+TEST_P(Destination, DialogAndWrite)
+{
+    const DestinationCase& c = GetParam();
+    FakeSaveDialog dialog;
+    const QString folder = state.data.path() + QStringLiteral("Designs/");
+    QDir().mkpath(folder);
+    dialog.answer = folder + QStringLiteral("chosen");
+    Class_Document doc;
+    doc.CheminFichier = c.hasPath ? folder + QStringLiteral("old.OND") : QString();
+    doc.NomDocument = QString::fromUtf8(c.name);
+    doc.Modifie = c.modified;
+
+    ASSERT_TRUE(doc.Fichier_Enregistrer());
+    const QString expectedCall = QString::fromUtf8(c.expectedCall).replace(QStringLiteral("%F"), folder);
+    EXPECT_EQ(dialog.calls, expectedCall.isEmpty() ? QStringList() : QStringList { expectedCall });
+    const QString written
+        = expectedCall.isEmpty() ? folder + QStringLiteral("old.OND") : folder + QStringLiteral("chosen.OND");
+    EXPECT_EQ(doc.CheminFichier, written);
+    EXPECT_EQ(doc.NomDocument, QFileInfo(written).fileName());
+    EXPECT_FALSE(doc.Modifie);
+    QByteArray bytes;
+    ASSERT_TRUE(Files::readAll(written, bytes));
+    EXPECT_EQ(bytes, doc.Fichier_Contenu());
+    EXPECT_EQ(Variables::Preferences->VALRead(QStringLiteral("LastDocuments"), QStringLiteral("Last Saved Doc Path")),
+        written);
+    EXPECT_FALSE(DocumentPreview::load(written).isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(NativeFile, Destination,
+    ::testing::Values(DestinationCase { "NeverSaved", false, "Schema", true, "plain|Schema" },
+        DestinationCase { "NeverSavedUntitled", false, "Untitled 3", true, "plain|Untitled 3" },
+        DestinationCase { "Untitled", true, "Untitled 2", true, "Save…||%F|Untitled 2" },
+        DestinationCase { "Component", true, "component", true,
+            "Add a component in the library…|The component will be saved in current library.|%F|New component" },
+        DestinationCase { "Pin", true, "Pin", false,
+            "Add a pin in \"Pastilles\" folder|This component must contain only one object .|%F|New pin" },
+        DestinationCase { "NotModified", true, "Board", false, "plain|Board" },
+        DestinationCase { "ModifiedWithPath", true, "Board", true, "" }),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(NativeFile, CancelledDialogChangesNothing)
+{
+    FakeSaveDialog dialog;
+    Class_Document doc;
+    doc.NomDocument = QStringLiteral("Untitled 1");
+    doc.Modifie = true;
+    EXPECT_FALSE(doc.Fichier_Enregistrer());
+    EXPECT_EQ(doc.CheminFichier, QString());
+    EXPECT_EQ(doc.NomDocument, QStringLiteral("Untitled 1"));
+    EXPECT_TRUE(doc.Modifie);
+    EXPECT_EQ(Variables::Preferences->VALRead(QStringLiteral("LastDocuments"), QStringLiteral("Last Saved Doc Path")),
+        QString());
+}
+
+TEST_F(NativeFile, FailedWriteIsReportedAndKeepsTheDocumentModified)
+{
+    Class_Document doc;
+    doc.CheminFichier = state.data.path() + QStringLiteral("missing/doc.OND");
+    doc.NomDocument = QStringLiteral("doc.OND");
+    doc.Modifie = true;
+    EXPECT_FALSE(doc.Fichier_Enregistrer());
+    EXPECT_TRUE(doc.Modifie);
+    EXPECT_EQ(errors.reported(), "2 : Error in writing file." + doc.CheminFichier.toStdString() + "\n");
+    EXPECT_FALSE(Files::exists(NativeFileHeader::previewPath(doc.CheminFichier)));
+}
+
+TEST_F(NativeFile, SaveAsPinNeedsExactlyOneObject)
+{
+    FakeSaveDialog dialog;
+    Class_Document doc;
+    doc.Enregistrer_Pastille();
+    doc.Objets.push_back(std::make_unique<PointKind>(&doc, false, 1, 2, 0));
+    doc.Objets.push_back(std::make_unique<PointKind>(&doc, false, 3, 4, 0));
+    doc.Enregistrer_Pastille();
+    EXPECT_EQ(errors.reported(),
+        "3 : Sorry, but there is nothing to save\u00A0!\n"
+        "3 : There can be one only object. Please associate all objects to resolve the problem.\n");
+    EXPECT_TRUE(dialog.calls.isEmpty());
+    EXPECT_EQ(doc.CheminFichier, QString());
+}
+
+TEST_F(NativeFile, SaveAsPinWritesInThePadFolderOrGivesThePathBack)
+{
+    FakeSaveDialog dialog;
+    Class_Document doc;
+    doc.CheminFichier = state.data.path() + QStringLiteral("board.OND");
+    doc.NomDocument = QStringLiteral("board.OND");
+    doc.Objets.push_back(std::make_unique<PointKind>(&doc, false, 1, 2, 0));
+    const QString pads = Variables::DossierData + QStringLiteral("Pads/");
+
+    doc.Enregistrer_Pastille();
+    EXPECT_EQ(dialog.calls,
+        QStringList {
+            "Add a pin in \"Pastilles\" folder|This component must contain only one object .|" + pads + "|New pin" });
+    EXPECT_EQ(doc.CheminFichier, state.data.path() + QStringLiteral("board.OND"));
+    EXPECT_EQ(doc.NomDocument, QStringLiteral("board.OND"));
+
+    dialog.answer = pads + QStringLiteral("Round");
+    doc.Enregistrer_Pastille();
+    EXPECT_EQ(doc.CheminFichier, pads + QStringLiteral("Round.OND"));
+    EXPECT_TRUE(Files::exists(pads + QStringLiteral("Round.OND")));
+    EXPECT_EQ(errors.reported(), "");
+}
+
+QByteArray withHead(const QString& head, const QByteArray& writtenFile)
+{
+    ByteWriter out;
+    out.writeString(head);
+    const int currentHeadBytes = 1 + 37;
+    return out.bytes() + writtenFile.mid(currentHeadBytes);
+}
+
+TEST_F(NativeFile, Format3FileIsScaledAndLosesItsPath)
+{
+    Class_Document old;
+    old.Objets.push_back(std::make_unique<PointKind>(&old, true, 1, 2, 0));
+    old.Objets.push_back(std::make_unique<PointKind>(&old, false, 3, 4, 1));
+    old.Objets.push_back(sampleGroup(old));
+    old.PageL = std::make_unique<ClassPage>(400, 300, 20, 10, true, QStringLiteral("old"));
+    old.PageR = std::make_unique<ClassPage>(100000, 160000, 1000, 2000, true, QStringLiteral("100x160"));
+
+    Class_Document doc;
+    doc.NomDocument = QStringLiteral("old.OND");
+    doc.CheminFichier = QStringLiteral("/designs/old.OND");
+    const auto result = NativeFileOpener::read(
+        doc, withHead(QStringLiteral("Document ONDES format 3.0 ONDS - ONDS"), old.Fichier_Contenu()), true);
+    ASSERT_EQ(result, NativeFileOpener::Result::Read);
+    const auto& schematic = static_cast<const PointKind&>(*doc.Objets[0]);
+    const auto& board = static_cast<const PointKind&>(*doc.Objets[1]);
+    const auto& group = static_cast<const GroupKind&>(*doc.Objets[2]);
+    EXPECT_EQ(std::pair(schematic.X, schematic.Y), std::pair(500, 1000));
+    EXPECT_EQ(std::pair(board.X, board.Y), std::pair(3, 4));
+    EXPECT_EQ(static_cast<const PointKind&>(*group.members[0]).X, 3500);
+    EXPECT_EQ(static_cast<const PointKind&>(*group.members[1]).X, 9);
+    EXPECT_EQ(doc.PageL->Export(), ClassPage(200000, 150000, 10000, 5000, true, QStringLiteral("old")).Export());
+    EXPECT_EQ(doc.PageR->Export(), old.PageR->Export());
+    EXPECT_EQ(doc.NomDocument, QStringLiteral("old.OND_V4"));
+    EXPECT_EQ(doc.CheminFichier, QString());
+    EXPECT_FALSE(doc.Modifie);
+    EXPECT_EQ(errors.reported(), "");
+}
+
+TEST_F(NativeFile, ScaledPageSaturatesInsteadOfOverflowing)
+{
+    Class_Document old;
+    old.PageL = std::make_unique<ClassPage>(2000000000, 300, -2000000000, 10, true, QStringLiteral("huge"));
+    Class_Document doc;
+    ASSERT_EQ(NativeFileOpener::read(
+                  doc, withHead(QStringLiteral("Document ONDES format 3.0 ONDS - ONDS"), old.Fichier_Contenu()), false),
+        NativeFileOpener::Result::Read);
+    EXPECT_EQ(doc.PageL->SizeH, 2147483647);
+    EXPECT_EQ(doc.PageL->OrigineX, -2147483647 - 1);
+}
+
+struct HeadCase {
+    const char* label;
+    QByteArray head; // the file's first bytes, length byte included
+    NativeFileOpener::Result result;
+    const char* report;
+    bool keepsPath;
+};
+
+class Head : public NativeFile, public ::testing::WithParamInterface<HeadCase> { };
+
+TEST_P(Head, PicksTheVersion)
+{
+    const HeadCase& c = GetParam();
+    Class_Document written;
+    const QByteArray body = written.Fichier_Contenu().mid(38);
+    Class_Document doc;
+    doc.CheminFichier = QStringLiteral("/designs/file.OND");
+    EXPECT_EQ(NativeFileOpener::read(doc, c.head.isEmpty() ? QByteArray() : c.head + body, true), c.result);
+    EXPECT_EQ(errors.reported(), c.report);
+    EXPECT_EQ(doc.CheminFichier.isEmpty(), !c.keepsPath);
+    EXPECT_TRUE(doc.Objets.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(NativeFile, Head,
+    ::testing::Values(HeadCase { "Current",
+                          QByteArray("\x25"
+                                     "Document ONDES format 4.0 ONDS - ONDS"),
+                          NativeFileOpener::Result::Read, "", true },
+        HeadCase { "Version2",
+            QByteArray("\x09"
+                       "ONDES_1.7"),
+            NativeFileOpener::Result::Refused, "2 : Can't open V2 document\n", false },
+        HeadCase { "Unknown",
+            QByteArray("\x05"
+                       "hello"),
+            NativeFileOpener::Result::Refused, "2 : Bad file version\u00A0!\rFile version : hello\n", false },
+        HeadCase { "Empty", QByteArray(), NativeFileOpener::Result::Refused,
+            "2 : Bad file version\u00A0!\rFile version : \n", false }),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(NativeFileHeader, NamesAndSideFiles)
+{
+    EXPECT_TRUE(NativeFileHeader::isDocumentName(QStringLiteral("amp.ond")));
+    EXPECT_FALSE(NativeFileHeader::isDocumentName(QStringLiteral("amp.ond.bak")));
+    EXPECT_EQ(NativeFileHeader::withExtension(QStringLiteral("/a.b/amp")), QStringLiteral("/a.b/amp.OND"));
+    EXPECT_EQ(NativeFileHeader::withExtension(QStringLiteral("/a/amp.x")), QStringLiteral("/a/amp.x"));
+    EXPECT_EQ(NativeFileHeader::previewPath(QStringLiteral("/a/amp.OND")), QStringLiteral("/a/.amp.OND.preview.png"));
+}
+
+} // namespace
