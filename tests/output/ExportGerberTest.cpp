@@ -1,6 +1,7 @@
 #include "GerberChecker.h"
 #include "GerberTestSupport.h"
 #include "output/ExportGerber.h"
+#include "TranslationState.h"
 #include "platform/Files.h"
 
 #include <QDir>
@@ -198,5 +199,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, GerberCheckerRefuses,
         QString name = QString::fromLatin1(info.param.name);
         return name.replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
     });
+
+} // namespace
+
+namespace {
+
+QByteArray fichierLangue(const QStringList& objects, const QStringList& window)
+{
+    const QString text = QStringLiteral("ONDES 4 LANGUAGE FILE\rTest.\r\r[Chapter] ObjectsString\r#") + objects.join(QStringLiteral("\r#"))
+        + QStringLiteral("\r\r[Chapter] WindowExport\r#") + window.join(QStringLiteral("\r#"));
+    return text.toUtf8();
+}
+
+TEST_F(ExportGerberRun, TranslatedWordsAreWrittenWhileTheStatementsStay)
+{
+    TranslationState lang;
+    board.core.data.write(QStringLiteral("English/Ondes_Lang.txt"),
+        fichierLangue({ "Pin" }, { "Mask", "Exportation GERBER ONDES 3.1 -- Project ", "layer", "Appertures", "Return to origin" }));
+    board.core.data.write(QStringLiteral("Francais/Ondes_Lang.txt"),
+        fichierLangue({ "Pastille" }, { "Masque%", "Exportation GERBER ONDES 3.1 -- Projet ", "couche", "Ouvertures", "Retour*origine" }));
+    ASSERT_TRUE(lang.load(QStringLiteral("Francais")));
+    board.pastille(10000, 20000, 1600, 1600, 800);
+    controles.mode = ExportGerberControles::CoucheDeTravail;
+    board.doc.RoutageCoucheDeTravail = 3;
+    exporter({ "l3.gbr" });
+    EXPECT_EQ(destination.propositions, QStringList { "Demo (couche3).gbr" });
+    const QString text = fichier("l3.gbr");
+    for (const char* piece : { "G04 Exportation GERBER ONDES 3.1 -- Projet Demo*", "G04 Ouvertures*",
+             "%LNLayer*% %LPD*% G04couche3 : ", "\rG04 Pastille* G54D11*", "%LNSOLDERMASQUE*% %LPC*% G04Masque_*",
+             "X0Y0D02* G04 Retour_origine*" })
+        EXPECT_TRUE(text.contains(QString::fromUtf8(piece))) << piece;
+}
+
+TEST_F(ExportGerberRun, MaskSelectsItsApertureEvenWhenTheLayerEndedWithIt)
+{
+    board.pastille(10000, 20000, 800, 800, 800);
+    controles.mode = ExportGerberControles::CoucheDeTravail;
+    exporter({ "l0.gbr" });
+    EXPECT_TRUE(fichier("l0.gbr").contains(
+        QStringLiteral("\rG04 Pin* G54D10*X010000Y080000D03*\r%LNSOLDERMASQUE*% %LPC*% G04Mask*\rG54D10*X010000Y080000D03*")));
+}
 
 } // namespace
