@@ -1,5 +1,7 @@
 #include "board/ZeRoutageCourbe.h"
 
+#include "board/GerberEcriture.h"
+#include "board/TableOuvertures.h"
 #include "core/Mesures.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
@@ -389,4 +391,25 @@ void ZeRoutageCourbe::Event_ChangePropriete(int32_t code, int32_t value)
     const bool track = surCuivre();
     if ((code == 1 && value != 0 && track) || (code == 5 && !track))
         std::fill(Epaisseur.begin(), Epaisseur.end(), value);
+}
+
+void ZeRoutageCourbe::Event_ExportGerber(QString& text, int32_t layer)
+{
+    if (!GerberEcriture::EcritSurCouche(*this, layer) || X.empty())
+        return;
+    TableOuvertures& table = TableOuvertures::Instance();
+    const int32_t first = table.Ajouter_Ouverture(QStringLiteral("C"), Epaisseur[0], 0, 0);
+    text += GerberEcriture::Commentaire(*this, QStringLiteral("Road/line"), QStringLiteral("* "));
+    table.Selectionner(text, first);
+    text += GerberEcriture::Point(*this, X[0], Y[0], QStringLiteral("D02*"));
+    for (size_t i = 1; i < X.size(); ++i) {
+        if (Epaisseur[i] != Epaisseur[i - 1]) {
+            // A change of width always writes its selection, on a new line.
+            table.DerniereOuverture = TableOuvertures::AucuneOuverture;
+            text += QLatin1Char('\r');
+            table.Utiliser(text, QStringLiteral("C"), Epaisseur[i], 0, 0);
+        }
+        text += GerberEcriture::Point(*this, X[i], Y[i], QStringLiteral("D01*"));
+        EventLoop::yield();
+    }
 }

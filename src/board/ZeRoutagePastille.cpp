@@ -1,5 +1,7 @@
 #include "board/ZeRoutagePastille.h"
 
+#include "board/GerberEcriture.h"
+#include "board/TableOuvertures.h"
 #include "board/BoardLayerRules.h"
 #include "core/Mesures.h"
 #include "core/Variables.h"
@@ -212,4 +214,20 @@ bool ZeRoutagePastille::Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool 
 bool ZeRoutagePastille::dansRectangle(int32_t x, int32_t y) const
 {
     return X - Largeur / 2.0 <= x && x <= X + Largeur / 2.0 && Y - Hauteur / 2.0 <= y && y <= Y + Hauteur / 2.0;
+}
+
+void ZeRoutagePastille::Event_ExportGerber(QString& text, int32_t layer)
+{
+    TableOuvertures& table = TableOuvertures::Instance();
+    if (layer == GerberEcriture::PasseTrous) {
+        table.Utiliser(text, QStringLiteral("C"), DiametreTrou, 0, 0);
+    } else if (GerberEcriture::EcritSurCouche(*this, layer)) {
+        const int32_t n = Hauteur == Largeur ? table.Ajouter_Ouverture(QStringLiteral("C"), Hauteur, 0, 0)
+                                             : table.Ajouter_Ouverture(QStringLiteral("O"), Largeur, Hauteur, 0);
+        text += GerberEcriture::Commentaire(*this, QStringLiteral("Pin"), QStringLiteral("* "));
+        table.Selectionner(text, n);
+    } else {
+        return;
+    }
+    text += GerberEcriture::Point(*this, X, Y, QStringLiteral("D03*"));
 }

@@ -1,5 +1,7 @@
 #include "board/ZeRoutagePastilleEtendue.h"
 
+#include "board/GerberEcriture.h"
+#include "board/TableOuvertures.h"
 #include "board/BoardRecordReader.h"
 #include "board/PadShapeDocument.h"
 #include "core/MethodesGlobales.h"
@@ -271,4 +273,16 @@ void ZeRoutagePastilleEtendue::Event_DecalerCouche(bool insert, int32_t layer, i
 {
     if (SousObjet != nullptr)
         SousObjet->ChangeCouche(insert, layer, newLayer);
+}
+
+void ZeRoutagePastilleEtendue::Event_ExportGerber(QString& text, int32_t layer)
+{
+    if (layer == GerberEcriture::PasseTrous) {
+        TableOuvertures::Instance().Utiliser(text, QStringLiteral("C"), DiametreTrou, 0, 0);
+        text += GerberEcriture::Point(*this, X, Y, QStringLiteral("D03*"));
+    } else if (layer >= 0) {
+        text += GerberEcriture::Commentaire(*this, QStringLiteral("Pin"), QStringLiteral("* "));
+        if (SousObjet != nullptr)
+            SousObjet->Exporter_Gerber(text, layer);
+    }
 }

@@ -1,5 +1,8 @@
 #include "board/ZeRoutagePolygone.h"
 
+#include "board/GerberEcriture.h"
+#include "board/TableOuvertures.h"
+#include "platform/EventLoop.h"
 #include "board/BoardLayerRules.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
@@ -211,4 +214,25 @@ bool ZeRoutagePolygone::Event_Electric_Verif_Segment_E(int32_t x1, int32_t y1, i
 void ZeRoutagePolygone::Event_Electric_extraireObjet_E()
 {
     BoardLayerRules::extraire(*this);
+}
+
+void ZeRoutagePolygone::Event_ExportGerber(QString& text, int32_t layer)
+{
+    if (!GerberEcriture::EcritSurCouche(*this, layer) || X.empty())
+        return;
+    if (Plein) {
+        text += GerberEcriture::Commentaire(*this, QStringLiteral("Fill polygon"), QStringLiteral("* G36*"));
+    } else {
+        TableOuvertures& table = TableOuvertures::Instance();
+        const int32_t n = table.Ajouter_Ouverture(QStringLiteral("C"), Epaisseur, 0, 0);
+        text += GerberEcriture::Commentaire(*this, QStringLiteral("Empty polygon"), QStringLiteral("* "));
+        table.Selectionner(text, n);
+    }
+    text += GerberEcriture::Point(*this, X[0], Y[0], QStringLiteral("D02*"));
+    for (size_t i = X.size(); i-- > 0;) {
+        text += GerberEcriture::Point(*this, X[i], Y[i], QStringLiteral("D01*"));
+        EventLoop::yield();
+    }
+    if (Plein)
+        text += QStringLiteral(" G37*");
 }

@@ -1,5 +1,8 @@
 #include "board/ZeRoutageRond.h"
 
+#include "board/GerberEcriture.h"
+#include "board/TableOuvertures.h"
+#include "platform/EventLoop.h"
 #include "board/BoardLayerRules.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
@@ -8,6 +11,7 @@
 #include "platform/SafeMath.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 ZeRoutageRond::ZeRoutageRond(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Class_Document* document)
@@ -116,4 +120,40 @@ bool ZeRoutageRond::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
 void ZeRoutageRond::Event_Electric_extraireObjet_E()
 {
     BoardLayerRules::extraire(*this);
+}
+
+void ZeRoutageRond::Event_ExportGerber(QString& text, int32_t layer)
+{
+    if (!GerberEcriture::EcritSurCouche(*this, layer))
+        return;
+    if (Plein) {
+        text += GerberEcriture::Commentaire(*this, QStringLiteral("Fill circle"), QStringLiteral("* G36*"));
+    } else {
+        TableOuvertures& table = TableOuvertures::Instance();
+        const int32_t n = table.Ajouter_Ouverture(QStringLiteral("C"), 1, 0, 0);
+        text += GerberEcriture::Commentaire(*this, QStringLiteral("empty circle"), QStringLiteral("* "));
+        table.Selectionner(text, n);
+    }
+    const double page = GerberEcriture::HauteurPage(*this);
+    const double width = Largeur;
+    const double height = Hauteur;
+    const QString x0 = GerberEcriture::Coordonnee(int64_t { X });
+    const QString yc = GerberEcriture::Coordonnee((page - Y) - height / 2.0);
+    if (Hauteur == Largeur) {
+        text += QStringLiteral("G75*G01X") + x0 + QLatin1Char('Y') + yc + QStringLiteral("D02*G03X") + x0
+            + QLatin1Char('Y') + yc + QLatin1Char('I') + GerberEcriture::Coordonnee(width / 2.0)
+            + QStringLiteral("J000000D01*G01*");
+    } else {
+        text += QLatin1Char('X') + x0 + QLatin1Char('Y') + yc + QStringLiteral("D02*\r");
+        for (int k = 0; k <= 36; ++k) {
+            const double a = k * 20 * 3.14159265359 / 360.0;
+            const double x = (X + width / 2.0) - std::cos(a) * width / 2.0;
+            const double y = (page + std::sin(a) * height / 2.0) - (Y + height / 2.0);
+            text += QLatin1Char('X') + GerberEcriture::Coordonnee(x) + QLatin1Char('Y') + GerberEcriture::Coordonnee(y)
+                + QStringLiteral("D01*\r");
+            EventLoop::yield();
+        }
+    }
+    if (Plein)
+        text += QStringLiteral(" G37*");
 }

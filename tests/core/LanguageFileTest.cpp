@@ -59,6 +59,15 @@ const std::vector<TextVariable> textVariables {
             { "ErrorWindow", "An Important error occured. Please go to the doctor." },
             { "ErrorWindow", "Tiny error occured. Nothing serious…" },
             { "ErrorWindow", "I don't know this error. Please don't report." } } },
+    // Gerber comment words of the board objects and of the export run.
+    { "board/GerberEcriture.cpp", "word",
+        { { "ObjectsString", "Pin" }, { "ObjectsString", "String" }, { "ObjectsString", "Empty polygon" },
+            { "ObjectsString", "Fill polygon" }, { "ObjectsString", "Road/line" },
+            { "ObjectsString", "empty circle" }, { "ObjectsString", "Fill circle" } } },
+    { "output/ExportGerber.cpp", "word",
+        { { "WindowExport", "Mask" }, { "WindowExport", "Exportation GERBER ONDES 3.1 -- Project " },
+            { "WindowExport", "layer" }, { "WindowExport", "Appertures" },
+            { "WindowExport", "Return to origin" } } },
 };
 
 // The chapter of the window that a file builds: used for the chapter

@@ -1,0 +1,54 @@
+#include "board/TableOuvertures.h"
+
+#include "platform/EventLoop.h"
+
+TableOuvertures& TableOuvertures::Instance()
+{
+    static TableOuvertures table;
+    return table;
+}
+
+int32_t TableOuvertures::Ajouter_Ouverture(const QString& forme, int32_t a, int32_t b, int32_t c)
+{
+    Ouverture_Gerber record;
+    record.Index = static_cast<int32_t>(Liste_Ouverture.size());
+    record.Forme = forme;
+    if (forme == QLatin1String("C")) {
+        record.Diametre_Exterieur = a;
+        record.Largeur_Interieur = b;
+        record.Hauteur_Interieur = c;
+    } else if (forme == QLatin1String("O")) {
+        record.L_Exterieur = a;
+        record.H_Exterieur = b;
+        record.Diametre_Interieur = c;
+    }
+    for (size_t i = 0; i < Liste_Ouverture.size(); ++i) {
+        if (Liste_Ouverture[i] == record)
+            return static_cast<int32_t>(i);
+        EventLoop::yield();
+    }
+    Liste_Ouverture.push_back(record);
+    return record.Index;
+}
+
+void TableOuvertures::Selectionner(QString& text, int32_t n)
+{
+    if (n == DerniereOuverture)
+        return;
+    text += QStringLiteral("G54D") + QString::number(static_cast<int64_t>(n) + 10) + QLatin1Char('*');
+    DerniereOuverture = n;
+}
+
+void TableOuvertures::Utiliser(QString& text, const QString& forme, int32_t a, int32_t b, int32_t c)
+{
+    Selectionner(text, Ajouter_Ouverture(forme, a, b, c));
+}
+
+void TableOuvertures::Vider()
+{
+    while (!Liste_Ouverture.empty()) {
+        Liste_Ouverture.pop_back();
+        EventLoop::yield();
+    }
+    DerniereOuverture = AucuneOuverture;
+}

@@ -1,0 +1,243 @@
+#include "GerberChecker.h"
+#include "GerberTestSupport.h"
+#include "output/ExportGerber.h"
+#include "TranslationState.h"
+#include "platform/Files.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ExportGerberRun : public ::testing::Test {
+protected:
+    // Runs the export, each dialog answered with a file of the folder
+    // (an empty name cancels), and checks every file written.
+    void exporter(const QStringList& names = {})
+    {
+        for (const QString& name : names)
+            destination.reponses << (name.isEmpty() ? QString() : dir.filePath(name));
+        ExportGerber(controles, destination).Executer(&board.doc);
+        for (const QString& name : QDir(dir.path()).entryList(QDir::Files)) {
+            const QString text = fichier(name);
+            EXPECT_EQ(VerifierGerber(text), QString()) << name.toStdString();
+        }
+        if (destination.pressePapiersPose && !destination.pressePapiers.isEmpty()) {
+            EXPECT_EQ(VerifierGerber(destination.pressePapiers), QString());
+        }
+    }
+    QString fichier(const QString& name)
+    {
+        QByteArray bytes;
+        Files::readAll(dir.filePath(name), bytes);
+        return QString::fromLocal8Bit(bytes);
+    }
+    void pistes()
+    {
+        board.pastille(10000, 20000, 1600, 1600, 800);
+        board.piste({ { 0, 0, 300 }, { 5000, 0, 300 } }, 3);
+        board.piste({ { 0, 1000, 500 }, { 5000, 1000, 500 } }, 0);
+        board.piste({ { 0, 2000, 250 }, { 5000, 2000, 250 } }, 2);
+    }
+
+    GerberDocument board;
+    ControlesTest controles;
+    DestinationTest destination;
+    QTemporaryDir dir;
+};
+
+TEST_F(ExportGerberRun, OneLayerDocumentGivesTheWholeFrameHoleAperturesFirst)
+{
+    board.doc.Couches.erase(board.doc.Couches.begin() + 1, board.doc.Couches.end());
+    board.doc.Couches[0].Nom = QStringLiteral("Edges*50%");
+    board.doc.NomDocument = QStringLiteral("Demo");
+    board.pastille(10000, 20000, 1600, 1600, 800);
+    board.pastille(20000, 20000, 2000, 1200, 800);
+    exporter({ QStringLiteral("demo.gbr") });
+    EXPECT_EQ(destination.propositions, QStringList { QStringLiteral("Demo (layer0).gbr") });
+    EXPECT_EQ(fichier(QStringLiteral("demo.gbr")),
+        QStringLiteral("G04 Exportation GERBER ONDES 3.1 -- Project Demo*\r%FSLAX43Y43*%\r%MOMM*%\rG01*\r\r"
+                       "G04 Appertures*\r%ADD10C,.800X.000*%\r%ADD11C,1.600X.000*%\r%ADD12O,2.000X1.200X.000*%\r"
+                       "\rX0Y0D02* G04 Return to origin*\r\r%LNLayer*% %LPD*% G04layer0 : Edges_50_*"
+                       "\rG04 Pin* G54D11*X010000Y080000D03*\rG04 Pin* G54D12*X020000Y080000D03*"
+                       "\r%LNSOLDERMASQUE*% %LPC*% G04Mask*\rG54D10*X010000Y080000D03*X020000Y080000D03*"
+                       "\rX0Y0D02* G04 Return to origin*\rM02*\r"));
+    EXPECT_FALSE(destination.pressePapiersPose);
+    EXPECT_EQ(board.errors.reported(), "");
+}
+
+TEST_F(ExportGerberRun, AllFiveLayersHighestFirstWithTheSameMaskAndAGrowingTable)
+{
+    pistes();
+    exporter({ "l4.gbr", "l3.gbr", "l2.gbr", "l1.gbr", "l0.gbr" });
+    EXPECT_EQ(destination.propositions,
+        (QStringList { "Demo (layer4).gbr", "Demo (layer3).gbr", "Demo (layer2).gbr", "Demo (layer1).gbr", "Demo (layer0).gbr" }));
+    const QString mask = QStringLiteral("\r%LNSOLDERMASQUE*% %LPC*% G04Mask*\rG54D10*X010000Y080000D03*\rX0Y0D02* G04 Return to origin*\rM02*\r");
+    for (const char* name : { "l4.gbr", "l3.gbr", "l2.gbr", "l1.gbr", "l0.gbr" }) {
+        const QString text = fichier(QString::fromLatin1(name));
+        EXPECT_TRUE(text.endsWith(mask)) << name;
+        EXPECT_EQ(text.count(QStringLiteral("%LNLayer")), 1) << name;
+    }
+    EXPECT_EQ(fichier("l4.gbr").count(QStringLiteral("%ADD")), 3);
+    EXPECT_EQ(fichier("l3.gbr").count(QStringLiteral("%ADD")), 4);
+    EXPECT_TRUE(fichier("l3.gbr").contains(QStringLiteral("\rG04 Road/line* G54D13*X000000Y100000D02*")));
+    EXPECT_EQ(fichier("l0.gbr").count(QStringLiteral("%ADD")), 5);
+    EXPECT_EQ(fichier("l0.gbr").count(QStringLiteral("G04 Road/line")), 1);
+}
+
+TEST_F(ExportGerberRun, WorkingLayerExportsItsObjectsAndThoseOfLayerZero)
+{
+    pistes();
+    controles.mode = ExportGerberControles::CoucheDeTravail;
+    board.doc.RoutageCoucheDeTravail = 2;
+    exporter({ "l2.gbr" });
+    EXPECT_EQ(destination.propositions, QStringList { "Demo (layer2).gbr" });
+    const QString text = fichier("l2.gbr");
+    EXPECT_EQ(text.count(QStringLiteral("G04 Road/line")), 2);
+    EXPECT_TRUE(text.contains(QStringLiteral("G04layer2 : ")));
+}
+
+TEST_F(ExportGerberRun, ClipboardHoldsOneHeaderAndEveryLayerSectionInOrder)
+{
+    pistes();
+    controles.destination = ExportGerberControles::PressePapiers;
+    exporter();
+    EXPECT_TRUE(destination.propositions.isEmpty());
+    const QString& text = destination.pressePapiers;
+    EXPECT_EQ(text.count(QStringLiteral("G04 Exportation")), 1);
+    EXPECT_EQ(text.count(QStringLiteral("G04 Appertures")), 1);
+    EXPECT_EQ(text.count(QStringLiteral("%LNSOLDERMASQUE")), 5);
+    EXPECT_EQ(text.count(QStringLiteral("M02*")), 1);
+    EXPECT_EQ(text.count(QStringLiteral("%ADD")), 5);
+    qsizetype last = -1;
+    for (int layer = 4; layer >= 0; --layer) {
+        const qsizetype at = text.indexOf(QStringLiteral("G04layer%1 : ").arg(layer));
+        EXPECT_GT(at, last) << layer;
+        last = at;
+    }
+}
+
+TEST_F(ExportGerberRun, NoVisibleLayerEmptiesTheClipboardAndOffersNoFile)
+{
+    pistes();
+    for (Couche& layer : board.doc.Couches)
+        layer.Visible = false;
+    controles.mode = ExportGerberControles::CouchesVisibles;
+    exporter();
+    EXPECT_TRUE(destination.propositions.isEmpty());
+    EXPECT_FALSE(destination.pressePapiersPose);
+    controles.destination = ExportGerberControles::PressePapiers;
+    destination.pressePapiers = QStringLiteral("before");
+    exporter();
+    EXPECT_TRUE(destination.pressePapiersPose);
+    EXPECT_EQ(destination.pressePapiers, QString());
+}
+
+TEST_F(ExportGerberRun, CancelledLayerGetsNoFileAndTheNextHoldsOnlyItsOwnSection)
+{
+    pistes();
+    exporter({ "", "l3.gbr", "", "", "" });
+    EXPECT_EQ(destination.propositions.size(), 5);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "l3.gbr" });
+    const QString text = fichier("l3.gbr");
+    EXPECT_EQ(text.count(QStringLiteral("%LNLayer")), 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("G04layer3 : ")));
+    EXPECT_EQ(board.errors.reported(), "");
+}
+
+TEST_F(ExportGerberRun, FileThatCannotBeWrittenIsReportedAndTheRunGoesOn)
+{
+    pistes();
+    destination.reponses << dir.filePath("missing/l4.gbr");
+    exporter({ "l3.gbr", "", "", "" });
+    EXPECT_NE(board.errors.reported().find("2 : Error in writing file."), std::string::npos) << board.errors.reported();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "l3.gbr" });
+}
+
+TEST_F(ExportGerberRun, UntickedPcbBoxDoesNothingAndKeepsTheTable)
+{
+    TableOuvertures::Instance().Ajouter_Ouverture(QStringLiteral("C"), 100, 0, 0);
+    controles.routage = false;
+    exporter({ "l4.gbr" });
+    EXPECT_TRUE(destination.propositions.isEmpty());
+    EXPECT_EQ(TableOuvertures::Instance().Liste_Ouverture.size(), 1U);
+    ExportGerber(controles, destination).Executer(nullptr);
+}
+
+TEST_F(ExportGerberRun, EmptyBoardStillGivesACompleteText)
+{
+    controles.mode = ExportGerberControles::CoucheDeTravail;
+    board.doc.RoutageCoucheDeTravail = 0;
+    exporter({ "l0.gbr" });
+    EXPECT_TRUE(fichier("l0.gbr").contains(QStringLiteral("G04 Appertures*\r\rX0Y0D02*")));
+}
+
+struct Casse {
+    const char* name;
+    const char* text;
+};
+
+class GerberCheckerRefuses : public ::testing::TestWithParam<Casse> { };
+
+TEST_P(GerberCheckerRefuses, BrokenText)
+{
+    EXPECT_NE(VerifierGerber(QString::fromLatin1(GetParam().text)), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GerberCheckerRefuses,
+    ::testing::Values(Casse { "no format", "G04 a*\r%MOMM*%\rM02*\r" },
+        Casse { "unit first", "%MOMM*%\r%FSLAX43Y43*%\rM02*\r" },
+        Casse { "undefined aperture", "%FSLAX43Y43*%\r%MOMM*%\rG54D10*\rM02*\r" },
+        Casse { "open region", "%FSLAX43Y43*%\r%MOMM*%\rG36*X000000Y000000D02*\rM02*\r" },
+        Casse { "star in comment", "%FSLAX43Y43*%\r%MOMM*%\rG04 a*b*\rM02*\r" },
+        Casse { "percent in comment", "%FSLAX43Y43*%\r%MOMM*%\rG04 a%b*\rM02*\r" },
+        Casse { "not last", "%FSLAX43Y43*%\r%MOMM*%\rM02*\rG01*\rM02*\r" },
+        Casse { "no M02", "%FSLAX43Y43*%\r%MOMM*%\rG01*\r" },
+        Casse { "flash without aperture", "%FSLAX43Y43*%\r%MOMM*%\rX000000Y000000D03*\rM02*\r" }),
+    [](const auto& info) {
+        QString name = QString::fromLatin1(info.param.name);
+        return name.replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
+    });
+
+} // namespace
+
+namespace {
+
+QByteArray fichierLangue(const QStringList& objects, const QStringList& window)
+{
+    const QString text = QStringLiteral("ONDES 4 LANGUAGE FILE\rTest.\r\r[Chapter] ObjectsString\r#") + objects.join(QStringLiteral("\r#"))
+        + QStringLiteral("\r\r[Chapter] WindowExport\r#") + window.join(QStringLiteral("\r#"));
+    return text.toUtf8();
+}
+
+TEST_F(ExportGerberRun, TranslatedWordsAreWrittenWhileTheStatementsStay)
+{
+    TranslationState lang;
+    board.core.data.write(QStringLiteral("English/Ondes_Lang.txt"),
+        fichierLangue({ "Pin" }, { "Mask", "Exportation GERBER ONDES 3.1 -- Project ", "layer", "Appertures", "Return to origin" }));
+    board.core.data.write(QStringLiteral("Francais/Ondes_Lang.txt"),
+        fichierLangue({ "Pastille" }, { "Masque%", "Exportation GERBER ONDES 3.1 -- Projet ", "couche", "Ouvertures", "Retour*origine" }));
+    ASSERT_TRUE(lang.load(QStringLiteral("Francais")));
+    board.pastille(10000, 20000, 1600, 1600, 800);
+    controles.mode = ExportGerberControles::CoucheDeTravail;
+    board.doc.RoutageCoucheDeTravail = 3;
+    exporter({ "l3.gbr" });
+    EXPECT_EQ(destination.propositions, QStringList { "Demo (couche3).gbr" });
+    const QString text = fichier("l3.gbr");
+    for (const char* piece : { "G04 Exportation GERBER ONDES 3.1 -- Projet Demo*", "G04 Ouvertures*",
+             "%LNLayer*% %LPD*% G04couche3 : ", "\rG04 Pastille* G54D11*", "%LNSOLDERMASQUE*% %LPC*% G04Masque_*",
+             "X0Y0D02* G04 Retour_origine*" })
+        EXPECT_TRUE(text.contains(QString::fromUtf8(piece))) << piece;
+}
+
+TEST_F(ExportGerberRun, MaskSelectsItsApertureEvenWhenTheLayerEndedWithIt)
+{
+    board.pastille(10000, 20000, 800, 800, 800);
+    controles.mode = ExportGerberControles::CoucheDeTravail;
+    exporter({ "l0.gbr" });
+    EXPECT_TRUE(fichier("l0.gbr").contains(
+        QStringLiteral("\rG04 Pin* G54D10*X010000Y080000D03*\r%LNSOLDERMASQUE*% %LPC*% G04Mask*\rG54D10*X010000Y080000D03*")));
+}
+
+} // namespace

@@ -1,0 +1,134 @@
+#pragma once
+
+// A board document with a known page height, objects placed by their
+// fields, and stand-ins for the export window's controls and destinations.
+
+#include "CoreTestState.h"
+#include "board/TableOuvertures.h"
+#include "board/ZeRoutageCourbe.h"
+#include "board/ZeRoutagePastille.h"
+#include "board/ZeRoutagePolygone.h"
+#include "board/ZeRoutageRond.h"
+#include "document/ClassPage.h"
+#include "document/Class_Document.h"
+#include "output/ExportGerberControles.h"
+#include "output/ExportGerberDestination.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+constexpr int32_t HauteurPageTest = 100000;
+
+class GerberDocument {
+public:
+    GerberDocument()
+    {
+        TableOuvertures::Instance().Vider();
+        doc.PageR->SizeV = HauteurPageTest;
+        doc.NomDocument = QStringLiteral("Demo");
+    }
+
+    template <class Kind> Kind& ajouter(std::unique_ptr<Kind> object)
+    {
+        Kind& placed = *object;
+        doc.Objet_Ajouter(std::move(object), false);
+        return placed;
+    }
+    ZeRoutagePastille& pastille(int32_t x, int32_t y, int32_t width, int32_t height, int32_t hole, int32_t layer = 0)
+    {
+        auto& pad = ajouter(std::make_unique<ZeRoutagePastille>(x, y, &doc));
+        pad.X = x;
+        pad.Y = y;
+        pad.Largeur = width;
+        pad.Hauteur = height;
+        pad.DiametreTrou = hole;
+        pad.Couche_R = layer;
+        return pad;
+    }
+    ZeRoutageCourbe& piste(const std::vector<std::array<int32_t, 3>>& points, int32_t layer)
+    {
+        auto& track = ajouter(std::make_unique<ZeRoutageCourbe>(&doc));
+        track.X.clear();
+        track.Y.clear();
+        track.Epaisseur.clear();
+        for (const auto& [x, y, width] : points) {
+            track.X.push_back(x);
+            track.Y.push_back(y);
+            track.Epaisseur.push_back(width);
+        }
+        track.Couche_R = layer;
+        return track;
+    }
+    ZeRoutagePolygone& polygone(const std::vector<std::array<int32_t, 2>>& points, bool filled, int32_t width, int32_t layer)
+    {
+        auto& polygon = ajouter(std::make_unique<ZeRoutagePolygone>(false, &doc));
+        polygon.X.clear();
+        polygon.Y.clear();
+        for (const auto& [x, y] : points) {
+            polygon.X.push_back(x);
+            polygon.Y.push_back(y);
+        }
+        polygon.Plein = filled;
+        polygon.Epaisseur = width;
+        polygon.Couche_R = layer;
+        return polygon;
+    }
+    ZeRoutageRond& rond(int32_t x, int32_t y, int32_t width, int32_t height, bool filled, int32_t layer)
+    {
+        auto& circle = ajouter(std::make_unique<ZeRoutageRond>(x, y, x + width, y + height, &doc));
+        circle.X = x;
+        circle.Y = y;
+        circle.Largeur = width;
+        circle.Hauteur = height;
+        circle.Plein = filled;
+        circle.Couche_R = layer;
+        return circle;
+    }
+    // The statements of every object for one layer, from a fresh selection.
+    QString statements(int32_t layer)
+    {
+        QString text;
+        TableOuvertures::Instance().DerniereOuverture = TableOuvertures::AucuneOuverture;
+        doc.IO_Exporter_Gerber(text, layer);
+        return text;
+    }
+
+    CoreTestState core;
+    RecordingErrorDisplay errors;
+    Class_Document doc;
+};
+
+class ControlesTest : public ExportGerberControles {
+public:
+    bool CaseRoutage() const override { return routage; }
+    int32_t ModeCouches() const override { return mode; }
+    bool BoutonDestination(int32_t index) const override { return index == destination; }
+
+    bool routage = true;
+    int32_t mode = ToutesCouches;
+    int32_t destination = Document;
+};
+
+// Answers each dialog with the next path of its list; an empty path cancels.
+class DestinationTest : public ExportGerberDestination {
+public:
+    QString ChoisirFichier(const QString& proposition) override
+    {
+        propositions << proposition;
+        return reponses.isEmpty() ? QString() : reponses.takeFirst();
+    }
+    void PressePapiers(const QString& text) override
+    {
+        pressePapiers = text;
+        pressePapiersPose = true;
+    }
+
+    QStringList reponses;
+    QStringList propositions;
+    QString pressePapiers;
+    bool pressePapiersPose = false;
+};

@@ -1,0 +1,80 @@
+#include "board/Ouverture_Gerber.h"
+#include "board/TableOuvertures.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct LigneCas {
+    const char* forme;
+    int32_t a, b, c;
+    int32_t index;
+    const char* line;
+};
+
+class OuvertureLigne : public ::testing::TestWithParam<LigneCas> { };
+
+TEST_P(OuvertureLigne, DefinitionLine)
+{
+    const LigneCas& cas = GetParam();
+    TableOuvertures table;
+    for (int32_t i = 0; i < cas.index; ++i)
+        table.Ajouter_Ouverture(QStringLiteral("C"), 100 + i, 0, 0);
+    const int32_t n = table.Ajouter_Ouverture(QString::fromLatin1(cas.forme), cas.a, cas.b, cas.c);
+    ASSERT_EQ(n, cas.index);
+    EXPECT_EQ(table.Liste_Ouverture[static_cast<size_t>(n)].GenererOuverture().toStdString(), cas.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OuvertureLigne,
+    ::testing::Values(LigneCas { "C", 1600, 0, 0, 0, "%ADD10C,1.600X.000*%\r" },
+        LigneCas { "O", 2000, 1200, 0, 3, "%ADD13O,2.000X1.200X.000*%\r" },
+        LigneCas { "C", 800, 0, 0, 0, "%ADD10C,.800X.000*%\r" },
+        LigneCas { "C", 999, 0, 0, 0, "%ADD10C,.999X.000*%\r" },
+        LigneCas { "C", 1000, 0, 0, 0, "%ADD10C,1.000X.000*%\r" },
+        LigneCas { "C", 25400, 0, 0, 0, "%ADD10C,25.400X.000*%\r" },
+        LigneCas { "C", 123456, 0, 0, 0, "%ADD10C,123.456X.000*%\r" },
+        LigneCas { "C", 1, 0, 0, 0, "%ADD10C,.001X.000*%\r" },
+        LigneCas { "C", 0, 0, 0, 0, "%ADD10C,.000X.000*%\r" },
+        LigneCas { "C", -500, 0, 0, 0, "%ADD10C,.000X.000*%\r" },
+        LigneCas { "C", 1600, 800, 800, 0, "%ADD10C,1.600X.800X.800*%\r" },
+        LigneCas { "O", 2000, 1000, 300, 0, "%ADD10O,2.000X1.000X.300*%\r" }));
+
+TEST(OuvertureGerber, DecimalCommaSettingsStillWriteAPoint)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    EXPECT_EQ(Ouverture_Gerber::Taille(1600), QStringLiteral("1.600"));
+    QLocale::setDefault(saved);
+}
+
+TEST(TableOuvertures, EqualAperturesShareOnePositionAndShapesSizesTellThemApart)
+{
+    TableOuvertures table;
+    EXPECT_EQ(table.Ajouter_Ouverture(QStringLiteral("C"), 1600, 0, 0), 0);
+    EXPECT_EQ(table.Ajouter_Ouverture(QStringLiteral("C"), 1600, 0, 0), 0);
+    EXPECT_EQ(table.Ajouter_Ouverture(QStringLiteral("O"), 1600, 1600, 0), 1);
+    EXPECT_EQ(table.Ajouter_Ouverture(QStringLiteral("O"), 2000, 1000, 0), 2);
+    EXPECT_EQ(table.Ajouter_Ouverture(QStringLiteral("O"), 1000, 2000, 0), 3);
+    EXPECT_EQ(table.Ajouter_Ouverture(QStringLiteral("C"), 1600, 800, 800), 4);
+    EXPECT_EQ(table.Ajouter_Ouverture(QStringLiteral("O"), 2000, 1000, 0), 2);
+    EXPECT_EQ(table.Liste_Ouverture.size(), 5U);
+    for (size_t i = 0; i < table.Liste_Ouverture.size(); ++i)
+        EXPECT_EQ(table.Liste_Ouverture[i].Index, static_cast<int32_t>(i));
+}
+
+TEST(TableOuvertures, SelectionIsWrittenOnlyWhenTheApertureChanges)
+{
+    TableOuvertures table;
+    QString text;
+    table.Selectionner(text, 0);
+    table.Selectionner(text, 0);
+    table.Selectionner(text, 2);
+    EXPECT_EQ(text, QStringLiteral("G54D10*G54D12*"));
+    table.Vider();
+    EXPECT_TRUE(table.Liste_Ouverture.empty());
+    table.Selectionner(text, 2);
+    EXPECT_EQ(text, QStringLiteral("G54D10*G54D12*G54D12*"));
+}
+
+} // namespace
