@@ -2,14 +2,13 @@
 
 #include "board/GerberEcriture.h"
 #include "board/TableOuvertures.h"
-#include "board/BoardRecordReader.h"
-#include "board/PadShapeDocument.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "objects/Geometrie.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
+#include "platform/Files.h"
 #include "platform/SafeMath.h"
 
 #include <algorithm>
@@ -30,6 +29,25 @@ int32_t hauteur(const ZeSuperObjet& shape)
 int32_t facteur(int32_t size, int32_t current)
 {
     return SafeMath::truncateToInt32(double(size) / current * 1000.0);
+}
+
+// The first object of the pad-shape file, moved so that its page origins
+// (the pad's centre) come to 0; nullptr when the file is missing, cannot be
+// read or holds no object.
+std::unique_ptr<ZeSuperObjet> premierObjet(const QString& path)
+{
+    QByteArray bytes;
+    if (!Files::exists(path) || !Files::readAll(path, bytes))
+        return nullptr;
+    Class_Document source;
+    ByteReader stream(bytes);
+    if (!source.Fichier_LireComplet(stream, false) || source.Objets.empty())
+        return nullptr;
+    std::unique_ptr<ZeSuperObjet> shape = std::move(source.Objets.front());
+    source.Objets.erase(source.Objets.begin());
+    shape->Translater(-source.PageL->OrigineX, -source.PageL->OrigineY, true);
+    shape->Translater(-source.PageR->OrigineX, -source.PageR->OrigineY, false);
+    return shape;
 }
 
 } // namespace
@@ -67,12 +85,9 @@ ZeRoutagePastilleEtendue::~ZeRoutagePastilleEtendue() = default;
 std::unique_ptr<ZeRoutagePastilleEtendue> ZeRoutagePastilleEtendue::depuisFichier(
     const QString& path, Class_Document* document)
 {
-    std::unique_ptr<PadShapeDocument> source = PadShapeDocument::lire(path);
-    std::unique_ptr<ZeSuperObjet> shape = source != nullptr ? source->prendrePremierObjet() : nullptr;
+    std::unique_ptr<ZeSuperObjet> shape = premierObjet(path);
     if (shape != nullptr) {
         shape->Changer_Document(document);
-        shape->Translater(-source->OrigineLX, -source->OrigineLY, true);
-        shape->Translater(-source->OrigineRX, -source->OrigineRY, false);
         shape->CalcMinMax();
     }
     // Nothing can size a shape with no width or no height to the pad.
@@ -255,7 +270,7 @@ void ZeRoutagePastilleEtendue::Event_NouveauParFichier(ByteReader& stream, int32
     DiametreTrou = stream.readInt32();
     X = stream.readInt32();
     Y = stream.readInt32();
-    SousObjet = BoardRecordReader::lireObjet(stream, MonDoc);
+    SousObjet = MonDoc != nullptr ? MonDoc->Fichier_LireObjet(stream) : nullptr;
     // A pad without its shape cannot be kept.
     if (SousObjet == nullptr)
         stream.fail();

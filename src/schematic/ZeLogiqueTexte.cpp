@@ -42,13 +42,16 @@ ZeLogiqueTexte::ZeLogiqueTexte(ByteReader& stream, Class_Document* document, int
 
 std::unique_ptr<ZeLogiqueTexte> ZeLogiqueTexte::lireEtiquette(ByteReader& stream, Class_Document* document)
 {
-    const QString tag = stream.readString();
-    if (stream.failed() || tag != QStringLiteral("L_Texte")) {
+    std::unique_ptr<ZeSuperObjet> record = document != nullptr ? document->Fichier_LireObjet(stream) : nullptr;
+    auto* label = dynamic_cast<ZeLogiqueTexte*>(record.get());
+    // Another kind of record in the label's place fails the record around it,
+    // which reports.
+    if (label == nullptr) {
         stream.fail();
-        MethodesGlobales::Erreur(QStringLiteral("Corrupted file. Call the Police."), tag, 2);
         return nullptr;
     }
-    return readRecord<ZeLogiqueTexte>(stream, document, 0);
+    record.release();
+    return std::unique_ptr<ZeLogiqueTexte>(label);
 }
 
 QString ZeLogiqueTexte::texteAffiche(int32_t sheet) const

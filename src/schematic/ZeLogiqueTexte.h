@@ -15,8 +15,9 @@ public:
     ZeLogiqueTexte(const QString& texte, int32_t corps, int32_t x, int32_t y, Class_Document* doc);
     ZeLogiqueTexte(ByteReader& stream, Class_Document* document, int32_t version);
 
-    // Reads a nested label record, tag included; anything but a text record
-    // fails the stream and gives nullptr.
+    // Reads a nested label record through the document's record reader;
+    // anything but a text record fails the stream and gives nullptr (the
+    // innermost failing record reports).
     static std::unique_ptr<ZeLogiqueTexte> lireEtiquette(ByteReader& stream, Class_Document* document);
 
     void Translater(int32_t dx, int32_t dy, bool SchemaView) override;

@@ -1,6 +1,5 @@
 #include "BoardTestState.h"
 
-#include "board/BoardRecordReader.h"
 #include "board/ZeRoutagePastille.h"
 #include "board/ZeRoutagePastilleEtendue.h"
 #include "board/ZeRoutagePolygone.h"
@@ -291,7 +290,7 @@ TEST_F(PastilleEtendue, RecordNestsTheShapeRecordAndReadsBack)
     EXPECT_EQ(bytes, Octets().tag("R_PastEtendue").i32({ 700, 1000, 500 }).raw(shapeBytes).bytes());
     EXPECT_EQ(bytes.size(), 26 + shapeBytes.size());
     ByteReader stream(bytes);
-    auto read = BoardRecordReader::lireObjet(stream, &doc);
+    auto read = doc.Fichier_LireObjet(stream);
     auto* back = dynamic_cast<ZeRoutagePastilleEtendue*>(read.get());
     ASSERT_NE(back, nullptr);
     EXPECT_TRUE(stream.atEnd());
@@ -313,7 +312,7 @@ class PastilleEtendueLue : public PastilleEtendue, public ::testing::WithParamIn
 TEST_P(PastilleEtendueLue, RecordWithoutAReadableShapeFailsTheRead)
 {
     ByteReader stream(Octets().tag("R_PastEtendue").i32({ 700, 0, 0 }).raw(GetParam().shapeRecord).bytes());
-    EXPECT_EQ(BoardRecordReader::lireObjet(stream, &doc), nullptr);
+    EXPECT_EQ(doc.Fichier_LireObjet(stream), nullptr);
     EXPECT_TRUE(stream.failed());
     EXPECT_EQ(state.reported(), GetParam().reports);
 }
@@ -321,9 +320,9 @@ TEST_P(PastilleEtendueLue, RecordWithoutAReadableShapeFailsTheRead)
 INSTANTIATE_TEST_SUITE_P(Records, PastilleEtendueLue,
     ::testing::Values(
         BadShape { "UnknownTag", Octets().tag("R_Nope").i32({ 1, 2 }).bytes(), "2 : Unknown family object : R_Nope\n" },
-        BadShape { "EndOfFile", QByteArray(), "2 : Corrupted file. Call the Police.\n" },
+        BadShape { "EndOfFile", QByteArray(), "2 : Corrupted file. Call the Police.26\n" },
         BadShape {
-            "TruncatedShape", Octets().tag("R_Rond").i32({ 0 }).bytes(), "2 : Corrupted file. Call the Police.\n" }),
+            "TruncatedShape", Octets().tag("R_Rond").i32({ 0 }).bytes(), "2 : Corrupted file. Call the Police.26\n" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PastilleEtendue, ShapesNestAtMost64Deep)
@@ -336,11 +335,11 @@ TEST_F(PastilleEtendue, ShapesNestAtMost64Deep)
         return bytes.raw(enregistrement(shape)).bytes();
     };
     ByteReader deepest(nested(63));
-    EXPECT_NE(BoardRecordReader::lireObjet(deepest, &doc), nullptr);
+    EXPECT_NE(doc.Fichier_LireObjet(deepest), nullptr);
     EXPECT_TRUE(deepest.atEnd());
     ByteReader tooDeep(nested(64));
-    EXPECT_EQ(BoardRecordReader::lireObjet(tooDeep, &doc), nullptr);
-    EXPECT_EQ(state.reported(), "2 : Corrupted file. Call the Police.\n");
+    EXPECT_EQ(doc.Fichier_LireObjet(tooDeep), nullptr);
+    EXPECT_EQ(state.reported(), "2 : Corrupted file. Call the Police.1664\n");
 }
 
 struct Refused {
@@ -376,12 +375,13 @@ INSTANTIATE_TEST_SUITE_P(Files, PastilleEtendueRefusee,
             [](Class_Document&) {
                 return Octets().raw(enTete()).tag("NombreObjets").i32({ 0 }).tag("R_Polygone").i32({ 0, 0, 5 }).bytes();
             },
-            "2 : Corrupted file. Call the Police.\n" },
+            "2 : Corrupted file. Call the Police.55\n" },
         Refused { "HugeObjectCount",
             [](Class_Document&) { return Octets().raw(enTete()).tag("NombreObjets").i32({ 2000000000 }).bytes(); },
-            "" },
+            "2 : Corrupted file. Call the Police.55\n" },
         Refused {
-            "NoLayer", [](Class_Document&) { return Octets().raw(enTete()).tag("Couches").i32({ -1 }).bytes(); }, "" },
+            "NoLayer", [](Class_Document&) { return Octets().raw(enTete()).tag("Couches").i32({ -1 }).bytes(); },
+            "2 : Corrupted file. Call the Police.50\n" },
         Refused { "FlatShape",
             [](Class_Document& source) {
                 ZeRoutagePolygone line(false, &source);

@@ -1,6 +1,5 @@
 #include "BoardTestState.h"
 
-#include "board/BoardRecordReader.h"
 #include "board/ZeRoutagePastille.h"
 #include "board/ZeRoutagePolygone.h"
 #include "board/ZeRoutageRond.h"
@@ -283,7 +282,7 @@ TEST_F(Pastille, RecordIs35BytesAndReadsBack)
     EXPECT_EQ(bytes, Octets().tag("R_Past").i32({ 1500, 3000, 650, -1, 70000, 4, -9 }).bytes());
     EXPECT_EQ(bytes.size(), 35);
     ByteReader stream(bytes);
-    auto read = BoardRecordReader::lireObjet(stream, &doc);
+    auto read = doc.Fichier_LireObjet(stream);
     auto* back = dynamic_cast<ZeRoutagePastille*>(read.get());
     ASSERT_NE(back, nullptr);
     EXPECT_TRUE(stream.atEnd());

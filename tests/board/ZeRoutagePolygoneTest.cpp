@@ -1,6 +1,5 @@
 #include "BoardTestState.h"
 
-#include "board/BoardRecordReader.h"
 #include "board/ZeRoutagePolygone.h"
 #include "board/ZeRoutageRond.h"
 
@@ -275,7 +274,7 @@ TEST_F(Polygone, FilledRecord)
             .bytes());
     doc.Correspondance_Couche = { 0, 1, 2, 3, 4 };
     ByteReader stream(bytes);
-    auto read = BoardRecordReader::lireObjet(stream, &doc);
+    auto read = doc.Fichier_LireObjet(stream);
     ASSERT_NE(read, nullptr);
     EXPECT_TRUE(stream.atEnd());
     EXPECT_TRUE(read->Plein);
@@ -293,7 +292,7 @@ TEST_F(Polygone, OutlineRecord)
     EXPECT_EQ(bytes, Octets().tag("R_Polygone").i32({ CoucheCuivre, 250, 3, 0, 0, 0, 100, 100, 100, 100, 0 }).bytes());
     doc.Correspondance_Couche = { 0, 1, 2 };
     ByteReader stream(bytes);
-    auto read = BoardRecordReader::lireObjet(stream, &doc);
+    auto read = doc.Fichier_LireObjet(stream);
     ASSERT_NE(read, nullptr);
     EXPECT_FALSE(read->Plein);
     EXPECT_EQ(read->Couche_R, CoucheCuivre);
@@ -308,7 +307,7 @@ TEST_F(Polygone, OutlineNeverWritesAWidthReadAsFilled)
         p->Couche_R = CoucheLegende;
         p->ChangerProprietes(7, width);
         ByteReader stream(enregistrement(*p));
-        auto read = BoardRecordReader::lireObjet(stream, &doc);
+        auto read = doc.Fichier_LireObjet(stream);
         ASSERT_NE(read, nullptr) << width;
         EXPECT_TRUE(stream.atEnd());
         EXPECT_FALSE(read->Plein);
@@ -321,7 +320,7 @@ TEST_F(Polygone, OutlineNeverWritesAWidthReadAsFilled)
 TEST_F(Polygone, OlderFillMarkers)
 {
     ByteReader oui(Octets().tag("R_Polygone").i32({ 0, 0x034F7569 }).u8({ 9, 8, 7 }).i32({ 0, 4, 5 }).bytes());
-    auto filled = BoardRecordReader::lireObjet(oui, &doc);
+    auto filled = doc.Fichier_LireObjet(oui);
     auto* f = dynamic_cast<ZeRoutagePolygone*>(filled.get());
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->Plein);
@@ -330,7 +329,7 @@ TEST_F(Polygone, OlderFillMarkers)
     EXPECT_EQ(points(*f), (Points { { 4, 5 } }));
 
     ByteReader non(Octets().tag("R_Polygone").i32({ 0, 0x034E6F6E, 0, 4, 5 }).bytes());
-    auto outline = BoardRecordReader::lireObjet(non, &doc);
+    auto outline = doc.Fichier_LireObjet(non);
     auto* o = dynamic_cast<ZeRoutagePolygone*>(outline.get());
     ASSERT_NE(o, nullptr);
     EXPECT_FALSE(o->Plein);
@@ -338,7 +337,7 @@ TEST_F(Polygone, OlderFillMarkers)
     EXPECT_TRUE(non.atEnd());
 
     ByteReader negative(Octets().tag("R_Polygone").i32({ 0, -7, -1 }).bytes());
-    auto empty = BoardRecordReader::lireObjet(negative, &doc);
+    auto empty = doc.Fichier_LireObjet(negative);
     auto* e = dynamic_cast<ZeRoutagePolygone*>(empty.get());
     ASSERT_NE(e, nullptr);
     EXPECT_FALSE(e->Plein) << "other negative widths are outlines";
@@ -351,13 +350,13 @@ TEST_F(Polygone, VertexCountBeyondTheBytesLeftFailsTheRead)
 {
     for (int32_t n : { 2, 2147483647, -2 }) {
         ByteReader stream(Octets().tag("R_Polygone").i32({ 0, 0, n, 1, 2, 3, 4 }).bytes());
-        EXPECT_EQ(BoardRecordReader::lireObjet(stream, &doc), nullptr) << n;
+        EXPECT_EQ(doc.Fichier_LireObjet(stream), nullptr) << n;
         EXPECT_TRUE(stream.failed());
     }
     EXPECT_EQ(state.reported(),
-        "2 : Corrupted file. Call the Police.\n"
-        "2 : Corrupted file. Call the Police.\n"
-        "2 : Corrupted file. Call the Police.\n");
+        "2 : Corrupted file. Call the Police.0\n"
+        "2 : Corrupted file. Call the Police.0\n"
+        "2 : Corrupted file. Call the Police.0\n");
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "BoardTestState.h"
 
-#include "board/BoardRecordReader.h"
 #include "board/ZeRoutagePastille.h"
 #include "board/ZeRoutageRond.h"
 
@@ -182,7 +181,7 @@ TEST_F(Rond, RecordsFilledAndOutline)
     EXPECT_EQ(outlineBytes, Octets().tag("R_Rond").i32({ CoucheCuivre }).tag("Non").i32({ 20, 30, 0, 0 }).bytes());
     for (const QByteArray& bytes : { filledBytes, outlineBytes }) {
         ByteReader stream(bytes);
-        auto read = BoardRecordReader::lireObjet(stream, &doc);
+        auto read = doc.Fichier_LireObjet(stream);
         ASSERT_NE(read, nullptr);
         EXPECT_TRUE(stream.atEnd());
         EXPECT_EQ(enregistrement(*read), bytes);
@@ -194,14 +193,14 @@ TEST_F(Rond, OlderTagReadsAlikeAndSizesReadAsStored)
     const QByteArray body = Octets().i32({ 0 }).tag("Non").i32({ -20, 30, 5, 6 }).bytes();
     ByteReader older(Octets().tag("R_Rond2").raw(body).bytes());
     ByteReader current(Octets().tag("R_Rond").raw(body).bytes());
-    auto a = BoardRecordReader::lireObjet(older, &doc);
-    auto b = BoardRecordReader::lireObjet(current, &doc);
+    auto a = doc.Fichier_LireObjet(older);
+    auto b = doc.Fichier_LireObjet(current);
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(enregistrement(*a), enregistrement(*b));
     EXPECT_EQ(static_cast<ZeRoutageRond&>(*a).Hauteur, -20);
     ByteReader otherFill(Octets().tag("R_Rond").i32({ 0 }).tag("oui?").i32({ 1, 2, 3, 4 }).bytes());
-    auto c = BoardRecordReader::lireObjet(otherFill, &doc);
+    auto c = doc.Fichier_LireObjet(otherFill);
     ASSERT_NE(c, nullptr);
     EXPECT_FALSE(c->Plein) << "and no colour bytes are read";
     EXPECT_TRUE(otherFill.atEnd());
@@ -211,8 +210,8 @@ TEST_F(Rond, TruncatedRecordFailsTheRead)
 {
     const QByteArray bytes = Octets().tag("R_Rond").i32({ 0 }).tag("Oui").u8({ 1, 2, 3 }).i32({ 50, 100 }).bytes();
     ByteReader stream(bytes);
-    EXPECT_EQ(BoardRecordReader::lireObjet(stream, &doc), nullptr);
-    EXPECT_EQ(state.reported(), "2 : Corrupted file. Call the Police.\n");
+    EXPECT_EQ(doc.Fichier_LireObjet(stream), nullptr);
+    EXPECT_EQ(state.reported(), "2 : Corrupted file. Call the Police.0\n");
 }
 
 } // namespace

@@ -89,11 +89,14 @@ TEST_F(Bus, RecordWithoutItsLabelFailsTheRead)
     const QByteArray head = Octets().str("L_BUS").i32(0).str("D").i32(0).i32(1).i32(2);
     for (const QByteArray& tail : { QByteArray(), QByteArray(Octets().str("L_Noeud2").i32(0).i32(0).i32(0)) }) {
         errors.shown.clear();
+        stream = std::make_unique<ByteReader>(head + tail);
+        EXPECT_EQ(doc.Fichier_LireObjet(*stream), nullptr);
+        EXPECT_TRUE(stream->failed());
+        EXPECT_EQ(errors.shown.size(), 1U);
+        EXPECT_EQ(errors.reported().rfind("2 : Corrupted file. Call the Police.", 0), 0U);
         auto bus = reread<ZeLogiqueBus>(head + tail, QStringLiteral("L_BUS"));
         EXPECT_TRUE(stream->failed());
         EXPECT_EQ(bus->ObjTexte, nullptr);
-        EXPECT_EQ(errors.shown.size(), 1U);
-        EXPECT_EQ(errors.reported().rfind("2 : Corrupted file. Call the Police.", 0), 0U);
         // What is left of it stays harmless.
         bus->Selectionner();
         bus->Translater(10, 10, true);

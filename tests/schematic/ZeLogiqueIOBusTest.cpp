@@ -44,11 +44,14 @@ TEST_F(IOBus, StoredStyleZeroReadsAsUpward)
 
 TEST_F(IOBus, RecordWithoutItsLabelFailsTheRead)
 {
-    auto entry = reread<ZeLogiqueIOBus>(
-        Octets().str("L_IOBus").i32(0).i32(1).str("A0").i32(1000).i32(2000), QStringLiteral("L_IOBus"));
+    const QByteArray bytes = Octets().str("L_IOBus").i32(0).i32(1).str("A0").i32(1000).i32(2000);
+    ByteReader whole(bytes);
+    EXPECT_EQ(doc.Fichier_LireObjet(whole), nullptr);
+    EXPECT_TRUE(whole.failed());
+    EXPECT_EQ(errors.reported(), "2 : Corrupted file. Call the Police.27\n");
+    auto entry = reread<ZeLogiqueIOBus>(bytes, QStringLiteral("L_IOBus"));
     EXPECT_TRUE(stream->failed());
     EXPECT_EQ(entry->ObjTexte, nullptr);
-    EXPECT_EQ(errors.reported(), "2 : Corrupted file. Call the Police.\n");
 }
 
 TEST_F(IOBus, TransformsMoveTheAnchorAndKeepTheStub)

@@ -1,0 +1,48 @@
+// ond-roundtrip IN OUT: reads IN as File > Open reads it into a document
+// without window, then writes it to OUT with the native writer. On a refused
+// or failed read it prints the error history to stderr, leaves OUT alone and
+// exits 1.
+
+#include "core/MethodesGlobales.h"
+#include "document/Class_Document.h"
+#include "document/NativeFileOpener.h"
+#include "platform/Files.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+namespace {
+
+int echec()
+{
+    for (const QString& line : MethodesGlobales::HistoriqueErreurs.split(QStringLiteral("\n\r"), Qt::SkipEmptyParts))
+        std::fprintf(stderr, "%s\n", qPrintable(line));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "Usage: ond-roundtrip IN OUT\n");
+        return 2;
+    }
+    const QString in = QString::fromLocal8Bit(argv[1]);
+    const QString out = QString::fromLocal8Bit(argv[2]);
+    QByteArray bytes;
+    if (!Files::readAll(in, bytes)) {
+        MethodesGlobales::Erreur(QStringLiteral("Error in reading file."), in, 2);
+        return echec();
+    }
+    Class_Document document;
+    document.CheminFichier = in;
+    if (NativeFileOpener::read(document, bytes, false) != NativeFileOpener::Result::Read)
+        return echec();
+    if (!Files::writeAtomically(out, document.Fichier_Contenu())) {
+        MethodesGlobales::Erreur(QStringLiteral("Error in writing file."), out, 2);
+        return echec();
+    }
+    return 0;
+}
