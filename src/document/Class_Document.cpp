@@ -139,9 +139,10 @@ void Class_Document::Chercher_Potentiel(int32_t net)
         MyWindow->activer_Document();
 }
 
-QString Class_Document::Electric_Potentiels_TrouverNom(int32_t) const
+QString Class_Document::Electric_Potentiels_TrouverNom(int32_t net) const
 {
-    return QString();
+    const int32_t index = Electric_Potentiels_trouver_Index(QString(), net);
+    return index < 0 ? QString() : Electric_Potentiels[index].DonnerNom();
 }
 
 void Class_Document::Couches_Changer(bool insert, int32_t layer, int32_t newLayer, bool selectionOnly)
@@ -252,8 +253,10 @@ void Class_Document::Selection_Supprimer()
     for (size_t i = Electric_List_Objet_Schema.size(); i-- > 0;)
         if (i < Electric_List_Objet_Schema.size() && Electric_List_Objet_Schema[i]->Potentiel_L == 0)
             Electric_Verif_ObjetL(*Electric_List_Objet_Schema[i]);
+    // Board entries are checked again by group: a board object keeps the net
+    // of its group, so a net test would skip the groups the delete cleared.
     for (size_t i = Electric_List_Objet_Routage.size(); i-- > 0;)
-        if (i < Electric_List_Objet_Routage.size() && Electric_List_Objet_Routage[i]->Potentiel_L == 0)
+        if (i < Electric_List_Objet_Routage.size() && Electric_List_Objet_Routage[i]->Potentiel_R == 0)
             Electric_Verif_ObjetR(*Electric_List_Objet_Routage[i]);
     Modifie = true;
 }

@@ -117,6 +117,36 @@ public:
     void Electric_ExtractionDesObjets();
     void Electric_Potentiel_Supprimer(int32_t net);
 
+    // --- Nets, copper groups and ratsnest (Class_Document_Electric.cpp) ---
+    // The net holding the name, or a new net with the lowest free number from 1000.
+    int32_t Electric_Potentiel_Nouveau_L(const QString& name);
+    void Electric_Potentiel_Fusionner(int32_t a, int32_t b);
+    void Electric_Potentiel_Changer_L(int32_t oldNet, int32_t newNet);
+    // Index of the first net with the number or holding the name; -1.
+    int32_t Electric_Potentiels_trouver_Index(const QString& name, int32_t net) const;
+    // Number of the first net holding the name; -1.
+    int32_t Electric_Potentiels_TrouverNum(const QString& name) const;
+    // The free group number closest to -1000, recorded as given out.
+    int32_t Electric_Potentiel_Nouveau_R();
+    void Electric_Potentiel_Changer_R(int32_t oldGroup, int32_t newGroup);
+    // Recomputes the copper groups holding a selected object, then their ratsnest.
+    void Electric_Potentiel_Selection_R();
+    // Hands the net of a copper group to its board-only members.
+    void Electric_Groupe_DonnerPotentiel(int32_t group);
+    void Electric_DeclarerCC(int32_t group);
+    void Electric_DeclarerFini(int32_t net);
+    void Electric_FindPL_ReplacePR(int32_t net);
+    void Electric_Chevelu(bool show);
+    void Electric_Chevelu_PotL(int32_t net, bool purge);
+    // Adds the ratsnest line of the closest pair; the group reached, or -1.
+    int32_t Electric_Che_ChercheCourt(
+        const std::vector<ZeSuperObjet*>& connected, const std::vector<ZeSuperObjet*>& remaining);
+    // Queues the whole-document check; it runs once the event loop turns,
+    // unless the document is gone by then.
+    void Electric_Verification(bool reset, bool schema, bool routage);
+    // Alive while the document is: a queued check holds a weak reference.
+    std::shared_ptr<int> Vivant = std::make_shared<int>(0);
+
     QString SettingPrint;
     int32_t ImpressionMaxX = 0;
     int32_t ImpressionMaxY = 0;
@@ -162,6 +192,8 @@ private:
     void keepOnExistingSheetsAndLayers(int32_t layersOfSnapshot);
 
     bool badIndexReported = false;
+    void declarerCourtCircuit(std::vector<int32_t> nets);
+    void rafraichirPalettePotentiels() const;
 
     // Native file reading (Class_Document_Fichier.cpp).
     struct FileContent;

@@ -250,9 +250,8 @@ bool Class_Document::Fichier_LireComplet(ByteReader& stream, bool check)
     }
     ListeFeuilles = sheets;
     takeContent(content);
-    // The background connectivity check starts here when check is on; it
-    // belongs to the document's connectivity code.
-    (void)check;
+    if (check)
+        Electric_Verification(true, true, true);
     Modifie = false;
     return true;
 }

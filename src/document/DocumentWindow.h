@@ -24,4 +24,10 @@ public:
     virtual void setCanvasPage(bool, ClassPage*) { }
     // Closes the window; the document is going.
     virtual void Close() { }
+
+    // Whether the schematic view (side True) or the board view is shown:
+    // connectivity of a hidden view is not computed.
+    virtual bool Onglet_Visible(bool) const { return true; }
+    // Redraws the board canvas: objects and selection, no grid.
+    virtual void RedessinerRoutage() { }
 };

@@ -6,3 +6,15 @@ ObjetPotentiel::ObjetPotentiel(int32_t number, const QString& name)
     if (!name.isEmpty())
         Names << name;
 }
+
+bool ObjetPotentiel::TrouverNom(const QString& name) const
+{
+    return !name.isEmpty() && Names.contains(name, Qt::CaseInsensitive);
+}
+
+QString ObjetPotentiel::DonnerNom() const
+{
+    if (!Names.isEmpty())
+        return Names.first();
+    return QStringLiteral("\u25CA ") + QString::number(Numero_Potentiel);
+}

@@ -1,0 +1,292 @@
+// Nets, copper groups and ratsnest of the document.
+#include "core/Mesures.h"
+#include "core/Variables.h"
+#include "document/Class_Document.h"
+#include "document/DocumentPalettes.h"
+#include "document/DocumentWindow.h"
+#include "document/VerifDeFond.h"
+#include "objects/ZeSuperCheveu.h"
+#include "objects/ZeSuperObjet.h"
+
+#include <algorithm>
+
+namespace {
+
+// The first of first, first + step, first + 2 step... that used does not
+// hold. Sorting the offsets once replaces a rescan per number in use.
+int32_t premierLibre(const std::vector<int32_t>& used, int32_t first, int32_t step)
+{
+    std::vector<int64_t> offsets;
+    for (const int32_t value : used) {
+        const int64_t offset = (static_cast<int64_t>(value) - first) * step;
+        if (offset >= 0)
+            offsets.push_back(offset);
+    }
+    std::ranges::sort(offsets);
+    int64_t next = 0;
+    for (const int64_t offset : offsets) {
+        if (offset > next)
+            break;
+        if (offset == next)
+            ++next;
+    }
+    return static_cast<int32_t>(first + next * step);
+}
+
+} // namespace
+
+int32_t Class_Document::Electric_Potentiel_Nouveau_L(const QString& name)
+{
+    if (!name.isEmpty()) {
+        for (size_t i = Electric_Potentiels.size(); i-- > 0;)
+            if (Electric_Potentiels[i].TrouverNom(name))
+                return Electric_Potentiels[i].Numero_Potentiel;
+    }
+    std::vector<int32_t> used;
+    for (const ObjetPotentiel& net : Electric_Potentiels)
+        used.push_back(net.Numero_Potentiel);
+    const int32_t number = premierLibre(used, 1000, 1);
+    Electric_Potentiels.emplace_back(number, name);
+    return number;
+}
+
+void Class_Document::Electric_Potentiel_Fusionner(int32_t a, int32_t b)
+{
+    if (a == 0 || b == 0 || a == b)
+        return;
+    const int32_t indexA = Electric_Potentiels_trouver_Index(QString(), a);
+    const int32_t indexB = Electric_Potentiels_trouver_Index(QString(), b);
+    if (indexA < 0 || indexB < 0)
+        return;
+    if (Electric_Potentiels[indexA].SansNom() && !Electric_Potentiels[indexB].SansNom()) {
+        Electric_Potentiel_Changer_L(a, b);
+        Electric_Potentiel_Supprimer(a);
+        return;
+    }
+    Electric_Potentiel_Changer_L(b, a);
+    Electric_Potentiels[indexA].Names << Electric_Potentiels[indexB].Names;
+    Electric_Potentiel_Supprimer(b);
+}
+
+void Class_Document::Electric_Potentiel_Changer_L(int32_t oldNet, int32_t newNet)
+{
+    if (oldNet == 0 || newNet == 0)
+        return;
+    for (size_t i = 0; i < Electric_List_Objet_Schema.size(); ++i)
+        Electric_List_Objet_Schema[i]->Potentiel_Changer(oldNet, newNet);
+    for (size_t i = 0; i < Electric_List_Objet_Routage.size(); ++i)
+        Electric_List_Objet_Routage[i]->Potentiel_Changer(oldNet, newNet);
+}
+
+int32_t Class_Document::Electric_Potentiels_trouver_Index(const QString& name, int32_t net) const
+{
+    for (size_t i = 0; i < Electric_Potentiels.size(); ++i)
+        if (Electric_Potentiels[i].Numero_Potentiel == net || Electric_Potentiels[i].TrouverNom(name))
+            return static_cast<int32_t>(i);
+    return -1;
+}
+
+int32_t Class_Document::Electric_Potentiels_TrouverNum(const QString& name) const
+{
+    for (const ObjetPotentiel& net : Electric_Potentiels)
+        if (net.TrouverNom(name))
+            return net.Numero_Potentiel;
+    return -1;
+}
+
+int32_t Class_Document::Electric_Potentiel_Nouveau_R()
+{
+    const int32_t number = premierLibre(Electric_Groupes_Pistes, -1000, -1);
+    Electric_Groupes_Pistes.push_back(number);
+    return number;
+}
+
+void Class_Document::Electric_Potentiel_Changer_R(int32_t oldGroup, int32_t newGroup)
+{
+    if (oldGroup == 0 || newGroup == 0)
+        return;
+    for (ZeSuperObjet* member : Electric_List_Objet_Routage)
+        if (member->Potentiel_R == oldGroup)
+            member->Potentiel_R = newGroup;
+}
+
+// The group's net comes from a link of it that has one, the one nearest the
+// end of the board list; a group without such a link takes the net of its
+// member nearest the end that has one.
+void Class_Document::Electric_Groupe_DonnerPotentiel(int32_t group)
+{
+    std::vector<int32_t> linkNets;
+    std::vector<int32_t> nets;
+    for (size_t i = Electric_List_Objet_Routage.size(); i-- > 0;) {
+        const ZeSuperObjet& member = *Electric_List_Objet_Routage[i];
+        if (member.Potentiel_R != group)
+            continue;
+        MethodesGlobales::Table_Ajoute_Entree(nets, member.Potentiel_L);
+        if (member.Schema)
+            MethodesGlobales::Table_Ajoute_Entree(linkNets, member.Potentiel_L);
+    }
+    std::erase(linkNets, 0);
+    std::erase(nets, 0);
+    if (nets.empty())
+        return;
+    const int32_t net = linkNets.empty() ? nets.front() : linkNets.front();
+    for (ZeSuperObjet* member : Electric_List_Objet_Routage)
+        if (member->Potentiel_R == group && !member->Schema)
+            member->Potentiel_L = net;
+    Electric_DeclarerFini(net);
+}
+
+void Class_Document::declarerCourtCircuit(std::vector<int32_t> nets)
+{
+    std::erase(nets, 0);
+    for (const int32_t net : nets) {
+        const int32_t index = Electric_Potentiels_trouver_Index(QString(), net);
+        if (index >= 0)
+            Electric_Potentiels[index].CourtCircuit = nets.size() > 1;
+    }
+}
+
+void Class_Document::Electric_DeclarerCC(int32_t group)
+{
+    std::vector<int32_t> nets;
+    for (size_t i = Electric_List_Objet_Routage.size(); i-- > 0;)
+        if (Electric_List_Objet_Routage[i]->Potentiel_R == group)
+            MethodesGlobales::Table_Ajoute_Entree(nets, Electric_List_Objet_Routage[i]->Potentiel_L);
+    declarerCourtCircuit(nets);
+}
+
+void Class_Document::Electric_DeclarerFini(int32_t net)
+{
+    std::vector<int32_t> groups;
+    for (size_t i = Electric_List_Objet_Routage.size(); i-- > 0;)
+        if (Electric_List_Objet_Routage[i]->Potentiel_L == net)
+            MethodesGlobales::Table_Ajoute_Entree(groups, Electric_List_Objet_Routage[i]->Potentiel_R);
+    const int32_t index = Electric_Potentiels_trouver_Index(QString(), net);
+    if (index >= 0)
+        Electric_Potentiels[index].Finished = groups.size() == 1;
+}
+
+void Class_Document::Electric_FindPL_ReplacePR(int32_t net)
+{
+    auto& list = Electric_List_Objet_Routage;
+    std::vector<int32_t> groups;
+    for (size_t i = list.size(); i-- > 0;)
+        if (list[i]->Schema && list[i]->Potentiel_L == net)
+            MethodesGlobales::Table_Ajoute_Entree(groups, list[i]->Potentiel_R);
+    std::vector<int32_t> nets;
+    for (size_t i = list.size(); i-- > 0;) {
+        if (std::ranges::find(groups, list[i]->Potentiel_R) == groups.end())
+            continue;
+        if (list[i]->Schema)
+            MethodesGlobales::Table_Ajoute_Entree(nets, list[i]->Potentiel_L);
+        else
+            list[i]->Potentiel_L = net;
+    }
+    declarerCourtCircuit(nets);
+}
+
+void Class_Document::Electric_Potentiel_Selection_R()
+{
+    TotalVerif = true;
+    auto& list = Electric_List_Objet_Routage;
+    std::vector<int32_t> groups;
+    for (ZeSuperObjet* member : list)
+        if (member->IsSelected)
+            MethodesGlobales::Table_Ajoute_Entree(groups, member->Potentiel_R);
+    std::vector<ZeSuperObjet*> taken;
+    for (ZeSuperObjet* member : list)
+        if (std::ranges::find(groups, member->Potentiel_R) != groups.end())
+            taken.push_back(member);
+    for (const int32_t group : groups)
+        std::erase(Electric_Groupes_Pistes, group);
+    for (ZeSuperObjet* member : taken)
+        member->Potentiel_R = 0;
+    for (size_t i = taken.size(); i-- > 0;)
+        Electric_Verif_ObjetR(*taken[i]);
+    if (Variables::VoirChevelu) {
+        std::vector<int32_t> nets;
+        for (size_t i = taken.size(); i-- > 0;)
+            MethodesGlobales::Table_Ajoute_Entree(nets, taken[i]->Potentiel_L);
+        std::erase(nets, 0);
+        for (size_t i = nets.size(); i-- > 0;)
+            Electric_Chevelu_PotL(nets[i], true);
+    }
+    TotalVerif = false;
+    rafraichirPalettePotentiels();
+}
+
+void Class_Document::Electric_Chevelu(bool show)
+{
+    Objets_Cheveux.clear();
+    Variables::VoirChevelu = show;
+    if (show) {
+        for (size_t i = Electric_Potentiels.size(); i-- > 0;)
+            if (i < Electric_Potentiels.size() && !Electric_Potentiels[i].Finished)
+                Electric_Chevelu_PotL(Electric_Potentiels[i].Numero_Potentiel, false);
+    }
+    if (MyWindow != nullptr)
+        MyWindow->RedessinerRoutage();
+}
+
+void Class_Document::Electric_Chevelu_PotL(int32_t net, bool purge)
+{
+    if (purge)
+        std::erase_if(Objets_Cheveux, [net](const auto& line) { return line->Potentiel_L == net; });
+    std::vector<ZeSuperObjet*> remaining;
+    for (size_t i = Electric_List_Objet_Routage.size(); i-- > 0;)
+        if (Electric_List_Objet_Routage[i]->Schema && Electric_List_Objet_Routage[i]->Potentiel_L == net)
+            remaining.push_back(Electric_List_Objet_Routage[i]);
+    std::vector<int32_t> groups;
+    for (const ZeSuperObjet* link : remaining)
+        MethodesGlobales::Table_Ajoute_Entree(groups, link->Potentiel_R);
+    if (groups.size() < 2)
+        return;
+    std::vector<ZeSuperObjet*> connected;
+    int32_t group = remaining.front()->Potentiel_R;
+    do {
+        for (size_t i = remaining.size(); i-- > 0;) {
+            if (remaining[i]->Potentiel_R == group) {
+                connected.push_back(remaining[i]);
+                remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+        }
+        group = Electric_Che_ChercheCourt(connected, remaining);
+    } while (remaining.size() >= 2);
+}
+
+int32_t Class_Document::Electric_Che_ChercheCourt(
+    const std::vector<ZeSuperObjet*>& connected, const std::vector<ZeSuperObjet*>& remaining)
+{
+    if (connected.empty() || remaining.empty())
+        return -1;
+    float best = 1e30f;
+    const ZeSuperObjet* bestA = connected.front();
+    const ZeSuperObjet* bestB = remaining.front();
+    for (const ZeSuperObjet* a : connected) {
+        for (const ZeSuperObjet* b : remaining) {
+            const float dx = static_cast<float>(static_cast<int64_t>(a->XRMax) - b->XRMax);
+            const float dy = static_cast<float>(static_cast<int64_t>(a->YRMax) - b->YRMax);
+            const float d = dx * dx + dy * dy;
+            if (d < best) {
+                best = d;
+                bestA = a;
+                bestB = b;
+            }
+        }
+    }
+    Objets_Cheveux.push_back(std::make_unique<ZeSuperCheveu>(bestA->Potentiel_R, bestB->Potentiel_R, bestA->XRMax,
+        bestA->YRMax, bestB->XRMax, bestB->YRMax, bestA->Potentiel_L, this));
+    return bestB->Potentiel_R;
+}
+
+void Class_Document::Electric_Verification(bool reset, bool schema, bool routage)
+{
+    VerifDeFond(*this, reset, schema, routage).Run();
+}
+
+void Class_Document::rafraichirPalettePotentiels() const
+{
+    DocumentPalettes* palettes = DocumentPalettes::current();
+    if (Variables::Voir_Fen_Potentiel && palettes != nullptr)
+        palettes->GenererLIste();
+}

@@ -1,0 +1,129 @@
+#include "document/DocumentConnectivity.h"
+
+#include "core/Mesures.h"
+#include "core/Variables.h"
+#include "document/Class_Document.h"
+#include "document/DocumentPalettes.h"
+#include "document/DocumentWindow.h"
+#include "objects/ZeSuperObjet.h"
+
+#include <algorithm>
+
+namespace {
+
+bool viewHidden(const Class_Document& document, bool side)
+{
+    return document.MyWindow != nullptr && !document.MyWindow->Onglet_Visible(side);
+}
+
+void refreshNetsPalette(const Class_Document& document)
+{
+    DocumentPalettes* palettes = DocumentPalettes::current();
+    if (!document.TotalVerif && Variables::Voir_Fen_Potentiel && palettes != nullptr)
+        palettes->GenererLIste();
+}
+
+bool touchesL(ZeSuperObjet& object, ZeSuperObjet& member)
+{
+    return &object != &member && (object.Electric_Touche_L(member) || member.Electric_Touche_L(object));
+}
+
+bool touchesR(ZeSuperObjet& object, ZeSuperObjet& member)
+{
+    return &object != &member && (object.Electric_Touche_R(member) || member.Electric_Touche_R(object));
+}
+
+} // namespace
+
+void DocumentConnectivity::Electric_Verif_ObjetL(Class_Document& document, ZeSuperObjet& object)
+{
+    if (viewHidden(document, true))
+        return;
+    std::vector<int32_t> nets;
+    // By index: naming a bus entry yields, and the list may change meanwhile.
+    for (size_t i = 0; i < document.Electric_List_Objet_Schema.size(); ++i) {
+        ZeSuperObjet& member = *document.Electric_List_Objet_Schema[i];
+        if (member.Potentiel_L != 0 && touchesL(object, member))
+            MethodesGlobales::Table_Ajoute_Entree(nets, member.Potentiel_L);
+    }
+    QString name = object.Electric_Nommer_Potentiel();
+    if (nets.empty()) {
+        if (object.Potentiel_L == 0)
+            object.Potentiel_L = document.Electric_Potentiel_Nouveau_L(name);
+    } else {
+        for (size_t i = 0; name.isEmpty() && i < nets.size(); ++i) {
+            const int32_t index = document.Electric_Potentiels_trouver_Index(QString(), nets[i]);
+            if (index >= 0 && !document.Electric_Potentiels[index].SansNom())
+                name = document.Electric_Potentiels[index].DonnerNom();
+        }
+        const int32_t net = document.Electric_Potentiel_Nouveau_L(name);
+        object.Potentiel_L = net;
+        std::erase(nets, net);
+        for (size_t i = nets.size(); i-- > 0;)
+            document.Electric_Potentiel_Fusionner(net, nets[i]);
+    }
+    if (!document.TotalVerif) {
+        document.Electric_FindPL_ReplacePR(object.Potentiel_L);
+        refreshNetsPalette(document);
+    }
+}
+
+void DocumentConnectivity::Electric_Verif_ObjetR(Class_Document& document, ZeSuperObjet& object)
+{
+    if (viewHidden(document, false))
+        return;
+    auto& list = document.Electric_List_Objet_Routage;
+    std::vector<int32_t> groups;
+    // By index: the polygon test yields, and the list may change meanwhile.
+    for (size_t i = 0; i < list.size(); ++i) {
+        ZeSuperObjet& member = *list[i];
+        if (member.Potentiel_R != 0 && touchesR(object, member))
+            MethodesGlobales::Table_Ajoute_Entree(groups, member.Potentiel_R);
+    }
+    if (groups.empty()) {
+        if (object.Potentiel_R == 0)
+            object.Potentiel_R = document.Electric_Potentiel_Nouveau_R();
+        refreshNetsPalette(document);
+        return;
+    }
+    const int32_t group = groups.front();
+    for (size_t i = groups.size(); i-- > 1;) {
+        document.Electric_Potentiel_Changer_R(groups[i], group);
+        std::erase(document.Electric_Groupes_Pistes, groups[i]);
+    }
+    object.Potentiel_R = group;
+    document.Electric_Groupe_DonnerPotentiel(group);
+    document.Electric_DeclarerCC(group);
+    refreshNetsPalette(document);
+}
+
+void DocumentConnectivity::Electric_Potentiel_Selection_L(Class_Document& document)
+{
+    document.TotalVerif = true;
+    auto& list = document.Electric_List_Objet_Schema;
+    std::vector<int32_t> nets;
+    for (ZeSuperObjet* member : list)
+        if (member->IsSelected)
+            MethodesGlobales::Table_Ajoute_Entree(nets, member->Potentiel_L);
+    std::vector<ZeSuperObjet*> taken;
+    for (size_t i = list.size(); i-- > 0;) {
+        if (std::ranges::find(nets, list[i]->Potentiel_L) != nets.end()) {
+            list[i]->Potentiel_L = 0;
+            taken.push_back(list[i]);
+        }
+    }
+    for (size_t i = nets.size(); i-- > 0;)
+        document.Electric_Potentiel_Supprimer(nets[i]);
+    for (ZeSuperObjet* member : taken)
+        Electric_Verif_ObjetL(document, *member);
+    std::vector<int32_t> found;
+    for (ZeSuperObjet* member : taken)
+        MethodesGlobales::Table_Ajoute_Entree(found, member->Potentiel_L);
+    std::erase(found, 0);
+    for (size_t i = found.size(); i-- > 0;)
+        document.Electric_FindPL_ReplacePR(found[i]);
+    for (size_t i = found.size(); i-- > 0;)
+        document.Electric_DeclarerFini(found[i]);
+    document.TotalVerif = false;
+    refreshNetsPalette(document);
+}

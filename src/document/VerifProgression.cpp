@@ -1,0 +1,15 @@
+#include "document/VerifProgression.h"
+
+namespace {
+VerifProgression* installed = nullptr;
+}
+
+VerifProgression* VerifProgression::current()
+{
+    return installed;
+}
+
+void VerifProgression::install(VerifProgression* progression)
+{
+    installed = progression;
+}

@@ -1,0 +1,150 @@
+#include "ConnectivityDoubles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Numbers = std::vector<int32_t>;
+
+TEST(CopperGroups, NumbersFromMinusThousandReusingTheClosestFree)
+{
+    Circuit c;
+    Borne& a = c.cuivre();
+    Borne& b = c.cuivre();
+    EXPECT_EQ(a.Potentiel_R, -1000);
+    EXPECT_EQ(b.Potentiel_R, -1001);
+    // Joining keeps the group of the member first in the board list: -1001 goes.
+    Borne& join = c.cuivre({&b, &a});
+    EXPECT_EQ(join.Potentiel_R, -1000);
+    EXPECT_EQ(b.Potentiel_R, -1000);
+    EXPECT_EQ(c.doc.Electric_Groupes_Pistes, (Numbers{-1000}));
+    EXPECT_EQ(c.cuivre().Potentiel_R, -1001);
+}
+
+TEST(CopperGroups, MergesIntoTheGroupFirstInTheBoardList)
+{
+    Circuit c;
+    auto& list = c.doc.Electric_List_Objet_Routage;
+    Borne& g2 = c.cuivre();
+    Borne& g0 = c.cuivre();
+    Borne& g5 = c.cuivre();
+    c.doc.Electric_Groupes_Pistes = {-1000, -1001, -1002, -1005};
+    g2.Potentiel_R = -1002;
+    g0.Potentiel_R = -1000;
+    g5.Potentiel_R = -1005;
+    ASSERT_EQ(list.size(), 3u);
+    Borne& join = c.cuivre({&g2, &g0, &g5});
+    for (Borne* piece : {&join, &g0, &g5})
+        EXPECT_EQ(piece->Potentiel_R, -1002);
+    EXPECT_EQ(c.doc.Electric_Groupes_Pistes, (Numbers{-1001, -1002}));
+}
+
+TEST(CopperGroups, LinksOfTwoNetsInOneGroupAreAShortCircuit)
+{
+    Circuit c;
+    Borne& l1 = c.ajouter(Borne::Lien);
+    Borne& l2 = c.ajouter(Borne::Lien);
+    ASSERT_EQ(l1.Potentiel_L, 1000);
+    ASSERT_EQ(l2.Potentiel_L, 1001);
+    Borne& track = c.cuivre({&l1, &l2});
+    EXPECT_EQ(l1.Potentiel_R, track.Potentiel_R);
+    EXPECT_EQ(l2.Potentiel_R, track.Potentiel_R);
+    EXPECT_TRUE(c.net(1000)->CourtCircuit);
+    EXPECT_TRUE(c.net(1001)->CourtCircuit);
+    // The link nearest the end of the board list gives the track its net.
+    EXPECT_EQ(track.Potentiel_L, 1001);
+    EXPECT_EQ(l1.Potentiel_L, 1000);
+}
+
+TEST(CopperGroups, ANetIsFinishedOnceItsBoardObjectsShareOneGroup)
+{
+    Circuit c;
+    Borne& pin = c.fil();
+    Borne& l1 = c.ajouter(Borne::Lien, {&pin});
+    Borne& l2 = c.ajouter(Borne::Lien, {&pin});
+    ASSERT_EQ(l1.Potentiel_L, l2.Potentiel_L);
+    const int32_t net = l1.Potentiel_L;
+    ASSERT_NE(l1.Potentiel_R, l2.Potentiel_R);
+    c.doc.Electric_DeclarerFini(net);
+    EXPECT_FALSE(c.net(net)->Finished);
+    Borne& track = c.cuivre({&l1, &l2});
+    EXPECT_TRUE(c.net(net)->Finished);
+    EXPECT_FALSE(c.net(net)->CourtCircuit);
+    EXPECT_EQ(track.Potentiel_L, net);
+}
+
+TEST(CopperGroups, AHiddenBoardViewComputesNothing)
+{
+    Circuit c;
+    FenetreVues window;
+    window.routage = false;
+    c.doc.MyWindow = &window;
+    EXPECT_EQ(c.cuivre().Potentiel_R, 0);
+    EXPECT_TRUE(c.doc.Electric_Groupes_Pistes.empty());
+    c.doc.MyWindow = nullptr;
+}
+
+TEST(CopperGroups, CarryingANetReachesMembersOfTheLinksGroupZero)
+{
+    Circuit c;
+    FenetreVues window;
+    window.routage = false;
+    c.doc.MyWindow = &window;
+    Borne& track = c.cuivre();
+    Borne& link = c.ajouter(Borne::Lien);
+    EXPECT_EQ(link.Potentiel_R, 0);
+    EXPECT_EQ(track.Potentiel_L, link.Potentiel_L);
+    c.doc.MyWindow = nullptr;
+}
+
+// A board object with a stale net, nearer the end of the list than the link,
+// used to give the whole group its stale net.
+TEST(CopperGroups, AGroupTakesItsNetFromALinkBeforeAnyOtherMember)
+{
+    Circuit c;
+    Borne& link = c.ajouter(Borne::Lien);
+    Borne& stale = c.cuivre();
+    stale.Potentiel_L = 4321;
+    Borne& track = c.cuivre({&link, &stale});
+    EXPECT_EQ(track.Potentiel_L, link.Potentiel_L);
+    EXPECT_EQ(stale.Potentiel_L, link.Potentiel_L);
+}
+
+// A link that keeps its net but loses its group in a delete used to be
+// left with group 0.
+TEST(CopperGroups, ADeleteChecksAgainEveryBoardEntryWithoutGroup)
+{
+    Circuit c;
+    Borne& l1 = c.ajouter(Borne::Lien);
+    Borne& l2 = c.ajouter(Borne::Lien);
+    Borne& track = c.cuivre({&l1, &l2});
+    Borne& pad = c.cuivre({&l1});
+    l2.Selectionner();
+    c.doc.ObjetsSelectionnes.push_back(&l2);
+    c.doc.Selection_Supprimer();
+    EXPECT_NE(l1.Potentiel_R, 0);
+    EXPECT_EQ(track.Potentiel_R, l1.Potentiel_R);
+    EXPECT_EQ(pad.Potentiel_R, l1.Potentiel_R);
+    EXPECT_EQ(track.Potentiel_L, l1.Potentiel_L);
+}
+
+TEST(CopperGroups, RecomputingTheSelectionSplitsAGroup)
+{
+    Circuit c;
+    Borne& a = c.cuivre();
+    Borne& bridge = c.cuivre({&a});
+    Borne& b = c.cuivre({&bridge});
+    ASSERT_EQ(a.Potentiel_R, b.Potentiel_R);
+    bridge.toucheR.clear();
+    b.toucheR.clear();
+    bridge.Selectionner();
+    c.doc.ObjetsSelectionnes.push_back(&bridge);
+    c.doc.Electric_Potentiel_Selection_R();
+    EXPECT_NE(a.Potentiel_R, 0);
+    EXPECT_NE(a.Potentiel_R, b.Potentiel_R);
+    EXPECT_NE(bridge.Potentiel_R, b.Potentiel_R);
+    EXPECT_EQ(c.doc.Electric_Groupes_Pistes.size(), 3u);
+    EXPECT_FALSE(c.doc.TotalVerif);
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+#include "document/Class_Document.h"
+#include "platform/ByteReader.h"
+#include "schematic/ZeLogiqueBus.h"
+#include "schematic/ZeLogiqueIOBus.h"
+#include "schematic/ZeLogiqueNoeud.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ZeLogiqueNoeud& noeud(Class_Document& doc, int32_t x, const QString& name, bool check)
+{
+    auto node = std::make_unique<ZeLogiqueNoeud>(x, 0, &doc);
+    node->Nom_Potentiel = name;
+    return static_cast<ZeLogiqueNoeud&>(*doc.Objet_Ajouter(std::move(node), check));
+}
+
+TEST(NetNaming, JunctionNodesNameTheirNetsAndShareThemByName)
+{
+    Class_Document doc;
+    ZeLogiqueNoeud& gnd = noeud(doc, 0, "GND", true);
+    ZeLogiqueNoeud& other = noeud(doc, 100000, "gnd", true);
+    ZeLogiqueNoeud& free = noeud(doc, 200000, QString(), true);
+    EXPECT_EQ(gnd.Potentiel_L, 1000);
+    EXPECT_EQ(other.Potentiel_L, 1000);
+    EXPECT_EQ(free.Potentiel_L, 1001);
+    EXPECT_EQ(doc.Electric_Potentiels_TrouverNom(1000), "GND");
+    EXPECT_EQ(doc.Electric_Potentiels_TrouverNom(1001), QStringLiteral("\u25CA 1001"));
+    doc.Chercher_Potentiel(1001);
+    EXPECT_EQ(doc.Potentiel_a_Montrer, 1001);
+}
+
+TEST(NetNaming, BusEntriesNameTheirNetAfterTheBusAndTheirMember)
+{
+    Class_Document doc;
+    auto bus = std::make_unique<ZeLogiqueBus>(0, 0, "DATA", &doc);
+    bus->AjouterPoint(1000000, 0, -1);
+    bus->CalcMinMax();
+    ASSERT_NE(doc.Objet_Ajouter(std::move(bus), true), nullptr);
+    ZeSuperObjet* first = doc.Objet_Ajouter(std::make_unique<ZeLogiqueIOBus>(100000, 0, "D0", 0, &doc), true);
+    ZeSuperObjet* second = doc.Objet_Ajouter(std::make_unique<ZeLogiqueIOBus>(900000, 0, "D0", 0, &doc), true);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(doc.Electric_Potentiels_TrouverNom(first->Potentiel_L), "DATA-D0");
+    EXPECT_EQ(second->Potentiel_L, first->Potentiel_L);
+}
+
+TEST(NetNaming, AReadWithCheckGetsItsNetsOnceTheEventLoopTurns)
+{
+    Class_Document doc;
+    noeud(doc, 0, QString(), false);
+    noeud(doc, 100000, QString(), false);
+    const QByteArray bytes = doc.Fichier_Contenu();
+    Class_Document back;
+    ByteReader stream(bytes);
+    ASSERT_TRUE(back.Fichier_LireComplet(stream, true));
+    EXPECT_TRUE(back.Electric_Potentiels.empty());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(back.Electric_Potentiels.size(), 2u);
+    // Checked in reverse drawing order.
+    EXPECT_EQ(back.Objets[1]->Potentiel_L, 1000);
+    EXPECT_EQ(back.Objets[0]->Potentiel_L, 1001);
+    EXPECT_FALSE(back.TotalVerif);
+}
+
+} // namespace
