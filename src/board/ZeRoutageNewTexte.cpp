@@ -330,8 +330,6 @@ void ZeRoutageNewTexte::Event_NouveauParFichier(ByteReader& stream, int32_t vers
         Hauteur = static_cast<int32_t>(static_cast<uint32_t>(taille) * EchelleAncienneTaille);
         Largeur = SafeMath::truncateToInt32(Hauteur / 2.0);
     }
-    // A turn beyond a whole one would leave the range every turn keeps.
-    LAngle %= 360;
     Schema = false;
     Routage = true;
 }
