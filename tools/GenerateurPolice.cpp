@@ -10,8 +10,8 @@
 #include "objects/ZeEnsemble.h"
 #include "platform/Files.h"
 
-#include <QGuiApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <cstdio>
@@ -60,13 +60,20 @@ bool lireGlyphe(const QByteArray& line, Dessin& dessin)
 Dessin accent(char kind, int t)
 {
     switch (kind) {
-    case '`': return { { { -2, t - 3 }, { 1, t } } };
-    case '\'': return { { { 2, t - 3 }, { -1, t } } };
-    case '^': return { { { -3, t }, { 0, t - 3 }, { 3, t } } };
-    case '~': return { { { -3, t - 1 }, { -1, t - 3 }, { 1, t - 1 }, { 3, t - 3 } } };
-    case ':': return { { { -2, t - 1 }, { -2, t } }, { { 2, t - 1 }, { 2, t } } };
-    case 'o': return { { { 0, t - 4 }, { 2, t - 2 }, { 0, t }, { -2, t - 2 }, { 0, t - 4 } } };
-    default: return { { { 0, 9 }, { 0, 11 }, { 2, 12 }, { 0, 14 }, { -1, 14 } } }; // cedilla
+    case '`':
+        return { { { -2, t - 3 }, { 1, t } } };
+    case '\'':
+        return { { { 2, t - 3 }, { -1, t } } };
+    case '^':
+        return { { { -3, t }, { 0, t - 3 }, { 3, t } } };
+    case '~':
+        return { { { -3, t - 1 }, { -1, t - 3 }, { 1, t - 1 }, { 3, t - 3 } } };
+    case ':':
+        return { { { -2, t - 1 }, { -2, t } }, { { 2, t - 1 }, { 2, t } } };
+    case 'o':
+        return { { { 0, t - 4 }, { 2, t - 2 }, { 0, t }, { -2, t - 2 }, { 0, t - 4 } } };
+    default:
+        return { { { 0, 9 }, { 0, 11 }, { 2, 12 }, { 0, 14 }, { -1, 14 } } }; // cedilla
     }
 }
 

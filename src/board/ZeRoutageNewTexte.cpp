@@ -7,6 +7,7 @@
 #include "document/Class_Document.h"
 #include "document/Couche.h"
 #include "objects/Geometrie.h"
+#include "objects/PropertiesDialog.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
 #include "platform/EventLoop.h"
@@ -68,10 +69,10 @@ void ZeRoutageNewTexte::CalcMinMax()
     }
     mesurer(static_cast<int32_t>(texteBrut().toUcs4().size()));
     // The turned extent, so that culling and zone selection see the strokes.
-    int32_t xs[4] = { demi(X, StringWidth, -1), demi(X, StringWidth, 1), demi(X, StringWidth, 1),
-        demi(X, StringWidth, -1) };
-    int32_t ys[4] = { demi(Y, StringHeight, -1), demi(Y, StringHeight, -1), demi(Y, StringHeight, 1),
-        demi(Y, StringHeight, 1) };
+    int32_t xs[4]
+        = { demi(X, StringWidth, -1), demi(X, StringWidth, 1), demi(X, StringWidth, 1), demi(X, StringWidth, -1) };
+    int32_t ys[4]
+        = { demi(Y, StringHeight, -1), demi(Y, StringHeight, -1), demi(Y, StringHeight, 1), demi(Y, StringHeight, 1) };
     if (LAngle != 0) {
         for (int i = 0; i < 4; ++i)
             Geometrie::tourner(xs[i], ys[i], X, Y, LAngle);
@@ -84,8 +85,8 @@ void ZeRoutageNewTexte::CalcMinMax()
 
 void ZeRoutageNewTexte::construireBoite()
 {
-    LeRectangle = std::make_unique<ZeRoutagePolygone>(demi(X, StringWidth, -1), demi(Y, StringHeight, -1),
-        demi(X, StringWidth, 1), demi(Y, StringHeight, 1), MonDoc);
+    LeRectangle = std::make_unique<ZeRoutagePolygone>(
+        demi(X, StringWidth, -1), demi(Y, StringHeight, -1), demi(X, StringWidth, 1), demi(Y, StringHeight, 1), MonDoc);
     LeRectangle->Plein = true;
     LeRectangle->Couche_R = Couche_R;
     LeRectangle->IsSelected = IsSelected;
@@ -231,6 +232,20 @@ void ZeRoutageNewTexte::Hightlight(bool on)
         (*g)->Hightlight(on);
     HightLighted = on;
     SetGoodColor();
+}
+
+void ZeRoutageNewTexte::GetProperties_Fenetre_ObjProp()
+{
+    PropertiesDialog* dialog = PropertiesDialog::current();
+    if (dialog == nullptr)
+        return;
+    dialog->Set_TxtAChanger(Texte);
+    dialog->setFieldText(QStringLiteral("Txt_H"), MethodesGlobales::Afficher_Mesure(Hauteur, true, true));
+    dialog->setFieldText(QStringLiteral("Txt_L"), MethodesGlobales::Afficher_Mesure(Largeur, true, true));
+    dialog->setFieldText(QStringLiteral("Txt_F"), MethodesGlobales::Afficher_Mesure(Epaisseur, true, true));
+    for (const QString& box : { QStringLiteral("CaseHTxt"), QStringLiteral("CaseLTxt"), QStringLiteral("CaseEpTXT") })
+        dialog->setChecked(box, true);
+    dialog->Groupes_Enable(1, false, false, false, true, false, true);
 }
 
 void ZeRoutageNewTexte::Event_Trace(const ViewState& canvas, bool SchemaView)

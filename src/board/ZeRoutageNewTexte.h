@@ -35,6 +35,7 @@ public:
     bool Purger() override;
     void SetGoodColor() override;
     void Hightlight(bool on) override;
+    void GetProperties_Fenetre_ObjProp() override;
 
     ZeRoutagePolygone* boite() const { return LeRectangle.get(); }
     const std::vector<std::unique_ptr<ZeSuperObjet>>& caracteres() const { return LesCaracteres; }

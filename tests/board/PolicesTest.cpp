@@ -1,6 +1,6 @@
+#include "board/Polices.h"
 #include "BoardTestState.h"
 #include "TempDataFolder.h"
-#include "board/Polices.h"
 #include "board/ZeRoutageNewTexte.h"
 #include "board/ZeRoutagePolygone.h"
 #include "objects/ZeEnsemble.h"

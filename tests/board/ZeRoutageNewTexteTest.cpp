@@ -1,8 +1,9 @@
+#include "board/ZeRoutageNewTexte.h"
 #include "BoardTestState.h"
 #include "board/Polices.h"
-#include "board/ZeRoutageNewTexte.h"
 #include "board/ZeRoutagePolygone.h"
 #include "core/Mesures.h"
+#include "objects/PropertiesDialog.h"
 #include "objects/ZeEnsemble.h"
 
 #include <gtest/gtest.h>
@@ -204,6 +205,46 @@ TEST_F(BoardText, PropertyCodes)
     EXPECT_EQ(text->Epaisseur, 300);
 }
 
+class DialogueTemoin : public PropertiesDialog {
+public:
+    void setChecked(const QString& box, bool on) override
+    {
+        lignes << box + (on ? QStringLiteral("+") : QStringLiteral("-"));
+    }
+    void setFieldText(const QString& field, const QString& text) override
+    {
+        lignes << field + QStringLiteral("=") + text;
+    }
+    void Groupes_Enable(
+        int32_t page, bool component, bool tracks, bool pads, bool text, bool schematic, bool board) override
+    {
+        lignes << QStringLiteral("%1 %2%3%4%5%6%7")
+                      .arg(page)
+                      .arg(component)
+                      .arg(tracks)
+                      .arg(pads)
+                      .arg(text)
+                      .arg(schematic)
+                      .arg(board);
+    }
+    void Set_TxtAChanger(const QString& text) override { lignes << QStringLiteral("txt=") + text; }
+    QStringList lignes;
+};
+
+TEST_F(BoardText, PropertiesPage)
+{
+    DialogueTemoin dialog;
+    PropertiesDialog::install(&dialog);
+    auto text = texte(QStringLiteral("AB"));
+    text->GetProperties_Fenetre_ObjProp();
+    PropertiesDialog::install(nullptr);
+    EXPECT_EQ(dialog.lignes.size(), 8);
+    EXPECT_EQ(dialog.lignes.first(), QStringLiteral("txt=AB"));
+    EXPECT_EQ(dialog.lignes[1], QStringLiteral("Txt_H=") + MethodesGlobales::Afficher_Mesure(2000, true, true));
+    EXPECT_EQ(dialog.lignes[6], QStringLiteral("CaseEpTXT+"));
+    EXPECT_EQ(dialog.lignes.last(), QStringLiteral("1 000101"));
+}
+
 TEST_F(BoardText, SearchAndReplace)
 {
     auto text = texte(QStringLiteral("Alpha"));
@@ -275,26 +316,16 @@ TEST_F(BoardText, CurrentRecordWrittenByteForByte)
     text->Couche_R = 3;
     text->LAngle = -90;
     text->Inverse = true;
-    const QByteArray expected = Octets()
-                                    .tag("R_VTexte")
-                                    .tag("AB")
-                                    .i32({ 3, -90, 150, 2000, 1000 })
-                                    .tag("Oui")
-                                    .i32({ 300, -400 })
-                                    .bytes();
+    const QByteArray expected
+        = Octets().tag("R_VTexte").tag("AB").i32({ 3, -90, 150, 2000, 1000 }).tag("Oui").i32({ 300, -400 }).bytes();
     EXPECT_EQ(enregistrement(*text), expected);
 }
 
 TEST_F(BoardText, BothRecordFormsRead)
 {
     doc.Correspondance_Couche = { 0, 1, 4, 3, 2 };
-    const QByteArray current = Octets()
-                                   .tag("R_VTexte")
-                                   .tag("AB")
-                                   .i32({ 2, 90, 150, 2000, 1000 })
-                                   .tag("Oui")
-                                   .i32({ 300, -400 })
-                                   .bytes();
+    const QByteArray current
+        = Octets().tag("R_VTexte").tag("AB").i32({ 2, 90, 150, 2000, 1000 }).tag("Oui").i32({ 300, -400 }).bytes();
     ByteReader stream(current);
     auto read = doc.Fichier_LireObjet(stream);
     ASSERT_NE(read, nullptr);
@@ -307,8 +338,7 @@ TEST_F(BoardText, BothRecordFormsRead)
     EXPECT_EQ(text.caracteres().size(), 2u);
 
     for (const auto& [size, height, width] : { std::tuple { 16, 2000, 1000 }, std::tuple { 1, 125, 62 } }) {
-        const QByteArray old
-            = Octets().tag("R_Texte").i32({ 1, 0 }).tag("A").i32({ size, 10, 20 }).bytes();
+        const QByteArray old = Octets().tag("R_Texte").i32({ 1, 0 }).tag("A").i32({ size, 10, 20 }).bytes();
         ByteReader oldStream(old);
         auto oldRead = doc.Fichier_LireObjet(oldStream);
         ASSERT_NE(oldRead, nullptr);
