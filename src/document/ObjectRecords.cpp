@@ -2,6 +2,7 @@
 
 #include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutagePastille.h"
+#include "board/ZeRoutageNewTexte.h"
 #include "board/ZeRoutagePastilleEtendue.h"
 #include "board/ZeRoutagePolygone.h"
 #include "board/ZeRoutageRond.h"
@@ -50,6 +51,8 @@ const std::vector<ObjectRecords::Entry>& builtIn()
         { "R_Polygone", read<ZeRoutagePolygone>, 0, true },
         { "R_Rond", read<ZeRoutageRond>, 1, true },
         { "R_Rond2", read<ZeRoutageRond>, 0, false },
+        { "R_VTexte", read<ZeRoutageNewTexte>, 0, true },
+        { "R_Texte", read<ZeRoutageNewTexte>, 1, false },
     };
     return table;
 }

@@ -18,6 +18,8 @@ public:
     virtual void Groupes_Enable(
         int32_t page, bool component, bool tracks, bool pads, bool text, bool schematicTextSize, bool boardTextSize)
         = 0;
+    // The text the dialog replaces through the text search when confirmed.
+    virtual void Set_TxtAChanger(const QString&) { }
 
     // nullptr when none is installed.
     static PropertiesDialog* current();

@@ -10,6 +10,7 @@
 #include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutagePastille.h"
 #include "board/ZeRoutagePastilleEtendue.h"
+#include "board/ZeRoutageNewTexte.h"
 #include "board/ZeRoutagePolygone.h"
 #include "board/ZeRoutageRond.h"
 #include "objects/ZeEnsemble.h"
@@ -183,6 +184,14 @@ std::map<std::string, std::function<std::unique_ptr<ZeSuperObjet>(Class_Document
         { "R_Polygone",
             [](Class_Document& doc) { return std::make_unique<ZeRoutagePolygone>(0, 0, 2540, 1270, &doc); } },
         { "R_Rond", [](Class_Document& doc) { return std::make_unique<ZeRoutageRond>(0, 0, 1000, 1000, &doc); } },
+        { "R_VTexte",
+            [](Class_Document& doc) {
+                auto text = std::make_unique<ZeRoutageNewTexte>(QStringLiteral("Été 7"), 300, -400, &doc);
+                text->Couche_R = 3;
+                text->Tourner(300, -400, -90, false);
+                text->Miroir(300, 0, true, false);
+                return text;
+            } },
     };
 }
 

@@ -1,0 +1,389 @@
+#include "board/ZeRoutageNewTexte.h"
+
+#include "board/Polices.h"
+#include "board/ZeRoutagePolygone.h"
+#include "core/Mesures.h"
+#include "core/Variables.h"
+#include "document/Class_Document.h"
+#include "document/Couche.h"
+#include "objects/Geometrie.h"
+#include "objects/PropertiesDialog.h"
+#include "platform/ByteReader.h"
+#include "platform/ByteWriter.h"
+#include "platform/EventLoop.h"
+#include "platform/SafeMath.h"
+#include "platform/TextTools.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t PremierCode = 2;
+constexpr int32_t CodeSansGlyphe = 255;
+constexpr int32_t EchelleAncienneTaille = 125; // old records store the size in 1/8 mm
+
+int32_t angleModulo(int32_t angle, int32_t degrees)
+{
+    return static_cast<int32_t>((int64_t { angle } + degrees) % 360);
+}
+
+int32_t demi(int32_t centre, int32_t mesure, double signe)
+{
+    return SafeMath::truncateToInt32(centre + signe * mesure / 2.0);
+}
+
+} // namespace
+
+ZeRoutageNewTexte::ZeRoutageNewTexte(const QString& texte, int32_t x, int32_t y, Class_Document* document)
+    : ZeSuperObjet(document)
+    , Hauteur(Variables::Texte_Hauteur)
+    , Largeur(Variables::Texte_Largeur)
+    , X(x)
+    , Y(y)
+    , Epaisseur(Variables::Texte_EpaisseurT)
+    , Texte(ByteWriter::storedText(texte))
+{
+    Routage = true;
+    Couche_R = document != nullptr ? document->RoutageCoucheDeTravail : 0;
+    Definir_Rectangle_Cara();
+}
+
+ZeRoutageNewTexte::ZeRoutageNewTexte(ByteReader& stream, Class_Document* document, int32_t version)
+    : ZeSuperObjet(stream, document, version)
+{
+}
+
+ZeRoutageNewTexte::~ZeRoutageNewTexte() = default;
+
+void ZeRoutageNewTexte::mesurer(int32_t count)
+{
+    StringWidth = SafeMath::saturate(int64_t { count } * Largeur);
+    StringHeight = Hauteur;
+}
+
+void ZeRoutageNewTexte::CalcMinMax()
+{
+    if (!LeRectangle) {
+        Definir_Rectangle_Cara();
+        return;
+    }
+    mesurer(static_cast<int32_t>(texteBrut().toUcs4().size()));
+    // The turned extent, so that culling and zone selection see the strokes.
+    int32_t xs[4]
+        = { demi(X, StringWidth, -1), demi(X, StringWidth, 1), demi(X, StringWidth, 1), demi(X, StringWidth, -1) };
+    int32_t ys[4]
+        = { demi(Y, StringHeight, -1), demi(Y, StringHeight, -1), demi(Y, StringHeight, 1), demi(Y, StringHeight, 1) };
+    if (LAngle != 0) {
+        for (int i = 0; i < 4; ++i)
+            Geometrie::tourner(xs[i], ys[i], X, Y, LAngle);
+    }
+    XRMin = *std::min_element(xs, xs + 4);
+    XRMax = *std::max_element(xs, xs + 4);
+    YRMin = *std::min_element(ys, ys + 4);
+    YRMax = *std::max_element(ys, ys + 4);
+}
+
+void ZeRoutageNewTexte::construireBoite()
+{
+    LeRectangle = std::make_unique<ZeRoutagePolygone>(
+        demi(X, StringWidth, -1), demi(Y, StringHeight, -1), demi(X, StringWidth, 1), demi(Y, StringHeight, 1), MonDoc);
+    LeRectangle->Plein = true;
+    LeRectangle->Couche_R = Couche_R;
+    LeRectangle->IsSelected = IsSelected;
+    const Couche* layer = MonDoc != nullptr ? MonDoc->layerAt(Couche_R) : nullptr;
+    if (layer != nullptr)
+        LeRectangle->Couleur = layer->Couleur;
+    if (LAngle != 0)
+        LeRectangle->Tourner(X, Y, LAngle, false);
+    LeRectangle->SetGoodColor();
+}
+
+void ZeRoutageNewTexte::placerGlyphe(std::unique_ptr<ZeSuperObjet> g, int32_t slot)
+{
+    g->Changer_Document(MonDoc);
+    g->Zoomer(SafeMath::truncateToInt32(Largeur / 4.0), SafeMath::truncateToInt32(Hauteur / 10.0), 0, 0, false);
+    if (Couche_R != 0)
+        g->ChangeCouche(true, 0, Couche_R);
+    for (const int32_t code : { 1, 5, 6, 7 })
+        g->ChangerProprietes(code, Epaisseur);
+    g->Translater(
+        SafeMath::truncateToInt32((X - StringWidth / 2.0) + (slot - 0.5) * static_cast<double>(Largeur)), Y, false);
+    g->Tourner(X, Y, LAngle, false);
+    if (Inverse)
+        g->Miroir(X, Y, true, false);
+    if (IsSelected)
+        g->Selectionner();
+    g->CalcMinMax();
+    g->SetGoodColor();
+    LesCaracteres.push_back(std::move(g));
+}
+
+void ZeRoutageNewTexte::Definir_Rectangle_Cara()
+{
+    // A placeholder box first, so that CalcMinMax measures instead of laying out.
+    if (!LeRectangle)
+        LeRectangle = std::make_unique<ZeRoutagePolygone>(X, Y, X, Y, MonDoc);
+    CalcMinMax();
+    const QList<uint> codes = MethodesGlobales::FormulesAffichage(texteBrut()).toUcs4();
+    mesurer(static_cast<int32_t>(codes.size()));
+    construireBoite();
+    LesCaracteres.clear();
+    for (qsizetype i = 0; i < codes.size(); ++i) {
+        const uint c = codes[i];
+        const ZeSuperObjet* glyphe
+            = c >= PremierCode && c < CodeSansGlyphe ? Polices::glyphe(static_cast<int32_t>(c)) : nullptr;
+        if (glyphe != nullptr)
+            placerGlyphe(glyphe->Cloner(), static_cast<int32_t>(i + 1));
+    }
+}
+
+void ZeRoutageNewTexte::Translater(int32_t dx, int32_t dy, bool SchemaView)
+{
+    if (SchemaView)
+        return;
+    X = SafeMath::saturate(int64_t { X } + dx);
+    Y = SafeMath::saturate(int64_t { Y } + dy);
+    CalcMinMax();
+    if (LeRectangle)
+        LeRectangle->Translater(dx, dy, false);
+    for (auto g = LesCaracteres.rbegin(); g != LesCaracteres.rend(); ++g) {
+        (*g)->Translater(dx, dy, false);
+        EventLoop::yield();
+    }
+}
+
+void ZeRoutageNewTexte::Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView)
+{
+    if (SchemaView || angle == 0)
+        return;
+    LAngle = angleModulo(LAngle, angle);
+    Geometrie::tourner(X, Y, cx, cy, angle);
+    Definir_Rectangle_Cara();
+}
+
+void ZeRoutageNewTexte::Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView)
+{
+    if (SchemaView)
+        return;
+    Inverse = !Inverse;
+    LAngle = angleModulo(LAngle, 180);
+    if (horizontal)
+        X = Geometrie::miroir(X, cx);
+    else
+        Y = Geometrie::miroir(Y, cy);
+    Definir_Rectangle_Cara();
+}
+
+void ZeRoutageNewTexte::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView)
+{
+    if (SchemaView)
+        return;
+    X = Geometrie::echelle(X, cx, kx);
+    Y = Geometrie::echelle(Y, cy, ky);
+    Epaisseur = SafeMath::truncateToInt32(static_cast<double>(SafeMath::mul64(Epaisseur, ky)) / 1000.0);
+    Largeur = SafeMath::truncateToInt32(static_cast<double>(SafeMath::mul64(Largeur, kx)) / 1000.0);
+    Hauteur = SafeMath::truncateToInt32(static_cast<double>(SafeMath::mul64(Hauteur, ky)) / 1000.0);
+    Definir_Rectangle_Cara();
+}
+
+std::unique_ptr<ZeSuperObjet> ZeRoutageNewTexte::Cloner() const
+{
+    auto copy = std::make_unique<ZeRoutageNewTexte>(Texte, X, Y, MonDoc);
+    copy->Epaisseur = Epaisseur;
+    copy->Hauteur = Hauteur;
+    copy->Inverse = Inverse;
+    copy->LAngle = LAngle;
+    copy->Largeur = Largeur;
+    copy->Couche_R = Couche_R;
+    copy->TexteAEcrire = TexteAEcrire;
+    copy->ChangerProprietes(0, 0);
+    return copy;
+}
+
+void ZeRoutageNewTexte::Changer_Document(Class_Document* document)
+{
+    MonDoc = document;
+    if (LeRectangle)
+        LeRectangle->Changer_Document(document);
+    for (auto g = LesCaracteres.rbegin(); g != LesCaracteres.rend(); ++g) {
+        (*g)->Changer_Document(document);
+        EventLoop::yield();
+    }
+}
+
+bool ZeRoutageNewTexte::Purger()
+{
+    return Texte.isEmpty();
+}
+
+void ZeRoutageNewTexte::SetGoodColor()
+{
+    if (LeRectangle)
+        LeRectangle->SetGoodColor();
+    for (auto g = LesCaracteres.rbegin(); g != LesCaracteres.rend(); ++g)
+        (*g)->SetGoodColor();
+}
+
+void ZeRoutageNewTexte::Hightlight(bool on)
+{
+    if (LeRectangle)
+        LeRectangle->Hightlight(on);
+    for (auto g = LesCaracteres.rbegin(); g != LesCaracteres.rend(); ++g)
+        (*g)->Hightlight(on);
+    HightLighted = on;
+    SetGoodColor();
+}
+
+void ZeRoutageNewTexte::GetProperties_Fenetre_ObjProp()
+{
+    PropertiesDialog* dialog = PropertiesDialog::current();
+    if (dialog == nullptr)
+        return;
+    dialog->Set_TxtAChanger(Texte);
+    dialog->setFieldText(QStringLiteral("Txt_H"), MethodesGlobales::Afficher_Mesure(Hauteur, true, true));
+    dialog->setFieldText(QStringLiteral("Txt_L"), MethodesGlobales::Afficher_Mesure(Largeur, true, true));
+    dialog->setFieldText(QStringLiteral("Txt_F"), MethodesGlobales::Afficher_Mesure(Epaisseur, true, true));
+    for (const QString& box : { QStringLiteral("CaseHTxt"), QStringLiteral("CaseLTxt"), QStringLiteral("CaseEpTXT") })
+        dialog->setChecked(box, true);
+    dialog->Groupes_Enable(1, false, false, false, true, false, true);
+}
+
+void ZeRoutageNewTexte::Event_Trace(const ViewState& canvas, bool SchemaView)
+{
+    for (const auto& g : LesCaracteres)
+        g->Tracer(canvas, SchemaView);
+}
+
+void ZeRoutageNewTexte::Event_Selectionne()
+{
+    if (LeRectangle)
+        LeRectangle->Selectionner();
+    for (auto g = LesCaracteres.rbegin(); g != LesCaracteres.rend(); ++g) {
+        (*g)->Selectionner();
+        EventLoop::yield();
+    }
+}
+
+void ZeRoutageNewTexte::Event_Desselectionne()
+{
+    if (LeRectangle)
+        LeRectangle->Desselectionner();
+    for (auto g = LesCaracteres.rbegin(); g != LesCaracteres.rend(); ++g) {
+        (*g)->Desselectionner();
+        EventLoop::yield();
+    }
+}
+
+void ZeRoutageNewTexte::Event_DecalerCouche(bool insert, int32_t layer, int32_t newLayer)
+{
+    if (LeRectangle)
+        LeRectangle->ChangeCouche(insert, layer, newLayer);
+    for (auto& g : LesCaracteres)
+        g->ChangeCouche(insert, layer, newLayer);
+}
+
+void ZeRoutageNewTexte::Event_Electric_extraireObjet_E()
+{
+    const Couche* layer = MonDoc != nullptr ? MonDoc->layerAt(Couche_R) : nullptr;
+    Electric = layer != nullptr && layer->Type == Couche::TypeCuivre;
+    if (Electric)
+        MonDoc->Electric_List_Objet_Routage.push_back(this);
+}
+
+bool ZeRoutageNewTexte::Event_Electric_Touche_R_E(ZeSuperObjet& other)
+{
+    if (!LeRectangle)
+        Definir_Rectangle_Cara();
+    return LeRectangle->Electric_Touche_R(other);
+}
+
+bool ZeRoutageNewTexte::Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool SchemaView)
+{
+    return LeRectangle && LeRectangle->Electric_Verif_Point(x, y, SchemaView);
+}
+
+bool ZeRoutageNewTexte::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
+{
+    if (!LeRectangle)
+        Definir_Rectangle_Cara();
+    return LeRectangle->Point_SourisXY(x, y, SchemaView);
+}
+
+void ZeRoutageNewTexte::Event_Enregistre(ByteWriter& stream)
+{
+    stream.writeString(QStringLiteral("R_VTexte"));
+    stream.writeString(Texte);
+    stream.writeInt32(Couche_R);
+    stream.writeInt32(LAngle);
+    stream.writeInt32(Epaisseur);
+    stream.writeInt32(Hauteur);
+    stream.writeInt32(Largeur);
+    stream.writeString(Variables::VraisFaux(Inverse));
+    stream.writeInt32(X);
+    stream.writeInt32(Y);
+}
+
+void ZeRoutageNewTexte::Event_NouveauParFichier(ByteReader& stream, int32_t version)
+{
+    if (version == 0) {
+        Texte = stream.readString();
+        Couche_R = stream.readInt32();
+        LAngle = stream.readInt32();
+        Epaisseur = stream.readInt32();
+        Hauteur = stream.readInt32();
+        Largeur = stream.readInt32();
+        Inverse = stream.readString() == QStringLiteral("Oui");
+        X = stream.readInt32();
+        Y = stream.readInt32();
+    } else {
+        Couche_R = stream.readInt32();
+        LAngle = stream.readInt32();
+        Texte = stream.readString();
+        const int32_t taille = stream.readInt32();
+        X = stream.readInt32();
+        Y = stream.readInt32();
+        Hauteur = static_cast<int32_t>(static_cast<uint32_t>(taille) * EchelleAncienneTaille);
+        Largeur = SafeMath::truncateToInt32(Hauteur / 2.0);
+    }
+    Schema = false;
+    Routage = true;
+}
+
+void ZeRoutageNewTexte::Event_ChangePropriete(int32_t code, int32_t value)
+{
+    if (code == CodeHauteur)
+        Hauteur = value;
+    else if (code == CodeLargeur)
+        Largeur = value;
+    else if (code == CodeEpaisseur)
+        Epaisseur = value;
+    else if (code == CodeNormaliserAngle) {
+        if (LAngle > 179)
+            LAngle -= 180;
+        if (LAngle < 0)
+            LAngle += 180;
+    }
+    Definir_Rectangle_Cara();
+}
+
+int32_t ZeRoutageNewTexte::Event_ChercheTXT(const QString& text, bool, bool inBoard, const QString& replacement)
+{
+    if (!inBoard)
+        return 0;
+    if (Texte.toUpper() == text.toUpper() && !replacement.isEmpty()) {
+        Texte = ByteWriter::storedText(replacement);
+        Definir_Rectangle_Cara();
+    }
+    return TextTools::findIgnoreCase(Texte, text) >= 0 ? 1 : 0;
+}
+
+void ZeRoutageNewTexte::Event_Set_Info_Event(const QString& name, const QString& value)
+{
+    if (TextTools::equalsIgnoreCase(name, Texte))
+        TexteAEcrire = value;
+    else if (name.isEmpty())
+        TexteAEcrire.clear();
+    else
+        return;
+    Definir_Rectangle_Cara();
+}

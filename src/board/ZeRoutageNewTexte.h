@@ -1,0 +1,78 @@
+#pragma once
+
+#include "objects/ZeSuperObjet.h"
+
+#include <vector>
+
+class ZeRoutagePolygone;
+
+// A board text drawn with the stroke font: each character is a scaled copy
+// of a glyph group of Polices, placed in its slot of a row centred on (X, Y),
+// turned by LAngle and flipped when Inverse. A filled box polygon of the
+// text's extent answers its hit and contact tests.
+class ZeRoutageNewTexte : public ZeSuperObjet {
+public:
+    static constexpr int32_t CodeHauteur = 10;
+    static constexpr int32_t CodeLargeur = 11;
+    static constexpr int32_t CodeEpaisseur = 12;
+    static constexpr int32_t CodeNormaliserAngle = 13;
+
+    ZeRoutageNewTexte(const QString& texte, int32_t x, int32_t y, Class_Document* document);
+    ZeRoutageNewTexte(ByteReader& stream, Class_Document* document, int32_t version);
+    ~ZeRoutageNewTexte() override;
+
+    // Rebuilds the box and the glyph copies from the text's current state.
+    void Definir_Rectangle_Cara();
+    // The board box is the turned extent of the raw string; a text read from
+    // a file gets its first layout here, once its layer is mapped.
+    void CalcMinMax() override;
+    void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
+    void Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView) override;
+    void Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView) override;
+    void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override;
+    std::unique_ptr<ZeSuperObjet> Cloner() const override;
+    void Changer_Document(Class_Document* document) override;
+    bool Purger() override;
+    void SetGoodColor() override;
+    void Hightlight(bool on) override;
+    void GetProperties_Fenetre_ObjProp() override;
+
+    ZeRoutagePolygone* boite() const { return LeRectangle.get(); }
+    const std::vector<std::unique_ptr<ZeSuperObjet>>& caracteres() const { return LesCaracteres; }
+
+    int32_t LAngle = 0;
+    int32_t Hauteur = 0;
+    int32_t Largeur = 0;
+    int32_t X = 0;
+    int32_t Y = 0;
+    int32_t Epaisseur = 0;
+    QString Texte;
+    QString TexteAEcrire;
+    int32_t StringWidth = 0;
+    int32_t StringHeight = 0;
+    bool Inverse = false;
+
+protected:
+    void Event_Trace(const ViewState& canvas, bool SchemaView) override;
+    void Event_Selectionne() override;
+    void Event_Desselectionne() override;
+    void Event_DecalerCouche(bool insert, int32_t layer, int32_t newLayer) override;
+    void Event_Electric_extraireObjet_E() override;
+    bool Event_Electric_Touche_R_E(ZeSuperObjet& other) override;
+    bool Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool SchemaView) override;
+    bool Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView) override;
+    void Event_Enregistre(ByteWriter& stream) override;
+    void Event_NouveauParFichier(ByteReader& stream, int32_t version) override;
+    void Event_ChangePropriete(int32_t code, int32_t value) override;
+    int32_t Event_ChercheTXT(const QString& text, bool inSchematic, bool inBoard, const QString& replacement) override;
+    void Event_Set_Info_Event(const QString& name, const QString& value) override;
+
+private:
+    void mesurer(int32_t count);
+    void construireBoite();
+    void placerGlyphe(std::unique_ptr<ZeSuperObjet> glyphe, int32_t slot);
+    QString texteBrut() const { return TexteAEcrire.isEmpty() ? Texte : TexteAEcrire; }
+
+    std::unique_ptr<ZeRoutagePolygone> LeRectangle;
+    std::vector<std::unique_ptr<ZeSuperObjet>> LesCaracteres;
+};

@@ -1,0 +1,101 @@
+#include "board/Polices.h"
+#include "BoardTestState.h"
+#include "TempDataFolder.h"
+#include "board/ZeRoutageNewTexte.h"
+#include "board/ZeRoutagePolygone.h"
+#include "objects/ZeEnsemble.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A glyph group whose one square has its lower-left corner at (x, y).
+std::unique_ptr<ZeEnsemble> glyphe(Class_Document& doc, const QString& code, int32_t x, int32_t y)
+{
+    auto group = std::make_unique<ZeEnsemble>(&doc);
+    group->SousObjets.push_back(std::make_unique<ZeRoutagePolygone>(x, y - 100, x + 100, y, &doc));
+    group->Descri_Infos << QStringLiteral("ascii");
+    group->Infos << code;
+    group->CalcMinMax();
+    return group;
+}
+
+class FontLoad : public ::testing::Test {
+protected:
+    FontLoad() { Variables::DossierData = state.core.data.path() + QStringLiteral("English/"); }
+    ~FontLoad() override { Polices::vider(); }
+
+    void ecrire(Class_Document& font)
+    {
+        state.core.data.write(QStringLiteral("English/Font/essai"), font.Fichier_Contenu());
+    }
+
+    BoardTestState state;
+};
+
+TEST_F(FontLoad, GlyphsMoveToTheirReferencePoint)
+{
+    Class_Document font;
+    font.Objet_Ajouter(glyphe(font, QStringLiteral("65"), 7500, 46000), false);
+    font.Objet_Ajouter(glyphe(font, QStringLiteral("1"), 0, 0), false);
+    font.Objet_Ajouter(glyphe(font, QStringLiteral("300"), 0, 0), false);
+    font.Objet_Ajouter(glyphe(font, QStringLiteral("66"), 12500, 46000), false);
+    font.Objet_Ajouter(glyphe(font, QStringLiteral("66"), 12600, 46000), false);
+    ecrire(font);
+
+    Polices::OuvrirPolice(QStringLiteral("essai"));
+    ASSERT_NE(Polices::glyphe(65), nullptr);
+    EXPECT_EQ(Polices::glyphe(65)->XRMin, 0);
+    EXPECT_EQ(Polices::glyphe(65)->YRMax, 0);
+    EXPECT_EQ(Polices::glyphe(1), nullptr);
+    ASSERT_NE(Polices::glyphe(66), nullptr);
+    EXPECT_EQ(Polices::glyphe(66)->XRMin, 100); // the later one wins
+
+    // A missing font leaves the table as it was.
+    Polices::OuvrirPolice(QStringLiteral("absente"));
+    EXPECT_NE(Polices::glyphe(65), nullptr);
+    EXPECT_EQ(state.reported(), "");
+}
+
+TEST_F(FontLoad, CutFileLoadsNothing)
+{
+    Class_Document font;
+    font.Objet_Ajouter(glyphe(font, QStringLiteral("65"), 7500, 46000), false);
+    const QByteArray bytes = font.Fichier_Contenu();
+    state.core.data.write(QStringLiteral("English/Font/essai"), bytes.left(bytes.size() - 3));
+    Polices::OuvrirPolice(QStringLiteral("essai"));
+    EXPECT_EQ(Polices::glyphe(65), nullptr);
+}
+
+TEST(ShippedFont, LaysOutStrokes)
+{
+    BoardTestState state;
+    Variables::DossierData = QStringLiteral(ONDES_SOURCE_DIR "/data/Ondes Datas/English/");
+    Polices::OuvrirPolice(QStringLiteral("default"));
+    for (int32_t code = 33; code <= 126; ++code)
+        EXPECT_NE(Polices::glyphe(code), nullptr) << code;
+    for (int32_t code : { 0xC0, 0xC7, 0xC9, 0xD1, 0xD6, 0xDC, 0xE0, 0xE7, 0xE9, 0xF1, 0xF6, 0xFC, 0xFD })
+        EXPECT_NE(Polices::glyphe(code), nullptr) << code;
+
+    Variables::Texte_Hauteur = 2000;
+    Variables::Texte_Largeur = 1000;
+    Variables::Texte_EpaisseurT = 150;
+    Class_Document doc;
+    doc.RoutageCoucheDeTravail = 2;
+    ZeRoutageNewTexte text(QStringLiteral("Ondes 1.0"), 0, 0, &doc);
+    // The space has no strokes and so no glyph; its slot stays blank.
+    ASSERT_EQ(text.caracteres().size(), 8u);
+    const auto& o = static_cast<const ZeEnsemble&>(*text.caracteres().front());
+    ASSERT_FALSE(o.SousObjets.empty());
+    EXPECT_EQ(o.SousObjets.front()->Couche_R, 2);
+    // The "O" stands in slot 1 of 9, centred on x = −4000. (A track's box
+    // starts its maximum at 0, so only its minimum is checked across.)
+    EXPECT_GE(o.XRMin, -4500 - 100);
+    EXPECT_LE(o.XRMin, -4000);
+    EXPECT_GE(o.YRMin, -1200);
+    EXPECT_LE(o.YRMax, 800);
+    EXPECT_EQ(state.reported(), "");
+    Polices::vider();
+}
+
+} // namespace

@@ -1,0 +1,355 @@
+#include "board/ZeRoutageNewTexte.h"
+#include "BoardTestState.h"
+#include "board/Polices.h"
+#include "board/ZeRoutagePolygone.h"
+#include "core/Mesures.h"
+#include "objects/PropertiesDialog.h"
+#include "objects/ZeEnsemble.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A glyph whose one outline fills its whole cell: 4 mm of the cell's width
+// on each side would be too wide, so the outline spans (−2000, −6000) to
+// (2000, 4000) about the reference point, plus a square on layer 1.
+std::unique_ptr<ZeEnsemble> glypheCellule(int32_t code)
+{
+    auto glyph = std::make_unique<ZeEnsemble>(nullptr);
+    auto outline = std::make_unique<ZeRoutagePolygone>(-2000, -6000, 2000, 4000, nullptr);
+    outline->Couche_R = 0;
+    auto legend = std::make_unique<ZeRoutagePolygone>(0, 0, 10, 10, nullptr);
+    legend->Couche_R = CoucheLegende;
+    glyph->SousObjets.push_back(std::move(outline));
+    glyph->SousObjets.push_back(std::move(legend));
+    glyph->Descri_Infos << QStringLiteral("ascii");
+    glyph->Infos << QString::number(code);
+    glyph->CalcMinMax();
+    return glyph;
+}
+
+const ZeSuperObjet& trait(const ZeRoutageNewTexte& text, size_t glyph, size_t member = 0)
+{
+    return *static_cast<const ZeEnsemble&>(*text.caracteres().at(glyph)).SousObjets.at(member);
+}
+
+class BoardText : public ::testing::Test {
+protected:
+    BoardText()
+    {
+        Variables::Texte_Hauteur = 2000;
+        Variables::Texte_Largeur = 1000;
+        Variables::Texte_EpaisseurT = 150;
+        for (int32_t code : { 65, 66, 67, 101, 0xE9, 0xFF })
+            Polices::definir(code, glypheCellule(code));
+    }
+    ~BoardText() override { Polices::vider(); }
+
+    std::unique_ptr<ZeRoutageNewTexte> texte(const QString& s, int32_t x = 0, int32_t y = 0)
+    {
+        return std::make_unique<ZeRoutageNewTexte>(s, x, y, &doc);
+    }
+
+    BoardTestState state;
+    Class_Document doc;
+};
+
+TEST_F(BoardText, SlotsBoxAndScale)
+{
+    auto two = texte(QStringLiteral("AB"));
+    EXPECT_EQ(two->boite()->XRMin, -1000);
+    EXPECT_EQ(two->boite()->XRMax, 1000);
+    EXPECT_EQ(two->boite()->YRMin, -1000);
+    EXPECT_EQ(two->boite()->YRMax, 1000);
+    ASSERT_EQ(two->caracteres().size(), 2u);
+    // Scaled by 250 per mille across and 200 down about the reference point.
+    EXPECT_EQ(trait(*two, 0).XRMin, -1000);
+    EXPECT_EQ(trait(*two, 0).XRMax, 0);
+    EXPECT_EQ(trait(*two, 0).YRMin, -1200);
+    EXPECT_EQ(trait(*two, 0).YRMax, 800);
+    EXPECT_EQ(trait(*two, 1).XRMin, 0);
+
+    // A character without a glyph keeps its slot.
+    auto three = texte(QStringLiteral("AxB"));
+    three->ChangerProprietes(ZeRoutageNewTexte::CodeLargeur, 1001);
+    EXPECT_EQ(three->StringWidth, 3003);
+    EXPECT_EQ(three->boite()->XRMin, -1501);
+    EXPECT_EQ(three->boite()->XRMax, 1501);
+    ASSERT_EQ(three->caracteres().size(), 2u);
+    EXPECT_EQ(trait(*three, 1).XRMin, 1001 - 500); // slot 3 centred on 1001
+
+    auto empty = texte(QString(), 0, 500);
+    EXPECT_EQ(empty->boite()->XRMin, 0);
+    EXPECT_EQ(empty->boite()->XRMax, 0);
+    EXPECT_EQ(empty->boite()->YRMin, -500);
+    EXPECT_TRUE(empty->caracteres().empty());
+    EXPECT_TRUE(empty->Purger());
+}
+
+TEST_F(BoardText, CodesMapToTheirCodePoints)
+{
+    // "é" is code 233; 255 is never looked up; beyond 255 no glyph.
+    auto text = texte(QStringLiteral("é\u00FF\u0100e"));
+    ASSERT_EQ(text->caracteres().size(), 2u);
+    EXPECT_EQ(text->StringWidth, 4000);
+    EXPECT_EQ(trait(*text, 1).XRMin, 1000);
+}
+
+TEST_F(BoardText, StrokesTakeTheTextLayerAndWidth)
+{
+    doc.RoutageCoucheDeTravail = CoucheCuivre;
+    auto onCopper = texte(QStringLiteral("A"));
+    EXPECT_EQ(trait(*onCopper, 0).Couche_R, CoucheCuivre);
+    EXPECT_EQ(trait(*onCopper, 0, 1).Couche_R, CoucheLegende);
+    EXPECT_EQ(static_cast<const ZeRoutagePolygone&>(trait(*onCopper, 0)).Epaisseur, 150);
+    EXPECT_EQ(onCopper->boite()->Couche_R, CoucheCuivre);
+    EXPECT_TRUE(onCopper->boite()->Plein);
+
+    doc.RoutageCoucheDeTravail = CoucheBords;
+    auto onEdges = texte(QStringLiteral("A"));
+    EXPECT_EQ(trait(*onEdges, 0).Couche_R, CoucheBords);
+}
+
+TEST_F(BoardText, TurnMirrorAndZoom)
+{
+    auto text = texte(QStringLiteral("AB"));
+    text->Tourner(0, 0, 0, false);
+    EXPECT_EQ(text->LAngle, 0);
+    text->Tourner(0, 0, -90, false);
+    EXPECT_EQ(text->LAngle, -90);
+    // The box stands upright; the board box is its turned extent.
+    EXPECT_EQ(text->boite()->XRMin, -1000);
+    EXPECT_EQ(text->boite()->XRMax, 1000);
+    EXPECT_EQ(text->boite()->YRMin, -1000);
+    text->ChangerProprietes(ZeRoutageNewTexte::CodeHauteur, 1000);
+    EXPECT_EQ(text->boite()->XRMax - text->boite()->XRMin, 1000);
+    EXPECT_EQ(text->boite()->YRMax - text->boite()->YRMin, 2000);
+    EXPECT_EQ(text->XRMax - text->XRMin, 1000);
+    EXPECT_EQ(text->YRMax - text->YRMin, 2000);
+    text->Tourner(0, 0, -300, false);
+    EXPECT_EQ(text->LAngle, -30);
+
+    auto mirrored = texte(QStringLiteral("A"), 300, 1000);
+    mirrored->Miroir(0, 0, false, false);
+    EXPECT_EQ(mirrored->Y, -1000);
+    EXPECT_EQ(mirrored->LAngle, 180);
+    EXPECT_TRUE(mirrored->Inverse);
+    // The half turn and the flip give the glyph upside down, not reversed.
+    EXPECT_EQ(trait(*mirrored, 0).YRMin, -1000 - 800);
+    EXPECT_EQ(trait(*mirrored, 0).XRMin, -200);
+    mirrored->Miroir(0, 0, false, false);
+    EXPECT_EQ(mirrored->Y, 1000);
+    EXPECT_EQ(mirrored->LAngle, 0);
+    EXPECT_FALSE(mirrored->Inverse);
+
+    auto zoomed = texte(QStringLiteral("A"), 1000, 0);
+    zoomed->Epaisseur = 100;
+    zoomed->Zoomer(2000, 1000, 0, 0, false);
+    EXPECT_EQ(zoomed->X, 2000);
+    EXPECT_EQ(zoomed->Largeur, 2000);
+    EXPECT_EQ(zoomed->Hauteur, 2000);
+    EXPECT_EQ(zoomed->Epaisseur, 100);
+    zoomed->Zoomer(2000, 2000, 0, 0, true);
+    EXPECT_EQ(zoomed->X, 2000);
+}
+
+TEST_F(BoardText, MoveCarriesTheStrokesWithoutNewLayout)
+{
+    auto text = texte(QStringLiteral("A"));
+    const ZeSuperObjet* glyph = text->caracteres().front().get();
+    text->Translater(100, 200, false);
+    EXPECT_EQ(text->caracteres().front().get(), glyph);
+    EXPECT_EQ(trait(*text, 0).XRMin, -400);
+    EXPECT_EQ(text->boite()->YRMin, -800);
+    EXPECT_EQ(text->XRMin, -400);
+}
+
+TEST_F(BoardText, DateFormulaWidths)
+{
+    auto text = texte(QStringLiteral("#DATE"));
+    const int32_t expanded = static_cast<int32_t>(MethodesGlobales::FormulesAffichage(QStringLiteral("#DATE")).size());
+    EXPECT_EQ(text->boite()->XRMax - text->boite()->XRMin, expanded * 1000);
+    EXPECT_EQ(text->XRMax - text->XRMin, 5000);
+}
+
+struct Normalisation {
+    int32_t angle;
+    int32_t normalised;
+};
+
+class NormaliseAngle : public BoardText, public ::testing::WithParamInterface<Normalisation> { };
+
+TEST_P(NormaliseAngle, ReadsUpright)
+{
+    auto text = texte(QStringLiteral("A"));
+    text->LAngle = GetParam().angle;
+    text->ChangerProprietes(ZeRoutageNewTexte::CodeNormaliserAngle, 0);
+    EXPECT_EQ(text->LAngle, GetParam().normalised);
+}
+
+INSTANTIATE_TEST_SUITE_P(Code13, NormaliseAngle,
+    ::testing::Values(Normalisation { 200, 20 }, Normalisation { 180, 0 }, Normalisation { 90, 90 },
+        Normalisation { -90, 90 }, Normalisation { -270, -90 }));
+
+TEST_F(BoardText, PropertyCodes)
+{
+    auto text = texte(QStringLiteral("A"));
+    text->ChangerProprietes(ZeRoutageNewTexte::CodeEpaisseur, 300);
+    EXPECT_EQ(static_cast<const ZeRoutagePolygone&>(trait(*text, 0)).Epaisseur, 300);
+    text->ChangerProprietes(ZeRoutageNewTexte::CodeLargeur, 4000);
+    EXPECT_EQ(trait(*text, 0).XRMax - trait(*text, 0).XRMin, 4000);
+    // A code for another kind changes no field but lays the text out again.
+    const ZeSuperObjet* before = text->caracteres().front().get();
+    text->ChangerProprietes(1, 999);
+    EXPECT_NE(text->caracteres().front().get(), before);
+    EXPECT_EQ(text->Epaisseur, 300);
+}
+
+class DialogueTemoin : public PropertiesDialog {
+public:
+    void setChecked(const QString& box, bool on) override
+    {
+        lignes << box + (on ? QStringLiteral("+") : QStringLiteral("-"));
+    }
+    void setFieldText(const QString& field, const QString& text) override
+    {
+        lignes << field + QStringLiteral("=") + text;
+    }
+    void Groupes_Enable(
+        int32_t page, bool component, bool tracks, bool pads, bool text, bool schematic, bool board) override
+    {
+        lignes << QStringLiteral("%1 %2%3%4%5%6%7")
+                      .arg(page)
+                      .arg(component)
+                      .arg(tracks)
+                      .arg(pads)
+                      .arg(text)
+                      .arg(schematic)
+                      .arg(board);
+    }
+    void Set_TxtAChanger(const QString& text) override { lignes << QStringLiteral("txt=") + text; }
+    QStringList lignes;
+};
+
+TEST_F(BoardText, PropertiesPage)
+{
+    DialogueTemoin dialog;
+    PropertiesDialog::install(&dialog);
+    auto text = texte(QStringLiteral("AB"));
+    text->GetProperties_Fenetre_ObjProp();
+    PropertiesDialog::install(nullptr);
+    EXPECT_EQ(dialog.lignes.size(), 8);
+    EXPECT_EQ(dialog.lignes.first(), QStringLiteral("txt=AB"));
+    EXPECT_EQ(dialog.lignes[1], QStringLiteral("Txt_H=") + MethodesGlobales::Afficher_Mesure(2000, true, true));
+    EXPECT_EQ(dialog.lignes[6], QStringLiteral("CaseEpTXT+"));
+    EXPECT_EQ(dialog.lignes.last(), QStringLiteral("1 000101"));
+}
+
+TEST_F(BoardText, SearchAndReplace)
+{
+    auto text = texte(QStringLiteral("Alpha"));
+    EXPECT_EQ(text->Chercher_Texte(QStringLiteral("LPH"), true, true, QString()), 1);
+    EXPECT_EQ(text->Chercher_Texte(QStringLiteral("LPH"), true, false, QString()), 0);
+    EXPECT_EQ(text->Chercher_Texte(QStringLiteral("ALPHA"), true, true, QString()), 1);
+    EXPECT_EQ(text->Texte, QStringLiteral("Alpha"));
+    EXPECT_EQ(text->Chercher_Texte(QStringLiteral("ALPHA"), true, true, QStringLiteral("AB")), 0);
+    EXPECT_EQ(text->Texte, QStringLiteral("AB"));
+    EXPECT_EQ(text->caracteres().size(), 2u);
+    // Only the whole text is replaced.
+    EXPECT_EQ(text->Chercher_Texte(QStringLiteral("A"), true, true, QStringLiteral("C")), 1);
+    EXPECT_EQ(text->Texte, QStringLiteral("AB"));
+}
+
+TEST_F(BoardText, ComponentFieldsShowInClonedTexts)
+{
+    ZeEnsemble component(&doc);
+    component.Descri_Infos << QStringLiteral("Ref") << QStringLiteral("Value");
+    component.Infos << QStringLiteral("ABC") << QStringLiteral("10k");
+    component.SousObjets.push_back(texte(QStringLiteral("ref")));
+    component.SousObjets.push_back(texte(QStringLiteral("other")));
+    component.Set_Info(QString(), QString());
+    auto& legend = static_cast<ZeRoutageNewTexte&>(*component.SousObjets[0]);
+    EXPECT_EQ(legend.TexteAEcrire, QStringLiteral("ABC"));
+    EXPECT_EQ(legend.caracteres().size(), 3u);
+    EXPECT_TRUE(static_cast<ZeRoutageNewTexte&>(*component.SousObjets[1]).TexteAEcrire.isEmpty());
+
+    auto copy = component.Cloner();
+    const auto& copied = static_cast<ZeRoutageNewTexte&>(*static_cast<ZeEnsemble&>(*copy).SousObjets[0]);
+    EXPECT_EQ(copied.TexteAEcrire, QStringLiteral("ABC"));
+    EXPECT_EQ(copied.caracteres().size(), 3u);
+
+    component.Infos[0].clear();
+    component.Set_Info(QString(), QString());
+    EXPECT_TRUE(legend.TexteAEcrire.isEmpty());
+    // The field value is never searched nor saved.
+    EXPECT_EQ(legend.Chercher_Texte(QStringLiteral("ABC"), true, true, QString()), 0);
+}
+
+TEST_F(BoardText, LayerDeletionBelowMovesTextBoxAndStrokes)
+{
+    doc.RoutageCoucheDeTravail = 3;
+    auto text = texte(QStringLiteral("A"));
+    text->ChangeCouche(false, 1, -1);
+    EXPECT_EQ(text->Couche_R, 2);
+    EXPECT_EQ(text->boite()->Couche_R, 2);
+    EXPECT_EQ(trait(*text, 0).Couche_R, 2);
+    // The legend member was on the deleted layer: it keeps its renumbering rule.
+    EXPECT_EQ(trait(*text, 0, 1).Couche_R, 0);
+}
+
+TEST_F(BoardText, HitAndContactThroughTheBox)
+{
+    doc.RoutageCoucheDeTravail = CoucheCuivre;
+    auto text = texte(QStringLiteral("AB"));
+    EXPECT_TRUE(text->Point_SourisXY(900, 900, false));
+    EXPECT_FALSE(text->Point_SourisXY(1001, 0, false));
+    EXPECT_TRUE(text->Electric_Verif_Point(0, 0, false));
+    text->Electric_ExtraireObjet();
+    EXPECT_TRUE(text->Electric);
+    ASSERT_EQ(doc.Electric_List_Objet_Routage.size(), 1u);
+    EXPECT_EQ(doc.Electric_List_Objet_Routage[0], text.get());
+}
+
+TEST_F(BoardText, CurrentRecordWrittenByteForByte)
+{
+    auto text = texte(QStringLiteral("AB"), 300, -400);
+    text->Couche_R = 3;
+    text->LAngle = -90;
+    text->Inverse = true;
+    const QByteArray expected
+        = Octets().tag("R_VTexte").tag("AB").i32({ 3, -90, 150, 2000, 1000 }).tag("Oui").i32({ 300, -400 }).bytes();
+    EXPECT_EQ(enregistrement(*text), expected);
+}
+
+TEST_F(BoardText, BothRecordFormsRead)
+{
+    doc.Correspondance_Couche = { 0, 1, 4, 3, 2 };
+    const QByteArray current
+        = Octets().tag("R_VTexte").tag("AB").i32({ 2, 90, 150, 2000, 1000 }).tag("Oui").i32({ 300, -400 }).bytes();
+    ByteReader stream(current);
+    auto read = doc.Fichier_LireObjet(stream);
+    ASSERT_NE(read, nullptr);
+    auto& text = static_cast<ZeRoutageNewTexte&>(*read);
+    EXPECT_EQ(text.Couche_R, 4);
+    EXPECT_EQ(text.boite()->Couche_R, 4);
+    EXPECT_EQ(trait(text, 0).Couche_R, doc.Couches[4].Couche_Miroire);
+    EXPECT_TRUE(text.Inverse);
+    EXPECT_EQ(text.LAngle, 90);
+    EXPECT_EQ(text.caracteres().size(), 2u);
+
+    for (const auto& [size, height, width] : { std::tuple { 16, 2000, 1000 }, std::tuple { 1, 125, 62 } }) {
+        const QByteArray old = Octets().tag("R_Texte").i32({ 1, 0 }).tag("A").i32({ size, 10, 20 }).bytes();
+        ByteReader oldStream(old);
+        auto oldRead = doc.Fichier_LireObjet(oldStream);
+        ASSERT_NE(oldRead, nullptr);
+        auto& oldText = static_cast<ZeRoutageNewTexte&>(*oldRead);
+        EXPECT_EQ(oldText.Hauteur, height);
+        EXPECT_EQ(oldText.Largeur, width);
+        EXPECT_EQ(oldText.Epaisseur, 0);
+        EXPECT_EQ(oldText.X, 10);
+        EXPECT_FALSE(oldText.Inverse);
+    }
+    EXPECT_EQ(state.reported(), "");
+}
+
+} // namespace
