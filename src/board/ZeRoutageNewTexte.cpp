@@ -412,6 +412,6 @@ void ZeRoutageNewTexte::Event_ExportGerber(QString& text, int32_t layer)
     Definir_Rectangle_Cara();
     for (const auto& glyphe : LesCaracteres)
         glyphe->Exporter_Gerber(text, layer);
-    text += QStringLiteral("\rG04 /") + GerberEcriture::Nettoyer(LANGAGE::Langue(QStringLiteral("String"), ObjectsString))
-        + QStringLiteral(" *");
+    const QString word = LANGAGE::Langue(QStringLiteral("String"), QStringLiteral("ObjectsString"));
+    text += QStringLiteral("\rG04 /") + GerberEcriture::Nettoyer(word) + QStringLiteral(" *");
 }
