@@ -1,7 +1,10 @@
 #include "board/ZeRoutageNewTexte.h"
 
+#include "board/GerberEcriture.h"
 #include "board/Polices.h"
+#include "board/TableOuvertures.h"
 #include "board/ZeRoutagePolygone.h"
+#include "core/LANGAGE.h"
 #include "core/Mesures.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
@@ -386,4 +389,29 @@ void ZeRoutageNewTexte::Event_Set_Info_Event(const QString& name, const QString&
     else
         return;
     Definir_Rectangle_Cara();
+}
+
+int32_t ZeRoutageNewTexte::coucheDesTraits() const
+{
+    // The layout moves a mirrored text's strokes to the mirror layer, as
+    // Miroir_CoucheR does; they are manufactured where they are drawn.
+    if (!Inverse || Couche_R == 0 || MonDoc == nullptr)
+        return Couche_R;
+    const Couche* layer = MonDoc->layerAt(Couche_R);
+    if (layer == nullptr || layer->Couche_Miroire < 0 || layer->Couche_Miroire > MonDoc->lastLayerIndex())
+        return Couche_R;
+    return layer->Couche_Miroire;
+}
+
+void ZeRoutageNewTexte::Event_ExportGerber(QString& text, int32_t layer)
+{
+    if (layer < 0 || (Couche_R != 0 && layer != coucheDesTraits()))
+        return;
+    text += GerberEcriture::Commentaire(*this, QStringLiteral("String"), QStringLiteral(" *"));
+    TableOuvertures::Instance().Utiliser(text, QStringLiteral("C"), Epaisseur, 0, 0);
+    Definir_Rectangle_Cara();
+    for (const auto& glyphe : LesCaracteres)
+        glyphe->Exporter_Gerber(text, layer);
+    const QString word = LANGAGE::Langue(QStringLiteral("String"), QStringLiteral("ObjectsString"));
+    text += QStringLiteral("\rG04 /") + GerberEcriture::Nettoyer(word) + QStringLiteral(" *");
 }

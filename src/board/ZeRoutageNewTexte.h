@@ -66,11 +66,13 @@ protected:
     void Event_ChangePropriete(int32_t code, int32_t value) override;
     int32_t Event_ChercheTXT(const QString& text, bool inSchematic, bool inBoard, const QString& replacement) override;
     void Event_Set_Info_Event(const QString& name, const QString& value) override;
+    void Event_ExportGerber(QString& text, int32_t layer) override;
 
 private:
     void mesurer(int32_t count);
     void construireBoite();
     void placerGlyphe(std::unique_ptr<ZeSuperObjet> glyphe, int32_t slot);
+    int32_t coucheDesTraits() const;
     QString texteBrut() const { return TexteAEcrire.isEmpty() ? Texte : TexteAEcrire; }
 
     std::unique_ptr<ZeRoutagePolygone> LeRectangle;

@@ -1,0 +1,109 @@
+#include "GerberChecker.h"
+#include "GerberTestSupport.h"
+#include "board/Polices.h"
+#include "board/ZeRoutageNewTexte.h"
+#include "core/Variables.h"
+#include "objects/ZeEnsemble.h"
+#include "output/ExportGerber.h"
+#include "platform/Files.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A glyph of one horizontal stroke across the middle of its cell; a 1000 µm
+// wide text scales it to 1000 µm centred on the character's slot.
+std::unique_ptr<ZeEnsemble> glypheTrait()
+{
+    auto glyph = std::make_unique<ZeEnsemble>(nullptr);
+    auto stroke = std::make_unique<ZeRoutageCourbe>(nullptr);
+    stroke->X = { -2000, 2000 };
+    stroke->Y = { 0, 0 };
+    stroke->Epaisseur = { 1, 1 };
+    stroke->Couche_R = 0;
+    glyph->SousObjets.push_back(std::move(stroke));
+    glyph->CalcMinMax();
+    return glyph;
+}
+
+class GerberTexte : public ::testing::Test {
+protected:
+    GerberTexte()
+    {
+        Variables::Texte_Hauteur = 2000;
+        Variables::Texte_Largeur = 1000;
+        Variables::Texte_EpaisseurT = 150;
+        Polices::definir(65, glypheTrait());
+    }
+    ~GerberTexte() override { Polices::vider(); }
+
+    ZeRoutageNewTexte& texte(const QString& s, int32_t layer, bool mirrored = false)
+    {
+        board.doc.RoutageCoucheDeTravail = layer;
+        auto& text = board.ajouter(std::make_unique<ZeRoutageNewTexte>(s, 10000, 20000, &board.doc));
+        text.Inverse = mirrored;
+        text.Definir_Rectangle_Cara();
+        return text;
+    }
+    std::string lignes(int32_t layer) { return board.statements(layer).replace(QLatin1Char('\r'), QLatin1Char('|')).toStdString(); }
+
+    GerberDocument board;
+};
+
+TEST_F(GerberTexte, StrokesStandBetweenTheOpeningAndClosingCommentsOnItsLayerOnly)
+{
+    texte(QStringLiteral("AA"), 2);
+    EXPECT_EQ(lignes(2),
+        std::string("|G04 String *G54D10*"
+                       "|G04 Road/line* X009000Y080000D02*X010000Y080000D01*"
+                       "|G04 Road/line* X010000Y080000D02*X011000Y080000D01*"
+                       "|G04 /String *"));
+    ASSERT_EQ(board.doc.layerAt(2)->Couche_Miroire, 3);
+    EXPECT_EQ(board.statements(3), QString());
+    EXPECT_EQ(board.statements(-1), QString());
+    EXPECT_EQ(TableOuvertures::Instance().Liste_Ouverture.size(), 1U);
+    EXPECT_EQ(TableOuvertures::Instance().Liste_Ouverture[0].GenererOuverture(), QStringLiteral("%ADD10C,.150X.000*%\r"));
+}
+
+TEST_F(GerberTexte, MirroredTextIsWrittenOnTheMirrorLayerWhereItsStrokesAreDrawn)
+{
+    texte(QStringLiteral("A"), 2, true);
+    EXPECT_EQ(board.statements(2), QString());
+    EXPECT_EQ(lignes(3),
+        std::string("|G04 String *G54D10*|G04 Road/line* X010500Y080000D02*X009500Y080000D01*|G04 /String *"));
+}
+
+TEST_F(GerberTexte, TextOnLayerZeroAndTextWithoutGlyphsWriteEverywhereButTheHolePass)
+{
+    texte(QStringLiteral("?"), 0, true);
+    for (const int32_t layer : { 0, 2, 3 })
+        EXPECT_EQ(lignes(layer), std::string("|G04 String *G54D10*|G04 /String *")) << layer;
+    EXPECT_EQ(board.statements(-1), QString());
+}
+
+TEST_F(GerberTexte, ExportOfEveryLayerPassesTheChecker)
+{
+    texte(QStringLiteral("AA"), 2);
+    texte(QStringLiteral("A"), 2, true);
+    board.pastille(5000, 5000, 1600, 1600, 800);
+    QTemporaryDir dir;
+    ControlesTest controles;
+    DestinationTest destination;
+    const QStringList names { "l4.gbr", "l3.gbr", "l2.gbr", "l1.gbr", "l0.gbr" };
+    for (const QString& name : names)
+        destination.reponses << dir.filePath(name);
+    ExportGerber(controles, destination).Executer(&board.doc);
+    for (const QString& name : names) {
+        QByteArray bytes;
+        ASSERT_TRUE(Files::readAll(dir.filePath(name), bytes)) << name.toStdString();
+        const QString text = QString::fromLatin1(bytes);
+        EXPECT_EQ(VerifierGerber(text), QString()) << name.toStdString();
+        const int strings = name == "l2.gbr" || name == "l3.gbr" ? 1 : 0;
+        EXPECT_EQ(text.count(QStringLiteral("G04 /String *")), strings) << name.toStdString();
+        EXPECT_EQ(text.count(QStringLiteral("G04 Road/line")), name == "l2.gbr" ? 2 : strings) << name.toStdString();
+    }
+    EXPECT_EQ(board.errors.reported(), "");
+}
+
+} // namespace
