@@ -1,0 +1,111 @@
+// ond-gerber IN OUTDIR [--visible | --working] [--clipboard FILE]: reads IN
+// as ond-roundtrip does, then runs the Gerber export on it: every layer (or
+// the visible ones, or the working one) to a file of OUTDIR under the name the
+// run proposes, or the clipboard text to FILE. On a refused or failed read, or
+// an error reported by the run, it prints the error history to stderr and
+// exits 1.
+
+#include "core/MethodesGlobales.h"
+#include "document/Class_Document.h"
+#include "document/NativeFileOpener.h"
+#include "output/ExportGerber.h"
+#include "output/ExportGerberControles.h"
+#include "output/ExportGerberDestination.h"
+#include "platform/Files.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+#include <cstdio>
+
+namespace {
+
+class Controles : public ExportGerberControles {
+public:
+    bool CaseRoutage() const override { return true; }
+    int32_t ModeCouches() const override { return mode; }
+    bool BoutonDestination(int32_t index) const override { return index == bouton; }
+
+    int32_t mode = ToutesCouches;
+    int32_t bouton = Document;
+};
+
+class Dossier : public ExportGerberDestination {
+public:
+    explicit Dossier(const QString& folder)
+        : folder(folder)
+    {
+    }
+    QString ChoisirFichier(const QString& proposition) override { return folder.filePath(proposition); }
+    void PressePapiers(const QString& text) override
+    {
+        pressePapiers = text;
+        pose = true;
+    }
+
+    QDir folder;
+    QString pressePapiers;
+    bool pose = false;
+};
+
+int echec()
+{
+    for (const QString& line : MethodesGlobales::HistoriqueErreurs.split(QStringLiteral("\n\r"), Qt::SkipEmptyParts))
+        std::fprintf(stderr, "%s\n", qPrintable(line));
+    return 1;
+}
+
+int usage()
+{
+    std::fprintf(stderr, "Usage: ond-gerber IN OUTDIR [--visible | --working] [--clipboard FILE]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    QStringList arguments = application.arguments().mid(1);
+    Controles controles;
+    QString clipboardFile;
+    QStringList paths;
+    while (!arguments.isEmpty()) {
+        const QString argument = arguments.takeFirst();
+        if (argument == QLatin1String("--visible"))
+            controles.mode = ExportGerberControles::CouchesVisibles;
+        else if (argument == QLatin1String("--working"))
+            controles.mode = ExportGerberControles::CoucheDeTravail;
+        else if (argument == QLatin1String("--clipboard") && !arguments.isEmpty()) {
+            clipboardFile = arguments.takeFirst();
+            controles.bouton = ExportGerberControles::PressePapiers;
+        } else if (argument.startsWith(QLatin1String("--")))
+            return usage();
+        else
+            paths << argument;
+    }
+    if (paths.size() != 2)
+        return usage();
+    const QString& in = paths[0];
+    QByteArray bytes;
+    if (!Files::readAll(in, bytes)) {
+        MethodesGlobales::Erreur(QStringLiteral("Error in reading file."), in, 2);
+        return echec();
+    }
+    Class_Document document;
+    document.SetName(QFileInfo(in).fileName());
+    document.CheminFichier = in;
+    if (NativeFileOpener::read(document, bytes, false) != NativeFileOpener::Result::Read)
+        return echec();
+    Dossier destination(paths[1]);
+    const QString history = MethodesGlobales::HistoriqueErreurs;
+    ExportGerber(controles, destination).Executer(&document);
+    if (MethodesGlobales::HistoriqueErreurs != history)
+        return echec();
+    if (destination.pose && !Files::writeAtomically(clipboardFile, destination.pressePapiers.toLocal8Bit())) {
+        MethodesGlobales::Erreur(QStringLiteral("Error in writing file."), clipboardFile, 2);
+        return echec();
+    }
+    return 0;
+}
