@@ -84,30 +84,13 @@ void ZeRoutageRond::Event_Enregistre(ByteWriter& stream)
 {
     stream.writeString(QStringLiteral("R_Rond"));
     stream.writeInt32(Couche_R);
-    stream.writeString(Variables::VraisFaux(Plein));
-    if (Plein) {
-        stream.writeByte(static_cast<uint8_t>(Couleur.red()));
-        stream.writeByte(static_cast<uint8_t>(Couleur.green()));
-        stream.writeByte(static_cast<uint8_t>(Couleur.blue()));
-    }
-    for (int32_t value : { Hauteur, Largeur, X, Y })
-        stream.writeInt32(value);
+    ecrireForme(stream);
 }
 
 void ZeRoutageRond::Event_NouveauParFichier(ByteReader& stream, int32_t)
 {
     Couche_R = stream.readInt32();
-    Plein = Variables::VraisFaux(stream.readString());
-    if (Plein) {
-        const int red = stream.readByte();
-        const int green = stream.readByte();
-        const int blue = stream.readByte();
-        Couleur = QColor(red, green, blue);
-    }
-    Hauteur = stream.readInt32();
-    Largeur = stream.readInt32();
-    X = stream.readInt32();
-    Y = stream.readInt32();
+    lireForme(stream);
     Routage = true;
     Schema = false;
 }

@@ -1,4 +1,6 @@
 #include "objects/ZeSuperRond.h"
+#include "platform/ByteWriter.h"
+#include "platform/ByteReader.h"
 
 #include "core/Mesures.h"
 #include "core/Variables.h"
@@ -221,4 +223,31 @@ void ZeSuperRond::Changer_Document(Class_Document* document)
     MonDoc = document;
     for (const auto& handle : Poignees)
         handle->Changer_Document(document);
+}
+
+void ZeSuperRond::ecrireForme(ByteWriter& stream) const
+{
+    stream.writeString(Variables::VraisFaux(Plein));
+    if (Plein) {
+        stream.writeByte(static_cast<uint8_t>(Couleur.red()));
+        stream.writeByte(static_cast<uint8_t>(Couleur.green()));
+        stream.writeByte(static_cast<uint8_t>(Couleur.blue()));
+    }
+    for (int32_t value : { Hauteur, Largeur, X, Y })
+        stream.writeInt32(value);
+}
+
+void ZeSuperRond::lireForme(ByteReader& stream)
+{
+    Plein = Variables::VraisFaux(stream.readString());
+    if (Plein) {
+        const int red = stream.readByte();
+        const int green = stream.readByte();
+        const int blue = stream.readByte();
+        Couleur = QColor(red, green, blue);
+    }
+    Hauteur = stream.readInt32();
+    Largeur = stream.readInt32();
+    X = stream.readInt32();
+    Y = stream.readInt32();
 }

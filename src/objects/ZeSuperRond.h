@@ -6,6 +6,9 @@
 #include <memory>
 #include <vector>
 
+class ByteReader;
+class ByteWriter;
+
 // Base of the ellipses: the ellipse inscribed in an axis-parallel box that
 // runs from (X, Y) to (X + Largeur, Y + Hauteur). The sizes may be negative
 // and are never normalised here.
@@ -37,6 +40,10 @@ public:
     std::vector<std::unique_ptr<ZeSuperPoignee>> Poignees;
 
 protected:
+    // The fields both oval records share after their layer: fill flag, the
+    // colour when filled, height, width and corner.
+    void ecrireForme(ByteWriter& stream) const;
+    void lireForme(ByteReader& stream);
     using ZeSuperObjet::ZeSuperObjet;
 
 private:

@@ -94,17 +94,7 @@ void ZeLogiqueRond::Event_Imprime(int32_t layer, Graphics& picture, bool)
 void ZeLogiqueRond::Event_NouveauParFichier(ByteReader& stream, int32_t version)
 {
     Couche_L = version == 0 ? stream.readInt32() : 0;
-    Plein = Variables::VraisFaux(stream.readString());
-    if (Plein) {
-        const int red = stream.readByte();
-        const int green = stream.readByte();
-        const int blue = stream.readByte();
-        Couleur = QColor(red, green, blue);
-    }
-    Hauteur = stream.readInt32();
-    Largeur = stream.readInt32();
-    X = stream.readInt32();
-    Y = stream.readInt32();
+    lireForme(stream);
     Routage = false;
     Schema = true;
 }
@@ -113,16 +103,7 @@ void ZeLogiqueRond::Event_Enregistre(ByteWriter& stream)
 {
     stream.writeString(QStringLiteral("L_Rond2"));
     stream.writeInt32(Couche_L);
-    stream.writeString(Variables::VraisFaux(Plein));
-    if (Plein) {
-        stream.writeByte(static_cast<uint8_t>(Couleur.red()));
-        stream.writeByte(static_cast<uint8_t>(Couleur.green()));
-        stream.writeByte(static_cast<uint8_t>(Couleur.blue()));
-    }
-    stream.writeInt32(Hauteur);
-    stream.writeInt32(Largeur);
-    stream.writeInt32(X);
-    stream.writeInt32(Y);
+    ecrireForme(stream);
 }
 
 void ZeLogiqueRond::Event_Trace(const ViewState& canvas, bool SchemaView)
