@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer, runs every test and runs each benchmark once.
+# UndefinedBehaviorSanitizer, runs each benchmark once (so they keep working)
+# and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -10,8 +11,8 @@ export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cmake -S . -B build-check -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DONDES_SANITIZE=ON
 cmake --build build-check --parallel "$(nproc)"
-ctest --test-dir build-check --output-on-failure --parallel "$(nproc)" --timeout 300
 for bench in build-check/bin/bench_*; do
   [ -x "$bench" ] || continue
   "$bench" --benchmark_min_time=0.000001 >/dev/null
 done
+ctest --test-dir build-check --output-on-failure --parallel "$(nproc)" --timeout 300
