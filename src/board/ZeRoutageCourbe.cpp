@@ -74,9 +74,9 @@ void ZeRoutageCourbe::insertVertex(int32_t index, int32_t x, int32_t y, int32_t 
     Epaisseur.insert(Epaisseur.begin() + index, width);
 }
 
-void ZeRoutageCourbe::removeVertex(int32_t index)
+void ZeRoutageCourbe::removePoint(int32_t index)
 {
-    removePoint(index);
+    ZeObjt_MultiPts::removePoint(index);
     Epaisseur.erase(Epaisseur.begin() + index);
 }
 
@@ -167,29 +167,9 @@ void ZeRoutageCourbe::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, boo
     CalcMinMax();
 }
 
-bool ZeRoutageCourbe::Purger()
+bool ZeRoutageCourbe::alignedMayGo(int32_t index) const
 {
-    for (int32_t i = 1; i <= pointCount() - 1;) {
-        if (X[i] == X[i - 1] && Y[i] == Y[i - 1]) {
-            removeVertex(i);
-            i = 1;
-        } else {
-            ++i;
-        }
-    }
-    for (int32_t i = 1; i <= pointCount() - 2;) {
-        const bool vertical = X[i - 1] == X[i] && X[i] == X[i + 1];
-        const bool horizontal = Y[i - 1] == Y[i] && Y[i] == Y[i + 1];
-        if ((vertical || horizontal) && Epaisseur[i] == Epaisseur[i + 1]) {
-            removeVertex(i);
-            i = 1;
-        } else {
-            ++i;
-        }
-    }
-    // A removed vertex may have been an extreme one.
-    CalcMinMax();
-    return pointCount() < 2 || X.size() != Y.size();
+    return Epaisseur[index] == Epaisseur[index + 1];
 }
 
 // --- Routing ---
@@ -257,7 +237,7 @@ void ZeRoutageCourbe::SupprimerPoint(int32_t x, int32_t y)
     const int32_t k = CliquePoint(x, y);
     if (k == -1)
         return;
-    removeVertex(k);
+    removePoint(k);
     CalcMinMax();
 }
 

@@ -20,7 +20,6 @@ public:
     std::unique_ptr<ZeSuperObjet> Cloner() const override;
     void SupprimerPoint(int32_t x, int32_t y) override;
     void GetProperties_Fenetre_ObjProp() override;
-    bool Purger() override;
     void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override;
     void CalcMinMax() override;
     void Construire(int32_t x, int32_t y, bool SchemaView) override;
@@ -59,7 +58,10 @@ private:
     bool surCuivre() const;
     int32_t largeurNouveauSommet() const;
     void insertVertex(int32_t index, int32_t x, int32_t y, int32_t width);
-    void removeVertex(int32_t index);
+    // Every vertex carries its width: both go together.
+    void removePoint(int32_t index) override;
+    // Aligned vertices stay where the width changes.
+    bool alignedMayGo(int32_t index) const override;
     void appendWithCorner(int32_t x, int32_t y, int32_t width);
     Sommets sommets() const;
     void setSommets(const Sommets& vertices);

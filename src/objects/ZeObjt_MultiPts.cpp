@@ -282,7 +282,7 @@ bool ZeObjt_MultiPts::Purger()
     for (int32_t i = 1; i <= pointCount() - 2;) {
         const bool vertical = X[i - 1] == X[i] && X[i] == X[i + 1];
         const bool horizontal = Y[i - 1] == Y[i] && Y[i] == Y[i + 1];
-        if (vertical || horizontal) {
+        if ((vertical || horizontal) && alignedMayGo(i)) {
             removePoint(i);
             i = 1;
         } else {

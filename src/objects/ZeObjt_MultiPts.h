@@ -58,7 +58,10 @@ protected:
     void Event_NouveauPoint(int32_t x, int32_t y, int32_t n) override;
 
     void insertPoint(int32_t index, int32_t x, int32_t y);
-    void removePoint(int32_t index);
+    // A kind that keeps more per vertex removes that too.
+    virtual void removePoint(int32_t index);
+    // Whether Purger may drop vertex i, the middle of three aligned ones.
+    virtual bool alignedMayGo(int32_t) const { return true; }
     void clearHandles();
     void appendHandle(int32_t x, int32_t y, int32_t segment, int32_t type);
 };
