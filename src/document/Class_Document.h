@@ -95,6 +95,12 @@ public:
     void Selection_Desselectionner();
     void Selection_Supprimer();
 
+    // --- Selection (Class_Document_Selection.cpp) ---
+    // Selects an unselected object, or deselects a selected one; nullptr is ignored.
+    void Selectionner_InvEtat(ZeSuperObjet* object);
+    // Exactly one selected object shows its handles; several show none.
+    void Selectionner_ConstruirePoignee();
+
     // Takes the object, unless it is a tool's object or, with check, a
     // degenerate one; with check it also registers it in the electrical lists
     // and gives what it registered its net and copper group. The object kept,
