@@ -7,6 +7,7 @@
 #include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "objects/Geometrie.h"
+#include "objects/SizesPalette.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
 #include "platform/SafeMath.h"
@@ -115,13 +116,20 @@ void ZeRoutagePastille::Get_Properties(int32_t x, int32_t y, bool SchemaView)
 {
     if (!Point_SourisXY(x, y, SchemaView))
         return;
-    // Through the measure texts, as the sizes palette's fields show and read them.
-    auto asShown = [](int32_t length) {
-        return MethodesGlobales::Lire_Mesure(MethodesGlobales::Afficher_Mesure(length, true, true));
-    };
-    Variables::PastilleLargeur = asShown(Largeur);
-    Variables::PastilleHauteur = asShown(Hauteur);
-    Variables::PastilleTrou = asShown(DiametreTrou);
+    const QString width = MethodesGlobales::Afficher_Mesure(Largeur, true, true);
+    const QString height = MethodesGlobales::Afficher_Mesure(Hauteur, true, true);
+    const QString hole = MethodesGlobales::Afficher_Mesure(DiametreTrou, true, true);
+    if (SizesPalette* palette = SizesPalette::current()) {
+        palette->setPage(QStringLiteral("PageEp"), 0);
+        palette->setFieldText(QStringLiteral("PastilleLargeurTXT"), 0, width);
+        palette->setFieldText(QStringLiteral("HauteurPastilleTXT"), 0, height);
+        palette->setFieldText(QStringLiteral("TrouPastilleTXT"), 0, hole);
+    }
+    // The sizes as the palette's fields would read them back, also while
+    // the palette is closed.
+    Variables::PastilleLargeur = MethodesGlobales::Lire_Mesure(width);
+    Variables::PastilleHauteur = MethodesGlobales::Lire_Mesure(height);
+    Variables::PastilleTrou = MethodesGlobales::Lire_Mesure(hole);
 }
 
 int32_t ZeRoutagePastille::Attirance_Proximite(int32_t x, int32_t y, bool SchemaView)

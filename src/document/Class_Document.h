@@ -21,6 +21,7 @@ class DocumentFileTags;
 class DocumentWindow;
 class Graphics;
 class ZeSuperObjet;
+class ZeSuperPoignee;
 
 // One open design: the objects of both views, the board layers, the sheets
 // and the state the editing window shows.
@@ -100,6 +101,56 @@ public:
     void Selectionner_InvEtat(ZeSuperObjet* object);
     // Exactly one selected object shows its handles; several show none.
     void Selectionner_ConstruirePoignee();
+    // Adds every unselected object hit; while Shift is down and no net is
+    // being shown, toggles every object hit instead. True when the selection
+    // is not empty afterwards.
+    bool Selectionner_XY(int32_t x, int32_t y, bool side);
+    // Whether a selected object lies under the point.
+    bool Selection_Cliquer(int32_t x, int32_t y, bool side);
+    // Adds the unselected objects of the view whose box lies inside the
+    // rectangle, edges included; corners in any order. Schematic: the
+    // current sheet only; board: the working layer only while
+    // SelectionCoucheSeulement is on.
+    void Selectionner_Zone(int32_t x1, int32_t x2, int32_t y1, int32_t y2, bool side);
+    // Adds every object of the named views, every sheet and layer.
+    void Selectionner_Tout(bool schematic, bool board);
+    // The objects of the view that were not selected become the selection;
+    // everything else is deselected.
+    void Selectionner_Inverser(bool side);
+    // Adds the objects of a sheet (side True) or layer, -2 naming the current
+    // sheet or the working layer; with visibleLayers, also the board objects
+    // of every visible layer.
+    void Selectionner_Couche(int32_t index, bool visibleLayers, bool side);
+    int32_t NmbOBJTot() const { return static_cast<int32_t>(Objets.size()); }
+    bool HasSelection() const { return !ObjetsSelectionnes.empty(); }
+    // Whether some object lies under the point.
+    bool HasObjectAt(int32_t x, int32_t y, bool side);
+    void Hightlight_off();
+    // Toggles the objects of one kind under the point; key is one of the
+    // context menu's kinds ("L_wire", "R_road", …), compared ignoring case.
+    // True when something was toggled.
+    bool Selectionner_Type(int32_t x, int32_t y, const QString& key);
+
+    // --- Handles, vertex editing and snapping (Class_Document_Poignees.cpp) ---
+    // The handle of a selected object exactly at the point, or nullptr.
+    ZeSuperPoignee* Selection_GetCliqued_Poignee(int32_t x, int32_t y, bool side);
+    // Drags vertex i of the selected objects; keepLines keeps the adjacent
+    // horizontal and vertical segments so.
+    void Selection_TranslaterPoint(int32_t i, int32_t dx, int32_t dy, bool keepLines, bool side);
+    // Drags segment i (vertices i - 1 and i) of the selected objects.
+    void Selection_TranslaterSegment(int32_t i, int32_t dx, int32_t dy, bool side);
+    // After a reshape step: recomputes the nets of the view once the mouse
+    // button is up, and marks the document modified.
+    void Selection_Translater_VerifElec(bool side);
+    // Inserts a vertex on the segment under the point, or removes the vertex
+    // at the point, in the selected objects of the view.
+    void Selection_AjoutSupriPT(int32_t x, int32_t y, bool add, bool side);
+    // The pipette: every object under the point gives its sizes, the last wins.
+    void Get_Object_properties(int32_t x, int32_t y, bool side);
+    // Moves (x, y) onto the nearest snap point closer than AttiranceMicroM
+    // and highlights its object; the earlier object wins a tie. True when
+    // something was snapped to.
+    bool Attirance_Detecter_Obj(int32_t& x, int32_t& y, bool side);
 
     // Takes the object, unless it is a tool's object or, with check, a
     // degenerate one; with check it also registers it in the electrical lists

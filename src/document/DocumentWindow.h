@@ -30,4 +30,10 @@ public:
     virtual bool Onglet_Visible(bool) const { return true; }
     // Redraws the board canvas: objects and selection, no grid.
     virtual void RedessinerRoutage() { }
+
+    // Redraws the asked layers (grid background, objects, selection and tool
+    // in progress) of the schematic canvas (side True) or the board canvas.
+    virtual void Dessiner(bool, bool, bool, bool) { }
+    // The view being worked in: True for the schematic.
+    virtual bool CoteActif() const { return true; }
 };

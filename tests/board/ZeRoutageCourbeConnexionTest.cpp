@@ -1,26 +1,11 @@
+#include "RecordingSizesPalette.h"
 #include "TrackTestSupport.h"
 
 #include "objects/PropertiesDialog.h"
-#include "objects/SizesPalette.h"
 
 #include <QStringList>
 
 namespace {
-
-class RecordingSizesPalette : public SizesPalette {
-public:
-    RecordingSizesPalette() { SizesPalette::install(this); }
-    ~RecordingSizesPalette() override { SizesPalette::install(nullptr); }
-    void setPage(const QString& panel, int32_t page) override
-    {
-        log << QStringLiteral("%1 page %2").arg(panel).arg(page);
-    }
-    void setFieldText(const QString& field, int32_t index, const QString& text) override
-    {
-        log << QStringLiteral("%1(%2) %3").arg(field).arg(index).arg(text);
-    }
-    QStringList log;
-};
 
 class RecordingPropertiesDialog : public PropertiesDialog {
 public:

@@ -1,4 +1,5 @@
 #include "BoardTestState.h"
+#include "RecordingSizesPalette.h"
 
 #include "board/ZeRoutagePastille.h"
 #include "board/ZeRoutagePolygone.h"
@@ -186,11 +187,16 @@ TEST_F(Pastille, SnapsToItsCentreWhileItsLayerShows)
 
 TEST_F(Pastille, PipetteMakesTheNextPadLikeThisOne)
 {
+    RecordingSizesPalette palette;
     ZeRoutagePastille& p = pad(0, 0, 1500, 2500);
     p.DiametreTrou = 900;
     p.Get_Properties(5000, 0, false);
     EXPECT_EQ(Variables::PastilleLargeur, 2000) << "a miss changes nothing";
+    EXPECT_TRUE(palette.log.isEmpty());
     p.Get_Properties(700, 1200, false);
+    EXPECT_EQ(palette.log,
+        (QStringList { "PageEp page 0", QString::fromUtf8("PastilleLargeurTXT(0) 1500 µm"),
+            QString::fromUtf8("HauteurPastilleTXT(0) 2500 µm"), QString::fromUtf8("TrouPastilleTXT(0) 900 µm") }));
     EXPECT_EQ(Variables::PastilleLargeur, 1500);
     EXPECT_EQ(Variables::PastilleHauteur, 2500);
     EXPECT_EQ(Variables::PastilleTrou, 900);

@@ -1,0 +1,93 @@
+#include "document/Class_Document.h"
+
+#include "core/Variables.h"
+#include "document/DocumentWindow.h"
+#include "objects/ZeSuperObjet.h"
+#include "objects/ZeSuperPoignee.h"
+#include "platform/EventLoop.h"
+
+ZeSuperPoignee* Class_Document::Selection_GetCliqued_Poignee(int32_t x, int32_t y, bool side)
+{
+    for (ZeSuperObjet* object : ObjetsSelectionnes) {
+        if (ZeSuperPoignee* handle = object->Get_CliquedPoignee(x, y, side))
+            return handle;
+    }
+    return nullptr;
+}
+
+void Class_Document::Selection_TranslaterPoint(int32_t i, int32_t dx, int32_t dy, bool keepLines, bool side)
+{
+    for (ZeSuperObjet* object : ObjetsSelectionnes) {
+        object->Translater_Point(i, dx, dy, keepLines, side);
+        object->CalcMinMax();
+    }
+    Selection_Translater_VerifElec(side);
+}
+
+void Class_Document::Selection_TranslaterSegment(int32_t i, int32_t dx, int32_t dy, bool side)
+{
+    for (ZeSuperObjet* object : ObjetsSelectionnes) {
+        object->Translater_Segment(i, dx, dy, side);
+        object->CalcMinMax();
+    }
+    Selection_Translater_VerifElec(side);
+}
+
+// While the button is down the nets wait: the window recomputes them when
+// it is released.
+void Class_Document::Selection_Translater_VerifElec(bool side)
+{
+    if (Variables::EtatSouris == 0) {
+        if (side)
+            Electric_Potentiel_Selection_L();
+        else
+            Electric_Potentiel_Selection_R();
+    }
+    Modifie = true;
+}
+
+void Class_Document::Selection_AjoutSupriPT(int32_t x, int32_t y, bool add, bool side)
+{
+    const size_t count = ObjetsSelectionnes.size();
+    for (size_t i = 0; i < count && i < ObjetsSelectionnes.size(); ++i) {
+        ZeSuperObjet* object = ObjetsSelectionnes[i];
+        if (side ? object->Schema : object->Routage) {
+            if (add)
+                object->AjouterPoint(x, y, -2);
+            else
+                object->SupprimerPoint(x, y);
+        }
+        EventLoop::yield();
+    }
+    Selectionner_ConstruirePoignee();
+}
+
+void Class_Document::Get_Object_properties(int32_t x, int32_t y, bool side)
+{
+    for (const auto& object : Objets)
+        object->Get_Properties(x, y, side);
+}
+
+bool Class_Document::Attirance_Detecter_Obj(int32_t& x, int32_t& y, bool side)
+{
+    int32_t best = ZeSuperObjet::PasDeCible;
+    ZeSuperObjet* taken = nullptr;
+    for (const auto& object : Objets) {
+        const int32_t d = object->Attirance_Proximite(x, y, side);
+        if (d < Variables::AttiranceMicroM && d < best) {
+            best = d;
+            taken = object.get();
+        }
+    }
+    Hightlight_off();
+    if (taken != nullptr) {
+        taken->Hightlight(true);
+        taken->Attirance_RecupXY(x, y);
+    }
+    if (taken != AttiranceLastObj) {
+        if (MyWindow != nullptr)
+            MyWindow->Dessiner(false, true, true, MyWindow->CoteActif());
+        AttiranceLastObj = taken;
+    }
+    return taken != nullptr;
+}
