@@ -4,7 +4,6 @@
 #include "document/DocumentWindow.h"
 #include "objects/ZeSuperObjet.h"
 #include "objects/ZeSuperPoignee.h"
-#include "platform/EventLoop.h"
 
 ZeSuperPoignee* Class_Document::Selection_GetCliqued_Poignee(int32_t x, int32_t y, bool side)
 {
@@ -48,16 +47,13 @@ void Class_Document::Selection_Translater_VerifElec(bool side)
 
 void Class_Document::Selection_AjoutSupriPT(int32_t x, int32_t y, bool add, bool side)
 {
-    const size_t count = ObjetsSelectionnes.size();
-    for (size_t i = 0; i < count && i < ObjetsSelectionnes.size(); ++i) {
-        ZeSuperObjet* object = ObjetsSelectionnes[i];
+    for (ZeSuperObjet* object : ObjetsSelectionnes) {
         if (side ? object->Schema : object->Routage) {
             if (add)
                 object->AjouterPoint(x, y, -2);
             else
                 object->SupprimerPoint(x, y);
         }
-        EventLoop::yield();
     }
     Selectionner_ConstruirePoignee();
 }

@@ -9,7 +9,6 @@
 #include "core/Variables.h"
 #include "objects/ZeLien.h"
 #include "objects/ZeSuperObjet.h"
-#include "platform/EventLoop.h"
 #include "platform/Keyboard.h"
 #include "platform/TextTools.h"
 #include "schematic/ZeLogiqueBus.h"
@@ -189,14 +188,11 @@ void Class_Document::Selectionner_Zone(int32_t x1, int32_t x2, int32_t y1, int32
 // still not listed twice.
 void Class_Document::Selectionner_Tout(bool schematic, bool board)
 {
-    const size_t count = Objets.size();
-    for (size_t i = 0; i < count && i < Objets.size(); ++i) {
-        ZeSuperObjet* object = Objets[i].get();
+    for (const auto& object : Objets) {
         if (!object->IsSelected && ((schematic && object->Schema) || (board && object->Routage))) {
             object->Selectionner();
-            ObjetsSelectionnes.push_back(object);
+            ObjetsSelectionnes.push_back(object.get());
         }
-        EventLoop::yield();
     }
     Selectionner_ConstruirePoignee();
 }
@@ -205,26 +201,19 @@ void Class_Document::Selectionner_Tout(bool schematic, bool board)
 // that the list and the marks agree.
 void Class_Document::Selectionner_Inverser(bool side)
 {
-    const size_t entries = ObjetsSelectionnes.size();
-    for (size_t i = 0; i < entries && !ObjetsSelectionnes.empty(); ++i) {
-        ZeSuperObjet* dropped = ObjetsSelectionnes.front();
-        ObjetsSelectionnes.erase(ObjetsSelectionnes.begin());
+    for (ZeSuperObjet* dropped : ObjetsSelectionnes)
         if (!inView(*dropped, side))
             dropped->Desselectionner();
-        EventLoop::yield();
-    }
-    const size_t count = Objets.size();
-    for (size_t i = 0; i < count && i < Objets.size(); ++i) {
-        ZeSuperObjet* object = Objets[i].get();
-        if (inView(*object, side)) {
-            if (object->IsSelected) {
-                object->Desselectionner();
-            } else {
-                object->Selectionner();
-                ObjetsSelectionnes.push_back(object);
-            }
+    ObjetsSelectionnes.clear();
+    for (const auto& object : Objets) {
+        if (!inView(*object, side))
+            continue;
+        if (object->IsSelected) {
+            object->Desselectionner();
+        } else {
+            object->Selectionner();
+            ObjetsSelectionnes.push_back(object.get());
         }
-        EventLoop::yield();
     }
     Selectionner_ConstruirePoignee();
 }
@@ -233,9 +222,8 @@ void Class_Document::Selectionner_Couche(int32_t index, bool visibleLayers, bool
 {
     if (index == -2)
         index = side ? FeuilleEnCours : RoutageCoucheDeTravail;
-    const size_t count = Objets.size();
-    for (size_t i = 0; i < count && i < Objets.size(); ++i) {
-        ZeSuperObjet* object = Objets[i].get();
+    for (const auto& entry : Objets) {
+        ZeSuperObjet* object = entry.get();
         bool qualifies = false;
         if (side) {
             qualifies = object->Schema && object->Couche_L == index;
@@ -247,7 +235,6 @@ void Class_Document::Selectionner_Couche(int32_t index, bool visibleLayers, bool
             object->Selectionner();
             ObjetsSelectionnes.push_back(object);
         }
-        EventLoop::yield();
     }
     Selectionner_ConstruirePoignee();
 }
