@@ -1,13 +1,17 @@
 #include "board/ZeRoutageCourbe.h"
 
+#include "board/BoardDrawing.h"
+#include "board/BoardPixels.h"
 #include "board/GerberEcriture.h"
 #include "board/TableOuvertures.h"
 #include "core/Mesures.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "objects/Geometrie.h"
+#include "objects/Graphics.h"
 #include "objects/PropertiesDialog.h"
 #include "objects/SizesPalette.h"
+#include "objects/ViewState.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
 #include "platform/EventLoop.h"
@@ -392,4 +396,37 @@ void ZeRoutageCourbe::Event_ExportGerber(QString& text, int32_t layer)
         text += GerberEcriture::Point(*this, X[i], Y[i], QStringLiteral("D01*"));
         EventLoop::yield();
     }
+}
+
+// --- Drawing and printing ---
+
+void ZeRoutageCourbe::dessinerSegments(Graphics& port, const BoardPixels& pixels, const ViewState* vue) const
+{
+    auto decale = [](int32_t pixel, int32_t h) { return SafeMath::saturate(int64_t { pixel } - h); };
+    for (int32_t i = 1; i < pointCount(); ++i) {
+        const int32_t w = pixels.stylo(Epaisseur[i]);
+        const int32_t h = w / 2;
+        port.PenWidth = port.PenHeight = w;
+        if (vue != nullptr && !BoardDrawing::segmentVisible(X[i - 1], Y[i - 1], X[i], Y[i], w, h, *vue))
+            continue;
+        port.DrawLine(decale(pixels.x(X[i - 1]), h), decale(pixels.y(Y[i - 1]), h), decale(pixels.x(X[i]), h),
+            decale(pixels.y(Y[i]), h));
+    }
+}
+
+void ZeRoutageCourbe::Event_Trace(const ViewState& canvas, bool SchemaView)
+{
+    if (canvas.ActualPicture == nullptr || X.empty() || !BoardDrawing::boiteVisible(*this, canvas))
+        return;
+    canvas.ActualPicture->ForeColor = Couleur_actual;
+    dessinerSegments(*canvas.ActualPicture, BoardPixels::vue(canvas), &canvas);
+    TracePoignees(canvas, SchemaView);
+}
+
+void ZeRoutageCourbe::Event_Imprime(int32_t layer, Graphics& picture, bool)
+{
+    if (layer != Couche_R)
+        return;
+    picture.ForeColor = GetPrintColor(Couche_R);
+    dessinerSegments(picture, BoardPixels::impression(), nullptr);
 }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+class BoardPixels;
+
 // The board polyline: a track on a copper layer, a drawn line (edge, legend)
 // on any other. The type of its layer decides the width of new vertices,
 // bevelling, which property code sets the width and whether it conducts.
@@ -43,6 +45,8 @@ protected:
     void Event_NouveauParFichier(ByteReader& stream, int32_t version) override;
     void Event_Enregistre(ByteWriter& stream) override;
     bool Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool SchemaView) override;
+    void Event_Trace(const ViewState& canvas, bool SchemaView) override;
+    void Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView) override;
 
 private:
     friend class ZeSuperObjet; // readRecord builds tracks from the file
@@ -66,6 +70,10 @@ private:
     Sommets sommets() const;
     void setSommets(const Sommets& vertices);
     void restoreFixedVertices();
+    // Each segment with the pen of its own width, drawn from half the pen up
+    // and left of its ends; nothing is added at the joints. Given the view,
+    // a segment whose stroke cannot reach it is skipped.
+    void dessinerSegments(Graphics& port, const BoardPixels& pixels, const ViewState* vue) const;
 
     // The rubber band's bevel may move clicked vertices; each mouse move
     // starts again from the vertices as the clicks left them.

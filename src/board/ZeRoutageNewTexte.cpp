@@ -1,5 +1,7 @@
 #include "board/ZeRoutageNewTexte.h"
 
+#include "board/BoardDrawing.h"
+#include "board/BoardPixels.h"
 #include "board/GerberEcriture.h"
 #include "board/Polices.h"
 #include "board/TableOuvertures.h"
@@ -11,6 +13,7 @@
 #include "document/Couche.h"
 #include "objects/Geometrie.h"
 #include "objects/PropertiesDialog.h"
+#include "objects/ViewState.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
 #include "platform/EventLoop.h"
@@ -253,8 +256,25 @@ void ZeRoutageNewTexte::GetProperties_Fenetre_ObjProp()
 
 void ZeRoutageNewTexte::Event_Trace(const ViewState& canvas, bool SchemaView)
 {
+    if (!BoardDrawing::boiteVisible(*this, canvas))
+        return;
+    if (!LeRectangle || LesCaracteres.empty())
+        Definir_Rectangle_Cara();
+    // Strokes too small to read cost more than they show: one filled box instead.
+    if (BoardPixels::vue(canvas).longueur(std::min(Hauteur, Largeur)) < PixelsMiniTraits) {
+        LeRectangle->Tracer(canvas, false);
+        return;
+    }
+    for (auto g = LesCaracteres.rbegin(); g != LesCaracteres.rend(); ++g)
+        (*g)->Tracer(canvas, SchemaView);
+}
+
+// Laid out again first, so that date formulas show the time of printing.
+void ZeRoutageNewTexte::Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView)
+{
+    Definir_Rectangle_Cara();
     for (const auto& g : LesCaracteres)
-        g->Tracer(canvas, SchemaView);
+        g->Imprimer(layer, picture, SchemaView);
 }
 
 void ZeRoutageNewTexte::Event_Selectionne()

@@ -16,6 +16,8 @@ public:
     static constexpr int32_t CodeLargeur = 11;
     static constexpr int32_t CodeEpaisseur = 12;
     static constexpr int32_t CodeNormaliserAngle = 13;
+    // Below this many view pixels of character size a text shows as its box.
+    static constexpr int32_t PixelsMiniTraits = 5;
 
     ZeRoutageNewTexte(const QString& texte, int32_t x, int32_t y, Class_Document* document);
     ZeRoutageNewTexte(ByteReader& stream, Class_Document* document, int32_t version);
@@ -67,6 +69,7 @@ protected:
     int32_t Event_ChercheTXT(const QString& text, bool inSchematic, bool inBoard, const QString& replacement) override;
     void Event_Set_Info_Event(const QString& name, const QString& value) override;
     void Event_ExportGerber(QString& text, int32_t layer) override;
+    void Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView) override;
 
 private:
     void mesurer(int32_t count);

@@ -1,13 +1,17 @@
 #include "board/ZeRoutagePastille.h"
 
+#include "board/BoardDrawing.h"
+#include "board/BoardLayerRules.h"
+#include "board/BoardPixels.h"
 #include "board/GerberEcriture.h"
 #include "board/TableOuvertures.h"
-#include "board/BoardLayerRules.h"
 #include "core/Mesures.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "objects/Geometrie.h"
+#include "objects/Graphics.h"
 #include "objects/SizesPalette.h"
+#include "objects/ViewState.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
 #include "platform/SafeMath.h"
@@ -238,4 +242,26 @@ void ZeRoutagePastille::Event_ExportGerber(QString& text, int32_t layer)
         return;
     }
     text += GerberEcriture::Point(*this, X, Y, QStringLiteral("D03*"));
+}
+
+void ZeRoutagePastille::dessiner(Graphics& port, const BoardPixels& pixels, const QColor& body) const
+{
+    port.ForeColor = body;
+    BoardDrawing::ovaleCentre(port, pixels, X, Y, Largeur, Hauteur);
+    BoardDrawing::trou(port, pixels, X, Y, DiametreTrou);
+}
+
+void ZeRoutagePastille::Event_Trace(const ViewState& canvas, bool)
+{
+    if (canvas.ActualPicture == nullptr || !BoardDrawing::boiteVisible(*this, canvas))
+        return;
+    dessiner(*canvas.ActualPicture, BoardPixels::vue(canvas), Couleur_actual);
+}
+
+// Pads lie on layer 0, printed over every layer; the body keeps the pad's
+// own colour whether the print is in colour or not.
+void ZeRoutagePastille::Event_Imprime(int32_t layer, Graphics& picture, bool)
+{
+    if (layer == 0)
+        dessiner(picture, BoardPixels::impression(), Couleur);
 }

@@ -2,6 +2,8 @@
 
 #include "objects/ZeSuperObjet.h"
 
+class BoardPixels;
+
 // A copper land with a round hole, on layer 0 so that it belongs to every
 // layer. Its contacts use its bounding rectangle and an octagon cut from it,
 // whatever its drawn outline.
@@ -44,7 +46,11 @@ protected:
     void Event_NouveauParFichier(ByteReader& stream, int32_t version) override;
     void Event_Enregistre(ByteWriter& stream) override;
     bool Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool SchemaView) override;
+    void Event_Trace(const ViewState& canvas, bool SchemaView) override;
+    void Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView) override;
 
 private:
     bool dansRectangle(int32_t x, int32_t y) const;
+    // The body, an axis-aligned ellipse whatever Type and Angle say, then the hole.
+    void dessiner(Graphics& port, const BoardPixels& pixels, const QColor& body) const;
 };

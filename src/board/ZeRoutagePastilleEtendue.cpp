@@ -1,11 +1,15 @@
 #include "board/ZeRoutagePastilleEtendue.h"
 
+#include "board/BoardDrawing.h"
+#include "board/BoardPixels.h"
 #include "board/GerberEcriture.h"
 #include "board/TableOuvertures.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "objects/Geometrie.h"
+#include "objects/Graphics.h"
+#include "objects/ViewState.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
 #include "platform/Files.h"
@@ -300,4 +304,25 @@ void ZeRoutagePastilleEtendue::Event_ExportGerber(QString& text, int32_t layer)
         if (SousObjet != nullptr)
             SousObjet->Exporter_Gerber(text, layer);
     }
+}
+
+// The shape draws by the rules of its own kind and layer; the hole goes over
+// it. A shape that also holds schematic objects shows them there, but the
+// hole belongs to the board alone.
+void ZeRoutagePastilleEtendue::Event_Trace(const ViewState& canvas, bool SchemaView)
+{
+    if (canvas.ActualPicture == nullptr || (!SchemaView && !BoardDrawing::boiteVisible(*this, canvas)))
+        return;
+    if (SousObjet != nullptr)
+        SousObjet->Tracer(canvas, SchemaView);
+    if (!SchemaView)
+        BoardDrawing::trou(*canvas.ActualPicture, BoardPixels::vue(canvas), X, Y, DiametreTrou);
+}
+
+void ZeRoutagePastilleEtendue::Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView)
+{
+    if (SousObjet != nullptr)
+        SousObjet->Imprimer(layer, picture, SchemaView);
+    if (layer == 0 && !SchemaView)
+        BoardDrawing::trou(picture, BoardPixels::impression(), X, Y, DiametreTrou);
 }

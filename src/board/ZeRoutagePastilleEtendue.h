@@ -52,6 +52,8 @@ protected:
     void Event_NouveauParFichier(ByteReader& stream, int32_t version) override;
     void Event_Potentiel_Change(int32_t oldNet, int32_t newNet) override;
     void Event_DecalerCouche(bool insert, int32_t layer, int32_t newLayer) override;
+    void Event_Trace(const ViewState& canvas, bool SchemaView) override;
+    void Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView) override;
 
 private:
     explicit ZeRoutagePastilleEtendue(Class_Document* document);

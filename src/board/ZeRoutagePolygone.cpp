@@ -1,13 +1,18 @@
 #include "board/ZeRoutagePolygone.h"
 
+#include "board/BoardDrawing.h"
+#include "board/BoardLayerRules.h"
+#include "board/BoardPixels.h"
 #include "board/GerberEcriture.h"
 #include "board/TableOuvertures.h"
-#include "platform/EventLoop.h"
-#include "board/BoardLayerRules.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
+#include "objects/Graphics.h"
+#include "objects/ViewState.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
+#include "platform/EventLoop.h"
+#include "platform/SafeMath.h"
 
 #include <algorithm>
 
@@ -235,4 +240,57 @@ void ZeRoutagePolygone::Event_ExportGerber(QString& text, int32_t layer)
     }
     if (Plein)
         text += QStringLiteral(" G37*");
+}
+
+void ZeRoutagePolygone::dessiner(Graphics& port, const QList<QPoint>& sommets) const
+{
+    if (Plein)
+        port.FillPolygon(sommets);
+    else
+        port.DrawPolygon(sommets);
+}
+
+void ZeRoutagePolygone::Event_Trace(const ViewState& canvas, bool SchemaView)
+{
+    if (canvas.ActualPicture == nullptr || !BoardDrawing::boiteVisible(*this, canvas))
+        return;
+    Graphics& port = *canvas.ActualPicture;
+    const BoardPixels pixels = BoardPixels::vue(canvas);
+    port.ForeColor = Couleur_actual;
+    int32_t w = 0;
+    if (!Plein && Epaisseur >= 0)
+        w = pixels.stylo(Epaisseur);
+    if (w > 0) {
+        port.PenWidth = port.PenHeight = w;
+    } else if (!Plein) {
+        // A negative width (only a record can hold one) gets a hairline
+        // rather than whatever pen the previous object left.
+        port.PenWidth = port.PenHeight = 1;
+    }
+    QList<QPoint>& sommets = BoardDrawing::sommetsVides();
+    for (int32_t i = 0; i < pointCount(); ++i) {
+        sommets.append(QPoint(
+            SafeMath::truncateToInt32(pixels.x(X[i]) - w / 2.0), SafeMath::truncateToInt32(pixels.y(Y[i]) - w / 2.0)));
+    }
+    dessiner(port, sommets);
+    TracePoignees(canvas, SchemaView);
+}
+
+void ZeRoutagePolygone::Event_Imprime(int32_t layer, Graphics& picture, bool)
+{
+    if (layer != Couche_R)
+        return;
+    const BoardPixels pixels = BoardPixels::impression();
+    picture.ForeColor = GetPrintColor(Couche_R);
+    int32_t h = 0;
+    if (!Plein) {
+        const int32_t w = pixels.stylo(Epaisseur);
+        picture.PenWidth = picture.PenHeight = w;
+        h = w / 2;
+    }
+    QList<QPoint>& sommets = BoardDrawing::sommetsVides();
+    for (int32_t i = 0; i < pointCount(); ++i)
+        sommets.append(QPoint(
+            SafeMath::saturate(int64_t { pixels.x(X[i]) } - h), SafeMath::saturate(int64_t { pixels.y(Y[i]) } - h)));
+    dessiner(picture, sommets);
 }

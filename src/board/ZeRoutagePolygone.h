@@ -2,6 +2,9 @@
 
 #include "objects/ZeObjt_MultiPts.h"
 
+#include <QList>
+#include <QPoint>
+
 // A closed polygon of the board view, filled (a copper area on copper) or
 // an outline. The last vertex joins the first; the first is not repeated.
 class ZeRoutagePolygone : public ZeObjt_MultiPts {
@@ -36,8 +39,12 @@ protected:
     bool Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView) override;
     bool Event_Electric_Verif_Segment_E(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
     void Event_Electric_extraireObjet_E() override;
+    void Event_Trace(const ViewState& canvas, bool SchemaView) override;
+    void Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView) override;
 
 private:
+    // The closed outline or the filled area through the vertex list.
+    void dessiner(Graphics& port, const QList<QPoint>& sommets) const;
     void prendreRemplissage();
     bool toucheXY(int32_t x, int32_t y);
 };

@@ -1,13 +1,17 @@
 #include "board/ZeRoutageRond.h"
 
+#include "board/BoardDrawing.h"
+#include "board/BoardLayerRules.h"
+#include "board/BoardPixels.h"
 #include "board/GerberEcriture.h"
 #include "board/TableOuvertures.h"
-#include "platform/EventLoop.h"
-#include "board/BoardLayerRules.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
+#include "objects/Graphics.h"
+#include "objects/ViewState.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
+#include "platform/EventLoop.h"
 #include "platform/SafeMath.h"
 
 #include <algorithm>
@@ -139,4 +143,34 @@ void ZeRoutageRond::Event_ExportGerber(QString& text, int32_t layer)
     }
     if (Plein)
         text += QStringLiteral(" G37*");
+}
+
+void ZeRoutageRond::dessiner(Graphics& port, const BoardPixels& pixels) const
+{
+    port.PenWidth = port.PenHeight = 1;
+    const int32_t left = pixels.x(X);
+    const int32_t top = pixels.y(Y);
+    const int32_t width = pixels.longueur(Largeur);
+    const int32_t height = pixels.longueur(Hauteur);
+    if (Plein)
+        port.FillOval(left, top, width, height);
+    else
+        port.DrawOval(left, top, width, height);
+}
+
+void ZeRoutageRond::Event_Trace(const ViewState& canvas, bool SchemaView)
+{
+    if (canvas.ActualPicture == nullptr || !BoardDrawing::boiteVisible(*this, canvas))
+        return;
+    canvas.ActualPicture->ForeColor = Couleur_actual;
+    dessiner(*canvas.ActualPicture, BoardPixels::vue(canvas));
+    TracePoignees(canvas, SchemaView);
+}
+
+void ZeRoutageRond::Event_Imprime(int32_t layer, Graphics& picture, bool)
+{
+    if (layer != Couche_R)
+        return;
+    picture.ForeColor = GetPrintColor(Couche_R);
+    dessiner(picture, BoardPixels::impression());
 }

@@ -2,6 +2,8 @@
 
 #include "objects/ZeSuperRond.h"
 
+class BoardPixels;
+
 // The ellipse of the board view inscribed in its box. Hit and contact tests
 // use the whole box, ends included.
 class ZeRoutageRond : public ZeSuperRond {
@@ -23,8 +25,12 @@ protected:
     void Event_NouveauParFichier(ByteReader& stream, int32_t version) override;
     bool Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView) override;
     void Event_Electric_extraireObjet_E() override;
+    void Event_Trace(const ViewState& canvas, bool SchemaView) override;
+    void Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView) override;
 
 private:
+    // The ellipse of the box, its outline one pixel wide at any scale.
+    void dessiner(Graphics& port, const BoardPixels& pixels) const;
     void poserBoite(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     bool dansBoite(int32_t x, int32_t y) const;
 };

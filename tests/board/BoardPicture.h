@@ -1,0 +1,132 @@
+#pragma once
+
+// What the drawing and printing tests share: a small offscreen picture on a
+// grey ground (so that white holes show), the settings drawing and printing
+// read, and a glyph made of one stroke.
+
+#include "BoardTestState.h"
+#include "board/Polices.h"
+#include "board/ZeRoutageCourbe.h"
+#include "core/Variables.h"
+#include "document/Class_Document.h"
+#include "objects/Graphics.h"
+#include "objects/ZeEnsemble.h"
+
+#include <QImage>
+#include <QRect>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The second copper layer of a new document (BoardTestState.h names the others).
+constexpr int32_t CoucheCuivreDessous = 3;
+
+// Layer colours of a new document.
+inline const QColor CouleurBords(0x00, 0x00, 0x00);
+inline const QColor CouleurLegende(0x00, 0x00, 0xFF);
+inline const QColor CouleurCuivre(0x88, 0xFF, 0x00);
+inline const QColor CouleurCuivreDessous(0x00, 0x88, 0x00);
+inline const QColor Blanc(255, 255, 255);
+inline const QColor Fond(128, 128, 128);
+inline const QColor Selection(255, 0, 0);
+
+// A glyph of one upright stroke on layer 0 through the reference point, from
+// 4 mm above it to 3 mm below: scaled into a text it stays in its slot.
+inline std::unique_ptr<ZeEnsemble> glypheBaton()
+{
+    auto stroke = std::make_unique<ZeRoutageCourbe>(nullptr);
+    stroke->Couche_R = 0;
+    stroke->X = { 0, 0 };
+    stroke->Y = { -4000, 3000 };
+    stroke->Epaisseur = { 1, 1 };
+    auto glyph = std::make_unique<ZeEnsemble>(nullptr);
+    glyph->SousObjets.push_back(std::move(stroke));
+    glyph->CalcMinMax();
+    return glyph;
+}
+
+// The picture and the settings; every setting is put back afterwards, the
+// sizes of new texts included.
+class BoardPicture : public ::testing::Test {
+protected:
+    static constexpr int Taille = 100;
+
+    BoardPicture()
+        : image(Taille, Taille, QImage::Format_RGB32)
+    {
+        Variables::Color_SelectedObjets = Selection;
+        Variables::Color_LightedObjets = QColor(255, 0, 204);
+        Variables::Color_SelectedPotential = QColor(255, 0, 255);
+        Variables::PrintR_Res = 10; // 100 µm a pixel
+        Variables::IMP_PointMin = 1;
+        Variables::ImprimeEnCouleur = false;
+        image.fill(Fond);
+        port = std::make_unique<Graphics>(&image);
+        Polices::vider(); // texts get only the glyphs a test gives them
+    }
+    ~BoardPicture() override
+    {
+        port.reset();
+        Polices::vider();
+        Variables::Color_SelectedObjets = saved.selected;
+        Variables::Color_LightedObjets = saved.lighted;
+        Variables::Color_SelectedPotential = saved.potential;
+        Variables::PrintR_Res = saved.resolution;
+        Variables::IMP_PointMin = saved.thinnest;
+        Variables::ImprimeEnCouleur = saved.colour;
+        Variables::Texte_Hauteur = saved.textHeight;
+        Variables::Texte_Largeur = saved.textWidth;
+        Variables::Texte_EpaisseurT = saved.textStroke;
+    }
+
+    const QImage& drawn()
+    {
+        port->end();
+        return image;
+    }
+    QColor at(int x, int y) { return drawn().pixelColor(x, y); }
+    // The smallest rectangle holding every pixel of that colour.
+    QRect boxOf(const QColor& colour)
+    {
+        QRect box;
+        for (int y = 0; y < Taille; ++y)
+            for (int x = 0; x < Taille; ++x)
+                if (drawn().pixelColor(x, y) == colour)
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    }
+    // The smallest rectangle holding every pixel drawn on the ground.
+    QRect drawnBox()
+    {
+        QRect box;
+        for (int y = 0; y < Taille; ++y)
+            for (int x = 0; x < Taille; ++x)
+                if (drawn().pixelColor(x, y) != Fond)
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    }
+    void clear()
+    {
+        port->end();
+        image.fill(Fond);
+    }
+
+    BoardTestState state;
+    Class_Document doc;
+    QImage image;
+    std::unique_ptr<Graphics> port;
+
+private:
+    struct {
+        QColor selected = Variables::Color_SelectedObjets;
+        QColor lighted = Variables::Color_LightedObjets;
+        QColor potential = Variables::Color_SelectedPotential;
+        int32_t resolution = Variables::PrintR_Res;
+        int32_t thinnest = Variables::IMP_PointMin;
+        bool colour = Variables::ImprimeEnCouleur;
+        int32_t textHeight = Variables::Texte_Hauteur;
+        int32_t textWidth = Variables::Texte_Largeur;
+        int32_t textStroke = Variables::Texte_EpaisseurT;
+    } saved;
+};

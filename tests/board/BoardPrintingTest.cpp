@@ -1,0 +1,274 @@
+#include "BoardPicture.h"
+#include "board/ZeRoutageCourbe.h"
+#include "board/ZeRoutageNewTexte.h"
+#include "board/ZeRoutagePastille.h"
+#include "board/ZeRoutagePastilleEtendue.h"
+#include "board/ZeRoutagePolygone.h"
+#include "board/ZeRoutageRond.h"
+
+#include <QPoint>
+
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+// At 10 printer pixels a millimetre one pixel is 100 µm.
+constexpr int32_t pp(int32_t n)
+{
+    return n * 100;
+}
+
+const QColor Noir(0, 0, 0);
+const QColor Propre(10, 20, 30); // an object's own colour
+const QColor CouleurPastille(200, 0, 0);
+
+std::unique_ptr<ZeRoutageCourbe> piste(
+    Class_Document& doc, int32_t layer, int32_t width, std::initializer_list<std::pair<int32_t, int32_t>> pixels)
+{
+    auto track = std::make_unique<ZeRoutageCourbe>(&doc);
+    track->Couche_R = layer;
+    for (const auto& [x, y] : pixels) {
+        track->X.push_back(pp(x));
+        track->Y.push_back(pp(y));
+        track->Epaisseur.push_back(width);
+    }
+    track->CalcMinMax();
+    return track;
+}
+
+std::unique_ptr<ZeRoutagePolygone> carre(Class_Document& doc, int32_t layer, bool filled, int32_t width)
+{
+    auto polygon = std::make_unique<ZeRoutagePolygone>(pp(20), pp(20), pp(40), pp(40), &doc);
+    polygon->Couche_R = layer;
+    polygon->Plein = filled;
+    polygon->Epaisseur = width;
+    polygon->Couleur = Propre;
+    return polygon;
+}
+
+std::unique_ptr<ZeRoutagePastille> pastille(Class_Document& doc)
+{
+    auto pad = std::make_unique<ZeRoutagePastille>(pp(50), pp(50), &doc);
+    pad->Largeur = pad->Hauteur = pp(30);
+    pad->DiametreTrou = pp(10);
+    pad->Couleur = CouleurPastille;
+    return pad;
+}
+
+class BoardPrint : public BoardPicture {
+protected:
+    void imprimer(ZeSuperObjet& object, int32_t layer) { object.Imprimer(layer, *port, false); }
+    // What the layer print does: the layer, then layer 0 over it.
+    void imprimerCouche(int32_t layer)
+    {
+        doc.IO_ImprimerPage(layer, *port, false);
+        doc.IO_ImprimerPage(0, *port, false);
+    }
+};
+
+TEST_F(BoardPrint, PadsAndHolesLieOverTheTracksOfTheLayer)
+{
+    Variables::ImprimeEnCouleur = true;
+    doc.Objets.push_back(pastille(doc)); // first in the list, yet on top
+    doc.Objets.push_back(piste(doc, CoucheCuivre, pp(10), { { 10, 50 }, { 90, 50 } }));
+    imprimerCouche(CoucheCuivre);
+    EXPECT_EQ(at(20, 50), CouleurCuivre);
+    EXPECT_EQ(at(38, 50), CouleurPastille);
+    EXPECT_EQ(at(50, 50), Blanc);
+
+    clear();
+    imprimerCouche(CoucheCuivreDessous);
+    EXPECT_EQ(at(20, 50), Fond); // the track is on another layer
+    EXPECT_EQ(at(38, 50), CouleurPastille);
+    EXPECT_EQ(at(50, 50), Blanc);
+}
+
+// --- Colours ---
+
+using Fabrique = std::unique_ptr<ZeSuperObjet> (*)(Class_Document&);
+
+struct Encre {
+    const char* name;
+    Fabrique make;
+    int32_t layer; // the pass printed
+    bool colour; // ImprimeEnCouleur
+    QPoint probe;
+    QColor expected;
+};
+
+class BoardPrintColour : public BoardPrint, public ::testing::WithParamInterface<Encre> { };
+
+TEST_P(BoardPrintColour, InkOfTheObject)
+{
+    const Encre& ink = GetParam();
+    Variables::ImprimeEnCouleur = ink.colour;
+    std::unique_ptr<ZeSuperObjet> object = ink.make(doc);
+    imprimer(*object, ink.layer);
+    EXPECT_EQ(at(ink.probe.x(), ink.probe.y()), ink.expected);
+}
+
+std::unique_ptr<ZeSuperObjet> pisteCuivre(Class_Document& d)
+{
+    return piste(d, CoucheCuivre, pp(2), { { 20, 50 }, { 60, 50 } });
+}
+std::unique_ptr<ZeSuperObjet> contourLegende(Class_Document& d)
+{
+    return carre(d, CoucheLegende, false, pp(2));
+}
+std::unique_ptr<ZeSuperObjet> surfaceLegende(Class_Document& d)
+{
+    return carre(d, CoucheLegende, true, -1);
+}
+std::unique_ptr<ZeSuperObjet> surfaceCuivre(Class_Document& d)
+{
+    return carre(d, CoucheCuivre, true, -1);
+}
+std::unique_ptr<ZeSuperObjet> rondCuivre(Class_Document& d)
+{
+    auto circle = std::make_unique<ZeRoutageRond>(pp(20), pp(20), pp(40), pp(40), &d);
+    circle->Couche_R = CoucheCuivreDessous;
+    circle->Plein = true;
+    circle->Couleur = Propre;
+    return circle;
+}
+std::unique_ptr<ZeSuperObjet> pastilleRouge(Class_Document& d)
+{
+    return pastille(d);
+}
+
+const Encre Encres[] = {
+    { "TrackBlack", pisteCuivre, CoucheCuivre, false, { 40, 50 }, Noir },
+    { "TrackInItsLayerColour", pisteCuivre, CoucheCuivre, true, { 40, 50 }, CouleurCuivre },
+    { "OutlineBlack", contourLegende, CoucheLegende, false, { 30, 19 }, Noir },
+    { "OutlineInItsLayerColour", contourLegende, CoucheLegende, true, { 30, 19 }, CouleurLegende },
+    { "FilledOffCopperBlack", surfaceLegende, CoucheLegende, false, { 30, 30 }, Noir },
+    { "FilledOffCopperKeepsItsOwnColour", surfaceLegende, CoucheLegende, true, { 30, 30 }, Propre },
+    { "FilledOnCopperInItsLayerColour", surfaceCuivre, CoucheCuivre, true, { 30, 30 }, CouleurCuivre },
+    { "CircleBlack", rondCuivre, CoucheCuivreDessous, false, { 30, 30 }, Noir },
+    { "CircleInItsLayerColour", rondCuivre, CoucheCuivreDessous, true, { 30, 30 }, CouleurCuivreDessous },
+    { "PadBodyInItsOwnColourInBlackPrint", pastilleRouge, 0, false, { 38, 50 }, CouleurPastille },
+    { "PadBodyInItsOwnColourInColourPrint", pastilleRouge, 0, true, { 38, 50 }, CouleurPastille },
+    { "HoleWhiteInBlackPrint", pastilleRouge, 0, false, { 50, 50 }, Blanc },
+    { "HoleWhiteInColourPrint", pastilleRouge, 0, true, { 50, 50 }, Blanc },
+};
+
+INSTANTIATE_TEST_SUITE_P(Board, BoardPrintColour, ::testing::ValuesIn(Encres),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Pens ---
+
+struct Plume {
+    const char* name;
+    Fabrique make;
+    int32_t layer;
+    int32_t thinnest; // IMP_PointMin
+    QRect expected;
+};
+
+class BoardPrintPen : public BoardPrint, public ::testing::WithParamInterface<Plume> { };
+
+TEST_P(BoardPrintPen, LandsOnItsPixels)
+{
+    const Plume& pen = GetParam();
+    Variables::IMP_PointMin = pen.thinnest;
+    std::unique_ptr<ZeSuperObjet> object = pen.make(doc);
+    imprimer(*object, pen.layer);
+    EXPECT_EQ(drawnBox(), pen.expected);
+}
+
+const Plume Plumes[] = {
+    // A 5-pixel pen hangs from 2 pixels up and left of each end.
+    { "TrackPenOfFivePixels",
+        [](Class_Document& d) -> std::unique_ptr<ZeSuperObjet> {
+            return piste(d, CoucheCuivre, pp(5), { { 20, 50 }, { 60, 50 } });
+        },
+        CoucheCuivre, 1, QRect(18, 48, 45, 5) },
+    { "TrackThinnerThanAPixel",
+        [](Class_Document& d) -> std::unique_ptr<ZeSuperObjet> {
+            return piste(d, CoucheCuivre, 30, { { 20, 50 }, { 60, 50 } });
+        },
+        CoucheCuivre, 1, QRect(20, 50, 41, 1) },
+    { "TrackThinnerThanTheThinnestPen",
+        [](Class_Document& d) -> std::unique_ptr<ZeSuperObjet> {
+            return piste(d, CoucheCuivre, 30, { { 20, 50 }, { 60, 50 } });
+        },
+        CoucheCuivre, 3, QRect(19, 49, 43, 3) },
+    { "TrackOfOnePointPrintsNothing",
+        [](Class_Document& d) -> std::unique_ptr<ZeSuperObjet> {
+            return piste(d, CoucheCuivre, pp(5), { { 20, 50 } });
+        },
+        CoucheCuivre, 1, QRect() },
+    { "TrackOfAnotherLayerPrintsNothing",
+        [](Class_Document& d) -> std::unique_ptr<ZeSuperObjet> {
+            return piste(d, CoucheCuivre, pp(5), { { 20, 50 }, { 60, 50 } });
+        },
+        0, 1, QRect() },
+    // An outline moves by the integer half pen: 1 pixel for 3.
+    { "PolygonOutlineOfThreePixels",
+        [](Class_Document& d) -> std::unique_ptr<ZeSuperObjet> { return carre(d, CoucheLegende, false, pp(3)); },
+        CoucheLegende, 1, QRect(19, 19, 23, 23) },
+    { "PolygonHairline",
+        [](Class_Document& d) -> std::unique_ptr<ZeSuperObjet> { return carre(d, CoucheLegende, false, 0); },
+        CoucheLegende, 1, QRect(20, 20, 21, 21) },
+    { "FilledPolygonIsNotShifted",
+        [](Class_Document& d) -> std::unique_ptr<ZeSuperObjet> { return carre(d, CoucheLegende, true, -1); },
+        CoucheLegende, 3, QRect(20, 20, 20, 20) },
+    { "PadOnlyInThePassOfLayerZero", [](Class_Document& d) -> std::unique_ptr<ZeSuperObjet> { return pastille(d); },
+        CoucheCuivre, 1, QRect() },
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Board, BoardPrintPen, ::testing::ValuesIn(Plumes), [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BoardPrint, CircleOutlineIsOnePixelAtEveryResolution)
+{
+    Variables::IMP_PointMin = 4; // the circle's pen is not a stroke's
+    for (int32_t resolution : { 10, 40 }) {
+        clear();
+        Variables::PrintR_Res = resolution;
+        ZeRoutageRond circle(pp(2), pp(2), pp(22), pp(22), &doc);
+        imprimer(circle, circle.Couche_R);
+        const int middle = 12 * resolution / 10;
+        int row = 0;
+        for (int x = 0; x < Taille; ++x)
+            row += at(x, middle) != Fond ? 1 : 0;
+        EXPECT_EQ(row, 2) << "resolution " << resolution;
+    }
+}
+
+TEST_F(BoardPrint, CustomPadShapeByItsLayerHoleWithLayerZero)
+{
+    auto shape = std::make_unique<ZeRoutagePolygone>(-pp(10), -pp(10), pp(10), pp(10), &doc);
+    shape->Couche_R = CoucheCuivre;
+    shape->Plein = true;
+    ZeRoutagePastilleEtendue pad(pp(50), pp(50), pp(6), std::move(shape), &doc);
+    imprimer(pad, CoucheCuivre);
+    EXPECT_EQ(drawnBox(), QRect(40, 40, 20, 20));
+    EXPECT_EQ(at(50, 50), Noir);
+
+    clear();
+    imprimer(pad, 0);
+    EXPECT_EQ(drawnBox(), QRect(47, 47, 6, 6));
+    EXPECT_EQ(at(50, 50), Blanc);
+}
+
+TEST_F(BoardPrint, TextLaysItselfOutAndPrintsInItsLayersPass)
+{
+    Variables::Texte_Hauteur = pp(20);
+    Variables::Texte_Largeur = pp(5);
+    Variables::Texte_EpaisseurT = 1;
+    doc.RoutageCoucheDeTravail = CoucheCuivreDessous;
+    ZeRoutageNewTexte text(QStringLiteral("A"), pp(50), pp(50), &doc);
+    ASSERT_TRUE(text.caracteres().empty());
+    Polices::definir('A', glypheBaton());
+
+    imprimer(text, CoucheCuivre);
+    EXPECT_EQ(text.caracteres().size(), 1u); // laid out, though not on this layer
+    EXPECT_TRUE(drawnBox().isEmpty());
+
+    imprimer(text, CoucheCuivreDessous);
+    EXPECT_EQ(drawnBox(), QRect(50, 42, 1, 15)); // the glyph's stroke, never the box
+}
+
+} // namespace
