@@ -30,4 +30,7 @@ public:
     virtual bool Onglet_Visible(bool) const { return true; }
     // Redraws the board canvas: objects and selection, no grid.
     virtual void RedessinerRoutage() { }
+    // Redraws the layers asked (grid, objects, selection and tool) of the
+    // schematic view (side True) or the board view.
+    virtual void Dessiner(bool, bool, bool, bool) { }
 };
