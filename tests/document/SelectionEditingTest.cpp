@@ -157,6 +157,7 @@ TEST_F(SelectionEditing, ARotationByNoAngleTakesTheSnapshotAndChangesNothing)
     EXPECT_NE(doc.DocSauve, nullptr);
     EXPECT_FALSE(doc.Modifie);
     EXPECT_EQ(points(w3), (Points { { 15000, 0 }, { 25000, 0 } }));
+    EXPECT_TRUE(netsConsistent(doc));
 }
 
 struct DuplicateCase {
@@ -344,6 +345,7 @@ TEST_F(SelectionEditing, BevelOfNothingLeavesTheDocumentUnmarked)
     doc.Selection_Biseauter();
     EXPECT_FALSE(doc.Modifie);
     EXPECT_EQ(points(t1), (Points { { 0, 0 }, { 20000, 0 }, { 20000, 20000 } }));
+    EXPECT_TRUE(netsConsistent(doc));
 }
 
 TEST_F(SelectionEditing, CopyAppendsClonesToTheClipboardEachTime)
@@ -364,6 +366,7 @@ TEST_F(SelectionEditing, CopyAppendsClonesToTheClipboardEachTime)
     EXPECT_EQ(points(dynamic_cast<ZeRoutageCourbe&>(*Variables::ObjetsCopier[3])), points(t2));
     EXPECT_EQ(doc.NmbOBJSel(), 2);
     EXPECT_FALSE(doc.Modifie);
+    EXPECT_TRUE(netsConsistent(doc));
 }
 
 TEST_F(SelectionEditing, APropertyChangeGoesToEverySelectedObjectAlone)
@@ -412,6 +415,7 @@ TEST_F(SelectionEditing, TheOriginGoesToThePageOfTheNamedView)
     EXPECT_EQ(doc.PageR->OrigineX, 5);
     EXPECT_EQ(doc.PageR->OrigineY, 6);
     EXPECT_FALSE(doc.Modifie);
+    EXPECT_TRUE(netsConsistent(doc));
 }
 
 TEST_F(SelectionEditing, ScaleMultipliesTheCoordinatesOfOneViewWithoutOverflow)
