@@ -16,7 +16,6 @@
 #include "objects/ViewState.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
-#include "platform/EventLoop.h"
 #include "platform/SafeMath.h"
 #include "platform/TextTools.h"
 
@@ -154,7 +153,6 @@ void ZeRoutageNewTexte::Translater(int32_t dx, int32_t dy, bool SchemaView)
         LeRectangle->Translater(dx, dy, false);
     for (auto g = LesCaracteres.rbegin(); g != LesCaracteres.rend(); ++g) {
         (*g)->Translater(dx, dy, false);
-        EventLoop::yield();
     }
 }
 
@@ -213,7 +211,6 @@ void ZeRoutageNewTexte::Changer_Document(Class_Document* document)
         LeRectangle->Changer_Document(document);
     for (auto g = LesCaracteres.rbegin(); g != LesCaracteres.rend(); ++g) {
         (*g)->Changer_Document(document);
-        EventLoop::yield();
     }
 }
 
@@ -283,7 +280,6 @@ void ZeRoutageNewTexte::Event_Selectionne()
         LeRectangle->Selectionner();
     for (auto g = LesCaracteres.rbegin(); g != LesCaracteres.rend(); ++g) {
         (*g)->Selectionner();
-        EventLoop::yield();
     }
 }
 
@@ -293,7 +289,6 @@ void ZeRoutageNewTexte::Event_Desselectionne()
         LeRectangle->Desselectionner();
     for (auto g = LesCaracteres.rbegin(); g != LesCaracteres.rend(); ++g) {
         (*g)->Desselectionner();
-        EventLoop::yield();
     }
 }
 

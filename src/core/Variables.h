@@ -9,6 +9,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+class ZeSuperObjet;
 
 // The program's global state and every user setting. Other parts read and
 // assign these directly. Before Initialiser_variables runs the settings hold
@@ -146,6 +149,11 @@ inline bool NavDocument = false;
 inline bool Voir_Fen_Potentiel = false;
 inline bool Voir_Fen_Chercher = false;
 inline bool Voir_Fen_Layer = false;
+
+// The internal clipboard: it owns the clones of the copied objects, which
+// still name the document they came from; a paste gives them their new one.
+// Defined with the objects (objects/ObjetsCopier.cpp).
+extern std::vector<std::unique_ptr<ZeSuperObjet>> ObjetsCopier;
 
 // Creates the store, reads the file unless Option is held, loads the
 // language and gives every setting its value. False when no file was read.

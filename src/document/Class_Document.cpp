@@ -211,56 +211,6 @@ void Class_Document::Selection_Desselectionner()
     ObjetsSelectionnes.clear();
 }
 
-void Class_Document::Selection_Supprimer()
-{
-    Annuler_Sauver();
-    std::vector<int32_t> dropped;
-    std::erase_if(Electric_List_Objet_Schema, [&dropped](ZeSuperObjet* entry) {
-        if (entry->IsSelected)
-            MethodesGlobales::Table_Ajoute_Entree(dropped, entry->Potentiel_L);
-        return entry->IsSelected;
-    });
-    std::erase_if(Electric_List_Objet_Routage, [&dropped](ZeSuperObjet* entry) {
-        if (entry->IsSelected) {
-            MethodesGlobales::Table_Ajoute_Entree(dropped, entry->Potentiel_R);
-            MethodesGlobales::Table_Ajoute_Entree(dropped, entry->Potentiel_L);
-        }
-        return entry->IsSelected;
-    });
-    for (const int32_t number : dropped) {
-        if (number > 0) {
-            for (ZeSuperObjet* entry : Electric_List_Objet_Schema)
-                if (entry->Potentiel_L == number)
-                    entry->Potentiel_L = 0;
-            for (ZeSuperObjet* entry : Electric_List_Objet_Routage)
-                if (entry->Potentiel_L == number)
-                    entry->Potentiel_L = 0;
-        } else {
-            for (ZeSuperObjet* entry : Electric_List_Objet_Routage)
-                if (entry->Potentiel_R == number)
-                    entry->Potentiel_R = 0;
-        }
-    }
-    for (auto number = dropped.rbegin(); number != dropped.rend(); ++number)
-        Electric_Potentiel_Supprimer(*number);
-    const std::vector<ZeSuperObjet*> doomed = ObjetsSelectionnes;
-    ObjetsSelectionnes.clear();
-    if (AttiranceLastObj != nullptr && std::ranges::find(doomed, AttiranceLastObj) != doomed.end())
-        AttiranceLastObj = nullptr;
-    std::erase_if(
-        Objets, [&doomed](const auto& object) { return std::ranges::find(doomed, object.get()) != doomed.end(); });
-    Electric_ExtractionDesObjets();
-    for (size_t i = Electric_List_Objet_Schema.size(); i-- > 0;)
-        if (i < Electric_List_Objet_Schema.size() && Electric_List_Objet_Schema[i]->Potentiel_L == 0)
-            Electric_Verif_ObjetL(*Electric_List_Objet_Schema[i]);
-    // Board entries are checked again by group: a board object keeps the net
-    // of its group, so a net test would skip the groups the delete cleared.
-    for (size_t i = Electric_List_Objet_Routage.size(); i-- > 0;)
-        if (i < Electric_List_Objet_Routage.size() && Electric_List_Objet_Routage[i]->Potentiel_R == 0)
-            Electric_Verif_ObjetR(*Electric_List_Objet_Routage[i]);
-    Modifie = true;
-}
-
 ZeSuperObjet* Class_Document::Objet_Ajouter(std::unique_ptr<ZeSuperObjet> object, bool check)
 {
     if (object == nullptr || object->isToolObject())
@@ -412,18 +362,4 @@ void Class_Document::Electric_Potentiel_Supprimer(int32_t net)
     if (net == -1)
         return;
     std::erase_if(Electric_Potentiels, [net](const ObjetPotentiel& entry) { return entry.Numero_Potentiel == net; });
-}
-
-int32_t Class_Document::Chercher_Texte(const QString& text, bool inSchematic, bool inBoard, bool highlight)
-{
-    int32_t found = 0;
-    for (const auto& object : Objets) {
-        const bool asked = (object->Schema && inSchematic) || (object->Routage && inBoard);
-        const bool reports = asked && object->Chercher_Texte(text, true, true, QString()) >= 1;
-        if (reports)
-            ++found;
-        if (highlight)
-            object->Hightlight(reports);
-    }
-    return found;
 }

@@ -94,6 +94,7 @@ public:
     void SupprimerFeuille(int32_t sheet);
 
     void Selection_Desselectionner();
+    // Deletes the selection and drops its nets (Class_Document_Edition.cpp).
     void Selection_Supprimer();
 
     // --- Selection (Class_Document_Selection.cpp) ---
@@ -151,6 +152,41 @@ public:
     // and highlights its object; the earlier object wins a tie. True when
     // something was snapped to.
     bool Attirance_Detecter_Obj(int32_t& x, int32_t& y, bool side);
+
+    // --- Selection editing (Class_Document_Edition.cpp) ---
+    // Each takes the edited view where it names one (True: schematic) and
+    // draws nothing; the window command that calls it redraws.
+    void Selection_Translater(int32_t dx, int32_t dy, bool side);
+    void Selection_Tourner(int32_t cx, int32_t cy, int32_t degrees, bool side);
+    void Selection_Miroir(int32_t cx, int32_t cy, bool horizontal, bool side);
+    // Adds offset clones of the selection, which become the selection.
+    void Selection_Dupliquer();
+    // Replaces the selection by one new group; fewer than two objects need
+    // the Option key.
+    void Selection_Assembler();
+    // Dissolves the selected groups and deselects everything.
+    void Selection_Dissocier();
+    // Removes every degenerate object.
+    void Purger();
+    void Selection_Biseauter();
+    // Bevels the corner lying at the point on every track.
+    void BiseauterPoint(int32_t x, int32_t y);
+    // Appends clones of the selection to the clipboard.
+    void Selection_Copier();
+    void Selection_ModifObjets(int32_t code, int32_t value);
+    void Selection_AfficherProprietes();
+    void SetOrigine(int32_t x, int32_t y, bool side);
+    // Scales every object of one view about (0, 0), factor in thousandths.
+    void Echelle(int32_t factor, bool side);
+
+    // --- Text search, replace and numbering (Class_Document_Textes.cpp) ---
+    // Sets each matching text and field value of the objects (or of the
+    // selection) to the replacement.
+    void Chercher_Remplacer_Texte(
+        const QString& text, const QString& replacement, bool schematicTexts, bool boardTexts, bool selectionOnly);
+    // Numbers every "#?" of the component fields with the lowest numbers
+    // the schematic does not use yet.
+    void NumeroterLesTextes();
 
     // Takes the object, unless it is a tool's object or, with check, a
     // degenerate one; with check it also registers it in the electrical lists
@@ -263,4 +299,11 @@ private:
     QString chooseDestination();
     int32_t readDepth = 0;
     bool readFailureReported = false;
+
+    // Selection editing (Class_Document_Edition.cpp).
+    // Delete without the snapshot: the selected objects leave the document
+    // and the electrical lists and are handed back in selection order.
+    std::vector<std::unique_ptr<ZeSuperObjet>> removeSelection();
+    void purgeObjects();
+    void recomputeCopperGroups(const std::vector<ZeSuperObjet*>& objects);
 };

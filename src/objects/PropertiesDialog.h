@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
+
+class ZeSuperObjet;
 
 // What an object fills in the object properties dialog when the dialog shows
 // that object alone. The dialog installs itself here; until one is installed
@@ -20,6 +23,8 @@ public:
         = 0;
     // The text the dialog replaces through the text search when confirmed.
     virtual void Set_TxtAChanger(const QString&) { }
+    // Shows the dialog with the objects to edit.
+    virtual void Charger_Objets(const std::vector<ZeSuperObjet*>&) { }
 
     // nullptr when none is installed.
     static PropertiesDialog* current();

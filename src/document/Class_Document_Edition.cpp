@@ -1,0 +1,296 @@
+// Editing of the selection as a whole, and the whole-document edits.
+#include "core/LANGAGE.h"
+#include "core/Mesures.h"
+#include "core/MethodesGlobales.h"
+#include "core/Variables.h"
+#include "document/Class_Document.h"
+#include "objects/ListesObjets.h"
+#include "objects/PropertiesDialog.h"
+#include "objects/ZeEnsemble.h"
+#include "objects/ZeSuperObjet.h"
+#include "platform/Keyboard.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace {
+
+// Removes the entries of the list whose object is selected, last first,
+// handing each to take.
+template <class Take> void removeSelectedEntries(std::vector<ZeSuperObjet*>& list, Take take)
+{
+    for (size_t i = list.size(); i-- > 0;) {
+        if (list[i]->IsSelected) {
+            take(*list[i]);
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+}
+
+} // namespace
+
+void Class_Document::Selection_Supprimer()
+{
+    Annuler_Sauver();
+    removeSelection();
+}
+
+std::vector<std::unique_ptr<ZeSuperObjet>> Class_Document::removeSelection()
+{
+    std::vector<int32_t> dropped;
+    std::vector<ZeSuperObjet*> leaving;
+    removeSelectedEntries(Electric_List_Objet_Schema, [&](ZeSuperObjet& entry) {
+        MethodesGlobales::Table_Ajoute_Entree(dropped, entry.Potentiel_L);
+        leaving.push_back(&entry);
+    });
+    removeSelectedEntries(Electric_List_Objet_Routage, [&](ZeSuperObjet& entry) {
+        MethodesGlobales::Table_Ajoute_Entree(dropped, entry.Potentiel_R);
+        MethodesGlobales::Table_Ajoute_Entree(dropped, entry.Potentiel_L);
+        leaving.push_back(&entry);
+    });
+    for (const int32_t number : dropped) {
+        if (number > 0) {
+            for (ZeSuperObjet* entry : Electric_List_Objet_Schema)
+                if (entry->Potentiel_L == number)
+                    entry->Potentiel_L = 0;
+            for (ZeSuperObjet* entry : Electric_List_Objet_Routage)
+                if (entry->Potentiel_L == number)
+                    entry->Potentiel_L = 0;
+        } else {
+            for (ZeSuperObjet* entry : Electric_List_Objet_Routage)
+                if (entry->Potentiel_R == number)
+                    entry->Potentiel_R = 0;
+        }
+    }
+    for (auto number = dropped.rbegin(); number != dropped.rend(); ++number)
+        Electric_Potentiel_Supprimer(*number);
+    // The numbers just dropped must not come back with an object that stays
+    // (a group's members) or with one marked but left in place.
+    for (ZeSuperObjet* entry : leaving) {
+        entry->Potentiel_L = 0;
+        entry->Potentiel_R = 0;
+    }
+    std::unordered_map<const ZeSuperObjet*, size_t> rank;
+    for (size_t i = 0; i < ObjetsSelectionnes.size(); ++i)
+        rank.emplace(ObjetsSelectionnes[i], i);
+    std::vector<std::unique_ptr<ZeSuperObjet>> removed(ObjetsSelectionnes.size());
+    for (auto& object : Objets) {
+        const auto found = rank.find(object.get());
+        if (found != rank.end() && removed[found->second] == nullptr)
+            removed[found->second] = std::move(object);
+    }
+    std::erase(Objets, nullptr);
+    std::erase(removed, nullptr);
+    if (std::ranges::any_of(removed, [this](const auto& object) { return object.get() == AttiranceLastObj; }))
+        AttiranceLastObj = nullptr;
+    Electric_ExtractionDesObjets();
+    for (size_t i = Electric_List_Objet_Schema.size(); i-- > 0;)
+        if (i < Electric_List_Objet_Schema.size() && Electric_List_Objet_Schema[i]->Potentiel_L == 0)
+            Electric_Verif_ObjetL(*Electric_List_Objet_Schema[i]);
+    // Board entries are checked again by group: a board object keeps the net
+    // of its group, so a net test would skip the groups the delete cleared.
+    for (size_t i = Electric_List_Objet_Routage.size(); i-- > 0;)
+        if (i < Electric_List_Objet_Routage.size() && Electric_List_Objet_Routage[i]->Potentiel_R == 0)
+            Electric_Verif_ObjetR(*Electric_List_Objet_Routage[i]);
+    ObjetsSelectionnes.clear();
+    Modifie = true;
+    return removed;
+}
+
+void Class_Document::Selection_Translater(int32_t dx, int32_t dy, bool side)
+{
+    MethodesGlobales::Obj_Translation(ObjetsSelectionnes, dx, dy, side);
+    Selection_Translater_VerifElec(side);
+}
+
+void Class_Document::Selection_Tourner(int32_t cx, int32_t cy, int32_t degrees, bool side)
+{
+    Annuler_Sauver();
+    if (degrees == 0)
+        return;
+    MethodesGlobales::Obj_Tourner(ObjetsSelectionnes, cx, cy, degrees, side);
+    if (side)
+        Electric_Potentiel_Selection_L();
+    else
+        Electric_Potentiel_Selection_R();
+    Modifie = true;
+}
+
+void Class_Document::Selection_Miroir(int32_t cx, int32_t cy, bool horizontal, bool side)
+{
+    Annuler_Sauver();
+    MethodesGlobales::Obj_Miroir(ObjetsSelectionnes, cx, cy, horizontal, side);
+    if (side)
+        Electric_Potentiel_Selection_L();
+    else
+        Electric_Potentiel_Selection_R();
+    Modifie = true;
+}
+
+// Schematic clones go down by as much as they go right; board clones only
+// go right.
+void Class_Document::Selection_Dupliquer()
+{
+    Annuler_Sauver();
+    const int32_t dxL = Variables::DupliqueADroite ? gridStep(true) : 0;
+    const int32_t dyL = Variables::DupliqueEnBas ? dxL : 0;
+    const int32_t dxR = Variables::DupliqueADroite ? gridStep(false) : 0;
+    std::vector<ZeSuperObjet*> clones;
+    for (ZeSuperObjet* source : ObjetsSelectionnes) {
+        std::unique_ptr<ZeSuperObjet> clone = source->Cloner();
+        if (clone == nullptr)
+            continue;
+        clone->Translater(dxL, dyL, true);
+        clone->Translater(dxR, 0, false);
+        clone->CalcMinMax();
+        if (ZeSuperObjet* added = Objet_Ajouter(std::move(clone), true))
+            clones.push_back(added);
+    }
+    Selection_Desselectionner();
+    for (ZeSuperObjet* clone : clones)
+        Selectionner_InvEtat(clone);
+    Electric_Potentiel_Selection_L();
+    Electric_Potentiel_Selection_R();
+    Modifie = true;
+}
+
+void Class_Document::Selection_Assembler()
+{
+    if (ObjetsSelectionnes.size() < 2 && !Keyboard::optionKeyDown()) {
+        MethodesGlobales::Erreur(QStringLiteral("Create a group needs at least 2 objects."), QString(), 3);
+        return;
+    }
+    Annuler_Sauver();
+    auto group = std::make_unique<ZeEnsemble>(this);
+    // The members leave with their nets dropped; the group's check gives
+    // them their nets again.
+    for (auto& member : removeSelection()) {
+        member->Desselectionner();
+        group->SousObjets.push_back(std::move(member));
+    }
+    group->CalcMinMax();
+    // An empty group registers nothing, and the check would take it for a
+    // degenerate one.
+    const bool check = !group->SousObjets.empty();
+    ZeSuperObjet* added = Objet_Ajouter(std::move(group), check);
+    if (added != nullptr) {
+        ObjetsSelectionnes.push_back(added);
+        added->Selectionner();
+    }
+    Modifie = true;
+}
+
+void Class_Document::Selection_Dissocier()
+{
+    Annuler_Sauver();
+    int32_t dissolved = 0;
+    for (size_t i = 0; i < ObjetsSelectionnes.size();) {
+        ZeSuperObjet* entry = ObjetsSelectionnes[i];
+        if (dynamic_cast<ZeEnsemble*>(entry) == nullptr) {
+            entry->Desselectionner();
+            ObjetsSelectionnes.erase(ObjetsSelectionnes.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        entry->Dissocier();
+        ++dissolved;
+        ++i;
+    }
+    removeSelection();
+    purgeObjects();
+    Modifie = true;
+    MethodesGlobales::Message(QString::number(dissolved)
+        + LANGAGE::Langue(QStringLiteral(" Groups dissociated."), QStringLiteral("document")));
+}
+
+void Class_Document::Purger()
+{
+    Annuler_Sauver();
+    purgeObjects();
+}
+
+// The electrical lists are rebuilt at once: they must not keep the objects removed.
+void Class_Document::purgeObjects()
+{
+    Selection_Desselectionner();
+    for (size_t i = 0; i < Objets.size();) {
+        if (!Objets[i]->Purger()) {
+            ++i;
+            continue;
+        }
+        if (Objets[i].get() == AttiranceLastObj)
+            AttiranceLastObj = nullptr;
+        Objets.erase(Objets.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    Electric_ExtractionDesObjets();
+}
+
+void Class_Document::Selection_Biseauter()
+{
+    Annuler_Sauver();
+    for (ZeSuperObjet* object : ObjetsSelectionnes)
+        object->Biseauter(Variables::PasBiseau, 0, 0);
+    Electric_Potentiel_Selection_R();
+    if (!ObjetsSelectionnes.empty())
+        Modifie = true;
+}
+
+void Class_Document::BiseauterPoint(int32_t x, int32_t y)
+{
+    std::vector<ZeSuperObjet*> changed;
+    for (const auto& object : Objets)
+        if (object->BiseauterAuPoint(Variables::PasBiseau, x, y))
+            changed.push_back(object.get());
+    if (!changed.empty())
+        recomputeCopperGroups(changed);
+    Modifie = true;
+}
+
+// The copper-group recomputation works on the marked entries: the objects
+// carry the mark for the time of the call, the selection's own groups being
+// recomputed too.
+void Class_Document::recomputeCopperGroups(const std::vector<ZeSuperObjet*>& objects)
+{
+    std::vector<ZeSuperObjet*> marked;
+    for (ZeSuperObjet* object : objects) {
+        if (!object->IsSelected) {
+            object->IsSelected = true;
+            marked.push_back(object);
+        }
+    }
+    Electric_Potentiel_Selection_R();
+    for (ZeSuperObjet* object : marked)
+        object->IsSelected = false;
+}
+
+void Class_Document::Selection_Copier()
+{
+    for (ZeSuperObjet* object : ObjetsSelectionnes)
+        if (auto clone = object->Cloner())
+            Variables::ObjetsCopier.push_back(std::move(clone));
+}
+
+void Class_Document::Selection_ModifObjets(int32_t code, int32_t value)
+{
+    for (ZeSuperObjet* object : ObjetsSelectionnes)
+        object->ChangerProprietes(code, value);
+}
+
+void Class_Document::Selection_AfficherProprietes()
+{
+    PropertiesDialog* dialog = PropertiesDialog::current();
+    if (NmbOBJSel() > 0 && dialog != nullptr)
+        dialog->Charger_Objets(ObjetsSelectionnes);
+}
+
+void Class_Document::SetOrigine(int32_t x, int32_t y, bool side)
+{
+    ClassPage& page = side ? *PageL : *PageR;
+    page.OrigineX = x;
+    page.OrigineY = y;
+}
+
+void Class_Document::Echelle(int32_t factor, bool side)
+{
+    for (const auto& object : Objets)
+        object->Zoomer(factor, factor, 0, 0, side);
+}
