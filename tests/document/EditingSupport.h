@@ -70,9 +70,9 @@ private:
 };
 
 // Records the redraws the document asks of its window.
-class DrawingWindow : public FakeWindow {
+class RedrawLogWindow : public FakeWindow {
 public:
-    DrawingWindow()
+    RedrawLogWindow()
         : FakeWindow(log)
     {
     }
@@ -157,6 +157,6 @@ protected:
     RecordingStatusLine status;
     GlobalsGuard settings;
     DocumentGlobalsGuard globals;
-    DrawingWindow window;
+    RedrawLogWindow window;
     Class_Document doc;
 };
