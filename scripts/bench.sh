@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the program in Release (in build-rel/) and runs the board
+# benchmarks: save, load, memory, connectivity, Gerber and redraw of a
+# generated board of user size. Arguments go to every benchmark, e.g.
+# --benchmark_filter=Load.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+export QT_QPA_PLATFORM=offscreen
+cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build-rel --parallel "$(nproc)" --target bench_board_file bench_board_nets bench_board_gerber bench_board_draw
+for bench in build-rel/bin/bench_board_*; do
+  "$bench" "$@"
+done
