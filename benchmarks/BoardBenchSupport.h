@@ -17,7 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
+#include <cstdio>
 
 namespace BoardBench {
 
@@ -60,6 +60,9 @@ inline int run(int argc, char** argv)
     QGuiApplication application(argc, argv);
     Variables::DossierData = Files::dataFolder() + QStringLiteral("English/");
     Polices::OuvrirPolice(QStringLiteral("default"));
+    if (Polices::glyphe('A') == nullptr)
+        std::fprintf(
+            stderr, "No stroke font in %s: the board texts have no strokes.\n", qPrintable(Variables::DossierData));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
