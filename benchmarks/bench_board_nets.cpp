@@ -9,10 +9,22 @@
 
 namespace {
 
+// One board, checked once, for every run: the check takes seconds while it
+// compares every pair of objects. Each benchmark leaves its nets as it found them.
+const BoardGenerator::Board& checkedBoard()
+{
+    static const BoardGenerator::Board board = [] {
+        BoardGenerator::Board made = BoardBench::usersBoard();
+        Variables::VoirChevelu = false;
+        VerifDeFond(*made.document, true, true, true).Event_Run();
+        return made;
+    }();
+    return board;
+}
+
 void BM_WholeCheck(benchmark::State& state)
 {
-    const BoardGenerator::Board board = BoardBench::usersBoard();
-    Variables::VoirChevelu = false;
+    const BoardGenerator::Board& board = checkedBoard();
     for (auto _ : state)
         VerifDeFond(*board.document, true, true, true).Event_Run();
     state.counters["nets"] = static_cast<double>(board.document->Electric_Potentiels.size());
@@ -20,23 +32,19 @@ void BM_WholeCheck(benchmark::State& state)
 
 void BM_Ratsnest(benchmark::State& state)
 {
-    const BoardGenerator::Board board = BoardBench::usersBoard();
-    Variables::VoirChevelu = false;
-    VerifDeFond(*board.document, true, true, true).Event_Run();
+    const BoardGenerator::Board& board = checkedBoard();
     for (auto _ : state)
         board.document->Electric_Chevelu(true);
     state.counters["lines"] = static_cast<double>(board.document->Objets_Cheveux.size());
-    Variables::VoirChevelu = false;
+    board.document->Electric_Chevelu(false);
 }
 
 // A short stub from a routed pad's centre, up and left into free board: it
 // joins that pad's copper group.
 void BM_AddedObjectNets(benchmark::State& state)
 {
-    const BoardGenerator::Board board = BoardBench::usersBoard();
+    const BoardGenerator::Board& board = checkedBoard();
     Class_Document& doc = *board.document;
-    Variables::VoirChevelu = false;
-    VerifDeFond(doc, true, true, true).Event_Run();
     const ZeLien& pad = *board.shortedLinks.front(); // at the pad's centre
     for (auto _ : state) {
         state.PauseTiming();
