@@ -145,6 +145,7 @@ template <class T> void BoardGenerator::shuffle(std::vector<T>& items)
 
 BoardGenerator::Board BoardGenerator::build()
 {
+    random.seed(options.seed);
     board = Board();
     board.document = std::make_unique<Class_Document>();
     doc = board.document.get();

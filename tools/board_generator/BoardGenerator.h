@@ -57,7 +57,7 @@ public:
     BoardGenerator();
     explicit BoardGenerator(const Options& options);
 
-    // A new document, not yet checked for nets.
+    // A new document, not yet checked for nets; the same at every call.
     Board build();
 
     // Every object of the document, group members at every depth included.
