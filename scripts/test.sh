@@ -13,6 +13,6 @@ cmake -S . -B build-check -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DE
 cmake --build build-check --parallel "$(nproc)"
 for bench in build-check/bin/bench_*; do
   [ -x "$bench" ] || continue
-  "$bench" --benchmark_min_time=0.000001 >/dev/null
+  ONDES_BENCH_SMALL=1 "$bench" --benchmark_min_time=0.000001 >/dev/null
 done
 ctest --test-dir build-check --output-on-failure --parallel "$(nproc)" --timeout 300

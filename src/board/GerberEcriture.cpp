@@ -6,7 +6,6 @@
 #include "objects/ZeSuperObjet.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace GerberEcriture {
 
@@ -18,10 +17,38 @@ QString Nettoyer(const QString& text)
     return clean;
 }
 
+namespace {
+
+// Longest coordinate: a sign and the 20 digits of 2^64.
+constexpr int TailleCoordonnee = 21;
+
+// Writes the coordinate at out and returns the end. Digits by hand: a board
+// writes tens of thousands of them and a formatted QString each costs most
+// of an export.
+char* ecrireCoordonnee(char* out, int64_t micrometres)
+{
+    uint64_t value = micrometres < 0 ? 0 - static_cast<uint64_t>(micrometres) : static_cast<uint64_t>(micrometres);
+    char digits[20];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    if (micrometres < 0)
+        *out++ = '-';
+    for (int i = count; i < 6; ++i)
+        *out++ = '0';
+    while (count > 0)
+        *out++ = digits[--count];
+    return out;
+}
+
+} // namespace
+
 QString Coordonnee(int64_t micrometres)
 {
-    const QString digits = QStringLiteral("%1").arg(static_cast<qulonglong>(std::llabs(micrometres)), 6, 10, QLatin1Char('0'));
-    return micrometres < 0 ? QLatin1Char('-') + digits : digits;
+    char text[TailleCoordonnee];
+    return QString::fromLatin1(text, ecrireCoordonnee(text, micrometres) - text);
 }
 
 QString Coordonnee(double micrometres)
@@ -41,7 +68,17 @@ int32_t HauteurPage(const ZeSuperObjet& object)
 QString Point(const ZeSuperObjet& object, int32_t x, int32_t y, const QString& operation)
 {
     const int64_t fileY = static_cast<int64_t>(HauteurPage(object)) - y;
-    return QLatin1Char('X') + Coordonnee(int64_t { x }) + QLatin1Char('Y') + Coordonnee(fileY) + operation;
+    char text[2 * TailleCoordonnee + 2];
+    char* end = text;
+    *end++ = 'X';
+    end = ecrireCoordonnee(end, x);
+    *end++ = 'Y';
+    end = ecrireCoordonnee(end, fileY);
+    QString point;
+    point.reserve((end - text) + operation.size());
+    point.append(QLatin1StringView(text, end - text));
+    point.append(operation);
+    return point;
 }
 
 QString Commentaire(const ZeSuperObjet& object, const QString& word, const QString& ending)

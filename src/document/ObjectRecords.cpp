@@ -74,6 +74,13 @@ std::vector<ObjectRecords::Entry> ObjectRecords::entries()
 
 const ObjectRecords::Entry* ObjectRecords::find(const QString& tag)
 {
+    // The writer's own spelling first, which costs no case folding: a board
+    // reads tens of thousands of records. No two built-in tags differ only
+    // in case, so the entry found is the one the scan below would give.
+    for (const Entry& entry : builtIn()) {
+        if (tag == QLatin1StringView(entry.tag))
+            return &entry;
+    }
     for (const Entry& entry : builtIn()) {
         if (TextTools::equalsIgnoreCase(tag, QLatin1String(entry.tag)))
             return &entry;

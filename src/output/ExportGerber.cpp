@@ -41,20 +41,47 @@ void ExportGerber::Executer(Class_Document* document)
     const QString origin = CR + QStringLiteral("X0Y0D02* G04 ") + L(QStringLiteral("Return to origin")) + QStringLiteral("*");
     QString body;
     QString text;
+    bool exported = false;
+    const bool toFiles = controles.BoutonDestination(ExportGerberControles::Document);
     for (int32_t i = document->lastLayerIndex(); i >= 0; --i) {
         if (exportee(*document, i, mode)) {
             table.DerniereOuverture = TableOuvertures::AucuneOuverture;
-            body += sectionCouche(*document, i) + CR + mask;
-            text = entete(*document) + listeOuvertures() + origin + body + origin + CR + QStringLiteral("M02*") + CR;
-            if (controles.BoutonDestination(ExportGerberControles::Document)) {
+            // Appended in place: a board's layers run to megabytes, and
+            // every temporary concatenation would copy them again.
+            body += sectionCouche(*document, i);
+            body += CR;
+            body += mask;
+            exported = true;
+            if (toFiles) {
+                text = fichier(*document, origin, body);
                 enregistrer(*document, i, text);
                 body.clear();
             }
         }
         EventLoop::yield();
     }
-    if (controles.BoutonDestination(ExportGerberControles::PressePapiers))
+    if (controles.BoutonDestination(ExportGerberControles::PressePapiers)) {
+        // Only the last text goes to the clipboard: it is put together once.
+        if (exported && !toFiles)
+            text = fichier(*document, origin, body);
         destination.PressePapiers(text);
+    }
+}
+
+QString ExportGerber::fichier(const Class_Document& document, const QString& origin, const QString& body) const
+{
+    const QString head = entete(document) + listeOuvertures();
+    const QString end = QStringLiteral("M02*");
+    QString text;
+    text.reserve(head.size() + 2 * origin.size() + body.size() + end.size() + 2 * CR.size());
+    text += head;
+    text += origin;
+    text += body;
+    text += origin;
+    text += CR;
+    text += end;
+    text += CR;
+    return text;
 }
 
 bool ExportGerber::exportee(const Class_Document& document, int32_t layer, int32_t mode) const

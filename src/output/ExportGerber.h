@@ -24,6 +24,8 @@ private:
     QString entete(const Class_Document& document) const;
     QString sectionCouche(Class_Document& document, int32_t layer) const;
     QString listeOuvertures() const;
+    // A whole file: the header, the apertures used so far and the body between two returns to the origin.
+    QString fichier(const Class_Document& document, const QString& origin, const QString& body) const;
     void enregistrer(const Class_Document& document, int32_t layer, const QString& text);
 
     const ExportGerberControles& controles;

@@ -1,0 +1,80 @@
+#pragma once
+
+// What the board benchmarks share: an offscreen GUI application (pictures
+// and fonts need one), the stroke font of the data folder, the generated
+// boards and the resident memory of the process.
+
+#include "board/Polices.h"
+#include "board_generator/BoardGenerator.h"
+#include "core/Variables.h"
+#include "document/Class_Document.h"
+#include "objects/ZeSuperObjet.h"
+#include "platform/ByteReader.h"
+#include "platform/Files.h"
+
+#include <QFile>
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace BoardBench {
+
+// 25 x 20 components: 2,000 pads, 8,000 track segments, 500 nets. The test
+// script, which runs each benchmark once only to keep it working, sets
+// ONDES_BENCH_SMALL=1 for a board a fifth of the size: the sanitizer build
+// would take minutes over the whole connectivity check.
+inline BoardGenerator::Board usersBoard()
+{
+    BoardGenerator::Options options;
+    if (qEnvironmentVariableIntValue("ONDES_BENCH_SMALL") != 0)
+        options.rowGroups = 1;
+    return BoardGenerator(options).build();
+}
+
+// Reads a saved document as the opener does, after its format header.
+inline bool load(Class_Document& document, const QByteArray& bytes)
+{
+    ByteReader stream(bytes);
+    stream.readString();
+    return document.Fichier_LireComplet(stream, false);
+}
+
+// VmRSS of /proc/self/status, in kilobytes; 0 where there is none.
+inline int64_t residentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toLongLong();
+    return 0;
+}
+
+inline int run(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    Variables::DossierData = Files::dataFolder() + QStringLiteral("English/");
+    Polices::OuvrirPolice(QStringLiteral("default"));
+    if (Polices::glyphe('A') == nullptr)
+        std::fprintf(
+            stderr, "No stroke font in %s: the board texts have no strokes.\n", qPrintable(Variables::DossierData));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace BoardBench
+
+#define ONDES_BOARD_BENCHMARK_MAIN()                                                                                   \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        return BoardBench::run(argc, argv);                                                                            \
+    }

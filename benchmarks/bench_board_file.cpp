@@ -1,0 +1,102 @@
+// Save and load of a user-sized board, to and from memory and a file, and
+// the memory the loaded document takes.
+
+#include "BoardBenchSupport.h"
+
+#include "platform/Files.h"
+
+#include <QTemporaryDir>
+
+#include <malloc.h>
+
+namespace {
+
+void BM_SaveToBytes(benchmark::State& state)
+{
+    const BoardGenerator::Board board = BoardBench::usersBoard();
+    int64_t size = 0;
+    for (auto _ : state) {
+        const QByteArray bytes = board.document->Fichier_Contenu();
+        size = bytes.size();
+        benchmark::DoNotOptimize(bytes.constData());
+    }
+    state.counters["objects"] = static_cast<double>(BoardGenerator::countObjects(*board.document));
+    state.SetBytesProcessed(state.iterations() * size);
+}
+
+void BM_SaveToFile(benchmark::State& state)
+{
+    const BoardGenerator::Board board = BoardBench::usersBoard();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Board.OND"));
+    for (auto _ : state)
+        if (!Files::writeAtomically(path, board.document->Fichier_Contenu()))
+            state.SkipWithError("the file could not be written");
+}
+
+void BM_LoadFromBytes(benchmark::State& state)
+{
+    const QByteArray bytes = BoardBench::usersBoard().document->Fichier_Contenu();
+    for (auto _ : state) {
+        Class_Document doc;
+        if (!BoardBench::load(doc, bytes))
+            state.SkipWithError("the document could not be read");
+        state.PauseTiming(); // the document's destruction is not the load
+        doc.Objets.clear();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+void BM_LoadFromFile(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Board.OND"));
+    Files::writeAtomically(path, BoardBench::usersBoard().document->Fichier_Contenu());
+    for (auto _ : state) {
+        QByteArray bytes;
+        Class_Document doc;
+        if (!Files::readAll(path, bytes) || !BoardBench::load(doc, bytes))
+            state.SkipWithError("the file could not be read");
+        state.PauseTiming();
+        doc.Objets.clear();
+        state.ResumeTiming();
+    }
+}
+
+// The resident memory the loaded document adds, and the heap it holds. The
+// generator's own document is freed and the heap trimmed first, so that the
+// load cannot reuse memory already counted as resident.
+void BM_LoadedDocumentMemory(benchmark::State& state)
+{
+    const QByteArray bytes = BoardBench::usersBoard().document->Fichier_Contenu();
+    malloc_trim(0);
+    double resident = 0;
+    double heap = 0;
+    for (auto _ : state) {
+        const int64_t before = BoardBench::residentKilobytes();
+        const size_t heapBefore = mallinfo2().uordblks;
+        auto doc = std::make_unique<Class_Document>();
+        if (!BoardBench::load(*doc, bytes))
+            state.SkipWithError("the document could not be read");
+        resident = static_cast<double>(BoardBench::residentKilobytes() - before) / 1024.0;
+        heap = static_cast<double>(mallinfo2().uordblks - heapBefore) / (1024.0 * 1024.0);
+        state.PauseTiming();
+        doc.reset();
+        malloc_trim(0);
+        state.ResumeTiming();
+    }
+    state.counters["resident_MB"] = resident;
+    state.counters["heap_MB"] = heap;
+}
+
+} // namespace
+
+// Memory first, while the heap is still small.
+BENCHMARK(BM_LoadedDocumentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveToBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadFromBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadFromFile)->Unit(benchmark::kMillisecond);
+
+ONDES_BOARD_BENCHMARK_MAIN();
