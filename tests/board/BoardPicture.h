@@ -5,6 +5,7 @@
 // read, and a glyph made of one stroke.
 
 #include "BoardTestState.h"
+#include "GlobalsGuard.h"
 #include "board/Polices.h"
 #include "board/ZeRoutageCourbe.h"
 #include "core/Variables.h"
@@ -55,12 +56,15 @@ protected:
     BoardPicture()
         : image(Taille, Taille, QImage::Format_RGB32)
     {
-        Variables::Color_SelectedObjets = Selection;
-        Variables::Color_LightedObjets = QColor(255, 0, 204);
-        Variables::Color_SelectedPotential = QColor(255, 0, 255);
-        Variables::PrintR_Res = 10; // 100 µm a pixel
-        Variables::IMP_PointMin = 1;
-        Variables::ImprimeEnCouleur = false;
+        settings.set(Variables::Color_SelectedObjets, Selection);
+        settings.set(Variables::Color_LightedObjets, QColor(255, 0, 204));
+        settings.set(Variables::Color_SelectedPotential, QColor(255, 0, 255));
+        settings.set(Variables::PrintR_Res, 10); // 100 µm a pixel
+        settings.set(Variables::IMP_PointMin, 1);
+        settings.set(Variables::ImprimeEnCouleur, false);
+        settings.set(Variables::Texte_Hauteur, Variables::Texte_Hauteur);
+        settings.set(Variables::Texte_Largeur, Variables::Texte_Largeur);
+        settings.set(Variables::Texte_EpaisseurT, Variables::Texte_EpaisseurT);
         image.fill(Fond);
         port = std::make_unique<Graphics>(&image);
         Polices::vider(); // texts get only the glyphs a test gives them
@@ -69,15 +73,6 @@ protected:
     {
         port.reset();
         Polices::vider();
-        Variables::Color_SelectedObjets = saved.selected;
-        Variables::Color_LightedObjets = saved.lighted;
-        Variables::Color_SelectedPotential = saved.potential;
-        Variables::PrintR_Res = saved.resolution;
-        Variables::IMP_PointMin = saved.thinnest;
-        Variables::ImprimeEnCouleur = saved.colour;
-        Variables::Texte_Hauteur = saved.textHeight;
-        Variables::Texte_Largeur = saved.textWidth;
-        Variables::Texte_EpaisseurT = saved.textStroke;
     }
 
     const QImage& drawn()
@@ -112,21 +107,9 @@ protected:
         image.fill(Fond);
     }
 
+    GlobalsGuard settings;
     BoardTestState state;
     Class_Document doc;
     QImage image;
     std::unique_ptr<Graphics> port;
-
-private:
-    struct {
-        QColor selected = Variables::Color_SelectedObjets;
-        QColor lighted = Variables::Color_LightedObjets;
-        QColor potential = Variables::Color_SelectedPotential;
-        int32_t resolution = Variables::PrintR_Res;
-        int32_t thinnest = Variables::IMP_PointMin;
-        bool colour = Variables::ImprimeEnCouleur;
-        int32_t textHeight = Variables::Texte_Hauteur;
-        int32_t textWidth = Variables::Texte_Largeur;
-        int32_t textStroke = Variables::Texte_EpaisseurT;
-    } saved;
 };

@@ -6,6 +6,7 @@
 
 #include "CoreTestState.h"
 #include "DocumentDoubles.h"
+#include "GlobalsGuard.h"
 #include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutagePastille.h"
 #include "core/Variables.h"
@@ -47,27 +48,6 @@ inline ::testing::AssertionResult netsConsistent(const Class_Document& doc)
     }
     return ::testing::AssertionSuccess();
 }
-
-// Sets globals for one test and puts the previous values back afterwards.
-class GlobalsGuard {
-public:
-    GlobalsGuard() = default;
-    GlobalsGuard(const GlobalsGuard&) = delete;
-    GlobalsGuard& operator=(const GlobalsGuard&) = delete;
-    ~GlobalsGuard()
-    {
-        for (auto restore = restores.rbegin(); restore != restores.rend(); ++restore)
-            (*restore)();
-    }
-    template <class T> void set(T& global, T value)
-    {
-        restores.push_back([&global, old = global] { global = old; });
-        global = value;
-    }
-
-private:
-    std::vector<std::function<void()>> restores;
-};
 
 // Records the redraws the document asks of its window.
 class RedrawLogWindow : public FakeWindow {

@@ -6,6 +6,7 @@
 
 #include "CoreTestState.h"
 #include "DocumentDoubles.h"
+#include "GlobalsGuard.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "document/DocumentWindow.h"
@@ -16,56 +17,29 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <tuple>
-#include <type_traits>
 
-// The settings the selection reads, and their values.
-inline auto selectionSettings()
-{
-    return std::tie(Variables::MontrerPotentiel, Variables::SelectionCoucheSeulement, Variables::AttiranceMicroM,
-        Variables::EtatSouris, Variables::VoirLesLiens, Variables::Orthogonalite, Variables::Biseautomatique,
-        Variables::Attirance_Polygones, Variables::Attirance_ToutesCouches, Variables::EpaisseurRoute,
-        Variables::Texte_Hauteur, Variables::Texte_Largeur, Variables::FormePleine, Variables::PastilleLargeur,
-        Variables::PastilleHauteur, Variables::PastilleTrou);
-}
-
-template <class... T> std::tuple<std::remove_reference_t<T>...> valuesOf(const std::tuple<T...>& references)
-{
-    return references;
-}
-
-inline auto settingValues()
-{
-    return valuesOf(selectionSettings());
-}
-
-class SelectionSettingsGuard {
+// The settings the selection reads get known values for one test.
+class SelectionSettingsGuard : public GlobalsGuard {
 public:
     SelectionSettingsGuard()
     {
-        Variables::MontrerPotentiel = false;
-        Variables::SelectionCoucheSeulement = false;
-        Variables::AttiranceMicroM = 0;
-        Variables::EtatSouris = 0;
-        Variables::VoirLesLiens = true;
-        Variables::Orthogonalite = false;
-        Variables::Biseautomatique = false;
-        Variables::Attirance_Polygones = false;
-        Variables::Attirance_ToutesCouches = false;
-        Variables::EpaisseurRoute = 500;
-        Variables::Texte_Hauteur = 2000;
-        Variables::Texte_Largeur = 1000;
-        Variables::FormePleine = false;
-        Variables::PastilleLargeur = 2000;
-        Variables::PastilleHauteur = 2000;
-        Variables::PastilleTrou = 700;
+        set(Variables::MontrerPotentiel, false);
+        set(Variables::SelectionCoucheSeulement, false);
+        set(Variables::AttiranceMicroM, 0);
+        set(Variables::EtatSouris, 0);
+        set(Variables::VoirLesLiens, true);
+        set(Variables::Orthogonalite, false);
+        set(Variables::Biseautomatique, false);
+        set(Variables::Attirance_Polygones, false);
+        set(Variables::Attirance_ToutesCouches, false);
+        set(Variables::EpaisseurRoute, 500);
+        set(Variables::Texte_Hauteur, 2000);
+        set(Variables::Texte_Largeur, 1000);
+        set(Variables::FormePleine, false);
+        set(Variables::PastilleLargeur, 2000);
+        set(Variables::PastilleHauteur, 2000);
+        set(Variables::PastilleTrou, 700);
     }
-    ~SelectionSettingsGuard() { selectionSettings() = saved; }
-    SelectionSettingsGuard(const SelectionSettingsGuard&) = delete;
-    SelectionSettingsGuard& operator=(const SelectionSettingsGuard&) = delete;
-
-private:
-    decltype(settingValues()) saved = settingValues();
 };
 
 // Every object is in the list exactly when it is marked, and at most once.
