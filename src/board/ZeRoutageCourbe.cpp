@@ -5,6 +5,7 @@
 #include "core/Mesures.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
+#include "objects/BoiteContact.h"
 #include "objects/Geometrie.h"
 #include "objects/PropertiesDialog.h"
 #include "objects/SizesPalette.h"
@@ -392,4 +393,12 @@ void ZeRoutageCourbe::Event_ExportGerber(QString& text, int32_t layer)
         text += GerberEcriture::Point(*this, X[i], Y[i], QStringLiteral("D01*"));
         EventLoop::yield();
     }
+}
+
+bool ZeRoutageCourbe::Electric_Boite(bool SchemaView, BoiteContact& box) const
+{
+    box = {};
+    if (!SchemaView)
+        box.inclure(X, Y);
+    return true;
 }

@@ -6,11 +6,13 @@
 #include "core/Mesures.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
+#include "objects/BoiteContact.h"
 #include "objects/Geometrie.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
 #include "platform/SafeMath.h"
 
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -230,4 +232,18 @@ void ZeRoutagePastille::Event_ExportGerber(QString& text, int32_t layer)
         return;
     }
     text += GerberEcriture::Point(*this, X, Y, QStringLiteral("D03*"));
+}
+
+// The rectangle is measured in halves, the octagon's corners truncated: one
+// micrometre more on each side holds both.
+bool ZeRoutagePastille::Electric_Boite(bool SchemaView, BoiteContact& box) const
+{
+    box = {};
+    if (SchemaView)
+        return true;
+    const int64_t dx = std::llabs(int64_t { Largeur }) / 2 + 1;
+    const int64_t dy = std::llabs(int64_t { Hauteur }) / 2 + 1;
+    box.inclure(X - dx, Y - dy);
+    box.inclure(X + dx, Y + dy);
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include "board/GerberEcriture.h"
 #include "board/TableOuvertures.h"
+#include "objects/BoiteContact.h"
 #include "platform/EventLoop.h"
 #include "board/BoardLayerRules.h"
 #include "core/Variables.h"
@@ -235,4 +236,12 @@ void ZeRoutagePolygone::Event_ExportGerber(QString& text, int32_t layer)
     }
     if (Plein)
         text += QStringLiteral(" G37*");
+}
+
+bool ZeRoutagePolygone::Electric_Boite(bool SchemaView, BoiteContact& box) const
+{
+    box = {};
+    if (!SchemaView)
+        box.inclure(X, Y);
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include "board/GerberEcriture.h"
 #include "board/TableOuvertures.h"
+#include "objects/BoiteContact.h"
 #include "platform/EventLoop.h"
 #include "board/BoardLayerRules.h"
 #include "core/Variables.h"
@@ -139,4 +140,14 @@ void ZeRoutageRond::Event_ExportGerber(QString& text, int32_t layer)
     }
     if (Plein)
         text += QStringLiteral(" G37*");
+}
+
+bool ZeRoutageRond::Electric_Boite(bool SchemaView, BoiteContact& box) const
+{
+    box = {};
+    if (!SchemaView) {
+        box.inclure(X, Y);
+        box.inclure(int64_t { X } + Largeur, int64_t { Y } + Hauteur);
+    }
+    return true;
 }
