@@ -63,11 +63,23 @@ void remplir(Class_Document& doc)
     }
 }
 
+// One track along each row and one down the first column join everything
+// into one copper group: the worst case of groups that grow object by object.
+void joindreLesRangees(Class_Document& doc)
+{
+    const int32_t rows = Nets / (Colonnes / 4);
+    for (int32_t row = 0; row < rows; ++row)
+        segment(doc, 0, row * Pas, (Colonnes - 1) * Pas, row * Pas);
+    segment(doc, 0, 0, 0, (rows - 1) * Pas);
+}
+
 struct Carte {
-    Carte()
+    explicit Carte(bool joined = false)
     {
         Variables::PastilleLargeur = Variables::PastilleHauteur = 1600;
         remplir(doc);
+        if (joined)
+            joindreLesRangees(doc);
         VerifDeFond(doc, true, true, true).Event_Run();
     }
     Class_Document doc;
@@ -80,6 +92,14 @@ void BM_VerificationComplete(benchmark::State& state)
         VerifDeFond(carte.doc, true, true, true).Event_Run();
     state.counters["objets"] = static_cast<double>(carte.doc.Objets.size());
     state.counters["nets"] = static_cast<double>(carte.doc.Electric_Potentiels.size());
+}
+
+void BM_VerificationUnGroupe(benchmark::State& state)
+{
+    Carte carte(true);
+    for (auto _ : state)
+        VerifDeFond(carte.doc, true, true, true).Event_Run();
+    state.counters["groupes"] = static_cast<double>(carte.doc.Electric_Groupes_Pistes.size());
 }
 
 void BM_Chevelu(benchmark::State& state)
@@ -118,6 +138,7 @@ void BM_AjoutPiste(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_VerificationComplete)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VerificationUnGroupe)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Chevelu)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AjoutPiste)->Unit(benchmark::kMicrosecond);
 

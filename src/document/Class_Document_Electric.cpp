@@ -50,35 +50,6 @@ void changerPotentielIndexe(Class_Document& document, IndexPotentiels& index, in
     index.RenommerL(oldNet, newNet);
 }
 
-// The nets of a group's members, 0 left out; the order does not matter to
-// the flags set from them.
-std::vector<int32_t> potentielsDuGroupe(Class_Document& document, IndexPotentiels& index, int32_t group)
-{
-    std::vector<int32_t> nets;
-    for (const uint32_t i : index.MembresGroupe(group))
-        MethodesGlobales::Table_Ajoute_Entree(nets, document.Electric_List_Objet_Routage[i]->Potentiel_L);
-    std::erase(nets, 0);
-    return nets;
-}
-
-// The group's net as Electric_Groupe_DonnerPotentiel picks it: from the
-// member nearest the end of the board list, a link first; 0 when none.
-int32_t potentielDuGroupe(Class_Document& document, IndexPotentiels& index, int32_t group)
-{
-    int64_t link = -1;
-    int64_t any = -1;
-    for (const uint32_t i : index.MembresGroupe(group)) {
-        const ZeSuperObjet& member = *document.Electric_List_Objet_Routage[i];
-        if (member.Potentiel_L == 0)
-            continue;
-        any = std::max<int64_t>(any, i);
-        if (member.Schema)
-            link = std::max<int64_t>(link, i);
-    }
-    const int64_t chosen = link >= 0 ? link : any;
-    return chosen < 0 ? 0 : document.Electric_List_Objet_Routage[static_cast<size_t>(chosen)]->Potentiel_L;
-}
-
 } // namespace
 
 int32_t Class_Document::Electric_Potentiel_Nouveau_L(const QString& name)
@@ -182,13 +153,15 @@ void Class_Document::Electric_Potentiel_Changer_R(int32_t oldGroup, int32_t newG
 void Class_Document::Electric_Groupe_DonnerPotentiel(int32_t group)
 {
     if (IndexConnexions != nullptr) {
-        const int32_t net = potentielDuGroupe(*this, *IndexConnexions, group);
+        const int32_t net = IndexConnexions->PotentielDuGroupe(group);
         if (net == 0)
             return;
-        for (const uint32_t i : IndexConnexions->MembresGroupe(group)) {
-            ZeSuperObjet& member = *Electric_List_Objet_Routage[i];
-            if (!member.Schema && member.Potentiel_L != net)
-                IndexConnexions->ChangerL(member, net);
+        if (!IndexConnexions->GroupeUniforme(group, net)) {
+            for (const uint32_t i : IndexConnexions->MembresGroupe(group)) {
+                ZeSuperObjet& member = *Electric_List_Objet_Routage[i];
+                if (!member.Schema && member.Potentiel_L != net)
+                    IndexConnexions->ChangerL(member, net);
+            }
         }
         Electric_DeclarerFini(net);
         return;
@@ -227,7 +200,7 @@ void Class_Document::declarerCourtCircuit(std::vector<int32_t> nets)
 void Class_Document::Electric_DeclarerCC(int32_t group)
 {
     if (IndexConnexions != nullptr) {
-        declarerCourtCircuit(potentielsDuGroupe(*this, *IndexConnexions, group));
+        declarerCourtCircuit(IndexConnexions->PotentielsDuGroupe(group));
         return;
     }
     std::vector<int32_t> nets;
@@ -239,19 +212,19 @@ void Class_Document::Electric_DeclarerCC(int32_t group)
 
 void Class_Document::Electric_DeclarerFini(int32_t net)
 {
-    std::vector<int32_t> groups;
+    size_t count = 0;
     if (IndexConnexions != nullptr) {
-        for (const uint32_t i : IndexConnexions->MembresPotentielR(net))
-            if (groups.size() < 2)
-                MethodesGlobales::Table_Ajoute_Entree(groups, Electric_List_Objet_Routage[i]->Potentiel_R);
+        count = IndexConnexions->NombreDeGroupes(net);
     } else {
+        std::vector<int32_t> groups;
         for (size_t i = Electric_List_Objet_Routage.size(); i-- > 0;)
             if (Electric_List_Objet_Routage[i]->Potentiel_L == net)
                 MethodesGlobales::Table_Ajoute_Entree(groups, Electric_List_Objet_Routage[i]->Potentiel_R);
+        count = groups.size();
     }
     const int32_t index = Electric_Potentiels_trouver_Index(QString(), net);
     if (index >= 0)
-        Electric_Potentiels[index].Finished = groups.size() == 1;
+        Electric_Potentiels[index].Finished = count == 1;
 }
 
 void Class_Document::Electric_FindPL_ReplacePR(int32_t net)

@@ -17,6 +17,20 @@ std::vector<int32_t> numerosDesPotentiels(const Class_Document& document)
     return numbers;
 }
 
+uint64_t cle(int32_t group, int32_t net)
+{
+    return (uint64_t { static_cast<uint32_t>(group) } << 32) | static_cast<uint32_t>(net);
+}
+
+// Lowers one count, forgetting it at zero.
+template <class Map, class Key>
+void retirer(Map& counts, const Key& key)
+{
+    auto found = counts.find(key);
+    if (found != counts.end() && --found->second <= 0)
+        counts.erase(found);
+}
+
 } // namespace
 
 void IndexPotentiels::Seaux::ajouter(uint32_t index, int32_t value)
@@ -86,6 +100,7 @@ IndexPotentiels::IndexPotentiels(Class_Document& document)
         positions.try_emplace(routage[i], std::pair { -1, -1 }).first->second.second = static_cast<int32_t>(i);
         groupes.ajouter(i, routage[i]->Potentiel_R);
         potentielsR.ajouter(i, routage[i]->Potentiel_L);
+        compter(i, routage[i]->Potentiel_R, routage[i]->Potentiel_L);
         if (dynamic_cast<ZeRoutagePastilleEtendue*>(routage[i]) != nullptr)
             relais.push_back(routage[i]);
     }
@@ -185,8 +200,12 @@ const std::vector<uint32_t>& IndexPotentiels::MembresPotentielL(int32_t net)
 void IndexPotentiels::ChangerR(ZeSuperObjet& object, int32_t group)
 {
     auto found = positions.find(&object);
-    if (found != positions.end() && found->second.second >= 0)
-        groupes.deplacer(static_cast<uint32_t>(found->second.second), object.Potentiel_R, group);
+    if (found != positions.end() && found->second.second >= 0 && object.Potentiel_R != group) {
+        const auto index = static_cast<uint32_t>(found->second.second);
+        groupes.deplacer(index, object.Potentiel_R, group);
+        decompter(index, object.Potentiel_R, object.Potentiel_L);
+        compter(index, group, object.Potentiel_L);
+    }
     object.Potentiel_R = group;
 }
 
@@ -196,19 +215,122 @@ void IndexPotentiels::ChangerL(ZeSuperObjet& object, int32_t net)
     if (found != positions.end()) {
         if (found->second.first >= 0)
             potentielsL.deplacer(static_cast<uint32_t>(found->second.first), object.Potentiel_L, net);
-        if (found->second.second >= 0)
-            potentielsR.deplacer(static_cast<uint32_t>(found->second.second), object.Potentiel_L, net);
+        if (found->second.second >= 0 && object.Potentiel_L != net) {
+            const auto index = static_cast<uint32_t>(found->second.second);
+            potentielsR.deplacer(index, object.Potentiel_L, net);
+            decompter(index, object.Potentiel_R, object.Potentiel_L);
+            compter(index, object.Potentiel_R, net);
+        }
     }
     object.Potentiel_L = net;
 }
 
 void IndexPotentiels::RenommerR(int32_t oldGroup, int32_t newGroup)
 {
+    if (oldGroup == newGroup)
+        return;
+    for (const uint32_t i : groupes.membres(oldGroup)) {
+        const int32_t net = doc.Electric_List_Objet_Routage[i]->Potentiel_L;
+        decompter(i, oldGroup, net);
+        compter(i, newGroup, net);
+    }
     groupes.renommer(oldGroup, newGroup);
 }
 
 void IndexPotentiels::RenommerL(int32_t oldNet, int32_t newNet)
 {
+    if (oldNet == newNet)
+        return;
+    for (const uint32_t i : potentielsR.membres(oldNet)) {
+        const int32_t group = doc.Electric_List_Objet_Routage[i]->Potentiel_R;
+        decompter(i, group, oldNet);
+        compter(i, group, newNet);
+    }
     potentielsL.renommer(oldNet, newNet);
     potentielsR.renommer(oldNet, newNet);
+}
+
+void IndexPotentiels::compter(uint32_t index, int32_t group, int32_t net)
+{
+    ++potentielsParGroupe[group][net];
+    ++groupesParPotentiel[net][group];
+    const ZeSuperObjet& member = *doc.Electric_List_Objet_Routage[index];
+    if (!member.Schema) {
+        ++nonLiens[group];
+        ++nonLiensParPotentiel[cle(group, net)];
+    }
+    if (net == 0)
+        return;
+    Meilleurs& best = meilleurs[group];
+    best.tout = std::max<int64_t>(best.tout, index);
+    if (member.Schema)
+        best.lien = std::max<int64_t>(best.lien, index);
+}
+
+void IndexPotentiels::decompter(uint32_t index, int32_t group, int32_t net)
+{
+    auto counts = potentielsParGroupe.find(group);
+    if (counts != potentielsParGroupe.end()) {
+        retirer(counts->second, net);
+        if (counts->second.empty())
+            potentielsParGroupe.erase(counts);
+    }
+    auto groups = groupesParPotentiel.find(net);
+    if (groups != groupesParPotentiel.end()) {
+        retirer(groups->second, group);
+        if (groups->second.empty())
+            groupesParPotentiel.erase(groups);
+    }
+    if (!doc.Electric_List_Objet_Routage[index]->Schema) {
+        retirer(nonLiens, group);
+        retirer(nonLiensParPotentiel, cle(group, net));
+    }
+    auto best = meilleurs.find(group);
+    if (best != meilleurs.end() && (best->second.tout == index || best->second.lien == index))
+        best->second.sale = true;
+}
+
+int32_t IndexPotentiels::PotentielDuGroupe(int32_t group)
+{
+    const auto& list = doc.Electric_List_Objet_Routage;
+    Meilleurs& best = meilleurs[group];
+    if (best.sale) {
+        best = {};
+        for (const uint32_t i : groupes.membres(group)) {
+            if (list[i]->Potentiel_L == 0)
+                continue;
+            best.tout = std::max<int64_t>(best.tout, i);
+            if (list[i]->Schema)
+                best.lien = std::max<int64_t>(best.lien, i);
+        }
+    }
+    const int64_t chosen = best.lien >= 0 ? best.lien : best.tout;
+    return chosen < 0 ? 0 : list[static_cast<size_t>(chosen)]->Potentiel_L;
+}
+
+bool IndexPotentiels::GroupeUniforme(int32_t group, int32_t net)
+{
+    auto total = nonLiens.find(group);
+    if (total == nonLiens.end())
+        return true;
+    auto withNet = nonLiensParPotentiel.find(cle(group, net));
+    return withNet != nonLiensParPotentiel.end() && withNet->second == total->second;
+}
+
+std::vector<int32_t> IndexPotentiels::PotentielsDuGroupe(int32_t group)
+{
+    std::vector<int32_t> nets;
+    auto counts = potentielsParGroupe.find(group);
+    if (counts != potentielsParGroupe.end())
+        for (const auto& [net, count] : counts->second)
+            if (net != 0)
+                nets.push_back(net);
+    std::ranges::sort(nets);
+    return nets;
+}
+
+size_t IndexPotentiels::NombreDeGroupes(int32_t net)
+{
+    auto groups = groupesParPotentiel.find(net);
+    return groups == groupesParPotentiel.end() ? 0 : groups->second.size();
 }

@@ -53,6 +53,16 @@ public:
     // Entries that pass a renumbering on to an object of their own.
     const std::vector<ZeSuperObjet*>& Relais() const { return relais; }
 
+    // The net a group hands to its members: that of the member nearest the
+    // end of the board list that has one, a link first; 0.
+    int32_t PotentielDuGroupe(int32_t group);
+    // True when every board-only member of the group has the net.
+    bool GroupeUniforme(int32_t group, int32_t net);
+    // The nets of a group's members, 0 left out, ascending.
+    std::vector<int32_t> PotentielsDuGroupe(int32_t group);
+    // The number of groups (0 among them) of the board members of a net.
+    size_t NombreDeGroupes(int32_t net);
+
 private:
     // The indexes of a list by one value of their entries.
     struct Seaux {
@@ -63,6 +73,15 @@ private:
         void renommer(int32_t from, int32_t to);
         const std::vector<uint32_t>& membres(int32_t value);
     };
+
+    // Counts of the board entries by group and net, kept with the buckets.
+    struct Meilleurs {
+        int64_t lien = -1;
+        int64_t tout = -1;
+        bool sale = false;
+    };
+    void compter(uint32_t index, int32_t group, int32_t net);
+    void decompter(uint32_t index, int32_t group, int32_t net);
 
     Class_Document& doc;
     bool actif;
@@ -79,5 +98,9 @@ private:
     std::unordered_map<int32_t, std::vector<size_t>> placesGroupes;
     std::unique_ptr<ContactIndex> contactsL;
     std::unique_ptr<ContactIndex> contactsR;
-    const std::vector<uint32_t> aucun;
+    std::unordered_map<int32_t, std::unordered_map<int32_t, int32_t>> potentielsParGroupe;
+    std::unordered_map<int32_t, std::unordered_map<int32_t, int32_t>> groupesParPotentiel;
+    std::unordered_map<int32_t, int32_t> nonLiens; // board-only members of a group
+    std::unordered_map<uint64_t, int32_t> nonLiensParPotentiel; // and of a group and net
+    std::unordered_map<int32_t, Meilleurs> meilleurs;
 };
