@@ -5,6 +5,7 @@
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
+#include "objects/BoiteContact.h"
 #include "objects/Geometrie.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
@@ -300,4 +301,10 @@ void ZeRoutagePastilleEtendue::Event_ExportGerber(QString& text, int32_t layer)
         if (SousObjet != nullptr)
             SousObjet->Exporter_Gerber(text, layer);
     }
+}
+
+bool ZeRoutagePastilleEtendue::Electric_Boite(bool, BoiteContact& box) const
+{
+    box = {};
+    return true;
 }
