@@ -135,12 +135,27 @@ void BM_AjoutPiste(benchmark::State& state)
     }
 }
 
+// One track selected and its nets and groups recomputed, as after a move.
+void BM_SelectionPiste(benchmark::State& state)
+{
+    Carte carte;
+    Class_Document& doc = carte.doc;
+    ZeSuperObjet* track = doc.Objets.back().get();
+    track->Selectionner();
+    doc.ObjetsSelectionnes.push_back(track);
+    for (auto _ : state) {
+        doc.Electric_Potentiel_Selection_L();
+        doc.Electric_Potentiel_Selection_R();
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_VerificationComplete)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VerificationUnGroupe)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Chevelu)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AjoutPiste)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SelectionPiste)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

@@ -10,6 +10,7 @@
 #include "objects/ZeSuperObjet.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 namespace {
@@ -281,7 +282,9 @@ void Class_Document::Electric_Potentiel_Selection_R()
     for (ZeSuperObjet* member : taken)
         member->Potentiel_R = 0;
     {
-        IndexPotentiels index(*this);
+        std::optional<IndexPotentiels> index;
+        if (taken.size() > IndexPotentiels::EntreesMin)
+            index.emplace(*this);
         for (size_t i = taken.size(); i-- > 0;)
             Electric_Verif_ObjetR(*taken[i]);
     }

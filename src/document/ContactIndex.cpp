@@ -27,6 +27,22 @@ bool ContactIndex::boite(const ZeSuperObjet& object, bool SchemaView, BoiteConta
     return true;
 }
 
+template <class F>
+bool ContactIndex::pourChaqueCellule(size_t i, F f) const
+{
+    const BoiteContact& b = boites[i];
+    const int64_t c0 = colonne(b.xMin);
+    const int64_t c1 = colonne(b.xMax);
+    const int64_t r0 = rangee(b.yMin);
+    const int64_t r1 = rangee(b.yMax);
+    if ((c1 - c0 + 1) * (r1 - r0 + 1) > CellulesParBoiteMax)
+        return false;
+    for (int64_t r = r0; r <= r1; ++r)
+        for (int64_t c = c0; c <= c1; ++c)
+            f(static_cast<size_t>(r * colonnes + c));
+    return true;
+}
+
 ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaView)
     : taille(list.size())
     , vue(SchemaView)
@@ -64,22 +80,20 @@ ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaVi
     y0 = etendue.yMin;
     colonnes = (etendue.xMax - x0) / pas + 1;
     rangees = (etendue.yMax - y0) / pas + 1;
-    cellules.resize(static_cast<size_t>(colonnes * rangees));
+    // Counted, then placed: one array for all the cells.
+    debuts.assign(static_cast<size_t>(colonnes * rangees) + 1, 0);
     for (size_t i = 0; i < taille; ++i) {
         if (!connue[i] || boites[i].vide)
             continue;
-        const BoiteContact& b = boites[i];
-        const int64_t c0 = colonne(b.xMin);
-        const int64_t c1 = colonne(b.xMax);
-        const int64_t r0 = rangee(b.yMin);
-        const int64_t r1 = rangee(b.yMax);
-        if ((c1 - c0 + 1) * (r1 - r0 + 1) > CellulesParBoiteMax) {
+        if (!pourChaqueCellule(i, [this](size_t cell) { ++debuts[cell + 1]; }))
             partout.push_back(i);
-            continue;
-        }
-        for (int64_t r = r0; r <= r1; ++r)
-            for (int64_t c = c0; c <= c1; ++c)
-                cellules[static_cast<size_t>(r * colonnes + c)].push_back(static_cast<uint32_t>(i));
+    }
+    std::partial_sum(debuts.begin(), debuts.end(), debuts.begin());
+    membres.resize(debuts.back());
+    std::vector<uint32_t> suivant(debuts.begin(), debuts.end() - 1);
+    for (size_t i = 0; i < taille; ++i) {
+        if (connue[i] && !boites[i].vide)
+            pourChaqueCellule(i, [&](size_t cell) { membres[suivant[cell]++] = static_cast<uint32_t>(i); });
     }
     std::ranges::sort(partout);
 }
@@ -116,7 +130,9 @@ const std::vector<size_t>& ContactIndex::Candidats(const ZeSuperObjet& object)
         vu[i] = requete;
     for (int64_t r = rangee(box.yMin); r <= rangee(box.yMax); ++r) {
         for (int64_t c = colonne(box.xMin); c <= colonne(box.xMax); ++c) {
-            for (const uint32_t i : cellules[static_cast<size_t>(r * colonnes + c)]) {
+            const auto cell = static_cast<size_t>(r * colonnes + c);
+            for (uint32_t k = debuts[cell]; k < debuts[cell + 1]; ++k) {
+                const uint32_t i = membres[k];
                 if (vu[i] != requete && boites[i].rencontre(box)) {
                     vu[i] = requete;
                     resultat.push_back(i);

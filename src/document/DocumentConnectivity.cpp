@@ -9,6 +9,7 @@
 #include "objects/ZeSuperObjet.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -147,7 +148,9 @@ void DocumentConnectivity::Electric_Potentiel_Selection_L(Class_Document& docume
     for (size_t i = nets.size(); i-- > 0;)
         document.Electric_Potentiel_Supprimer(nets[i]);
     {
-        IndexPotentiels index(document);
+        std::optional<IndexPotentiels> index;
+        if (taken.size() > IndexPotentiels::EntreesMin)
+            index.emplace(document);
         for (ZeSuperObjet* member : taken)
             Electric_Verif_ObjetL(document, *member);
     }

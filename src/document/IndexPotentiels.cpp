@@ -92,6 +92,7 @@ IndexPotentiels::IndexPotentiels(Class_Document& document)
     doc.IndexConnexions = this;
     const auto& schema = doc.Electric_List_Objet_Schema;
     const auto& routage = doc.Electric_List_Objet_Routage;
+    positions.reserve(schema.size() + routage.size());
     for (uint32_t i = 0; i < schema.size(); ++i) {
         positions.try_emplace(schema[i], std::pair { -1, -1 }).first->second.first = static_cast<int32_t>(i);
         potentielsL.ajouter(i, schema[i]->Potentiel_L);

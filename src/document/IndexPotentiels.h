@@ -22,6 +22,9 @@ class ZeSuperObjet;
 // Electric_Groupes_Pistes is written back when it ends.
 class IndexPotentiels {
 public:
+    // Below this many objects to check, plain scans cost less than the tables.
+    static constexpr size_t EntreesMin = 8;
+
     explicit IndexPotentiels(Class_Document& document);
     ~IndexPotentiels();
     IndexPotentiels(const IndexPotentiels&) = delete;
