@@ -197,18 +197,23 @@ struct Paire {
         indexe.Objet_Ajouter(one.objet(indexe), true);
         reference.Objet_Ajouter(two.objet(reference), true);
     }
-    void selectionner(size_t index)
+    void selectionner(const std::vector<size_t>& indexes)
     {
         for (Class_Document* doc : { &indexe, &reference }) {
             doc->Selection_Desselectionner();
-            doc->Objets[index]->Selectionner();
-            doc->ObjetsSelectionnes.push_back(doc->Objets[index].get());
+            for (const size_t index : indexes) {
+                if (!doc->Objets[index]->IsSelected) {
+                    doc->Objets[index]->Selectionner();
+                    doc->ObjetsSelectionnes.push_back(doc->Objets[index].get());
+                }
+            }
         }
     }
     void deplacerSelection(int32_t dx, int32_t dy, bool side)
     {
         for (Class_Document* doc : { &indexe, &reference })
-            doc->ObjetsSelectionnes.front()->Translater(dx, dy, side);
+            for (ZeSuperObjet* object : doc->ObjetsSelectionnes)
+                object->Translater(dx, dy, side);
         indexe.Electric_Potentiel_Selection_L();
         indexe.Electric_Potentiel_Selection_R();
         reference.Electric_Potentiel_Selection_L();
@@ -262,8 +267,12 @@ TEST_P(ConnectivityDifferential, IndexedChecksGiveThePlainResults)
         ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "addition " << step << ", seed " << seed;
     }
     for (int32_t step = 0; step < 8; ++step) {
-        const size_t index = static_cast<size_t>(choix.entre(2, static_cast<int32_t>(pair.indexe.Objets.size()) - 1));
-        pair.selectionner(index);
+        // One object, or many so that the selection spans big nets and groups.
+        std::vector<size_t> indexes;
+        for (int32_t k = step % 4 < 2 ? 1 : 12; k > 0; --k)
+            indexes.push_back(
+                static_cast<size_t>(choix.entre(2, static_cast<int32_t>(pair.indexe.Objets.size()) - 1)));
+        pair.selectionner(indexes);
         if (step % 2 == 0) {
             pair.deplacerSelection(choix.entre(-2, 2) * Pas, choix.entre(-2, 2) * Pas, choix.entre(0, 1) == 1);
             ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "move " << step << ", seed " << seed;
