@@ -27,8 +27,7 @@ bool ContactIndex::boite(const ZeSuperObjet& object, bool SchemaView, BoiteConta
     return true;
 }
 
-template <class F>
-bool ContactIndex::pourChaqueCellule(size_t i, F f) const
+template <class F> bool ContactIndex::pourChaqueCellule(size_t i, F f) const
 {
     const BoiteContact& b = boites[i];
     const int64_t c0 = colonne(b.xMin);
@@ -71,8 +70,8 @@ ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaVi
     const double largeur = static_cast<double>(etendue.xMax - etendue.xMin) + 1;
     const double hauteur = static_cast<double>(etendue.yMax - etendue.yMin) + 1;
     // About one member per cell, and cells no smaller than a member.
-    double cote = std::max({ 1.0, cotes / static_cast<double>(connues),
-        std::sqrt(largeur * hauteur / static_cast<double>(connues)) });
+    double cote = std::max(
+        { 1.0, cotes / static_cast<double>(connues), std::sqrt(largeur * hauteur / static_cast<double>(connues)) });
     while ((largeur / cote + 1) * (hauteur / cote + 1) > 4.0 * static_cast<double>(connues) + 16)
         cote *= 2;
     pas = static_cast<int64_t>(std::ceil(cote));

@@ -30,8 +30,7 @@ private:
     int64_t colonne(int64_t x) const;
     int64_t rangee(int64_t y) const;
     // Calls f(cell) for every cell of member i; False when it goes everywhere.
-    template <class F>
-    bool pourChaqueCellule(size_t i, F f) const;
+    template <class F> bool pourChaqueCellule(size_t i, F f) const;
 
     size_t taille;
     bool vue;

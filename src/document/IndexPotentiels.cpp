@@ -23,8 +23,7 @@ uint64_t cle(int32_t group, int32_t net)
 }
 
 // Lowers one count, forgetting it at zero.
-template <class Map, class Key>
-void retirer(Map& counts, const Key& key)
+template <class Map, class Key> void retirer(Map& counts, const Key& key)
 {
     auto found = counts.find(key);
     if (found != counts.end() && --found->second <= 0)

@@ -270,8 +270,7 @@ TEST_P(ConnectivityDifferential, IndexedChecksGiveThePlainResults)
         // One object, or many so that the selection spans big nets and groups.
         std::vector<size_t> indexes;
         for (int32_t k = step % 4 < 2 ? 1 : 12; k > 0; --k)
-            indexes.push_back(
-                static_cast<size_t>(choix.entre(2, static_cast<int32_t>(pair.indexe.Objets.size()) - 1)));
+            indexes.push_back(static_cast<size_t>(choix.entre(2, static_cast<int32_t>(pair.indexe.Objets.size()) - 1)));
         pair.selectionner(indexes);
         if (step % 2 == 0) {
             pair.deplacerSelection(choix.entre(-2, 2) * Pas, choix.entre(-2, 2) * Pas, choix.entre(0, 1) == 1);

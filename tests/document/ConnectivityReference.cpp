@@ -273,7 +273,8 @@ void ConnectivityReference::changerL(Class_Document& d, int32_t oldNet, int32_t 
 void ConnectivityReference::supprimer(Class_Document& d, int32_t net)
 {
     if (net != -1)
-        std::erase_if(d.Electric_Potentiels, [net](const ObjetPotentiel& entry) { return entry.Numero_Potentiel == net; });
+        std::erase_if(
+            d.Electric_Potentiels, [net](const ObjetPotentiel& entry) { return entry.Numero_Potentiel == net; });
 }
 
 int32_t ConnectivityReference::nouveauR(Class_Document& d)

@@ -39,6 +39,6 @@ private:
     static void declarerCC(Class_Document& document, int32_t group);
     static void declarerFini(Class_Document& document, int32_t net);
     static void findPL(Class_Document& document, int32_t net);
-    static int32_t chercheCourt(
-        Class_Document& document, const std::vector<ZeSuperObjet*>& connected, const std::vector<ZeSuperObjet*>& remaining);
+    static int32_t chercheCourt(Class_Document& document, const std::vector<ZeSuperObjet*>& connected,
+        const std::vector<ZeSuperObjet*>& remaining);
 };
