@@ -7,6 +7,7 @@
 #include "core/Mesures.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
+#include "objects/BoiteContact.h"
 #include "objects/Geometrie.h"
 #include "objects/Graphics.h"
 #include "objects/PropertiesDialog.h"
@@ -429,4 +430,12 @@ void ZeRoutageCourbe::Event_Imprime(int32_t layer, Graphics& picture, bool)
         return;
     picture.ForeColor = GetPrintColor(Couche_R);
     dessinerSegments(picture, BoardPixels::impression(), nullptr);
+}
+
+bool ZeRoutageCourbe::Electric_Boite(bool SchemaView, BoiteContact& box) const
+{
+    box = {};
+    if (!SchemaView)
+        box.inclure(X, Y);
+    return true;
 }

@@ -16,6 +16,7 @@ class BoardPixels;
 // X, Y and Epaisseur always have the same size.
 class ZeRoutageCourbe : public ZeObjt_MultiPts {
 public:
+    bool Electric_Boite(bool SchemaView, BoiteContact& box) const override;
     // An empty track on the document's working layer.
     explicit ZeRoutageCourbe(Class_Document* doc);
 

@@ -11,6 +11,7 @@
 #include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "document/Couche.h"
+#include "objects/BoiteContact.h"
 #include "objects/Geometrie.h"
 #include "objects/PropertiesDialog.h"
 #include "objects/ViewState.h"
@@ -429,4 +430,11 @@ void ZeRoutageNewTexte::Event_ExportGerber(QString& text, int32_t layer)
         glyphe->Exporter_Gerber(text, layer);
     const QString word = LANGAGE::Langue(QStringLiteral("String"), QStringLiteral("ObjectsString"));
     text += QStringLiteral("\rG04 /") + GerberEcriture::Nettoyer(word) + QStringLiteral(" *");
+}
+
+// The box of the text is its rectangle's; before the rectangle exists the
+// text cannot tell.
+bool ZeRoutageNewTexte::Electric_Boite(bool SchemaView, BoiteContact& box) const
+{
+    return LeRectangle && LeRectangle->Electric_Boite(SchemaView, box);
 }

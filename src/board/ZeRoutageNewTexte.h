@@ -12,6 +12,7 @@ class ZeRoutagePolygone;
 // text's extent answers its hit and contact tests.
 class ZeRoutageNewTexte : public ZeSuperObjet {
 public:
+    bool Electric_Boite(bool SchemaView, BoiteContact& box) const override;
     static constexpr int32_t CodeHauteur = 10;
     static constexpr int32_t CodeLargeur = 11;
     static constexpr int32_t CodeEpaisseur = 12;

@@ -8,6 +8,7 @@
 #include "core/Mesures.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
+#include "objects/BoiteContact.h"
 #include "objects/Geometrie.h"
 #include "objects/Graphics.h"
 #include "objects/SizesPalette.h"
@@ -16,6 +17,7 @@
 #include "platform/ByteWriter.h"
 #include "platform/SafeMath.h"
 
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -264,4 +266,18 @@ void ZeRoutagePastille::Event_Imprime(int32_t layer, Graphics& picture, bool)
 {
     if (layer == 0)
         dessiner(picture, BoardPixels::impression(), Couleur);
+}
+
+// The rectangle is measured in halves, the octagon's corners truncated: one
+// micrometre more on each side holds both.
+bool ZeRoutagePastille::Electric_Boite(bool SchemaView, BoiteContact& box) const
+{
+    box = {};
+    if (SchemaView)
+        return true;
+    const int64_t dx = std::llabs(int64_t { Largeur }) / 2 + 1;
+    const int64_t dy = std::llabs(int64_t { Hauteur }) / 2 + 1;
+    box.inclure(X - dx, Y - dy);
+    box.inclure(X + dx, Y + dy);
+    return true;
 }

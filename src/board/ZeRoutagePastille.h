@@ -9,6 +9,7 @@ class BoardPixels;
 // whatever its drawn outline.
 class ZeRoutagePastille : public ZeSuperObjet {
 public:
+    bool Electric_Boite(bool SchemaView, BoiteContact& box) const override;
     // A pad of the current default size centred on (x, y).
     ZeRoutagePastille(int32_t x, int32_t y, Class_Document* document);
     ZeRoutagePastille(ByteReader& stream, Class_Document* document, int32_t version);

@@ -7,6 +7,7 @@
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
+#include "objects/BoiteContact.h"
 #include "objects/Geometrie.h"
 #include "objects/Graphics.h"
 #include "objects/ViewState.h"
@@ -325,4 +326,10 @@ void ZeRoutagePastilleEtendue::Event_Imprime(int32_t layer, Graphics& picture, b
         SousObjet->Imprimer(layer, picture, SchemaView);
     if (layer == 0 && !SchemaView)
         BoardDrawing::trou(picture, BoardPixels::impression(), X, Y, DiametreTrou);
+}
+
+bool ZeRoutagePastilleEtendue::Electric_Boite(bool, BoiteContact& box) const
+{
+    box = {};
+    return true;
 }

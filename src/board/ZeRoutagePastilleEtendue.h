@@ -10,6 +10,8 @@
 // tests answer False: the shape enters the connection list in its place.
 class ZeRoutagePastilleEtendue : public ZeSuperObjet {
 public:
+    // It touches nothing itself; its shape object, registered on its own, does.
+    bool Electric_Boite(bool SchemaView, BoiteContact& box) const override;
     // The pad made from the pad-shape document at path, its shape scaled to
     // the default pad size about the centre (0, 0). A file that is missing or
     // unreadable, holds no object, or whose shape has no width or no height

@@ -7,6 +7,7 @@
 #include "board/TableOuvertures.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
+#include "objects/BoiteContact.h"
 #include "objects/Graphics.h"
 #include "objects/ViewState.h"
 #include "platform/ByteReader.h"
@@ -293,4 +294,12 @@ void ZeRoutagePolygone::Event_Imprime(int32_t layer, Graphics& picture, bool)
         sommets.append(QPoint(
             SafeMath::saturate(int64_t { pixels.x(X[i]) } - h), SafeMath::saturate(int64_t { pixels.y(Y[i]) } - h)));
     dessiner(picture, sommets);
+}
+
+bool ZeRoutagePolygone::Electric_Boite(bool SchemaView, BoiteContact& box) const
+{
+    box = {};
+    if (!SchemaView)
+        box.inclure(X, Y);
+    return true;
 }

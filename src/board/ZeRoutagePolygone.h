@@ -9,6 +9,7 @@
 // an outline. The last vertex joins the first; the first is not repeated.
 class ZeRoutagePolygone : public ZeObjt_MultiPts {
 public:
+    bool Electric_Boite(bool SchemaView, BoiteContact& box) const override;
     // On the working layer, filled when new shapes are; no vertex yet. The
     // rectangle tool builds with rectangle True.
     ZeRoutagePolygone(bool rectangle, Class_Document* document);

@@ -7,6 +7,7 @@
 #include "board/TableOuvertures.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
+#include "objects/BoiteContact.h"
 #include "objects/Graphics.h"
 #include "objects/ViewState.h"
 #include "platform/ByteReader.h"
@@ -173,4 +174,14 @@ void ZeRoutageRond::Event_Imprime(int32_t layer, Graphics& picture, bool)
         return;
     picture.ForeColor = GetPrintColor(Couche_R);
     dessiner(picture, BoardPixels::impression());
+}
+
+bool ZeRoutageRond::Electric_Boite(bool SchemaView, BoiteContact& box) const
+{
+    box = {};
+    if (!SchemaView) {
+        box.inclure(X, Y);
+        box.inclure(int64_t { X } + Largeur, int64_t { Y } + Hauteur);
+    }
+    return true;
 }

@@ -9,6 +9,7 @@
 #include "document/DocumentPalettes.h"
 #include "document/DocumentWindow.h"
 #include "document/DocumentWindowFactory.h"
+#include "document/IndexPotentiels.h"
 #include "objects/ViewState.h"
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeLien.h"
@@ -362,4 +363,6 @@ void Class_Document::Electric_Potentiel_Supprimer(int32_t net)
     if (net == -1)
         return;
     std::erase_if(Electric_Potentiels, [net](const ObjetPotentiel& entry) { return entry.Numero_Potentiel == net; });
+    if (IndexConnexions != nullptr)
+        IndexConnexions->PotentielSupprime(net);
 }

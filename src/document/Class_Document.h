@@ -20,6 +20,7 @@ class ByteWriter;
 class DocumentFileTags;
 class DocumentWindow;
 class Graphics;
+class IndexPotentiels;
 class ZeSuperObjet;
 class ZeSuperPoignee;
 
@@ -273,6 +274,8 @@ public:
     ZeSuperObjet* AttiranceLastObj = nullptr;
     // The net computations run after edits; never null.
     std::unique_ptr<DocumentConnectivity> Connectivite = std::make_unique<DocumentConnectivity>();
+    // The lookup tables of a run of checks in progress; null between runs.
+    IndexPotentiels* IndexConnexions = nullptr;
     QImage Appercu; // null until the first build
     // The window's view-state block; while no window takes it, the block
     // read is kept and written back unchanged.
@@ -286,6 +289,10 @@ private:
 
     bool badIndexReported = false;
     void declarerCourtCircuit(std::vector<int32_t> nets);
+    // Ratsnest lines of one net's links, taken from the end of the board list.
+    void relierGroupes(std::vector<ZeSuperObjet*> remaining);
+    static float distanceCarree(const ZeSuperObjet& a, const ZeSuperObjet& b);
+    void ajouterCheveu(const ZeSuperObjet& a, const ZeSuperObjet& b);
     void rafraichirPalettePotentiels() const;
 
     // Native file reading (Class_Document_Fichier.cpp).

@@ -4,11 +4,14 @@
 #include "document/Class_Document.h"
 #include "document/DocumentPalettes.h"
 #include "document/DocumentWindow.h"
+#include "document/IndexPotentiels.h"
 #include "document/VerifDeFond.h"
 #include "objects/ZeSuperCheveu.h"
 #include "objects/ZeSuperObjet.h"
 
 #include <algorithm>
+#include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -33,6 +36,21 @@ int32_t premierLibre(const std::vector<int32_t>& used, int32_t first, int32_t st
     return static_cast<int32_t>(first + next * step);
 }
 
+// Every entry of one net, in both lists, is told; so are the entries that
+// pass a renumbering on to an object of their own.
+void changerPotentielIndexe(Class_Document& document, IndexPotentiels& index, int32_t oldNet, int32_t newNet)
+{
+    const std::vector<uint32_t> schema = index.MembresPotentielL(oldNet);
+    const std::vector<uint32_t> routage = index.MembresPotentielR(oldNet);
+    for (const uint32_t i : schema)
+        document.Electric_List_Objet_Schema[i]->Potentiel_Changer(oldNet, newNet);
+    for (const uint32_t i : routage)
+        document.Electric_List_Objet_Routage[i]->Potentiel_Changer(oldNet, newNet);
+    for (ZeSuperObjet* relay : index.Relais())
+        relay->Potentiel_Changer(oldNet, newNet);
+    index.RenommerL(oldNet, newNet);
+}
+
 } // namespace
 
 int32_t Class_Document::Electric_Potentiel_Nouveau_L(const QString& name)
@@ -41,6 +59,12 @@ int32_t Class_Document::Electric_Potentiel_Nouveau_L(const QString& name)
         for (size_t i = Electric_Potentiels.size(); i-- > 0;)
             if (Electric_Potentiels[i].TrouverNom(name))
                 return Electric_Potentiels[i].Numero_Potentiel;
+    }
+    if (IndexConnexions != nullptr) {
+        const int32_t number = IndexConnexions->NouveauNumeroL();
+        Electric_Potentiels.emplace_back(number, name);
+        IndexConnexions->PotentielAjoute(number);
+        return number;
     }
     std::vector<int32_t> used;
     for (const ObjetPotentiel& net : Electric_Potentiels)
@@ -72,6 +96,10 @@ void Class_Document::Electric_Potentiel_Changer_L(int32_t oldNet, int32_t newNet
 {
     if (oldNet == 0 || newNet == 0)
         return;
+    if (IndexConnexions != nullptr) {
+        changerPotentielIndexe(*this, *IndexConnexions, oldNet, newNet);
+        return;
+    }
     for (size_t i = 0; i < Electric_List_Objet_Schema.size(); ++i)
         Electric_List_Objet_Schema[i]->Potentiel_Changer(oldNet, newNet);
     for (size_t i = 0; i < Electric_List_Objet_Routage.size(); ++i)
@@ -80,6 +108,8 @@ void Class_Document::Electric_Potentiel_Changer_L(int32_t oldNet, int32_t newNet
 
 int32_t Class_Document::Electric_Potentiels_trouver_Index(const QString& name, int32_t net) const
 {
+    if (IndexConnexions != nullptr && name.isEmpty())
+        return IndexConnexions->IndexPotentiel(net);
     for (size_t i = 0; i < Electric_Potentiels.size(); ++i)
         if (Electric_Potentiels[i].Numero_Potentiel == net || Electric_Potentiels[i].TrouverNom(name))
             return static_cast<int32_t>(i);
@@ -96,6 +126,8 @@ int32_t Class_Document::Electric_Potentiels_TrouverNum(const QString& name) cons
 
 int32_t Class_Document::Electric_Potentiel_Nouveau_R()
 {
+    if (IndexConnexions != nullptr)
+        return IndexConnexions->NouveauNumeroR();
     const int32_t number = premierLibre(Electric_Groupes_Pistes, -1000, -1);
     Electric_Groupes_Pistes.push_back(number);
     return number;
@@ -105,6 +137,12 @@ void Class_Document::Electric_Potentiel_Changer_R(int32_t oldGroup, int32_t newG
 {
     if (oldGroup == 0 || newGroup == 0)
         return;
+    if (IndexConnexions != nullptr) {
+        for (const uint32_t i : IndexConnexions->MembresGroupe(oldGroup))
+            Electric_List_Objet_Routage[i]->Potentiel_R = newGroup;
+        IndexConnexions->RenommerR(oldGroup, newGroup);
+        return;
+    }
     for (ZeSuperObjet* member : Electric_List_Objet_Routage)
         if (member->Potentiel_R == oldGroup)
             member->Potentiel_R = newGroup;
@@ -115,6 +153,20 @@ void Class_Document::Electric_Potentiel_Changer_R(int32_t oldGroup, int32_t newG
 // member nearest the end that has one.
 void Class_Document::Electric_Groupe_DonnerPotentiel(int32_t group)
 {
+    if (IndexConnexions != nullptr) {
+        const int32_t net = IndexConnexions->PotentielDuGroupe(group);
+        if (net == 0)
+            return;
+        if (!IndexConnexions->GroupeUniforme(group, net)) {
+            for (const uint32_t i : IndexConnexions->MembresGroupe(group)) {
+                ZeSuperObjet& member = *Electric_List_Objet_Routage[i];
+                if (!member.Schema && member.Potentiel_L != net)
+                    IndexConnexions->ChangerL(member, net);
+            }
+        }
+        Electric_DeclarerFini(net);
+        return;
+    }
     std::vector<int32_t> linkNets;
     std::vector<int32_t> nets;
     for (size_t i = Electric_List_Objet_Routage.size(); i-- > 0;) {
@@ -148,6 +200,10 @@ void Class_Document::declarerCourtCircuit(std::vector<int32_t> nets)
 
 void Class_Document::Electric_DeclarerCC(int32_t group)
 {
+    if (IndexConnexions != nullptr) {
+        declarerCourtCircuit(IndexConnexions->PotentielsDuGroupe(group));
+        return;
+    }
     std::vector<int32_t> nets;
     for (size_t i = Electric_List_Objet_Routage.size(); i-- > 0;)
         if (Electric_List_Objet_Routage[i]->Potentiel_R == group)
@@ -157,18 +213,42 @@ void Class_Document::Electric_DeclarerCC(int32_t group)
 
 void Class_Document::Electric_DeclarerFini(int32_t net)
 {
-    std::vector<int32_t> groups;
-    for (size_t i = Electric_List_Objet_Routage.size(); i-- > 0;)
-        if (Electric_List_Objet_Routage[i]->Potentiel_L == net)
-            MethodesGlobales::Table_Ajoute_Entree(groups, Electric_List_Objet_Routage[i]->Potentiel_R);
+    size_t count = 0;
+    if (IndexConnexions != nullptr) {
+        count = IndexConnexions->NombreDeGroupes(net);
+    } else {
+        std::vector<int32_t> groups;
+        for (size_t i = Electric_List_Objet_Routage.size(); i-- > 0;)
+            if (Electric_List_Objet_Routage[i]->Potentiel_L == net)
+                MethodesGlobales::Table_Ajoute_Entree(groups, Electric_List_Objet_Routage[i]->Potentiel_R);
+        count = groups.size();
+    }
     const int32_t index = Electric_Potentiels_trouver_Index(QString(), net);
     if (index >= 0)
-        Electric_Potentiels[index].Finished = groups.size() == 1;
+        Electric_Potentiels[index].Finished = count == 1;
 }
 
 void Class_Document::Electric_FindPL_ReplacePR(int32_t net)
 {
     auto& list = Electric_List_Objet_Routage;
+    if (IndexConnexions != nullptr) {
+        std::vector<int32_t> groups;
+        for (const uint32_t i : IndexConnexions->MembresPotentielR(net))
+            if (list[i]->Schema)
+                MethodesGlobales::Table_Ajoute_Entree(groups, list[i]->Potentiel_R);
+        std::vector<int32_t> nets;
+        for (const int32_t group : groups) {
+            const std::vector<uint32_t> members = IndexConnexions->MembresGroupe(group);
+            for (const uint32_t i : members) {
+                if (list[i]->Schema)
+                    MethodesGlobales::Table_Ajoute_Entree(nets, list[i]->Potentiel_L);
+                else
+                    IndexConnexions->ChangerL(*list[i], net);
+            }
+        }
+        declarerCourtCircuit(nets);
+        return;
+    }
     std::vector<int32_t> groups;
     for (size_t i = list.size(); i-- > 0;)
         if (list[i]->Schema && list[i]->Potentiel_L == net)
@@ -201,8 +281,13 @@ void Class_Document::Electric_Potentiel_Selection_R()
         std::erase(Electric_Groupes_Pistes, group);
     for (ZeSuperObjet* member : taken)
         member->Potentiel_R = 0;
-    for (size_t i = taken.size(); i-- > 0;)
-        Electric_Verif_ObjetR(*taken[i]);
+    {
+        std::optional<IndexPotentiels> index;
+        if (taken.size() > IndexPotentiels::EntreesMin)
+            index.emplace(*this);
+        for (size_t i = taken.size(); i-- > 0;)
+            Electric_Verif_ObjetR(*taken[i]);
+    }
     if (Variables::VoirChevelu) {
         std::vector<int32_t> nets;
         for (size_t i = taken.size(); i-- > 0;)
@@ -220,9 +305,16 @@ void Class_Document::Electric_Chevelu(bool show)
     Objets_Cheveux.clear();
     Variables::VoirChevelu = show;
     if (show) {
-        for (size_t i = Electric_Potentiels.size(); i-- > 0;)
-            if (i < Electric_Potentiels.size() && !Electric_Potentiels[i].Finished)
-                Electric_Chevelu_PotL(Electric_Potentiels[i].Numero_Potentiel, false);
+        // The links of every net, from the end of the board list, in one scan.
+        std::unordered_map<int32_t, std::vector<ZeSuperObjet*>> links;
+        for (size_t i = Electric_List_Objet_Routage.size(); i-- > 0;)
+            if (Electric_List_Objet_Routage[i]->Schema)
+                links[Electric_List_Objet_Routage[i]->Potentiel_L].push_back(Electric_List_Objet_Routage[i]);
+        for (size_t i = Electric_Potentiels.size(); i-- > 0;) {
+            auto found = links.find(Electric_Potentiels[i].Numero_Potentiel);
+            if (!Electric_Potentiels[i].Finished && found != links.end())
+                relierGroupes(found->second);
+        }
     }
     if (MyWindow != nullptr)
         MyWindow->RedessinerRoutage();
@@ -236,21 +328,60 @@ void Class_Document::Electric_Chevelu_PotL(int32_t net, bool purge)
     for (size_t i = Electric_List_Objet_Routage.size(); i-- > 0;)
         if (Electric_List_Objet_Routage[i]->Schema && Electric_List_Objet_Routage[i]->Potentiel_L == net)
             remaining.push_back(Electric_List_Objet_Routage[i]);
+    relierGroupes(std::move(remaining));
+}
+
+// The closest pair between the connected links and the remaining ones, as
+// Electric_Che_ChercheCourt finds it (the first pair in connected-then-
+// remaining order among equal distances), without comparing every pair
+// again at each step: each remaining link keeps its closest connected link,
+// and only the links just connected are measured.
+void Class_Document::relierGroupes(std::vector<ZeSuperObjet*> remaining)
+{
     std::vector<int32_t> groups;
     for (const ZeSuperObjet* link : remaining)
         MethodesGlobales::Table_Ajoute_Entree(groups, link->Potentiel_R);
     if (groups.size() < 2)
         return;
+    struct Proche {
+        float distance = 1e30f;
+        int64_t connecte = -1;
+    };
+    std::vector<Proche> proches(remaining.size());
     std::vector<ZeSuperObjet*> connected;
     int32_t group = remaining.front()->Potentiel_R;
     do {
+        const size_t measured = connected.size();
         for (size_t i = remaining.size(); i-- > 0;) {
             if (remaining[i]->Potentiel_R == group) {
                 connected.push_back(remaining[i]);
                 remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(i));
+                proches.erase(proches.begin() + static_cast<std::ptrdiff_t>(i));
             }
         }
-        group = Electric_Che_ChercheCourt(connected, remaining);
+        if (connected.empty() || remaining.empty())
+            break;
+        for (size_t k = measured; k < connected.size(); ++k) {
+            for (size_t j = 0; j < remaining.size(); ++j) {
+                const float d = distanceCarree(*connected[k], *remaining[j]);
+                if (d < proches[j].distance)
+                    proches[j] = { d, static_cast<int64_t>(k) };
+            }
+        }
+        size_t bestB = 0;
+        Proche best;
+        for (size_t j = 0; j < remaining.size(); ++j) {
+            const Proche& p = proches[j];
+            if (p.connecte >= 0
+                && (best.connecte < 0 || p.distance < best.distance
+                    || (p.distance == best.distance && p.connecte < best.connecte))) {
+                best = p;
+                bestB = j;
+            }
+        }
+        const ZeSuperObjet& a = *connected[best.connecte < 0 ? 0 : static_cast<size_t>(best.connecte)];
+        ajouterCheveu(a, *remaining[bestB]);
+        group = remaining[bestB]->Potentiel_R;
     } while (remaining.size() >= 2);
 }
 
@@ -264,9 +395,7 @@ int32_t Class_Document::Electric_Che_ChercheCourt(
     const ZeSuperObjet* bestB = remaining.front();
     for (const ZeSuperObjet* a : connected) {
         for (const ZeSuperObjet* b : remaining) {
-            const float dx = static_cast<float>(static_cast<int64_t>(a->XRMax) - b->XRMax);
-            const float dy = static_cast<float>(static_cast<int64_t>(a->YRMax) - b->YRMax);
-            const float d = dx * dx + dy * dy;
+            const float d = distanceCarree(*a, *b);
             if (d < best) {
                 best = d;
                 bestA = a;
@@ -274,9 +403,22 @@ int32_t Class_Document::Electric_Che_ChercheCourt(
             }
         }
     }
-    Objets_Cheveux.push_back(std::make_unique<ZeSuperCheveu>(bestA->Potentiel_R, bestB->Potentiel_R, bestA->XRMax,
-        bestA->YRMax, bestB->XRMax, bestB->YRMax, bestA->Potentiel_L, this));
+    ajouterCheveu(*bestA, *bestB);
     return bestB->Potentiel_R;
+}
+
+// Single precision, as the ratsnest has always measured.
+float Class_Document::distanceCarree(const ZeSuperObjet& a, const ZeSuperObjet& b)
+{
+    const float dx = static_cast<float>(static_cast<int64_t>(a.XRMax) - b.XRMax);
+    const float dy = static_cast<float>(static_cast<int64_t>(a.YRMax) - b.YRMax);
+    return dx * dx + dy * dy;
+}
+
+void Class_Document::ajouterCheveu(const ZeSuperObjet& a, const ZeSuperObjet& b)
+{
+    Objets_Cheveux.push_back(std::make_unique<ZeSuperCheveu>(
+        a.Potentiel_R, b.Potentiel_R, a.XRMax, a.YRMax, b.XRMax, b.YRMax, a.Potentiel_L, this));
 }
 
 void Class_Document::Electric_Verification(bool reset, bool schema, bool routage)

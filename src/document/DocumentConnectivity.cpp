@@ -5,9 +5,11 @@
 #include "document/Class_Document.h"
 #include "document/DocumentPalettes.h"
 #include "document/DocumentWindow.h"
+#include "document/IndexPotentiels.h"
 #include "objects/ZeSuperObjet.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -33,6 +35,39 @@ bool touchesR(ZeSuperObjet& object, ZeSuperObjet& member)
     return &object != &member && (object.Electric_Touche_R(member) || member.Electric_Touche_R(object));
 }
 
+// The members of one list that may touch the object, in list order.
+std::vector<size_t> candidats(Class_Document& document, bool side, const ZeSuperObjet& object)
+{
+    if (document.IndexConnexions != nullptr)
+        return document.IndexConnexions->Candidats(side, object);
+    return ContactIndex::CandidatsSansIndex(
+        side ? document.Electric_List_Objet_Schema : document.Electric_List_Objet_Routage, side, object);
+}
+
+void donnerPotentiel(Class_Document& document, ZeSuperObjet& object, int32_t net)
+{
+    if (document.IndexConnexions != nullptr)
+        document.IndexConnexions->ChangerL(object, net);
+    else
+        object.Potentiel_L = net;
+}
+
+void donnerGroupe(Class_Document& document, ZeSuperObjet& object, int32_t group)
+{
+    if (document.IndexConnexions != nullptr)
+        document.IndexConnexions->ChangerR(object, group);
+    else
+        object.Potentiel_R = group;
+}
+
+void retirerGroupe(Class_Document& document, int32_t group)
+{
+    if (document.IndexConnexions != nullptr)
+        document.IndexConnexions->GroupeRetire(group);
+    else
+        std::erase(document.Electric_Groupes_Pistes, group);
+}
+
 } // namespace
 
 void DocumentConnectivity::Electric_Verif_ObjetL(Class_Document& document, ZeSuperObjet& object)
@@ -40,8 +75,7 @@ void DocumentConnectivity::Electric_Verif_ObjetL(Class_Document& document, ZeSup
     if (viewHidden(document, true))
         return;
     std::vector<int32_t> nets;
-    // By index: naming a bus entry yields, and the list may change meanwhile.
-    for (size_t i = 0; i < document.Electric_List_Objet_Schema.size(); ++i) {
+    for (const size_t i : candidats(document, true, object)) {
         ZeSuperObjet& member = *document.Electric_List_Objet_Schema[i];
         if (member.Potentiel_L != 0 && touchesL(object, member))
             MethodesGlobales::Table_Ajoute_Entree(nets, member.Potentiel_L);
@@ -49,7 +83,7 @@ void DocumentConnectivity::Electric_Verif_ObjetL(Class_Document& document, ZeSup
     QString name = object.Electric_Nommer_Potentiel();
     if (nets.empty()) {
         if (object.Potentiel_L == 0)
-            object.Potentiel_L = document.Electric_Potentiel_Nouveau_L(name);
+            donnerPotentiel(document, object, document.Electric_Potentiel_Nouveau_L(name));
     } else {
         for (size_t i = 0; name.isEmpty() && i < nets.size(); ++i) {
             const int32_t index = document.Electric_Potentiels_trouver_Index(QString(), nets[i]);
@@ -57,7 +91,7 @@ void DocumentConnectivity::Electric_Verif_ObjetL(Class_Document& document, ZeSup
                 name = document.Electric_Potentiels[index].DonnerNom();
         }
         const int32_t net = document.Electric_Potentiel_Nouveau_L(name);
-        object.Potentiel_L = net;
+        donnerPotentiel(document, object, net);
         std::erase(nets, net);
         for (size_t i = nets.size(); i-- > 0;)
             document.Electric_Potentiel_Fusionner(net, nets[i]);
@@ -74,24 +108,23 @@ void DocumentConnectivity::Electric_Verif_ObjetR(Class_Document& document, ZeSup
         return;
     auto& list = document.Electric_List_Objet_Routage;
     std::vector<int32_t> groups;
-    // By index: the polygon test yields, and the list may change meanwhile.
-    for (size_t i = 0; i < list.size(); ++i) {
+    for (const size_t i : candidats(document, false, object)) {
         ZeSuperObjet& member = *list[i];
         if (member.Potentiel_R != 0 && touchesR(object, member))
             MethodesGlobales::Table_Ajoute_Entree(groups, member.Potentiel_R);
     }
     if (groups.empty()) {
         if (object.Potentiel_R == 0)
-            object.Potentiel_R = document.Electric_Potentiel_Nouveau_R();
+            donnerGroupe(document, object, document.Electric_Potentiel_Nouveau_R());
         refreshNetsPalette(document);
         return;
     }
     const int32_t group = groups.front();
     for (size_t i = groups.size(); i-- > 1;) {
         document.Electric_Potentiel_Changer_R(groups[i], group);
-        std::erase(document.Electric_Groupes_Pistes, groups[i]);
+        retirerGroupe(document, groups[i]);
     }
-    object.Potentiel_R = group;
+    donnerGroupe(document, object, group);
     document.Electric_Groupe_DonnerPotentiel(group);
     document.Electric_DeclarerCC(group);
     refreshNetsPalette(document);
@@ -114,8 +147,13 @@ void DocumentConnectivity::Electric_Potentiel_Selection_L(Class_Document& docume
     }
     for (size_t i = nets.size(); i-- > 0;)
         document.Electric_Potentiel_Supprimer(nets[i]);
-    for (ZeSuperObjet* member : taken)
-        Electric_Verif_ObjetL(document, *member);
+    {
+        std::optional<IndexPotentiels> index;
+        if (taken.size() > IndexPotentiels::EntreesMin)
+            index.emplace(document);
+        for (ZeSuperObjet* member : taken)
+            Electric_Verif_ObjetL(document, *member);
+    }
     std::vector<int32_t> found;
     for (ZeSuperObjet* member : taken)
         MethodesGlobales::Table_Ajoute_Entree(found, member->Potentiel_L);

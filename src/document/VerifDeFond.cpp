@@ -3,6 +3,7 @@
 #include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "document/DocumentPalettes.h"
+#include "document/IndexPotentiels.h"
 #include "document/VerifProgression.h"
 #include "objects/ZeSuperObjet.h"
 
@@ -43,11 +44,14 @@ void VerifDeFond::Event_Run()
     if (progress)
         window->Montrer();
     int32_t lastValue = 0;
-    if (VSchema)
-        passe(true, progress, divisor, 0, lastValue);
-    const double base = VSchema ? lastValue : 0;
-    if (VRoutage)
-        passe(false, progress, divisor, base, lastValue);
+    {
+        IndexPotentiels index(document);
+        if (VSchema)
+            passe(true, progress, divisor, 0, lastValue);
+        const double base = VSchema ? lastValue : 0;
+        if (VRoutage)
+            passe(false, progress, divisor, base, lastValue);
+    }
     document.TotalVerif = false;
     DocumentPalettes* palettes = DocumentPalettes::current();
     if (Variables::Voir_Fen_Potentiel && palettes != nullptr)
@@ -72,8 +76,8 @@ void VerifDeFond::remettreAZero()
     }
 }
 
-// The last index is read once; the bound is checked again at every step, as
-// what a check calls may yield and let an edit shorten the list.
+// The last index is read once; the bound is checked again at every step all
+// the same.
 void VerifDeFond::passe(bool side, bool progress, double divisor, double base, int32_t& lastValue)
 {
     Class_Document& document = *MyDocument;

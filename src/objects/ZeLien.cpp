@@ -3,6 +3,7 @@
 #include "core/Mesures.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
+#include "objects/BoiteContact.h"
 #include "objects/Geometrie.h"
 #include "objects/Graphics.h"
 #include "objects/ViewState.h"
@@ -240,4 +241,11 @@ void ZeLien::Event_NouveauParFichier(ByteReader& stream, int32_t version)
     Schema = true;
     Routage = true;
     Couleur = Bleu;
+}
+
+bool ZeLien::Electric_Boite(bool SchemaView, BoiteContact& box) const
+{
+    box = {};
+    box.inclure(SchemaView ? XSchem : XRout, SchemaView ? YSchem : YRout);
+    return true;
 }

@@ -417,6 +417,11 @@ bool ZeSuperObjet::Event_Electric_Touche_R_E(ZeSuperObjet&)
     return false;
 }
 
+bool ZeSuperObjet::Electric_Boite(bool, BoiteContact&) const
+{
+    return false;
+}
+
 void ZeSuperObjet::copyNetsTo(ZeSuperObjet& copy) const
 {
     copy.Potentiel_L = Potentiel_L;

@@ -10,6 +10,7 @@ class ByteWriter;
 class Class_Document;
 class Graphics;
 class ZeSuperPoignee;
+struct BoiteContact;
 struct ViewState;
 
 // Root of every object a document holds or a tool builds.
@@ -89,6 +90,10 @@ public:
     virtual void Electric_ExtraireObjet();
     virtual QString Electric_Nommer_Potentiel();
     virtual bool Electric_Touche_R(ZeSuperObjet& other);
+    // Sets the box of the points where this object can touch another in one
+    // view (empty when it touches nothing); False when the kind cannot bound
+    // them, and it is then tried against everything.
+    virtual bool Electric_Boite(bool SchemaView, BoiteContact& box) const;
     virtual void SetGoodColor();
     virtual void ConstruirePoignees(bool show);
     // The handle under the point, owned by this object; nullptr when none.

@@ -2,6 +2,7 @@
 
 #include "core/Variables.h"
 #include "document/Class_Document.h"
+#include "objects/BoiteContact.h"
 #include "objects/Graphics.h"
 #include "objects/ViewState.h"
 #include "platform/ByteReader.h"
@@ -120,4 +121,12 @@ void ZeLogiqueCourbe::Event_Trace(const ViewState& canvas, bool SchemaView)
         g.DrawLine(a.x(), a.y(), b.x(), b.y());
     }
     TracePoignees(canvas, SchemaView);
+}
+
+bool ZeLogiqueCourbe::Electric_Boite(bool SchemaView, BoiteContact& box) const
+{
+    box = {};
+    if (SchemaView)
+        box.inclure(X, Y);
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include "core/Variables.h"
 #include "document/Class_Document.h"
+#include "objects/BoiteContact.h"
 #include "objects/Geometrie.h"
 #include "objects/Graphics.h"
 #include "objects/ViewState.h"
@@ -268,4 +269,14 @@ void ZeLogiqueIOBus::Event_ChangeFeuille(int32_t sheet)
 {
     if (ObjTexte)
         ObjTexte->Changer_Feuille(sheet);
+}
+
+bool ZeLogiqueIOBus::Electric_Boite(bool SchemaView, BoiteContact& box) const
+{
+    box = {};
+    if (SchemaView) {
+        box.inclure(X, Y);
+        box.inclure(xB(), yB());
+    }
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include "core/Mesures.h"
 #include "document/Class_Document.h"
+#include "objects/BoiteContact.h"
 #include "objects/Graphics.h"
 #include "objects/ViewState.h"
 #include "platform/ByteReader.h"
@@ -105,4 +106,12 @@ void ZeLogiqueNoeud::Event_NouveauParFichier(ByteReader& stream, int32_t version
 bool ZeLogiqueNoeud::Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool flag)
 {
     return flag && x == X && y == Y;
+}
+
+bool ZeLogiqueNoeud::Electric_Boite(bool SchemaView, BoiteContact& box) const
+{
+    box = {};
+    if (SchemaView)
+        box.inclure(X, Y);
+    return true;
 }

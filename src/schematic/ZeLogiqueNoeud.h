@@ -6,6 +6,7 @@
 // component names its net from the component's "#VRef" field.
 class ZeLogiqueNoeud : public ZeObjt_MonoPt {
 public:
+    bool Electric_Boite(bool SchemaView, BoiteContact& box) const override;
     ZeLogiqueNoeud(int32_t x, int32_t y, Class_Document* doc);
     ZeLogiqueNoeud(ByteReader& stream, Class_Document* document, int32_t version);
 

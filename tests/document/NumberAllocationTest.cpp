@@ -1,5 +1,7 @@
 #include "ConnectivityDoubles.h"
 
+#include "document/IndexPotentiels.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -42,6 +44,39 @@ TEST(NumberAllocation, TheLowestFreeNumbersMatchTheRescanOnRandomTables)
         const int32_t group = groupeLitteral(doc.Electric_Groupes_Pistes);
         ASSERT_EQ(doc.Electric_Potentiel_Nouveau_L(QString()), net);
         ASSERT_EQ(doc.Electric_Potentiel_Nouveau_R(), group);
+    }
+}
+
+// During a run of checks the free numbers come from intervals kept as
+// numbers are taken and given back.
+TEST(NumberAllocation, TheLookupTablesTakeAndGiveBackLikeTheRescan)
+{
+    std::mt19937 random(777);
+    for (int round = 0; round < 100; ++round) {
+        Class_Document doc;
+        std::uniform_int_distribution<int32_t> offset(-3, 40);
+        for (int i = std::uniform_int_distribution<int32_t>(0, 30)(random); i > 0; --i) {
+            doc.Electric_Potentiels.emplace_back(1000 + offset(random), QString());
+            doc.Electric_Groupes_Pistes.push_back(-1000 - offset(random));
+        }
+        std::vector<int32_t> groups = doc.Electric_Groupes_Pistes;
+        {
+            IndexPotentiels index(doc);
+            for (int step = 0; step < 40; ++step) {
+                const int32_t net = netLitteral(doc.Electric_Potentiels);
+                ASSERT_EQ(doc.Electric_Potentiel_Nouveau_L(QString()), net);
+                const int32_t group = groupeLitteral(groups);
+                ASSERT_EQ(doc.Electric_Potentiel_Nouveau_R(), group);
+                groups.push_back(group);
+                for (int k = std::uniform_int_distribution<int32_t>(0, 2)(random); k > 0; --k) {
+                    doc.Electric_Potentiel_Supprimer(1000 + offset(random));
+                    const int32_t gone = -1000 - offset(random);
+                    std::erase(groups, gone);
+                    index.GroupeRetire(gone);
+                }
+            }
+        }
+        ASSERT_EQ(doc.Electric_Groupes_Pistes, groups);
     }
 }
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "objects/BoiteContact.h"
+
+#include <cstdint>
+#include <vector>
+
+class ZeSuperObjet;
+
+// A uniform grid over the contact boxes of one electrical list, so that the
+// members an object may touch are found without trying every member. The
+// candidates come back in list order, and the caller runs the same contact
+// tests on them as on the whole list. Members whose kind cannot bound its
+// contacts, or whose box covers too many cells, are candidates of every
+// query. The index holds the list as it was built: the list and the objects'
+// geometry must not change while it is used.
+class ContactIndex {
+public:
+    ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaView);
+
+    // The indexes in the list of the members whose boxes meet the object's,
+    // ascending; every index when the object's box is unknown.
+    const std::vector<size_t>& Candidats(const ZeSuperObjet& object);
+    // The same, from one scan of the list, for a single query without an index.
+    static std::vector<size_t> CandidatsSansIndex(
+        const std::vector<ZeSuperObjet*>& list, bool SchemaView, const ZeSuperObjet& object);
+
+private:
+    static bool boite(const ZeSuperObjet& object, bool SchemaView, BoiteContact& box);
+    int64_t colonne(int64_t x) const;
+    int64_t rangee(int64_t y) const;
+    // Calls f(cell) for every cell of member i; False when it goes everywhere.
+    template <class F> bool pourChaqueCellule(size_t i, F f) const;
+
+    size_t taille;
+    bool vue;
+    std::vector<BoiteContact> boites;
+    std::vector<size_t> partout; // candidates of every query
+    int64_t x0 = 0;
+    int64_t y0 = 0;
+    int64_t pas = 1;
+    int64_t colonnes = 0;
+    int64_t rangees = 0;
+    // The members of cell c are membres[debuts[c]] to membres[debuts[c + 1] - 1].
+    std::vector<uint32_t> debuts;
+    std::vector<uint32_t> membres;
+    std::vector<uint32_t> vu; // query stamp of each member
+    uint32_t requete = 0;
+    std::vector<size_t> resultat;
+};

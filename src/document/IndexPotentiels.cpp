@@ -1,0 +1,336 @@
+#include "document/IndexPotentiels.h"
+
+#include "board/ZeRoutagePastilleEtendue.h"
+#include "document/Class_Document.h"
+#include "objects/ZeSuperObjet.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+std::vector<int32_t> numerosDesPotentiels(const Class_Document& document)
+{
+    std::vector<int32_t> numbers;
+    for (const ObjetPotentiel& net : document.Electric_Potentiels)
+        numbers.push_back(net.Numero_Potentiel);
+    return numbers;
+}
+
+uint64_t cle(int32_t group, int32_t net)
+{
+    return (uint64_t { static_cast<uint32_t>(group) } << 32) | static_cast<uint32_t>(net);
+}
+
+// Lowers one count, forgetting it at zero.
+template <class Map, class Key> void retirer(Map& counts, const Key& key)
+{
+    auto found = counts.find(key);
+    if (found != counts.end() && --found->second <= 0)
+        counts.erase(found);
+}
+
+} // namespace
+
+void IndexPotentiels::Seaux::ajouter(uint32_t index, int32_t value)
+{
+    std::vector<uint32_t>& bucket = parValeur[value];
+    if (place.size() <= index)
+        place.resize(index + 1, 0);
+    place[index] = static_cast<uint32_t>(bucket.size());
+    bucket.push_back(index);
+}
+
+void IndexPotentiels::Seaux::deplacer(uint32_t index, int32_t from, int32_t to)
+{
+    if (from == to)
+        return;
+    std::vector<uint32_t>& bucket = parValeur[from];
+    const uint32_t at = place[index];
+    bucket[at] = bucket.back();
+    place[bucket[at]] = at;
+    bucket.pop_back();
+    ajouter(index, to);
+}
+
+void IndexPotentiels::Seaux::renommer(int32_t from, int32_t to)
+{
+    if (from == to)
+        return;
+    auto found = parValeur.find(from);
+    if (found == parValeur.end())
+        return;
+    std::vector<uint32_t> moved = std::move(found->second);
+    parValeur.erase(found);
+    std::vector<uint32_t>& target = parValeur[to];
+    if (target.empty()) {
+        target = std::move(moved);
+        return;
+    }
+    for (const uint32_t index : moved) {
+        place[index] = static_cast<uint32_t>(target.size());
+        target.push_back(index);
+    }
+}
+
+const std::vector<uint32_t>& IndexPotentiels::Seaux::membres(int32_t value)
+{
+    return parValeur[value];
+}
+
+IndexPotentiels::IndexPotentiels(Class_Document& document)
+    : doc(document)
+    , actif(document.IndexConnexions == nullptr)
+    , numerosL(numerosDesPotentiels(document), 1000, 1)
+    , numerosR(document.Electric_Groupes_Pistes, -1000, -1)
+    , ordreGroupes(document.Electric_Groupes_Pistes)
+    , groupeVivant(document.Electric_Groupes_Pistes.size(), true)
+{
+    if (!actif)
+        return;
+    doc.IndexConnexions = this;
+    const auto& schema = doc.Electric_List_Objet_Schema;
+    const auto& routage = doc.Electric_List_Objet_Routage;
+    positions.reserve(schema.size() + routage.size());
+    for (uint32_t i = 0; i < schema.size(); ++i) {
+        positions.try_emplace(schema[i], std::pair { -1, -1 }).first->second.first = static_cast<int32_t>(i);
+        potentielsL.ajouter(i, schema[i]->Potentiel_L);
+    }
+    for (uint32_t i = 0; i < routage.size(); ++i) {
+        positions.try_emplace(routage[i], std::pair { -1, -1 }).first->second.second = static_cast<int32_t>(i);
+        groupes.ajouter(i, routage[i]->Potentiel_R);
+        potentielsR.ajouter(i, routage[i]->Potentiel_L);
+        compter(i, routage[i]->Potentiel_R, routage[i]->Potentiel_L);
+        if (dynamic_cast<ZeRoutagePastilleEtendue*>(routage[i]) != nullptr)
+            relais.push_back(routage[i]);
+    }
+    for (size_t i = 0; i < doc.Electric_Potentiels.size(); ++i)
+        indexNets.try_emplace(doc.Electric_Potentiels[i].Numero_Potentiel, static_cast<int32_t>(i));
+    for (size_t i = 0; i < ordreGroupes.size(); ++i)
+        placesGroupes[ordreGroupes[i]].push_back(i);
+}
+
+IndexPotentiels::~IndexPotentiels()
+{
+    if (!actif)
+        return;
+    doc.IndexConnexions = nullptr;
+    std::vector<int32_t> live;
+    for (size_t i = 0; i < ordreGroupes.size(); ++i)
+        if (groupeVivant[i])
+            live.push_back(ordreGroupes[i]);
+    doc.Electric_Groupes_Pistes = std::move(live);
+}
+
+const std::vector<size_t>& IndexPotentiels::Candidats(bool SchemaView, const ZeSuperObjet& object)
+{
+    std::unique_ptr<ContactIndex>& index = SchemaView ? contactsL : contactsR;
+    if (!index)
+        index = std::make_unique<ContactIndex>(
+            SchemaView ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage, SchemaView);
+    return index->Candidats(object);
+}
+
+// An entry of the map is never below the net's place: removals only move
+// nets down, so the search goes down from it.
+int32_t IndexPotentiels::IndexPotentiel(int32_t net)
+{
+    auto found = indexNets.find(net);
+    if (found == indexNets.end())
+        return -1;
+    const auto& table = doc.Electric_Potentiels;
+    int32_t i = std::min(found->second, static_cast<int32_t>(table.size()) - 1);
+    while (i >= 0 && table[static_cast<size_t>(i)].Numero_Potentiel != net)
+        --i;
+    found->second = std::max(i, 0);
+    return i;
+}
+
+int32_t IndexPotentiels::NouveauNumeroL()
+{
+    return numerosL.Prendre();
+}
+
+void IndexPotentiels::PotentielAjoute(int32_t net)
+{
+    indexNets.try_emplace(net, static_cast<int32_t>(doc.Electric_Potentiels.size()) - 1);
+}
+
+void IndexPotentiels::PotentielSupprime(int32_t net)
+{
+    if (indexNets.erase(net) > 0)
+        numerosL.Liberer(net);
+}
+
+int32_t IndexPotentiels::NouveauNumeroR()
+{
+    const int32_t group = numerosR.Prendre();
+    placesGroupes[group].push_back(ordreGroupes.size());
+    ordreGroupes.push_back(group);
+    groupeVivant.push_back(true);
+    return group;
+}
+
+void IndexPotentiels::GroupeRetire(int32_t group)
+{
+    auto found = placesGroupes.find(group);
+    if (found == placesGroupes.end())
+        return;
+    for (const size_t place : found->second)
+        groupeVivant[place] = false;
+    placesGroupes.erase(found);
+    numerosR.Liberer(group);
+}
+
+const std::vector<uint32_t>& IndexPotentiels::MembresGroupe(int32_t group)
+{
+    return groupes.membres(group);
+}
+
+const std::vector<uint32_t>& IndexPotentiels::MembresPotentielR(int32_t net)
+{
+    return potentielsR.membres(net);
+}
+
+const std::vector<uint32_t>& IndexPotentiels::MembresPotentielL(int32_t net)
+{
+    return potentielsL.membres(net);
+}
+
+void IndexPotentiels::ChangerR(ZeSuperObjet& object, int32_t group)
+{
+    auto found = positions.find(&object);
+    if (found != positions.end() && found->second.second >= 0 && object.Potentiel_R != group) {
+        const auto index = static_cast<uint32_t>(found->second.second);
+        groupes.deplacer(index, object.Potentiel_R, group);
+        decompter(index, object.Potentiel_R, object.Potentiel_L);
+        compter(index, group, object.Potentiel_L);
+    }
+    object.Potentiel_R = group;
+}
+
+void IndexPotentiels::ChangerL(ZeSuperObjet& object, int32_t net)
+{
+    auto found = positions.find(&object);
+    if (found != positions.end()) {
+        if (found->second.first >= 0)
+            potentielsL.deplacer(static_cast<uint32_t>(found->second.first), object.Potentiel_L, net);
+        if (found->second.second >= 0 && object.Potentiel_L != net) {
+            const auto index = static_cast<uint32_t>(found->second.second);
+            potentielsR.deplacer(index, object.Potentiel_L, net);
+            decompter(index, object.Potentiel_R, object.Potentiel_L);
+            compter(index, object.Potentiel_R, net);
+        }
+    }
+    object.Potentiel_L = net;
+}
+
+void IndexPotentiels::RenommerR(int32_t oldGroup, int32_t newGroup)
+{
+    if (oldGroup == newGroup)
+        return;
+    for (const uint32_t i : groupes.membres(oldGroup)) {
+        const int32_t net = doc.Electric_List_Objet_Routage[i]->Potentiel_L;
+        decompter(i, oldGroup, net);
+        compter(i, newGroup, net);
+    }
+    groupes.renommer(oldGroup, newGroup);
+}
+
+void IndexPotentiels::RenommerL(int32_t oldNet, int32_t newNet)
+{
+    if (oldNet == newNet)
+        return;
+    for (const uint32_t i : potentielsR.membres(oldNet)) {
+        const int32_t group = doc.Electric_List_Objet_Routage[i]->Potentiel_R;
+        decompter(i, group, oldNet);
+        compter(i, group, newNet);
+    }
+    potentielsL.renommer(oldNet, newNet);
+    potentielsR.renommer(oldNet, newNet);
+}
+
+void IndexPotentiels::compter(uint32_t index, int32_t group, int32_t net)
+{
+    ++potentielsParGroupe[group][net];
+    ++groupesParPotentiel[net][group];
+    const ZeSuperObjet& member = *doc.Electric_List_Objet_Routage[index];
+    if (!member.Schema) {
+        ++nonLiens[group];
+        ++nonLiensParPotentiel[cle(group, net)];
+    }
+    if (net == 0)
+        return;
+    Meilleurs& best = meilleurs[group];
+    best.tout = std::max<int64_t>(best.tout, index);
+    if (member.Schema)
+        best.lien = std::max<int64_t>(best.lien, index);
+}
+
+void IndexPotentiels::decompter(uint32_t index, int32_t group, int32_t net)
+{
+    auto counts = potentielsParGroupe.find(group);
+    if (counts != potentielsParGroupe.end()) {
+        retirer(counts->second, net);
+        if (counts->second.empty())
+            potentielsParGroupe.erase(counts);
+    }
+    auto groups = groupesParPotentiel.find(net);
+    if (groups != groupesParPotentiel.end()) {
+        retirer(groups->second, group);
+        if (groups->second.empty())
+            groupesParPotentiel.erase(groups);
+    }
+    if (!doc.Electric_List_Objet_Routage[index]->Schema) {
+        retirer(nonLiens, group);
+        retirer(nonLiensParPotentiel, cle(group, net));
+    }
+    auto best = meilleurs.find(group);
+    if (best != meilleurs.end() && (best->second.tout == index || best->second.lien == index))
+        best->second.sale = true;
+}
+
+int32_t IndexPotentiels::PotentielDuGroupe(int32_t group)
+{
+    const auto& list = doc.Electric_List_Objet_Routage;
+    Meilleurs& best = meilleurs[group];
+    if (best.sale) {
+        best = {};
+        for (const uint32_t i : groupes.membres(group)) {
+            if (list[i]->Potentiel_L == 0)
+                continue;
+            best.tout = std::max<int64_t>(best.tout, i);
+            if (list[i]->Schema)
+                best.lien = std::max<int64_t>(best.lien, i);
+        }
+    }
+    const int64_t chosen = best.lien >= 0 ? best.lien : best.tout;
+    return chosen < 0 ? 0 : list[static_cast<size_t>(chosen)]->Potentiel_L;
+}
+
+bool IndexPotentiels::GroupeUniforme(int32_t group, int32_t net)
+{
+    auto total = nonLiens.find(group);
+    if (total == nonLiens.end())
+        return true;
+    auto withNet = nonLiensParPotentiel.find(cle(group, net));
+    return withNet != nonLiensParPotentiel.end() && withNet->second == total->second;
+}
+
+std::vector<int32_t> IndexPotentiels::PotentielsDuGroupe(int32_t group)
+{
+    std::vector<int32_t> nets;
+    auto counts = potentielsParGroupe.find(group);
+    if (counts != potentielsParGroupe.end())
+        for (const auto& [net, count] : counts->second)
+            if (net != 0)
+                nets.push_back(net);
+    std::ranges::sort(nets);
+    return nets;
+}
+
+size_t IndexPotentiels::NombreDeGroupes(int32_t net)
+{
+    auto groups = groupesParPotentiel.find(net);
+    return groups == groupesParPotentiel.end() ? 0 : groups->second.size();
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "document/ContactIndex.h"
+#include "document/NumerosLibres.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class Class_Document;
+class ZeSuperObjet;
+
+// Lookup tables over a document's nets and copper groups, kept up to date
+// while a run of per-object checks (the whole check, a selection's
+// recomputation) works on the document: the members of each group and net,
+// the place of each net in the table, the free numbers, and the contact
+// indexes of both electrical lists. While it exists it is the document's
+// IndexConnexions, every write of a net or group of an entry goes through it
+// and the electrical lists do not change. The group list
+// Electric_Groupes_Pistes is written back when it ends.
+class IndexPotentiels {
+public:
+    // Below this many objects to check, plain scans cost less than the tables.
+    static constexpr size_t EntreesMin = 8;
+
+    explicit IndexPotentiels(Class_Document& document);
+    ~IndexPotentiels();
+    IndexPotentiels(const IndexPotentiels&) = delete;
+    IndexPotentiels& operator=(const IndexPotentiels&) = delete;
+
+    // Ascending indexes of the members of one list that may touch the object.
+    const std::vector<size_t>& Candidats(bool SchemaView, const ZeSuperObjet& object);
+
+    // Index of the net in Electric_Potentiels; -1.
+    int32_t IndexPotentiel(int32_t net);
+    int32_t NouveauNumeroL();
+    void PotentielAjoute(int32_t net);
+    void PotentielSupprime(int32_t net);
+
+    int32_t NouveauNumeroR();
+    void GroupeRetire(int32_t group);
+
+    // Indexes in the board list of the members of one group, of one net; in
+    // the schematic list of the members of one net. In no particular order.
+    const std::vector<uint32_t>& MembresGroupe(int32_t group);
+    const std::vector<uint32_t>& MembresPotentielR(int32_t net);
+    const std::vector<uint32_t>& MembresPotentielL(int32_t net);
+
+    void ChangerR(ZeSuperObjet& object, int32_t group);
+    void ChangerL(ZeSuperObjet& object, int32_t net);
+    // Every member of one number now has the other.
+    void RenommerR(int32_t oldGroup, int32_t newGroup);
+    void RenommerL(int32_t oldNet, int32_t newNet);
+    // Entries that pass a renumbering on to an object of their own.
+    const std::vector<ZeSuperObjet*>& Relais() const { return relais; }
+
+    // The net a group hands to its members: that of the member nearest the
+    // end of the board list that has one, a link first; 0.
+    int32_t PotentielDuGroupe(int32_t group);
+    // True when every board-only member of the group has the net.
+    bool GroupeUniforme(int32_t group, int32_t net);
+    // The nets of a group's members, 0 left out, ascending.
+    std::vector<int32_t> PotentielsDuGroupe(int32_t group);
+    // The number of groups (0 among them) of the board members of a net.
+    size_t NombreDeGroupes(int32_t net);
+
+private:
+    // The indexes of a list by one value of their entries.
+    struct Seaux {
+        std::unordered_map<int32_t, std::vector<uint32_t>> parValeur;
+        std::vector<uint32_t> place;
+        void ajouter(uint32_t index, int32_t value);
+        void deplacer(uint32_t index, int32_t from, int32_t to);
+        void renommer(int32_t from, int32_t to);
+        const std::vector<uint32_t>& membres(int32_t value);
+    };
+
+    // Counts of the board entries by group and net, kept with the buckets.
+    struct Meilleurs {
+        int64_t lien = -1;
+        int64_t tout = -1;
+        bool sale = false;
+    };
+    void compter(uint32_t index, int32_t group, int32_t net);
+    void decompter(uint32_t index, int32_t group, int32_t net);
+
+    Class_Document& doc;
+    bool actif;
+    std::unordered_map<const ZeSuperObjet*, std::pair<int32_t, int32_t>> positions; // schematic, board; -1
+    Seaux groupes;
+    Seaux potentielsR;
+    Seaux potentielsL;
+    std::vector<ZeSuperObjet*> relais;
+    std::unordered_map<int32_t, int32_t> indexNets;
+    NumerosLibres numerosL;
+    NumerosLibres numerosR;
+    std::vector<int32_t> ordreGroupes;
+    std::vector<bool> groupeVivant;
+    std::unordered_map<int32_t, std::vector<size_t>> placesGroupes;
+    std::unique_ptr<ContactIndex> contactsL;
+    std::unique_ptr<ContactIndex> contactsR;
+    std::unordered_map<int32_t, std::unordered_map<int32_t, int32_t>> potentielsParGroupe;
+    std::unordered_map<int32_t, std::unordered_map<int32_t, int32_t>> groupesParPotentiel;
+    std::unordered_map<int32_t, int32_t> nonLiens; // board-only members of a group
+    std::unordered_map<uint64_t, int32_t> nonLiensParPotentiel; // and of a group and net
+    std::unordered_map<int32_t, Meilleurs> meilleurs;
+};

@@ -1,0 +1,291 @@
+// The indexed nets, groups and ratsnest against the plain computation, on
+// random schematics and boards: after a whole check, after objects added
+// and deleted one at a time, and after selections moved and recomputed.
+
+#include "ConnectivityReference.h"
+
+#include "board/ZeRoutageCourbe.h"
+#include "board/ZeRoutagePastille.h"
+#include "board/ZeRoutagePolygone.h"
+#include "board/ZeRoutageRond.h"
+#include "core/Variables.h"
+#include "document/Class_Document.h"
+#include "document/VerifDeFond.h"
+#include "objects/ZeLien.h"
+#include "objects/ZeSuperCheveu.h"
+#include "schematic/ZeLogiqueBus.h"
+#include "schematic/ZeLogiqueCourbe.h"
+#include "schematic/ZeLogiqueIOBus.h"
+#include "schematic/ZeLogiqueNoeud.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+
+namespace {
+
+constexpr int32_t Pas = 500;
+constexpr int32_t Cases = 10; // of the schematic
+constexpr int32_t CasesCarte = 30;
+
+// Builds the same random objects for two documents from one seed.
+class Generateur {
+public:
+    explicit Generateur(uint32_t seed)
+        : hasard(seed)
+    {
+    }
+
+    std::unique_ptr<ZeSuperObjet> objet(Class_Document& doc)
+    {
+        switch (entre(0, 11)) {
+        case 0:
+        case 1:
+            return fil(doc);
+        case 2:
+            return noeud(doc);
+        case 3:
+            return entreeBus(doc);
+        case 4:
+        case 5:
+        case 6:
+            return lien(doc);
+        case 7:
+            return pastille(doc);
+        case 8:
+        case 9:
+            return piste(doc);
+        case 10:
+            return polygone(doc);
+        default:
+            return rond(doc);
+        }
+    }
+    std::unique_ptr<ZeSuperObjet> bus(Class_Document& doc)
+    {
+        auto bus = std::make_unique<ZeLogiqueBus>(0, 0, entre(0, 1) ? QStringLiteral("D") : QStringLiteral("A"), &doc);
+        bus->X = { point(), point() };
+        bus->Y = { point(), point() };
+        bus->CalcMinMax();
+        return bus;
+    }
+    int32_t entre(int32_t low, int32_t high) { return std::uniform_int_distribution<int32_t>(low, high)(hasard); }
+    int32_t point() { return entre(0, Cases) * Pas; }
+    int32_t pointCarte() { return entre(0, CasesCarte) * Pas; }
+
+private:
+    std::unique_ptr<ZeSuperObjet> fil(Class_Document& doc)
+    {
+        auto wire = std::make_unique<ZeLogiqueCourbe>(0, 0, ZeLogiqueCourbe::StyleFil, &doc);
+        sommets(wire->X, wire->Y, entre(2, 3));
+        wire->CalcMinMax();
+        return wire;
+    }
+    std::unique_ptr<ZeSuperObjet> noeud(Class_Document& doc)
+    {
+        auto node = std::make_unique<ZeLogiqueNoeud>(point(), point(), &doc);
+        if (entre(0, 2) == 0)
+            node->Nom_Potentiel = entre(0, 1) ? QStringLiteral("GND") : QStringLiteral("vcc");
+        return node;
+    }
+    std::unique_ptr<ZeSuperObjet> entreeBus(Class_Document& doc)
+    {
+        return std::make_unique<ZeLogiqueIOBus>(
+            point(), point(), QString::number(entre(0, 2)), entre(0, 1) ? 1 : -1, &doc);
+    }
+    std::unique_ptr<ZeSuperObjet> lien(Class_Document& doc)
+    {
+        // Links share a few schematic points, so that nets span several copper groups.
+        const int32_t x = entre(0, 3) * Pas;
+        const int32_t y = entre(0, 3) * Pas;
+        return std::make_unique<ZeLien>(x, y, pointCarte(), pointCarte(), &doc);
+    }
+    std::unique_ptr<ZeSuperObjet> pastille(Class_Document& doc)
+    {
+        Variables::PastilleLargeur = entre(1, 6) * 200;
+        Variables::PastilleHauteur = entre(1, 6) * 200;
+        return std::make_unique<ZeRoutagePastille>(pointCarte(), pointCarte(), &doc);
+    }
+    std::unique_ptr<ZeSuperObjet> piste(Class_Document& doc)
+    {
+        doc.RoutageCoucheDeTravail = entre(2, 3);
+        auto track = std::make_unique<ZeRoutageCourbe>(&doc);
+        track->X = { pointCarte() };
+        track->Y = { pointCarte() };
+        for (int32_t i = entre(1, 2); i > 0; --i) {
+            track->X.push_back(track->X.back() + entre(-2, 2) * Pas + (entre(0, 1) ? 0 : entre(0, Pas)));
+            track->Y.push_back(track->Y.back() + entre(-2, 2) * Pas);
+        }
+        track->Epaisseur.assign(track->X.size(), 300);
+        track->CalcMinMax();
+        return track;
+    }
+    std::unique_ptr<ZeSuperObjet> polygone(Class_Document& doc)
+    {
+        const int32_t x = pointCarte();
+        const int32_t y = pointCarte();
+        auto polygon = std::make_unique<ZeRoutagePolygone>(x, y, x + entre(1, 2) * Pas, y + entre(1, 2) * Pas, &doc);
+        polygon->Couche_R = entre(2, 3);
+        polygon->Plein = entre(0, 1) == 1;
+        return polygon;
+    }
+    std::unique_ptr<ZeSuperObjet> rond(Class_Document& doc)
+    {
+        const int32_t x = pointCarte();
+        const int32_t y = pointCarte();
+        auto circle = std::make_unique<ZeRoutageRond>(x, y, x + entre(-2, 2) * Pas, y + entre(-2, 2) * Pas, &doc);
+        circle->Couche_R = entre(2, 3);
+        return circle;
+    }
+    void sommets(std::vector<int32_t>& xs, std::vector<int32_t>& ys, int32_t count)
+    {
+        xs.clear();
+        ys.clear();
+        for (int32_t i = 0; i < count; ++i) {
+            // Half the segments end on a grid point, the others anywhere on it.
+            xs.push_back(entre(0, 1) ? point() : entre(0, Cases * Pas));
+            ys.push_back(point());
+        }
+    }
+
+    std::mt19937 hasard;
+};
+
+std::string etat(const Class_Document& doc)
+{
+    std::ostringstream out;
+    for (const auto& object : doc.Objets)
+        out << object->Potentiel_L << '/' << object->Potentiel_R << ' ';
+    out << "\nnets:";
+    for (const ObjetPotentiel& net : doc.Electric_Potentiels)
+        out << ' ' << net.Numero_Potentiel << '[' << net.Names.join(',').toStdString() << ']' << net.CourtCircuit
+            << net.Finished;
+    out << "\ngroups:";
+    for (const int32_t group : doc.Electric_Groupes_Pistes)
+        out << ' ' << group;
+    out << "\nlines:";
+    for (const auto& object : doc.Objets_Cheveux) {
+        const auto& line = static_cast<const ZeSuperCheveu&>(*object);
+        out << " (" << line.X1 << ',' << line.Y1 << ' ' << line.X2 << ',' << line.Y2 << ' ' << line.PCB_Pot1 << ' '
+            << line.PCB_Pot2 << ' ' << line.Potentiel_L << ')';
+    }
+    return out.str();
+}
+
+// Two documents built alike: the first computes with the document's own
+// code, the second with the reference.
+struct Paire {
+    explicit Paire(uint32_t seed, int32_t count)
+    {
+        reference.Connectivite = std::make_unique<ConnectivityReference>();
+        for (Class_Document* doc : { &indexe, &reference }) {
+            Generateur generator(seed);
+            for (int32_t i = 0; i < 2; ++i)
+                doc->Objets.push_back(generator.bus(*doc));
+            for (int32_t i = 0; i < count; ++i)
+                doc->Objets.push_back(generator.objet(*doc));
+        }
+    }
+    void verifier()
+    {
+        VerifDeFond(indexe, true, true, true).Event_Run();
+        ConnectivityReference::Verification(reference);
+    }
+    void ajouter(Generateur& one, Generateur& two)
+    {
+        indexe.Objet_Ajouter(one.objet(indexe), true);
+        reference.Objet_Ajouter(two.objet(reference), true);
+    }
+    void selectionner(const std::vector<size_t>& indexes)
+    {
+        for (Class_Document* doc : { &indexe, &reference }) {
+            doc->Selection_Desselectionner();
+            for (const size_t index : indexes) {
+                if (!doc->Objets[index]->IsSelected) {
+                    doc->Objets[index]->Selectionner();
+                    doc->ObjetsSelectionnes.push_back(doc->Objets[index].get());
+                }
+            }
+        }
+    }
+    void deplacerSelection(int32_t dx, int32_t dy, bool side)
+    {
+        for (Class_Document* doc : { &indexe, &reference })
+            for (ZeSuperObjet* object : doc->ObjetsSelectionnes)
+                object->Translater(dx, dy, side);
+        indexe.Electric_Potentiel_Selection_L();
+        indexe.Electric_Potentiel_Selection_R();
+        reference.Electric_Potentiel_Selection_L();
+        ConnectivityReference::Selection_R(reference);
+    }
+    void supprimerSelection()
+    {
+        indexe.Selection_Supprimer();
+        reference.Selection_Supprimer();
+    }
+    void chevelu()
+    {
+        indexe.Electric_Chevelu(true);
+        ConnectivityReference::Chevelu(reference, true);
+    }
+
+    Class_Document indexe;
+    Class_Document reference;
+};
+
+class ConnectivityDifferential : public ::testing::TestWithParam<uint32_t> {
+protected:
+    ConnectivityDifferential()
+    {
+        Variables::VoirChevelu = true;
+        Variables::Voir_Fen_Potentiel = false;
+    }
+    ~ConnectivityDifferential() override
+    {
+        Variables::VoirChevelu = false;
+        Variables::PastilleLargeur = largeur;
+        Variables::PastilleHauteur = hauteur;
+    }
+
+    int32_t largeur = Variables::PastilleLargeur;
+    int32_t hauteur = Variables::PastilleHauteur;
+};
+
+TEST_P(ConnectivityDifferential, IndexedChecksGiveThePlainResults)
+{
+    const uint32_t seed = GetParam();
+    Paire pair(seed, 60);
+    pair.verifier();
+    ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "whole check, seed " << seed;
+
+    Generateur one(seed + 1000);
+    Generateur two(seed + 1000);
+    Generateur choix(seed + 2000);
+    for (int32_t step = 0; step < 12; ++step) {
+        pair.ajouter(one, two);
+        ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "addition " << step << ", seed " << seed;
+    }
+    for (int32_t step = 0; step < 8; ++step) {
+        // One object, or many so that the selection spans big nets and groups.
+        std::vector<size_t> indexes;
+        for (int32_t k = step % 4 < 2 ? 1 : 12; k > 0; --k)
+            indexes.push_back(static_cast<size_t>(choix.entre(2, static_cast<int32_t>(pair.indexe.Objets.size()) - 1)));
+        pair.selectionner(indexes);
+        if (step % 2 == 0) {
+            pair.deplacerSelection(choix.entre(-2, 2) * Pas, choix.entre(-2, 2) * Pas, choix.entre(0, 1) == 1);
+            ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "move " << step << ", seed " << seed;
+        } else {
+            pair.supprimerSelection();
+            ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "deletion " << step << ", seed " << seed;
+        }
+    }
+    pair.chevelu();
+    ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "ratsnest, seed " << seed;
+    pair.verifier();
+    ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "second whole check, seed " << seed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ConnectivityDifferential, ::testing::Range(1u, 61u));
+
+} // namespace

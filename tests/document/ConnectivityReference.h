@@ -1,0 +1,44 @@
+#pragma once
+
+#include "document/DocumentConnectivity.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class Class_Document;
+class ZeSuperObjet;
+
+// The nets, copper groups and ratsnest computed the plain way, every scan
+// over the whole lists and the whole net table, to hold the indexed
+// computations of the document to. Installed as a document's Connectivite,
+// it also serves the document's own edits (additions, deletions).
+class ConnectivityReference : public DocumentConnectivity {
+public:
+    void Electric_Verif_ObjetL(Class_Document& document, ZeSuperObjet& object) override;
+    void Electric_Verif_ObjetR(Class_Document& document, ZeSuperObjet& object) override;
+    void Electric_Potentiel_Selection_L(Class_Document& document) override;
+
+    static void Selection_R(Class_Document& document);
+    // Reset, schematic pass, board pass and ratsnest, as the whole check.
+    static void Verification(Class_Document& document);
+    static void Chevelu(Class_Document& document, bool show);
+    static void Chevelu_PotL(Class_Document& document, int32_t net, bool purge);
+
+private:
+    static int32_t nouveauL(Class_Document& document, const QString& name);
+    static int32_t trouverIndex(const Class_Document& document, int32_t net);
+    static void fusionner(Class_Document& document, int32_t a, int32_t b);
+    static void changerL(Class_Document& document, int32_t oldNet, int32_t newNet);
+    static void supprimer(Class_Document& document, int32_t net);
+    static int32_t nouveauR(Class_Document& document);
+    static void changerR(Class_Document& document, int32_t oldGroup, int32_t newGroup);
+    static void donnerPotentiel(Class_Document& document, int32_t group);
+    static void courtCircuit(Class_Document& document, std::vector<int32_t> nets);
+    static void declarerCC(Class_Document& document, int32_t group);
+    static void declarerFini(Class_Document& document, int32_t net);
+    static void findPL(Class_Document& document, int32_t net);
+    static int32_t chercheCourt(Class_Document& document, const std::vector<ZeSuperObjet*>& connected,
+        const std::vector<ZeSuperObjet*>& remaining);
+};
