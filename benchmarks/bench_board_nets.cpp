@@ -9,8 +9,8 @@
 
 namespace {
 
-// One board, checked once, for every run: the check takes seconds while it
-// compares every pair of objects. Each benchmark leaves its nets as it found them.
+// One board, checked once, for every run. Each benchmark leaves its nets as
+// it found them.
 const BoardGenerator::Board& checkedBoard()
 {
     static const BoardGenerator::Board board = [] {

@@ -71,8 +71,7 @@ TEST_F(GeneratedBoard, ASaveAndLoadKeepsEveryObject)
 
 TEST_F(GeneratedBoard, TheWholeCheckFindsTheShortAndTheUnroutedNets)
 {
-    // Smaller than a user's board: the check compares every pair of objects.
-    const BoardGenerator::Board board = BoardGenerator({ 3, 10, 2 }).build();
+    const BoardGenerator::Board board = BoardGenerator().build();
     Class_Document& doc = *board.document;
     VerifDeFond(doc, true, true, true).Event_Run();
 
