@@ -1,5 +1,5 @@
-// The connectivity of a user-sized board: the whole check, the ratsnest and
-// the nets of one object added to a checked board.
+// The connectivity of a user-sized board: the whole check, the ratsnest, the
+// nets of one object added to a checked board and a big delete.
 
 #include "BoardBenchSupport.h"
 
@@ -63,8 +63,24 @@ void BM_AddedObjectNets(benchmark::State& state)
     }
 }
 
+// Every track of the copper layer selected and deleted: the nets they held
+// are dropped and every pad left alone is checked again.
+void BM_DeleteCopperLayer(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        BoardGenerator::Board board = BoardBench::usersBoard();
+        Class_Document& doc = *board.document;
+        VerifDeFond(doc, true, true, true).Event_Run();
+        doc.Selectionner_Couche(2, false, false);
+        state.ResumeTiming();
+        doc.Selection_Supprimer();
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_DeleteCopperLayer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeCheck)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ratsnest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddedObjectNets)->Unit(benchmark::kMicrosecond);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -19,12 +20,10 @@ namespace {
 // handing each to take.
 template <class Take> void removeSelectedEntries(std::vector<ZeSuperObjet*>& list, Take take)
 {
-    for (size_t i = list.size(); i-- > 0;) {
-        if (list[i]->IsSelected) {
+    for (size_t i = list.size(); i-- > 0;)
+        if (list[i]->IsSelected)
             take(*list[i]);
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-    }
+    std::erase_if(list, [](const ZeSuperObjet* entry) { return entry->IsSelected; });
 }
 
 } // namespace
@@ -37,30 +36,33 @@ void Class_Document::Selection_Supprimer()
 
 std::vector<std::unique_ptr<ZeSuperObjet>> Class_Document::removeSelection()
 {
+    // The dropped numbers, each once, in the order met.
     std::vector<int32_t> dropped;
+    std::unordered_set<int32_t> met;
+    const auto drop = [&dropped, &met](int32_t number) {
+        if (met.insert(number).second)
+            dropped.push_back(number);
+    };
     std::vector<ZeSuperObjet*> leaving;
     removeSelectedEntries(Electric_List_Objet_Schema, [&](ZeSuperObjet& entry) {
-        MethodesGlobales::Table_Ajoute_Entree(dropped, entry.Potentiel_L);
+        drop(entry.Potentiel_L);
         leaving.push_back(&entry);
     });
     removeSelectedEntries(Electric_List_Objet_Routage, [&](ZeSuperObjet& entry) {
-        MethodesGlobales::Table_Ajoute_Entree(dropped, entry.Potentiel_R);
-        MethodesGlobales::Table_Ajoute_Entree(dropped, entry.Potentiel_L);
+        drop(entry.Potentiel_R);
+        drop(entry.Potentiel_L);
         leaving.push_back(&entry);
     });
-    for (const int32_t number : dropped) {
-        if (number > 0) {
-            for (ZeSuperObjet* entry : Electric_List_Objet_Schema)
-                if (entry->Potentiel_L == number)
-                    entry->Potentiel_L = 0;
-            for (ZeSuperObjet* entry : Electric_List_Objet_Routage)
-                if (entry->Potentiel_L == number)
-                    entry->Potentiel_L = 0;
-        } else {
-            for (ZeSuperObjet* entry : Electric_List_Objet_Routage)
-                if (entry->Potentiel_R == number)
-                    entry->Potentiel_R = 0;
-        }
+    // A net number clears that net in both views, a group number (or 0)
+    // that group on the board.
+    for (ZeSuperObjet* entry : Electric_List_Objet_Schema)
+        if (entry->Potentiel_L > 0 && met.contains(entry->Potentiel_L))
+            entry->Potentiel_L = 0;
+    for (ZeSuperObjet* entry : Electric_List_Objet_Routage) {
+        if (entry->Potentiel_L > 0 && met.contains(entry->Potentiel_L))
+            entry->Potentiel_L = 0;
+        if (entry->Potentiel_R <= 0 && met.contains(entry->Potentiel_R))
+            entry->Potentiel_R = 0;
     }
     for (auto number = dropped.rbegin(); number != dropped.rend(); ++number)
         Electric_Potentiel_Supprimer(*number);
@@ -84,14 +86,7 @@ std::vector<std::unique_ptr<ZeSuperObjet>> Class_Document::removeSelection()
     if (std::ranges::any_of(removed, [this](const auto& object) { return object.get() == AttiranceLastObj; }))
         AttiranceLastObj = nullptr;
     Electric_ExtractionDesObjets();
-    for (size_t i = Electric_List_Objet_Schema.size(); i-- > 0;)
-        if (i < Electric_List_Objet_Schema.size() && Electric_List_Objet_Schema[i]->Potentiel_L == 0)
-            Electric_Verif_ObjetL(*Electric_List_Objet_Schema[i]);
-    // Board entries are checked again by group: a board object keeps the net
-    // of its group, so a net test would skip the groups the delete cleared.
-    for (size_t i = Electric_List_Objet_Routage.size(); i-- > 0;)
-        if (i < Electric_List_Objet_Routage.size() && Electric_List_Objet_Routage[i]->Potentiel_R == 0)
-            Electric_Verif_ObjetR(*Electric_List_Objet_Routage[i]);
+    Connectivite->Electric_Verif_Orphelins(*this);
     ObjetsSelectionnes.clear();
     Modifie = true;
     return removed;

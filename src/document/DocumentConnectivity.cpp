@@ -165,3 +165,30 @@ void DocumentConnectivity::Electric_Potentiel_Selection_L(Class_Document& docume
     document.TotalVerif = false;
     refreshNetsPalette(document);
 }
+
+// Board entries are checked again by group: a board object keeps the net of
+// its group, so a net test would skip the groups the delete cleared.
+void DocumentConnectivity::verifierOrphelins(Class_Document& document)
+{
+    auto& schema = document.Electric_List_Objet_Schema;
+    auto& routage = document.Electric_List_Objet_Routage;
+    for (size_t i = schema.size(); i-- > 0;)
+        if (i < schema.size() && schema[i]->Potentiel_L == 0)
+            document.Electric_Verif_ObjetL(*schema[i]);
+    for (size_t i = routage.size(); i-- > 0;)
+        if (i < routage.size() && routage[i]->Potentiel_R == 0)
+            document.Electric_Verif_ObjetR(*routage[i]);
+}
+
+// A big delete leaves many orphans: they are checked through the lookup tables.
+void DocumentConnectivity::Electric_Verif_Orphelins(Class_Document& document)
+{
+    const auto orphans = std::ranges::count_if(document.Electric_List_Objet_Schema,
+                             [](const ZeSuperObjet* entry) { return entry->Potentiel_L == 0; })
+        + std::ranges::count_if(
+            document.Electric_List_Objet_Routage, [](const ZeSuperObjet* entry) { return entry->Potentiel_R == 0; });
+    std::optional<IndexPotentiels> index;
+    if (static_cast<size_t>(orphans) > IndexPotentiels::EntreesMin)
+        index.emplace(document);
+    verifierOrphelins(document);
+}

@@ -18,4 +18,10 @@ public:
     virtual void Electric_Verif_ObjetR(Class_Document& document, ZeSuperObjet& object);
     // Recomputes every net that holds a selected object.
     virtual void Electric_Potentiel_Selection_L(Class_Document& document);
+    // After a delete: checks again, last first, every schematic entry left
+    // without a net, then every board entry left without a copper group.
+    virtual void Electric_Verif_Orphelins(Class_Document& document);
+
+protected:
+    static void verifierOrphelins(Class_Document& document);
 };

@@ -19,6 +19,7 @@ public:
     void Electric_Verif_ObjetL(Class_Document& document, ZeSuperObjet& object) override;
     void Electric_Verif_ObjetR(Class_Document& document, ZeSuperObjet& object) override;
     void Electric_Potentiel_Selection_L(Class_Document& document) override;
+    void Electric_Verif_Orphelins(Class_Document& document) override { verifierOrphelins(document); }
 
     static void Selection_R(Class_Document& document);
     // Reset, schematic pass, board pass and ratsnest, as the whole check.
