@@ -19,20 +19,7 @@ constexpr int32_t px(int32_t n)
     return n * 127;
 }
 
-std::unique_ptr<ZeRoutageCourbe> piste(
-    Class_Document& doc, int32_t layer, int32_t width, std::initializer_list<std::pair<int32_t, int32_t>> pixels)
-{
-    auto track = std::make_unique<ZeRoutageCourbe>(&doc);
-    track->Couche_R = layer;
-    for (const auto& [x, y] : pixels) {
-        track->X.push_back(px(x));
-        track->Y.push_back(px(y));
-        track->Epaisseur.push_back(width);
-    }
-    track->CalcMinMax();
-    track->SetGoodColor();
-    return track;
-}
+constexpr auto piste = &pisteEnPixels<127>;
 
 std::unique_ptr<ZeRoutagePolygone> carre(
     Class_Document& doc, int32_t layer, int32_t from, int32_t to, bool filled, int32_t width)

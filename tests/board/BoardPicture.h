@@ -18,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 // The second copper layer of a new document (BoardTestState.h names the others).
 constexpr int32_t CoucheCuivreDessous = 3;
@@ -31,6 +33,23 @@ inline const QColor CouleurCuivreDessous(0x00, 0x88, 0x00);
 inline const QColor Blanc(255, 255, 255);
 inline const QColor Fond(128, 128, 128);
 inline const QColor Selection(255, 0, 0);
+
+// A track through points given in pixels of MicronsPerPixel micrometres.
+template <int32_t MicronsPerPixel>
+std::unique_ptr<ZeRoutageCourbe> pisteEnPixels(
+    Class_Document& doc, int32_t layer, int32_t width, std::initializer_list<std::pair<int32_t, int32_t>> pixels)
+{
+    auto track = std::make_unique<ZeRoutageCourbe>(&doc);
+    track->Couche_R = layer;
+    for (const auto& [x, y] : pixels) {
+        track->X.push_back(x * MicronsPerPixel);
+        track->Y.push_back(y * MicronsPerPixel);
+        track->Epaisseur.push_back(width);
+    }
+    track->CalcMinMax();
+    track->SetGoodColor();
+    return track;
+}
 
 // A glyph of one upright stroke on layer 0 through the reference point, from
 // 4 mm above it to 3 mm below: scaled into a text it stays in its slot.

@@ -23,19 +23,7 @@ const QColor Noir(0, 0, 0);
 const QColor Propre(10, 20, 30); // an object's own colour
 const QColor CouleurPastille(200, 0, 0);
 
-std::unique_ptr<ZeRoutageCourbe> piste(
-    Class_Document& doc, int32_t layer, int32_t width, std::initializer_list<std::pair<int32_t, int32_t>> pixels)
-{
-    auto track = std::make_unique<ZeRoutageCourbe>(&doc);
-    track->Couche_R = layer;
-    for (const auto& [x, y] : pixels) {
-        track->X.push_back(pp(x));
-        track->Y.push_back(pp(y));
-        track->Epaisseur.push_back(width);
-    }
-    track->CalcMinMax();
-    return track;
-}
+constexpr auto piste = &pisteEnPixels<100>;
 
 std::unique_ptr<ZeRoutagePolygone> carre(Class_Document& doc, int32_t layer, bool filled, int32_t width)
 {
