@@ -147,8 +147,8 @@ void ZeRoutageNewTexte::Translater(int32_t dx, int32_t dy, bool SchemaView)
 {
     if (SchemaView)
         return;
-    X = SafeMath::saturate(int64_t { X } + dx);
-    Y = SafeMath::saturate(int64_t { Y } + dy);
+    X = SafeMath::add(X, dx);
+    Y = SafeMath::add(Y, dy);
     CalcMinMax();
     if (LeRectangle)
         LeRectangle->Translater(dx, dy, false);

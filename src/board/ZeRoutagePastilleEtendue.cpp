@@ -115,8 +115,8 @@ void ZeRoutagePastilleEtendue::Translater(int32_t dx, int32_t dy, bool SchemaVie
     if (SousObjet != nullptr)
         SousObjet->Translater(dx, dy, SchemaView);
     if (!SchemaView) {
-        X = SafeMath::saturate(int64_t { X } + dx);
-        Y = SafeMath::saturate(int64_t { Y } + dy);
+        X = SafeMath::add(X, dx);
+        Y = SafeMath::add(Y, dy);
     }
     CalcMinMax();
 }

@@ -51,7 +51,7 @@ void ZeRoutageRond::poserBoite(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 std::unique_ptr<ZeSuperObjet> ZeRoutageRond::Cloner() const
 {
     auto copy = std::make_unique<ZeRoutageRond>(
-        X, Y, SafeMath::saturate(int64_t { X } + Largeur), SafeMath::saturate(int64_t { Y } + Hauteur), MonDoc);
+        X, Y, SafeMath::add(X, Largeur), SafeMath::add(Y, Hauteur), MonDoc);
     copy->Couleur = Couleur;
     copy->Couche_R = Couche_R;
     copy->Plein = Plein;
@@ -62,7 +62,7 @@ std::unique_ptr<ZeSuperObjet> ZeRoutageRond::Cloner() const
 bool ZeRoutageRond::Purger()
 {
     if (Largeur < 0 || Hauteur < 0)
-        poserBoite(X, Y, SafeMath::saturate(int64_t { X } + Largeur), SafeMath::saturate(int64_t { Y } + Hauteur));
+        poserBoite(X, Y, SafeMath::add(X, Largeur), SafeMath::add(Y, Hauteur));
     CalcMinMax();
     return Hauteur == 0 || Largeur == 0;
 }
@@ -70,9 +70,9 @@ bool ZeRoutageRond::Purger()
 void ZeRoutageRond::CalcMinMax()
 {
     XRMin = X;
-    XRMax = SafeMath::saturate(int64_t { X } + Largeur);
+    XRMax = SafeMath::add(X, Largeur);
     YRMin = Y;
-    YRMax = SafeMath::saturate(int64_t { Y } + Hauteur);
+    YRMax = SafeMath::add(Y, Hauteur);
 }
 
 bool ZeRoutageRond::dansBoite(int32_t x, int32_t y) const

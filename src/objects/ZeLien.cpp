@@ -74,8 +74,8 @@ void ZeLien::Translater(int32_t dx, int32_t dy, bool SchemaView)
 {
     int32_t& x = pointX(SchemaView);
     int32_t& y = pointY(SchemaView);
-    x = SafeMath::saturate(int64_t { x } + dx);
-    y = SafeMath::saturate(int64_t { y } + dy);
+    x = SafeMath::add(x, dx);
+    y = SafeMath::add(y, dy);
     CalcMinMax();
 }
 

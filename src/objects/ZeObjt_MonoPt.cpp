@@ -10,8 +10,8 @@ void ZeObjt_MonoPt::Translater(int32_t dx, int32_t dy, bool SchemaView)
 {
     if (!BonCote(SchemaView))
         return;
-    X = SafeMath::saturate(int64_t { X } + dx);
-    Y = SafeMath::saturate(int64_t { Y } + dy);
+    X = SafeMath::add(X, dx);
+    Y = SafeMath::add(Y, dy);
     CalcMinMax();
 }
 

@@ -159,16 +159,16 @@ void ZeObjt_MultiPts::Translater_Point(int32_t i, int32_t dx, int32_t dy, bool k
         const int32_t prev = (i + n - 1) % n;
         const int32_t next = (i + 1) % n;
         if (X[prev] == X[i])
-            X[prev] = SafeMath::saturate(int64_t { X[prev] } + dx);
+            X[prev] = SafeMath::add(X[prev], dx);
         if (X[next] == X[i])
-            X[next] = SafeMath::saturate(int64_t { X[next] } + dx);
+            X[next] = SafeMath::add(X[next], dx);
         if (Y[prev] == Y[i])
-            Y[prev] = SafeMath::saturate(int64_t { Y[prev] } + dy);
+            Y[prev] = SafeMath::add(Y[prev], dy);
         if (Y[next] == Y[i])
-            Y[next] = SafeMath::saturate(int64_t { Y[next] } + dy);
+            Y[next] = SafeMath::add(Y[next], dy);
     }
-    X[i] = SafeMath::saturate(int64_t { X[i] } + dx);
-    Y[i] = SafeMath::saturate(int64_t { Y[i] } + dy);
+    X[i] = SafeMath::add(X[i], dx);
+    Y[i] = SafeMath::add(Y[i], dy);
     if (IsSelected)
         ConstruirePoignees(true);
     CalcMinMax();
@@ -180,8 +180,8 @@ void ZeObjt_MultiPts::Translater_Segment(int32_t i, int32_t dx, int32_t dy, bool
     if (!BonCote(SchemaView) || i < 1 || i > n)
         return;
     for (const int32_t v : { i == n ? 0 : i, i - 1 }) {
-        X[v] = SafeMath::saturate(int64_t { X[v] } + dx);
-        Y[v] = SafeMath::saturate(int64_t { Y[v] } + dy);
+        X[v] = SafeMath::add(X[v], dx);
+        Y[v] = SafeMath::add(Y[v], dy);
     }
     ConstruirePoignees(true);
     CalcMinMax();
@@ -214,8 +214,8 @@ void ZeObjt_MultiPts::Translater(int32_t dx, int32_t dy, bool SchemaView)
     if (!BonCote(SchemaView))
         return;
     for (size_t i = 0; i < X.size(); ++i) {
-        X[i] = SafeMath::saturate(int64_t { X[i] } + dx);
-        Y[i] = SafeMath::saturate(int64_t { Y[i] } + dy);
+        X[i] = SafeMath::add(X[i], dx);
+        Y[i] = SafeMath::add(Y[i], dy);
     }
     if (IsSelected) {
         for (auto handle = Poignees.rbegin(); handle != Poignees.rend(); ++handle)

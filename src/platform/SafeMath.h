@@ -19,6 +19,9 @@ constexpr int32_t saturate(int64_t value)
     return static_cast<int32_t>(value);
 }
 
+// A coordinate moved by an offset, saturated.
+constexpr int32_t add(int64_t a, int64_t b) { return saturate(a + b); }
+
 // Drops the fraction (toward zero); NaN gives 0.
 inline int32_t truncateToInt32(double value)
 {

@@ -28,7 +28,7 @@ ZeLogiqueIOBus::ZeLogiqueIOBus(int32_t x, int32_t y, const QString& name, int32_
     , Style(style)
 {
     Couleur = VertFonce;
-    ObjTexte = std::make_unique<ZeLogiqueTexte>(IO_Ref, CorpsEtiquette, SafeMath::saturate(int64_t { x } + 2), y, doc);
+    ObjTexte = std::make_unique<ZeLogiqueTexte>(IO_Ref, CorpsEtiquette, SafeMath::add(x, 2), y, doc);
     Schema = true;
     Couche_L = doc != nullptr ? doc->FeuilleEnCours : 0;
     CalcMinMax();
@@ -42,7 +42,7 @@ ZeLogiqueIOBus::ZeLogiqueIOBus(ByteReader& stream, Class_Document* document, int
 
 int32_t ZeLogiqueIOBus::xB() const
 {
-    return SafeMath::saturate(int64_t { X } + Longueur);
+    return SafeMath::add(X, Longueur);
 }
 
 int32_t ZeLogiqueIOBus::yB() const
@@ -56,8 +56,8 @@ void ZeLogiqueIOBus::Translater(int32_t dx, int32_t dy, bool SchemaView)
         return;
     if (ObjTexte)
         ObjTexte->Translater(dx, dy, true);
-    X = SafeMath::saturate(int64_t { X } + dx);
-    Y = SafeMath::saturate(int64_t { Y } + dy);
+    X = SafeMath::add(X, dx);
+    Y = SafeMath::add(Y, dy);
     CalcMinMax();
 }
 
@@ -115,7 +115,7 @@ void ZeLogiqueIOBus::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool
 void ZeLogiqueIOBus::CalcMinMax()
 {
     XLMin = X;
-    XLMax = SafeMath::saturate(int64_t { X } + 4);
+    XLMax = SafeMath::add(X, 4);
     YLMin = SafeMath::saturate(int64_t { Y } - 4);
     YLMax = Y;
     if (!ObjTexte)

@@ -34,7 +34,7 @@ ZeLogiqueRond::ZeLogiqueRond(ByteReader& stream, Class_Document* document, int32
 std::unique_ptr<ZeSuperObjet> ZeLogiqueRond::Cloner() const
 {
     auto copy = std::make_unique<ZeLogiqueRond>(
-        X, Y, SafeMath::saturate(int64_t { X } + Largeur), SafeMath::saturate(int64_t { Y } + Hauteur), MonDoc);
+        X, Y, SafeMath::add(X, Largeur), SafeMath::add(Y, Hauteur), MonDoc);
     copy->Couche_L = Couche_L;
     copy->Plein = Plein;
     copy->Couleur = Couleur;
@@ -45,11 +45,11 @@ std::unique_ptr<ZeSuperObjet> ZeLogiqueRond::Cloner() const
 void ZeLogiqueRond::normaliser()
 {
     if (Largeur < 0) {
-        X = SafeMath::saturate(int64_t { X } + Largeur);
+        X = SafeMath::add(X, Largeur);
         Largeur = SafeMath::saturate(-int64_t { Largeur });
     }
     if (Hauteur < 0) {
-        Y = SafeMath::saturate(int64_t { Y } + Hauteur);
+        Y = SafeMath::add(Y, Hauteur);
         Hauteur = SafeMath::saturate(-int64_t { Hauteur });
     }
     CalcMinMax();
@@ -64,9 +64,9 @@ bool ZeLogiqueRond::Purger()
 void ZeLogiqueRond::CalcMinMax()
 {
     XLMin = X;
-    XLMax = SafeMath::saturate(int64_t { X } + Largeur);
+    XLMax = SafeMath::add(X, Largeur);
     YLMin = Y;
-    YLMax = SafeMath::saturate(int64_t { Y } + Hauteur);
+    YLMax = SafeMath::add(Y, Hauteur);
 }
 
 bool ZeLogiqueRond::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)

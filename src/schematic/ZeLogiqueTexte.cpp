@@ -68,8 +68,8 @@ void ZeLogiqueTexte::Translater(int32_t dx, int32_t dy, bool SchemaView)
 {
     if (!SchemaView)
         return;
-    X = SafeMath::saturate(int64_t { X } + dx);
-    Y = SafeMath::saturate(int64_t { Y } + dy);
+    X = SafeMath::add(X, dx);
+    Y = SafeMath::add(Y, dy);
     CalcMinMax();
 }
 
