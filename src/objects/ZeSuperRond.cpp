@@ -11,15 +11,6 @@
 
 #include <cmath>
 
-namespace {
-
-int32_t add(int32_t a, int64_t b)
-{
-    return SafeMath::saturate(a + b);
-}
-
-} // namespace
-
 void ZeSuperRond::Construire(int32_t x, int32_t y, bool SchemaView)
 {
     if (!BonCote(SchemaView))
@@ -63,8 +54,8 @@ void ZeSuperRond::ConstruirePoignees(bool show)
     const double step = MonDoc != nullptr ? MonDoc->gridStep(Schema) : ViewState::defaultGridStep(Schema);
     const int32_t mx = SafeMath::truncateToInt32(MethodesGlobales::Convert_Arrondir_um(X + Largeur / 2.0, step));
     const int32_t my = SafeMath::truncateToInt32(MethodesGlobales::Convert_Arrondir_um(Y + Hauteur / 2.0, step));
-    const int32_t right = add(X, Largeur);
-    const int32_t bottom = add(Y, Hauteur);
+    const int32_t right = SafeMath::add(X, Largeur);
+    const int32_t bottom = SafeMath::add(Y, Hauteur);
     appendHandle(X, Y, 1, ZeSuperPoignee::TypePoint);
     appendHandle(right, Y, 2, ZeSuperPoignee::TypePoint);
     appendHandle(right, bottom, 3, ZeSuperPoignee::TypePoint);
@@ -98,24 +89,24 @@ void ZeSuperRond::Translater_Point(int32_t k, int32_t dx, int32_t dy, bool, bool
         return;
     switch (k) {
     case 1:
-        X = add(X, dx);
-        Y = add(Y, dy);
-        Largeur = add(Largeur, -int64_t { dx });
-        Hauteur = add(Hauteur, -int64_t { dy });
+        X = SafeMath::add(X, dx);
+        Y = SafeMath::add(Y, dy);
+        Largeur = SafeMath::add(Largeur, -int64_t { dx });
+        Hauteur = SafeMath::add(Hauteur, -int64_t { dy });
         break;
     case 2:
-        Y = add(Y, dy);
-        Largeur = add(Largeur, dx);
-        Hauteur = add(Hauteur, -int64_t { dy });
+        Y = SafeMath::add(Y, dy);
+        Largeur = SafeMath::add(Largeur, dx);
+        Hauteur = SafeMath::add(Hauteur, -int64_t { dy });
         break;
     case 3:
-        Largeur = add(Largeur, dx);
-        Hauteur = add(Hauteur, dy);
+        Largeur = SafeMath::add(Largeur, dx);
+        Hauteur = SafeMath::add(Hauteur, dy);
         break;
     case 4:
-        X = add(X, dx);
-        Largeur = add(Largeur, -int64_t { dx });
-        Hauteur = add(Hauteur, dy);
+        X = SafeMath::add(X, dx);
+        Largeur = SafeMath::add(Largeur, -int64_t { dx });
+        Hauteur = SafeMath::add(Hauteur, dy);
         break;
     default:
         break;
@@ -130,18 +121,18 @@ void ZeSuperRond::Translater_Segment(int32_t k, int32_t dx, int32_t dy, bool Sch
         return;
     switch (k) {
     case 1:
-        Y = add(Y, dy);
-        Hauteur = add(Hauteur, -int64_t { dy });
+        Y = SafeMath::add(Y, dy);
+        Hauteur = SafeMath::add(Hauteur, -int64_t { dy });
         break;
     case 2:
-        Largeur = add(Largeur, dx);
+        Largeur = SafeMath::add(Largeur, dx);
         break;
     case 3:
-        Hauteur = add(Hauteur, dy);
+        Hauteur = SafeMath::add(Hauteur, dy);
         break;
     case 4:
-        X = add(X, dx);
-        Largeur = add(Largeur, -int64_t { dx });
+        X = SafeMath::add(X, dx);
+        Largeur = SafeMath::add(Largeur, -int64_t { dx });
         break;
     default:
         break;
@@ -154,8 +145,8 @@ void ZeSuperRond::Translater(int32_t dx, int32_t dy, bool SchemaView)
 {
     if (!BonCote(SchemaView))
         return;
-    X = add(X, dx);
-    Y = add(Y, dy);
+    X = SafeMath::add(X, dx);
+    Y = SafeMath::add(Y, dy);
     if (IsSelected) {
         for (auto handle = Poignees.rbegin(); handle != Poignees.rend(); ++handle)
             (*handle)->Translater(dx, dy, SchemaView);
