@@ -6,6 +6,7 @@
 #include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "objects/Geometrie.h"
+#include "objects/Remplissage.h"
 #include "objects/ViewState.h"
 #include "platform/SafeMath.h"
 
@@ -218,25 +219,14 @@ void ZeSuperRond::Changer_Document(Class_Document* document)
 
 void ZeSuperRond::ecrireForme(ByteWriter& stream) const
 {
-    stream.writeString(Variables::VraisFaux(Plein));
-    if (Plein) {
-        stream.writeByte(static_cast<uint8_t>(Couleur.red()));
-        stream.writeByte(static_cast<uint8_t>(Couleur.green()));
-        stream.writeByte(static_cast<uint8_t>(Couleur.blue()));
-    }
+    Remplissage::ecrire(stream, Plein, Couleur);
     for (int32_t value : { Hauteur, Largeur, X, Y })
         stream.writeInt32(value);
 }
 
 void ZeSuperRond::lireForme(ByteReader& stream)
 {
-    Plein = Variables::VraisFaux(stream.readString());
-    if (Plein) {
-        const int red = stream.readByte();
-        const int green = stream.readByte();
-        const int blue = stream.readByte();
-        Couleur = QColor(red, green, blue);
-    }
+    Remplissage::lire(stream, Plein, Couleur);
     Hauteur = stream.readInt32();
     Largeur = stream.readInt32();
     X = stream.readInt32();

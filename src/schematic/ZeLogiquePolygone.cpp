@@ -3,6 +3,7 @@
 #include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "objects/Graphics.h"
+#include "objects/Remplissage.h"
 #include "objects/ViewState.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
@@ -103,13 +104,7 @@ void ZeLogiquePolygone::Event_Imprime(int32_t layer, Graphics& picture, bool)
 
 void ZeLogiquePolygone::Event_NouveauParFichier(ByteReader& stream, int32_t)
 {
-    Plein = Variables::VraisFaux(stream.readString());
-    if (Plein) {
-        const int red = stream.readByte();
-        const int green = stream.readByte();
-        const int blue = stream.readByte();
-        Couleur = QColor(red, green, blue);
-    }
+    Remplissage::lire(stream, Plein, Couleur);
     Couche_L = stream.readInt32();
     SchemaCommun::lirePoints(stream, X, Y);
     LastNmb_Points = pointCount() - 1;
@@ -120,12 +115,7 @@ void ZeLogiquePolygone::Event_NouveauParFichier(ByteReader& stream, int32_t)
 void ZeLogiquePolygone::Event_Enregistre(ByteWriter& stream)
 {
     stream.writeString(QStringLiteral("L_Polygone"));
-    stream.writeString(Variables::VraisFaux(Plein));
-    if (Plein) {
-        stream.writeByte(static_cast<uint8_t>(Couleur.red()));
-        stream.writeByte(static_cast<uint8_t>(Couleur.green()));
-        stream.writeByte(static_cast<uint8_t>(Couleur.blue()));
-    }
+    Remplissage::ecrire(stream, Plein, Couleur);
     stream.writeInt32(Couche_L);
     SchemaCommun::ecrirePoints(stream, X, Y);
 }
