@@ -33,6 +33,26 @@ inline BoardGenerator::Board usersBoard()
     return BoardGenerator(options).build();
 }
 
+// The user's board at 1, 4 or 16 times its size: twice or four times the
+// columns and the row groups. The test script's small run builds only the
+// fifth-size board.
+inline BoardGenerator::Board scaledBoard(int64_t scale)
+{
+    const int32_t side = scale >= 16 ? 4 : scale >= 4 ? 2 : 1;
+    BoardGenerator::Options options;
+    options.columns *= side;
+    options.rowGroups = qEnvironmentVariableIntValue("ONDES_BENCH_SMALL") != 0 ? 1 : options.rowGroups * side;
+    return BoardGenerator(options).build();
+}
+
+// The scales a benchmark runs at: 1 only in the test script's small run.
+inline void scales(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgName("scale")->Arg(1);
+    if (qEnvironmentVariableIntValue("ONDES_BENCH_SMALL") == 0)
+        benchmark->Arg(4)->Arg(16);
+}
+
 // Reads a saved document as the opener does, after its format header.
 inline bool load(Class_Document& document, const QByteArray& bytes)
 {

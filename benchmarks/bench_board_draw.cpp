@@ -1,9 +1,12 @@
-// A full redraw of the board view of a 2,000-object board into the canvas's
-// offscreen pictures.
+// Redraws of the board view into the canvas's offscreen pictures: the
+// 400-pad board whole, and the user's board at 1, 4 and 16 times its size
+// with a fixed area in view and with the whole board in view.
 
 #include "BoardBenchSupport.h"
 
 #include "document/CanvasLayers.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -21,8 +24,67 @@ void BM_RedrawBoard(benchmark::State& state)
     state.counters["board_objects"] = static_cast<double>(board.counts.pads + board.counts.tracks);
 }
 
+// The board box of every object of the document.
+void boardExtent(const Class_Document& document, ViewState& view)
+{
+    view.WinXMin = view.WinYMin = INT32_MAX;
+    view.WinXMax = view.WinYMax = INT32_MIN;
+    for (const auto& object : document.Objets) {
+        if (!object->Routage)
+            continue;
+        view.WinXMin = std::min(view.WinXMin, object->XRMin);
+        view.WinYMin = std::min(view.WinYMin, object->YRMin);
+        view.WinXMax = std::max(view.WinXMax, object->XRMax);
+        view.WinYMax = std::max(view.WinYMax, object->YRMax);
+    }
+}
+
+// Shows the rectangle from (x, y) at the zoom that puts one pixel on the
+// given micrometres.
+void show(CanvasLayers& canvas, int32_t x, int32_t y, int64_t micronsPerPixel)
+{
+    canvas.View.Zoom = static_cast<int32_t>(std::max<int64_t>(1, 127 * 100 / micronsPerPixel));
+    const int64_t perPixel = 127 * 100 / canvas.View.Zoom;
+    canvas.View.ScrollX = canvas.View.WinXMin = x;
+    canvas.View.ScrollY = canvas.View.WinYMin = y;
+    canvas.View.WinXMax = static_cast<int32_t>(x + canvas.Width * perPixel);
+    canvas.View.WinYMax = static_cast<int32_t>(y + canvas.Height * perPixel);
+}
+
+// The top-left corner of the board at full zoom (127 micrometres a pixel):
+// the same area, with the same objects in it, at every scale.
+void BM_RedrawFixedArea(benchmark::State& state)
+{
+    const BoardGenerator::Board board = BoardBench::scaledBoard(state.range(0));
+    CanvasLayers canvas(false, 1920, 1080);
+    boardExtent(*board.document, canvas.View);
+    show(canvas, canvas.View.WinXMin, canvas.View.WinYMin, 127);
+    board.document->Dessiner_Objets(canvas); // the index is built at the first redraw
+    for (auto _ : state)
+        board.document->Dessiner_Objets(canvas);
+    state.counters["objects"] = static_cast<double>(BoardGenerator::countObjects(*board.document));
+}
+
+// The whole board in a 1920 x 1080 view.
+void BM_RedrawWholeBoard(benchmark::State& state)
+{
+    const BoardGenerator::Board board = BoardBench::scaledBoard(state.range(0));
+    CanvasLayers canvas(false, 1920, 1080);
+    boardExtent(*board.document, canvas.View);
+    const int64_t width = int64_t { canvas.View.WinXMax } - canvas.View.WinXMin;
+    const int64_t height = int64_t { canvas.View.WinYMax } - canvas.View.WinYMin;
+    show(canvas, canvas.View.WinXMin, canvas.View.WinYMin,
+        std::max((width + canvas.Width - 1) / canvas.Width, (height + canvas.Height - 1) / canvas.Height));
+    board.document->Dessiner_Objets(canvas);
+    for (auto _ : state)
+        board.document->Dessiner_Objets(canvas);
+    state.counters["um_per_pixel"] = 127.0 * 100 / canvas.View.Zoom;
+}
+
 } // namespace
 
 BENCHMARK(BM_RedrawBoard)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawFixedArea)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawWholeBoard)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
 
 ONDES_BOARD_BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
-// Save and load of a user-sized board, to and from memory and a file, and
-// the memory the loaded document takes.
+// Save and load of a user-sized board and of the boards 4 and 16 times its
+// size, to and from memory and a file, and the memory the loaded document
+// takes.
 
 #include "BoardBenchSupport.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 void BM_SaveToBytes(benchmark::State& state)
 {
-    const BoardGenerator::Board board = BoardBench::usersBoard();
+    const BoardGenerator::Board board = BoardBench::scaledBoard(state.range(0));
     int64_t size = 0;
     for (auto _ : state) {
         const QByteArray bytes = board.document->Fichier_Contenu();
@@ -26,7 +27,7 @@ void BM_SaveToBytes(benchmark::State& state)
 
 void BM_SaveToFile(benchmark::State& state)
 {
-    const BoardGenerator::Board board = BoardBench::usersBoard();
+    const BoardGenerator::Board board = BoardBench::scaledBoard(state.range(0));
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Board.OND"));
     for (auto _ : state)
@@ -36,7 +37,7 @@ void BM_SaveToFile(benchmark::State& state)
 
 void BM_LoadFromBytes(benchmark::State& state)
 {
-    const QByteArray bytes = BoardBench::usersBoard().document->Fichier_Contenu();
+    const QByteArray bytes = BoardBench::scaledBoard(state.range(0)).document->Fichier_Contenu();
     for (auto _ : state) {
         Class_Document doc;
         if (!BoardBench::load(doc, bytes))
@@ -52,7 +53,7 @@ void BM_LoadFromFile(benchmark::State& state)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Board.OND"));
-    Files::writeAtomically(path, BoardBench::usersBoard().document->Fichier_Contenu());
+    Files::writeAtomically(path, BoardBench::scaledBoard(state.range(0)).document->Fichier_Contenu());
     for (auto _ : state) {
         QByteArray bytes;
         Class_Document doc;
@@ -69,7 +70,7 @@ void BM_LoadFromFile(benchmark::State& state)
 // load cannot reuse memory already counted as resident.
 void BM_LoadedDocumentMemory(benchmark::State& state)
 {
-    const QByteArray bytes = BoardBench::usersBoard().document->Fichier_Contenu();
+    const QByteArray bytes = BoardBench::scaledBoard(state.range(0)).document->Fichier_Contenu();
     malloc_trim(0);
     double resident = 0;
     double heap = 0;
@@ -93,10 +94,10 @@ void BM_LoadedDocumentMemory(benchmark::State& state)
 } // namespace
 
 // Memory first, while the heap is still small.
-BENCHMARK(BM_LoadedDocumentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveToBytes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadFromBytes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadFromFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadedDocumentMemory)->Apply(BoardBench::scales)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveToBytes)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveToFile)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadFromBytes)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadFromFile)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
 
 ONDES_BOARD_BENCHMARK_MAIN();

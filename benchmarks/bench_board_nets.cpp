@@ -1,30 +1,41 @@
-// The connectivity of a user-sized board: the whole check, the ratsnest, the
-// nets of one object added to a checked board and a big delete.
+// The connectivity of a user-sized board and of the boards 4 and 16 times its
+// size: the whole check, the ratsnest, the nets of one object added to a
+// checked board, a big delete and the move of one pad.
 
 #include "BoardBenchSupport.h"
 
 #include "board/ZeRoutageCourbe.h"
+#include "board/ZeRoutagePastille.h"
 #include "document/VerifDeFond.h"
 #include "objects/ZeLien.h"
 
 namespace {
 
-// One board, checked once, for every run. Each benchmark leaves its nets as
-// it found them.
-const BoardGenerator::Board& checkedBoard()
+BoardGenerator::Board checked(int64_t scale)
 {
-    static const BoardGenerator::Board board = [] {
-        BoardGenerator::Board made = BoardBench::usersBoard();
-        Variables::VoirChevelu = false;
-        VerifDeFond(*made.document, true, true, true).Event_Run();
-        return made;
-    }();
+    BoardGenerator::Board made = BoardBench::scaledBoard(scale);
+    Variables::VoirChevelu = false;
+    VerifDeFond(*made.document, true, true, true).Event_Run();
+    return made;
+}
+
+// One board of each scale, checked once, for every run; only the last scale
+// asked is kept. Each benchmark leaves its nets as it found them.
+const BoardGenerator::Board& checkedBoard(int64_t scale)
+{
+    static int64_t builtScale = 0;
+    static BoardGenerator::Board board;
+    if (builtScale != scale) {
+        board = {};
+        board = checked(scale);
+        builtScale = scale;
+    }
     return board;
 }
 
 void BM_WholeCheck(benchmark::State& state)
 {
-    const BoardGenerator::Board& board = checkedBoard();
+    const BoardGenerator::Board& board = checkedBoard(state.range(0));
     for (auto _ : state)
         VerifDeFond(*board.document, true, true, true).Event_Run();
     state.counters["nets"] = static_cast<double>(board.document->Electric_Potentiels.size());
@@ -32,7 +43,7 @@ void BM_WholeCheck(benchmark::State& state)
 
 void BM_Ratsnest(benchmark::State& state)
 {
-    const BoardGenerator::Board& board = checkedBoard();
+    const BoardGenerator::Board& board = checkedBoard(state.range(0));
     for (auto _ : state)
         board.document->Electric_Chevelu(true);
     state.counters["lines"] = static_cast<double>(board.document->Objets_Cheveux.size());
@@ -43,7 +54,7 @@ void BM_Ratsnest(benchmark::State& state)
 // joins that pad's copper group.
 void BM_AddedObjectNets(benchmark::State& state)
 {
-    const BoardGenerator::Board& board = checkedBoard();
+    const BoardGenerator::Board& board = checkedBoard(state.range(0));
     Class_Document& doc = *board.document;
     const ZeLien& pad = *board.shortedLinks.front(); // at the pad's centre
     for (auto _ : state) {
@@ -69,20 +80,48 @@ void BM_DeleteCopperLayer(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        BoardGenerator::Board board = BoardBench::usersBoard();
+        BoardGenerator::Board board = checked(state.range(0));
         Class_Document& doc = *board.document;
-        VerifDeFond(doc, true, true, true).Event_Run();
         doc.Selectionner_Couche(2, false, false);
         state.ResumeTiming();
         doc.Selection_Supprimer();
+        state.PauseTiming(); // the board's destruction is not the delete
+        board = {};
+        state.ResumeTiming();
     }
+}
+
+// A pad on a routed pad's centre, selected and moved by one micrometre and
+// back, as a drag does: the undo snapshot, the move and its nets.
+void BM_MovePad(benchmark::State& state)
+{
+    BoardGenerator::Board board = checked(state.range(0));
+    Class_Document& doc = *board.document;
+    const ZeLien& link = *board.shortedLinks.front();
+    auto made = std::make_unique<ZeRoutagePastille>(link.XRout, link.YRout, &doc);
+    made->Largeur = made->Hauteur = 1600;
+    ZeSuperObjet* pad = doc.Objet_Ajouter(std::move(made), true);
+    if (pad == nullptr) {
+        state.SkipWithError("the pad was refused");
+        return;
+    }
+    doc.Selectionner_InvEtat(pad);
+    int32_t step = 1;
+    for (auto _ : state) {
+        doc.Annuler_SauverSelection();
+        doc.Selection_Translater(step, 0, false);
+        step = -step;
+    }
+    state.counters["group_members"] = static_cast<double>(std::ranges::count_if(doc.Electric_List_Objet_Routage,
+        [pad](const ZeSuperObjet* entry) { return entry->Potentiel_R == pad->Potentiel_R; }));
 }
 
 } // namespace
 
-BENCHMARK(BM_DeleteCopperLayer)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WholeCheck)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Ratsnest)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AddedObjectNets)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DeleteCopperLayer)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MovePad)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeCheck)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ratsnest)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddedObjectNets)->Apply(BoardBench::scales)->Unit(benchmark::kMicrosecond);
 
 ONDES_BOARD_BENCHMARK_MAIN();

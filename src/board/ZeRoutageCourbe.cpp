@@ -147,6 +147,7 @@ std::unique_ptr<ZeSuperObjet> ZeRoutageCourbe::Cloner() const
 
 void ZeRoutageCourbe::CalcMinMax()
 {
+    boiteChangee();
     XRMax = 0;
     YRMax = 0;
     XRMin = 100000000;

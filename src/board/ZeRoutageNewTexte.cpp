@@ -69,6 +69,7 @@ void ZeRoutageNewTexte::mesurer(int32_t count)
 
 void ZeRoutageNewTexte::CalcMinMax()
 {
+    boiteChangee();
     if (!LeRectangle) {
         Definir_Rectangle_Cara();
         return;

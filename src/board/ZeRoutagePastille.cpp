@@ -112,6 +112,7 @@ void ZeRoutagePastille::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, b
 
 void ZeRoutagePastille::CalcMinMax()
 {
+    boiteChangee();
     XRMin = offset(X, Largeur, -0.5);
     XRMax = offset(X, Largeur, 0.5);
     YRMin = offset(Y, Hauteur, -0.5);

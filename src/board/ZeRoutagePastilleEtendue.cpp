@@ -177,6 +177,7 @@ void ZeRoutagePastilleEtendue::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_
 
 void ZeRoutagePastilleEtendue::CalcMinMax()
 {
+    boiteChangee();
     XRMin = XRMax = X;
     YRMin = YRMax = Y;
     if (SousObjet == nullptr)

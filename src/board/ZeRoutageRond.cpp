@@ -69,6 +69,7 @@ bool ZeRoutageRond::Purger()
 
 void ZeRoutageRond::CalcMinMax()
 {
+    boiteChangee();
     XRMin = X;
     XRMax = SafeMath::add(X, Largeur);
     YRMin = Y;

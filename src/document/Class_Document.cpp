@@ -14,8 +14,8 @@
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeLien.h"
 #include "objects/ZeSuperObjet.h"
-#include "platform/EventLoop.h"
 #include "platform/ByteReader.h"
+#include "platform/EventLoop.h"
 #include "platform/TextTools.h"
 
 #include <algorithm>
@@ -221,6 +221,7 @@ ZeSuperObjet* Class_Document::Objet_Ajouter(std::unique_ptr<ZeSuperObjet> object
     const size_t firstSchema = Electric_List_Objet_Schema.size();
     const size_t firstRoutage = Electric_List_Objet_Routage.size();
     Objets.push_back(std::move(object));
+    BoiteChangee();
     ZeSuperObjet* added = Objets.back().get();
     if (!check)
         return added;
@@ -240,10 +241,21 @@ void Class_Document::Dessiner_Objets(CanvasLayers& canvas)
 {
     Graphics& port = canvas.newDocLayer();
     const bool view = canvas.View.Schema_Routage;
-    for (size_t i = 0; i < Objets.size(); ++i) {
-        if (!Objets[i]->IsSelected)
-            Objets[i]->Tracer(canvas.View, view);
-        EventLoop::yield();
+    if (view) {
+        for (size_t i = 0; i < Objets.size(); ++i) {
+            if (!Objets[i]->IsSelected)
+                Objets[i]->Tracer(canvas.View, view);
+            EventLoop::yield();
+        }
+    } else {
+        // The board view visits only what its boxes put in view; a copy, as
+        // a redraw run while yielding would overwrite the index's answer.
+        const std::vector<uint32_t> visible = indexDessin.Visibles(Objets, canvas.View, revisionBoites);
+        for (const uint32_t i : visible) {
+            if (i < Objets.size() && !Objets[i]->IsSelected)
+                Objets[i]->Tracer(canvas.View, view);
+            EventLoop::yield();
+        }
     }
     for (size_t i = 0; i < Objets_Cheveux.size(); ++i) {
         Objets_Cheveux[i]->Tracer(canvas.View, view);
@@ -297,6 +309,20 @@ void Class_Document::Annuler_Sauver()
     DocSauve = std::move(snapshot);
 }
 
+void Class_Document::Annuler_SauverSelection(bool copier)
+{
+    auto snapshot = std::make_unique<DocumentSauve>();
+    snapshot->SauverSelection(Objets, ObjetsSelectionnes, Electric_Potentiels, Electric_Groupes_Pistes, copier);
+    snapshot->NombreCouches = static_cast<int32_t>(Couches.size());
+    DocSauve = std::move(snapshot);
+}
+
+void Class_Document::Annuler_Noter(const ZeSuperObjet& object)
+{
+    if (DocSauve != nullptr)
+        DocSauve->Noter(object);
+}
+
 void Class_Document::Annuler()
 {
     if (DocSauve == nullptr)
@@ -307,7 +333,11 @@ void Class_Document::Annuler()
     Electric_List_Objet_Routage.clear();
     Electric_List_Bus.clear();
     AttiranceLastObj = nullptr;
-    DocSauve->RestituerObjets(Objets, Electric_Potentiels, Electric_Groupes_Pistes);
+    if (DocSauve->Partiel())
+        DocSauve->RestituerSelection(Objets, Electric_Potentiels, Electric_Groupes_Pistes);
+    else
+        DocSauve->RestituerObjets(Objets, Electric_Potentiels, Electric_Groupes_Pistes);
+    BoiteChangee();
     keepOnExistingSheetsAndLayers(DocSauve->NombreCouches);
     for (size_t i = Objets.size(); i-- > 0;) {
         if (Objets[i]->IsSelected)
@@ -362,7 +392,9 @@ void Class_Document::Electric_Potentiel_Supprimer(int32_t net)
 {
     if (net == -1)
         return;
-    std::erase_if(Electric_Potentiels, [net](const ObjetPotentiel& entry) { return entry.Numero_Potentiel == net; });
     if (IndexConnexions != nullptr)
         IndexConnexions->PotentielSupprime(net);
+    else
+        std::erase_if(
+            Electric_Potentiels, [net](const ObjetPotentiel& entry) { return entry.Numero_Potentiel == net; });
 }

@@ -4,6 +4,7 @@
 #include "document/Couche.h"
 #include "document/DocumentConnectivity.h"
 #include "document/DocumentSauve.h"
+#include "document/IndexDessin.h"
 #include "document/ObjetPotentiel.h"
 
 #include <QByteArray>
@@ -202,6 +203,15 @@ public:
     QString IO_Exporter_Nomenclature();
 
     void Annuler_Sauver();
+    // The undo snapshot of an edit that changes only the selected objects,
+    // the nets and copper groups, and adds objects (a move, a turn, a mirror,
+    // a delete of the selection): it copies the selection alone, and notes
+    // the nets and groups of the other objects as they change. Undo gives
+    // back what Annuler_Sauver's snapshot would. Without copier, the
+    // selection's copies come later through DocSauve->Adopter.
+    void Annuler_SauverSelection(bool copier = true);
+    // An object is about to change its net or copper group.
+    void Annuler_Noter(const ZeSuperObjet& object);
     // Restores the snapshot, if any; it can be restored again.
     void Annuler();
 
@@ -276,6 +286,9 @@ public:
     std::unique_ptr<DocumentConnectivity> Connectivite = std::make_unique<DocumentConnectivity>();
     // The lookup tables of a run of checks in progress; null between runs.
     IndexPotentiels* IndexConnexions = nullptr;
+    // An object's box or the list of objects changed: the drawing index is
+    // rebuilt at the next redraw.
+    void BoiteChangee() { ++revisionBoites; }
     QImage Appercu; // null until the first build
     // The window's view-state block; while no window takes it, the block
     // read is kept and written back unchanged.
@@ -288,12 +301,14 @@ private:
     void keepOnExistingSheetsAndLayers(int32_t layersOfSnapshot);
 
     bool badIndexReported = false;
+    uint64_t revisionBoites = 0;
+    IndexDessin indexDessin;
     void declarerCourtCircuit(std::vector<int32_t> nets);
     // Ratsnest lines of one net's links, taken from the end of the board list.
     void relierGroupes(std::vector<ZeSuperObjet*> remaining);
     static float distanceCarree(const ZeSuperObjet& a, const ZeSuperObjet& b);
     void ajouterCheveu(const ZeSuperObjet& a, const ZeSuperObjet& b);
-    void rafraichirPalettePotentiels() const;
+    void rafraichirPalettePotentiels();
 
     // Native file reading (Class_Document_Fichier.cpp).
     struct FileContent;

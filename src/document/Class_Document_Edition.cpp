@@ -28,10 +28,11 @@ template <class Take> void removeSelectedEntries(std::vector<ZeSuperObjet*>& lis
 
 } // namespace
 
+// The deleted objects themselves are the snapshot's copies.
 void Class_Document::Selection_Supprimer()
 {
-    Annuler_Sauver();
-    removeSelection();
+    Annuler_SauverSelection(false);
+    DocSauve->Adopter(removeSelection());
 }
 
 std::vector<std::unique_ptr<ZeSuperObjet>> Class_Document::removeSelection()
@@ -57,20 +58,20 @@ std::vector<std::unique_ptr<ZeSuperObjet>> Class_Document::removeSelection()
     // that group on the board.
     for (ZeSuperObjet* entry : Electric_List_Objet_Schema)
         if (entry->Potentiel_L > 0 && met.contains(entry->Potentiel_L))
-            entry->Potentiel_L = 0;
+            entry->DonnerPotentielL(0);
     for (ZeSuperObjet* entry : Electric_List_Objet_Routage) {
         if (entry->Potentiel_L > 0 && met.contains(entry->Potentiel_L))
-            entry->Potentiel_L = 0;
+            entry->DonnerPotentielL(0);
         if (entry->Potentiel_R <= 0 && met.contains(entry->Potentiel_R))
-            entry->Potentiel_R = 0;
+            entry->DonnerPotentielR(0);
     }
     for (auto number = dropped.rbegin(); number != dropped.rend(); ++number)
         Electric_Potentiel_Supprimer(*number);
     // The numbers just dropped must not come back with an object that stays
     // (a group's members) or with one marked but left in place.
     for (ZeSuperObjet* entry : leaving) {
-        entry->Potentiel_L = 0;
-        entry->Potentiel_R = 0;
+        entry->DonnerPotentielL(0);
+        entry->DonnerPotentielR(0);
     }
     std::unordered_map<const ZeSuperObjet*, size_t> rank;
     for (size_t i = 0; i < ObjetsSelectionnes.size(); ++i)
@@ -82,6 +83,7 @@ std::vector<std::unique_ptr<ZeSuperObjet>> Class_Document::removeSelection()
             removed[found->second] = std::move(object);
     }
     std::erase(Objets, nullptr);
+    BoiteChangee();
     std::erase(removed, nullptr);
     if (std::ranges::any_of(removed, [this](const auto& object) { return object.get() == AttiranceLastObj; }))
         AttiranceLastObj = nullptr;
@@ -100,7 +102,7 @@ void Class_Document::Selection_Translater(int32_t dx, int32_t dy, bool side)
 
 void Class_Document::Selection_Tourner(int32_t cx, int32_t cy, int32_t degrees, bool side)
 {
-    Annuler_Sauver();
+    Annuler_SauverSelection();
     if (degrees == 0)
         return;
     MethodesGlobales::Obj_Tourner(ObjetsSelectionnes, cx, cy, degrees, side);
@@ -113,7 +115,7 @@ void Class_Document::Selection_Tourner(int32_t cx, int32_t cy, int32_t degrees, 
 
 void Class_Document::Selection_Miroir(int32_t cx, int32_t cy, bool horizontal, bool side)
 {
-    Annuler_Sauver();
+    Annuler_SauverSelection();
     MethodesGlobales::Obj_Miroir(ObjetsSelectionnes, cx, cy, horizontal, side);
     if (side)
         Electric_Potentiel_Selection_L();
@@ -215,6 +217,7 @@ void Class_Document::purgeObjects()
         if (Objets[i].get() == AttiranceLastObj)
             AttiranceLastObj = nullptr;
         Objets.erase(Objets.begin() + static_cast<std::ptrdiff_t>(i));
+        BoiteChangee();
     }
     Electric_ExtractionDesObjets();
 }

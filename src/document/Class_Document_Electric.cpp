@@ -1,5 +1,6 @@
 // Nets, copper groups and ratsnest of the document.
 #include "core/Mesures.h"
+#include "core/TableSansDoublons.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "document/DocumentPalettes.h"
@@ -139,13 +140,13 @@ void Class_Document::Electric_Potentiel_Changer_R(int32_t oldGroup, int32_t newG
         return;
     if (IndexConnexions != nullptr) {
         for (const uint32_t i : IndexConnexions->MembresGroupe(oldGroup))
-            Electric_List_Objet_Routage[i]->Potentiel_R = newGroup;
+            Electric_List_Objet_Routage[i]->DonnerPotentielR(newGroup);
         IndexConnexions->RenommerR(oldGroup, newGroup);
         return;
     }
     for (ZeSuperObjet* member : Electric_List_Objet_Routage)
         if (member->Potentiel_R == oldGroup)
-            member->Potentiel_R = newGroup;
+            member->DonnerPotentielR(newGroup);
 }
 
 // The group's net comes from a link of it that has one, the one nearest the
@@ -184,7 +185,7 @@ void Class_Document::Electric_Groupe_DonnerPotentiel(int32_t group)
     const int32_t net = linkNets.empty() ? nets.front() : linkNets.front();
     for (ZeSuperObjet* member : Electric_List_Objet_Routage)
         if (member->Potentiel_R == group && !member->Schema)
-            member->Potentiel_L = net;
+            member->DonnerPotentielL(net);
     Electric_DeclarerFini(net);
 }
 
@@ -232,21 +233,22 @@ void Class_Document::Electric_FindPL_ReplacePR(int32_t net)
 {
     auto& list = Electric_List_Objet_Routage;
     if (IndexConnexions != nullptr) {
-        std::vector<int32_t> groups;
+        // Group 0 is no group: the entries without one join nothing.
+        TableSansDoublons groups;
         for (const uint32_t i : IndexConnexions->MembresPotentielR(net))
-            if (list[i]->Schema)
-                MethodesGlobales::Table_Ajoute_Entree(groups, list[i]->Potentiel_R);
-        std::vector<int32_t> nets;
-        for (const int32_t group : groups) {
+            if (list[i]->Schema && list[i]->Potentiel_R != 0)
+                groups.Ajouter(list[i]->Potentiel_R);
+        TableSansDoublons nets;
+        for (const int32_t group : groups.Valeurs()) {
             const std::vector<uint32_t> members = IndexConnexions->MembresGroupe(group);
             for (const uint32_t i : members) {
                 if (list[i]->Schema)
-                    MethodesGlobales::Table_Ajoute_Entree(nets, list[i]->Potentiel_L);
+                    nets.Ajouter(list[i]->Potentiel_L);
                 else
                     IndexConnexions->ChangerL(*list[i], net);
             }
         }
-        declarerCourtCircuit(nets);
+        declarerCourtCircuit(nets.Prendre());
         return;
     }
     std::vector<int32_t> groups;
@@ -260,7 +262,7 @@ void Class_Document::Electric_FindPL_ReplacePR(int32_t net)
         if (list[i]->Schema)
             MethodesGlobales::Table_Ajoute_Entree(nets, list[i]->Potentiel_L);
         else
-            list[i]->Potentiel_L = net;
+            list[i]->DonnerPotentielL(net);
     }
     declarerCourtCircuit(nets);
 }
@@ -280,7 +282,7 @@ void Class_Document::Electric_Potentiel_Selection_R()
     for (const int32_t group : groups)
         std::erase(Electric_Groupes_Pistes, group);
     for (ZeSuperObjet* member : taken)
-        member->Potentiel_R = 0;
+        member->DonnerPotentielR(0);
     {
         std::optional<IndexPotentiels> index;
         if (taken.size() > IndexPotentiels::EntreesMin)
@@ -426,9 +428,12 @@ void Class_Document::Electric_Verification(bool reset, bool schema, bool routage
     VerifDeFond(*this, reset, schema, routage).Run();
 }
 
-void Class_Document::rafraichirPalettePotentiels() const
+void Class_Document::rafraichirPalettePotentiels()
 {
     DocumentPalettes* palettes = DocumentPalettes::current();
-    if (Variables::Voir_Fen_Potentiel && palettes != nullptr)
-        palettes->GenererLIste();
+    if (!Variables::Voir_Fen_Potentiel || palettes == nullptr)
+        return;
+    if (IndexConnexions != nullptr)
+        IndexConnexions->Compacter();
+    palettes->GenererLIste();
 }

@@ -290,6 +290,7 @@ void Class_Document::takeContent(FileContent& content)
         }
         Objets.push_back(std::move(object));
     }
+    BoiteChangee();
 }
 
 bool Class_Document::readSection(ByteReader& stream, const QString& tag, FileContent& content)

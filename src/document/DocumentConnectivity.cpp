@@ -1,6 +1,7 @@
 #include "document/DocumentConnectivity.h"
 
 #include "core/Mesures.h"
+#include "core/TableSansDoublons.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "document/DocumentPalettes.h"
@@ -18,11 +19,14 @@ bool viewHidden(const Class_Document& document, bool side)
     return document.MyWindow != nullptr && !document.MyWindow->Onglet_Visible(side);
 }
 
-void refreshNetsPalette(const Class_Document& document)
+void refreshNetsPalette(Class_Document& document)
 {
     DocumentPalettes* palettes = DocumentPalettes::current();
-    if (!document.TotalVerif && Variables::Voir_Fen_Potentiel && palettes != nullptr)
-        palettes->GenererLIste();
+    if (document.TotalVerif || !Variables::Voir_Fen_Potentiel || palettes == nullptr)
+        return;
+    if (document.IndexConnexions != nullptr)
+        document.IndexConnexions->Compacter();
+    palettes->GenererLIste();
 }
 
 bool touchesL(ZeSuperObjet& object, ZeSuperObjet& member)
@@ -49,7 +53,7 @@ void donnerPotentiel(Class_Document& document, ZeSuperObjet& object, int32_t net
     if (document.IndexConnexions != nullptr)
         document.IndexConnexions->ChangerL(object, net);
     else
-        object.Potentiel_L = net;
+        object.DonnerPotentielL(net);
 }
 
 void donnerGroupe(Class_Document& document, ZeSuperObjet& object, int32_t group)
@@ -57,7 +61,7 @@ void donnerGroupe(Class_Document& document, ZeSuperObjet& object, int32_t group)
     if (document.IndexConnexions != nullptr)
         document.IndexConnexions->ChangerR(object, group);
     else
-        object.Potentiel_R = group;
+        object.DonnerPotentielR(group);
 }
 
 void retirerGroupe(Class_Document& document, int32_t group)
@@ -141,7 +145,7 @@ void DocumentConnectivity::Electric_Potentiel_Selection_L(Class_Document& docume
     std::vector<ZeSuperObjet*> taken;
     for (size_t i = list.size(); i-- > 0;) {
         if (std::ranges::find(nets, list[i]->Potentiel_L) != nets.end()) {
-            list[i]->Potentiel_L = 0;
+            list[i]->DonnerPotentielL(0);
             taken.push_back(list[i]);
         }
     }
@@ -180,15 +184,41 @@ void DocumentConnectivity::verifierOrphelins(Class_Document& document)
             document.Electric_Verif_ObjetR(*routage[i]);
 }
 
-// A big delete leaves many orphans: they are checked through the lookup tables.
+// A big delete leaves many orphans: they are checked through the lookup
+// tables, and the board takes the net of each schematic orphan once, when
+// they all have their nets, instead of once per orphan.
 void DocumentConnectivity::Electric_Verif_Orphelins(Class_Document& document)
 {
-    const auto orphans = std::ranges::count_if(document.Electric_List_Objet_Schema,
-                             [](const ZeSuperObjet* entry) { return entry->Potentiel_L == 0; })
-        + std::ranges::count_if(
-            document.Electric_List_Objet_Routage, [](const ZeSuperObjet* entry) { return entry->Potentiel_R == 0; });
-    std::optional<IndexPotentiels> index;
-    if (static_cast<size_t>(orphans) > IndexPotentiels::EntreesMin)
-        index.emplace(document);
-    verifierOrphelins(document);
+    auto& schema = document.Electric_List_Objet_Schema;
+    auto& routage = document.Electric_List_Objet_Routage;
+    const auto orphans = std::ranges::count_if(schema, [](const ZeSuperObjet* entry) {
+        return entry->Potentiel_L == 0;
+    }) + std::ranges::count_if(routage, [](const ZeSuperObjet* entry) { return entry->Potentiel_R == 0; });
+    if (static_cast<size_t>(orphans) <= IndexPotentiels::EntreesMin) {
+        verifierOrphelins(document);
+        return;
+    }
+    IndexPotentiels index(document);
+    std::vector<ZeSuperObjet*> checked;
+    const bool total = document.TotalVerif;
+    document.TotalVerif = true;
+    for (size_t i = schema.size(); i-- > 0;) {
+        if (schema[i]->Potentiel_L == 0) {
+            document.Electric_Verif_ObjetL(*schema[i]);
+            checked.push_back(schema[i]);
+        }
+    }
+    document.TotalVerif = total;
+    // The last replacement of a net was the one of its orphan nearest the
+    // start of the list: the nets go in that order.
+    TableSansDoublons nets;
+    for (auto entry = checked.rbegin(); entry != checked.rend(); ++entry)
+        if ((*entry)->Potentiel_L != 0)
+            nets.Ajouter((*entry)->Potentiel_L);
+    for (auto net = nets.Valeurs().rbegin(); net != nets.Valeurs().rend(); ++net)
+        document.Electric_FindPL_ReplacePR(*net);
+    refreshNetsPalette(document);
+    for (size_t i = routage.size(); i-- > 0;)
+        if (routage[i]->Potentiel_R == 0)
+            document.Electric_Verif_ObjetR(*routage[i]);
 }

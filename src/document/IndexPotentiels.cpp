@@ -104,8 +104,7 @@ IndexPotentiels::IndexPotentiels(Class_Document& document)
         if (dynamic_cast<ZeRoutagePastilleEtendue*>(routage[i]) != nullptr)
             relais.push_back(routage[i]);
     }
-    for (size_t i = 0; i < doc.Electric_Potentiels.size(); ++i)
-        indexNets.try_emplace(doc.Electric_Potentiels[i].Numero_Potentiel, static_cast<int32_t>(i));
+    indexerPotentiels();
     for (size_t i = 0; i < ordreGroupes.size(); ++i)
         placesGroupes[ordreGroupes[i]].push_back(i);
 }
@@ -114,6 +113,7 @@ IndexPotentiels::~IndexPotentiels()
 {
     if (!actif)
         return;
+    Compacter();
     doc.IndexConnexions = nullptr;
     std::vector<int32_t> live;
     for (size_t i = 0; i < ordreGroupes.size(); ++i)
@@ -131,19 +131,27 @@ const std::vector<size_t>& IndexPotentiels::Candidats(bool SchemaView, const ZeS
     return index->Candidats(object);
 }
 
-// An entry of the map is never below the net's place: removals only move
-// nets down, so the search goes down from it.
-int32_t IndexPotentiels::IndexPotentiel(int32_t net)
+// Entries of one number are chained from the first, in table order.
+void IndexPotentiels::indexerPotentiels()
+{
+    const auto& table = doc.Electric_Potentiels;
+    indexNets.clear();
+    suivants.assign(table.size(), -1);
+    retires.assign(table.size(), false);
+    nombreRetires = 0;
+    for (size_t i = table.size(); i-- > 0;) {
+        auto [found, added] = indexNets.try_emplace(table[i].Numero_Potentiel, static_cast<int32_t>(i));
+        if (!added) {
+            suivants[i] = found->second;
+            found->second = static_cast<int32_t>(i);
+        }
+    }
+}
+
+int32_t IndexPotentiels::IndexPotentiel(int32_t net) const
 {
     auto found = indexNets.find(net);
-    if (found == indexNets.end())
-        return -1;
-    const auto& table = doc.Electric_Potentiels;
-    int32_t i = std::min(found->second, static_cast<int32_t>(table.size()) - 1);
-    while (i >= 0 && table[static_cast<size_t>(i)].Numero_Potentiel != net)
-        --i;
-    found->second = std::max(i, 0);
-    return i;
+    return found == indexNets.end() ? -1 : found->second;
 }
 
 int32_t IndexPotentiels::NouveauNumeroL()
@@ -153,13 +161,44 @@ int32_t IndexPotentiels::NouveauNumeroL()
 
 void IndexPotentiels::PotentielAjoute(int32_t net)
 {
-    indexNets.try_emplace(net, static_cast<int32_t>(doc.Electric_Potentiels.size()) - 1);
+    const auto added = static_cast<int32_t>(doc.Electric_Potentiels.size()) - 1;
+    suivants.push_back(-1);
+    retires.push_back(false);
+    auto [found, isNew] = indexNets.try_emplace(net, added);
+    if (isNew)
+        return;
+    int32_t last = found->second;
+    while (suivants[static_cast<size_t>(last)] >= 0)
+        last = suivants[static_cast<size_t>(last)];
+    suivants[static_cast<size_t>(last)] = added;
 }
 
 void IndexPotentiels::PotentielSupprime(int32_t net)
 {
-    if (indexNets.erase(net) > 0)
-        numerosL.Liberer(net);
+    auto found = indexNets.find(net);
+    if (found == indexNets.end())
+        return;
+    for (int32_t i = found->second; i >= 0; i = suivants[static_cast<size_t>(i)]) {
+        ObjetPotentiel& entry = doc.Electric_Potentiels[static_cast<size_t>(i)];
+        entry = ObjetPotentiel(0, QString());
+        retires[static_cast<size_t>(i)] = true;
+        ++nombreRetires;
+    }
+    indexNets.erase(found);
+    numerosL.Liberer(net);
+}
+
+void IndexPotentiels::Compacter()
+{
+    if (nombreRetires == 0)
+        return;
+    auto& table = doc.Electric_Potentiels;
+    size_t kept = 0;
+    for (size_t i = 0; i < table.size(); ++i)
+        if (!retires[i])
+            table[kept++] = std::move(table[i]);
+    table.erase(table.begin() + static_cast<std::ptrdiff_t>(kept), table.end());
+    indexerPotentiels();
 }
 
 int32_t IndexPotentiels::NouveauNumeroR()
@@ -206,7 +245,7 @@ void IndexPotentiels::ChangerR(ZeSuperObjet& object, int32_t group)
         decompter(index, object.Potentiel_R, object.Potentiel_L);
         compter(index, group, object.Potentiel_L);
     }
-    object.Potentiel_R = group;
+    object.DonnerPotentielR(group);
 }
 
 void IndexPotentiels::ChangerL(ZeSuperObjet& object, int32_t net)
@@ -222,7 +261,7 @@ void IndexPotentiels::ChangerL(ZeSuperObjet& object, int32_t net)
             compter(index, object.Potentiel_R, net);
         }
     }
-    object.Potentiel_L = net;
+    object.DonnerPotentielL(net);
 }
 
 void IndexPotentiels::RenommerR(int32_t oldGroup, int32_t newGroup)

@@ -32,11 +32,17 @@ public:
     // Ascending indexes of the members of one list that may touch the object.
     const std::vector<size_t>& Candidats(bool SchemaView, const ZeSuperObjet& object);
 
-    // Index of the net in Electric_Potentiels; -1.
-    int32_t IndexPotentiel(int32_t net);
+    // Index of the net in Electric_Potentiels, its first entry; -1.
+    int32_t IndexPotentiel(int32_t net) const;
     int32_t NouveauNumeroL();
+    // The net just appended to Electric_Potentiels.
     void PotentielAjoute(int32_t net);
+    // A removed net stays in Electric_Potentiels, emptied and numbered 0,
+    // until the tables end or Compacter runs, so that no place moves.
     void PotentielSupprime(int32_t net);
+    // Drops the removed nets from Electric_Potentiels now, before something
+    // outside the check reads the table.
+    void Compacter();
 
     int32_t NouveauNumeroR();
     void GroupeRetire(int32_t group);
@@ -92,7 +98,12 @@ private:
     Seaux potentielsR;
     Seaux potentielsL;
     std::vector<ZeSuperObjet*> relais;
-    std::unordered_map<int32_t, int32_t> indexNets;
+    void indexerPotentiels();
+
+    std::unordered_map<int32_t, int32_t> indexNets; // first entry of each net
+    std::vector<int32_t> suivants; // next entry of the same number; -1
+    std::vector<bool> retires;
+    size_t nombreRetires = 0;
     NumerosLibres numerosL;
     NumerosLibres numerosR;
     std::vector<int32_t> ordreGroupes;

@@ -45,6 +45,7 @@ void ZeEnsemble::forget(const ZeSuperObjet* member)
 
 void ZeEnsemble::CalcMinMax()
 {
+    boiteChangee();
     XLMin = YLMin = XRMin = YRMin = BoiteVideMin;
     XLMax = YLMax = XRMax = YRMax = 0;
     Routage = false;

@@ -113,6 +113,7 @@ void ZeLien::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaV
 
 void ZeLien::CalcMinMax()
 {
+    boiteChangee();
     XLMin = XLMax = XSchem;
     YLMin = YLMax = YSchem;
     XRMin = XRMax = XRout;

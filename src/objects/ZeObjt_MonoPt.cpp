@@ -49,6 +49,7 @@ void ZeObjt_MonoPt::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool 
 
 void ZeObjt_MonoPt::CalcMinMax()
 {
+    boiteChangee();
     if (Schema) {
         XLMin = XLMax = X;
         YLMin = YLMax = Y;

@@ -108,6 +108,7 @@ void ZeObjt_MultiPts::Construire(int32_t x, int32_t y, bool SchemaView)
 
 void ZeObjt_MultiPts::CalcMinMax()
 {
+    boiteChangee();
     auto box = [this](int32_t& xMin, int32_t& xMax, int32_t& yMin, int32_t& yMax) {
         xMax = yMax = 0;
         xMin = yMin = 100000000;

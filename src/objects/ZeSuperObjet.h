@@ -73,6 +73,10 @@ public:
     virtual void Imprimer(int32_t layer, Graphics& picture, bool SchemaView);
     virtual void CalcMinMax();
     virtual void Potentiel_Changer(int32_t oldNet, int32_t newNet);
+    // The document's code writes the net and copper group through these, so
+    // that an undo snapshot of the selection can note the values they replace.
+    void DonnerPotentielL(int32_t net);
+    void DonnerPotentielR(int32_t group);
     virtual void ChangerProprietes(int32_t code, int32_t value);
     virtual void ChangeCouche(bool insert, int32_t layer, int32_t newLayer);
     virtual bool Point_SourisXY(int32_t x, int32_t y, bool SchemaView);
@@ -148,6 +152,8 @@ public:
     bool HightLighted = false;
 
 protected:
+    // Every CalcMinMax calls it: the document's drawing index is rebuilt.
+    void boiteChangee();
     explicit ZeSuperObjet(Class_Document* document);
     // Stream constructor of the kinds; readRecord completes the reading.
     ZeSuperObjet(ByteReader& stream, Class_Document* document, int32_t version);

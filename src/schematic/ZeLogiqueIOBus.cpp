@@ -114,6 +114,7 @@ void ZeLogiqueIOBus::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool
 
 void ZeLogiqueIOBus::CalcMinMax()
 {
+    boiteChangee();
     XLMin = X;
     XLMax = SafeMath::add(X, 4);
     YLMin = SafeMath::saturate(int64_t { Y } - 4);

@@ -63,6 +63,7 @@ bool ZeLogiqueRond::Purger()
 
 void ZeLogiqueRond::CalcMinMax()
 {
+    boiteChangee();
     XLMin = X;
     XLMax = SafeMath::add(X, Largeur);
     YLMin = Y;

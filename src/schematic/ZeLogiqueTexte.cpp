@@ -116,6 +116,7 @@ void ZeLogiqueTexte::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool
 
 void ZeLogiqueTexte::CalcMinMax()
 {
+    boiteChangee();
     XLMin = SafeMath::truncateToInt32(X - StringWidth / 2.0 - 1.0);
     XLMax = SafeMath::truncateToInt32(X + StringWidth / 2.0 + 1.0);
     YLMin = SafeMath::truncateToInt32(Y - StringHeight / 2.0 - 1.0);

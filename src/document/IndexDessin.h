@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class ZeSuperObjet;
+struct ViewState;
+
+// A uniform grid over the board boxes of a document's objects, so that a
+// redraw of the board view visits only the objects whose boxes meet the
+// view: every board kind draws nothing outside its box, so the picture is
+// the same. The document rebuilds it when an object's box or its list of
+// objects has changed since it was built.
+class IndexDessin {
+public:
+    // The indexes in the list of the objects whose board boxes meet the
+    // visible rectangle (strictly, as the kinds test it), ascending.
+    const std::vector<uint32_t>& Visibles(
+        const std::vector<std::unique_ptr<ZeSuperObjet>>& objects, const ViewState& view, uint64_t revision);
+
+private:
+    bool aJour(const std::vector<std::unique_ptr<ZeSuperObjet>>& objects, uint64_t revision) const;
+    void construire(const std::vector<std::unique_ptr<ZeSuperObjet>>& objects, uint64_t revision);
+    int64_t colonne(int64_t x) const;
+    int64_t rangee(int64_t y) const;
+
+    struct Boite {
+        int32_t xMin, yMin, xMax, yMax;
+    };
+    static Boite normale(const Boite& b);
+
+    // What the grid was built from.
+    uint64_t revisionConstruite = 0;
+    const void* donnees = nullptr;
+    size_t taille = 0;
+    bool construit = false;
+
+    std::vector<Boite> boites;
+    std::vector<bool> dessinables;
+    std::vector<uint32_t> partout; // objects too big for the grid
+    int64_t x0 = 0;
+    int64_t y0 = 0;
+    int64_t pas = 1;
+    int64_t colonnes = 0;
+    int64_t rangees = 0;
+    // The objects of cell c are membres[debuts[c]] to membres[debuts[c + 1] - 1].
+    std::vector<uint32_t> debuts;
+    std::vector<uint32_t> membres;
+    std::vector<uint32_t> vu; // query stamp of each object
+    uint32_t requete = 0;
+    std::vector<uint32_t> resultat;
+};
