@@ -7,6 +7,7 @@
 #include "output/ImagePapier.h"
 #include "output/PageGraphics.h"
 #include "platform/EventLoop.h"
+#include "platform/SafeMath.h"
 
 #include <QImage>
 
@@ -60,8 +61,8 @@ std::vector<QRectF> Impression::tuiles(int32_t w, int32_t h, QSize tile, int32_t
 
 QSize Impression::tailleRoutage(int32_t w, int32_t h, int32_t scale)
 {
-    return QSize(static_cast<int>(static_cast<double>(w) * scale / DiviseurRoutage),
-        static_cast<int>(static_cast<double>(h) * scale / DiviseurRoutage));
+    return QSize(SafeMath::truncateToInt32(static_cast<double>(w) * scale / DiviseurRoutage),
+        SafeMath::truncateToInt32(static_cast<double>(h) * scale / DiviseurRoutage));
 }
 
 void Impression::ImprimeSchema(Class_Document& document, int32_t sheet, PageGraphics& page)
