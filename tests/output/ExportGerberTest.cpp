@@ -1,6 +1,6 @@
-#include "output/ExportGerber.h"
 #include "GerberChecker.h"
 #include "GerberTestSupport.h"
+#include "output/ExportGerber.h"
 #include "TranslationState.h"
 #include "platform/Files.h"
 
@@ -72,10 +72,8 @@ TEST_F(ExportGerberRun, AllFiveLayersHighestFirstWithTheSameMaskAndAGrowingTable
     pistes();
     exporter({ "l4.gbr", "l3.gbr", "l2.gbr", "l1.gbr", "l0.gbr" });
     EXPECT_EQ(destination.propositions,
-        (QStringList {
-            "Demo (layer4).gbr", "Demo (layer3).gbr", "Demo (layer2).gbr", "Demo (layer1).gbr", "Demo (layer0).gbr" }));
-    const QString mask = QStringLiteral(
-        "\r%LNSOLDERMASQUE*% %LPC*% G04Mask*\rG54D10*X010000Y080000D03*\rX0Y0D02* G04 Return to origin*\rM02*\r");
+        (QStringList { "Demo (layer4).gbr", "Demo (layer3).gbr", "Demo (layer2).gbr", "Demo (layer1).gbr", "Demo (layer0).gbr" }));
+    const QString mask = QStringLiteral("\r%LNSOLDERMASQUE*% %LPC*% G04Mask*\rG54D10*X010000Y080000D03*\rX0Y0D02* G04 Return to origin*\rM02*\r");
     for (const char* name : { "l4.gbr", "l3.gbr", "l2.gbr", "l1.gbr", "l0.gbr" }) {
         const QString text = fichier(QString::fromLatin1(name));
         EXPECT_TRUE(text.endsWith(mask)) << name;
@@ -208,9 +206,8 @@ namespace {
 
 QByteArray fichierLangue(const QStringList& objects, const QStringList& window)
 {
-    const QString text = QStringLiteral("ONDES 4 LANGUAGE FILE\rTest.\r\r[Chapter] ObjectsString\r#")
-        + objects.join(QStringLiteral("\r#")) + QStringLiteral("\r\r[Chapter] WindowExport\r#")
-        + window.join(QStringLiteral("\r#"));
+    const QString text = QStringLiteral("ONDES 4 LANGUAGE FILE\rTest.\r\r[Chapter] ObjectsString\r#") + objects.join(QStringLiteral("\r#"))
+        + QStringLiteral("\r\r[Chapter] WindowExport\r#") + window.join(QStringLiteral("\r#"));
     return text.toUtf8();
 }
 
@@ -218,11 +215,9 @@ TEST_F(ExportGerberRun, TranslatedWordsAreWrittenWhileTheStatementsStay)
 {
     TranslationState lang;
     board.core.data.write(QStringLiteral("English/Ondes_Lang.txt"),
-        fichierLangue({ "Pin" },
-            { "Mask", "Exportation GERBER ONDES 3.1 -- Project ", "layer", "Appertures", "Return to origin" }));
+        fichierLangue({ "Pin" }, { "Mask", "Exportation GERBER ONDES 3.1 -- Project ", "layer", "Appertures", "Return to origin" }));
     board.core.data.write(QStringLiteral("Francais/Ondes_Lang.txt"),
-        fichierLangue({ "Pastille" },
-            { "Masque%", "Exportation GERBER ONDES 3.1 -- Projet ", "couche", "Ouvertures", "Retour*origine" }));
+        fichierLangue({ "Pastille" }, { "Masque%", "Exportation GERBER ONDES 3.1 -- Projet ", "couche", "Ouvertures", "Retour*origine" }));
     ASSERT_TRUE(lang.load(QStringLiteral("Francais")));
     board.pastille(10000, 20000, 1600, 1600, 800);
     controles.mode = ExportGerberControles::CoucheDeTravail;
@@ -241,8 +236,8 @@ TEST_F(ExportGerberRun, MaskSelectsItsApertureEvenWhenTheLayerEndedWithIt)
     board.pastille(10000, 20000, 800, 800, 800);
     controles.mode = ExportGerberControles::CoucheDeTravail;
     exporter({ "l0.gbr" });
-    EXPECT_TRUE(fichier("l0.gbr").contains(QStringLiteral(
-        "\rG04 Pin* G54D10*X010000Y080000D03*\r%LNSOLDERMASQUE*% %LPC*% G04Mask*\rG54D10*X010000Y080000D03*")));
+    EXPECT_TRUE(fichier("l0.gbr").contains(
+        QStringLiteral("\rG04 Pin* G54D10*X010000Y080000D03*\r%LNSOLDERMASQUE*% %LPC*% G04Mask*\rG54D10*X010000Y080000D03*")));
 }
 
 } // namespace

@@ -15,10 +15,8 @@ inline QString VerifierGerber(const QString& text)
         return QStringLiteral("line feed in the text");
     if (!text.endsWith(QStringLiteral("\rM02*\r")))
         return QStringLiteral("the text does not end with the line M02*");
-    static const QRegularExpression aperture(
-        QStringLiteral("^ADD(\\d+)(C,\\d*\\.\\d{3}|O,\\d*\\.\\d{3}X\\d*\\.\\d{3})(X\\d*\\.\\d{3}){1,2}$"));
-    static const QRegularExpression point(
-        QStringLiteral("^(G01|G03)?X(-?\\d{6,})Y(-?\\d{6,})(I-?\\d{6,}J-?\\d{6,})?D0([123])$"));
+    static const QRegularExpression aperture(QStringLiteral("^ADD(\\d+)(C,\\d*\\.\\d{3}|O,\\d*\\.\\d{3}X\\d*\\.\\d{3})(X\\d*\\.\\d{3}){1,2}$"));
+    static const QRegularExpression point(QStringLiteral("^(G01|G03)?X(-?\\d{6,})Y(-?\\d{6,})(I-?\\d{6,}J-?\\d{6,})?D0([123])$"));
     static const QRegularExpression origin(QStringLiteral("^X0Y0D02$"));
     static const QRegularExpression select(QStringLiteral("^G54D(\\d+)$"));
     QSet<int> defined;
@@ -54,8 +52,7 @@ inline QString VerifierGerber(const QString& text)
                 if (code < 10 || defined.contains(code))
                     return QStringLiteral("bad or repeated aperture ") + body;
                 defined.insert(code);
-            } else if (body != QStringLiteral("LPD") && body != QStringLiteral("LPC")
-                && !body.startsWith(QStringLiteral("LN"))) {
+            } else if (body != QStringLiteral("LPD") && body != QStringLiteral("LPC") && !body.startsWith(QStringLiteral("LN"))) {
                 return QStringLiteral("unknown extended statement ") + body;
             }
             continue;

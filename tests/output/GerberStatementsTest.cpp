@@ -55,10 +55,9 @@ TEST_F(GerberStatements, PolygonsTraceBackToTheFirstPointAndFilledOnesAreRegions
     board.polygone({ { 0, 0 }, { 1000, 0 }, { 1000, 1000 } }, false, 200, 2);
     board.polygone({ { 500, 500 } }, false, 200, 2);
     EXPECT_EQ(lignes(board.statements(2)),
-        QStringLiteral(
-            "|G04 Fill polygon* G36*X000000Y100000D02*X001000Y099000D01*X001000Y100000D01*X000000Y100000D01* G37*"
-            "|G04 Empty polygon* G54D10*X000000Y100000D02*X001000Y099000D01*X001000Y100000D01*X000000Y100000D01*"
-            "|G04 Empty polygon* X000500Y099500D02*X000500Y099500D01*"));
+        QStringLiteral("|G04 Fill polygon* G36*X000000Y100000D02*X001000Y099000D01*X001000Y100000D01*X000000Y100000D01* G37*"
+                       "|G04 Empty polygon* G54D10*X000000Y100000D02*X001000Y099000D01*X001000Y100000D01*X000000Y100000D01*"
+                       "|G04 Empty polygon* X000500Y099500D02*X000500Y099500D01*"));
     EXPECT_EQ(table()[0].GenererOuverture(), QStringLiteral("%ADD10C,.200X.000*%\r"));
 }
 
@@ -95,8 +94,7 @@ TEST_F(GerberStatements, CustomPadWritesItsCommentEverywhereAndItsShapeOnTheShap
     EXPECT_EQ(board.statements(-1), QStringLiteral("G54D10*X005000Y095000D03*"));
     EXPECT_EQ(lignes(board.statements(3)), QStringLiteral("|G04 Pin* "));
     const QString layer2 = lignes(board.statements(2));
-    EXPECT_TRUE(layer2.startsWith(QStringLiteral("|G04 Pin* |G04 Fill polygon* G36*X004500Y095500D02*")))
-        << layer2.toStdString();
+    EXPECT_TRUE(layer2.startsWith(QStringLiteral("|G04 Pin* |G04 Fill polygon* G36*X004500Y095500D02*"))) << layer2.toStdString();
     EXPECT_TRUE(layer2.endsWith(QStringLiteral(" G37*")));
 }
 

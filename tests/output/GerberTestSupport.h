@@ -63,8 +63,7 @@ public:
         track.Couche_R = layer;
         return track;
     }
-    ZeRoutagePolygone& polygone(
-        const std::vector<std::array<int32_t, 2>>& points, bool filled, int32_t width, int32_t layer)
+    ZeRoutagePolygone& polygone(const std::vector<std::array<int32_t, 2>>& points, bool filled, int32_t width, int32_t layer)
     {
         auto& polygon = ajouter(std::make_unique<ZeRoutagePolygone>(false, &doc));
         polygon.X.clear();

@@ -46,10 +46,7 @@ protected:
         text.Definir_Rectangle_Cara();
         return text;
     }
-    std::string lignes(int32_t layer)
-    {
-        return board.statements(layer).replace(QLatin1Char('\r'), QLatin1Char('|')).toStdString();
-    }
+    std::string lignes(int32_t layer) { return board.statements(layer).replace(QLatin1Char('\r'), QLatin1Char('|')).toStdString(); }
 
     GerberDocument board;
 };
@@ -59,15 +56,14 @@ TEST_F(GerberTexte, StrokesStandBetweenTheOpeningAndClosingCommentsOnItsLayerOnl
     texte(QStringLiteral("AA"), 2);
     EXPECT_EQ(lignes(2),
         std::string("|G04 String *G54D10*"
-                    "|G04 Road/line* X009000Y080000D02*X010000Y080000D01*"
-                    "|G04 Road/line* X010000Y080000D02*X011000Y080000D01*"
-                    "|G04 /String *"));
+                       "|G04 Road/line* X009000Y080000D02*X010000Y080000D01*"
+                       "|G04 Road/line* X010000Y080000D02*X011000Y080000D01*"
+                       "|G04 /String *"));
     ASSERT_EQ(board.doc.layerAt(2)->Couche_Miroire, 3);
     EXPECT_EQ(board.statements(3), QString());
     EXPECT_EQ(board.statements(-1), QString());
     EXPECT_EQ(TableOuvertures::Instance().Liste_Ouverture.size(), 1U);
-    EXPECT_EQ(
-        TableOuvertures::Instance().Liste_Ouverture[0].GenererOuverture(), QStringLiteral("%ADD10C,.150X.000*%\r"));
+    EXPECT_EQ(TableOuvertures::Instance().Liste_Ouverture[0].GenererOuverture(), QStringLiteral("%ADD10C,.150X.000*%\r"));
 }
 
 TEST_F(GerberTexte, MirroredTextIsWrittenOnTheMirrorLayerWhereItsStrokesAreDrawn)
