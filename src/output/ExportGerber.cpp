@@ -35,12 +35,10 @@ void ExportGerber::Executer(Class_Document* document)
     TableOuvertures& table = TableOuvertures::Instance();
     table.Vider();
 
-    QString mask
-        = QStringLiteral("%LNSOLDERMASQUE*% %LPC*% G04") + L(QStringLiteral("Mask")) + QStringLiteral("*") + CR;
+    QString mask = QStringLiteral("%LNSOLDERMASQUE*% %LPC*% G04") + L(QStringLiteral("Mask")) + QStringLiteral("*") + CR;
     document->IO_Exporter_Gerber(mask, GerberEcriture::PasseTrous);
 
-    const QString origin
-        = CR + QStringLiteral("X0Y0D02* G04 ") + L(QStringLiteral("Return to origin")) + QStringLiteral("*");
+    const QString origin = CR + QStringLiteral("X0Y0D02* G04 ") + L(QStringLiteral("Return to origin")) + QStringLiteral("*");
     QString body;
     QString text;
     bool exported = false;
@@ -101,15 +99,15 @@ bool ExportGerber::exportee(const Class_Document& document, int32_t layer, int32
 QString ExportGerber::entete(const Class_Document& document) const
 {
     return QStringLiteral("G04 ") + L(QStringLiteral("Exportation GERBER ONDES 3.1 -- Project "))
-        + GerberEcriture::Nettoyer(document.NomDocument) + QStringLiteral("*") + CR + QStringLiteral("%FSLAX43Y43*%")
-        + CR + QStringLiteral("%MOMM*%") + CR + QStringLiteral("G01*") + CR + CR;
+        + GerberEcriture::Nettoyer(document.NomDocument) + QStringLiteral("*") + CR + QStringLiteral("%FSLAX43Y43*%") + CR
+        + QStringLiteral("%MOMM*%") + CR + QStringLiteral("G01*") + CR + CR;
 }
 
 QString ExportGerber::sectionCouche(Class_Document& document, int32_t layer) const
 {
-    QString section = CR + CR + QStringLiteral("%LNLayer*% %LPD*% G04") + L(QStringLiteral("layer"))
-        + QString::number(layer) + QStringLiteral(" : ")
-        + GerberEcriture::Nettoyer(document.Couches[static_cast<size_t>(layer)].Nom) + QStringLiteral("*");
+    QString section = CR + CR + QStringLiteral("%LNLayer*% %LPD*% G04") + L(QStringLiteral("layer")) + QString::number(layer)
+        + QStringLiteral(" : ") + GerberEcriture::Nettoyer(document.Couches[static_cast<size_t>(layer)].Nom)
+        + QStringLiteral("*");
     document.IO_Exporter_Gerber(section, layer);
     return section;
 }
@@ -126,9 +124,8 @@ QString ExportGerber::listeOuvertures() const
 
 void ExportGerber::enregistrer(const Class_Document& document, int32_t layer, const QString& text)
 {
-    const QString proposition = document.NomDocument + QStringLiteral(" (")
-        + LANGAGE::Langue(QStringLiteral("layer"), QStringLiteral("WindowExport")) + QString::number(layer)
-        + QStringLiteral(").gbr");
+    const QString proposition = document.NomDocument + QStringLiteral(" (") + LANGAGE::Langue(QStringLiteral("layer"), QStringLiteral("WindowExport"))
+        + QString::number(layer) + QStringLiteral(").gbr");
     const QString path = destination.ChoisirFichier(proposition);
     if (path.isEmpty())
         return;
