@@ -68,9 +68,11 @@ void FenetreExport::construire()
     placer(BoutonDestination[1], to, 20, 173, 120, 20);
     BoutonAnnuler = new QPushButton(LANGAGE::Langue(QStringLiteral("Cancel"), Chapitre), this);
     placer(BoutonAnnuler, nullptr, 264, 232, 85, 20);
+    BoutonAnnuler->setShortcut(Qt::Key_Escape);
     BoutonExporter = new QPushButton(LANGAGE::Langue(QStringLiteral("Export"), Chapitre), this);
     placer(BoutonExporter, nullptr, 361, 232, 69, 20);
     BoutonExporter->setDefault(true);
+    BoutonExporter->setShortcut(Qt::Key_Return);
     BoutonOptions = new QPushButton(LANGAGE::Langue(QStringLiteral("Options\u2026"), Chapitre), this);
     placer(BoutonOptions, nullptr, 11, 232, 90, 20);
     auto* layers = new QGroupBox(this);

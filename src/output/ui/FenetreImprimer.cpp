@@ -81,6 +81,7 @@ void FenetreImprimer::construire()
     OK = new QPushButton(this);
     OK->setGeometry(200, 298, 95, 20);
     OK->setDefault(true);
+    OK->setShortcut(Qt::Key_Return);
     connect(ImpSchema, &QCheckBox::toggled, ListeFeuilles, &QWidget::setEnabled);
     connect(ImpTypon, &QCheckBox::toggled, ListeCouches, &QWidget::setEnabled);
     connect(BoutonOptions, &QPushButton::clicked, this, [] { OutputHooks::OuvrirPreferencesImpression(); });
