@@ -113,4 +113,23 @@ TEST_F(FenetreImprimerTest, AnEmptySetupAsksForThePageSetupAndACancelledPrinterI
     EXPECT_TRUE(window->isVisible());
 }
 
+TEST_F(FenetreImprimerTest, ThePageSetupStoresItsTextAndThePrintableSizeInPageUnits)
+{
+    hooks.pageSetups = 0;
+    OutputHooks::DialogueMiseEnPage = [](QPrinter& printer) {
+        printer.setPageLayout(QPageLayout(
+            QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        return true;
+    };
+    guard.set(Variables::LargeurDocumentMax, 0);
+    guard.set(Variables::HauteurDocumentMax, 0);
+    HoteImpression::OuvrirPrefImpression(doc);
+    EXPECT_EQ(doc.SettingPrint, QStringLiteral("page 210.00 297.00 landscape margins 10.00 10.00 10.00 10.00"));
+    // 277 x 190 mm of 318.269 µm.
+    EXPECT_EQ(doc.ImpressionMaxX, 870);
+    EXPECT_EQ(doc.ImpressionMaxY, 596);
+    EXPECT_EQ(Variables::LargeurDocumentMax, 870);
+    EXPECT_EQ(HoteImpression::imprimante(doc.SettingPrint)->pageLayout().orientation(), QPageLayout::Landscape);
+}
+
 } // namespace
