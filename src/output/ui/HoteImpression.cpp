@@ -16,18 +16,28 @@ std::unique_ptr<QPrinter> HoteImpression::imprimante(const QString& setting)
     return printer;
 }
 
+std::optional<HoteImpression::MiseEnPageChoisie> HoteImpression::DialogueMiseEnPage(const QString& setting)
+{
+    std::unique_ptr<QPrinter> printer = imprimante(setting);
+    if (!OutputHooks::DialogueMiseEnPage(*printer))
+        return std::nullopt;
+    const QPageLayout layout = printer->pageLayout();
+    const QRectF printable = layout.paintRect(QPageLayout::Millimeter);
+    return MiseEnPageChoisie { ReglagesImpression::Texte(layout),
+        static_cast<int32_t>(printable.width() * 1000.0 / PageGraphics::MicronsParUnite),
+        static_cast<int32_t>(printable.height() * 1000.0 / PageGraphics::MicronsParUnite) };
+}
+
 void HoteImpression::OuvrirPrefImpression(Class_Document& document)
 {
-    std::unique_ptr<QPrinter> printer = imprimante(document.SettingPrint);
-    if (!OutputHooks::DialogueMiseEnPage(*printer))
+    const std::optional<MiseEnPageChoisie> chosen = DialogueMiseEnPage(document.SettingPrint);
+    if (!chosen)
         return;
-    const QPageLayout layout = printer->pageLayout();
-    document.SettingPrint = ReglagesImpression::Texte(layout);
-    const QRectF printable = layout.paintRect(QPageLayout::Millimeter);
-    document.ImpressionMaxX = static_cast<int32_t>(printable.width() * 1000.0 / PageGraphics::MicronsParUnite);
-    document.ImpressionMaxY = static_cast<int32_t>(printable.height() * 1000.0 / PageGraphics::MicronsParUnite);
-    Variables::LargeurDocumentMax = document.ImpressionMaxX;
-    Variables::HauteurDocumentMax = document.ImpressionMaxY;
+    document.SettingPrint = chosen->setting;
+    document.ImpressionMaxX = chosen->width;
+    document.ImpressionMaxY = chosen->height;
+    Variables::LargeurDocumentMax = chosen->width;
+    Variables::HauteurDocumentMax = chosen->height;
 }
 
 void HoteImpression::MiseEnPage(Class_Document& document)
