@@ -20,8 +20,6 @@ public:
     // The File > Export… command: the instance, shown.
     static FenetreExport* Show();
 
-    const ExportOptions& options() const { return modele; }
-
     std::array<QRadioButton*, 3> BoutonFormat {};
     std::array<QRadioButton*, 2> BoutonDestination {};
     std::array<QRadioButton*, 2> BoutonFeuille {};
