@@ -3,6 +3,7 @@
 #include "core/LANGAGE.h"
 #include "objects/Graphics.h"
 
+#include <QCloseEvent>
 #include <QPainter>
 
 QPointer<FenetreAppercu> FenetreAppercu::instance;
@@ -76,4 +77,12 @@ void FenetreAppercu::afficher(const QImage& shown)
     // it stays on every repaint.
     picture = shown;
     message = shown.isNull() ? LANGAGE::Langue(QStringLiteral("No preview"), Chapitre) : QString();
+}
+
+void FenetreAppercu::closeEvent(QCloseEvent* event)
+{
+    // Gone for the next use at once, although it is deleted later.
+    if (instance == this)
+        instance = nullptr;
+    QWidget::closeEvent(event);
 }

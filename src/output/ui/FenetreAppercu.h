@@ -19,6 +19,9 @@ public:
     QWidget* Canvas1 = nullptr;
     const QImage& backdrop() const { return picture; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     class Canvas;
 

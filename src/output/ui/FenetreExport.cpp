@@ -9,6 +9,7 @@
 #include "output/ui/OutputHooks.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -164,4 +165,12 @@ void FenetreExport::BoutonExporter_Action()
         DestinationImage destination;
         ExportPicture(modele, destination).Executer(document);
     }
+}
+
+void FenetreExport::closeEvent(QCloseEvent* event)
+{
+    // Gone for the next use at once, although it is deleted later.
+    if (instance == this)
+        instance = nullptr;
+    QWidget::closeEvent(event);
 }

@@ -32,6 +32,9 @@ public:
 
     void BoutonExporter_Action();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     FenetreExport();
     void construire();

@@ -6,6 +6,7 @@
 #include "platform/EventLoop.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -113,4 +114,12 @@ ImpressionChoix FenetreImprimer::choix() const
 void FenetreImprimer::OK_Action()
 {
     choix().Imprimer(OutputHooks::document(), hote);
+}
+
+void FenetreImprimer::closeEvent(QCloseEvent* event)
+{
+    // Gone for the next use at once, although it is deleted later.
+    if (instance == this)
+        instance = nullptr;
+    QWidget::closeEvent(event);
 }

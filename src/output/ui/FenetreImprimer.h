@@ -30,6 +30,9 @@ public:
 
     void OK_Action();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     FenetreImprimer();
     void construire();

@@ -157,5 +157,8 @@ void FenetreNomenclature::closeEvent(QCloseEvent* event)
         list.Titres = titres();
         list.Ecrire(*Variables::Preferences);
     }
+    // Gone for the next use at once, although it is deleted later.
+    if (instance == this)
+        instance = nullptr;
     QWidget::closeEvent(event);
 }

@@ -81,10 +81,12 @@ TEST_F(FenetreExportTest, OpensInItsInitialStateAndFollowsTheRules)
     EXPECT_EQ(hooks.options, 1);
     EXPECT_TRUE(window->isVisible());
 
-    // Closing ends the instance: the next one starts afresh.
+    // Closing ends the instance: the next one starts afresh, even before
+    // the closed one is deleted.
     cliquer(window->BoutonAnnuler);
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FenetreExport* closed = window;
     window = FenetreExport::Show();
+    EXPECT_NE(window, closed);
     EXPECT_TRUE(window->BoutonDestination[1]->isChecked());
     EXPECT_TRUE(window->BoutonFeuille[1]->isEnabled());
 }
