@@ -27,14 +27,15 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        Graphics port(this);
-        port.ForeColor = Qt::white;
-        port.FillRect(0, 0, Cote, Cote);
         if (!window->picture.isNull()) {
             QPainter painter(this);
+            painter.fillRect(rect(), Qt::white);
             painter.drawImage(0, 0, window->picture);
             return;
         }
+        Graphics port(this);
+        port.ForeColor = Qt::white;
+        port.FillRect(0, 0, Cote, Cote);
         port.ForeColor = Qt::black;
         port.DrawString(window->message, 10, 50, Cote);
     }
