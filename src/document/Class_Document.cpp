@@ -241,7 +241,9 @@ void Class_Document::Dessiner_Objets(CanvasLayers& canvas)
 {
     Graphics& port = canvas.newDocLayer();
     const bool view = canvas.View.Schema_Routage;
-    if (view) {
+    // A view without an area is drawn whole, as it always was.
+    const bool sansAire = canvas.View.WinXMin >= canvas.View.WinXMax || canvas.View.WinYMin >= canvas.View.WinYMax;
+    if (view || sansAire) {
         for (size_t i = 0; i < Objets.size(); ++i) {
             if (!Objets[i]->IsSelected)
                 Objets[i]->Tracer(canvas.View, view);

@@ -233,10 +233,9 @@ void Class_Document::Electric_FindPL_ReplacePR(int32_t net)
 {
     auto& list = Electric_List_Objet_Routage;
     if (IndexConnexions != nullptr) {
-        // Group 0 is no group: the entries without one join nothing.
         TableSansDoublons groups;
         for (const uint32_t i : IndexConnexions->MembresPotentielR(net))
-            if (list[i]->Schema && list[i]->Potentiel_R != 0)
+            if (list[i]->Schema)
                 groups.Ajouter(list[i]->Potentiel_R);
         TableSansDoublons nets;
         for (const int32_t group : groups.Valeurs()) {

@@ -1,7 +1,6 @@
 #include "document/DocumentConnectivity.h"
 
 #include "core/Mesures.h"
-#include "core/TableSansDoublons.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "document/DocumentPalettes.h"
@@ -184,41 +183,16 @@ void DocumentConnectivity::verifierOrphelins(Class_Document& document)
             document.Electric_Verif_ObjetR(*routage[i]);
 }
 
-// A big delete leaves many orphans: they are checked through the lookup
-// tables, and the board takes the net of each schematic orphan once, when
-// they all have their nets, instead of once per orphan.
+// A big delete leaves many orphans: they are checked through the lookup tables.
 void DocumentConnectivity::Electric_Verif_Orphelins(Class_Document& document)
 {
-    auto& schema = document.Electric_List_Objet_Schema;
-    auto& routage = document.Electric_List_Objet_Routage;
-    const auto orphans = std::ranges::count_if(schema, [](const ZeSuperObjet* entry) {
+    const auto orphans = std::ranges::count_if(document.Electric_List_Objet_Schema, [](const ZeSuperObjet* entry) {
         return entry->Potentiel_L == 0;
-    }) + std::ranges::count_if(routage, [](const ZeSuperObjet* entry) { return entry->Potentiel_R == 0; });
-    if (static_cast<size_t>(orphans) <= IndexPotentiels::EntreesMin) {
-        verifierOrphelins(document);
-        return;
-    }
-    IndexPotentiels index(document);
-    std::vector<ZeSuperObjet*> checked;
-    const bool total = document.TotalVerif;
-    document.TotalVerif = true;
-    for (size_t i = schema.size(); i-- > 0;) {
-        if (schema[i]->Potentiel_L == 0) {
-            document.Electric_Verif_ObjetL(*schema[i]);
-            checked.push_back(schema[i]);
-        }
-    }
-    document.TotalVerif = total;
-    // The last replacement of a net was the one of its orphan nearest the
-    // start of the list: the nets go in that order.
-    TableSansDoublons nets;
-    for (auto entry = checked.rbegin(); entry != checked.rend(); ++entry)
-        if ((*entry)->Potentiel_L != 0)
-            nets.Ajouter((*entry)->Potentiel_L);
-    for (auto net = nets.Valeurs().rbegin(); net != nets.Valeurs().rend(); ++net)
-        document.Electric_FindPL_ReplacePR(*net);
-    refreshNetsPalette(document);
-    for (size_t i = routage.size(); i-- > 0;)
-        if (routage[i]->Potentiel_R == 0)
-            document.Electric_Verif_ObjetR(*routage[i]);
+    }) + std::ranges::count_if(document.Electric_List_Objet_Routage, [](const ZeSuperObjet* entry) {
+        return entry->Potentiel_R == 0;
+    });
+    std::optional<IndexPotentiels> index;
+    if (static_cast<size_t>(orphans) > IndexPotentiels::EntreesMin)
+        index.emplace(document);
+    verifierOrphelins(document);
 }
