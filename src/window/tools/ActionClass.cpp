@@ -30,16 +30,24 @@ void normaliser(ZeSuperObjet& object)
 ActionClass::ActionClass() = default;
 ActionClass::~ActionClass() = default;
 
-void ActionClass::DonnerObjets(Class_Document& doc)
+std::vector<std::unique_ptr<ZeSuperObjet>> ActionClass::objetsAConfier()
 {
+    std::vector<std::unique_ptr<ZeSuperObjet>> objets;
     for (auto object = ObjetsEnAttente.rbegin(); object != ObjetsEnAttente.rend(); ++object) {
-        if (*object == nullptr || (*object)->isToolObject())
+        if ((*object)->isToolObject())
             continue;
         normaliser(**object);
-        if ((*object)->Purger())
-            continue;
-        doc.Objet_Ajouter(std::move(*object), true);
+        if (!(*object)->Purger())
+            objets.push_back(std::move(*object));
     }
+    ObjetsEnAttente.clear();
+    return objets;
+}
+
+void ActionClass::DonnerObjets(Class_Document& doc)
+{
+    for (auto& object : objetsAConfier())
+        doc.Objet_Ajouter(std::move(object), true);
 }
 
 int32_t ActionClass::etapeCourante() const

@@ -23,10 +23,13 @@ public:
     ActionClass(const ActionClass&) = delete;
     ActionClass& operator=(const ActionClass&) = delete;
 
-    // Hands the pending objects to the document, last first. Tool objects
-    // never enter it; ovals drawn up or left get positive sizes; degenerate
-    // objects are dropped. The caller discards the tool right after.
+    // Hands the pending objects to the document (objetsAConfier), checking
+    // their connections. The caller discards the tool right after.
     virtual void DonnerObjets(Class_Document& doc);
+    // Takes the pending objects that may enter a document, last first: tool
+    // objects are skipped, ovals drawn up or left get positive sizes and
+    // degenerate objects are dropped. No object is pending afterwards.
+    std::vector<std::unique_ptr<ZeSuperObjet>> objetsAConfier();
     // The pending objects follow the snapped pointer (x, y), which moved by
     // (dx, dy): a lone object under construction reshapes itself, anything
     // else moves as a whole.
@@ -46,4 +49,7 @@ public:
     bool AfficherPointVert = true;
     bool Repeter = false;
     Curseur MouseCursor = Curseur::Aucun;
+    // The text that armed a numbered text ("12#++"), so that a property
+    // change rebuilds the text with the same number; empty for other tools.
+    QString TexteSerie;
 };
