@@ -9,6 +9,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -103,6 +104,27 @@ public:
     static double leadingNumber(const QString& entry);
     // A scroll bar moved by the user, logical value.
     void ScrollBarChanged(bool side, bool horizontal, int64_t value);
+
+    // --- Controls of the views and the toolbar (Window_Document_Controles.cpp) ---
+    void Zoom_Plus(bool side);
+    void Zoom_Moins(bool side);
+    // A zoom menu entry: its leading number in percent.
+    void ChoisirZoom(const QString& entry, bool side);
+    // The entries of a zoom or grid-step menu of the preferences; entries
+    // whose number is below 1 are left out.
+    static QStringList lignesMenu(const QString& key);
+    // The split handle, window y of the pointer.
+    void Poignee_MouseDown(int32_t y);
+    void Poignee_MouseDrag(int32_t y);
+    void Bouton_Proprietes();
+    void Bouton_Effacer();
+    void Bouton_Dupliquer();
+    void Bouton_Rotation270();
+    void Bouton_Rotation90();
+    void Bouton_MiroirH();
+    void Bouton_MiroirV();
+    void Bouton_Associer();
+    void Bouton_Dissocier();
 
     // --- Drawing ---
     void Dessiner_SourisRectSelect(int32_t x, int32_t y, bool side);
