@@ -12,7 +12,9 @@
 #include "core/PageCatalogue.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
+#include "document/NativeFileHeader.h"
 #include "document/NativeFileOpener.h"
+#include "platform/ByteReader.h"
 #include "platform/EventLoop.h"
 #include "platform/Files.h"
 
@@ -181,7 +183,7 @@ bool App::OuvrirDocument(const QString& path, Class_Document* document, bool che
     document->CheminFichier = file.absoluteFilePath();
     QByteArray bytes;
     if (!file.isFile() || !Files::readAll(file.absoluteFilePath(), bytes)) {
-        MethodesGlobales::Erreur(QStringLiteral("This document cannot be open\u00A0!"), file.absoluteFilePath(), 2);
+        MethodesGlobales::Erreur(QStringLiteral("This document cannot be open\u00A0!"), QString(), 2);
         document->CheminFichier.clear();
         dropMade();
         return false;
@@ -192,7 +194,11 @@ bool App::OuvrirDocument(const QString& path, Class_Document* document, bool che
         document->Activer();
         break;
     case NativeFileOpener::Result::Refused:
-        dropMade();
+        // An older document stays open, empty; a file of no known kind goes.
+        if (NativeFileHeader::classify(ByteReader(bytes).readString()) == NativeFileHeader::Version::Unknown)
+            dropMade();
+        else
+            document->Activer();
         break;
     case NativeFileOpener::Result::Failed:
         FermerDocument(*document);

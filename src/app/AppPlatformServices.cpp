@@ -30,7 +30,12 @@ void AppPlatformServices::quit(int exitCode)
             return;
     }
     requested() = exitCode;
-    // Before the event loop runs this does nothing; App::run then returns the code.
+    endEventLoop(exitCode);
+}
+
+// Before the event loop runs this does nothing; App::run then returns the code.
+void AppPlatformServices::endEventLoop(int exitCode)
+{
     QCoreApplication::exit(exitCode);
 }
 

@@ -18,4 +18,8 @@ public:
     // The code of a quit asked in this run, if any.
     static std::optional<int> exitRequested();
     static void clearExitRequest();
+
+protected:
+    // Ends the application's event loop with the code.
+    virtual void endEventLoop(int exitCode);
 };
