@@ -13,7 +13,10 @@
 #include "platform/Files.h"
 #include "platform/Keyboard.h"
 #include "window/PaletteVerifEnCours.h"
+#include "window/Window_Document.h"
+#include "window/ui/FenetreDocument.h"
 
+#include <QMenuBar>
 #include <QTimer>
 
 namespace {
@@ -66,6 +69,9 @@ void App::installWindows()
     Menu& menu = Menu::shared();
     ApplicationAddMenuHandlers(menu);
     WindowMenuHandlers::installInto(menu);
+    installDocumentWindowFactory();
+    FenetreDocument::installMenuBar = [](QMainWindow& window) { window.setMenuBar(Menu::shared().buildMenuBar(&window)); };
+    Window_Document::fermerDocument = [](Class_Document& document) { return FermerDocument(document); };
     // Until the tool palette carries the menu bar, a small window does.
     AppHooks::get().showToolPalette = [] { FenetreApplication::instance()->show(); };
 }

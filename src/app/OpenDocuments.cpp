@@ -1,35 +1,18 @@
 #include "app/OpenDocuments.h"
 
 #include "document/Class_Document.h"
-
-#include <vector>
+#include "document/Documents.h"
 
 namespace OpenDocuments {
 
-namespace {
-
-std::vector<std::unique_ptr<Class_Document>>& list()
-{
-    static std::vector<std::unique_ptr<Class_Document>> documents;
-    return documents;
-}
-
-Class_Document*& currentDocument()
-{
-    static Class_Document* document = nullptr;
-    return document;
-}
-
-} // namespace
-
 int count()
 {
-    return static_cast<int>(list().size());
+    return static_cast<int>(Variables::Documents.size());
 }
 
 Class_Document* at(int index)
 {
-    return index >= 0 && index < count() ? list()[static_cast<size_t>(index)].get() : nullptr;
+    return index >= 0 && index < count() ? Variables::Documents[static_cast<size_t>(index)].get() : nullptr;
 }
 
 int indexOf(const Class_Document* document)
@@ -43,28 +26,28 @@ int indexOf(const Class_Document* document)
 
 void append(std::unique_ptr<Class_Document> document)
 {
-    list().push_back(std::move(document));
+    Variables::Documents.push_back(std::move(document));
 }
 
 std::unique_ptr<Class_Document> take(int index)
 {
     if (at(index) == nullptr)
         return nullptr;
-    auto document = std::move(list()[static_cast<size_t>(index)]);
-    list().erase(list().begin() + index);
-    if (currentDocument() == document.get())
-        currentDocument() = nullptr;
+    auto document = std::move(Variables::Documents[static_cast<size_t>(index)]);
+    Variables::Documents.erase(Variables::Documents.begin() + index);
+    if (Variables::CurrentDocument == document.get())
+        Variables::CurrentDocument = nullptr;
     return document;
 }
 
 Class_Document* current()
 {
-    return currentDocument();
+    return Variables::CurrentDocument;
 }
 
 void setCurrent(Class_Document* document)
 {
-    currentDocument() = document;
+    Variables::CurrentDocument = document;
 }
 
 } // namespace OpenDocuments

@@ -4,8 +4,9 @@
 
 class Class_Document;
 
-// The open documents in opening order and the current one, as the
-// application's document operations use them.
+// The open documents in opening order and the current one (the globals
+// Variables::Documents and Variables::CurrentDocument), as the application's
+// document operations use them.
 namespace OpenDocuments {
 
 int count();

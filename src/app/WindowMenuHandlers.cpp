@@ -1,6 +1,7 @@
 #include "app/WindowMenuHandlers.h"
 
 #include "app/Menu.h"
+#include "window/CurrentWindow.h"
 
 #include <QHash>
 
@@ -11,7 +12,6 @@ namespace {
 struct Table {
     QHash<QString, Handler> handlers; // case-folded names
     Enabler enabler;
-    std::function<Window*()> current;
 };
 
 Table& table()
@@ -20,14 +20,9 @@ Table& table()
     return instance;
 }
 
-Window* currentWindow()
-{
-    return table().current ? table().current() : nullptr;
-}
-
 bool dispatch(const QString& name)
 {
-    Window* window = currentWindow();
+    Window_Document* window = Variables::CurrentWindow;
     const auto handler = table().handlers.constFind(name.toCaseFolded());
     if (window == nullptr || handler == table().handlers.cend() || !*handler)
         return false;
@@ -89,17 +84,12 @@ void setEnabler(Enabler enabler)
     table().enabler = std::move(enabler);
 }
 
-void setCurrentWindow(std::function<Window*()> current)
-{
-    table().current = std::move(current);
-}
-
 void installInto(Menu& menu)
 {
     for (const QString& name : names())
         menu.bind(name, [name](int) { return dispatch(name); });
     menu.setWindowPass([] {
-        Window* window = currentWindow();
+        Window_Document* window = Variables::CurrentWindow;
         if (window != nullptr && table().enabler)
             table().enabler(*window);
     });

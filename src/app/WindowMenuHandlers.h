@@ -5,8 +5,8 @@
 
 #include <functional>
 
-class DocumentWindow;
 class Menu;
+class Window_Document;
 
 // The menu entries that the active document window answers. Each is bound in
 // the menu bar to a dispatch that, at trigger time, hands the command to the
@@ -14,20 +14,17 @@ class Menu;
 // no current window, or no handler yet, the entry does nothing.
 namespace WindowMenuHandlers {
 
-using Window = DocumentWindow;
-using Handler = std::function<bool(Window& window)>;
-using Enabler = std::function<void(Window& window)>;
+using Handler = std::function<bool(Window_Document& window)>;
+using Enabler = std::function<void(Window_Document& window)>;
 
 // The 36 entry names the document window answers.
 const QStringList& names();
 
 // Filled by the window's menu code: the handler of one entry (names are
-// matched ignoring case) and the window's enabling pass.
+// matched ignoring case) and the window's enabling pass, which runs on the
+// current window (Variables::CurrentWindow) at every menu update.
 void bind(const QString& name, Handler handler);
 void setEnabler(Enabler enabler);
-// The window the commands go to; the window code installs the accessor of
-// the current window.
-void setCurrentWindow(std::function<Window*()> current);
 
 // Binds every window entry of the bar to the dispatch and installs the
 // window's enabling pass.

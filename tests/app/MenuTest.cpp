@@ -3,7 +3,8 @@
 
 #include "app/MenuShortcut.h"
 #include "app/WindowMenuHandlers.h"
-#include "document/DocumentWindow.h"
+#include "window/CurrentWindow.h"
+#include "window/Window_Document.h"
 
 #include <QAction>
 #include <QMenu>
@@ -313,38 +314,28 @@ TEST_F(Menus, ApplicationEntriesRunTheirHandlersByNameIgnoringCase)
     EXPECT_EQ(AppTestState::documentNames(), QStringList({ "Untitled 0" }));
 }
 
-namespace {
-
-class StubWindow : public DocumentWindow {
-public:
-    int32_t Get_PasGrille(bool) const override { return 0; }
-    void activer_Document() override { }
-};
-
-} // namespace
 
 // A window entry goes to the current window through the handler bound under
 // its name, after the window's enabling pass; with no window it does nothing.
 TEST_F(Menus, WindowEntriesGoToTheCurrentWindow)
 {
     WindowMenuHandlers::installInto(Menu::shared());
-    StubWindow window;
-    DocumentWindow* current = nullptr;
+    Class_Document document;
+    Window_Document window(document);
     QStringList calls;
-    WindowMenuHandlers::setCurrentWindow([&current] { return current; });
     WindowMenuHandlers::setEnabler(
-        [](DocumentWindow&) { Menu::shared().action(QStringLiteral("EditUndo"))->setEnabled(true); });
-    WindowMenuHandlers::bind(QStringLiteral("editundo"), [&](DocumentWindow& target) {
+        [](Window_Document&) { Menu::shared().action(QStringLiteral("EditUndo"))->setEnabled(true); });
+    WindowMenuHandlers::bind(QStringLiteral("editundo"), [&](Window_Document& target) {
         calls << (&target == &window ? QStringLiteral("undo") : QStringLiteral("other"));
         return true;
     });
     Menu::shared().trigger(QStringLiteral("EditUndo"), 0);
     EXPECT_TRUE(calls.isEmpty());
     EXPECT_FALSE(Menu::shared().action(QStringLiteral("EditUndo"))->isEnabled());
-    current = &window;
+    Variables::CurrentWindow = &window;
     Menu::shared().trigger(QStringLiteral("EditUndo"), 0);
     EXPECT_EQ(calls, QStringList({ "undo" }));
-    WindowMenuHandlers::setCurrentWindow({});
+    Variables::CurrentWindow = nullptr;
     WindowMenuHandlers::setEnabler({});
     WindowMenuHandlers::bind(QStringLiteral("EditUndo"), {});
 }
