@@ -252,6 +252,7 @@ private:
     void confierObjets();
     void reprendreSiRepeter(bool repeter);
     ActionClass& nouvelOutil();
+    void rendreNumeroEnAttente();
     void outilDessin(int32_t code);
     void outilTexte(int32_t code);
     void outilBus();
