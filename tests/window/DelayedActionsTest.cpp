@@ -138,10 +138,10 @@ TEST_F(DelayedActions, AWrongNumberOfPointsIsReportedAndNothingMoves)
 TEST_F(DelayedActions, ReturnOrSpaceCancelADelayedAction)
 {
     ZeLogiqueNoeud& selected = knot(2000, 0);
+    window.DerniereAction = 106;
     for (bool space : { false, true }) {
         SCOPED_TRACE(space ? "Space" : "Return");
         resetMarks();
-        window.DerniereAction = 0;
         window.ActionRetardee_Preparer(310, 2, QStringLiteral("Click 2 points for a vectorial displacement."), true);
         click(1000, 1000);
         if (space)
@@ -154,7 +154,10 @@ TEST_F(DelayedActions, ReturnOrSpaceCancelADelayedAction)
         EXPECT_EQ(doc.DocSauve, nullptr);
         EXPECT_FALSE(doc.Modifie);
     }
-    EXPECT_EQ(errors.reported(), "2 : This action doesn't exist : 999\n") << "Space then repeats the last tool, none";
+    window.Swap(false);
+    window.Action_Preparer(230);
+    window.Action_Repeter();
+    EXPECT_FALSE(window.CurrentAction) << "Space drops the bevel tool rather than arming it again";
 }
 
 // --- The bevel tool ---
