@@ -99,6 +99,10 @@ const std::vector<TextVariable> textVariables {
 const std::map<QString, QString> windowChapters {
     { QStringLiteral("window/Window_Document_Outils.cpp"), QStringLiteral("WindowDocument") },
     { QStringLiteral("window/Window_Document_Actions.cpp"), QStringLiteral("WindowDocument") },
+    { QStringLiteral("output/ui/FenetreExport.cpp"), QStringLiteral("WindowExport") },
+    { QStringLiteral("output/ui/FenetreNomenclature.cpp"), QStringLiteral("WindowExport") },
+    { QStringLiteral("output/ui/FenetreImprimer.cpp"), QStringLiteral("WindowPrint") },
+    { QStringLiteral("output/ui/FenetreAppercu.cpp"), QStringLiteral("FloatingWindows") },
 };
 
 const QString languageFilePath = QStringLiteral("data/Ondes Datas/English/Ondes_Lang.txt");
