@@ -17,6 +17,7 @@
 #include "window/Window_Document.h"
 #include "window/ui/FenetreDocument.h"
 
+#include <QFileOpenEvent>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -93,6 +94,15 @@ void App::startUp()
     } catch (const std::exception& exception) {
         Event_UnhandledException(exception);
     }
+}
+
+bool App::event(QEvent* event)
+{
+    if (event->type() == QEvent::FileOpen) {
+        Event_OpenDocument(static_cast<QFileOpenEvent*>(event)->file());
+        return true;
+    }
+    return QApplication::event(event);
 }
 
 bool App::notify(QObject* receiver, QEvent* event)

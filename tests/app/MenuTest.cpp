@@ -314,7 +314,6 @@ TEST_F(Menus, ApplicationEntriesRunTheirHandlersByNameIgnoringCase)
     EXPECT_EQ(AppTestState::documentNames(), QStringList({ "Untitled 0" }));
 }
 
-
 // A window entry goes to the current window through the handler bound under
 // its name, after the window's enabling pass; with no window it does nothing.
 TEST_F(Menus, WindowEntriesGoToTheCurrentWindow)
