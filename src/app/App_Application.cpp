@@ -11,6 +11,10 @@
 #include "core/ui/FenetreLangage.h"
 #include "core/ui/Pictures.h"
 #include "document/Class_Document.h"
+#include "output/ui/FenetreExport.h"
+#include "output/ui/FenetreImprimer.h"
+#include "output/ui/HoteImpression.h"
+#include "output/ui/OutputHooks.h"
 #include "platform/Files.h"
 #include "platform/Keyboard.h"
 #include "window/PaletteVerifEnCours.h"
@@ -76,8 +80,18 @@ void App::installWindows()
     FenetreDocument::installMenuBar
         = [](QMainWindow& window) { window.setMenuBar(Menu::shared().buildMenuBar(&window)); };
     Window_Document::fermerDocument = [](Class_Document& document) { return FermerDocument(document); };
+    AppHooks& hooks = AppHooks::get();
     // Until the tool palette carries the menu bar, a small window does.
-    AppHooks::get().showToolPalette = [] { FenetreApplication::instance()->show(); };
+    hooks.showToolPalette = [] { FenetreApplication::instance()->show(); };
+    hooks.showExport = [] { FenetreExport::Show(); };
+    hooks.showPrint = [] { FenetreImprimer::Show(); };
+    hooks.pageSetup = [](const QString& setting) -> std::optional<AppHooks::PageSetup> {
+        const auto chosen = HoteImpression::DialogueMiseEnPage(setting);
+        if (!chosen)
+            return std::nullopt;
+        return AppHooks::PageSetup { chosen->setting, chosen->width, chosen->height };
+    };
+    OutputHooks::DocumentCourant = [] { return OpenDocuments::current(); };
 }
 
 int App::run()
