@@ -9,13 +9,19 @@
 #include "app/WindowMenuHandlers.h"
 #include "core/ui/FenetreErreur.h"
 #include "core/ui/FenetreLangage.h"
+#include "core/ui/Pictures.h"
 #include "document/Class_Document.h"
+#include "output/ui/FenetreExport.h"
+#include "output/ui/FenetreImprimer.h"
+#include "output/ui/HoteImpression.h"
+#include "output/ui/OutputHooks.h"
 #include "platform/Files.h"
 #include "platform/Keyboard.h"
 #include "window/PaletteVerifEnCours.h"
 #include "window/Window_Document.h"
 #include "window/ui/FenetreDocument.h"
 
+#include <QFileOpenEvent>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -48,11 +54,12 @@ App::App(int& argc, char** argv)
     installWindows();
 }
 
-// The documents go while their windows and Qt still exist.
+// The documents and pictures go while their windows and Qt still exist.
 App::~App()
 {
     while (OpenDocuments::count() > 0)
         OpenDocuments::take(OpenDocuments::count() - 1);
+    Pictures::release();
 }
 
 void App::installWindows()
@@ -70,10 +77,21 @@ void App::installWindows()
     ApplicationAddMenuHandlers(menu);
     WindowMenuHandlers::installInto(menu);
     installDocumentWindowFactory();
-    FenetreDocument::installMenuBar = [](QMainWindow& window) { window.setMenuBar(Menu::shared().buildMenuBar(&window)); };
+    FenetreDocument::installMenuBar
+        = [](QMainWindow& window) { window.setMenuBar(Menu::shared().buildMenuBar(&window)); };
     Window_Document::fermerDocument = [](Class_Document& document) { return FermerDocument(document); };
+    AppHooks& hooks = AppHooks::get();
     // Until the tool palette carries the menu bar, a small window does.
-    AppHooks::get().showToolPalette = [] { FenetreApplication::instance()->show(); };
+    hooks.showToolPalette = [] { FenetreApplication::instance()->show(); };
+    hooks.showExport = [] { FenetreExport::Show(); };
+    hooks.showPrint = [] { FenetreImprimer::Show(); };
+    hooks.pageSetup = [](const QString& setting) -> std::optional<AppHooks::PageSetup> {
+        const auto chosen = HoteImpression::DialogueMiseEnPage(setting);
+        if (!chosen)
+            return std::nullopt;
+        return AppHooks::PageSetup { chosen->setting, chosen->width, chosen->height };
+    };
+    OutputHooks::DocumentCourant = [] { return OpenDocuments::current(); };
 }
 
 int App::run()
@@ -90,6 +108,15 @@ void App::startUp()
     } catch (const std::exception& exception) {
         Event_UnhandledException(exception);
     }
+}
+
+bool App::event(QEvent* event)
+{
+    if (event->type() == QEvent::FileOpen) {
+        Event_OpenDocument(static_cast<QFileOpenEvent*>(event)->file());
+        return true;
+    }
+    return QApplication::event(event);
 }
 
 bool App::notify(QObject* receiver, QEvent* event)
