@@ -49,6 +49,30 @@ const std::vector<TextVariable> textVariables {
     { "core/ui/CaseAvecAide.cpp", "text()", {} },
     { "core/ui/CaseAvecAide.cpp", "Commentaire", {} },
     { "core/ui/MenuAvecTraduction.cpp", "NomEnFrancais", {} },
+    // The menu bar's translated entries, built from its definition table,
+    // and the three platform entries translated once at start-up.
+    { "app/Menu.cpp", "definition.text",
+        { { "Menus", "File" }, { "Menus", "New" }, { "Menus", "Open…" }, { "Menus", "Open recent" },
+            { "Menus", "Close" }, { "Menus", "Save" }, { "Menus", "Save as…" }, { "Menus", "Save and close all" },
+            { "Menus", "Save as Pin…" }, { "Menus", "Export…" }, { "Menus", "Printer setting…" }, { "Menus", "Print…" },
+            { "Menus", "Edit" }, { "Menus", "Undo" }, { "Menus", "Cut" }, { "Menus", "Copy" }, { "Menus", "Paste" },
+            { "Menus", "Duplicate" }, { "Menus", "Clear" }, { "Menus", "Select all the window" },
+            { "Menus", "Select all the document" }, { "Menus", "Unselect" }, { "Menus", "Special selection" },
+            { "Menus", "Reverse selection" }, { "Menus", "Select work layer" }, { "Menus", "Select visible layers" },
+            { "Menus", "Find…" }, { "Menus", "Object" }, { "Menus", "Properties…" }, { "Menus", "Move by Vector" },
+            { "Menus", "Rotate 90°" }, { "Menus", "Rotate 270°" }, { "Menus", "Rotate 45°" },
+            { "Menus", "Customized rotation…" }, { "Menus", "Bevel" }, { "Menus", "Normalize text angle" },
+            { "Menus", "Horizontal miror" }, { "Menus", "Vertical miror" }, { "Menus", "Associate" },
+            { "Menus", "Dissociate" }, { "Menus", "Document" }, { "Menus", "Cleanse" },
+            { "Menus", "Number the components" }, { "Menus", "Layer management…" }, { "Menus", "New sheet" },
+            { "Menus", "Delete current sheet" }, { "Menus", "Document size…" }, { "Menus", "Create preview" },
+            { "Menus", "Part List…" }, { "Menus", "Window" }, { "Menus", "New component library" },
+            { "Menus", "Foliots and Layers" }, { "Menus", "Size Palette" }, { "Menus", "Potential Palette" },
+            { "Menus", "Full screen" }, { "Menus", "Full screen (bis)" }, { "Menus", "juxtapose windows" },
+            { "Menus", "Open Documents Palette" }, { "Menus", "Open Documents" }, { "Menus", "Help" },
+            { "Menus", "Table of content" } } },
+    { "app/App_Menus.cpp", "entry->text()",
+        { { "Menus", "About Ondes…" }, { "Menus", "Quit" }, { "Menus", "Preferences…" } } },
     // Error messages: listed where Erreur is called.
     { "core/MethodesGlobales.cpp", "message", {} },
     { "core/ui/FenetreErreur.cpp", "text",
@@ -62,18 +86,19 @@ const std::vector<TextVariable> textVariables {
     // Gerber comment words of the board objects and of the export run.
     { "board/GerberEcriture.cpp", "word",
         { { "ObjectsString", "Pin" }, { "ObjectsString", "String" }, { "ObjectsString", "Empty polygon" },
-            { "ObjectsString", "Fill polygon" }, { "ObjectsString", "Road/line" },
-            { "ObjectsString", "empty circle" }, { "ObjectsString", "Fill circle" } } },
+            { "ObjectsString", "Fill polygon" }, { "ObjectsString", "Road/line" }, { "ObjectsString", "empty circle" },
+            { "ObjectsString", "Fill circle" } } },
     { "output/ExportGerber.cpp", "word",
         { { "WindowExport", "Mask" }, { "WindowExport", "Exportation GERBER ONDES 3.1 -- Project " },
-            { "WindowExport", "layer" }, { "WindowExport", "Appertures" },
-            { "WindowExport", "Return to origin" } } },
+            { "WindowExport", "layer" }, { "WindowExport", "Appertures" }, { "WindowExport", "Return to origin" } } },
 };
 
 // The chapter of the window that a file builds: used for the chapter
 // arguments that are not literals and for the captions of the translated
 // controls built in that file.
 const std::map<QString, QString> windowChapters {
+    { QStringLiteral("window/Window_Document_Outils.cpp"), QStringLiteral("WindowDocument") },
+    { QStringLiteral("window/Window_Document_Actions.cpp"), QStringLiteral("WindowDocument") },
     { QStringLiteral("output/ui/FenetreExport.cpp"), QStringLiteral("WindowExport") },
     { QStringLiteral("output/ui/FenetreNomenclature.cpp"), QStringLiteral("WindowExport") },
     { QStringLiteral("output/ui/FenetreImprimer.cpp"), QStringLiteral("WindowPrint") },
