@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build ccache qt6-base-dev qt6-declarative-dev
   libgtest-dev libgmock-dev libbenchmark-dev gerbv hershey-fonts-data xvfb poppler-utils
-  xdotool imagemagick)
+  xdotool imagemagick xauth)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
