@@ -33,7 +33,7 @@ protected:
         document.SetPage(ClassPage(297000, 210000, 0, 0, true, QStringLiteral("A4 H")), true);
         document.SetPage(ClassPage(297000, 210000, 0, 0, true, QStringLiteral("A4 H")), false);
         ellipse = static_cast<ZeRoutageRond*>(
-            document.Objet_Ajouter(std::make_unique<ZeRoutageRond>(50800, 50800, 76200, 25400, &document), false));
+            document.Objet_Ajouter(std::make_unique<ZeRoutageRond>(50800, 50800, 127000, 76200, &document), false));
         document.Selectionner_InvEtat(ellipse);
         window = new FenetreDocument(document);
         document.MyWindow = &model();
@@ -171,6 +171,12 @@ TEST_F(Keys, RTurnsAndSemicolonMirrorsTheSelection)
     key(Qt::Key_R, Qt::ShiftModifier);
     EXPECT_EQ(ellipse->Largeur, 76200);
     EXPECT_TRUE(document.Modifie);
+    for (const Qt::KeyboardModifiers modifiers :
+        { Qt::KeyboardModifiers {}, Qt::KeyboardModifiers { Qt::ShiftModifier } }) {
+        document.Modifie = false;
+        key(Qt::Key_Semicolon, modifiers);
+        EXPECT_TRUE(document.Modifie) << "mirrored";
+    }
 }
 
 TEST_F(Keys, OSetsTheOriginAtThePointerOnTheGrid)

@@ -132,6 +132,7 @@ public:
         };
         auto w = std::make_unique<ZeLogiqueCourbe>(0, 0, ZeLogiqueCourbe::StyleFil, &doc);
         w->AjouterPoint(20000, 0, -1);
+        w->Electric = true;
         w->Changer_Feuille(1);
         wire = doc.Objet_Ajouter(std::move(w), false);
         circle = doc.Objet_Ajouter(std::make_unique<ZeRoutageRond>(40000, 40000, 5000, 5000, &doc), false);
@@ -245,9 +246,9 @@ INSTANTIATE_TEST_SUITE_P(Window_DocumentMenus, EveryCommand,
                 EXPECT_EQ(t.status.current, QStringLiteral("Click to define vertical axis of vertical symmetry."));
             } },
         CommandCase { "ObjetAssembler", 2, 1, true, true, {} },
-        CommandCase { "ObjetDesassembler", 3, 2, false, false, {} },
+        CommandCase { "ObjetDesassembler", 3, 0, true, true, {} },
         CommandCase { "DocumentPurger", 3, 0, true, false, {} },
-        CommandCase { "DocumentNumeroterLesTextes", 3, 2, true, true,
+        CommandCase { "DocumentNumeroterLesTextes", 3, 0, true, true,
             [](Commands& t) { EXPECT_EQ(t.status.current, QStringLiteral("The \"?\" will be replaced by new numeros")); } },
         CommandCase { "DocumentGestionCouche", 3, 2, false, false,
             [](Commands& t) { EXPECT_EQ(t.opened, QStringList { "prefs 1" }); } },
@@ -416,7 +417,8 @@ TEST_F(ContextMenu, AddAndDeleteAPointAtTheGridRoundedPosition)
     choose(true, QStringLiteral("Delete a point"), 6999, -999);
     EXPECT_EQ(wireOf().X.size(), 2u);
     window._EditUndo_Action();
-    EXPECT_EQ(wireOf().X.size(), 3u) << "Undo brings the point back";
+    const auto& restored = static_cast<const ZeObjt_MultiPts&>(*doc.Objets.at(0));
+    EXPECT_EQ(restored.X.size(), 3u) << "Undo brings the point back";
 }
 
 TEST_F(ContextMenu, APointWithoutSelectionRecordsNothing)
