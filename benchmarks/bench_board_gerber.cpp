@@ -1,10 +1,15 @@
-// The Gerber export of every layer of a user-sized board, to memory.
+// The Gerber export of every layer to memory: of the users' board, of the
+// same board grown 4 and 16 times (its growth should stay linear), and of
+// the worst cases of the aperture table.
 
 #include "BoardBenchSupport.h"
 
+#include "board/ZeRoutagePastille.h"
 #include "output/ExportGerber.h"
 #include "output/ExportGerberControles.h"
 #include "output/ExportGerberDestination.h"
+
+#include <cmath>
 
 namespace {
 
@@ -24,20 +29,70 @@ public:
     QString text;
 };
 
-void BM_GerberAllLayers(benchmark::State& state)
+void exportEveryLayer(benchmark::State& state, Class_Document& document)
 {
-    const BoardGenerator::Board board = BoardBench::usersBoard();
     const AllLayers controles;
     InMemory destination;
     for (auto _ : state) {
-        ExportGerber(controles, destination).Executer(board.document.get());
+        ExportGerber(controles, destination).Executer(&document);
         benchmark::DoNotOptimize(destination.text.constData());
     }
     state.counters["characters"] = static_cast<double>(destination.text.size());
 }
 
+void BM_GerberAllLayers(benchmark::State& state)
+{
+    const BoardGenerator::Board board = BoardBench::usersBoard();
+    exportEveryLayer(state, *board.document);
+}
+
+// The users' board times the argument: as many more columns as rows.
+void BM_GerberScale(benchmark::State& state)
+{
+    const auto side = static_cast<int32_t>(std::lround(std::sqrt(static_cast<double>(state.range(0)))));
+    BoardGenerator::Options options;
+    options.columns *= side;
+    options.rowGroups *= side;
+    if (qEnvironmentVariableIntValue("ONDES_BENCH_SMALL") != 0)
+        options.rowGroups = 1;
+    const BoardGenerator::Board board = BoardGenerator(options).build();
+    exportEveryLayer(state, *board.document);
+    state.counters["objects"] = static_cast<double>(BoardGenerator::countObjects(*board.document));
+}
+
+// 1x and 4x always; 16x builds a third of a million objects, so only the
+// bench script asks for it (ONDES_BENCH_16X=1) and the test run stays quick.
+void scales(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Arg(1);
+    if (qEnvironmentVariableIntValue("ONDES_BENCH_SMALL") != 0)
+        return;
+    benchmark->Arg(4);
+    if (qEnvironmentVariableIntValue("ONDES_BENCH_16X") != 0)
+        benchmark->Arg(16);
+}
+
+// 20,000 pads: stacked at one point with one size, or on a grid each with a
+// size of its own (20,000 apertures).
+void BM_GerberPads(benchmark::State& state)
+{
+    const bool distinct = state.range(0) != 0;
+    const int32_t count = qEnvironmentVariableIntValue("ONDES_BENCH_SMALL") != 0 ? 2000 : 20000;
+    Class_Document document;
+    for (int32_t i = 0; i < count; ++i) {
+        auto pad = std::make_unique<ZeRoutagePastille>(
+            distinct ? (i % 200) * 2540 : 0, distinct ? (i / 200) * 2540 : 0, &document);
+        pad->Largeur = pad->Hauteur = distinct ? 1000 + i : 1600;
+        pad->DiametreTrou = 800;
+        document.Objet_Ajouter(std::move(pad), false);
+    }
+    exportEveryLayer(state, document);
+}
+
 } // namespace
 
 BENCHMARK(BM_GerberAllLayers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GerberScale)->Apply(scales)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GerberPads)->ArgName("distinct")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 ONDES_BOARD_BENCHMARK_MAIN();

@@ -14,8 +14,8 @@
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeLien.h"
 #include "objects/ZeSuperObjet.h"
-#include "platform/EventLoop.h"
 #include "platform/ByteReader.h"
+#include "platform/EventLoop.h"
 #include "platform/TextTools.h"
 
 #include <algorithm>
@@ -269,7 +269,7 @@ void Class_Document::IO_ImprimerPage(int32_t layer, Graphics& picture, bool side
         object->Imprimer(layer, picture, side);
 }
 
-void Class_Document::IO_Exporter_Gerber(QString& text, int32_t layer)
+void Class_Document::IO_Exporter_Gerber(QByteArray& text, int32_t layer)
 {
     for (const auto& object : Objets)
         object->Exporter_Gerber(text, layer);
