@@ -17,6 +17,15 @@ function(ondes_library name folder)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 
+# Test and benchmark code is compiled without the sanitizers: they would only
+# check the tests themselves, and they double the compile time of every test
+# file. The program's libraries they link stay instrumented.
+function(ondes_uninstrumented name)
+  if(ONDES_SANITIZE)
+    target_compile_options(${name} PRIVATE -fno-sanitize=all)
+  endif()
+endfunction()
+
 # One test executable per test folder, registered as one CTest test: starting
 # an application object per test case would cost more than the tests.
 function(ondes_test name folder)
@@ -28,6 +37,7 @@ function(ondes_test name folder)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} ondes_testsupport GTest::gtest GTest::gmock)
   add_dependencies(${name} ondes_data)
+  ondes_uninstrumented(${name})
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY "${ONDES_RUNTIME_DIR}")
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

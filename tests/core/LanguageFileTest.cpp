@@ -73,7 +73,12 @@ const std::vector<TextVariable> textVariables {
 // The chapter of the window that a file builds: used for the chapter
 // arguments that are not literals and for the captions of the translated
 // controls built in that file.
-const std::map<QString, QString> windowChapters {};
+const std::map<QString, QString> windowChapters {
+    { QStringLiteral("output/ui/FenetreExport.cpp"), QStringLiteral("WindowExport") },
+    { QStringLiteral("output/ui/FenetreNomenclature.cpp"), QStringLiteral("WindowExport") },
+    { QStringLiteral("output/ui/FenetreImprimer.cpp"), QStringLiteral("WindowPrint") },
+    { QStringLiteral("output/ui/FenetreAppercu.cpp"), QStringLiteral("FloatingWindows") },
+};
 
 const QString languageFilePath = QStringLiteral("data/Ondes Datas/English/Ondes_Lang.txt");
 

@@ -1,0 +1,108 @@
+#include "output/ExportPicture.h"
+
+#include "core/MethodesGlobales.h"
+#include "core/Variables.h"
+#include "document/Class_Document.h"
+#include "output/ExportOptions.h"
+#include "output/ImagePapier.h"
+#include "output/PictureDestination.h"
+#include "platform/EventLoop.h"
+
+ExportPicture::ExportPicture(const ExportOptions& options, PictureDestination& destination)
+    : options(options)
+    , destination(destination)
+{
+}
+
+void ExportPicture::Executer(Class_Document* document)
+{
+    if (document == nullptr)
+        return;
+    const bool kept = Variables::ImprimeEnCouleur;
+    Variables::ImprimeEnCouleur = Variables::CopieCouleur;
+    const bool toFiles = options.BoutonDestination(ExportOptions::Document);
+    if (feuilles(*document, toFiles))
+        couches(*document, toFiles);
+    Variables::ImprimeEnCouleur = kept;
+}
+
+bool ExportPicture::feuilles(Class_Document& document, bool toFiles)
+{
+    if (!options.CaseSchema)
+        return true;
+    Variables::IMP_PointMin = 1;
+    int32_t w = 0;
+    int32_t h = 0;
+    document.Get_PageSize(w, h, true);
+    const bool all = options.Feuille == ExportOptions::ToutesFeuilles;
+    for (int32_t i = 0; i <= document.lastSheetIndex(); ++i) {
+        if ((all && document.ListeFeuilles[i] != QLatin1String("0")) || i == document.FeuilleEnCours) {
+            QImage picture = ImagePapier::creer(
+                ImagePapier::cote(w, Variables::PrintL_Res), ImagePapier::cote(h, Variables::PrintL_Res));
+            if (picture.isNull()) {
+                MethodesGlobales::Erreur(QStringLiteral("Not enough memory to copy the scheme\u00A0!"), QString(), 2);
+            } else {
+                ImagePapier::imprimerFeuille(document, i, picture);
+                if (!toFiles)
+                    destination.PressePapiers(enProfondeur(picture));
+                else if (!destination.Enregistrer(enProfondeur(picture)))
+                    return false;
+            }
+        }
+        EventLoop::yield();
+    }
+    return true;
+}
+
+bool ExportPicture::couches(Class_Document& document, bool toFiles)
+{
+    if (!options.Routage)
+        return true;
+    int32_t w = 0;
+    int32_t h = 0;
+    document.Get_PageSize(w, h, false);
+    QImage picture;
+    for (int32_t i = document.lastLayerIndex(); i >= 0; --i) {
+        if (coucheExportee(document, i)) {
+            if (picture.isNull())
+                picture = ImagePapier::creer(
+                    ImagePapier::cote(w, Variables::PrintR_Res), ImagePapier::cote(h, Variables::PrintR_Res));
+            if (picture.isNull()) {
+                MethodesGlobales::Erreur(QStringLiteral("Not enough memory to copy PCB !"), QString(), 2);
+            } else {
+                Variables::IMP_PointMin = 1;
+                ImagePapier::imprimerCouche(document, i, picture);
+                if (toFiles) {
+                    if (!destination.Enregistrer(enProfondeur(picture)))
+                        return false;
+                    picture = QImage();
+                }
+            }
+        }
+        EventLoop::yield();
+    }
+    if (!toFiles && !picture.isNull())
+        destination.PressePapiers(enProfondeur(picture));
+    return true;
+}
+
+bool ExportPicture::coucheExportee(const Class_Document& document, int32_t layer) const
+{
+    switch (options.ModeCouches()) {
+    case ExportOptions::ToutesCouches:
+        return true;
+    case ExportOptions::CouchesVisibles:
+        return document.Couches[static_cast<size_t>(layer)].Visible;
+    default:
+        return layer == document.RoutageCoucheDeTravail;
+    }
+}
+
+QImage ExportPicture::enProfondeur(const QImage& picture) const
+{
+    // Painting needs a 16-bit picture; without colour the objects drew in
+    // black, and the 1-bit copy keeps exactly what they drew.
+    if (Variables::CopieCouleur)
+        return picture;
+    return picture.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+}

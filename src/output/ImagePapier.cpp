@@ -1,0 +1,54 @@
+#include "output/ImagePapier.h"
+
+#include "document/Class_Document.h"
+#include "objects/Graphics.h"
+
+namespace {
+
+constexpr int64_t PlusGrandeImage = int64_t { 1 } << 31; // bytes
+
+} // namespace
+
+int64_t ImagePapier::cote(int32_t micrometres, int32_t resolution)
+{
+    return static_cast<int64_t>(static_cast<double>(micrometres) * resolution / 1000.0) + 1;
+}
+
+QImage ImagePapier::creer(int64_t width, int64_t height)
+{
+    if (width < 1 || height < 1 || width > PlusGrandeImage || height > PlusGrandeImage
+        || width * height > PlusGrandeImage / 2)
+        return QImage();
+    QImage picture(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB16);
+    // A new picture holds whatever memory held; paper is white.
+    if (!picture.isNull())
+        picture.fill(Qt::white);
+    return picture;
+}
+
+void ImagePapier::cadre(Graphics& port, int32_t width, int32_t height)
+{
+    port.ForeColor = QColor(0, 0, 0);
+    port.PenWidth = 1;
+    port.PenHeight = 1;
+    port.DrawLine(0, 0, width - 1, 0);
+    port.DrawLine(0, 0, 0, height - 1);
+    port.DrawLine(width - 1, 0, width - 1, height - 1);
+    port.DrawLine(0, height - 1, width - 1, height - 1);
+}
+
+void ImagePapier::imprimerFeuille(Class_Document& document, int32_t sheet, QImage& picture)
+{
+    Graphics port(&picture);
+    cadre(port, picture.width(), picture.height());
+    document.IO_ImprimerPage(sheet, port, true);
+    port.end();
+}
+
+void ImagePapier::imprimerCouche(Class_Document& document, int32_t layer, QImage& picture)
+{
+    Graphics port(&picture);
+    document.IO_ImprimerPage(layer, port, false);
+    document.IO_ImprimerPage(0, port, false);
+    port.end();
+}

@@ -1,0 +1,54 @@
+#include "output/ImpressionChoix.h"
+
+#include "core/MethodesGlobales.h"
+#include "core/Variables.h"
+#include "document/Class_Document.h"
+#include "output/Impression.h"
+#include "output/ImpressionHote.h"
+#include "output/PageGraphics.h"
+#include "platform/EventLoop.h"
+
+void ImpressionChoix::Remplir(const Class_Document& document)
+{
+    Feuilles.clear();
+    for (const QString& name : document.ListeFeuilles)
+        Feuilles.push_back({ name, name != QLatin1String("0") });
+    Couches.clear();
+    for (size_t i = 0; i < document.Couches.size(); ++i)
+        Couches.push_back({ document.Couches[i].Nom, i != 0 });
+}
+
+bool ImpressionChoix::cochee(const std::vector<Ligne>& rows, int32_t index)
+{
+    return index < static_cast<int32_t>(rows.size()) && rows[static_cast<size_t>(index)].cochee;
+}
+
+void ImpressionChoix::Imprimer(Class_Document* document, ImpressionHote& hote) const
+{
+    if (document == nullptr)
+        return;
+    if (document->SettingPrint.isEmpty())
+        hote.MiseEnPage(*document);
+    std::unique_ptr<PageGraphics> page = hote.OuvrirTravail(document->SettingPrint);
+    Variables::IMP_PointMin = 1;
+    if (page == nullptr) {
+        MethodesGlobales::Erreur(QStringLiteral("Print-out problem. Maybe there is not enough memory."), QString(), 2);
+        return;
+    }
+    bool printed = false;
+    const auto printRows = [&](const std::vector<Ligne>& rows, int32_t last, auto print) {
+        for (int32_t i = 0; i <= last; ++i) {
+            if (cochee(rows, i)) {
+                if (printed)
+                    page->NextPage();
+                print(*document, i, *page);
+                printed = true;
+            }
+            EventLoop::yield();
+        }
+    };
+    if (ImpSchema)
+        printRows(Feuilles, document->lastSheetIndex(), Impression::ImprimeSchema);
+    if (ImpTypon)
+        printRows(Couches, document->lastLayerIndex(), Impression::ImprimeRoutage);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+class Class_Document;
+class ImpressionHote;
+
+// The print window's choices, the sheets and layers to print, and the print
+// run that puts them on pages.
+class ImpressionChoix {
+public:
+    struct Ligne {
+        QString texte;
+        bool cochee = false;
+    };
+
+    bool ImpSchema = true;
+    bool ImpTypon = true;
+    std::vector<Ligne> Feuilles;
+    std::vector<Ligne> Couches;
+
+    // Every sheet but those named "0", and every layer but layer 0, checked:
+    // their objects print on every page anyway.
+    void Remplir(const Class_Document& document);
+
+    // Checked sheets in ascending order, then checked layers, each on a page
+    // of its own. Does nothing without a document. A row the lists do not
+    // have counts as unchecked.
+    void Imprimer(Class_Document* document, ImpressionHote& hote) const;
+
+private:
+    static bool cochee(const std::vector<Ligne>& rows, int32_t index);
+};

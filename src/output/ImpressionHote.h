@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class Class_Document;
+class PageGraphics;
+
+// The platform side of a print run: the page setup and the printer dialog.
+class ImpressionHote {
+public:
+    virtual ~ImpressionHote() = default;
+    // The page-setup dialog; on confirmation it stores the setup string and
+    // the printable size in the document.
+    virtual void MiseEnPage(Class_Document& document) = 0;
+    // The printer dialog loaded with the setup string: the first page of a
+    // new job, or none when the user cancels. Releasing it ends the job.
+    virtual std::unique_ptr<PageGraphics> OuvrirTravail(const QString& setting) = 0;
+};

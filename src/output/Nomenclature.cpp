@@ -1,0 +1,77 @@
+#include "output/Nomenclature.h"
+
+#include "core/Classe_Preference.h"
+#include "core/Variables.h"
+#include "document/Class_Document.h"
+#include "platform/EventLoop.h"
+
+namespace {
+
+const QString Chapitre = QStringLiteral("Nomenclature");
+const QString CleNombre = QStringLiteral("number of nomenclature lines");
+
+QString cleTitre(qsizetype index)
+{
+    return QStringLiteral("Nomenclature title n\u00B0 ") + QString::number(index);
+}
+
+} // namespace
+
+void Nomenclature::Lire(const Classe_Preference& preferences)
+{
+    Titres.clear();
+    const int32_t last = preferences.Val_Read(Chapitre, CleNombre, -1);
+    if (last == -1) {
+        Titres = QStringList { QStringLiteral("Ref"), QStringLiteral("Value"), QStringLiteral("Case") };
+        return;
+    }
+    for (int32_t i = 0; i <= last && i < MaxColonnes; ++i) {
+        const QString title = preferences.VALRead(Chapitre, cleTitre(i));
+        if (title.isNull())
+            break;
+        Titres << title;
+        EventLoop::yield();
+    }
+}
+
+void Nomenclature::Ecrire(Classe_Preference& preferences) const
+{
+    preferences.Val_Write(Chapitre, CleNombre, static_cast<int32_t>(Titres.size()) - 1);
+    for (qsizetype i = 0; i < Titres.size(); ++i) {
+        // An empty title is stored as a present, empty entry.
+        preferences.Val_Write(Chapitre, cleTitre(i), Titres[i].isNull() ? QStringLiteral("") : Titres[i]);
+        EventLoop::yield();
+    }
+}
+
+void Nomenclature::Ajouter()
+{
+    Titres << QStringLiteral("Nouvelle colonne");
+}
+
+void Nomenclature::Supprimer(qsizetype row)
+{
+    if (row >= 0 && row < Titres.size())
+        Titres.removeAt(row);
+}
+
+QString Nomenclature::Texte(Class_Document* document) const
+{
+    const QStringList columns = Titres.mid(0, MaxColonnes);
+    QString text;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        if (i > 0)
+            text += QChar(9);
+        text += columns[i];
+        EventLoop::yield();
+    }
+    if (document != nullptr) {
+        // The components read the titles from the shared list while they
+        // build their rows.
+        const QStringList kept = Variables::ListeColonne;
+        Variables::ListeColonne = columns;
+        text += document->IO_Exporter_Nomenclature();
+        Variables::ListeColonne = kept;
+    }
+    return text;
+}

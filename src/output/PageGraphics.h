@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QRect>
+#include <QRectF>
+#include <QString>
+#include <cstdint>
+
+class QImage;
+
+// The page of a print job, in page units from the top-left corner of its
+// printable area. One page unit is 318.269 µm of paper, so that a board
+// printed at scale 1000 comes out at its true size.
+class PageGraphics {
+public:
+    static constexpr double MicronsParUnite = 318.269;
+
+    virtual ~PageGraphics() = default;
+    // The printable width and height.
+    virtual int32_t Width() const = 0;
+    virtual int32_t Height() const = 0;
+    virtual void NextPage() = 0;
+    // The picture, or the part of it given in picture pixels, scaled into
+    // the target.
+    virtual void DrawPicture(const QImage& picture, const QRectF& source, const QRect& target) = 0;
+    virtual void SetTextSize(int32_t size) = 0;
+    // A text on one line, from its baseline.
+    virtual void DrawString(const QString& text, int32_t x, int32_t baseline) = 0;
+    virtual void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) = 0;
+};

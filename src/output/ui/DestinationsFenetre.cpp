@@ -1,0 +1,41 @@
+#include "output/ui/DestinationsFenetre.h"
+
+#include "core/MethodesGlobales.h"
+#include "output/ui/OutputHooks.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QSaveFile>
+
+QString DestinationGerber::ChoisirFichier(const QString& proposition)
+{
+    return OutputHooks::ChoisirFichier(proposition, QStringLiteral("Text (*.gbr *.txt);;All files (*)"));
+}
+
+void DestinationGerber::PressePapiers(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+bool DestinationImage::Enregistrer(const QImage& picture)
+{
+    const QString path = OutputHooks::ChoisirFichier(
+        QStringLiteral("picture.png"), QStringLiteral("Pictures (*.png *.bmp *.jpg);;All files (*)"));
+    if (path.isEmpty())
+        return false;
+    QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    if (!QImageWriter::supportedImageFormats().contains(format))
+        format = "png";
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, format.constData()) || !file.commit())
+        MethodesGlobales::Erreur(QStringLiteral("Error in writing file."), path, 2);
+    return true;
+}
+
+void DestinationImage::PressePapiers(const QImage& picture)
+{
+    QGuiApplication::clipboard()->setImage(picture);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+// The floating preview window: a document's 112 x 112 thumbnail, or "No
+// preview". A click on it closes it. Its callers place it.
+class FenetreAppercu : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int Cote = 112;
+
+    static FenetreAppercu* Instance();
+    // Shows the picture (a null one: "No preview") and brings the window
+    // up; the instance, created on first use.
+    static FenetreAppercu* Ouvrir(const QImage& picture);
+
+    QWidget* Canvas1 = nullptr;
+    const QImage& backdrop() const { return picture; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    class Canvas;
+
+    FenetreAppercu();
+    void afficher(const QImage& shown);
+
+    QImage picture;
+    QString message;
+    static QPointer<FenetreAppercu> instance;
+};

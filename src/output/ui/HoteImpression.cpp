@@ -1,0 +1,57 @@
+#include "output/ui/HoteImpression.h"
+
+#include "core/Variables.h"
+#include "document/Class_Document.h"
+#include "output/PageGraphics.h"
+#include "output/ReglagesImpression.h"
+#include "output/ui/OutputHooks.h"
+#include "output/ui/PagePrinter.h"
+
+std::unique_ptr<QPrinter> HoteImpression::imprimante(const QString& setting)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    const QPageLayout layout = ReglagesImpression::Lire(setting);
+    if (layout.isValid())
+        printer->setPageLayout(layout);
+    return printer;
+}
+
+std::optional<HoteImpression::MiseEnPageChoisie> HoteImpression::DialogueMiseEnPage(const QString& setting)
+{
+    std::unique_ptr<QPrinter> printer = imprimante(setting);
+    if (!OutputHooks::DialogueMiseEnPage(*printer))
+        return std::nullopt;
+    const QPageLayout layout = printer->pageLayout();
+    const QRectF printable = layout.paintRect(QPageLayout::Millimeter);
+    return MiseEnPageChoisie { ReglagesImpression::Texte(layout),
+        static_cast<int32_t>(printable.width() * 1000.0 / PageGraphics::MicronsParUnite),
+        static_cast<int32_t>(printable.height() * 1000.0 / PageGraphics::MicronsParUnite) };
+}
+
+void HoteImpression::OuvrirPrefImpression(Class_Document& document)
+{
+    const std::optional<MiseEnPageChoisie> chosen = DialogueMiseEnPage(document.SettingPrint);
+    if (!chosen)
+        return;
+    document.SettingPrint = chosen->setting;
+    document.ImpressionMaxX = chosen->width;
+    document.ImpressionMaxY = chosen->height;
+    Variables::LargeurDocumentMax = chosen->width;
+    Variables::HauteurDocumentMax = chosen->height;
+}
+
+void HoteImpression::MiseEnPage(Class_Document& document)
+{
+    OuvrirPrefImpression(document);
+}
+
+std::unique_ptr<PageGraphics> HoteImpression::OuvrirTravail(const QString& setting)
+{
+    ps = imprimante(setting);
+    if (!OutputHooks::DialogueImprimante(*ps))
+        return nullptr;
+    auto page = std::make_unique<PagePrinter>(*ps);
+    if (!page->isActive())
+        return nullptr;
+    return page;
+}

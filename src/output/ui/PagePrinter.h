@@ -1,0 +1,31 @@
+#pragma once
+
+#include "output/PageGraphics.h"
+
+#include <QPainter>
+
+class QPrinter;
+
+// The page of a print job on a printer (or its PDF file). Drawing ends the
+// job when this goes away.
+class PagePrinter : public PageGraphics {
+public:
+    explicit PagePrinter(QPrinter& printer);
+    ~PagePrinter() override;
+
+    bool isActive() const { return painter.isActive(); }
+
+    int32_t Width() const override { return width; }
+    int32_t Height() const override { return height; }
+    void NextPage() override;
+    void DrawPicture(const QImage& picture, const QRectF& source, const QRect& target) override;
+    void SetTextSize(int32_t size) override;
+    void DrawString(const QString& text, int32_t x, int32_t baseline) override;
+    void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+
+private:
+    QPrinter& printer;
+    QPainter painter;
+    int32_t width = 0;
+    int32_t height = 0;
+};

@@ -1,0 +1,215 @@
+#include "output/Impression.h"
+#include "OutputTestSupport.h"
+#include "output/ImpressionChoix.h"
+#include "output/ImpressionHote.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Impression, SizesOfFittedSheetsAndScaledLayers)
+{
+    EXPECT_EQ(Impression::tailleAjustee(297000, 210000, 576, 734), QSize(576, 407));
+    EXPECT_EQ(Impression::tailleAjustee(210000, 297000, 734, 576), QSize(407, 576));
+    EXPECT_EQ(Impression::tailleRoutage(100000, 80000, 1000), QSize(314, 251));
+    EXPECT_EQ(Impression::tailleRoutage(100000, 80000, 1500), QSize(471, 377));
+    // A 2 km frame at scale 100000 does not overflow.
+    EXPECT_EQ(Impression::tailleRoutage(2000000000, 1, 100000).width(), 628399247);
+}
+
+TEST(Impression, TilesLieTheLongWayOnAWidePrintableAreaOnly)
+{
+    EXPECT_EQ(Impression::tuile(734, 576), QSize(521, 401));
+    EXPECT_EQ(Impression::tuile(576, 734), QSize(401, 521));
+    EXPECT_EQ(Impression::tuile(600, 600), QSize(401, 521));
+    EXPECT_EQ(Impression::tuile(0, 0), QSize(401, 521));
+}
+
+TEST(Impression, TilesGoRowByRowInPointsOfTheSheet)
+{
+    // 297 x 210 mm is 841.9 x 595.3 points: 3 columns (0, 401, 802) and 2
+    // rows (0, 521) of 401 x 521 points; 1 pixel per millimetre.
+    const std::vector<QRectF> tiles = Impression::tuiles(297000, 210000, QSize(401, 521), 1);
+    ASSERT_EQ(tiles.size(), 6u);
+    const double mm = 25.4 / 72;
+    EXPECT_NEAR(tiles[1].x(), 401 * mm, 1e-9);
+    EXPECT_EQ(tiles[1].y(), 0);
+    EXPECT_NEAR(tiles[3].y(), 521 * mm, 1e-9);
+    EXPECT_EQ(tiles[3].x(), 0);
+    EXPECT_NEAR(tiles[5].width(), 401 * mm, 1e-9);
+    EXPECT_NEAR(tiles[5].height(), 521 * mm, 1e-9);
+}
+
+class ImpressionFeuilles : public ::testing::Test {
+protected:
+    DocumentMarque board;
+    PageEnregistree page;
+};
+
+TEST_F(ImpressionFeuilles, ASheetIsFramedAndFittedKeepingTheFrameProportions)
+{
+    board.guard.set(Variables::PrintL_Res, 20);
+    Impression::ImprimeSchema(board.doc, 2, page);
+    EXPECT_EQ(page.ops, QStringList { "picture 5940x4200 from 0,0 5940x4200 to 0,0 576x407" });
+    const QImage& picture = page.pictures[0];
+    for (const QPoint corner : { QPoint(0, 0), QPoint(5939, 0), QPoint(0, 4199), QPoint(5939, 4199) })
+        EXPECT_EQ(picture.pixelColor(corner), QColor(0, 0, 0));
+    EXPECT_EQ(picture.pixelColor(1, 1), QColor(255, 255, 255));
+    EXPECT_TRUE(marque(picture, 2, true));
+}
+
+TEST_F(ImpressionFeuilles, ATiledSheetStartsANewPageBeforeEveryTileButTheFirst)
+{
+    board.guard.set(Variables::SchemaPlusieurPages, true);
+    board.doc.ImpressionMaxX = 734;
+    board.doc.ImpressionMaxY = 576;
+    Impression::ImprimeSchema(board.doc, 0, page);
+    // Landscape tiles of 521 x 401 points: 2 columns and 2 rows.
+    EXPECT_EQ(page.seulement("page").size(), 3);
+    EXPECT_EQ(page.seulement("picture").size(), 4);
+    EXPECT_EQ(page.ops.first(), page.seulement("picture").first());
+    EXPECT_TRUE(page.ops[0].endsWith(" to 0,0 576x734"));
+}
+
+TEST_F(ImpressionFeuilles, ALayerPrintsAtItsScaleWithLayerZeroOverIt)
+{
+    board.guard.set(Variables::PrintR_Res, 20);
+    Impression::ImprimeRoutage(board.doc, 2, page);
+    EXPECT_EQ(page.ops, QStringList { "picture 2001x1601 from 0,0 2001x1601 to 0,0 314x251" });
+    EXPECT_EQ(board.log, QStringList({ "L2", "L0" }));
+    board.log.clear();
+    Impression::ImprimeRoutage(board.doc, -1, page);
+    EXPECT_TRUE(board.log.isEmpty());
+    EXPECT_EQ(page.ops.size(), 1);
+}
+
+TEST_F(ImpressionFeuilles, AFrameWithoutSizeOrAPictureTooLargeIsReportedAndLeavesThePage)
+{
+    board.doc.PageL->SizeH = 0;
+    board.doc.PageL->Name = QStringLiteral("Flat");
+    Impression::ImprimeSchema(board.doc, 0, page);
+    board.guard.set(Variables::PrintR_Res, 1000000);
+    Impression::ImprimeRoutage(board.doc, 3, page);
+    EXPECT_TRUE(page.ops.isEmpty());
+    EXPECT_EQ(board.errors.reported(),
+        "2 : This page size cannot be printed : Flat\n2 : Not enought memory to print the sheet 3\n");
+}
+
+// A job's page that draws on a page that outlives the job.
+class Relais : public PageGraphics {
+public:
+    explicit Relais(PageEnregistree& page)
+        : page(page)
+    {
+    }
+    int32_t Width() const override { return page.Width(); }
+    int32_t Height() const override { return page.Height(); }
+    void NextPage() override { page.NextPage(); }
+    void DrawPicture(const QImage& picture, const QRectF& source, const QRect& target) override
+    {
+        page.DrawPicture(picture, source, target);
+    }
+    void SetTextSize(int32_t size) override { page.SetTextSize(size); }
+    void DrawString(const QString& text, int32_t x, int32_t baseline) override { page.DrawString(text, x, baseline); }
+    void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override { page.DrawLine(x1, y1, x2, y2); }
+
+private:
+    PageEnregistree& page;
+};
+
+// The page setup and the printer dialog: the job's page, or none.
+class HoteTest : public ImpressionHote {
+public:
+    void MiseEnPage(Class_Document& document) override
+    {
+        setups << document.SettingPrint;
+        document.SettingPrint = QStringLiteral("page 210 297 portrait margins 5 5 5 5");
+    }
+    std::unique_ptr<PageGraphics> OuvrirTravail(const QString& setting) override
+    {
+        jobs << setting;
+        if (cancel)
+            return nullptr;
+        page = std::make_unique<PageEnregistree>();
+        return std::make_unique<Relais>(*page);
+    }
+
+    QStringList setups;
+    QStringList jobs;
+    bool cancel = false;
+    std::unique_ptr<PageEnregistree> page;
+};
+
+class PrintRun : public ImpressionFeuilles {
+protected:
+    PrintRun() { rows.Remplir(board.doc); }
+
+    ImpressionChoix rows;
+    HoteTest hote;
+};
+
+TEST_F(PrintRun, ListsStartWithSheetsNamedZeroAndLayerZeroUnchecked)
+{
+    ASSERT_EQ(rows.Feuilles.size(), 3u);
+    EXPECT_TRUE(rows.Feuilles[0].cochee);
+    EXPECT_FALSE(rows.Feuilles[1].cochee);
+    EXPECT_EQ(rows.Feuilles[2].texte, QStringLiteral("B"));
+    ASSERT_EQ(rows.Couches.size(), 5u);
+    EXPECT_FALSE(rows.Couches[0].cochee);
+    for (size_t i = 1; i < 5; ++i)
+        EXPECT_TRUE(rows.Couches[i].cochee);
+}
+
+TEST_F(PrintRun, CheckedSheetsThenLayersEachOnAPageOfItsOwn)
+{
+    for (auto& layer : rows.Couches)
+        layer.cochee = false;
+    rows.Couches[3].cochee = true;
+    rows.Imprimer(&board.doc, hote);
+    EXPECT_EQ(hote.setups, QStringList { QString() });
+    EXPECT_EQ(hote.jobs, QStringList { "page 210 297 portrait margins 5 5 5 5" });
+    ASSERT_NE(hote.page, nullptr);
+    EXPECT_EQ(board.log, QStringList({ "S0", "S2", "L3", "L0" }));
+    QStringList kinds;
+    for (const QString& op : hote.page->ops)
+        kinds << op.section(u' ', 0, 0);
+    EXPECT_EQ(kinds, QStringList({ "picture", "page", "picture", "page", "picture" }));
+    EXPECT_EQ(Variables::IMP_PointMin, 1);
+
+    // A second run prints again, without a page setup now.
+    rows.ImpSchema = false;
+    rows.Imprimer(&board.doc, hote);
+    EXPECT_EQ(hote.setups.size(), 1);
+    EXPECT_EQ(hote.page->ops.size(), 1);
+}
+
+TEST_F(PrintRun, NothingCheckedStillAsksThePrinterAndDrawsNothing)
+{
+    rows.ImpSchema = false;
+    rows.ImpTypon = false;
+    rows.Imprimer(&board.doc, hote);
+    EXPECT_EQ(hote.jobs.size(), 1);
+    EXPECT_TRUE(hote.page->ops.isEmpty());
+    EXPECT_TRUE(board.errors.shown.empty());
+}
+
+TEST_F(PrintRun, ACancelledPrinterDialogIsReported)
+{
+    hote.cancel = true;
+    rows.Imprimer(&board.doc, hote);
+    EXPECT_EQ(board.errors.reported(), "2 : Print-out problem. Maybe there is not enough memory.\n");
+    EXPECT_TRUE(board.log.isEmpty());
+}
+
+TEST_F(PrintRun, RowsOfAnotherDocumentAreReadOnlyWhereTheyExist)
+{
+    rows.Feuilles.resize(1);
+    rows.Couches.clear();
+    board.doc.ListeFeuilles << QStringLiteral("C");
+    rows.Imprimer(&board.doc, hote);
+    EXPECT_EQ(board.log, QStringList { "S0" });
+    rows.Imprimer(nullptr, hote);
+    EXPECT_EQ(hote.jobs.size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+#include "output/ui/FenetreImprimer.h"
+#include "OutputUiSupport.h"
+#include "board/ZeRoutageCourbe.h"
+#include "document/ClassPage.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class FenetreImprimerTest : public ::testing::Test {
+protected:
+    FenetreImprimerTest()
+    {
+        guard.set(Variables::PrintL_Res, 2);
+        guard.set(Variables::PrintR_Res, 20);
+        guard.set(Variables::PrintR_Scale, 1000);
+        guard.set(Variables::ImprimeEnCouleur, false);
+        guard.set(Variables::SchemaPlusieurPages, true);
+        guard.set(Variables::IMP_PointMin, 0);
+        doc.NomDocument = QStringLiteral("Demo");
+        doc.ListeFeuilles = QStringList { QStringLiteral("A"), QStringLiteral("0"), QStringLiteral("B") };
+        doc.PageL->SizeH = 297000;
+        doc.PageL->SizeV = 210000;
+        doc.PageR->SizeH = 100000;
+        doc.PageR->SizeV = 80000;
+        doc.SettingPrint = QStringLiteral("page 210 297 portrait margins 10 10 10 10");
+        // A 50 mm track across layer 2.
+        auto track = std::make_unique<ZeRoutageCourbe>(&doc);
+        track->X = { 20000, 70000 };
+        track->Y = { 40000, 40000 };
+        track->Epaisseur = { 300, 300 };
+        track->Couche_R = 2;
+        doc.Objet_Ajouter(std::move(track), false);
+        hooks.document = &doc;
+        hooks.pdf = hooks.dir.filePath(QStringLiteral("print.pdf"));
+        window = FenetreImprimer::Show();
+    }
+    static void cocher(QListWidget* list, std::initializer_list<int> rows)
+    {
+        for (int i = 0; i < list->count(); ++i)
+            list->item(i)->setCheckState(Qt::Unchecked);
+        for (int row : rows)
+            list->item(row)->setCheckState(Qt::Checked);
+    }
+
+    CoreTestState core;
+    RecordingErrorDisplay errors;
+    GlobalsGuard guard;
+    Class_Document doc;
+    OutputHooksTest hooks;
+    FenetreImprimer* window = nullptr;
+};
+
+TEST_F(FenetreImprimerTest, ListsTheSheetsAndLayersOfTheDocument)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Print and ExportDemo"));
+    ASSERT_EQ(window->ListeFeuilles->count(), 3);
+    EXPECT_EQ(window->ListeFeuilles->item(1)->text(), QStringLiteral("0"));
+    EXPECT_EQ(window->ListeFeuilles->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(window->ListeFeuilles->item(1)->checkState(), Qt::Unchecked);
+    ASSERT_EQ(window->ListeCouches->count(), static_cast<int>(doc.Couches.size()));
+    EXPECT_EQ(window->ListeCouches->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(window->ListeCouches->item(1)->checkState(), Qt::Checked);
+    QTest::mouseClick(window->ImpTypon, Qt::LeftButton, {}, QPoint(5, 10));
+    EXPECT_FALSE(window->ListeCouches->isEnabled());
+    QTest::mouseClick(window->BoutonOptions, Qt::LeftButton);
+    EXPECT_EQ(hooks.options, 1);
+}
+
+// A tiled sheet on 6 pages (3 x 2 tiles of 401 x 521 points over 842 x 595),
+// then layer 2 on one page, with its 50 mm track 50 mm long on paper.
+TEST_F(FenetreImprimerTest, PrintsTheCheckedSheetsAndLayersToAPdfAtTrueSize)
+{
+    cocher(window->ListeFeuilles, { 0 });
+    cocher(window->ListeCouches, { 2 });
+    QTest::mouseClick(window->OK, Qt::LeftButton);
+    EXPECT_TRUE(errors.shown.empty()) << errors.reported();
+    EXPECT_EQ(hooks.pageSetups, 0);
+    ASSERT_EQ(pagesPdf(hooks.pdf), 7);
+
+    const int dpi = 200;
+    const QString prefix = hooks.dir.filePath(QStringLiteral("page"));
+    lancer(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-f"), QStringLiteral("7"), QStringLiteral("-l"), QStringLiteral("7"), QStringLiteral("-r"),
+            QString::number(dpi), QStringLiteral("-gray"), QStringLiteral("-singlefile"), hooks.pdf, prefix });
+    const QImage page(prefix + QStringLiteral(".pgm"));
+    ASSERT_FALSE(page.isNull());
+    // The darkest row holds the track; its dark run is the track's length.
+    int best = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < page.width(); ++x)
+            run += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+        best = std::max(best, run);
+    }
+    const double millimetres = best * 25.4 / dpi;
+    // The track's round ends add its width, 0.3 mm.
+    EXPECT_NEAR(millimetres, 50.3, 0.3) << best << " pixels at " << dpi << " dpi";
+}
+
+TEST_F(FenetreImprimerTest, AnEmptySetupAsksForThePageSetupAndACancelledPrinterIsReported)
+{
+    doc.SettingPrint.clear();
+    hooks.pdf.clear();
+    QTest::mouseClick(window->OK, Qt::LeftButton);
+    EXPECT_EQ(hooks.pageSetups, 1);
+    EXPECT_EQ(hooks.printerDialogs, 1);
+    EXPECT_EQ(errors.reported(), "2 : Print-out problem. Maybe there is not enough memory.\n");
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(FenetreImprimerTest, ThePageSetupStoresItsTextAndThePrintableSizeInPageUnits)
+{
+    hooks.pageSetups = 0;
+    OutputHooks::DialogueMiseEnPage = [](QPrinter& printer) {
+        printer.setPageLayout(QPageLayout(
+            QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        return true;
+    };
+    guard.set(Variables::LargeurDocumentMax, 0);
+    guard.set(Variables::HauteurDocumentMax, 0);
+    HoteImpression::OuvrirPrefImpression(doc);
+    EXPECT_EQ(doc.SettingPrint, QStringLiteral("page 210.00 297.00 landscape margins 10.00 10.00 10.00 10.00"));
+    // 277 x 190 mm of 318.269 µm.
+    EXPECT_EQ(doc.ImpressionMaxX, 870);
+    EXPECT_EQ(doc.ImpressionMaxY, 596);
+    EXPECT_EQ(Variables::LargeurDocumentMax, 870);
+    EXPECT_EQ(HoteImpression::imprimante(doc.SettingPrint)->pageLayout().orientation(), QPageLayout::Landscape);
+}
+
+} // namespace

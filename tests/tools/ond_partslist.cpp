@@ -1,0 +1,53 @@
+// ond-partslist IN TITLE...: reads IN as ond-roundtrip does and writes to
+// stdout the parts-list text for the column titles given, as the parts-list
+// window builds it (header row, then one row per component, separated by
+// carriage returns, no line end after the last). On a refused or failed read
+// it prints the error history to stderr and exits 1.
+
+#include "core/MethodesGlobales.h"
+#include "document/Class_Document.h"
+#include "document/NativeFileOpener.h"
+#include "output/Nomenclature.h"
+#include "platform/Files.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStringList>
+#include <cstdio>
+
+namespace {
+
+int echec()
+{
+    for (const QString& line : MethodesGlobales::HistoriqueErreurs.split(QStringLiteral("\n\r"), Qt::SkipEmptyParts))
+        std::fprintf(stderr, "%s\n", qPrintable(line));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = application.arguments().mid(1);
+    if (arguments.size() < 2) {
+        std::fprintf(stderr, "Usage: ond-partslist IN TITLE...\n");
+        return 2;
+    }
+    const QString& in = arguments.first();
+    QByteArray bytes;
+    if (!Files::readAll(in, bytes)) {
+        MethodesGlobales::Erreur(QStringLiteral("Error in reading file."), in, 2);
+        return echec();
+    }
+    Class_Document document;
+    document.SetName(QFileInfo(in).fileName());
+    document.CheminFichier = in;
+    if (NativeFileOpener::read(document, bytes, false) != NativeFileOpener::Result::Read)
+        return echec();
+    Nomenclature list;
+    list.Titres = arguments.mid(1);
+    const QByteArray text = list.Texte(&document).toUtf8();
+    std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
+    return 0;
+}
