@@ -107,7 +107,7 @@ void Point(QByteArray& text, const ZeSuperObjet& object, int32_t x, int32_t y, c
 void Commentaire(QByteArray& text, const ZeSuperObjet& object, const QString& word, const char* ending)
 {
     text += "\rG04 ";
-    text += Nettoyer(LANGAGE::Langue(word, object.ObjectsString));
+    text += TableOuvertures::Instance().Mot(word, object.ObjectsString);
     text += ending;
 }
 

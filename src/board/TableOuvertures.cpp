@@ -1,5 +1,7 @@
 #include "board/TableOuvertures.h"
 
+#include "board/GerberEcriture.h"
+#include "core/LANGAGE.h"
 #include "platform/EventLoop.h"
 
 TableOuvertures& TableOuvertures::Instance()
@@ -45,6 +47,15 @@ void TableOuvertures::Utiliser(QByteArray& text, const QString& forme, int32_t a
     Selectionner(text, Ajouter_Ouverture(forme, a, b, c));
 }
 
+const QByteArray& TableOuvertures::Mot(const QString& word, const QString& chapter)
+{
+    const std::pair<QString, QString> key { word, chapter };
+    auto found = mots.find(key);
+    if (found == mots.end())
+        found = mots.insert(key, GerberEcriture::Nettoyer(LANGAGE::Langue(word, chapter)));
+    return *found;
+}
+
 void TableOuvertures::Vider()
 {
     while (!Liste_Ouverture.empty()) {
@@ -52,6 +63,7 @@ void TableOuvertures::Vider()
         EventLoop::yield();
     }
     positions.clear();
+    mots.clear();
     DerniereOuverture = AucuneOuverture;
     HorsFormatSignale = false;
 }

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // The aperture table of a Gerber run and the aperture selected last in the
@@ -23,8 +24,11 @@ public:
     void Selectionner(QByteArray& text, int32_t n);
     // Registers the aperture, then selects it.
     void Utiliser(QByteArray& text, const QString& forme, int32_t a, int32_t b, int32_t c);
-    // Empties the table, last record first, and forgets the selection and
-    // the coordinate report of the run.
+    // The translation of word in chapter, cleaned for a comment: looked up
+    // once per run, not once per object.
+    const QByteArray& Mot(const QString& word, const QString& chapter);
+    // Empties the table, last record first, and forgets the selection, the
+    // words and the coordinate report of the run.
     void Vider();
 
     // Appended to by Ajouter_Ouverture only: the index below follows it.
@@ -37,4 +41,5 @@ private:
     // Position of each aperture by its fields: a board with thousands of
     // apertures would otherwise compare each new one with all the others.
     QHash<Ouverture_Gerber, int32_t> positions;
+    QHash<std::pair<QString, QString>, QByteArray> mots;
 };

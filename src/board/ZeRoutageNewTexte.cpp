@@ -454,7 +454,7 @@ void ZeRoutageNewTexte::Event_ExportGerber(QByteArray& text, int32_t layer)
     for (const auto& glyphe : LesCaracteres)
         glyphe->Exporter_Gerber(text, layer);
     text += "\rG04 /";
-    text += GerberEcriture::Nettoyer(LANGAGE::Langue(QStringLiteral("String"), ObjectsString));
+    text += TableOuvertures::Instance().Mot(QStringLiteral("String"), ObjectsString);
     text += " *";
 }
 

@@ -10,6 +10,8 @@
 #include "platform/EventLoop.h"
 #include "platform/Files.h"
 
+#include <algorithm>
+
 namespace {
 
 // Bytes a board object takes in a layer section, about: enough that a
@@ -49,7 +51,9 @@ void ExportGerber::Executer(Class_Document* document)
     for (int32_t i = document->lastLayerIndex(); i >= 0; --i) {
         if (exportee(*document, i, mode)) {
             table.DerniereOuverture = TableOuvertures::AucuneOuverture;
-            body.reserve(body.size() + estimate);
+            // Doubling, so that the clipboard's growing text is not copied at every layer.
+            if (body.capacity() < body.size() + estimate)
+                body.reserve(std::max(2 * body.capacity(), body.size() + estimate));
             sectionCouche(body, *document, i);
             body += '\r';
             body += mask;
