@@ -13,14 +13,22 @@
 
 namespace {
 
+// Every layer, to the clipboard or layer by layer to files.
 class AllLayers : public ExportGerberControles {
 public:
+    explicit AllLayers(int32_t destination = PressePapiers)
+        : destination(destination)
+    {
+    }
     bool CaseRoutage() const override { return true; }
     int32_t ModeCouches() const override { return ToutesCouches; }
-    bool BoutonDestination(int32_t index) const override { return index == PressePapiers; }
+    bool BoutonDestination(int32_t index) const override { return index == destination; }
+
+    int32_t destination;
 };
 
-// The clipboard's text is all that a run to memory gives.
+// The clipboard's text is all that a run to memory gives; each file's dialog
+// is cancelled, so a layer's text is built and nothing is written.
 class InMemory : public ExportGerberDestination {
 public:
     QString ChoisirFichier(const QString&) override { return QString(); }
@@ -29,15 +37,17 @@ public:
     QString text;
 };
 
-void exportEveryLayer(benchmark::State& state, Class_Document& document)
+void exportEveryLayer(
+    benchmark::State& state, Class_Document& document, int32_t to = ExportGerberControles::PressePapiers)
 {
-    const AllLayers controles;
+    const AllLayers controles(to);
     InMemory destination;
     for (auto _ : state) {
         ExportGerber(controles, destination).Executer(&document);
         benchmark::DoNotOptimize(destination.text.constData());
     }
-    state.counters["characters"] = static_cast<double>(destination.text.size());
+    if (!destination.text.isEmpty())
+        state.counters["characters"] = static_cast<double>(destination.text.size());
 }
 
 void BM_GerberAllLayers(benchmark::State& state)
@@ -46,7 +56,10 @@ void BM_GerberAllLayers(benchmark::State& state)
     exportEveryLayer(state, *board.document);
 }
 
-// The users' board times the argument: as many more columns as rows.
+// The users' board times the argument: as many more columns as rows. Each
+// layer's text is built apart, as for files: the clipboard's one text of
+// every layer, turned into the clipboard's UTF-16, would measure the
+// allocator's big blocks more than the export.
 void BM_GerberScale(benchmark::State& state)
 {
     const auto side = static_cast<int32_t>(std::lround(std::sqrt(static_cast<double>(state.range(0)))));
@@ -56,7 +69,7 @@ void BM_GerberScale(benchmark::State& state)
     if (qEnvironmentVariableIntValue("ONDES_BENCH_SMALL") != 0)
         options.rowGroups = 1;
     const BoardGenerator::Board board = BoardGenerator(options).build();
-    exportEveryLayer(state, *board.document);
+    exportEveryLayer(state, *board.document, ExportGerberControles::Document);
     state.counters["objects"] = static_cast<double>(BoardGenerator::countObjects(*board.document));
 }
 
