@@ -393,23 +393,23 @@ void ZeRoutageCourbe::Event_ChangePropriete(int32_t code, int32_t value)
         std::fill(Epaisseur.begin(), Epaisseur.end(), value);
 }
 
-void ZeRoutageCourbe::Event_ExportGerber(QString& text, int32_t layer)
+void ZeRoutageCourbe::Event_ExportGerber(QByteArray& text, int32_t layer)
 {
     if (!GerberEcriture::EcritSurCouche(*this, layer) || X.empty())
         return;
     TableOuvertures& table = TableOuvertures::Instance();
     const int32_t first = table.Ajouter_Ouverture(QStringLiteral("C"), Epaisseur[0], 0, 0);
-    text += GerberEcriture::Commentaire(*this, QStringLiteral("Road/line"), QStringLiteral("* "));
+    GerberEcriture::Commentaire(text, *this, QStringLiteral("Road/line"), "* ");
     table.Selectionner(text, first);
-    text += GerberEcriture::Point(*this, X[0], Y[0], QStringLiteral("D02*"));
+    GerberEcriture::Point(text, *this, X[0], Y[0], "D02*");
     for (size_t i = 1; i < X.size(); ++i) {
         if (Epaisseur[i] != Epaisseur[i - 1]) {
             // A change of width always writes its selection, on a new line.
             table.DerniereOuverture = TableOuvertures::AucuneOuverture;
-            text += QLatin1Char('\r');
+            text += '\r';
             table.Utiliser(text, QStringLiteral("C"), Epaisseur[i], 0, 0);
         }
-        text += GerberEcriture::Point(*this, X[i], Y[i], QStringLiteral("D01*"));
+        GerberEcriture::Point(text, *this, X[i], Y[i], "D01*");
         EventLoop::yield();
     }
 }

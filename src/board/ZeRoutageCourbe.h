@@ -36,7 +36,7 @@ public:
     std::vector<int32_t> Epaisseur;
 
 protected:
-    void Event_ExportGerber(QString& text, int32_t layer) override;
+    void Event_ExportGerber(QByteArray& text, int32_t layer) override;
     bool Event_Electric_Touche_R_E(ZeSuperObjet& other) override;
     void Event_Electric_extraireObjet_E() override;
     bool Event_Electric_Verif_Segment_E(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;

@@ -303,13 +303,13 @@ void ZeRoutagePastilleEtendue::Event_DecalerCouche(bool insert, int32_t layer, i
         SousObjet->ChangeCouche(insert, layer, newLayer);
 }
 
-void ZeRoutagePastilleEtendue::Event_ExportGerber(QString& text, int32_t layer)
+void ZeRoutagePastilleEtendue::Event_ExportGerber(QByteArray& text, int32_t layer)
 {
     if (layer == GerberEcriture::PasseTrous) {
         TableOuvertures::Instance().Utiliser(text, QStringLiteral("C"), DiametreTrou, 0, 0);
-        text += GerberEcriture::Point(*this, X, Y, QStringLiteral("D03*"));
+        GerberEcriture::Point(text, *this, X, Y, "D03*");
     } else if (layer >= 0) {
-        text += GerberEcriture::Commentaire(*this, QStringLiteral("Pin"), QStringLiteral("* "));
+        GerberEcriture::Commentaire(text, *this, QStringLiteral("Pin"), "* ");
         if (SousObjet != nullptr)
             SousObjet->Exporter_Gerber(text, layer);
     }

@@ -270,7 +270,7 @@ void Class_Document::IO_ImprimerPage(int32_t layer, Graphics& picture, bool side
         object->Imprimer(layer, picture, side);
 }
 
-void Class_Document::IO_Exporter_Gerber(QString& text, int32_t layer)
+void Class_Document::IO_Exporter_Gerber(QByteArray& text, int32_t layer)
 {
     for (const auto& object : Objets)
         object->Exporter_Gerber(text, layer);

@@ -78,7 +78,7 @@ public:
     virtual void ChangeCouche(bool insert, int32_t layer, int32_t newLayer);
     virtual bool Point_SourisXY(int32_t x, int32_t y, bool SchemaView);
     virtual bool Electric_VerifSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
-    virtual void Exporter_Gerber(QString& text, int32_t layer);
+    virtual void Exporter_Gerber(QByteArray& text, int32_t layer);
     virtual void Changer_Feuille(int32_t sheet);
     virtual void Construire(int32_t x, int32_t y, bool SchemaView);
     virtual QString Exporter_nomenclature();
@@ -177,7 +177,7 @@ protected:
     virtual void Event_DecalerCouche(bool insert, int32_t layer, int32_t newLayer);
     virtual bool Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView);
     virtual bool Event_Electric_Verif_Segment_E(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
-    virtual void Event_ExportGerber(QString& text, int32_t layer);
+    virtual void Event_ExportGerber(QByteArray& text, int32_t layer);
     virtual void Event_ChangeFeuille(int32_t sheet);
     virtual QString Event_Export_Nomenclature();
     virtual bool Event_Electric_Touche_L_E(ZeSuperObjet& other);

@@ -90,11 +90,13 @@ TEST_F(BoardText, SlotsBoxAndScale)
 
 TEST_F(BoardText, CodesMapToTheirCodePoints)
 {
-    // "é" is code 233; 255 is never looked up; beyond 255 no glyph.
+    // "é" is code 233 and "ÿ" 255, the last code with a glyph; beyond 255
+    // none, and the slot stays blank.
     auto text = texte(QStringLiteral("é\u00FF\u0100e"));
-    ASSERT_EQ(text->caracteres().size(), 2u);
+    ASSERT_EQ(text->caracteres().size(), 3u);
     EXPECT_EQ(text->StringWidth, 4000);
-    EXPECT_EQ(trait(*text, 1).XRMin, 1000);
+    EXPECT_EQ(trait(*text, 1).XRMin, -1000);
+    EXPECT_EQ(trait(*text, 2).XRMin, 1000);
 }
 
 TEST_F(BoardText, StrokesTakeTheTextLayerAndWidth)

@@ -163,9 +163,9 @@ TEST_F(ObjectList, BoardCanvasDrawsOnlyTheVisibleLayers)
 
 TEST_F(ObjectList, PrintGerberAndPartsListWalkTheListInTheirOrders)
 {
-    QString gerber = QStringLiteral("start;");
+    QByteArray gerber = "start;";
     doc.IO_Exporter_Gerber(gerber, 2);
-    EXPECT_EQ(gerber, QStringLiteral("start;")) << "nothing to write leaves the text unchanged";
+    EXPECT_EQ(gerber, "start;") << "nothing to write leaves the text unchanged";
     EXPECT_EQ(doc.IO_Exporter_Nomenclature(), QString());
 
     add(1, true, false).row = QStringLiteral("A\tR1");
@@ -180,7 +180,7 @@ TEST_F(ObjectList, PrintGerberAndPartsListWalkTheListInTheirOrders)
     EXPECT_EQ(log, QStringList({ "Imprime 0 1", "Imprime 0 3" }));
 
     doc.IO_Exporter_Gerber(gerber, -1);
-    EXPECT_EQ(gerber, QStringLiteral("start;G1 -1;G2 -1;G3 -1;")) << "no view test: each kind decides";
+    EXPECT_EQ(gerber, "start;G1 -1;G2 -1;G3 -1;") << "no view test: each kind decides";
     EXPECT_EQ(doc.IO_Exporter_Nomenclature(), QStringLiteral("\rB\tC1\rA\tR1"));
 }
 
