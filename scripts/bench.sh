@@ -8,6 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 export QT_QPA_PLATFORM=offscreen
+# The boards 16 times the users' size are measured here only, not by the test run.
+export ONDES_BENCH_16X=1
 cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build-rel --parallel "$(nproc)" --target bench_board_file bench_board_nets bench_board_gerber bench_board_draw bench_board_window bench_board_rubberband
 [ $# -gt 0 ] || set -- --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

@@ -219,8 +219,6 @@ ZeSuperObjet* Class_Document::Objet_Ajouter(std::unique_ptr<ZeSuperObjet> object
 {
     if (object == nullptr || object->isToolObject())
         return nullptr;
-    if (check && object->Purger())
-        return nullptr;
     const size_t firstSchema = Electric_List_Objet_Schema.size();
     const size_t firstRoutage = Electric_List_Objet_Routage.size();
     Objets.push_back(std::move(object));
@@ -272,7 +270,7 @@ void Class_Document::IO_ImprimerPage(int32_t layer, Graphics& picture, bool side
         object->Imprimer(layer, picture, side);
 }
 
-void Class_Document::IO_Exporter_Gerber(QString& text, int32_t layer)
+void Class_Document::IO_Exporter_Gerber(QByteArray& text, int32_t layer)
 {
     for (const auto& object : Objets)
         object->Exporter_Gerber(text, layer);
