@@ -1,11 +1,7 @@
-#include "platform/Keyboard.h"
-
-#include <QApplication>
+#include "app/App.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
-    Keyboard::Tracker tracker;
-    application.installEventFilter(&tracker);
-    return 0;
+    App application(argc, argv);
+    return application.run();
 }

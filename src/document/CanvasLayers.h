@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <memory>
 
-// The offscreen pictures of one view that the document draws into: the
-// document layer (the unselected objects and the ratsnest) and the
-// temporary layer (the selection). The window's canvas owns one, keeps its
-// view state and size up to date and composites the layers in that order.
+// The offscreen pictures of one view: the background (page frame, origin
+// lines, grid), which the window's canvas draws, and the two layers the
+// document draws into: the document layer (the unselected objects and the
+// ratsnest) and the temporary layer (the selection). The window's canvas
+// owns one, keeps its view state and size up to date and composites the
+// layers in that order.
 class CanvasLayers {
 public:
     CanvasLayers(bool schematic, int32_t width, int32_t height);
@@ -27,6 +29,7 @@ public:
     ViewState View;
     int32_t Width = 0;
     int32_t Height = 0;
+    QImage Graph_fond; // opaque, 16 bits; null until first drawn
     QImage Graph_Doc;
     QImage Graph_Temp;
 

@@ -9,6 +9,7 @@
 #include "document/DocumentPalettes.h"
 #include "document/DocumentWindow.h"
 #include "document/DocumentWindowFactory.h"
+#include "document/Documents.h"
 #include "document/IndexPotentiels.h"
 #include "objects/ViewState.h"
 #include "objects/ZeEnsemble.h"
@@ -43,6 +44,8 @@ Class_Document::Class_Document(bool withWindow)
 
 Class_Document::~Class_Document()
 {
+    if (Variables::CurrentDocument == this)
+        Variables::CurrentDocument = nullptr;
     if (MyWindow != nullptr)
         MyWindow->Close();
     MyWindow = nullptr;

@@ -7,6 +7,7 @@
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
 #include "document/DocumentFileTags.h"
+#include "document/DocumentWindow.h"
 #include "document/DocumentPreview.h"
 #include "document/NativeFileHeader.h"
 #include "document/ObjectRecords.h"
@@ -270,6 +271,11 @@ void Class_Document::takeContent(FileContent& content)
         PageL = std::move(content.pageL);
     if (content.pageR)
         PageR = std::move(content.pageR);
+    // The canvases show the pages read, not the ones just freed.
+    if (MyWindow != nullptr) {
+        MyWindow->setCanvasPage(true, PageL.get());
+        MyWindow->setCanvasPage(false, PageR.get());
+    }
     if (content.nextComp) {
         X_NextComp_SCH = (*content.nextComp)[0];
         Y_NextComp_SCH = (*content.nextComp)[1];

@@ -1,0 +1,252 @@
+#include "app/App.h"
+
+#include "app/AppDialogs.h"
+#include "app/AppHooks.h"
+#include "app/AppPlatformServices.h"
+#include "app/Menu.h"
+#include "app/OpenDocuments.h"
+#include "board/Polices.h"
+#include "core/CoreServices.h"
+#include "core/LANGAGE.h"
+#include "core/MethodesGlobales.h"
+#include "core/PageCatalogue.h"
+#include "core/Variables.h"
+#include "document/Class_Document.h"
+#include "document/NativeFileHeader.h"
+#include "document/NativeFileOpener.h"
+#include "platform/ByteReader.h"
+#include "platform/EventLoop.h"
+#include "platform/Files.h"
+
+#include <QFileInfo>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+#include <system_error>
+
+namespace {
+
+QString lastDocumentPath(const char* key)
+{
+    return Variables::Preferences ? Variables::Preferences->Val_Read(
+               QLatin1String(Variables::LastDocumentsChapter), QLatin1String(key), QString())
+                                  : QString();
+}
+
+void refreshDocumentsPalette()
+{
+    if (Variables::NavDocument)
+        runHook(AppHooks::get().refreshDocumentsPalette);
+}
+
+// A stored "Number Component window" outside -1 to 16 is clamped.
+int componentBrowsersAtStart()
+{
+    const int32_t stored = Variables::Preferences
+        ? Variables::Preferences->Val_Read(QStringLiteral("Windows"), QStringLiteral("Number Component window"), 0)
+        : 0;
+    return std::clamp(stored, -1, 16) + 1;
+}
+
+void runStartUpAction()
+{
+    switch (Variables::DocAtStart) {
+    case 2:
+        App::NouveauDocument();
+        return;
+    case 3:
+    case 4: {
+        const char* key = Variables::DocAtStart == 3 ? Variables::LastOpenDocPathKey : Variables::LastSavedDocPathKey;
+        if (!App::OuvrirDocument(lastDocumentPath(key), nullptr, true)) {
+            MethodesGlobales::Erreur(QStringLiteral("Error in reading last document."), QString(), 2);
+            App::NouveauDocument();
+        }
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+bool quitAsked()
+{
+    return AppPlatformServices::exitRequested().has_value();
+}
+
+} // namespace
+
+// --- Start-up and shut-down -------------------------------------------------
+
+void App::Event_Open(const QStringList& openRequests)
+{
+    const bool settingsRead = CoreServices::start();
+    if (quitAsked())
+        return;
+    if (!settingsRead)
+        runHook(AppHooks::get().showAbout);
+    TraduirMenu();
+    Variables::LoadPages();
+    Polices::OuvrirPolice(QStringLiteral("default"));
+
+    AppHooks& hooks = AppHooks::get();
+    runHook(hooks.showToolPalette);
+    if (Variables::Voir_Fen_Layer)
+        runHook(hooks.showLayersPalette);
+    if (Variables::AfficherEpaisseur)
+        runHook(hooks.showSizesPalette);
+    if (Variables::NavDocument)
+        runHook(hooks.showDocumentsPalette);
+    if (Variables::Voir_Fen_Potentiel)
+        runHook(hooks.showNetsPalette);
+    if (Variables::Voir_Fen_Chercher)
+        runHook(hooks.showFindPalette);
+    for (int i = componentBrowsersAtStart(); i > 0; --i) {
+        runHook(hooks.newComponentBrowser);
+        EventLoop::yield();
+    }
+    for (const QString& path : openRequests)
+        Event_OpenDocument(path);
+    if (OpenDocuments::current() == nullptr)
+        runStartUpAction();
+    if (Class_Document* current = OpenDocuments::current())
+        current->Activer();
+}
+
+void App::Event_OpenDocument(const QString& path)
+{
+    if (!path.isEmpty())
+        OuvrirDocument(path, nullptr, true);
+}
+
+bool App::Event_UnhandledException(const std::exception& exception)
+{
+    const auto* system = dynamic_cast<const std::system_error*>(&exception);
+    reportUnexpected(system != nullptr ? system->code().value() : 0, QString::fromUtf8(exception.what()));
+    return true;
+}
+
+void App::reportUnexpected(int number, const QString& message)
+{
+    MethodesGlobales::Erreur(QStringLiteral("Error : "), QString::number(number) + QStringLiteral(" : ") + message, 2);
+}
+
+bool App::_FichierQuitter_Action()
+{
+    const int n = OpenDocuments::count();
+    for (int i = 0; i < n; ++i) {
+        OpenDocuments::setCurrent(OpenDocuments::at(0));
+        if (FermerDocument(0))
+            return true;
+    }
+    CoreServices::quit();
+    return false;
+}
+
+// --- Documents --------------------------------------------------------------
+
+void App::NouveauDocument()
+{
+    auto owned = std::make_unique<Class_Document>(true);
+    Class_Document* document = owned.get();
+    OpenDocuments::append(std::move(owned));
+    OpenDocuments::setCurrent(document);
+    document->SetName(LANGAGE::Langue(QStringLiteral("Untitled"), QStringLiteral("App")) + u' '
+        + QString::number(Variables::NumNouvDoc));
+    ++Variables::NumNouvDoc;
+    MethodesGlobales::Message(LANGAGE::Langue(QStringLiteral("A new document…"), QStringLiteral("App")));
+    refreshDocumentsPalette();
+}
+
+bool App::OuvrirDocument(const QString& path, Class_Document* document, bool check)
+{
+    // A document made here for a file that cannot be read goes again: the
+    // program goes on without an empty window.
+    const bool made = document == nullptr;
+    if (made) {
+        NouveauDocument();
+        document = OpenDocuments::current();
+    }
+    const auto dropMade = [&] {
+        if (made)
+            KillDocument(OpenDocuments::indexOf(document));
+    };
+    MethodesGlobales::MessageEffacer();
+    if (document == nullptr || path.isEmpty()) {
+        MethodesGlobales::Erreur(QStringLiteral("Impossible to read file\u00A0!"), QString(), 2);
+        dropMade();
+        return false;
+    }
+    const QFileInfo file(path);
+    document->SetName(file.fileName());
+    refreshDocumentsPalette();
+    document->CheminFichier = file.absoluteFilePath();
+    QByteArray bytes;
+    if (!file.isFile() || !Files::readAll(file.absoluteFilePath(), bytes)) {
+        MethodesGlobales::Erreur(QStringLiteral("This document cannot be open\u00A0!"), QString(), 2);
+        document->CheminFichier.clear();
+        dropMade();
+        return false;
+    }
+    switch (NativeFileOpener::read(*document, bytes, check)) {
+    case NativeFileOpener::Result::Read:
+        document->SetName(document->NomDocument); // a converted file took a suffix
+        document->Activer();
+        break;
+    case NativeFileOpener::Result::Refused:
+        // An older document stays open, empty; a file of no known kind goes.
+        if (NativeFileHeader::classify(ByteReader(bytes).readString()) == NativeFileHeader::Version::Unknown)
+            dropMade();
+        else
+            document->Activer();
+        break;
+    case NativeFileOpener::Result::Failed:
+        FermerDocument(*document);
+        break;
+    }
+    if (Variables::Preferences)
+        Variables::Preferences->Val_Write(QLatin1String(Variables::LastDocumentsChapter),
+            QLatin1String(Variables::LastOpenDocPathKey), file.absoluteFilePath());
+    return true;
+}
+
+bool App::FermerDocument(int index)
+{
+    MethodesGlobales::MessageEffacer();
+    Class_Document* document = OpenDocuments::at(index);
+    if (document == nullptr)
+        return false;
+    if (!document->Modifie) {
+        KillDocument(index);
+        return false;
+    }
+    OpenDocuments::setCurrent(document);
+    document->Activer();
+    AppDialogs* dialogs = AppDialogs::current();
+    const QString answer = dialogs != nullptr ? dialogs->saveChanges(document->NomDocument) : QStringLiteral("Cancel");
+    if (answer == u"Cancel")
+        return true;
+    if (answer == u"Save") {
+        document->Fichier_Enregistrer();
+        if (document->Modifie)
+            return true;
+    }
+    KillDocument(OpenDocuments::indexOf(document));
+    return false;
+}
+
+bool App::FermerDocument(Class_Document& document)
+{
+    const int index = OpenDocuments::indexOf(&document);
+    return index >= 0 && FermerDocument(index);
+}
+
+void App::KillDocument(int index)
+{
+    Class_Document* document = OpenDocuments::at(index);
+    if (document == nullptr)
+        return;
+    Variables::AjouterLigneListeDoc(document->CheminFichier);
+    std::unique_ptr<Class_Document> closing = OpenDocuments::take(index);
+    refreshDocumentsPalette();
+}

@@ -1,0 +1,12 @@
+#include "app/AppHooks.h"
+
+AppHooks& AppHooks::get()
+{
+    static AppHooks hooks;
+    return hooks;
+}
+
+void AppHooks::clear()
+{
+    get() = AppHooks();
+}

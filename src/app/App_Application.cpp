@@ -1,0 +1,105 @@
+#include "app/App.h"
+
+#include "app/AppHooks.h"
+#include "app/AppPlatformServices.h"
+#include "app/FenetreApplication.h"
+#include "app/Menu.h"
+#include "app/OpenDocuments.h"
+#include "app/QtAppDialogs.h"
+#include "app/WindowMenuHandlers.h"
+#include "core/ui/FenetreErreur.h"
+#include "core/ui/FenetreLangage.h"
+#include "document/Class_Document.h"
+#include "platform/Files.h"
+#include "platform/Keyboard.h"
+#include "window/PaletteVerifEnCours.h"
+#include "window/Window_Document.h"
+#include "window/ui/FenetreDocument.h"
+
+#include <QMenuBar>
+#include <QTimer>
+
+namespace {
+
+// "--data-folder <path>" is taken out; what is left after the program's name
+// are the documents to open.
+QStringList readArguments(const QStringList& arguments)
+{
+    QStringList paths;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == u"--data-folder" && i + 1 < arguments.size())
+            Files::setDataFolder(arguments[++i]);
+        else
+            paths << arguments[i];
+    }
+    return paths;
+}
+
+} // namespace
+
+App::App(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Ondes"));
+    setQuitOnLastWindowClosed(false);
+    static Keyboard::Tracker tracker;
+    installEventFilter(&tracker);
+    documentPaths = readArguments(arguments());
+    installWindows();
+}
+
+// The documents go while their windows and Qt still exist.
+App::~App()
+{
+    while (OpenDocuments::count() > 0)
+        OpenDocuments::take(OpenDocuments::count() - 1);
+}
+
+void App::installWindows()
+{
+    static AppPlatformServices services;
+    static QtAppDialogs dialogs;
+    PlatformServices::install(&services);
+    AppDialogs::install(&dialogs);
+    SaveDialog::install(&dialogs);
+    FenetreErreur::install();
+    FenetreLangage::installAsLanguageChooser();
+    PaletteVerifEnCours::install();
+
+    Menu& menu = Menu::shared();
+    ApplicationAddMenuHandlers(menu);
+    WindowMenuHandlers::installInto(menu);
+    installDocumentWindowFactory();
+    FenetreDocument::installMenuBar = [](QMainWindow& window) { window.setMenuBar(Menu::shared().buildMenuBar(&window)); };
+    Window_Document::fermerDocument = [](Class_Document& document) { return FermerDocument(document); };
+    // Until the tool palette carries the menu bar, a small window does.
+    AppHooks::get().showToolPalette = [] { FenetreApplication::instance()->show(); };
+}
+
+int App::run()
+{
+    QTimer::singleShot(0, this, [this] { startUp(); });
+    const int code = exec();
+    return AppPlatformServices::exitRequested().value_or(code);
+}
+
+void App::startUp()
+{
+    try {
+        Event_Open(documentPaths);
+    } catch (const std::exception& exception) {
+        Event_UnhandledException(exception);
+    }
+}
+
+bool App::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& exception) {
+        Event_UnhandledException(exception);
+    } catch (...) {
+        reportUnexpected(0, QStringLiteral("unknown exception"));
+    }
+    return false;
+}

@@ -1,0 +1,35 @@
+#include "app/QtAppDialogs.h"
+
+#include "app/SaveChanges.h"
+#include "document/NativeFileHeader.h"
+
+#include <QFileDialog>
+
+QString QtAppDialogs::saveChanges(const QString& name)
+{
+    return SaveChanges::Ouvrir(name);
+}
+
+QString QtAppDialogs::openDocumentPath()
+{
+    return QFileDialog::getOpenFileName(nullptr, QString(), QString(), QString::fromLatin1(Filter));
+}
+
+QString QtAppDialogs::askPlain(const QString& proposedName)
+{
+    return ask(QString(), QString(), QString(), proposedName);
+}
+
+// A typed name without an extension gets ".OND".
+QString QtAppDialogs::ask(
+    const QString& title, const QString& prompt, const QString& folder, const QString& proposedName)
+{
+    QFileDialog dialog(nullptr, title, folder, QString::fromLatin1(Filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (!prompt.isEmpty())
+        dialog.setLabelText(QFileDialog::FileName, prompt);
+    dialog.selectFile(proposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return NativeFileHeader::withExtension(dialog.selectedFiles().constFirst());
+}

@@ -1,0 +1,15 @@
+#include "window/PaletteBridge.h"
+
+namespace {
+PaletteBridge* installed = nullptr;
+}
+
+PaletteBridge* PaletteBridge::current()
+{
+    return installed;
+}
+
+void PaletteBridge::install(PaletteBridge* bridge)
+{
+    installed = bridge;
+}

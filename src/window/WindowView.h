@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// What the window model asks of the widgets that show it. The Qt window
+// implements it; a model without widgets (tests, headless runs) uses the
+// do-nothing defaults.
+class WindowView {
+public:
+    virtual ~WindowView() = default;
+
+    // Window frame in screen pixels.
+    virtual void setFrame(int32_t, int32_t, int32_t, int32_t) { }
+    virtual void setTitle(const QString&) { }
+    virtual void show() { }
+    // The model is going: the widgets close and are destroyed once the
+    // current event has returned.
+    virtual void closeWindow() { }
+    // Lays the controls out from the model's split line and visibility.
+    virtual void layoutViews() { }
+    // Shows the composed layers of a view again.
+    virtual void repaintCanvas(bool) { }
+    virtual void setZoomCaption(bool, const QString&) { }
+    virtual void setGridCaption(bool, const QString&) { }
+    virtual void setCoordinates(bool, const QString&) { }
+    // Top left of the green point, window pixels.
+    virtual void moveGreenPoint(int32_t, int32_t) { }
+    virtual void setViewToggles(bool /*board*/, bool /*schematic*/) { }
+    // Takes the keyboard focus away from the controls to the canvases.
+    virtual void focusCanvas(bool) { }
+};

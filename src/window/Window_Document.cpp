@@ -1,0 +1,490 @@
+#include "window/Window_Document.h"
+
+#include "core/Mesures.h"
+#include "core/MethodesGlobales.h"
+#include "core/Variables.h"
+#include "document/ClassPage.h"
+#include "document/Class_Document.h"
+#include "document/Documents.h"
+#include "platform/ByteReader.h"
+#include "platform/ByteWriter.h"
+#include "platform/SafeMath.h"
+#include "window/CurrentWindow.h"
+#include "window/PaletteBridge.h"
+
+#include "objects/Graphics.h"
+
+#include <QRegularExpression>
+
+#include <array>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+using MethodesGlobales::ConvertPixToUnit;
+using MethodesGlobales::ConvertUnitToPix;
+
+namespace {
+
+int32_t preference(const char* chapter, const char* key, int32_t fallback)
+{
+    if (!Variables::Preferences)
+        return fallback;
+    return Variables::Preferences->Val_Read(QString::fromLatin1(chapter), QString::fromLatin1(key), fallback);
+}
+
+} // namespace
+
+Window_Document::Window_Document(Class_Document& doc, WindowView* shell)
+    : Canvas_L(*this, true)
+    , Canvas_R(*this, false)
+{
+    setView(shell);
+    MyDocument = &doc;
+    doc.FileTags = this;
+    Canvas_L.MaPage = doc.PageL.get();
+    Canvas_R.MaPage = doc.PageR.get();
+    Canvas_R.setUnite_Pas(preference("Default Document", "PCB Step", ViewState::PasRoutageDefaut));
+    Canvas_L.setUnite_Pas(preference("Default Document", "SCH Step", ViewState::PasSchemaDefaut));
+    for (bool side : { true, false }) {
+        barH(side).ValueAsChanged = [this, side](int64_t value) { ScrollBarChanged(side, true, value); };
+        barV(side).ValueAsChanged = [this, side](int64_t value) { ScrollBarChanged(side, false, value); };
+    }
+    Set_Proportion(preference("EnvPrefs", "Window proportion", 500));
+    Canvas_R.setZoom(preference("EnvPrefs", "PCB Zoom", 100));
+    Canvas_L.setZoom(preference("EnvPrefs", "SCH Zoom", 100));
+    Swap(true);
+    Zoom_Total(false);
+    Zoom_Total(true);
+}
+
+Window_Document::~Window_Document()
+{
+    if (Variables::CurrentWindow == this)
+        Variables::CurrentWindow = nullptr;
+    if (MyDocument != nullptr) {
+        if (MyDocument->MyWindow == this)
+            MyDocument->MyWindow = nullptr;
+        if (MyDocument->FileTags == this)
+            MyDocument->FileTags = nullptr;
+    }
+}
+
+void Window_Document::setView(WindowView* shell)
+{
+    view = shell != nullptr ? shell : &defaultView;
+}
+
+int32_t Window_Document::Get_PasGrille(bool side) const
+{
+    return canvas(side).Unite_Pas();
+}
+
+void Window_Document::Event_Activate()
+{
+    if (MyDocument == nullptr)
+        return;
+    Variables::CurrentDocument = MyDocument;
+    Variables::CurrentWindow = this;
+    MyDocument->Activer();
+}
+
+void Window_Document::activer_Document()
+{
+    Dessiner(true, true, true, true);
+    Dessiner(true, true, true, false);
+    view->show();
+}
+
+void Window_Document::setTitle(const QString& title)
+{
+    view->setTitle(title);
+}
+
+void Window_Document::setCanvasPage(bool side, ClassPage* page)
+{
+    canvas(side).MaPage = page;
+}
+
+// The document is going: nothing may reach it any more, and the widgets go
+// once the event being handled has returned.
+void Window_Document::Close()
+{
+    if (MyDocument != nullptr) {
+        if (MyDocument->FileTags == this)
+            MyDocument->FileTags = nullptr;
+        MyDocument->MyWindow = nullptr;
+    }
+    MyDocument = nullptr;
+    CurrentAction.reset();
+    Poignee_Tempo = nullptr;
+    Canvas_L.MaPage = nullptr;
+    Canvas_R.MaPage = nullptr;
+    if (Variables::CurrentWindow == this)
+        Variables::CurrentWindow = nullptr;
+    view->closeWindow();
+}
+
+bool Window_Document::Onglet_Visible(bool side) const
+{
+    return side ? Proportion_Onglets > 99 : Proportion_Onglets < 901;
+}
+
+void Window_Document::RedessinerRoutage()
+{
+    Dessiner(false, true, true, false);
+}
+
+bool Window_Document::Event_CancelClose()
+{
+    return FermerDocument();
+}
+
+bool Window_Document::FermerDocument()
+{
+    if (MyDocument == nullptr)
+        return false;
+    return fermerDocument ? fermerDocument(*MyDocument) : false;
+}
+
+void Window_Document::Event_Maximize()
+{
+    HasBeenMaximize = true;
+}
+
+void Window_Document::Event_Resized(int32_t left, int32_t top, int32_t width, int32_t height)
+{
+    FrameLeft = left;
+    FrameTop = top;
+    FrameWidth = width;
+    FrameHeight = height;
+    if (HasBeenMaximize) {
+        HasBeenMaximize = false;
+        FrameLeft = 174;
+        FrameTop = 78;
+        FrameWidth = std::max(LargeurEcran - 352, 200);
+        FrameHeight = std::max(EcranDisponible.height() - 90, 200);
+        view->setFrame(FrameLeft, FrameTop, FrameWidth, FrameHeight);
+    }
+    Set_Proportion(-1);
+}
+
+void Window_Document::Event_MouseMove()
+{
+    Change_MouseCursor();
+}
+
+void Window_Document::placerDansEcran(int32_t paletteHeight)
+{
+    FrameHeight = std::min(FrameHeight, EcranDisponible.height() - paletteHeight - 20);
+    FrameWidth = std::min(FrameWidth, EcranDisponible.width());
+    FrameTop = std::max(FrameTop, paletteHeight + 40);
+    FrameLeft = std::max(FrameLeft, 173);
+}
+
+void Window_Document::Set_Proportion(int32_t p)
+{
+    Dessin_bloque = true;
+    appliquerProportion(p);
+    Dessin_bloque = false;
+    Dessiner(true, true, true, true);
+    Dessiner(true, true, true, false);
+}
+
+void Window_Document::appliquerProportion(int32_t p)
+{
+    if (p != -1)
+        Proportion_Onglets = p;
+    if (Proportion_Onglets > 900)
+        Proportion_Onglets = 1000;
+    else if (Proportion_Onglets < 100)
+        Proportion_Onglets = 0;
+    const int64_t below = int64_t { FrameHeight } - HauteurBandeau;
+    LigneSeparation
+        = SafeMath::truncateToInt32(static_cast<double>(below * Proportion_Onglets) / 1000.0 + HauteurBandeau);
+    if (Proportion_Onglets > 900)
+        Swap(true);
+    else if (Proportion_Onglets < 100)
+        Swap(false);
+    Onglet_Routage = Proportion_Onglets < 901;
+    Onglet_Schematic = Proportion_Onglets > 99;
+    view->setViewToggles(Onglet_Routage, Onglet_Schematic);
+    layoutCanvases();
+    view->layoutViews();
+    refaire_Ascensseurs(true);
+    refaire_Ascensseurs(false);
+}
+
+// A hidden view keeps no size: it is never drawn.
+void Window_Document::layoutCanvases()
+{
+    const int32_t width = std::max(FrameWidth - LargeurAscenseur, 0);
+    Canvas_L.setSize(Onglet_Visible(true) ? width : 0, Onglet_Visible(true) ? LigneSeparation - 50 : 0);
+    Canvas_R.setSize(Onglet_Visible(false) ? width : 0, Onglet_Visible(false) ? FrameHeight - LigneSeparation - 16 : 0);
+}
+
+QRect Window_Document::canvasRect(bool side) const
+{
+    const int32_t top = side ? HauteurBandeau : LigneSeparation;
+    return QRect(0, top, canvas(side).Width(), canvas(side).Height());
+}
+
+int32_t Window_Document::rowTop(bool side) const
+{
+    return side ? LigneSeparation - HauteurLigne : FrameHeight - HauteurLigne;
+}
+
+void Window_Document::MasquerCanvas(bool routageDown, bool schematicDown)
+{
+    if (routageDown && schematicDown)
+        Set_Proportion(500);
+    else if (routageDown)
+        Set_Proportion(0);
+    else if (schematicDown)
+        Set_Proportion(1000);
+    else
+        Set_Proportion(500);
+}
+
+void Window_Document::Swap(bool side)
+{
+    if (side == coteActif)
+        return;
+    coteActif = side;
+    PaletteBridge* palettes = PaletteBridge::current();
+    if (palettes != nullptr)
+        palettes->Deboutonner();
+    if (side ? Proportion_Onglets < 100 : Proportion_Onglets > 900)
+        Set_Proportion(500);
+    if (palettes != nullptr) {
+        if (Variables::Voir_Fen_Layer)
+            palettes->setLayerPage(side ? 0 : 1);
+        palettes->setToolPage(side ? 0 : 1);
+    }
+}
+
+bool Window_Document::pointVertVisible() const
+{
+    return CurrentAction ? actionAfficherPointVert() : Variables::VoirRondVert;
+}
+
+void Window_Document::DisplayPeripheral(bool side)
+{
+    const Canvas_Etendu& view_ = canvas(side);
+    const int32_t originX = view_.MaPage != nullptr ? view_.MaPage->OrigineX : 0;
+    const int32_t originY = view_.MaPage != nullptr ? view_.MaPage->OrigineY : 0;
+    if (Variables::AfficherCoordonneeXY)
+        view->setCoordinates(side,
+            DisplayCoordonnee(
+                SafeMath::add(SourisX2, -int64_t { originX }), SafeMath::add(SourisY2, -int64_t { originY })));
+    if (!pointVertVisible())
+        return;
+    const QRect area = canvasRect(side);
+    RondVertX = SafeMath::add(ConvertUnitToPix(SourisX2, view_.Zoom(), view_.ScrollX()), area.left() - 2);
+    RondVertY = SafeMath::add(ConvertUnitToPix(SourisY2, view_.Zoom(), view_.ScrollY()), area.top() - 2);
+    view->moveGreenPoint(RondVertX, RondVertY);
+}
+
+QString Window_Document::DisplayCoordonnee(int32_t x, int32_t y)
+{
+    return MethodesGlobales::Afficher_Mesure(x, Variables::MesuresEnPouces, false) + QStringLiteral(" ; ")
+        + MethodesGlobales::Afficher_Mesure(y, Variables::MesuresEnPouces, false);
+}
+
+void Window_Document::Set_Zoom(int32_t zoom, bool side, bool redraw)
+{
+    Canvas_Etendu& view_ = canvas(side);
+    view_.setZoom(zoom);
+    view->setZoomCaption(side, QString::number(view_.Zoom()));
+    refaire_Ascensseurs(side);
+    view_.setScrollX(barH(side).GetValue());
+    view_.setScrollY(barV(side).GetValue());
+    if (redraw)
+        Dessiner(true, true, true, side);
+}
+
+void Window_Document::Zoom_Total(bool side)
+{
+    Dessin_bloque = true;
+    Zoom_AutoCalc(side);
+    canvas(side).setScrollX(0);
+    canvas(side).setScrollY(0);
+    // The bars show the centred page too.
+    refaire_Ascensseurs(side);
+    Dessin_bloque = false;
+    Dessiner(true, true, true, side);
+}
+
+// A hidden view has no size to fit; it keeps its zoom until shown.
+void Window_Document::Zoom_AutoCalc(bool side)
+{
+    if (!Onglet_Visible(side) || MyDocument == nullptr)
+        return;
+    int32_t width = 0;
+    int32_t height = 0;
+    MyDocument->Get_PageSize(width, height, side);
+    const Canvas_Etendu& view_ = canvas(side);
+    const double zx = std::trunc((view_.Width() - 10.0) / width * 12700.0);
+    const double zy = std::trunc((view_.Height() - 10.0) / height * 12700.0);
+    if (std::isnan(zx) || std::isnan(zy) || zx < 1.0 || zy < 1.0) {
+        MethodesGlobales::Erreur(QStringLiteral("Zoom = 0 !"), QString(), 2);
+        return;
+    }
+    Set_Zoom(SafeMath::truncateToInt32(std::min(zx, zy)), side, false);
+}
+
+// The bars hold the centred scroll form, the one their moves write, so a
+// zoom keeps the point at the middle of the view where it was.
+void Window_Document::refaire_Ascensseurs(bool side)
+{
+    Canvas_Etendu& view_ = canvas(side);
+    view_.SetWinMaxMin();
+    const ViewState& state = view_.Layers.View;
+    const int32_t width = view_.MaPage != nullptr ? view_.MaPage->SizeH : 0;
+    const int32_t height = view_.MaPage != nullptr ? view_.MaPage->SizeV : 0;
+    const auto range = [](int32_t low, int32_t high, int32_t size) {
+        const int64_t a = std::min<int64_t>(low, 0);
+        const int64_t b = std::max<int64_t>(high, size);
+        return std::max(std::llabs(a), std::llabs(b)) * 2 + 20000;
+    };
+    const int32_t step = view_.Unite_Pas();
+    TotalesScrollBar& horizontal = barH(side);
+    horizontal.SetSize(int64_t { state.WinXMax } - state.WinXMin, range(state.WinXMin, state.WinXMax, width), step);
+    if (!horizontal.sansCourse())
+        horizontal.SetValue(view_.ScrollXO);
+    TotalesScrollBar& vertical = barV(side);
+    vertical.SetSize(int64_t { state.WinYMax } - state.WinYMin, range(state.WinYMin, state.WinYMax, height), step);
+    if (!vertical.sansCourse())
+        vertical.SetValue(view_.ScrollYO);
+}
+
+void Window_Document::Scroll(int32_t dx, int32_t dy, bool side, bool bars)
+{
+    canvas(side).Scroller(dx, dy);
+    Dessiner(true, true, true, side);
+    if (bars) {
+        barH(side).Scroll(dx);
+        barV(side).Scroll(dy);
+    }
+}
+
+void Window_Document::ChoisirPas(const QString& entry, bool side)
+{
+    view->setGridCaption(side, entry);
+    canvas(side).setUnite_Pas(SafeMath::truncateToInt32(1000.0 * leadingNumber(entry)));
+    Dessiner(true, true, true, side);
+}
+
+double Window_Document::leadingNumber(const QString& entry)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*([-+]?[0-9]*\\.?[0-9]+)"));
+    const QRegularExpressionMatch match = number.match(entry);
+    return match.hasMatch() ? match.captured(1).toDouble() : 0.0;
+}
+
+void Window_Document::ScrollBarChanged(bool side, bool horizontal, int64_t value)
+{
+    const int32_t v = SafeMath::saturate(value);
+    if (horizontal)
+        canvas(side).setScrollX(v);
+    else
+        canvas(side).setScrollY(v);
+    TotalesScrollBar& bar = horizontal ? barH(side) : barV(side);
+    if (bar.Get_NonBloquee())
+        Dessiner(true, true, true, side);
+}
+
+void Window_Document::Dessiner(bool fond, bool doc, bool temp, bool side)
+{
+    if (Dessin_bloque || !Onglet_Visible(side))
+        return;
+    Canvas_Etendu& view_ = canvas(side);
+    const bool grid = side ? Variables::AfficherGrilleSchema : Variables::AfficherGrilleRoutage;
+    const bool dots = side ? Variables::GrilleDePointsSchema : Variables::GrilleDePointsRoutage;
+    if (fond) {
+        view_.DessinerGrille(view_.Unite_Pas(), dots, grid);
+        view_.Afficher_Fond();
+    }
+    if (doc && MyDocument != nullptr) {
+        MyDocument->Dessiner_Objets(view_.Layers);
+        if (!fond)
+            view_.Afficher_Fond();
+        view_.Afficher_Doc();
+    }
+    if (temp && MyDocument != nullptr) {
+        MyDocument->Dessiner_selection(view_.Layers);
+        if (CurrentAction)
+            Action_Dessiner(view_);
+        if (!Drag_EnCours && !Deform_EnCours && Variables::EtatSouris != 0 && !Scroll_Main)
+            Dessiner_SourisRectSelect(0, 0, side);
+    }
+    view->repaintCanvas(side);
+}
+
+void Window_Document::Dessiner_SourisRectSelect(int32_t, int32_t, bool side)
+{
+    Canvas_Etendu& view_ = canvas(side);
+    if (view_.Layers.Graph_Temp.isNull())
+        return;
+    const int32_t zoom = view_.Zoom();
+    const int32_t x1 = ConvertUnitToPix(SourisDwnX, zoom, view_.ScrollX());
+    const int32_t y1 = ConvertUnitToPix(SourisDwnY, zoom, view_.ScrollY());
+    const int32_t x2 = ConvertUnitToPix(SourisX, zoom, view_.ScrollX());
+    const int32_t y2 = ConvertUnitToPix(SourisY, zoom, view_.ScrollY());
+    Graphics port(&view_.Layers.Graph_Temp);
+    port.ForeColor = Variables::Color_RectSelect;
+    port.PenWidth = 1;
+    port.PenHeight = 1;
+    // The rectangle spanned by the two corners, whichever way it was dragged.
+    port.DrawRect(std::min(x1, x2), std::min(y1, y2), SafeMath::saturate(std::llabs(int64_t { x2 } - x1) + 1),
+        SafeMath::saturate(std::llabs(int64_t { y2 } - y1) + 1));
+    port.end();
+}
+
+void Window_Document::FileTags_Export(ByteWriter& stream)
+{
+    for (int32_t value : { FrameLeft, FrameTop, FrameWidth, FrameHeight, Proportion_Onglets })
+        stream.writeInt32(value);
+    for (bool side : { true, false }) {
+        const Canvas_Etendu& view_ = canvas(side);
+        for (int32_t value : { view_.Unite_Pas(), view_.ScrollX(), view_.ScrollY(), view_.Zoom() })
+            stream.writeInt32(value);
+    }
+}
+
+// The zoom is set before the edges, and the edges are placed as stored, so
+// the document shows the area it showed when saved.
+void Window_Document::FileTags_Import(ByteReader& stream)
+{
+    if (stream.remaining() < BlockSize) {
+        MethodesGlobales::Erreur(QStringLiteral("The window settings of this file are damaged."), QString(), 2);
+        return;
+    }
+    std::array<int32_t, 13> values {};
+    for (int32_t& value : values)
+        value = stream.readInt32();
+    const QRect frame(values[0], values[1], values[2], values[3]);
+    if (values[2] > 0 && values[3] > 0 && frame.intersects(EcranDisponible)) {
+        FrameLeft = values[0];
+        FrameTop = values[1];
+        FrameWidth = values[2];
+        FrameHeight = values[3];
+        view->setFrame(FrameLeft, FrameTop, FrameWidth, FrameHeight);
+    }
+    Dessin_bloque = true;
+    appliquerProportion(values[4]);
+    for (bool side : { true, false }) {
+        const int32_t* stored = values.data() + (side ? 5 : 9);
+        Canvas_Etendu& view_ = canvas(side);
+        view_.setUnite_Pas(stored[0]);
+        view_.setZoom(stored[3]);
+        view->setZoomCaption(side, QString::number(view_.Zoom()));
+        view_.setEdges(stored[1], stored[2]);
+        refaire_Ascensseurs(side);
+        view_.setEdges(stored[1], stored[2]);
+    }
+    Dessin_bloque = false;
+    Dessiner(true, true, true, true);
+    Dessiner(true, true, true, false);
+}

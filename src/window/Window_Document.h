@@ -1,0 +1,264 @@
+#pragma once
+
+#include "document/DocumentFileTags.h"
+#include "document/DocumentWindow.h"
+#include "window/Canvas_Etendu.h"
+#include "window/Curseur.h"
+#include "window/TotalesScrollBar.h"
+#include "window/WindowView.h"
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class ActionClass;
+class Class_Document;
+class CursorSink;
+class ZeSuperObjet;
+class ZeSuperPoignee;
+
+// The tool in progress is defined with the tool engine; only that code
+// needs its full type, the deleter included.
+struct ActionClassDeleter {
+    ActionClassDeleter() = default;
+    ActionClassDeleter(std::default_delete<ActionClass>) { }
+    void operator()(ActionClass* action) const;
+};
+
+// The editing window of one document, without widgets: the two views, the
+// split between them, zoom, scrolling, drawing, the view-state block and the
+// state of the tool engine. The Qt window shows it through a WindowView and
+// forwards its events here.
+class Window_Document : public DocumentWindow, public DocumentFileTags {
+public:
+    // Builds the window for the document; the document stores it in its
+    // MyWindow once this returns.
+    explicit Window_Document(Class_Document& doc, WindowView* view = nullptr);
+    ~Window_Document() override;
+    Window_Document(const Window_Document&) = delete;
+    Window_Document& operator=(const Window_Document&) = delete;
+
+    // The widgets that show the window; nullptr drops back to none.
+    void setView(WindowView* view);
+
+    // --- DocumentWindow ---
+    int32_t Get_PasGrille(bool side) const override;
+    void activer_Document() override;
+    void setTitle(const QString& title) override;
+    void setCanvasPage(bool side, ClassPage* page) override;
+    void Close() override;
+    bool Onglet_Visible(bool side) const override;
+    void RedessinerRoutage() override;
+    void Dessiner(bool fond, bool doc, bool temp, bool side) override;
+    bool CoteActif() const override { return coteActif; }
+
+    // --- DocumentFileTags ---
+    void FileTags_Export(ByteWriter& stream) override;
+    void FileTags_Import(ByteReader& stream) override;
+
+    // --- Window events ---
+    void Event_Activate();
+    // True keeps the window open.
+    bool Event_CancelClose();
+    bool FermerDocument();
+    void Event_Maximize();
+    // The window's new frame, screen pixels.
+    void Event_Resized(int32_t left, int32_t top, int32_t width, int32_t height);
+    void Event_MouseMove();
+    // Fits the design frame below the tool palette and on the screen.
+    void placerDansEcran(int32_t paletteHeight);
+
+    // The application's closing of a document: True when it stayed open.
+    // Set by the application; until then a window closes freely.
+    static inline std::function<bool(Class_Document&)> fermerDocument;
+    // The main screen, set by the widgets: its available area and full width.
+    static inline QRect EcranDisponible { 0, 0, 1920, 1080 };
+    static inline int32_t LargeurEcran = 1920;
+
+    // --- Split between the views ---
+    void Set_Proportion(int32_t p);
+    // From the two toolbar toggles, as the user left them.
+    void MasquerCanvas(bool routageDown, bool schematicDown);
+    void Swap(bool side);
+    void DisplayPeripheral(bool side);
+    // The read-out text of a point, micrometres.
+    static QString DisplayCoordonnee(int32_t x, int32_t y);
+    // Where the widgets of a view lie, window pixels.
+    QRect canvasRect(bool side) const;
+    int32_t rowTop(bool side) const;
+
+    // --- Zoom, grid step and scrolling ---
+    void Set_Zoom(int32_t zoom, bool side, bool redraw);
+    void Zoom_Total(bool side);
+    void Zoom_AutoCalc(bool side);
+    void refaire_Ascensseurs(bool side);
+    void Scroll(int32_t dx, int32_t dy, bool side, bool bars);
+    // A grid-step menu entry ("2.54 mm = 1/10'"): its leading number in millimetres.
+    void ChoisirPas(const QString& entry, bool side);
+    // The number a menu entry starts with; 0 when none.
+    static double leadingNumber(const QString& entry);
+    // A scroll bar moved by the user, logical value.
+    void ScrollBarChanged(bool side, bool horizontal, int64_t value);
+
+    // --- Controls of the views and the toolbar (Window_Document_Controles.cpp) ---
+    void Zoom_Plus(bool side);
+    void Zoom_Moins(bool side);
+    // A zoom menu entry: its leading number in percent.
+    void ChoisirZoom(const QString& entry, bool side);
+    // The entries of a zoom or grid-step menu of the preferences; entries
+    // whose number is below 1 are left out.
+    static QStringList lignesMenu(const QString& key);
+    // The split handle, window y of the pointer.
+    void Poignee_MouseDown(int32_t y);
+    void Poignee_MouseDrag(int32_t y);
+    void Bouton_Proprietes();
+    void Bouton_Effacer();
+    void Bouton_Dupliquer();
+    void Bouton_Rotation270();
+    void Bouton_Rotation90();
+    void Bouton_MiroirH();
+    void Bouton_MiroirV();
+    void Bouton_Associer();
+    void Bouton_Dissocier();
+
+    // --- Drawing ---
+    void Dessiner_SourisRectSelect(int32_t x, int32_t y, bool side);
+
+    // --- Tool engine (Window_Document_Outils.cpp) ---
+    void Action_Preparer(int32_t code);
+    void Action_suivante(int32_t x, int32_t y);
+    void Action_Automatique(const QString& action);
+    void VerifElec(bool side);
+    void Action_ChangeProperties();
+    void Change_MouseCursor();
+    bool Selection_Cliquer(bool side);
+    void Selection_Translater(int32_t dx, int32_t dy, bool side);
+    void Selectionner_Zone(bool side);
+    bool Selectionner_XY(int32_t x, int32_t y, bool side);
+    void Selection_Desselectionner();
+    bool Attirance_Detecter_Obj(int32_t& x, int32_t& y, bool side);
+    // The pending objects of the tool in progress follow the pointer.
+    void Action_Suivre(int32_t x, int32_t y, int32_t dx, int32_t dy, bool side);
+    // The tool in progress draws its pending objects into the view's overlay.
+    void Action_Dessiner(Canvas_Etendu& canvas);
+    // The step that ends the tool becomes the current one (double click).
+    void Action_Terminer();
+    // Whether the tool in progress shows the green point.
+    bool actionAfficherPointVert() const;
+
+    // --- Menus, keys, context menu, insertion (Window_Document_Commandes.cpp) ---
+    void TraitementCxtMenu(bool side);
+    bool Selection_GetCliqued_Poignee(bool side);
+    void ChercherPotentiel(const QString& name);
+    void AjouterComposant(const QString& path);
+
+    Canvas_Etendu& canvas(bool side) { return side ? Canvas_L : Canvas_R; }
+    const Canvas_Etendu& canvas(bool side) const { return side ? Canvas_L : Canvas_R; }
+    TotalesScrollBar& barH(bool side) { return side ? ScrollBar_LH : ScrollBar_RH; }
+    TotalesScrollBar& barV(bool side) { return side ? ScrollBar_LV : ScrollBar_RV; }
+    void focusCanvas(bool side) { view->focusCanvas(side); }
+    // The document, or nullptr once it has gone.
+    Class_Document* document() const { return MyDocument; }
+
+    // Layout in window pixels, as Set_Proportion left it.
+    static constexpr int32_t HauteurBandeau = 32;
+    static constexpr int32_t HauteurLigne = 16;
+    static constexpr int32_t LargeurAscenseur = 16;
+    int32_t LigneSeparation = 0;
+    int32_t FrameLeft = 0;
+    int32_t FrameTop = 0;
+    int32_t FrameWidth = 627;
+    int32_t FrameHeight = 696;
+
+    // --- Fields of the window ---
+    int32_t Proportion_Onglets = 500;
+    Class_Document* MyDocument = nullptr;
+    int32_t SourisDwnX = 0;
+    int32_t SourisDwnY = 0;
+    int32_t SourisX = 0;
+    int32_t SourisY = 0;
+    int32_t SourisX2 = 0;
+    int32_t SourisY2 = 0;
+    std::unique_ptr<ActionClass, ActionClassDeleter> CurrentAction;
+    int32_t DerniereAction = 0;
+    bool Drag_EnCours = false;
+    bool CoteSurvole = false;
+    bool Deform_EnCours = false;
+    ZeSuperPoignee* Poignee_Tempo = nullptr;
+    QString LastComponentPath;
+    int32_t LastYBoutonRsz = 0;
+    bool Scroll_Main = false;
+    QString NextText;
+    QString WinName = QStringLiteral("WindowDocument");
+    bool HasBeenMaximize = false;
+    bool Dessin_bloque = false;
+    // Green point, window pixels; off the visible area until first placed.
+    int32_t RondVertX = -20;
+    int32_t RondVertY = 17;
+    bool Onglet_Schematic = true;
+    bool Onglet_Routage = true;
+
+    Canvas_Etendu Canvas_L;
+    Canvas_Etendu Canvas_R;
+    TotalesScrollBar ScrollBar_LH;
+    TotalesScrollBar ScrollBar_LV;
+    TotalesScrollBar ScrollBar_RH;
+    TotalesScrollBar ScrollBar_RV;
+
+private:
+    void appliquerProportion(int32_t p);
+    void layoutCanvases();
+    bool pointVertVisible() const;
+
+    bool coteActif = false;
+    WindowView defaultView;
+    WindowView* view = &defaultView;
+
+    // --- Tool engine, further (Window_Document_Outils.cpp and the files beside it) ---
+public:
+    // Arms a delayed action collecting clicks (1 or 2) points in the active
+    // view and shows the prompt as given; side is not used.
+    void ActionRetardee_Preparer(int32_t code, int32_t clicks, const QString& prompt, bool side);
+    void ActionImmediate(int32_t code, const std::vector<int32_t>& points, bool side) override;
+    // Arms the tool placing one text and answers the text it shows; a text
+    // ending in "#++" places its number and prepares the next.
+    QString Action_Prep_TextAutoIncrement(const QString& text);
+    // Return and Enter: the tool ends at its current step; a delayed action
+    // is cancelled instead.
+    void Action_Finir();
+    // Space: as Return, then the last tool is armed again unless a tool
+    // still runs.
+    void Action_Repeter();
+    // Places objects of a component in the view side by themselves, when
+    // that view is hidden (automatic placement).
+    void Placer_Composant_Auto(std::vector<std::unique_ptr<ZeSuperObjet>>& objets, bool side);
+
+    // Where the pointer shape goes; the Qt window sets it.
+    CursorSink* Curseurs = nullptr;
+    // The shape last chosen by Change_MouseCursor.
+    Curseur CurseurActuel = Curseur::Normal;
+
+private:
+    void Action_Suivante_Fin();
+    void Action_suivante_AjouterPoint(int32_t x, int32_t y);
+    void etapeAutreVue(int32_t x, int32_t y);
+    // Hands the surviving pending objects over; the snapshot and the
+    // modified flag only when there is one.
+    void confierObjets();
+    void reprendreSiRepeter(bool repeter);
+    ActionClass& nouvelOutil();
+    void outilDessin(int32_t code);
+    void outilTexte(int32_t code);
+    void outilBus();
+    void outilLien();
+    void outilPastille();
+    void outilComposant();
+    void placerOrigine();
+    bool outilDessinConnu(int32_t code) const;
+    void montrer(const QString& message) const;
+};

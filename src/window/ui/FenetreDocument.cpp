@@ -1,0 +1,327 @@
+#include "window/ui/FenetreDocument.h"
+
+#include "core/LANGAGE.h"
+#include "core/Variables.h"
+#include "document/Class_Document.h"
+#include "document/DocumentWindowFactory.h"
+#include "document/Documents.h"
+#include "window/Window_Document.h"
+#include "window/ui/CanvasWidget.h"
+#include "window/ui/ScrollBarAdapter.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QToolButton>
+
+namespace {
+
+int rowIndex(bool side)
+{
+    return side ? 0 : 1;
+}
+
+} // namespace
+
+FenetreDocument::FenetreDocument(Class_Document& document)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setMinimumSize(444, 300);
+    setMaximumSize(32000, 32000);
+    setWindowTitle(QStringLiteral("Sans_titre"));
+    if (installMenuBar)
+        installMenuBar(*this);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        Window_Document::EcranDisponible = screen->availableGeometry();
+        Window_Document::LargeurEcran = screen->geometry().width();
+    }
+    modele = std::make_unique<Window_Document>(document);
+    surface = new QWidget(this);
+    surface->setAutoFillBackground(true);
+    surface->setPalette(QPalette(Qt::white));
+    setCentralWidget(surface);
+    buildToolbar();
+    buildView(true);
+    buildView(false);
+    poignee = new QFrame(surface);
+    poignee->setFixedSize(5, 5);
+    poignee->setStyleSheet(QStringLiteral("background: black; border-radius: 2px;"));
+    poignee->setCursor(Qt::SizeVerCursor);
+    poignee->installEventFilter(this);
+    rondVert = new QFrame(surface);
+    rondVert->setFixedSize(5, 5);
+    rondVert->setStyleSheet(QStringLiteral("background: #00ff00; border: 1px solid black; border-radius: 2px;"));
+    rondVert->setAttribute(Qt::WA_TransparentForMouseEvents);
+    rondVert->move(modele->RondVertX, modele->RondVertY);
+    modele->placerDansEcran(0);
+    modele->setView(this);
+    setFrame(modele->FrameLeft, modele->FrameTop, modele->FrameWidth, modele->FrameHeight);
+    surface->installEventFilter(this);
+    setViewToggles(modele->Onglet_Routage, modele->Onglet_Schematic);
+    for (bool side : { true, false })
+        setZoomCaption(side, QString::number(modele->canvas(side).Zoom()));
+    layoutViews();
+}
+
+// The widgets go before the model they show.
+FenetreDocument::~FenetreDocument()
+{
+    delete surface;
+    surface = nullptr;
+    modele.reset();
+}
+
+void FenetreDocument::buildToolbar()
+{
+    ongletSchematic = toolButton(QStringLiteral("SCH"), QString(), 0);
+    ongletRoutage = toolButton(QStringLiteral("PCB"), QString(), 31);
+    for (QToolButton* toggle : { ongletSchematic, ongletRoutage }) {
+        toggle->setCheckable(true);
+        connect(toggle, &QToolButton::clicked, this,
+            [this] { modele->MasquerCanvas(ongletRoutage->isChecked(), ongletSchematic->isChecked()); });
+    }
+    struct Command {
+        const char* caption;
+        QString description;
+        int32_t left;
+        void (Window_Document::*handler)();
+    };
+    const Command commands[] = {
+        { "\u270E", LANGAGE::Langue(QStringLiteral("Edit properties"), QStringLiteral("WindowDocument")), 67,
+            &Window_Document::Bouton_Proprietes },
+        { "\u2715", LANGAGE::Langue(QStringLiteral("Clear selection"), QStringLiteral("WindowDocument")), 98,
+            &Window_Document::Bouton_Effacer },
+        { "\u2750", LANGAGE::Langue(QStringLiteral("Duplicate selection"), QStringLiteral("WindowDocument")), 129,
+            &Window_Document::Bouton_Dupliquer },
+        { "\u21BB", LANGAGE::Langue(QStringLiteral("Rotate selection of -90°"), QStringLiteral("WindowDocument")), 165,
+            &Window_Document::Bouton_Rotation270 },
+        { "\u21BA", LANGAGE::Langue(QStringLiteral("Rotate selection of +90°"), QStringLiteral("WindowDocument")), 196,
+            &Window_Document::Bouton_Rotation90 },
+        { "\u21C6", LANGAGE::Langue(QStringLiteral("Horizontal miror"), QStringLiteral("WindowDocument")), 227,
+            &Window_Document::Bouton_MiroirH },
+        { "\u21C5", LANGAGE::Langue(QStringLiteral("Vertical miror"), QStringLiteral("WindowDocument")), 258,
+            &Window_Document::Bouton_MiroirV },
+        { "\u2295", LANGAGE::Langue(QStringLiteral("Associate selection"), QStringLiteral("WindowDocument")), 294,
+            &Window_Document::Bouton_Associer },
+        { "\u2296", LANGAGE::Langue(QStringLiteral("Dissociate selection"), QStringLiteral("WindowDocument")), 325,
+            &Window_Document::Bouton_Dissocier },
+    };
+    for (const Command& command : commands) {
+        QToolButton* button = toolButton(QString::fromUtf8(command.caption), command.description, command.left);
+        const auto handler = command.handler;
+        connect(button, &QToolButton::clicked, this, [this, handler] { (modele.get()->*handler)(); });
+    }
+}
+
+QToolButton* FenetreDocument::toolButton(const QString& caption, const QString& description, int32_t left)
+{
+    auto* button = new QToolButton(surface);
+    button->setText(caption);
+    button->setToolTip(description);
+    button->setGeometry(left, 0, 32, 32);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+void FenetreDocument::buildView(bool side)
+{
+    Window_Document& window = *modele;
+    CanvasWidget*& canvas = side ? canvasL : canvasR;
+    canvas = new CanvasWidget(window.canvas(side), surface);
+    ViewRow& row = rows[rowIndex(side)];
+    const auto rowButton = [this](const QString& caption) {
+        auto* button = new QToolButton(surface);
+        button->setText(caption);
+        button->setFocusPolicy(Qt::NoFocus);
+        QFont font = button->font();
+        font.setPointSize(9);
+        button->setFont(font);
+        return button;
+    };
+    row.coordinates = rowButton(QString());
+    row.step = rowButton(LANGAGE::Langue(QStringLiteral("Pas"), QStringLiteral("WindowDocument")));
+    row.zoom = rowButton(LANGAGE::Langue(QStringLiteral("Zoom"), QStringLiteral("WindowDocument")));
+    row.zoomOut = rowButton(QStringLiteral("-"));
+    row.zoomIn = rowButton(QStringLiteral("+"));
+    fillMenu(*row.step, side ? "MenuPasSCH" : "MenuPasPCB", false, side);
+    fillMenu(*row.zoom, side ? "MenuZoomSCH" : "MenuZoomPCB", true, side);
+    connect(row.zoomOut, &QToolButton::clicked, this, [this, side] { modele->Zoom_Moins(side); });
+    connect(row.zoomIn, &QToolButton::clicked, this, [this, side] { modele->Zoom_Plus(side); });
+    row.horizontal = new ScrollBarAdapter(window.barH(side), Qt::Horizontal, surface);
+    row.vertical = new ScrollBarAdapter(window.barV(side), Qt::Vertical, surface);
+}
+
+void FenetreDocument::fillMenu(QToolButton& button, const char* key, bool zoom, bool side)
+{
+    auto* menu = new QMenu(&button);
+    for (const QString& entry : Window_Document::lignesMenu(QString::fromLatin1(key))) {
+        menu->addAction(entry, this, [this, entry, zoom, side] {
+            if (zoom)
+                modele->ChoisirZoom(entry, side);
+            else
+                modele->ChoisirPas(entry, side);
+        });
+    }
+    button.setMenu(menu);
+    button.setPopupMode(QToolButton::InstantPopup);
+}
+
+void FenetreDocument::setFrame(int32_t left, int32_t top, int32_t width, int32_t height)
+{
+    if (isMaximized())
+        showNormal();
+    const int32_t bar = menuBar() != nullptr && menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0;
+    setGeometry(left, top, width, height + bar);
+}
+
+void FenetreDocument::setTitle(const QString& title)
+{
+    setWindowTitle(title);
+}
+
+void FenetreDocument::show()
+{
+    QMainWindow::show();
+}
+
+void FenetreDocument::closeWindow()
+{
+    if (closing)
+        return;
+    closing = true;
+    hide();
+    deleteLater();
+}
+
+void FenetreDocument::layoutViews()
+{
+    placeView(true);
+    placeView(false);
+    const Window_Document& window = *modele;
+    poignee->move(window.FrameWidth - 10, window.LigneSeparation - 11);
+    poignee->raise();
+    rondVert->raise();
+}
+
+void FenetreDocument::placeView(bool side)
+{
+    const Window_Document& window = *modele;
+    const bool visible = window.Onglet_Visible(side);
+    const QRect area = window.canvasRect(side);
+    const int32_t rowTop = window.rowTop(side);
+    const int32_t right = window.FrameWidth - Window_Document::LargeurAscenseur;
+    CanvasWidget* canvas = canvasWidget(side);
+    canvas->setGeometry(area);
+    ViewRow& row = rows[rowIndex(side)];
+    row.vertical->setGeometry(right, area.top(), Window_Document::LargeurAscenseur, area.height());
+    row.coordinates->setGeometry(0, rowTop, 93, 16);
+    row.step->setGeometry(92, rowTop, 45, 16);
+    row.zoom->setGeometry(136, rowTop, 45, 16);
+    row.zoomOut->setGeometry(180, rowTop, 16, 16);
+    row.zoomIn->setGeometry(194, rowTop, 16, 16);
+    row.horizontal->setGeometry(208, rowTop, std::max(right - 208, 0), 16);
+    for (QWidget* control : std::initializer_list<QWidget*> {
+             canvas, row.vertical, row.coordinates, row.step, row.zoom, row.zoomOut, row.zoomIn, row.horizontal })
+        control->setVisible(visible);
+}
+
+void FenetreDocument::repaintCanvas(bool side)
+{
+    canvasWidget(side)->update();
+}
+
+void FenetreDocument::setZoomCaption(bool side, const QString& caption)
+{
+    rows[rowIndex(side)].zoom->setText(caption);
+}
+
+void FenetreDocument::setGridCaption(bool side, const QString& caption)
+{
+    rows[rowIndex(side)].step->setText(caption);
+}
+
+void FenetreDocument::setCoordinates(bool side, const QString& text)
+{
+    rows[rowIndex(side)].coordinates->setText(text);
+}
+
+void FenetreDocument::moveGreenPoint(int32_t left, int32_t top)
+{
+    rondVert->move(left, top);
+}
+
+void FenetreDocument::setViewToggles(bool board, bool schematic)
+{
+    ongletRoutage->setChecked(board);
+    ongletSchematic->setChecked(schematic);
+}
+
+void FenetreDocument::focusCanvas(bool side)
+{
+    canvasWidget(side)->setFocus(Qt::MouseFocusReason);
+}
+
+bool FenetreDocument::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && !closing)
+        modele->Event_Activate();
+    return QMainWindow::event(event);
+}
+
+void FenetreDocument::closeEvent(QCloseEvent* event)
+{
+    if (closing || !modele->Event_CancelClose()) {
+        event->accept();
+        closeWindow();
+        return;
+    }
+    event->ignore();
+}
+
+void FenetreDocument::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange && isMaximized())
+        modele->Event_Maximize();
+    QMainWindow::changeEvent(event);
+}
+
+void FenetreDocument::moveEvent(QMoveEvent* event)
+{
+    modele->FrameLeft = geometry().x();
+    modele->FrameTop = geometry().y();
+    QMainWindow::moveEvent(event);
+}
+
+void FenetreDocument::reportFrame()
+{
+    if (closing)
+        return;
+    modele->Event_Resized(geometry().x(), geometry().y(), surface->width(), surface->height());
+}
+
+bool FenetreDocument::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == surface && event->type() == QEvent::Resize) {
+        reportFrame();
+    } else if (watched == poignee && event->type() == QEvent::MouseButtonPress) {
+        modele->Poignee_MouseDown(surface->mapFromGlobal(QCursor::pos()).y());
+        return true;
+    } else if (watched == poignee && event->type() == QEvent::MouseMove) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        modele->Poignee_MouseDrag(poignee->mapTo(surface, mouse->position().toPoint()).y());
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void installDocumentWindowFactory()
+{
+    DocumentWindowFactory::install([](Class_Document& document) -> DocumentWindow* {
+        auto* window = new FenetreDocument(document);
+        return &window->model();
+    });
+}

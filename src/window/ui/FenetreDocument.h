@@ -1,0 +1,89 @@
+#pragma once
+
+#include "window/WindowView.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class CanvasWidget;
+class Class_Document;
+class QFrame;
+class QLabel;
+class QToolButton;
+class ScrollBarAdapter;
+class Window_Document;
+
+// The document window on screen: the two views with their scroll bars and
+// rows of view controls, the split handle, the green point and the toolbar.
+// Everything it shows comes from its Window_Document; every event goes
+// there.
+class FenetreDocument : public QMainWindow, public WindowView {
+    Q_OBJECT
+public:
+    explicit FenetreDocument(Class_Document& document);
+    ~FenetreDocument() override;
+
+    Window_Document& model() { return *modele; }
+    CanvasWidget* canvasWidget(bool side) const { return side ? canvasL : canvasR; }
+
+    // Puts the application's menu bar into each new document window; until
+    // the application sets it, a document window has no menu bar.
+    static inline std::function<void(QMainWindow&)> installMenuBar;
+
+    // --- WindowView ---
+    void setFrame(int32_t left, int32_t top, int32_t width, int32_t height) override;
+    void setTitle(const QString& title) override;
+    void show() override;
+    void closeWindow() override;
+    void layoutViews() override;
+    void repaintCanvas(bool side) override;
+    void setZoomCaption(bool side, const QString& caption) override;
+    void setGridCaption(bool side, const QString& caption) override;
+    void setCoordinates(bool side, const QString& text) override;
+    void moveGreenPoint(int32_t left, int32_t top) override;
+    void setViewToggles(bool board, bool schematic) override;
+    void focusCanvas(bool side) override;
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct ViewRow {
+        QToolButton* coordinates = nullptr;
+        QToolButton* step = nullptr;
+        QToolButton* zoom = nullptr;
+        QToolButton* zoomOut = nullptr;
+        QToolButton* zoomIn = nullptr;
+        ScrollBarAdapter* horizontal = nullptr;
+        ScrollBarAdapter* vertical = nullptr;
+    };
+
+    void buildToolbar();
+    void buildView(bool side);
+    QToolButton* toolButton(const QString& caption, const QString& description, int32_t left);
+    void fillMenu(QToolButton& button, const char* key, bool zoom, bool side);
+    void placeView(bool side);
+    void reportFrame();
+
+    std::unique_ptr<Window_Document> modele;
+    QWidget* surface = nullptr;
+    CanvasWidget* canvasL = nullptr;
+    CanvasWidget* canvasR = nullptr;
+    std::array<ViewRow, 2> rows {};
+    QToolButton* ongletSchematic = nullptr;
+    QToolButton* ongletRoutage = nullptr;
+    QFrame* poignee = nullptr;
+    QFrame* rondVert = nullptr;
+    bool closing = false;
+};
+
+// Makes every document built with a window get one of these.
+void installDocumentWindowFactory();

@@ -1,0 +1,241 @@
+#include "AppTestState.h"
+#include "QtPrinters.h"
+
+#include "platform/ByteWriter.h"
+#include "platform/Files.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Documents : public ::testing::Test {
+protected:
+    // A file of the current format at the test folder's path name.
+    QString writeDocument(const QString& name, const QByteArray& bytes = AppTestState::emptyDocumentFile())
+    {
+        app.core.data.write(name, bytes);
+        return app.core.data.file(name);
+    }
+
+    static QByteArray withHead(const QString& head, const QByteArray& writtenFile)
+    {
+        ByteWriter out;
+        out.writeString(head);
+        return out.bytes() + writtenFile.mid(1 + 37);
+    }
+
+    // n documents, each modified and saved at its own path when saved is set.
+    void openModified(int n, bool saved)
+    {
+        for (int i = 0; i < n; ++i) {
+            App::NouveauDocument();
+            Class_Document* document = OpenDocuments::current();
+            if (saved)
+                document->CheminFichier = app.core.data.file(QStringLiteral("doc%1.OND").arg(i));
+            document->Modifie = true;
+        }
+    }
+
+    AppTestState app;
+};
+
+} // namespace
+
+TEST_F(Documents, NewDocumentsAreNumberedFromZeroAndBecomeCurrent)
+{
+    for (int i = 0; i < 3; ++i)
+        App::NouveauDocument();
+    EXPECT_EQ(AppTestState::documentNames(), QStringList({ "Untitled 0", "Untitled 1", "Untitled 2" }));
+    EXPECT_EQ(OpenDocuments::current(), OpenDocuments::at(2));
+    EXPECT_EQ(app.status.current, QStringLiteral("A new document…"));
+}
+
+TEST_F(Documents, OpenByHeaderVersion)
+{
+    Class_Document old;
+    old.PageL = std::make_unique<ClassPage>(400, 300, 20, 10, true, QStringLiteral("old"));
+    struct Case {
+        QString head;
+        QStringList documents; // open afterwards
+        bool keepsPath;
+        std::string reported;
+    };
+    const std::vector<Case> cases {
+        { "Document ONDES format 4.0 ONDS - ONDS", { "file.OND" }, true, "" },
+        { "Document ONDES format 3.0 ONDS - ONDS", { "file.OND_V4" }, false, "" },
+        { "ONDES_1.7", { "file.OND" }, false, "2 : Can't open V2 document\n" },
+        { "Some text", {}, false, "2 : Bad file version\u00A0!\rFile version : Some text\n" },
+    };
+    for (const Case& c : cases) {
+        AppTestState fresh;
+        fresh.core.data.write(QStringLiteral("file.OND"), withHead(c.head, old.Fichier_Contenu()));
+        const QString path = fresh.core.data.file(QStringLiteral("file.OND"));
+        EXPECT_TRUE(App::OuvrirDocument(path, nullptr, true)) << c.head.toStdString();
+        EXPECT_EQ(AppTestState::documentNames(), c.documents) << c.head.toStdString();
+        EXPECT_EQ(fresh.errors.reported(), c.reported) << c.head.toStdString();
+        if (!c.documents.isEmpty()) {
+            EXPECT_EQ(OpenDocuments::at(0)->CheminFichier, c.keepsPath ? path : QString()) << c.head.toStdString();
+        }
+    }
+}
+
+TEST_F(Documents, AConvertedFileHasItsSchematicPageScaled)
+{
+    Class_Document old;
+    old.PageL = std::make_unique<ClassPage>(400, 300, 20, 10, true, QStringLiteral("old"));
+    const QString path = writeDocument(QStringLiteral("old.OND"),
+        withHead(QStringLiteral("Document ONDES format 3.0 ONDS - ONDS"), old.Fichier_Contenu()));
+    App::OuvrirDocument(path, nullptr, false);
+    ASSERT_EQ(OpenDocuments::count(), 1);
+    EXPECT_EQ(OpenDocuments::at(0)->PageL->SizeH, 200000);
+}
+
+TEST_F(Documents, TheOpenedPathIsTheLastOpenedOne)
+{
+    Variables::Preferences = std::make_unique<Classe_Preference>(QStringLiteral("ONDES 4 Prefs"));
+    const QString path = writeDocument(QStringLiteral("a.OND"));
+    App::OuvrirDocument(path, nullptr, true);
+    EXPECT_EQ(Variables::Preferences->Val_Read(
+                  QStringLiteral("LastDocuments"), QStringLiteral("Last Open Doc Path"), QString()),
+        path);
+}
+
+TEST_F(Documents, AMissingOrUnreadableFileIsReportedOnceAndLeavesNoDocument)
+{
+    App::NouveauDocument();
+    app.core.data.write(QStringLiteral("folder.OND/inside"), "x");
+    for (const QString& name : { QStringLiteral("gone.OND"), QStringLiteral("folder.OND") }) {
+        app.errors.shown.clear();
+        EXPECT_FALSE(App::OuvrirDocument(app.core.data.file(name), nullptr, true));
+        EXPECT_EQ(app.errors.reported(), "2 : This document cannot be open\u00A0!\n") << name.toStdString();
+        EXPECT_EQ(AppTestState::documentNames(), QStringList({ "Untitled 0" })) << name.toStdString();
+    }
+    app.errors.shown.clear();
+    app.dialogs.openPath = app.core.data.file(QStringLiteral("gone.OND"));
+    App::_FichierOuvrir_Action();
+    EXPECT_EQ(app.errors.reported(), "2 : This document cannot be open\u00A0!\n");
+}
+
+TEST_F(Documents, ADamagedBodyClosesOnlyTheDocumentBeingRead)
+{
+    openModified(1, false);
+    const QString path = writeDocument(QStringLiteral("bad.OND"), AppTestState::emptyDocumentFile().left(60));
+    EXPECT_TRUE(App::OuvrirDocument(path, nullptr, true));
+    EXPECT_EQ(AppTestState::documentNames(), QStringList({ "Untitled 0" }));
+    EXPECT_TRUE(app.dialogs.asked.isEmpty());
+    EXPECT_EQ(app.errors.shown.back(), std::pair(QStringLiteral("Error in reading file."), 2));
+    EXPECT_EQ(Variables::AnciensDocs, QStringList({ path }));
+}
+
+TEST_F(Documents, CloseAsksOnlyForAModifiedDocument)
+{
+    struct Case {
+        QString answer;
+        bool modified;
+        bool stays;
+        bool written;
+    };
+    for (const Case& c : std::vector<Case> { { "Save", true, false, true }, { "DonTSave", true, false, false },
+             { "Cancel", true, true, false }, { "", false, false, false } }) {
+        AppTestState fresh;
+        fresh.dialogs.answers << c.answer;
+        fresh.saveDialog.path = fresh.core.data.file(QStringLiteral("kept.OND"));
+        App::NouveauDocument();
+        Class_Document* document = OpenDocuments::current();
+        document->CheminFichier = fresh.core.data.file(QStringLiteral("kept.OND"));
+        document->Modifie = c.modified;
+        EXPECT_EQ(App::FermerDocument(0), c.stays) << c.answer.toStdString();
+        EXPECT_EQ(OpenDocuments::count(), c.stays ? 1 : 0) << c.answer.toStdString();
+        EXPECT_EQ(fresh.dialogs.asked, c.modified ? QStringList({ "Untitled 0" }) : QStringList())
+            << c.answer.toStdString();
+        EXPECT_EQ(Files::exists(fresh.core.data.file(QStringLiteral("kept.OND"))), c.written) << c.answer.toStdString();
+        EXPECT_EQ(Variables::AnciensDocs,
+            c.stays ? QStringList() : QStringList({ fresh.core.data.file(QStringLiteral("kept.OND")) }))
+            << c.answer.toStdString();
+    }
+}
+
+TEST_F(Documents, ASaveWhoseDialogIsCancelledKeepsTheDocumentOpen)
+{
+    app.dialogs.answers << QStringLiteral("Save");
+    openModified(1, false);
+    EXPECT_TRUE(App::FermerDocument(0));
+    EXPECT_EQ(OpenDocuments::count(), 1);
+    EXPECT_TRUE(OpenDocuments::at(0)->Modifie);
+}
+
+TEST_F(Documents, ClosingTheCurrentDocumentLeavesNoCurrentDocument)
+{
+    App::NouveauDocument();
+    App::NouveauDocument();
+    App::FermerDocument(1);
+    EXPECT_EQ(OpenDocuments::current(), nullptr);
+    EXPECT_EQ(AppTestState::documentNames(), QStringList({ "Untitled 0" }));
+    Class_Document outsider;
+    EXPECT_FALSE(App::FermerDocument(outsider));
+}
+
+TEST_F(Documents, QuitStopsAtACancelAndWritesNothing)
+{
+    Variables::Preferences = std::make_unique<Classe_Preference>(QStringLiteral("ONDES 4 Prefs"));
+    openModified(3, true);
+    app.dialogs.answers << QStringLiteral("DonTSave") << QStringLiteral("Cancel");
+    EXPECT_TRUE(App::_FichierQuitter_Action());
+    EXPECT_EQ(AppTestState::documentNames(), QStringList({ "Untitled 1", "Untitled 2" }));
+    EXPECT_EQ(app.dialogs.asked, QStringList({ "Untitled 0", "Untitled 1" }));
+    EXPECT_TRUE(app.core.prefsFile().isEmpty());
+}
+
+TEST_F(Documents, QuitWithNothingModifiedWritesTheSettings)
+{
+    Variables::Preferences = std::make_unique<Classe_Preference>(QStringLiteral("ONDES 4 Prefs"));
+    App::NouveauDocument();
+    EXPECT_FALSE(App::_FichierQuitter_Action());
+    EXPECT_EQ(OpenDocuments::count(), 0);
+    EXPECT_TRUE(app.core.prefsFile().startsWith("ONDES 4 Prefs"));
+}
+
+TEST_F(Documents, SaveAndCloseAllAsksEveryDocumentAndKeepsACancelledOneAsItWas)
+{
+    App::NouveauDocument();
+    App::NouveauDocument();
+    app.dialogs.answers << QStringLiteral("DonTSave") << QStringLiteral("DonTSave");
+    App::_FichierFermeretEnregistrerTout_Action();
+    EXPECT_EQ(app.dialogs.asked, QStringList({ "Untitled 0", "Untitled 1" }));
+    EXPECT_EQ(OpenDocuments::count(), 0);
+
+    app.dialogs.asked.clear();
+    for (int i = 0; i < 3; ++i)
+        App::NouveauDocument();
+    App::_FichierFermeretEnregistrerTout_Action();
+    EXPECT_EQ(app.dialogs.asked, QStringList({ "Untitled 2", "Untitled 2", "Untitled 2" }));
+    EXPECT_EQ(OpenDocuments::count(), 3);
+    EXPECT_FALSE(OpenDocuments::at(0)->Modifie);
+    EXPECT_EQ(OpenDocuments::current(), nullptr);
+}
+
+TEST_F(Documents, AClosedDocumentBecomesTheNewestRecentDocument)
+{
+    Variables::AnciensDocs = { QStringLiteral("/a.OND"), QStringLiteral("/b.OND") };
+    App::NouveauDocument();
+    OpenDocuments::current()->CheminFichier = QStringLiteral("/a.OND");
+    App::NouveauDocument(); // never saved: adds nothing
+    App::FermerDocument(1);
+    App::FermerDocument(0);
+    EXPECT_EQ(Variables::AnciensDocs, QStringList({ "/b.OND", "/a.OND" }));
+}
+
+TEST_F(Documents, ARecentDocumentWhoseFileIsGoneLeavesTheList)
+{
+    const QString kept = writeDocument(QStringLiteral("kept.OND"));
+    const QString gone = app.core.data.file(QStringLiteral("gone.OND"));
+    Variables::AnciensDocs = { gone, kept };
+    App::_FichierAnciens_Action(0);
+    EXPECT_EQ(app.errors.reported(), "2 : This document cannot be open\u00A0!\r" + gone.toStdString() + "\n");
+    EXPECT_EQ(Variables::AnciensDocs, QStringList({ kept }));
+    EXPECT_EQ(OpenDocuments::count(), 0);
+    App::_FichierAnciens_Action(0);
+    EXPECT_EQ(AppTestState::documentNames(), QStringList({ "kept.OND" }));
+    App::_FichierAnciens_Action(5);
+    EXPECT_EQ(OpenDocuments::count(), 1);
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "CoreTestState.h"
+#include "GlobalsGuard.h"
+#include "app/App.h"
+#include "app/AppDialogs.h"
+#include "app/AppHooks.h"
+#include "app/AppPlatformServices.h"
+#include "app/Menu.h"
+#include "app/OpenDocuments.h"
+#include "board/Polices.h"
+#include "core/PageCatalogue.h"
+#include "document/Class_Document.h"
+#include "document/SaveDialog.h"
+
+#include <QStringList>
+
+// Answers the save-changes questions from a script ("Cancel" once it runs
+// out) and the open dialog with a set path.
+class ScriptedDialogs : public AppDialogs {
+public:
+    ScriptedDialogs() { AppDialogs::install(this); }
+    ~ScriptedDialogs() override { AppDialogs::install(nullptr); }
+
+    QString saveChanges(const QString& name) override
+    {
+        asked << name;
+        return answers.isEmpty() ? QStringLiteral("Cancel") : answers.takeFirst();
+    }
+    QString openDocumentPath() override { return openPath; }
+
+    QStringList answers;
+    QStringList asked;
+    QString openPath;
+};
+
+// Answers every save dialog with a set path (empty: cancelled).
+class ScriptedSaveDialog : public SaveDialog {
+public:
+    ScriptedSaveDialog() { SaveDialog::install(this); }
+    ~ScriptedSaveDialog() override { SaveDialog::install(nullptr); }
+    QString askPlain(const QString&) override { return path; }
+    QString ask(const QString&, const QString&, const QString&, const QString&) override { return path; }
+
+    QString path;
+};
+
+// The state of a program that has just started, with the application's
+// menu handlers bound, no document open, no other window, the questions
+// scripted and every hook recording its call in log.
+class AppTestState {
+public:
+    AppTestState()
+    {
+        reset();
+        App::ApplicationAddMenuHandlers(Menu::shared());
+        AppHooks& hooks = AppHooks::get();
+        const auto record = [this](const char* name) { return [this, name] { log << QString::fromLatin1(name); }; };
+        hooks.showAbout = record("About");
+        hooks.showToolPalette = record("ToolPalette");
+        hooks.showLayersPalette = record("LayersPalette");
+        hooks.showSizesPalette = record("SizesPalette");
+        hooks.showDocumentsPalette = record("DocumentsPalette");
+        hooks.showNetsPalette = record("NetsPalette");
+        hooks.showFindPalette = record("FindPalette");
+        hooks.refreshDocumentsPalette = record("RefreshDocumentsPalette");
+        hooks.newComponentBrowser = record("ComponentBrowser");
+        hooks.showPreferences = record("Preferences");
+        hooks.showExport = record("Export");
+        hooks.showPrint = record("Print");
+        hooks.showScriptWindow = record("ScriptWindow");
+    }
+
+    ~AppTestState() { reset(); }
+
+    // The names of the open documents, in order.
+    static QStringList documentNames()
+    {
+        QStringList names;
+        for (int i = 0; i < OpenDocuments::count(); ++i)
+            names << OpenDocuments::at(i)->NomDocument;
+        return names;
+    }
+
+    // A document file of the current format, empty, at path.
+    static QByteArray emptyDocumentFile()
+    {
+        Class_Document document;
+        return document.Fichier_Contenu();
+    }
+
+    CoreTestState core;
+    RecordingErrorDisplay errors;
+    RecordingStatusLine status;
+    ScriptedDialogs dialogs;
+    ScriptedSaveDialog saveDialog;
+    QStringList log;
+
+private:
+    static void reset()
+    {
+        while (OpenDocuments::count() > 0)
+            OpenDocuments::take(OpenDocuments::count() - 1);
+        OpenDocuments::setCurrent(nullptr);
+        AppHooks::clear();
+        AppPlatformServices::clearExitRequest();
+        Variables::NumNouvDoc = 0;
+        Variables::DocAtStart = 0;
+        Variables::NavDocument = false;
+        Variables::Voir_Fen_Layer = false;
+        Variables::AfficherEpaisseur = false;
+        Variables::Voir_Fen_Potentiel = false;
+        Variables::Voir_Fen_Chercher = false;
+        Variables::PagesList.clear();
+        Polices::vider();
+        LANGAGE::resetState();
+    }
+};
