@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class ClassPage;
 
@@ -36,4 +37,9 @@ public:
     virtual void Dessiner(bool, bool, bool, bool) { }
     // The view being worked in: True for the schematic.
     virtual bool CoteActif() const { return true; }
+
+    // Performs a delayed action with its clicked points, [x, y] for one
+    // click and [x1, y1, x2, y2] for two, in the view side the action was
+    // armed in; the click-collecting object of the tool in progress calls it.
+    virtual void ActionImmediate(int32_t, const std::vector<int32_t>&, bool) { }
 };

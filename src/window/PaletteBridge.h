@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
 
 // What the document window asks of the tool palette and of the
@@ -16,6 +18,9 @@ public:
     // The sheets-and-layers palette's page: 0 sheets, 1 layers; only while
     // that palette is shown.
     virtual void setLayerPage(int32_t page) = 0;
+    // Shows a toggle button released: "BoutonScrollerMain" of the tool
+    // palette, "Bouton_CherchePotentiel" of the nets palette.
+    virtual void releaseButton(const QString&) { }
 
     // nullptr when none is installed.
     static PaletteBridge* current();

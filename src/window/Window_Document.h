@@ -3,6 +3,7 @@
 #include "document/DocumentFileTags.h"
 #include "document/DocumentWindow.h"
 #include "window/Canvas_Etendu.h"
+#include "window/Curseur.h"
 #include "window/TotalesScrollBar.h"
 #include "window/WindowView.h"
 
@@ -13,9 +14,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class ActionClass;
 class Class_Document;
+class CursorSink;
+class ZeSuperObjet;
 class ZeSuperPoignee;
 
 // The tool in progress is defined with the tool engine; only that code
@@ -214,4 +218,47 @@ private:
     bool coteActif = false;
     WindowView defaultView;
     WindowView* view = &defaultView;
+
+    // --- Tool engine, further (Window_Document_Outils.cpp and the files beside it) ---
+public:
+    // Arms a delayed action collecting clicks (1 or 2) points in the active
+    // view and shows the prompt as given; side is not used.
+    void ActionRetardee_Preparer(int32_t code, int32_t clicks, const QString& prompt, bool side);
+    void ActionImmediate(int32_t code, const std::vector<int32_t>& points, bool side) override;
+    // Arms the tool placing one text and answers the text it shows; a text
+    // ending in "#++" places its number and prepares the next.
+    QString Action_Prep_TextAutoIncrement(const QString& text);
+    // Return and Enter: the tool ends at its current step; a delayed action
+    // is cancelled instead.
+    void Action_Finir();
+    // Space: as Return, then the last tool is armed again unless a tool
+    // still runs.
+    void Action_Repeter();
+    // Places objects of a component in the view side by themselves, when
+    // that view is hidden (automatic placement).
+    void Placer_Composant_Auto(std::vector<std::unique_ptr<ZeSuperObjet>>& objets, bool side);
+
+    // Where the pointer shape goes; the Qt window sets it.
+    CursorSink* Curseurs = nullptr;
+    // The shape last chosen by Change_MouseCursor.
+    Curseur CurseurActuel = Curseur::Normal;
+
+private:
+    void Action_Suivante_Fin();
+    void Action_suivante_AjouterPoint(int32_t x, int32_t y);
+    void etapeAutreVue(int32_t x, int32_t y);
+    // Hands the surviving pending objects over; the snapshot and the
+    // modified flag only when there is one.
+    void confierObjets();
+    void reprendreSiRepeter(bool repeter);
+    ActionClass& nouvelOutil();
+    void outilDessin(int32_t code);
+    void outilTexte(int32_t code);
+    void outilBus();
+    void outilLien();
+    void outilPastille();
+    void outilComposant();
+    void placerOrigine();
+    bool outilDessinConnu(int32_t code) const;
+    void montrer(const QString& message) const;
 };

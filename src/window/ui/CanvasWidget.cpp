@@ -5,8 +5,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-QElapsedTimer CanvasWidget::clock;
-
 namespace {
 
 CanvasPointer pointerOf(const QMouseEvent& event, double ticks)
@@ -22,22 +20,22 @@ CanvasPointer pointerOf(const QMouseEvent& event, double ticks)
     return pointer;
 }
 
+// Event times in ticks of 1/60 s: a double click is told by the events' own
+// clock, which test drivers set too.
+double ticksOf(const QMouseEvent& event)
+{
+    return static_cast<double>(event.timestamp()) * 60.0 / 1000.0;
+}
+
 } // namespace
 
 CanvasWidget::CanvasWidget(Canvas_Etendu& view, QWidget* parent)
     : QWidget(parent)
     , canvas(view)
 {
-    if (!clock.isValid())
-        clock.start();
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-double CanvasWidget::ticks() const
-{
-    return static_cast<double>(clock.elapsed()) * 60.0 / 1000.0;
 }
 
 void CanvasWidget::paintEvent(QPaintEvent*)
@@ -51,7 +49,7 @@ void CanvasWidget::paintEvent(QPaintEvent*)
 
 void CanvasWidget::press(QMouseEvent* event)
 {
-    following = canvas.Event_MouseDown(pointerOf(*event, ticks()));
+    following = canvas.Event_MouseDown(pointerOf(*event, ticksOf(*event)));
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event)
@@ -68,7 +66,7 @@ void CanvasWidget::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    const CanvasPointer pointer = pointerOf(*event, ticks());
+    const CanvasPointer pointer = pointerOf(*event, ticksOf(*event));
     if (event->buttons() != Qt::NoButton && following)
         canvas.Event_MouseDrag(pointer);
     else if (event->buttons() == Qt::NoButton)
@@ -80,7 +78,7 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent* event)
     if (!following)
         return;
     following = false;
-    canvas.Event_MouseUp(pointerOf(*event, ticks()));
+    canvas.Event_MouseUp(pointerOf(*event, ticksOf(*event)));
 }
 
 void CanvasWidget::enterEvent(QEnterEvent*)

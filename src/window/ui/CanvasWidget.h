@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QWidget>
 
 class Canvas_Etendu;
@@ -22,10 +21,8 @@ protected:
 
 private:
     void press(QMouseEvent* event);
-    double ticks() const;
 
     Canvas_Etendu& canvas;
     // Whether the press asked for its drag and release.
     bool following = false;
-    static QElapsedTimer clock;
 };

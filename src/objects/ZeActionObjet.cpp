@@ -1,0 +1,44 @@
+#include "objects/ZeActionObjet.h"
+
+#include "document/Class_Document.h"
+#include "document/DocumentWindow.h"
+#include "objects/ZeMesureObj.h"
+
+#include <vector>
+
+ZeActionObjet::ZeActionObjet(int32_t numAction, int32_t nmbCliques, Class_Document* document, bool SchemaView)
+    : ZeSuperObjet(document)
+    , NumAction(numAction)
+    , NmbCliques(nmbCliques)
+    , SousObj(std::make_unique<ZeMesureObj>(document, SchemaView))
+{
+    Schema = SchemaView;
+    Routage = !SchemaView;
+}
+
+ZeActionObjet::~ZeActionObjet() = default;
+
+void ZeActionObjet::Construire(int32_t x, int32_t y, bool SchemaView)
+{
+    SousObj->Construire(x, y, SchemaView);
+}
+
+void ZeActionObjet::Event_NouveauPoint(int32_t x, int32_t y, int32_t n)
+{
+    DocumentWindow* window = MonDoc != nullptr ? MonDoc->MyWindow : nullptr;
+    if (NmbCliques == 2 && !Point1) {
+        X1 = x;
+        Y1 = y;
+        Point1 = true;
+    } else if (window != nullptr) {
+        const std::vector<int32_t> points
+            = NmbCliques == 1 ? std::vector<int32_t> { x, y } : std::vector<int32_t> { X1, Y1, x, y };
+        window->ActionImmediate(NumAction, points, Schema);
+    }
+    SousObj->AjouterPoint(x, y, n);
+}
+
+void ZeActionObjet::Event_Trace(const ViewState& canvas, bool SchemaView)
+{
+    SousObj->Tracer(canvas, SchemaView);
+}

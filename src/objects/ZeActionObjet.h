@@ -1,0 +1,32 @@
+#pragma once
+
+#include "objects/ZeSuperObjet.h"
+
+#include <memory>
+
+class ZeMesureObj;
+
+// Collects the one or two points of a delayed editing action (move, rotate,
+// mirror, bevel) and hands them to the document's window, showing a measure
+// from the first point to the mouse meanwhile. Like the measure, it belongs
+// to a tool in progress only.
+class ZeActionObjet : public ZeSuperObjet {
+public:
+    ZeActionObjet(int32_t numAction, int32_t nmbCliques, Class_Document* document, bool SchemaView);
+    ~ZeActionObjet() override;
+
+    void Construire(int32_t x, int32_t y, bool SchemaView) override;
+    bool isToolObject() const override { return true; }
+
+    int32_t NumAction = 0;
+    int32_t X1 = 0;
+    int32_t Y1 = 0;
+    bool Point1 = false;
+    int32_t NmbCliques = 1;
+    std::unique_ptr<ZeMesureObj> SousObj;
+
+protected:
+    void Event_Trace(const ViewState& canvas, bool SchemaView) override;
+    // A click: keeps the first of two points, or runs the action.
+    void Event_NouveauPoint(int32_t x, int32_t y, int32_t n) override;
+};

@@ -1,0 +1,59 @@
+#include "window/Window_AskText.h"
+
+#include "core/LANGAGE.h"
+
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QFont policeFixe(int size)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(size);
+    return font;
+}
+
+} // namespace
+
+Window_AskText::Window_AskText(QWidget* parent)
+    : QDialog(parent)
+    , Text_Display(new QLabel(QStringLiteral("Enter in first the bus name."), this))
+    , Txt_Field(new QLineEdit(this))
+    , Bouton_Cancel(new QPushButton(LANGAGE::Langue(QStringLiteral("Cancel"), QStringLiteral("WinAskTxt")), this))
+    , Bouton_OK(new QPushButton(LANGAGE::Langue(QStringLiteral("OK"), QStringLiteral("WinAskTxt")), this))
+{
+    setFixedSize(300, 155);
+    setModal(true);
+    Text_Display->setGeometry(20, 12, 260, 52);
+    Text_Display->setAlignment(Qt::AlignCenter);
+    Text_Display->setWordWrap(true);
+    Text_Display->setFont(policeFixe(14));
+    Txt_Field->setGeometry(48, 76, 204, 22);
+    Txt_Field->setFont(policeFixe(14));
+    Bouton_Cancel->setGeometry(101, 115, 87, 20);
+    Bouton_OK->setGeometry(200, 115, 80, 20);
+    Bouton_OK->setDefault(true);
+    Bouton_OK->setAutoDefault(true);
+    Bouton_Cancel->setAutoDefault(false);
+    connect(Bouton_OK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Bouton_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString Window_AskText::Ouvrir(const QString& prompt, const QString& title)
+{
+    Window_AskText dialog;
+    dialog.Text_Display->setText(prompt);
+    dialog.setWindowTitle(title);
+    // Escape and the close box reject, like Cancel.
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.Txt_Field->text();
+}
+
+QString Window_AskText::Service::Ouvrir(const QString& prompt, const QString& title)
+{
+    return Window_AskText::Ouvrir(prompt, title);
+}

@@ -1,0 +1,111 @@
+// Between the views and the document: selection, snapping, the numbered
+// text series and the pointer shape.
+
+#include "window/Window_Document.h"
+
+#include "document/Class_Document.h"
+#include "objects/ZeSuperPoignee.h"
+#include "platform/Keyboard.h"
+#include "platform/TextTools.h"
+#include "window/CursorSink.h"
+#include "window/tools/ActionClass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QString SuffixeSerie = QStringLiteral("#++");
+
+// The number a series text starts with, 0 when none, whole.
+int64_t numeroSerie(const QString& text)
+{
+    const double value = std::trunc(TextTools::leadingNumber(text));
+    constexpr double plusGrand = 9.2e18; // leaves room for the next number
+    return static_cast<int64_t>(std::clamp(value, -plusGrand, plusGrand));
+}
+
+} // namespace
+
+bool Window_Document::Selection_Cliquer(bool side)
+{
+    return MyDocument != nullptr && MyDocument->Selection_Cliquer(SourisX2, SourisY2, side);
+}
+
+void Window_Document::Selection_Translater(int32_t dx, int32_t dy, bool side)
+{
+    if (MyDocument == nullptr)
+        return;
+    if (Drag_EnCours)
+        MyDocument->Selection_Translater(dx, dy, side);
+    else if (Deform_EnCours && Poignee_Tempo != nullptr && Poignee_Tempo->Type == ZeSuperPoignee::TypePoint)
+        MyDocument->Selection_TranslaterPoint(Poignee_Tempo->Segment, dx, dy, Keyboard::shiftKeyDown(), side);
+    else if (Deform_EnCours && Poignee_Tempo != nullptr && Poignee_Tempo->Type == ZeSuperPoignee::TypeSegment)
+        MyDocument->Selection_TranslaterSegment(Poignee_Tempo->Segment, dx, dy, side);
+}
+
+void Window_Document::Selectionner_Zone(bool side)
+{
+    if (MyDocument != nullptr)
+        MyDocument->Selectionner_Zone(SourisDwnX, SourisX, SourisDwnY, SourisY, side);
+}
+
+bool Window_Document::Selectionner_XY(int32_t x, int32_t y, bool side)
+{
+    return MyDocument != nullptr && MyDocument->Selectionner_XY(x, y, side);
+}
+
+void Window_Document::Selection_Desselectionner()
+{
+    if (MyDocument != nullptr)
+        MyDocument->Selection_Desselectionner();
+}
+
+bool Window_Document::Attirance_Detecter_Obj(int32_t& x, int32_t& y, bool side)
+{
+    return MyDocument != nullptr && MyDocument->Attirance_Detecter_Obj(x, y, side);
+}
+
+QString Window_Document::Action_Prep_TextAutoIncrement(const QString& text)
+{
+    ActionClass& tool = nouvelOutil();
+    tool.Actions = { 1 };
+    if (!text.endsWith(SuffixeSerie)) {
+        tool.MouseCursor = Curseur::Construire;
+        NextText.clear();
+        return text;
+    }
+    tool.Repeter = true;
+    tool.MouseCursor = Curseur::BlancPlus;
+    const int64_t n = numeroSerie(text);
+    NextText = QString::number(n + 1) + SuffixeSerie;
+    tool.TexteSerie = text;
+    return QString::number(n);
+}
+
+// A numbered text still pending is rebuilt with its own number.
+void Window_Document::Action_ChangeProperties()
+{
+    if (!CurrentAction)
+        return;
+    if (!CurrentAction->TexteSerie.isEmpty())
+        NextText = CurrentAction->TexteSerie;
+    Action_Preparer(999);
+}
+
+void Window_Document::Change_MouseCursor()
+{
+    if (Scroll_Main)
+        CurseurActuel = Curseur::Main;
+    else if (CurrentAction && CurrentAction->MouseCursor != Curseur::Aucun)
+        CurseurActuel = CurrentAction->MouseCursor;
+    else if (Keyboard::shiftKeyDown())
+        CurseurActuel = Curseur::Plus;
+    else if (Keyboard::controlKeyDown())
+        CurseurActuel = Curseur::Menu;
+    else
+        CurseurActuel = Curseur::Normal;
+    if (Curseurs != nullptr)
+        Curseurs->setCursor(CurseurActuel);
+}

@@ -1,0 +1,85 @@
+#include "window/tools/ActionClass.h"
+
+#include "document/Class_Document.h"
+#include "objects/ViewState.h"
+#include "objects/ZeSuperObjet.h"
+#include "objects/ZeSuperRond.h"
+#include "platform/SafeMath.h"
+
+namespace {
+
+// An oval drawn up or to the left keeps the same box with positive sizes.
+void normaliser(ZeSuperObjet& object)
+{
+    auto* oval = dynamic_cast<ZeSuperRond*>(&object);
+    if (oval == nullptr)
+        return;
+    if (oval->Largeur < 0) {
+        oval->X = SafeMath::add(oval->X, oval->Largeur);
+        oval->Largeur = SafeMath::saturate(-int64_t { oval->Largeur });
+    }
+    if (oval->Hauteur < 0) {
+        oval->Y = SafeMath::add(oval->Y, oval->Hauteur);
+        oval->Hauteur = SafeMath::saturate(-int64_t { oval->Hauteur });
+    }
+    oval->CalcMinMax();
+}
+
+} // namespace
+
+ActionClass::ActionClass() = default;
+ActionClass::~ActionClass() = default;
+
+std::vector<std::unique_ptr<ZeSuperObjet>> ActionClass::objetsAConfier()
+{
+    std::vector<std::unique_ptr<ZeSuperObjet>> objets;
+    for (auto object = ObjetsEnAttente.rbegin(); object != ObjetsEnAttente.rend(); ++object) {
+        if ((*object)->isToolObject())
+            continue;
+        normaliser(**object);
+        if (!(*object)->Purger())
+            objets.push_back(std::move(*object));
+    }
+    ObjetsEnAttente.clear();
+    return objets;
+}
+
+void ActionClass::DonnerObjets(Class_Document& doc)
+{
+    for (auto& object : objetsAConfier())
+        doc.Objet_Ajouter(std::move(object), true);
+}
+
+int32_t ActionClass::etapeCourante() const
+{
+    if (NextAction < 0 || NextAction >= static_cast<int32_t>(Actions.size()))
+        return 0;
+    return Actions[static_cast<size_t>(NextAction)];
+}
+
+void ActionClass::Suivre(int32_t x, int32_t y, int32_t dx, int32_t dy, bool side)
+{
+    const int32_t step = etapeCourante();
+    if (ObjetsEnAttente.size() == 1 && step >= 10 && step <= 99) {
+        ObjetsEnAttente.front()->Construire(x, y, side);
+        return;
+    }
+    for (auto object = ObjetsEnAttente.rbegin(); object != ObjetsEnAttente.rend(); ++object)
+        (*object)->Translater(dx, dy, side);
+}
+
+void ActionClass::Dessiner(const ViewState& canvas)
+{
+    // No yield here: this runs inside a paint event.
+    for (const auto& object : ObjetsEnAttente)
+        object->Tracer(canvas, canvas.Schema_Routage);
+}
+
+bool ActionClass::Schema_Routage(bool side) const
+{
+    for (const auto& object : ObjetsEnAttente) {
+        if (side ? object->Schema : object->Routage)
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "window/Curseur.h"
+
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class Class_Document;
+class ZeSuperObjet;
+struct ViewState;
+
+// The tool in progress of a document window: the step codes the next clicks
+// perform, the prompt after each step, the objects being built or placed
+// (owned here until the tool hands them to the document), the pointer shape
+// and whether the tool arms itself again when it ends. It knows nothing of
+// the window: each operation gets the document or view it needs.
+class ActionClass {
+public:
+    ActionClass();
+    virtual ~ActionClass();
+    ActionClass(const ActionClass&) = delete;
+    ActionClass& operator=(const ActionClass&) = delete;
+
+    // Hands the pending objects to the document (objetsAConfier), checking
+    // their connections. The caller discards the tool right after.
+    virtual void DonnerObjets(Class_Document& doc);
+    // Takes the pending objects that may enter a document, last first: tool
+    // objects are skipped, ovals drawn up or left get positive sizes and
+    // degenerate objects are dropped. No object is pending afterwards.
+    std::vector<std::unique_ptr<ZeSuperObjet>> objetsAConfier();
+    // The pending objects follow the snapped pointer (x, y), which moved by
+    // (dx, dy): a lone object under construction reshapes itself, anything
+    // else moves as a whole.
+    virtual void Suivre(int32_t x, int32_t y, int32_t dx, int32_t dy, bool side);
+    // Draws the pending objects into the view.
+    virtual void Dessiner(const ViewState& canvas);
+    // Whether some pending object belongs to the view.
+    virtual bool Schema_Routage(bool side) const;
+
+    // The step the next click performs; 0 past the end of the list.
+    int32_t etapeCourante() const;
+
+    int32_t NextAction = 0;
+    std::vector<int32_t> Actions;
+    QStringList ListMessages;
+    std::vector<std::unique_ptr<ZeSuperObjet>> ObjetsEnAttente;
+    bool AfficherPointVert = true;
+    bool Repeter = false;
+    Curseur MouseCursor = Curseur::Aucun;
+    // The text that armed a numbered text ("12#++"), so that a property
+    // change rebuilds the text with the same number; empty for other tools.
+    QString TexteSerie;
+};

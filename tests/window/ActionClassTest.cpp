@@ -1,0 +1,106 @@
+#include "CoreTestState.h"
+
+#include "board/ZeRoutageCourbe.h"
+#include "document/Class_Document.h"
+#include "objects/ZeMesureObj.h"
+#include "schematic/ZeLogiqueNoeud.h"
+#include "schematic/ZeLogiqueRond.h"
+#include "schematic/ZeLogiqueTexte.h"
+#include "window/tools/ActionClass.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ActionClassTest : public ::testing::Test {
+protected:
+    CoreTestState state;
+    RecordingErrorDisplay errors;
+    Class_Document doc;
+    ActionClass tool;
+
+    ZeLogiqueNoeud* knot(int32_t x, int32_t y)
+    {
+        tool.ObjetsEnAttente.push_back(std::make_unique<ZeLogiqueNoeud>(x, y, &doc));
+        return static_cast<ZeLogiqueNoeud*>(tool.ObjetsEnAttente.back().get());
+    }
+};
+
+TEST_F(ActionClassTest, StartsEmptyWithTheGreenPointAndNoRepeat)
+{
+    EXPECT_EQ(tool.NextAction, 0);
+    EXPECT_TRUE(tool.Actions.empty());
+    EXPECT_TRUE(tool.ListMessages.isEmpty());
+    EXPECT_TRUE(tool.AfficherPointVert);
+    EXPECT_FALSE(tool.Repeter);
+    EXPECT_EQ(tool.MouseCursor, Curseur::Aucun);
+    EXPECT_FALSE(tool.Schema_Routage(true));
+    EXPECT_FALSE(tool.Schema_Routage(false));
+    tool.DonnerObjets(doc);
+    tool.Suivre(10, 10, 10, 10, true);
+    EXPECT_EQ(doc.NmbOBJTot(), 0);
+}
+
+TEST_F(ActionClassTest, HandsOverLastFirstAndNeverToolOrDegenerateObjects)
+{
+    ZeSuperObjet* a = knot(1000, 0);
+    tool.ObjetsEnAttente.push_back(std::make_unique<ZeMesureObj>(&doc, true));
+    ZeSuperObjet* b = knot(2000, 0);
+    tool.ObjetsEnAttente.push_back(std::make_unique<ZeRoutageCourbe>(&doc)); // no vertex: degenerate
+    ZeSuperObjet* c = knot(3000, 0);
+    tool.DonnerObjets(doc);
+    ASSERT_EQ(doc.NmbOBJTot(), 3);
+    EXPECT_EQ(doc.Objets[0].get(), c);
+    EXPECT_EQ(doc.Objets[1].get(), b);
+    EXPECT_EQ(doc.Objets[2].get(), a);
+    EXPECT_TRUE(tool.ObjetsEnAttente.empty());
+}
+
+TEST_F(ActionClassTest, AnOvalDrawnUpAndLeftIsHandedOverWithPositiveSizes)
+{
+    auto oval = std::make_unique<ZeLogiqueRond>(0, 0, 10, 10, &doc);
+    oval->X = 5000;
+    oval->Y = 4000;
+    oval->Largeur = -3000;
+    oval->Hauteur = -1000;
+    tool.ObjetsEnAttente.push_back(std::move(oval));
+    tool.DonnerObjets(doc);
+    ASSERT_EQ(doc.NmbOBJTot(), 1);
+    const auto& handed = dynamic_cast<const ZeLogiqueRond&>(*doc.Objets[0]);
+    EXPECT_EQ(
+        (std::array { handed.X, handed.Y, handed.Largeur, handed.Hauteur }), (std::array { 2000, 3000, 3000, 1000 }));
+    EXPECT_EQ((std::array { handed.XLMin, handed.YLMin, handed.XLMax, handed.YLMax }),
+        (std::array { 2000, 3000, 5000, 4000 }));
+}
+
+TEST_F(ActionClassTest, ALoneObjectUnderConstructionReshapesAndAnythingElseMoves)
+{
+    struct Case {
+        int32_t step;
+        int objects;
+        bool reshaped;
+    };
+    for (const Case c : { Case { 10, 1, true }, Case { 11, 1, true }, Case { 12, 1, true }, Case { 13, 1, true },
+             Case { 15, 1, true }, Case { 1, 1, false }, Case { 100, 1, false }, Case { 10, 2, false } }) {
+        SCOPED_TRACE(testing::Message() << "step " << c.step << ", " << c.objects << " objects");
+        ActionClass moving;
+        moving.Actions = { c.step };
+        for (int i = 0; i < c.objects; ++i)
+            moving.ObjetsEnAttente.push_back(std::make_unique<ZeLogiqueTexte>("T", 9, 100, 100, &doc));
+        moving.Suivre(5000, 6000, 300, 400, true);
+        // A text's rubber band puts it at the pointer; a move shifts it.
+        const auto& text = dynamic_cast<const ZeLogiqueTexte&>(*moving.ObjetsEnAttente.front());
+        EXPECT_EQ(std::make_pair(text.X, text.Y), c.reshaped ? std::make_pair(5000, 6000) : std::make_pair(400, 500));
+    }
+}
+
+TEST_F(ActionClassTest, SaysWhichViewsItsObjectsBelongTo)
+{
+    tool.ObjetsEnAttente.push_back(std::make_unique<ZeRoutageCourbe>(&doc));
+    EXPECT_FALSE(tool.Schema_Routage(true));
+    EXPECT_TRUE(tool.Schema_Routage(false));
+    knot(0, 0);
+    EXPECT_TRUE(tool.Schema_Routage(true));
+}
+
+} // namespace

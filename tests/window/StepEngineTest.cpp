@@ -1,0 +1,193 @@
+#include "ToolEngineFixture.h"
+
+#include "board/ZeRoutageCourbe.h"
+#include "schematic/ZeLogiqueNoeud.h"
+#include "schematic/ZeLogiqueTexte.h"
+
+namespace {
+
+using StepEngine = ToolEngineTest;
+
+TEST_F(StepEngine, ATrackGrowsItsStepsAndPromptsClickByClick)
+{
+    window.Swap(false);
+    window.Action_Preparer(201);
+    click(0, 0);
+    EXPECT_EQ(tool().Actions, (std::vector<int32_t> { 10, 10 }));
+    EXPECT_EQ(tool().NextAction, 1);
+    click(2540, 0);
+    EXPECT_EQ(tool().Actions, (std::vector<int32_t> { 10, 10, 10 }));
+    EXPECT_EQ(tool().ListMessages.size(), 3);
+    EXPECT_EQ(tool().ListMessages.back(), "Enter the point where the line must go.");
+    EXPECT_EQ(doc.NmbOBJTot(), 0);
+}
+
+TEST_F(StepEngine, ADoubleClickEndsATrackWithoutRepeatAndEndsTheTextSeries)
+{
+    window.Swap(false);
+    window.NextText = QStringLiteral("5#++");
+    window.Action_Preparer(201);
+    tool().Repeter = true;
+    click(0, 0);
+    doc.DocSauve.reset();
+    doubleClick(5080, 0);
+    ASSERT_EQ(doc.NmbOBJTot(), 1);
+    EXPECT_EQ(dynamic_cast<ZeRoutageCourbe&>(*doc.Objets[0]).X, (std::vector<int32_t> { 0, 5080 }));
+    EXPECT_TRUE(doc.Modifie);
+    EXPECT_NE(doc.DocSauve, nullptr);
+    EXPECT_FALSE(window.CurrentAction);
+    EXPECT_EQ(window.NextText, "");
+}
+
+TEST_F(StepEngine, ADoubleClickOnATwoCornerToolDropsItAndKeepsTheSnapshot)
+{
+    for (int32_t code : { 102, 104, 9 }) {
+        SCOPED_TRACE(code);
+        window.Action_Preparer(code);
+        doubleClick(4000, 4000);
+        EXPECT_EQ(doc.NmbOBJTot(), 0);
+        EXPECT_FALSE(doc.Modifie);
+        EXPECT_EQ(doc.DocSauve, nullptr);
+        EXPECT_FALSE(window.CurrentAction);
+    }
+}
+
+TEST_F(StepEngine, ReturnOnAnEmptyShapeChangesNothing)
+{
+    window.Action_Preparer(106);
+    window.Action_Finir();
+    EXPECT_FALSE(window.CurrentAction);
+    EXPECT_EQ(doc.NmbOBJTot(), 0);
+    EXPECT_FALSE(doc.Modifie);
+    EXPECT_EQ(doc.DocSauve, nullptr);
+}
+
+TEST_F(StepEngine, WithoutAToolAClickIsReportedAndAStepPastTheEndIsIgnored)
+{
+    window.Action_suivante(0, 0);
+    EXPECT_EQ(errors.reported(), "2 : Error CurrentAction = Nil during NextEventAction\n");
+    window.Action_Preparer(105);
+    tool().NextAction = 1;
+    click(0, 0);
+    EXPECT_EQ(doc.NmbOBJTot(), 0);
+    EXPECT_EQ(tool().NextAction, 1);
+}
+
+TEST_F(StepEngine, UnknownStepsOnlyAdvance)
+{
+    window.CurrentAction = std::make_unique<ActionClass>();
+    tool().Actions = { 0, 77, 13 };
+    click(0, 0);
+    click(0, 0);
+    EXPECT_EQ(tool().NextAction, 2);
+}
+
+TEST_F(StepEngine, StepThirteenDropsAndRearmsWithoutSnapshot)
+{
+    window.Action_Preparer(9);
+    click(0, 0);
+    click(1000, 1000);
+    EXPECT_EQ(doc.DocSauve, nullptr);
+    EXPECT_FALSE(doc.Modifie);
+    ASSERT_TRUE(window.CurrentAction);
+    EXPECT_EQ(tool().MouseCursor, Curseur::Regle);
+}
+
+TEST_F(StepEngine, SpaceEndsTheToolThenArmsTheLastOneAgain)
+{
+    window.Action_Preparer(106);
+    click(0, 0);
+    click(2000, 0);
+    window.Action_Repeter();
+    EXPECT_EQ(doc.NmbOBJTot(), 1);
+    ASSERT_TRUE(window.CurrentAction);
+    EXPECT_EQ(tool().Actions, (std::vector<int32_t> { 10 }));
+    EXPECT_EQ(tool().ObjetsEnAttente.size(), 1u);
+}
+
+// --- Placement in the other view ---
+
+class OtherView : public ToolEngineTest {
+public:
+    // A component with a schematic part and a board part, as insertion fills it.
+    void armComponent()
+    {
+        window.CurrentAction = std::make_unique<ActionClass>();
+        tool().ObjetsEnAttente.push_back(std::make_unique<ZeLogiqueNoeud>(0, 0, &doc));
+        auto track = std::make_unique<ZeRoutageCourbe>(&doc);
+        track->AjouterPoint(0, 0, -1);
+        track->AjouterPoint(2540, 0, -1);
+        tool().ObjetsEnAttente.push_back(std::move(track));
+        window.Action_Preparer(21);
+    }
+};
+
+TEST_F(OtherView, AComponentOfBothViewsIsPlacedInOneThenTheOther)
+{
+    armComponent();
+    EXPECT_EQ(tool().Actions, (std::vector<int32_t> { 100, 1 }));
+    EXPECT_FALSE(tool().AfficherPointVert);
+    EXPECT_EQ(tool().MouseCursor, Curseur::Construire);
+    EXPECT_EQ(status.current, "Click on  the scheme to place the component.");
+    click(2000, 4000);
+    EXPECT_FALSE(window.CoteActif());
+    EXPECT_EQ(status.current, "Click on PCB to place the component.");
+    EXPECT_EQ(std::make_pair(window.SourisX2, window.SourisY2), std::make_pair(0, 0));
+    move(5080, 5080);
+    click(5080, 5080);
+    ASSERT_EQ(doc.NmbOBJTot(), 2);
+    const auto& knot = dynamic_cast<const ZeLogiqueNoeud&>(*doc.Objets[1]);
+    const auto& track = dynamic_cast<const ZeRoutageCourbe&>(*doc.Objets[0]);
+    EXPECT_EQ(std::make_pair(knot.X, knot.Y), std::make_pair(2000, 4000));
+    EXPECT_EQ(track.X, (std::vector<int32_t> { 5080, 7620 }));
+    EXPECT_TRUE(doc.Modifie);
+}
+
+TEST_F(OtherView, WithTheBoardHiddenTheFirstClickEndsThePlacement)
+{
+    window.Set_Proportion(1000);
+    armComponent();
+    click(2000, 4000);
+    EXPECT_EQ(doc.NmbOBJTot(), 2);
+    EXPECT_FALSE(window.CurrentAction);
+    EXPECT_TRUE(window.CoteActif());
+}
+
+TEST_F(OtherView, AComponentOfOneViewMakesThatViewActiveAndTakesOneClick)
+{
+    window.Swap(false);
+    window.CurrentAction = std::make_unique<ActionClass>();
+    tool().ObjetsEnAttente.push_back(std::make_unique<ZeLogiqueNoeud>(0, 0, &doc));
+    window.Action_Preparer(21);
+    EXPECT_TRUE(window.CoteActif());
+    EXPECT_EQ(tool().Actions, (std::vector<int32_t> { 1 }));
+    EXPECT_EQ(window.DerniereAction, 21);
+
+    window.CurrentAction = std::make_unique<ActionClass>();
+    window.Action_Preparer(21);
+    EXPECT_FALSE(window.CoteActif()) << "an empty component turns to the other view";
+    EXPECT_EQ(tool().Actions, (std::vector<int32_t> { 1 }));
+}
+
+TEST_F(OtherView, RepeatedPlacementFollowsTheSetting)
+{
+    globals.set(Variables::RafaleDeModules, true);
+    armComponent();
+    EXPECT_TRUE(tool().Repeter);
+}
+
+TEST_F(StepEngine, VerifElecTouchesOnlyItsView)
+{
+    auto track = std::make_unique<ZeRoutageCourbe>(&doc);
+    track->AjouterPoint(0, 0, -1);
+    track->AjouterPoint(2540, 0, -1);
+    ZeSuperObjet* added = doc.Objet_Ajouter(std::move(track), true);
+    doc.Selectionner_InvEtat(added);
+    added->Potentiel_R = 0;
+    window.VerifElec(true);
+    EXPECT_EQ(added->Potentiel_R, 0);
+    window.VerifElec(false);
+    EXPECT_NE(added->Potentiel_R, 0);
+}
+
+} // namespace
