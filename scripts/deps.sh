@@ -2,7 +2,8 @@
 # Installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
 packages=(g++ cmake ninja-build ccache qt6-base-dev qt6-declarative-dev
-  libgtest-dev libgmock-dev libbenchmark-dev gerbv hershey-fonts-data xvfb poppler-utils)
+  libgtest-dev libgmock-dev libbenchmark-dev gerbv hershey-fonts-data xvfb poppler-utils
+  xdotool imagemagick)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -9,6 +9,7 @@
 #include "app/WindowMenuHandlers.h"
 #include "core/ui/FenetreErreur.h"
 #include "core/ui/FenetreLangage.h"
+#include "core/ui/Pictures.h"
 #include "document/Class_Document.h"
 #include "platform/Files.h"
 #include "platform/Keyboard.h"
@@ -48,11 +49,12 @@ App::App(int& argc, char** argv)
     installWindows();
 }
 
-// The documents go while their windows and Qt still exist.
+// The documents and pictures go while their windows and Qt still exist.
 App::~App()
 {
     while (OpenDocuments::count() > 0)
         OpenDocuments::take(OpenDocuments::count() - 1);
+    Pictures::release();
 }
 
 void App::installWindows()
@@ -70,7 +72,8 @@ void App::installWindows()
     ApplicationAddMenuHandlers(menu);
     WindowMenuHandlers::installInto(menu);
     installDocumentWindowFactory();
-    FenetreDocument::installMenuBar = [](QMainWindow& window) { window.setMenuBar(Menu::shared().buildMenuBar(&window)); };
+    FenetreDocument::installMenuBar
+        = [](QMainWindow& window) { window.setMenuBar(Menu::shared().buildMenuBar(&window)); };
     Window_Document::fermerDocument = [](Class_Document& document) { return FermerDocument(document); };
     // Until the tool palette carries the menu bar, a small window does.
     AppHooks::get().showToolPalette = [] { FenetreApplication::instance()->show(); };

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Starts the built program on a virtual X server, as a user would: a document
+# window must appear within 5 s, a document given on the command line opens
+# in its window, and Ctrl+Q with nothing modified ends the program with code 0
+# after writing the preferences file. Screenshots go to the output folder.
+# Usage: start_test.sh <Ondes executable> <output folder>. Exits 77 (skipped)
+# when there is no Xvfb or xdotool.
+set -uo pipefail
+program=$1
+out=$2
+if [ -z "${XVFB_RUN_INSIDE:-}" ]; then
+  for tool in xvfb-run xdotool import; do
+    command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
+  done
+  XVFB_RUN_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+unset QT_QPA_PLATFORM
+mkdir -p "$out"
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+cp -r "$(dirname "$program")/Ondes Datas/." "$data/"
+printf 'ONDES 4 Prefs\r[EnvPrefs]\rLanguage : English : \r' >"$data/ONDES 4 Prefs"
+cp "$data/English/Pads/Oblong.OND" "$data/board.OND"
+
+fail() {
+  echo "FAILED: $*"
+  exit 1
+}
+
+# The id of the first window named exactly $1, waiting up to $2 tenths of a second.
+wait_window() {
+  for _ in $(seq "$2"); do
+    id=$(xdotool search --name "^$1\$" 2>/dev/null | head -1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits up to $2 tenths of a second for process $1 to end; its exit code.
+wait_exit() {
+  for _ in $(seq "$2"); do
+    kill -0 "$1" 2>/dev/null || { wait "$1"; return $?; }
+    sleep 0.1
+  done
+  kill "$1"
+  wait "$1"
+  return 124
+}
+
+quit() {
+  xdotool windowfocus --sync "$1" 2>/dev/null
+  xdotool key ctrl+q
+}
+
+# 1. A plain start shows a new document's window; Ctrl+Q quits with code 0.
+"$program" --data-folder "$data/" &
+pid=$!
+window=$(wait_window "Untitled 0" 50) || fail "no document window within 5 s"
+sleep 0.5
+import -window root "$out/start.png"
+before=$(stat -c %Y "$data/ONDES 4 Prefs")
+sleep 1
+quit "$window"
+wait_exit $pid 100
+code=$?
+[ $code -eq 0 ] || fail "Ctrl+Q ended the program with code $code"
+grep -q "Operation at Start" "$data/ONDES 4 Prefs" || fail "the preferences file was not written"
+[ "$(stat -c %Y "$data/ONDES 4 Prefs")" -gt "$before" ] || fail "the preferences file is older than the quit"
+
+# 2. A document given on the command line opens in its own window, and no
+# untitled document is made.
+"$program" --data-folder "$data/" "$data/board.OND" &
+pid=$!
+window=$(wait_window "board.OND" 50) || fail "the document of the command line did not open within 5 s"
+sleep 0.5
+import -window root "$out/command-line.png"
+[ -z "$(xdotool search --name '^Untitled' 2>/dev/null)" ] || fail "an untitled document opened beside it"
+quit "$window"
+wait_exit $pid 100
+code=$?
+[ $code -eq 0 ] || fail "Ctrl+Q ended the program with code $code"
+grep -q "board.OND" "$data/ONDES 4 Prefs" || fail "the closed document is not among the recent documents"
+echo "PASSED"
