@@ -2,7 +2,6 @@
 
 #include "app/AppHooks.h"
 #include "app/AppPlatformServices.h"
-#include "app/FenetreApplication.h"
 #include "app/Menu.h"
 #include "app/OpenDocuments.h"
 #include "app/QtAppDialogs.h"
@@ -11,6 +10,10 @@
 #include "core/ui/FenetreLangage.h"
 #include "core/ui/Pictures.h"
 #include "document/Class_Document.h"
+#include "palettes/FenetreProprieteCouche.h"
+#include "palettes/Palette.h"
+#include "palettes/PaletteLayer.h"
+#include "palettes/PalettePotentiels.h"
 #include "platform/Files.h"
 #include "platform/Keyboard.h"
 #include "window/PaletteVerifEnCours.h"
@@ -54,6 +57,7 @@ App::~App()
 {
     while (OpenDocuments::count() > 0)
         OpenDocuments::take(OpenDocuments::count() - 1);
+    delete Palette::existante();
     Pictures::release();
 }
 
@@ -75,8 +79,22 @@ void App::installWindows()
     FenetreDocument::installMenuBar
         = [](QMainWindow& window) { window.setMenuBar(Menu::shared().buildMenuBar(&window)); };
     Window_Document::fermerDocument = [](Class_Document& document) { return FermerDocument(document); };
-    // Until the tool palette carries the menu bar, a small window does.
-    AppHooks::get().showToolPalette = [] { FenetreApplication::instance()->show(); };
+    installPalettes();
+}
+
+// To show a palette is to build it when needed, show it and bring it to the front.
+void App::installPalettes()
+{
+    FenetreProprieteCouche::install();
+    Palette::installMenuBar = [](QMainWindow& window) { window.setMenuBar(Menu::shared().buildMenuBar(&window)); };
+    const auto montrer = [](QWidget* palette) {
+        palette->show();
+        palette->raise();
+    };
+    AppHooks& hooks = AppHooks::get();
+    hooks.showToolPalette = [montrer] { montrer(Palette::instance()); };
+    hooks.showLayersPalette = [montrer] { montrer(PaletteLayer::instance()); };
+    hooks.showNetsPalette = [montrer] { montrer(PalettePotentiels::instance()); };
 }
 
 int App::run()
