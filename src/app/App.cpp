@@ -194,11 +194,13 @@ bool App::OuvrirDocument(const QString& path, Class_Document* document, bool che
         document->Activer();
         break;
     case NativeFileOpener::Result::Refused:
-        // An older document stays open, empty; a file of no known kind goes.
-        if (NativeFileHeader::classify(ByteReader(bytes).readString()) == NativeFileHeader::Version::Unknown)
+        // A file of no known kind goes and is not remembered; an older
+        // document stays open, empty.
+        if (NativeFileHeader::classify(ByteReader(bytes).readString()) == NativeFileHeader::Version::Unknown) {
             dropMade();
-        else
-            document->Activer();
+            return true;
+        }
+        document->Activer();
         break;
     case NativeFileOpener::Result::Failed:
         FermerDocument(*document);

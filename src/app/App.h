@@ -29,6 +29,11 @@ public:
     // Catches what escapes an event handler and reports it; the program goes on.
     bool notify(QObject* receiver, QEvent* event) override;
 
+protected:
+    // A file the system asks the program to open.
+    bool event(QEvent* event) override;
+
+public:
     // Installs the Qt services of this part and the hooks of the others.
     static void installWindows();
     // The palettes' hooks, the tool palette's menu bar, the layer dialog.

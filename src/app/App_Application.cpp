@@ -10,6 +10,10 @@
 #include "core/ui/FenetreLangage.h"
 #include "core/ui/Pictures.h"
 #include "document/Class_Document.h"
+#include "output/ui/FenetreExport.h"
+#include "output/ui/FenetreImprimer.h"
+#include "output/ui/HoteImpression.h"
+#include "output/ui/OutputHooks.h"
 #include "palettes/FenetreProprieteCouche.h"
 #include "palettes/Palette.h"
 #include "palettes/PaletteLayer.h"
@@ -20,6 +24,7 @@
 #include "window/Window_Document.h"
 #include "window/ui/FenetreDocument.h"
 
+#include <QFileOpenEvent>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -79,6 +84,16 @@ void App::installWindows()
     FenetreDocument::installMenuBar
         = [](QMainWindow& window) { window.setMenuBar(Menu::shared().buildMenuBar(&window)); };
     Window_Document::fermerDocument = [](Class_Document& document) { return FermerDocument(document); };
+    AppHooks& hooks = AppHooks::get();
+    hooks.showExport = [] { FenetreExport::Show(); };
+    hooks.showPrint = [] { FenetreImprimer::Show(); };
+    hooks.pageSetup = [](const QString& setting) -> std::optional<AppHooks::PageSetup> {
+        const auto chosen = HoteImpression::DialogueMiseEnPage(setting);
+        if (!chosen)
+            return std::nullopt;
+        return AppHooks::PageSetup { chosen->setting, chosen->width, chosen->height };
+    };
+    OutputHooks::DocumentCourant = [] { return OpenDocuments::current(); };
     installPalettes();
 }
 
@@ -111,6 +126,15 @@ void App::startUp()
     } catch (const std::exception& exception) {
         Event_UnhandledException(exception);
     }
+}
+
+bool App::event(QEvent* event)
+{
+    if (event->type() == QEvent::FileOpen) {
+        Event_OpenDocument(static_cast<QFileOpenEvent*>(event)->file());
+        return true;
+    }
+    return QApplication::event(event);
 }
 
 bool App::notify(QObject* receiver, QEvent* event)

@@ -240,11 +240,24 @@ void Menu::trigger(const QString& name, int index)
 }
 
 // A shortcut acts only when its entry is enabled, so the update runs before
-// Qt looks the key up: it sends ShortcutOverride first.
+// Qt looks the key up: it sends ShortcutOverride first, to each widget up
+// the parent chain, and the update runs once per key.
 bool Menu::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride
-        && (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier) != 0)
-        EnableMenuItems();
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        if (!updatedForKey && (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier) != 0) {
+            updatedForKey = true;
+            EnableMenuItems();
+        }
+        break;
+    case QEvent::Shortcut:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        updatedForKey = false;
+        break;
+    default:
+        break;
+    }
     return QObject::eventFilter(watched, event);
 }

@@ -83,4 +83,5 @@ private:
     Pass applicationPass;
     Pass windowPass;
     bool updating = false;
+    bool updatedForKey = false; // the key being dispatched had its update
 };

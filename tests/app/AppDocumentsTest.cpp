@@ -70,7 +70,13 @@ TEST_F(Documents, OpenByHeaderVersion)
         AppTestState fresh;
         fresh.core.data.write(QStringLiteral("file.OND"), withHead(c.head, old.Fichier_Contenu()));
         const QString path = fresh.core.data.file(QStringLiteral("file.OND"));
+        Variables::Preferences = std::make_unique<Classe_Preference>(QStringLiteral("ONDES 4 Prefs"));
         EXPECT_TRUE(App::OuvrirDocument(path, nullptr, true)) << c.head.toStdString();
+        // A file of no known kind is not remembered.
+        EXPECT_EQ(Variables::Preferences->Val_Read(
+                      QStringLiteral("LastDocuments"), QStringLiteral("Last Open Doc Path"), QString()),
+            c.documents.isEmpty() ? QString() : path)
+            << c.head.toStdString();
         EXPECT_EQ(AppTestState::documentNames(), c.documents) << c.head.toStdString();
         EXPECT_EQ(fresh.errors.reported(), c.reported) << c.head.toStdString();
         if (!c.documents.isEmpty()) {

@@ -7,8 +7,10 @@
 #include "window/Window_Document.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -314,7 +316,6 @@ TEST_F(Menus, ApplicationEntriesRunTheirHandlersByNameIgnoringCase)
     EXPECT_EQ(AppTestState::documentNames(), QStringList({ "Untitled 0" }));
 }
 
-
 // A window entry goes to the current window through the handler bound under
 // its name, after the window's enabling pass; with no window it does nothing.
 TEST_F(Menus, WindowEntriesGoToTheCurrentWindow)
@@ -338,4 +339,21 @@ TEST_F(Menus, WindowEntriesGoToTheCurrentWindow)
     Variables::CurrentWindow = nullptr;
     WindowMenuHandlers::setEnabler({});
     WindowMenuHandlers::bind(QStringLiteral("EditUndo"), {});
+}
+
+// An entry left disabled by an earlier update is enabled again before its
+// shortcut is looked up, so the key reaches its command.
+TEST_F(Menus, AShortcutActsAfterTheMenuUpdate)
+{
+    QMainWindow window;
+    window.setMenuBar(Menu::shared().buildMenuBar(&window));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    Menu::shared().action(QStringLiteral("FichierNouveau"))->setEnabled(false);
+    QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(AppTestState::documentNames(), QStringList({ "Untitled 0" }));
+    // An entry no update enables stays silent.
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(Menu::shared().action(QStringLiteral("EditUndo"))->isEnabled());
 }

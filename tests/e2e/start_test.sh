@@ -4,20 +4,27 @@
 # in its window, and Ctrl+Q with nothing modified ends the program with code 0
 # after writing the preferences file. Screenshots go to the output folder.
 # Usage: start_test.sh <Ondes executable> <output folder>. Exits 77 (skipped)
-# when there is no Xvfb or xdotool.
+# when there is no Xvfb, xdotool or import.
 set -uo pipefail
 program=$1
 out=$2
-if [ -z "${XVFB_RUN_INSIDE:-}" ]; then
-  for tool in xvfb-run xdotool import; do
-    command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
-  done
-  XVFB_RUN_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
-fi
+for tool in Xvfb xdotool import; do
+  command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
+done
+# Xvfb picks a free display itself and tells which: several test runs share
+# the machine, and a display chosen beforehand (xvfb-run -a) can be taken
+# by another run in between.
+fifo=$(mktemp -u)
+mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+xvfb=$!
+read -r -t 20 display <"$fifo" || { echo "FAILED: Xvfb did not start"; kill $xvfb; exit 1; }
+rm -f "$fifo"
+export DISPLAY=":$display"
 unset QT_QPA_PLATFORM
 mkdir -p "$out"
 data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+trap 'rm -rf "$data"; kill $xvfb 2>/dev/null' EXIT
 cp -r "$(dirname "$program")/Ondes Datas/." "$data/"
 printf 'ONDES 4 Prefs\r[EnvPrefs]\rLanguage : English : \r' >"$data/ONDES 4 Prefs"
 cp "$data/English/Pads/Oblong.OND" "$data/board.OND"
