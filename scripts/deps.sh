@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
 packages=(g++ cmake ninja-build ccache qt6-base-dev qt6-declarative-dev
-  libgtest-dev libgmock-dev libbenchmark-dev gerbv hershey-fonts-data xvfb poppler-utils
+  libgtest-dev libgmock-dev libbenchmark-dev gerbv hershey-fonts-data xvfb poppler-utils xauth
   xdotool imagemagick)
 missing=()
 for p in "${packages[@]}"; do

@@ -26,7 +26,11 @@ Graphics& CanvasLayers::newLayer(QImage& picture, std::unique_ptr<Graphics>& por
 {
     // The port paints on the old picture until it goes.
     port.reset();
-    picture = QImage(std::max(Width, 1), std::max(Height, 1), QImage::Format_ARGB32_Premultiplied);
+    // A picture of the right size is cleared rather than made anew: a new
+    // one of a whole screen costs more in fresh memory than in drawing.
+    const QSize size(std::max(Width, 1), std::max(Height, 1));
+    if (picture.size() != size || picture.format() != QImage::Format_ARGB32_Premultiplied)
+        picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     port = std::make_unique<Graphics>(&picture);
     View.ActualPicture = port.get();

@@ -31,7 +31,7 @@ void Canvas_Etendu::setSize(int32_t width, int32_t height)
 {
     Layers.Width = std::max(width, 0);
     Layers.Height = std::max(height, 0);
-    Backdrop = QImage(std::max(Layers.Width, 1), std::max(Layers.Height, 1), QImage::Format_RGB16);
+    Backdrop = QImage(std::max(Layers.Width, 1), std::max(Layers.Height, 1), QImage::Format_RGB32);
     Backdrop.fill(Couleur_Fond);
 }
 
@@ -101,7 +101,9 @@ void Canvas_Etendu::DessinerGrille(int32_t step, bool dots, bool grid)
 {
     const ViewState& view = Layers.View;
     QImage& fond = Layers.Graph_fond;
-    fond = QImage(std::max(Width(), 1), std::max(Height(), 1), QImage::Format_RGB16);
+    const QSize size(std::max(Width(), 1), std::max(Height(), 1));
+    if (fond.size() != size || fond.format() != QImage::Format_RGB16)
+        fond = QImage(size, QImage::Format_RGB16);
     fond.fill(Couleur_Fond);
     const int32_t sizeH = MaPage != nullptr ? MaPage->SizeH : 0;
     const int32_t sizeV = MaPage != nullptr ? MaPage->SizeV : 0;

@@ -2,6 +2,7 @@
 
 #include "document/DocumentFileTags.h"
 #include "document/DocumentWindow.h"
+#include "objects/ZeSuperPoignee.h"
 #include "window/Canvas_Etendu.h"
 #include "window/Curseur.h"
 #include "window/TotalesScrollBar.h"
@@ -20,7 +21,6 @@ class ActionClass;
 class Class_Document;
 class CursorSink;
 class ZeSuperObjet;
-class ZeSuperPoignee;
 
 // The tool in progress is defined with the tool engine; only that code
 // needs its full type, the deleter included.
@@ -216,6 +216,8 @@ private:
     bool pointVertVisible() const;
 
     bool coteActif = false;
+    // The handle grabbed by the last press; Poignee_Tempo points here.
+    std::unique_ptr<ZeSuperPoignee> poigneeSaisie;
     WindowView defaultView;
     WindowView* view = &defaultView;
 

@@ -6,11 +6,17 @@
 
 void Window_Document::TraitementCxtMenu(bool) { }
 
+// The object rebuilds its handles as it is reshaped, so the window keeps its
+// own copy of the one grabbed: a drag step never reads a handle that is gone.
 bool Window_Document::Selection_GetCliqued_Poignee(bool side)
 {
-    Poignee_Tempo
+    const ZeSuperPoignee* found
         = MyDocument != nullptr ? MyDocument->Selection_GetCliqued_Poignee(SourisX2, SourisY2, side) : nullptr;
-    return Poignee_Tempo != nullptr;
+    if (found == nullptr)
+        return false;
+    poigneeSaisie = std::make_unique<ZeSuperPoignee>(found->X, found->Y, found->Segment, 0, found->Type, nullptr, side);
+    Poignee_Tempo = poigneeSaisie.get();
+    return true;
 }
 
 void Window_Document::ChercherPotentiel(const QString&) { }

@@ -5,6 +5,7 @@
 #include "core/Variables.h"
 #include "document/ClassPage.h"
 #include "document/Class_Document.h"
+#include "objects/PropertiesDialog.h"
 #include "window/Window_Document.h"
 #include "window/ui/CanvasWidget.h"
 #include "window/ui/FenetreDocument.h"
@@ -15,6 +16,18 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+class RecordingPropertiesDialog : public PropertiesDialog {
+public:
+    RecordingPropertiesDialog() { PropertiesDialog::install(this); }
+    ~RecordingPropertiesDialog() override { PropertiesDialog::install(nullptr); }
+    void setChecked(const QString&, bool) override { }
+    void setFieldText(const QString&, const QString&) override { }
+    void Groupes_Enable(int32_t, bool, bool, bool, bool, bool, bool) override { }
+    void Charger_Objets(const std::vector<ZeSuperObjet*>& objects) override { shown.push_back(objects); }
+
+    std::vector<std::vector<ZeSuperObjet*>> shown;
+};
 
 // A document window on screen with the board view alone at zoom 100, its
 // top left corner at document (25400, 25400), so that a pixel is 127 µm and
@@ -101,7 +114,12 @@ TEST_F(CanvasMouse, APressOnAHandleGrabsItInsteadOfTheSelection)
     EXPECT_EQ(model().Poignee_Tempo->Type, ZeSuperPoignee::TypePoint);
     QTest::mouseMove(board(), QPoint(180, 200));
     EXPECT_EQ(Variables::EtatSouris, 1100);
-    QTest::mouseRelease(board(), Qt::LeftButton, {}, QPoint(180, 200));
+    EXPECT_EQ(corner(), QPoint(50800 - 2540, 50800));
+    // The reshaped circle made its handles anew; the grab holds.
+    QTest::mouseMove(board(), QPoint(180, 180));
+    EXPECT_EQ(corner(), QPoint(50800 - 2540, 50800 - 2540));
+    EXPECT_EQ(circle->Largeur, 25400 + 2540);
+    QTest::mouseRelease(board(), Qt::LeftButton, {}, QPoint(180, 180));
     EXPECT_FALSE(model().Deform_EnCours);
     EXPECT_EQ(Variables::EtatSouris, 0);
 }
@@ -112,7 +130,10 @@ TEST_F(CanvasMouse, ADoubleClickIsAPressThatStartsNoDrag)
     globals.set(Variables::Temp_DoubleClique, int64_t { 60 });
     QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(300, 300));
     model().Scroll_Main = true;
+    RecordingPropertiesDialog properties;
     QTest::mouseDClick(board(), Qt::LeftButton, {}, QPoint(300, 300));
+    ASSERT_EQ(properties.shown.size(), 1U);
+    EXPECT_EQ(properties.shown[0], std::vector<ZeSuperObjet*> { circle });
     EXPECT_FALSE(model().Scroll_Main);
     EXPECT_FALSE(model().Drag_EnCours);
     EXPECT_EQ(Variables::EtatSouris, 0);

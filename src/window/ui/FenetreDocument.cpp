@@ -59,6 +59,9 @@ FenetreDocument::FenetreDocument(Class_Document& document)
     rondVert->move(modele->RondVertX, modele->RondVertY);
     modele->placerDansEcran(0);
     modele->setView(this);
+    modele->Curseurs = this;
+    for (CanvasWidget* canvas : { canvasL, canvasR })
+        canvas->installEventFilter(this);
     setFrame(modele->FrameLeft, modele->FrameTop, modele->FrameWidth, modele->FrameHeight);
     surface->installEventFilter(this);
     setViewToggles(modele->Onglet_Routage, modele->Onglet_Schematic);
@@ -70,6 +73,7 @@ FenetreDocument::FenetreDocument(Class_Document& document)
 // The widgets go before the model they show.
 FenetreDocument::~FenetreDocument()
 {
+    modele->Curseurs = nullptr;
     delete surface;
     surface = nullptr;
     modele.reset();
@@ -303,8 +307,44 @@ void FenetreDocument::reportFrame()
     modele->Event_Resized(geometry().x(), geometry().y(), surface->width(), surface->height());
 }
 
+// Until the application's cursor pictures are there, the nearest shapes of
+// the platform.
+void FenetreDocument::setCursor(Curseur cursor)
+{
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    switch (cursor) {
+    case Curseur::Main:
+        shape = Qt::OpenHandCursor;
+        break;
+    case Curseur::Menu:
+        shape = Qt::WhatsThisCursor;
+        break;
+    case Curseur::Plus:
+    case Curseur::BlancPlus:
+        shape = Qt::DragCopyCursor;
+        break;
+    case Curseur::Construire:
+    case Curseur::Cible:
+    case Curseur::Regle:
+        shape = Qt::CrossCursor;
+        break;
+    case Curseur::Pipette:
+        shape = Qt::PointingHandCursor;
+        break;
+    case Curseur::Aucun:
+    case Curseur::Normal:
+        break;
+    }
+    for (CanvasWidget* canvas : { canvasL, canvasR }) {
+        if (canvas->cursor().shape() != shape)
+            canvas->setCursor(shape);
+    }
+}
+
 bool FenetreDocument::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((watched == canvasL || watched == canvasR) && event->type() == QEvent::MouseMove)
+        modele->Event_MouseMove();
     if (watched == surface && event->type() == QEvent::Resize) {
         reportFrame();
     } else if (watched == poignee && event->type() == QEvent::MouseButtonPress) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "window/CursorSink.h"
 #include "window/WindowView.h"
 
 #include <QMainWindow>
@@ -21,7 +22,7 @@ class Window_Document;
 // rows of view controls, the split handle, the green point and the toolbar.
 // Everything it shows comes from its Window_Document; every event goes
 // there.
-class FenetreDocument : public QMainWindow, public WindowView {
+class FenetreDocument : public QMainWindow, public WindowView, public CursorSink {
     Q_OBJECT
 public:
     explicit FenetreDocument(Class_Document& document);
@@ -47,6 +48,9 @@ public:
     void moveGreenPoint(int32_t left, int32_t top) override;
     void setViewToggles(bool board, bool schematic) override;
     void focusCanvas(bool side) override;
+
+    // --- CursorSink: the shape over both views ---
+    void setCursor(Curseur cursor) override;
 
 protected:
     bool event(QEvent* event) override;
