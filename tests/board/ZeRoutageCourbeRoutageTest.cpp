@@ -127,12 +127,13 @@ TEST_F(TrackRouting, RubberBandFollowsTheMouseWithTheSameRules)
     EXPECT_EQ(tool.LastNmb_Points, 0);
     tool.Construire(9000, 9000, true);
     EXPECT_EQ(tool.pointCount(), 3);
-    // The click lands where the band is: the repeat goes at the end.
+    // The click lands where the band is: it takes the band's place.
     click(3000, 1000);
-    EXPECT_EQ(tool.LastNmb_Points, 3);
+    EXPECT_EQ(sommets(tool), (Sommets { { 0, 0, 500 }, { 3000, 0, 500 }, { 3000, 1000, 500 } }));
+    EXPECT_EQ(tool.LastNmb_Points, 2);
     move(3000, 5000);
-    EXPECT_EQ(tool.LastNmb_Points, 3);
-    EXPECT_EQ(tool.pointCount(), 5);
+    EXPECT_EQ(tool.LastNmb_Points, 2);
+    EXPECT_EQ(tool.pointCount(), 4);
     click(3000, 5000);
     EXPECT_FALSE(tool.Purger());
     EXPECT_EQ(sommets(tool), (Sommets { { 0, 0, 500 }, { 3000, 0, 500 }, { 3000, 5000, 500 } }));
@@ -323,8 +324,9 @@ TEST_P(TrackFedByTheWindow, MovesThenClicksBevelAsClicksAlone)
         click(x, y);
         EXPECT_EQ(sommets(tool), sommets(alone)) << "after the click at " << x << ", " << y;
     }
+    // The pointer still moves before the action ends; the band's repeat of
+    // the last point goes with the clean-up.
     move(GetParam().clicks.back().first, GetParam().clicks.back().second);
-    EXPECT_EQ(sommets(tool), sommets(alone));
     EXPECT_FALSE(tool.Purger());
     EXPECT_FALSE(alone.Purger());
     EXPECT_EQ(sommets(tool), sommets(alone));
