@@ -6,6 +6,8 @@
 #include "palettes/ToolPaletteModel.h"
 #include "schematic/ZeLogiqueTexte.h"
 
+#include "document/DocumentWindow.h"
+
 #include <QDir>
 #include <QMenu>
 #include <QStackedWidget>
@@ -168,6 +170,28 @@ TEST_F(ToolPaletteFixture, PadShapeFolderWithOnlyOtherItemsOrMissing)
     ASSERT_EQ(state.errors.shown.size(), 1U);
     EXPECT_EQ(state.errors.shown[0].second, 2);
     EXPECT_FALSE(bouton("MenuTypePastilles").isEnabled());
+}
+
+// Records the redraws the palette asks of the document's window.
+class RedrawRecorder : public DocumentWindow {
+public:
+    int32_t Get_PasGrille(bool) const override { return 2540; }
+    void activer_Document() override { }
+    void Dessiner(bool fond, bool doc, bool temp, bool side) override { redraws.push_back({ fond, doc, temp, side }); }
+
+    std::vector<std::array<bool, 4>> redraws;
+};
+
+TEST_F(ToolPaletteFixture, BevelWithNothingSelectedStillRedrawsTheBoardView)
+{
+    RedrawRecorder window;
+    document.MyWindow = &window;
+    bouton("BoutonBiseauter").click();
+    document.MyWindow = nullptr;
+    EXPECT_TRUE(codes.empty());
+    EXPECT_FALSE(document.Modifie);
+    ASSERT_EQ(window.redraws.size(), 1U);
+    EXPECT_EQ(window.redraws[0], (std::array<bool, 4> { false, true, true, false }));
 }
 
 TEST_F(ToolPaletteFixture, ViewChangeReleasesTheDrawingTools)
