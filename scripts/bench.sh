@@ -10,7 +10,7 @@ bash scripts/deps.sh
 export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build-rel --parallel "$(nproc)" --target bench_board_file bench_board_nets bench_board_gerber bench_board_draw \
-  bench_board_window bench_board_netspalette
+  bench_board_window bench_board_rubberband bench_board_netspalette
 [ $# -gt 0 ] || set -- --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 for bench in build-rel/bin/bench_board_*; do
   "$bench" "$@"

@@ -234,7 +234,7 @@ public:
     // is cancelled instead.
     void Action_Finir();
     // Space: as Return, then the last tool is armed again unless a tool
-    // still runs.
+    // still runs or a delayed action was dropped.
     void Action_Repeter();
     // Places objects of a component in the view side by themselves, when
     // that view is hidden (automatic placement).
@@ -254,6 +254,8 @@ private:
     void confierObjets();
     void reprendreSiRepeter(bool repeter);
     ActionClass& nouvelOutil();
+    void rendreNumeroEnAttente();
+    bool actionRetardeeEnCours() const;
     void outilDessin(int32_t code);
     void outilTexte(int32_t code);
     void outilBus();

@@ -180,15 +180,19 @@ bool Window_Document::actionAfficherPointVert() const
     return !CurrentAction || CurrentAction->AfficherPointVert;
 }
 
+bool Window_Document::actionRetardeeEnCours() const
+{
+    return CurrentAction && !CurrentAction->ObjetsEnAttente.empty()
+        && dynamic_cast<const ZeActionObjet*>(CurrentAction->ObjetsEnAttente.front().get()) != nullptr;
+}
+
 // A delayed action has nothing to end: the key drops it.
 void Window_Document::Action_Finir()
 {
     if (!CurrentAction)
         return;
     ActionClass& tool = *CurrentAction;
-    const bool retardee = !tool.ObjetsEnAttente.empty()
-        && dynamic_cast<const ZeActionObjet*>(tool.ObjetsEnAttente.front().get()) != nullptr;
-    if (retardee) {
+    if (actionRetardeeEnCours()) {
         CurrentAction.reset();
         MethodesGlobales::MessageEffacer();
         Dessiner(false, true, true, CoteActif());
@@ -200,11 +204,12 @@ void Window_Document::Action_Finir()
 }
 
 // A tool that re-armed itself while ending (a numbered text) is not armed a
-// second time, which would skip a number.
+// second time, which would skip a number; a delayed action is only dropped.
 void Window_Document::Action_Repeter()
 {
+    const bool retardee = actionRetardeeEnCours();
     Action_Finir();
-    if (!CurrentAction)
+    if (!retardee && !CurrentAction)
         Action_Preparer(999);
 }
 

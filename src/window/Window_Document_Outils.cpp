@@ -55,8 +55,17 @@ void Window_Document::montrer(const QString& message) const
     MethodesGlobales::Message(message);
 }
 
+// A numbered text dropped before it was placed gives its number back, so
+// that the series skips none.
+void Window_Document::rendreNumeroEnAttente()
+{
+    if (CurrentAction && !CurrentAction->TexteSerie.isEmpty())
+        NextText = CurrentAction->TexteSerie;
+}
+
 ActionClass& Window_Document::nouvelOutil()
 {
+    rendreNumeroEnAttente();
     CurrentAction = std::make_unique<ActionClass>();
     return *CurrentAction;
 }
@@ -249,6 +258,7 @@ void Window_Document::outilDessin(int32_t code)
 void Window_Document::outilTexte(int32_t code)
 {
     const bool bus = code == 113 || code == 114;
+    rendreNumeroEnAttente();
     QString texte = NextText;
     if (texte.isEmpty()) {
         texte = bus ? AskTextDialog::demander(Langue(QStringLiteral("Enter your I/O Bus Name."), WinName),

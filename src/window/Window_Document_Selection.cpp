@@ -6,24 +6,31 @@
 #include "document/Class_Document.h"
 #include "objects/ZeSuperPoignee.h"
 #include "platform/Keyboard.h"
-#include "platform/TextTools.h"
 #include "window/CursorSink.h"
 #include "window/tools/ActionClass.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace {
 
 const QString SuffixeSerie = QStringLiteral("#++");
 
-// The number a series text starts with, 0 when none, whole.
+// The whole number a series text starts with (a fraction is cut off), 0
+// when none, within 64 bits.
 int64_t numeroSerie(const QString& text)
 {
-    const double value = std::trunc(TextTools::leadingNumber(text));
-    constexpr double plusGrand = 9.2e18; // leaves room for the next number
-    return static_cast<int64_t>(std::clamp(value, -plusGrand, plusGrand));
+    static const QRegularExpression entier(QStringLiteral("^\\s*([-+]?)([0-9]+)"));
+    const QRegularExpressionMatch match = entier.match(text);
+    if (!match.hasMatch())
+        return 0;
+    bool ok = false;
+    const qulonglong magnitude = match.captured(2).toULongLong(&ok);
+    constexpr auto plusGrand = static_cast<qulonglong>(std::numeric_limits<int64_t>::max());
+    const auto n = static_cast<int64_t>(ok ? std::min(magnitude, plusGrand) : plusGrand);
+    return match.captured(1) == u'-' ? -n : n;
 }
 
 } // namespace
@@ -79,7 +86,8 @@ QString Window_Document::Action_Prep_TextAutoIncrement(const QString& text)
     tool.Repeter = true;
     tool.MouseCursor = Curseur::BlancPlus;
     const int64_t n = numeroSerie(text);
-    NextText = QString::number(n + 1) + SuffixeSerie;
+    const int64_t suivant = n < std::numeric_limits<int64_t>::max() ? n + 1 : n;
+    NextText = QString::number(suivant) + SuffixeSerie;
     tool.TexteSerie = text;
     return QString::number(n);
 }
@@ -87,11 +95,8 @@ QString Window_Document::Action_Prep_TextAutoIncrement(const QString& text)
 // A numbered text still pending is rebuilt with its own number.
 void Window_Document::Action_ChangeProperties()
 {
-    if (!CurrentAction)
-        return;
-    if (!CurrentAction->TexteSerie.isEmpty())
-        NextText = CurrentAction->TexteSerie;
-    Action_Preparer(999);
+    if (CurrentAction)
+        Action_Preparer(999);
 }
 
 void Window_Document::Change_MouseCursor()

@@ -95,18 +95,19 @@ const std::vector<TextVariable> textVariables {
     // Gerber comment words of the board objects and of the export run.
     { "board/GerberEcriture.cpp", "word",
         { { "ObjectsString", "Pin" }, { "ObjectsString", "String" }, { "ObjectsString", "Empty polygon" },
-            { "ObjectsString", "Fill polygon" }, { "ObjectsString", "Road/line" },
-            { "ObjectsString", "empty circle" }, { "ObjectsString", "Fill circle" } } },
+            { "ObjectsString", "Fill polygon" }, { "ObjectsString", "Road/line" }, { "ObjectsString", "empty circle" },
+            { "ObjectsString", "Fill circle" } } },
     { "output/ExportGerber.cpp", "word",
         { { "WindowExport", "Mask" }, { "WindowExport", "Exportation GERBER ONDES 3.1 -- Project " },
-            { "WindowExport", "layer" }, { "WindowExport", "Appertures" },
-            { "WindowExport", "Return to origin" } } },
+            { "WindowExport", "layer" }, { "WindowExport", "Appertures" }, { "WindowExport", "Return to origin" } } },
 };
 
 // The chapter of the window that a file builds: used for the chapter
 // arguments that are not literals and for the captions of the translated
 // controls built in that file.
 const std::map<QString, QString> windowChapters {
+    { QStringLiteral("window/Window_Document_Outils.cpp"), QStringLiteral("WindowDocument") },
+    { QStringLiteral("window/Window_Document_Actions.cpp"), QStringLiteral("WindowDocument") },
     { QStringLiteral("output/ui/FenetreExport.cpp"), QStringLiteral("WindowExport") },
     { QStringLiteral("output/ui/FenetreNomenclature.cpp"), QStringLiteral("WindowExport") },
     { QStringLiteral("output/ui/FenetreImprimer.cpp"), QStringLiteral("WindowPrint") },

@@ -176,6 +176,31 @@ TEST_F(OtherView, RepeatedPlacementFollowsTheSetting)
     EXPECT_TRUE(tool().Repeter);
 }
 
+int drawnPixels(const QImage& picture)
+{
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            count += qAlpha(picture.pixel(x, y)) != 0 ? 1 : 0;
+    return count;
+}
+
+TEST_F(StepEngine, TheToolInProgressIsDrawnInTheOverlayOfItsView)
+{
+    window.Swap(false);
+    Canvas_Etendu& view = window.Canvas_R;
+    view.setSize(200, 200);
+    view.setZoom(100);
+    view.setEdges(0, 0);
+    window.Action_Preparer(201);
+    click(2540, 2540);
+    move(20320, 2540);
+    window.Dessiner(false, false, true, false);
+    EXPECT_GT(drawnPixels(view.Layers.Graph_Temp), 100);
+    window.Action_Preparer(1);
+    EXPECT_EQ(drawnPixels(view.Layers.Graph_Temp), 0);
+}
+
 TEST_F(StepEngine, VerifElecTouchesOnlyItsView)
 {
     auto track = std::make_unique<ZeRoutageCourbe>(&doc);

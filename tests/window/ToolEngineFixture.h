@@ -6,6 +6,7 @@
 
 #include "CoreTestState.h"
 #include "GlobalsGuard.h"
+#include "QtPrinters.h"
 
 #include "document/Class_Document.h"
 #include "document/Documents.h"

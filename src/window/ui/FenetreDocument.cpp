@@ -178,7 +178,7 @@ void FenetreDocument::setFrame(int32_t left, int32_t top, int32_t width, int32_t
 {
     if (isMaximized())
         showNormal();
-    const int32_t bar = menuBar() != nullptr && menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0;
+    const int32_t bar = menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0;
     setGeometry(left, top, width, height + bar);
 }
 
