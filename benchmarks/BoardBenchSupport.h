@@ -53,11 +53,12 @@ inline int64_t residentKilobytes()
     return 0;
 }
 
-inline int run(int argc, char** argv)
+// A benchmark of widgets runs under a QApplication.
+template <class Application = QGuiApplication> int run(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    Application application(argc, argv);
     Variables::DossierData = Files::dataFolder() + QStringLiteral("English/");
     Polices::OuvrirPolice(QStringLiteral("default"));
     if (Polices::glyphe('A') == nullptr)
