@@ -2,6 +2,7 @@
 
 #include "app/AppHooks.h"
 #include "app/AppPlatformServices.h"
+#include "app/FenetreAPropos.h"
 #include "app/FenetreApplication.h"
 #include "app/Menu.h"
 #include "app/OpenDocuments.h"
@@ -83,6 +84,7 @@ void App::installWindows()
     AppHooks& hooks = AppHooks::get();
     // Until the tool palette carries the menu bar, a small window does.
     hooks.showToolPalette = [] { FenetreApplication::instance()->show(); };
+    hooks.showAbout = [] { FenetreAPropos::Montrer(); };
     hooks.showExport = [] { FenetreExport::Show(); };
     hooks.showPrint = [] { FenetreImprimer::Show(); };
     hooks.pageSetup = [](const QString& setting) -> std::optional<AppHooks::PageSetup> {

@@ -49,6 +49,8 @@ const std::vector<TextVariable> textVariables {
     { "core/ui/CaseAvecAide.cpp", "text()", {} },
     { "core/ui/CaseAvecAide.cpp", "Commentaire", {} },
     { "core/ui/MenuAvecTraduction.cpp", "NomEnFrancais", {} },
+    // The About window's links, translated when they open.
+    { "app/LienInternet.cpp", "text()", { { "WindowAbout", "ONDES Webpage" }, { "WindowAbout", "E-mail me" } } },
     // The menu bar's translated entries, built from its definition table,
     // and the three platform entries translated once at start-up.
     { "app/Menu.cpp", "definition.text",
@@ -103,6 +105,7 @@ const std::map<QString, QString> windowChapters {
     { QStringLiteral("output/ui/FenetreNomenclature.cpp"), QStringLiteral("WindowExport") },
     { QStringLiteral("output/ui/FenetreImprimer.cpp"), QStringLiteral("WindowPrint") },
     { QStringLiteral("output/ui/FenetreAppercu.cpp"), QStringLiteral("FloatingWindows") },
+    { QStringLiteral("app/FenetreAPropos.cpp"), QStringLiteral("WindowAbout") },
 };
 
 const QString languageFilePath = QStringLiteral("data/Ondes Datas/English/Ondes_Lang.txt");
