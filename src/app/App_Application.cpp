@@ -7,6 +7,7 @@
 #include "app/Menu.h"
 #include "app/OpenDocuments.h"
 #include "app/QtAppDialogs.h"
+#include "app/ScriptWindow.h"
 #include "app/WindowMenuHandlers.h"
 #include "core/ui/FenetreErreur.h"
 #include "core/ui/FenetreLangage.h"
@@ -85,6 +86,7 @@ void App::installWindows()
     // Until the tool palette carries the menu bar, a small window does.
     hooks.showToolPalette = [] { FenetreApplication::instance()->show(); };
     hooks.showAbout = [] { FenetreAPropos::Montrer(); };
+    hooks.showScriptWindow = [] { ScriptWindow::Montrer(); };
     hooks.showExport = [] { FenetreExport::Show(); };
     hooks.showPrint = [] { FenetreImprimer::Show(); };
     hooks.pageSetup = [](const QString& setting) -> std::optional<AppHooks::PageSetup> {
