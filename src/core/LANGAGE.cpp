@@ -10,6 +10,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <optional>
 
 namespace LANGAGE {
 
@@ -22,6 +23,13 @@ const QString header = QStringLiteral("ONDES 4 LANGUAGE FILE");
 const QString chapterSeparator = QStringLiteral("\r\r[Chapter] ");
 const QString entrySeparator = QStringLiteral("\r#");
 const QString noLanguage = QStringLiteral("<none>");
+
+// Texts in memory break their lines with a line feed, whatever the file
+// used: a carriage return, alone or before a line feed, becomes one.
+QString lineFeeds(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}
 
 // The rows in file order, with an index that answers as a scan from the
 // start would: the first row of each chapter name, and the rows of each
@@ -37,12 +45,12 @@ struct Rows {
     {
         const qsizetype row = chapitre.size();
         chapitre << chapter;
-        anglais << english;
-        traduction << translation;
+        anglais << lineFeeds(english);
+        traduction << lineFeeds(translation);
         const QString chapterKey = chapter.toCaseFolded();
         if (!firstRowOfChapter.contains(chapterKey))
             firstRowOfChapter.insert(chapterKey, row);
-        rowsOfText[english.toCaseFolded()] << row;
+        rowsOfText[anglais.last().toCaseFolded()] << row;
     }
 
     // The first row holding text at or after the chapter's first row, when it
@@ -82,15 +90,21 @@ QStringList pieces(const QString& text, const QString& separator)
 }
 
 // What follows the header line of a language file; empty when the file is
-// missing, unreadable or starts with another line.
-QString languageText(const QString& path)
+// starts with another line; nothing, reported, when it cannot be read.
+std::optional<QString> languageText(const QString& path)
 {
     QByteArray bytes;
-    if (!Files::exists(path) || Files::isFolder(path) || !Files::readAll(path, bytes))
-        return {};
+    Files::ReadFailure failure = Files::ReadFailure::None;
+    if (!Files::readAll(path, bytes, &failure)) {
+        Erreur_NonLangue((failure == Files::ReadFailure::Missing
+                                 ? QStringLiteral("Langage Error : The language file is missing : ")
+                                 : QStringLiteral("Langage Error : The language file can't be read : "))
+            + path);
+        return std::nullopt;
+    }
     const qsizetype lineEnd = bytes.indexOf('\r');
     if (!TextTools::equalsIgnoreCase(QString::fromUtf8(bytes.left(lineEnd < 0 ? bytes.size() : lineEnd)), header))
-        return {};
+        return QString();
     return lineEnd < 0 ? QString() : QString::fromUtf8(bytes.mid(lineEnd + 1));
 }
 
@@ -200,8 +214,12 @@ bool Langue_LireFichier()
     Variables::DossierData = folder;
 
     const QString englishFolder = Files::childPath(Files::dataFolder(), QStringLiteral("English")) + u'/';
-    const QStringList chosen = pieces(languageText(Files::childPath(folder, fileName)), chapterSeparator);
-    const QStringList reference = pieces(languageText(Files::childPath(englishFolder, fileName)), chapterSeparator);
+    const std::optional<QString> chosenText = languageText(Files::childPath(folder, fileName));
+    const std::optional<QString> referenceText = languageText(Files::childPath(englishFolder, fileName));
+    if (!chosenText || !referenceText)
+        return false;
+    const QStringList chosen = pieces(*chosenText, chapterSeparator);
+    const QStringList reference = pieces(*referenceText, chapterSeparator);
     if (chosen.size() != reference.size()) {
         Erreur_NonLangue(QStringLiteral("Langage Error : Not good chapter's number in the langage file : ") + language);
         return false;
@@ -217,9 +235,11 @@ QString Langue(const QString& text, const QString& chapter, const QVariantList& 
 {
     if (text.isEmpty())
         return {};
-    QString result = Langue_Chargee ? lookUp(text, chapter) : text;
     // A line feed, not the carriage return of the files: it is what breaks a
-    // line in the widgets that show the text.
+    // line in the widgets that show the text, and the one form texts have in
+    // memory, so that a key matches its row whichever form the caller used.
+    const QString key = lineFeeds(text);
+    QString result = Langue_Chargee ? lookUp(key, chapter) : key;
     result = TextTools::replaceAllIgnoreCase(result, QStringLiteral("/n"), QStringLiteral("\n"));
     // Each value takes the first marker still present, so a value holding
     // "/val" receives the next value.

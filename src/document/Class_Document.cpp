@@ -15,8 +15,8 @@
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeLien.h"
 #include "objects/ZeSuperObjet.h"
-#include "platform/EventLoop.h"
 #include "platform/ByteReader.h"
+#include "platform/EventLoop.h"
 #include "platform/TextTools.h"
 
 #include <algorithm>
@@ -218,8 +218,6 @@ void Class_Document::Selection_Desselectionner()
 ZeSuperObjet* Class_Document::Objet_Ajouter(std::unique_ptr<ZeSuperObjet> object, bool check)
 {
     if (object == nullptr || object->isToolObject())
-        return nullptr;
-    if (check && object->Purger())
         return nullptr;
     const size_t firstSchema = Electric_List_Objet_Schema.size();
     const size_t firstRoutage = Electric_List_Objet_Routage.size();

@@ -64,7 +64,7 @@ TEST_F(Documents, OpenByHeaderVersion)
         { "Document ONDES format 4.0 ONDS - ONDS", { "file.OND" }, true, "" },
         { "Document ONDES format 3.0 ONDS - ONDS", { "file.OND_V4" }, false, "" },
         { "ONDES_1.7", { "file.OND" }, false, "2 : Can't open V2 document\n" },
-        { "Some text", {}, false, "2 : Bad file version\u00A0!\rFile version : Some text\n" },
+        { "Some text", {}, false, "2 : Bad file version\u00A0!\nFile version : Some text\n" },
     };
     for (const Case& c : cases) {
         AppTestState fresh;
@@ -237,7 +237,7 @@ TEST_F(Documents, ARecentDocumentWhoseFileIsGoneLeavesTheList)
     const QString gone = app.core.data.file(QStringLiteral("gone.OND"));
     Variables::AnciensDocs = { gone, kept };
     App::_FichierAnciens_Action(0);
-    EXPECT_EQ(app.errors.reported(), "2 : This document cannot be open\u00A0!\r" + gone.toStdString() + "\n");
+    EXPECT_EQ(app.errors.reported(), "2 : This document cannot be open\u00A0! " + gone.toStdString() + "\n");
     EXPECT_EQ(Variables::AnciensDocs, QStringList({ kept }));
     EXPECT_EQ(OpenDocuments::count(), 0);
     App::_FichierAnciens_Action(0);

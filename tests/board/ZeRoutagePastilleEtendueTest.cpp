@@ -6,7 +6,9 @@
 #include "board/ZeRoutageRond.h"
 #include "document/ClassPage.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <vector>
@@ -307,6 +309,14 @@ struct BadShape {
     const char* reports;
 };
 
+// The record of a copper rectangle from (x1, y1) to (x2, y2).
+QByteArray flatShape(int32_t x1, int32_t x2, int32_t y1, int32_t y2)
+{
+    Class_Document owner;
+    ZeRoutagePolygone shape(x1, y1, x2, y2, &owner);
+    return enregistrement(shape);
+}
+
 class PastilleEtendueLue : public PastilleEtendue, public ::testing::WithParamInterface<BadShape> { };
 
 TEST_P(PastilleEtendueLue, RecordWithoutAReadableShapeFailsTheRead)
@@ -320,9 +330,12 @@ TEST_P(PastilleEtendueLue, RecordWithoutAReadableShapeFailsTheRead)
 INSTANTIATE_TEST_SUITE_P(Records, PastilleEtendueLue,
     ::testing::Values(
         BadShape { "UnknownTag", Octets().tag("R_Nope").i32({ 1, 2 }).bytes(), "2 : Unknown family object : R_Nope\n" },
-        BadShape { "EndOfFile", QByteArray(), "2 : Corrupted file. Call the Police.26\n" },
+        BadShape { "EndOfFile", QByteArray(), "2 : Corrupted file. Call the Police. 26\n" },
         BadShape {
-            "TruncatedShape", Octets().tag("R_Rond").i32({ 0 }).bytes(), "2 : Corrupted file. Call the Police.26\n" }),
+            "TruncatedShape", Octets().tag("R_Rond").i32({ 0 }).bytes(), "2 : Corrupted file. Call the Police. 26\n" },
+        // A box without height or width cannot be sized to a pad.
+        BadShape { "ZeroHeightBox", flatShape(0, 5000, 3000, 3000), "2 : Corrupted file. Call the Police. 0\n" },
+        BadShape { "ZeroWidthBox", flatShape(4000, 4000, 0, 5000), "2 : Corrupted file. Call the Police. 0\n" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PastilleEtendue, ShapesNestAtMost64Deep)
@@ -339,7 +352,18 @@ TEST_F(PastilleEtendue, ShapesNestAtMost64Deep)
     EXPECT_TRUE(deepest.atEnd());
     ByteReader tooDeep(nested(64));
     EXPECT_EQ(doc.Fichier_LireObjet(tooDeep), nullptr);
-    EXPECT_EQ(state.reported(), "2 : Corrupted file. Call the Police.1664\n");
+    EXPECT_EQ(state.reported(), "2 : Corrupted file. Call the Police. 1664\n");
+}
+
+TEST_F(PastilleEtendue, AShapeThatIsNotARegularFileIsRefusedWithoutWaiting)
+{
+    const QString fifo = ecrire(QStringLiteral("Fifo.OND"), QByteArray());
+    QFile::remove(fifo);
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_EQ(ZeRoutagePastilleEtendue::depuisFichier(fifo, &doc), nullptr);
+    EXPECT_EQ(state.reported(),
+        "2 : This is not a regular file : " + fifo.toStdString()
+            + "\n3 : This pad shape cannot be used : " + fifo.toStdString() + "\n");
 }
 
 struct Refused {
@@ -375,19 +399,25 @@ INSTANTIATE_TEST_SUITE_P(Files, PastilleEtendueRefusee,
             [](Class_Document&) {
                 return Octets().raw(enTete()).tag("NombreObjets").i32({ 0 }).tag("R_Polygone").i32({ 0, 0, 5 }).bytes();
             },
-            "2 : Corrupted file. Call the Police.55\n" },
+            "2 : Corrupted file. Call the Police. 55\n" },
         Refused { "HugeObjectCount",
             [](Class_Document&) { return Octets().raw(enTete()).tag("NombreObjets").i32({ 2000000000 }).bytes(); },
-            "2 : Corrupted file. Call the Police.55\n" },
-        Refused {
-            "NoLayer", [](Class_Document&) { return Octets().raw(enTete()).tag("Couches").i32({ -1 }).bytes(); },
-            "2 : Corrupted file. Call the Police.50\n" },
+            "2 : Corrupted file. Call the Police. 55\n" },
+        Refused { "NoLayer", [](Class_Document&) { return Octets().raw(enTete()).tag("Couches").i32({ -1 }).bytes(); },
+            "2 : Corrupted file. Call the Police. 50\n" },
         Refused { "FlatShape",
             [](Class_Document& source) {
                 ZeRoutagePolygone line(false, &source);
                 line.AjouterPoint(0, 0, -1);
                 line.AjouterPoint(0, 5000, -1);
                 return documentForme(source, { &line }, 0, 0);
+            },
+            "" },
+        // The default pad's size would scale it to nothing.
+        Refused { "ThousandTimesThePadWidth",
+            [](Class_Document& source) {
+                ZeRoutagePolygone wide(0, 0, Variables::PastilleLargeur * 1000 + 1, 1000, &source);
+                return documentForme(source, { &wide }, 0, 0);
             },
             "" }),
     [](const auto& info) { return std::string(info.param.name); });

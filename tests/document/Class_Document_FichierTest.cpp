@@ -1,5 +1,7 @@
 #include "NativeFileSupport.h"
 
+#include "DocumentDoubles.h"
+
 #include "document/DocumentPreview.h"
 #include "document/NativeFileHeader.h"
 #include "document/NativeFileOpener.h"
@@ -8,9 +10,9 @@
 
 #include "CoreTestState.h"
 #include "board/ZeRoutageCourbe.h"
+#include "board/ZeRoutageNewTexte.h"
 #include "board/ZeRoutagePastille.h"
 #include "board/ZeRoutagePastilleEtendue.h"
-#include "board/ZeRoutageNewTexte.h"
 #include "board/ZeRoutagePolygone.h"
 #include "board/ZeRoutageRond.h"
 #include "objects/ZeEnsemble.h"
@@ -152,7 +154,9 @@ std::map<std::string, std::function<std::unique_ptr<ZeSuperObjet>(Class_Document
             } },
         { "LR_Lien2", [](Class_Document& doc) { return std::make_unique<ZeLien>(1, 2, 3, 4, &doc); } },
         { "L_Texte",
-            [](Class_Document& doc) { return std::make_unique<ZeLogiqueTexte>(QStringLiteral("R1"), 12, 5, 6, &doc); } },
+            [](Class_Document& doc) {
+                return std::make_unique<ZeLogiqueTexte>(QStringLiteral("R1"), 12, 5, 6, &doc);
+            } },
         { "L_Courbe2", [](Class_Document& doc) { return withPoints<ZeLogiqueCourbe>(doc, 0); } },
         { "L_Noeud2", [](Class_Document& doc) { return std::make_unique<ZeLogiqueNoeud>(7, 8, &doc); } },
         { "L_BUS",
@@ -240,6 +244,54 @@ TEST_F(NativeFile, DocumentOfEveryKindComesBackEqual)
     Class_Document windowless;
     ASSERT_TRUE(readBack(windowless, bytes));
     EXPECT_EQ(windowless.Fichier_Contenu(), expected);
+    EXPECT_EQ(errors.reported(), "");
+}
+
+// A sheet index past the sheets becomes 0 wherever the record lies: on a
+// group member and on the labels of a bus and of a bus entry too.
+TEST_F(NativeFile, SheetOutOfRangeBecomesZeroAtEveryDepth)
+{
+    Class_Document doc;
+    auto group = std::make_unique<ZeEnsemble>(&doc);
+    auto member = std::make_unique<ZeLogiqueCourbe>(0, 0, 1, &doc);
+    member->AjouterPoint(1000, 0, -1);
+    member->Couche_L = 7;
+    group->SousObjets.push_back(std::move(member));
+    auto bus = std::make_unique<ZeLogiqueBus>(0, 0, QStringLiteral("D[0..7]"), &doc);
+    bus->ObjTexte->Couche_L = 7;
+    auto entry = std::make_unique<ZeLogiqueIOBus>(0, 0, QStringLiteral("D3"), 0, &doc);
+    entry->ObjTexte->Couche_L = -2;
+    doc.Objets.push_back(std::move(group));
+    doc.Objets.push_back(std::move(bus));
+    doc.Objets.push_back(std::move(entry));
+    ASSERT_EQ(doc.ListeFeuilles.size(), 1);
+
+    Class_Document back;
+    ASSERT_TRUE(readBack(back, doc.Fichier_Contenu()));
+    ASSERT_EQ(back.Objets.size(), 3u);
+    EXPECT_EQ(dynamic_cast<ZeEnsemble&>(*back.Objets[0]).SousObjets.at(0)->Couche_L, 0);
+    EXPECT_EQ(dynamic_cast<ZeLogiqueBus&>(*back.Objets[1]).ObjTexte->Couche_L, 0);
+    EXPECT_EQ(dynamic_cast<ZeLogiqueIOBus&>(*back.Objets[2]).ObjTexte->Couche_L, 0);
+    EXPECT_EQ(errors.reported(), "2 : Corrupted file. Call the Police. 7\n");
+}
+
+TEST_F(NativeFile, SectionNamesIgnoreLetterCase)
+{
+    Class_Document doc;
+    std::vector<std::unique_ptr<ZeSuperObjet>> objects;
+    objects.push_back(std::make_unique<PointKind>(&doc, false, 70, 80, 4));
+    fillSample(doc, std::move(objects));
+    doc.SettingPrint.clear();
+    const QByteArray written = doc.Fichier_Contenu();
+    QByteArray recased = written;
+    for (const char* section : { "WindowConfig", "TailleR", "TailleL", "XYNextComp", "Couches", "Feuilles" })
+        recased.replace(section, QByteArray(section).toUpper());
+    recased.replace("NombreObjets", "nombreobjets");
+    ASSERT_NE(recased, written);
+
+    Class_Document back;
+    ASSERT_TRUE(readBack(back, recased));
+    EXPECT_EQ(back.Fichier_Contenu(), written);
     EXPECT_EQ(errors.reported(), "");
 }
 
@@ -365,7 +417,7 @@ TEST_F(NativeFile, FailedWriteIsReportedAndKeepsTheDocumentModified)
     doc.Modifie = true;
     EXPECT_FALSE(doc.Fichier_Enregistrer());
     EXPECT_TRUE(doc.Modifie);
-    EXPECT_EQ(errors.reported(), "2 : Error in writing file." + doc.CheminFichier.toStdString() + "\n");
+    EXPECT_EQ(errors.reported(), "2 : Error in writing file. " + doc.CheminFichier.toStdString() + "\n");
     EXPECT_FALSE(Files::exists(NativeFileHeader::previewPath(doc.CheminFichier)));
 }
 
@@ -392,6 +444,9 @@ TEST_F(NativeFile, SaveAsPinWritesInThePadFolderOrGivesThePathBack)
     doc.NomDocument = QStringLiteral("board.OND");
     doc.Objets.push_back(std::make_unique<PointKind>(&doc, false, 1, 2, 0));
     const QString pads = Variables::DossierData + QStringLiteral("Pads/");
+    QStringList titles;
+    FakeWindow window(titles);
+    doc.MyWindow = &window;
 
     doc.Enregistrer_Pastille();
     EXPECT_EQ(dialog.calls,
@@ -405,6 +460,9 @@ TEST_F(NativeFile, SaveAsPinWritesInThePadFolderOrGivesThePathBack)
     EXPECT_EQ(doc.CheminFichier, pads + QStringLiteral("Round.OND"));
     EXPECT_TRUE(Files::exists(pads + QStringLiteral("Round.OND")));
     EXPECT_EQ(errors.reported(), "");
+    // The window's title follows every name the document takes.
+    EXPECT_EQ(titles, (QStringList { "setTitle Pin", "setTitle board.OND", "setTitle Pin", "setTitle Round.OND" }));
+    doc.MyWindow = nullptr;
 }
 
 QByteArray withHead(const QString& head, const QByteArray& writtenFile)
@@ -485,6 +543,10 @@ INSTANTIATE_TEST_SUITE_P(NativeFile, Head,
                           QByteArray("\x25"
                                      "Document ONDES format 4.0 ONDS - ONDS"),
                           NativeFileOpener::Result::Read, "", true },
+        HeadCase { "CurrentInOtherCase",
+            QByteArray("\x25"
+                       "document ondes FORMAT 4.0 onds - ONDS"),
+            NativeFileOpener::Result::Read, "", true },
         HeadCase { "Version2",
             QByteArray("\x09"
                        "ONDES_1.7"),
@@ -492,10 +554,87 @@ INSTANTIATE_TEST_SUITE_P(NativeFile, Head,
         HeadCase { "Unknown",
             QByteArray("\x05"
                        "hello"),
-            NativeFileOpener::Result::Refused, "2 : Bad file version\u00A0!\rFile version : hello\n", false },
+            NativeFileOpener::Result::Refused, "2 : Bad file version\u00A0!\nFile version : hello\n", false },
+        HeadCase { "ForeignBytes",
+            QByteArray("\x08"
+                       "a\rb\x01\xff\xc3\xa9\x7f"),
+            NativeFileOpener::Result::Refused,
+            "2 : Bad file version\u00A0!\nFile version : a\\x0Db\\x01\\xFF\u00E9\\x7F\n", false },
         HeadCase { "Empty", QByteArray(), NativeFileOpener::Result::Refused,
-            "2 : Bad file version\u00A0!\rFile version : \n", false }),
+            "2 : Bad file version\u00A0!\nFile version : \n", false }),
     [](const auto& info) { return std::string(info.param.label); });
+
+// A current file on disk, opened as File > Open opens it into a document
+// that already holds content.
+class WholeFile : public NativeFile {
+protected:
+    void SetUp() override
+    {
+        NativeFile::SetUp();
+        std::vector<std::unique_ptr<ZeSuperObjet>> objects;
+        objects.push_back(sampleGroup(written, 2));
+        objects.push_back(std::make_unique<PointKind>(&written, false, 3, 4, 2));
+        fillSample(written, std::move(objects));
+        file = written.Fichier_Contenu();
+        open.Objets.push_back(std::make_unique<PointKind>(&open, true, 1, 1, 0));
+        before = open.Fichier_Contenu();
+    }
+
+    NativeFileOpener::Result openFile(const QByteArray& bytes) { return openFile(bytes, open); }
+    NativeFileOpener::Result openFile(const QByteArray& bytes, Class_Document& into)
+    {
+        errors.shown.clear();
+        const QString path = state.data.file(QStringLiteral("board.OND"));
+        Files::writeAtomically(path, bytes);
+        QByteArray read;
+        EXPECT_TRUE(Files::readAll(path, read));
+        const NativeFileOpener::Result result = NativeFileOpener::read(into, read, false);
+        QByteArray after;
+        EXPECT_TRUE(Files::readAll(path, after));
+        EXPECT_EQ(after, bytes) << "a read never changes the file";
+        return result;
+    }
+
+    Class_Document written;
+    QByteArray file;
+    Class_Document open;
+    QByteArray before;
+};
+
+TEST_F(WholeFile, EndingEarlyAnywhereFailsAndLeavesTheDocument)
+{
+    for (qsizetype size = 38; size < file.size(); ++size) {
+        SCOPED_TRACE(size);
+        ASSERT_EQ(openFile(file.left(size)), NativeFileOpener::Result::Failed);
+        EXPECT_EQ(open.Fichier_Contenu(), before);
+        ASSERT_EQ(errors.shown.size(), 2u) << errors.reported();
+        EXPECT_EQ(errors.shown[0].first.left(32), QStringLiteral("Corrupted file. Call the Police."));
+        EXPECT_EQ(errors.shown[0].second, 2);
+    }
+}
+
+TEST_F(WholeFile, DataAfterTheLastSectionIsReportedOnceAndIgnored)
+{
+    Class_Document reference;
+    ASSERT_EQ(NativeFileOpener::read(reference, file, false), NativeFileOpener::Result::Read);
+    const QByteArray tails[] = { QByteArray(1000, '\0'), QByteArray("\x01Z\x00\x00\x00\x03", 6) };
+    for (const QByteArray& tail : tails) {
+        Class_Document fresh;
+        ASSERT_EQ(openFile(file + tail, fresh), NativeFileOpener::Result::Read);
+        EXPECT_EQ(fresh.Fichier_Contenu(), reference.Fichier_Contenu());
+        EXPECT_EQ(errors.reported(),
+            "2 : Data after the end of the document ignored, from byte " + std::to_string(file.size()) + "\n");
+    }
+}
+
+TEST_F(WholeFile, ZeroBytesAfterTheHeadFailAtOnce)
+{
+    QByteArray zeros = file.left(38);
+    zeros.append(QByteArray(8 << 20, '\0'));
+    EXPECT_EQ(openFile(zeros), NativeFileOpener::Result::Failed);
+    EXPECT_EQ(errors.reported(), "2 : Corrupted file. Call the Police. 39\n2 : Error in reading file.\n");
+    EXPECT_EQ(open.Fichier_Contenu(), before);
+}
 
 TEST(NativeFileHeader, NamesAndSideFiles)
 {
