@@ -3,9 +3,11 @@
 
 #include "app/AppHooks.h"
 #include "app/AppPlatformServices.h"
+#include "app/FenetreAPropos.h"
 #include "app/Menu.h"
 #include "app/OpenDocuments.h"
 #include "app/QtAppDialogs.h"
+#include "app/ScriptWindow.h"
 #include "app/WindowMenuHandlers.h"
 #include "core/ui/FenetreErreur.h"
 #include "core/ui/FenetreLangage.h"
@@ -87,6 +89,8 @@ void App::installWindows()
         = [](QMainWindow& window) { window.setMenuBar(Menu::shared().buildMenuBar(&window)); };
     Window_Document::fermerDocument = [](Class_Document& document) { return FermerDocument(document); };
     AppHooks& hooks = AppHooks::get();
+    hooks.showAbout = [] { FenetreAPropos::Montrer(); };
+    hooks.showScriptWindow = [] { ScriptWindow::Montrer(); };
     hooks.showExport = [] { FenetreExport::Show(); };
     hooks.showPrint = [] { FenetreImprimer::Show(); };
     hooks.pageSetup = [](const QString& setting) -> std::optional<AppHooks::PageSetup> {

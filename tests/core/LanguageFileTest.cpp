@@ -49,6 +49,8 @@ const std::vector<TextVariable> textVariables {
     { "core/ui/CaseAvecAide.cpp", "text()", {} },
     { "core/ui/CaseAvecAide.cpp", "Commentaire", {} },
     { "core/ui/MenuAvecTraduction.cpp", "NomEnFrancais", {} },
+    // The About window's links, translated when they open.
+    { "app/LienInternet.cpp", "text()", { { "WindowAbout", "ONDES Webpage" }, { "WindowAbout", "E-mail me" } } },
     // The menu bar's translated entries, built from its definition table,
     // and the three platform entries translated once at start-up.
     { "app/Menu.cpp", "definition.text",
@@ -121,6 +123,7 @@ const std::map<QString, QString> windowChapters {
     { QStringLiteral("output/ui/FenetreImprimer.cpp"), QStringLiteral("WindowPrint") },
     { QStringLiteral("output/ui/FenetreAppercu.cpp"), QStringLiteral("FloatingWindows") },
     { QStringLiteral("window/Window_Document_Menus.cpp"), QStringLiteral("WindowDocument") },
+    { QStringLiteral("app/FenetreAPropos.cpp"), QStringLiteral("WindowAbout") },
 };
 
 const QString languageFilePath = QStringLiteral("data/Ondes Datas/English/Ondes_Lang.txt");
