@@ -1,13 +1,12 @@
 #include "board/Polices.h"
 
+#include "core/LectureFichier.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/ByteReader.h"
 #include "platform/EventLoop.h"
 #include "platform/Files.h"
-
-#include <QFileInfo>
 
 namespace {
 
@@ -48,7 +47,7 @@ void Polices::OuvrirPolice(const QString& name)
     const QString folder = Files::childPath(Variables::DossierData, QStringLiteral("Font"));
     const QString path = Files::childPath(folder + QLatin1Char('/'), name);
     QByteArray bytes;
-    if (!QFileInfo(path).isFile() || !Files::readAll(path, bytes))
+    if (!LectureFichier::lire(path, bytes))
         return;
     Class_Document font(false);
     ByteReader stream(bytes);

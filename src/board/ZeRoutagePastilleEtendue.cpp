@@ -4,6 +4,7 @@
 #include "board/BoardPixels.h"
 #include "board/GerberEcriture.h"
 #include "board/TableOuvertures.h"
+#include "core/LectureFichier.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
@@ -13,7 +14,6 @@
 #include "objects/ViewState.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
-#include "platform/Files.h"
 #include "platform/SafeMath.h"
 
 #include <algorithm>
@@ -42,7 +42,7 @@ int32_t facteur(int32_t size, int32_t current)
 std::unique_ptr<ZeSuperObjet> premierObjet(const QString& path)
 {
     QByteArray bytes;
-    if (!Files::exists(path) || !Files::readAll(path, bytes))
+    if (!LectureFichier::lire(path, bytes))
         return nullptr;
     Class_Document source;
     ByteReader stream(bytes);

@@ -1,5 +1,6 @@
 #include "core/Classe_Preference.h"
 
+#include "core/LectureFichier.h"
 #include "core/MethodesGlobales.h"
 #include "platform/Files.h"
 #include "platform/SafeMath.h"
@@ -26,6 +27,17 @@ QStringList splitLines(const QString& text)
     }
     lines << text.mid(start);
     return lines;
+}
+
+// A value is written on its line: a line break in it (a document's name
+// may hold one) would start lines of its own in the file, so it is cut there.
+QString firstLine(const QString& value)
+{
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] == u'\r' || value[i] == u'\n')
+            return value.left(i);
+    }
+    return value;
 }
 
 bool isChapterHeader(const QString& line)
@@ -60,7 +72,7 @@ bool Classe_Preference::Fichier_Lire()
 {
     const QString path = filePath();
     QByteArray bytes;
-    if (!Files::exists(path) || Files::isFolder(path) || !Files::readAll(path, bytes))
+    if (!LectureFichier::lire(path, bytes))
         return false;
     const QStringList lines = splitLines(QString::fromUtf8(bytes));
     if (!TextTools::equalsIgnoreCase(lines.front(), Nom_Fichier)) {
@@ -111,7 +123,7 @@ QByteArray Classe_Preference::fileBytes() const
         text += QStringLiteral("\r\r[") + chapter + u']';
         for (qsizetype i = 0; i < Preferences_Nom.size(); ++i) {
             if (TextTools::equalsIgnoreCase(Preferences_Chapitre[i], chapter))
-                text += u'\r' + Preferences_Nom[i] + Separator + Preferences_Valeur[i];
+                text += u'\r' + Preferences_Nom[i] + Separator + firstLine(Preferences_Valeur[i]);
         }
     }
     return text.toUtf8();

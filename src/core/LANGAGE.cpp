@@ -10,6 +10,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <optional>
 
 namespace LANGAGE {
 
@@ -82,15 +83,21 @@ QStringList pieces(const QString& text, const QString& separator)
 }
 
 // What follows the header line of a language file; empty when the file is
-// missing, unreadable or starts with another line.
-QString languageText(const QString& path)
+// starts with another line; nothing, reported, when it cannot be read.
+std::optional<QString> languageText(const QString& path)
 {
     QByteArray bytes;
-    if (!Files::exists(path) || Files::isFolder(path) || !Files::readAll(path, bytes))
-        return {};
+    Files::ReadFailure failure = Files::ReadFailure::None;
+    if (!Files::readAll(path, bytes, &failure)) {
+        Erreur_NonLangue((failure == Files::ReadFailure::Missing
+                                 ? QStringLiteral("Langage Error : The language file is missing : ")
+                                 : QStringLiteral("Langage Error : The language file can't be read : "))
+            + path);
+        return std::nullopt;
+    }
     const qsizetype lineEnd = bytes.indexOf('\r');
     if (!TextTools::equalsIgnoreCase(QString::fromUtf8(bytes.left(lineEnd < 0 ? bytes.size() : lineEnd)), header))
-        return {};
+        return QString();
     return lineEnd < 0 ? QString() : QString::fromUtf8(bytes.mid(lineEnd + 1));
 }
 
@@ -200,8 +207,12 @@ bool Langue_LireFichier()
     Variables::DossierData = folder;
 
     const QString englishFolder = Files::childPath(Files::dataFolder(), QStringLiteral("English")) + u'/';
-    const QStringList chosen = pieces(languageText(Files::childPath(folder, fileName)), chapterSeparator);
-    const QStringList reference = pieces(languageText(Files::childPath(englishFolder, fileName)), chapterSeparator);
+    const std::optional<QString> chosenText = languageText(Files::childPath(folder, fileName));
+    const std::optional<QString> referenceText = languageText(Files::childPath(englishFolder, fileName));
+    if (!chosenText || !referenceText)
+        return false;
+    const QStringList chosen = pieces(*chosenText, chapterSeparator);
+    const QStringList reference = pieces(*referenceText, chapterSeparator);
     if (chosen.size() != reference.size()) {
         Erreur_NonLangue(QStringLiteral("Langage Error : Not good chapter's number in the langage file : ") + language);
         return false;

@@ -6,20 +6,38 @@
 #include "core/Variables.h"
 #include "platform/Dates.h"
 #include "platform/PlatformServices.h"
+#include "platform/TextTools.h"
 
 #include <QDateTime>
 #include <QUrl>
 
 namespace MethodesGlobales {
 
+namespace {
+
+// The detail often comes from a file: its control characters are escaped so
+// that it stays on the report's line, and it is set apart from a message
+// that does not end with its own separator.
+QString withDetail(const QString& message, const QString& detail)
+{
+    if (detail.isEmpty())
+        return message;
+    const QString shown = TextTools::escapeControls(detail);
+    if (message.isEmpty() || message.back().isSpace())
+        return message + shown;
+    return message + u' ' + shown;
+}
+
+} // namespace
+
 void Erreur(const QString& message, const QString& detail, int level)
 {
-    const QString text = LANGAGE::Langue(message, QStringLiteral("Errors"));
+    const QString text = withDetail(LANGAGE::Langue(message, QStringLiteral("Errors")), detail);
     if (level < 3)
-        Fichier_Rapporter_Une_Erreur(text + detail);
+        Fichier_Rapporter_Une_Erreur(text);
     if (ErrorDisplay* display = ErrorDisplay::current())
-        display->show(text + detail, level);
-    Erreur_AjouterHistorique(QString::number(level) + QStringLiteral(" : ") + message + detail, level);
+        display->show(text, level);
+    Erreur_AjouterHistorique(QString::number(level) + QStringLiteral(" : ") + withDetail(message, detail), level);
 }
 
 void Fichier_Rapporter_Une_Erreur(const QString& text)

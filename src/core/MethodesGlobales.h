@@ -14,7 +14,9 @@ inline QString HistoriqueErreurs;
 
 // level 1 fatal, 2 error, 3 message or refused operation. Translates the
 // message in "Errors", logs levels below 3, shows the report and records it
-// in the history; never waits for the user.
+// in the history; never waits for the user. The detail follows the message
+// after a space (none when the message ends with one), control characters
+// escaped.
 void Erreur(const QString& message, const QString& detail, int level);
 // Appends one dated line to the error log when a log is open.
 void Fichier_Rapporter_Une_Erreur(const QString& text);

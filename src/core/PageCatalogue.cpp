@@ -1,11 +1,32 @@
 #include "core/PageCatalogue.h"
 
+#include "core/LectureFichier.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
 #include "document/ClassPage.h"
 #include "platform/EventLoop.h"
 #include "platform/Files.h"
 #include "platform/TextTools.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// A size starts with a plain decimal number: "1e300" would read as 1.
+bool sizeTextsArePlain(const QString& record)
+{
+    static const QRegularExpression plain(QStringLiteral("^ *[+-]?[0-9]+(\\.[0-9]+)?($|[^0-9.eE])"));
+    for (const QString& line : record.split(u'\r')) {
+        const QStringList parts = line.split(QStringLiteral(" : "));
+        const bool size = TextTools::equalsIgnoreCase(parts[0], QStringLiteral("size H"))
+            || TextTools::equalsIgnoreCase(parts[0], QStringLiteral("size V"));
+        if (size && parts.size() > 1 && !plain.match(parts[1]).hasMatch())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 namespace Variables {
 
@@ -20,10 +41,12 @@ void LoadPages()
     if (!Files::exists(path))
         return;
     QByteArray bytes;
-    const bool read = !Files::isFolder(path) && Files::readAll(path, bytes);
+    Files::ReadFailure failure = Files::ReadFailure::None;
+    const bool read = LectureFichier::lire(path, bytes, &failure);
     PagesList.clear();
     if (!read) {
-        MethodesGlobales::Erreur(QStringLiteral("Can't read the page sizes file : "), path, 2);
+        if (failure == Files::ReadFailure::Unreadable)
+            MethodesGlobales::Erreur(QStringLiteral("Can't read the page sizes file : "), path, 2);
         return;
     }
     const QString text = QString::fromUtf8(bytes);
@@ -32,7 +55,12 @@ void LoadPages()
     // Each record starts at a line "New page"; the text before the first one
     // is a record too.
     for (const QString& record : text.split(QStringLiteral("\rNew page"), Qt::KeepEmptyParts, Qt::CaseInsensitive)) {
-        PagesList.push_back(std::make_unique<ClassPage>(record));
+        auto page = std::make_unique<ClassPage>(record);
+        // Nothing can draw, print or fit a page without width or height.
+        if (page->SizeH > 0 && page->SizeV > 0 && sizeTextsArePlain(record))
+            PagesList.push_back(std::move(page));
+        else
+            MethodesGlobales::Erreur(QStringLiteral("This page size is refused : "), page->Name, 2);
         EventLoop::yield();
     }
 }

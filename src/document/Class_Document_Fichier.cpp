@@ -70,6 +70,17 @@ struct Class_Document::FileContent {
     std::optional<std::array<int32_t, 4>> nextComp;
     std::optional<QByteArray> viewState;
     std::array<int32_t, 4> legacyOrigin {}; // board X, Y, schematic X, Y
+    bool printerSetup = false;
+    bool objectList = false;
+    bool unknownTag = false;
+    // The stream started with the current head: a whole format-4.0 file,
+    // which holds every section the writer writes and nothing unknown.
+    bool wholeFile = false;
+
+    bool complete() const
+    {
+        return viewState && printerSetup && pageR && pageL && nextComp && layers && sheets && objectList;
+    }
 };
 
 QByteArray Class_Document::Fichier_Contenu()
@@ -231,11 +242,17 @@ bool Class_Document::Fichier_LireComplet(ByteReader& stream, bool check)
     }
     FileContent content;
     bool read = true;
-    while (read && !stream.atEnd()) {
+    for (bool first = true; read && !stream.atEnd() && !(content.wholeFile && content.complete()); first = false) {
         const QString tag = stream.readString();
-        read = readSection(stream, tag, content) && !stream.failed();
+        if (first && tag == NativeFileHeader::current())
+            content.wholeFile = true;
+        else
+            read = readSection(stream, tag, content) && !stream.failed();
+        // Zero bytes or any other foreign data stop a whole file at once.
+        read = read && !(content.wholeFile && content.unknownTag);
         EventLoop::yield();
     }
+    read = read && (!content.wholeFile || content.complete());
     QStringList sheets = ListeFeuilles;
     if (read && content.sheets) {
         if (!sheets.isEmpty())
@@ -249,6 +266,9 @@ bool Class_Document::Fichier_LireComplet(ByteReader& stream, bool check)
         Correspondance_Couche = keptMapping;
         return false;
     }
+    if (!stream.atEnd())
+        MethodesGlobales::Erreur(QStringLiteral("Data after the end of the document ignored, from byte "),
+            QString::number(stream.position()), 2);
     ListeFeuilles = sheets;
     takeContent(content);
     if (check)
@@ -340,8 +360,15 @@ bool Class_Document::readSection(ByteReader& stream, const QString& tag, FileCon
             EventLoop::yield();
         }
         content.layers = std::move(layers);
+    } else if (tag == QLatin1String("Config imprimante")) {
+        // The printer setup is not restored; its text is passed over.
+        stream.readString();
+        content.printerSetup = true;
     } else if (tag == QLatin1String("NombreObjets")) {
-        return readObjects(stream, content);
+        content.objectList = readObjects(stream, content);
+        return content.objectList;
+    } else {
+        content.unknownTag = true;
     }
     return true;
 }

@@ -5,6 +5,19 @@
 #include "document/ConversionFormat3.h"
 #include "document/NativeFileHeader.h"
 #include "platform/ByteReader.h"
+#include "platform/TextTools.h"
+
+namespace {
+
+// The head as the file holds it, bytes that are not text shown escaped.
+QString headBytes(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return {};
+    return TextTools::escapeForeignBytes(bytes.mid(1, static_cast<uint8_t>(bytes[0])));
+}
+
+} // namespace
 
 NativeFileOpener::Result NativeFileOpener::read(Class_Document& document, const QByteArray& bytes, bool check)
 {
@@ -12,9 +25,13 @@ NativeFileOpener::Result NativeFileOpener::read(Class_Document& document, const 
     const QString header = stream.readString();
     bool read = false;
     switch (NativeFileHeader::classify(header)) {
-    case NativeFileHeader::Version::Current:
-        read = document.Fichier_LireComplet(stream, true);
+    case NativeFileHeader::Version::Current: {
+        // Read from the first byte, the head tells the reader that the file
+        // must be whole.
+        ByteReader whole(bytes);
+        read = document.Fichier_LireComplet(whole, true);
         break;
+    }
     case NativeFileHeader::Version::Format3:
         // Converted before any check runs, so the check sees the final scale.
         read = document.Fichier_LireComplet(stream, false);
@@ -30,7 +47,7 @@ NativeFileOpener::Result NativeFileOpener::read(Class_Document& document, const 
         document.CheminFichier.clear();
         return Result::Refused;
     case NativeFileHeader::Version::Unknown:
-        MethodesGlobales::Erreur(QStringLiteral("Bad file version\u00A0!\rFile version : "), header, 2);
+        MethodesGlobales::Erreur(QStringLiteral("Bad file version\u00A0!\rFile version : "), headBytes(bytes), 2);
         document.CheminFichier.clear();
         return Result::Refused;
     }

@@ -8,6 +8,10 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Files {
 namespace {
@@ -23,6 +27,35 @@ QString asFolder(QString path)
     if (!path.endsWith(u'/'))
         path += u'/';
     return path;
+}
+
+ReadFailure readOpened(int fd, QByteArray& bytes)
+{
+    struct stat status { };
+    if (::fstat(fd, &status) != 0)
+        return ReadFailure::Unreadable;
+    if (!S_ISREG(status.st_mode))
+        return ReadFailure::NotRegular;
+    if (status.st_size > MaxFileSize)
+        return ReadFailure::TooLarge;
+    QByteArray read;
+    read.reserve(static_cast<qsizetype>(status.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count == 0)
+            break;
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return ReadFailure::Unreadable;
+        // A file that grows while it is read is held to the same limit.
+        if (read.size() + count > MaxFileSize)
+            return ReadFailure::TooLarge;
+        read.append(buffer, count);
+    }
+    bytes = std::move(read);
+    return ReadFailure::None;
 }
 
 } // namespace
@@ -96,13 +129,21 @@ bool writeAtomically(const QString& path, const QByteArray& bytes, QString* erro
     return true;
 }
 
-bool readAll(const QString& path, QByteArray& bytes)
+bool readAll(const QString& path, QByteArray& bytes, ReadFailure* failure)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    ReadFailure ignored;
+    ReadFailure& result = failure != nullptr ? *failure : ignored;
+    // Not blocking, so that opening a FIFO with no writer returns at once;
+    // the handle is then checked, so the file cannot change kind between
+    // the check and the read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        result = errno == ENOENT || errno == ENOTDIR ? ReadFailure::Missing : ReadFailure::Unreadable;
         return false;
-    bytes = file.readAll();
-    return file.error() == QFile::NoError;
+    }
+    result = readOpened(fd, bytes);
+    ::close(fd);
+    return result == ReadFailure::None;
 }
 
 bool moveToTrash(const QString& path)

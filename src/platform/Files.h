@@ -25,7 +25,13 @@ QStringList listFolder(const QString& folder, bool skipHidden = true);
 // Writes bytes to a temporary file beside path and renames it over path;
 // the old file stays whole when anything fails. error gets the reason.
 bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
-bool readAll(const QString& path, QByteArray& bytes);
+
+// Far above any real board, font or settings file.
+inline constexpr qint64 MaxFileSize = qint64 { 1 } << 30;
+enum class ReadFailure { None, Missing, NotRegular, TooLarge, Unreadable };
+// Reads a regular file (links resolved) of at most MaxFileSize bytes. A FIFO,
+// a device or a folder is refused without waiting on it or reading it.
+bool readAll(const QString& path, QByteArray& bytes, ReadFailure* failure = nullptr);
 
 // Moves the file to the Trash; when that fails, renames it with ".bad"
 // appended. The file is never deleted.

@@ -101,4 +101,80 @@ QString numberToText(double value)
     return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 
+namespace {
+
+bool isControl(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
+QString hexEscape(unsigned value, int digits)
+{
+    return (digits == 2 ? QStringLiteral("\\x") : QStringLiteral("\\u"))
+        + QStringLiteral("%1").arg(value, digits, 16, QChar(u'0')).toUpper();
+}
+
+bool isContinuation(const QByteArray& bytes, qsizetype at, uint8_t low = 0x80, uint8_t high = 0xBF)
+{
+    if (at >= bytes.size())
+        return false;
+    const auto b = static_cast<uint8_t>(bytes[at]);
+    return b >= low && b <= high;
+}
+
+// Length of the valid UTF-8 character at i (no overlong form, no surrogate,
+// nothing above U+10FFFF), or 0.
+int characterLength(const QByteArray& bytes, qsizetype i)
+{
+    const auto lead = static_cast<uint8_t>(bytes[i]);
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return isContinuation(bytes, i + 1) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        const uint8_t low = lead == 0xE0 ? 0xA0 : 0x80;
+        const uint8_t high = lead == 0xED ? 0x9F : 0xBF;
+        return isContinuation(bytes, i + 1, low, high) && isContinuation(bytes, i + 2) ? 3 : 0;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        const uint8_t low = lead == 0xF0 ? 0x90 : 0x80;
+        const uint8_t high = lead == 0xF4 ? 0x8F : 0xBF;
+        return isContinuation(bytes, i + 1, low, high) && isContinuation(bytes, i + 2) && isContinuation(bytes, i + 3)
+            ? 4
+            : 0;
+    }
+    return 0;
+}
+
+} // namespace
+
+QString escapeControls(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        if (!isControl(c.unicode()))
+            shown += c;
+        else
+            shown += hexEscape(c.unicode(), c.unicode() < 0x100 ? 2 : 4);
+    }
+    return shown;
+}
+
+QString escapeForeignBytes(const QByteArray& bytes)
+{
+    QString shown;
+    for (qsizetype i = 0; i < bytes.size();) {
+        const int length = characterLength(bytes, i);
+        if (length == 0) {
+            shown += hexEscape(static_cast<uint8_t>(bytes[i]), 2);
+            ++i;
+            continue;
+        }
+        shown += escapeControls(QString::fromUtf8(bytes.constData() + i, length));
+        i += length;
+    }
+    return shown;
+}
+
 } // namespace TextTools

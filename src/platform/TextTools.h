@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Text operations with the behaviour the program expects of its platform:
@@ -25,5 +26,13 @@ double leadingNumber(const QString& text);
 // Whole values without a decimal point, others in the shortest text that
 // reads back to the same value.
 QString numberToText(double value);
+
+// The text with its control characters (C0, DEL, C1 and the Unicode line
+// and paragraph separators) written as "\xNN" or "\uNNNN", so that a text
+// from a file shows on one line and hides nothing.
+QString escapeControls(const QString& text);
+// Bytes read as UTF-8 with each byte that is not part of a valid character
+// written as "\xNN" and the control characters escaped as above.
+QString escapeForeignBytes(const QByteArray& bytes);
 
 } // namespace TextTools

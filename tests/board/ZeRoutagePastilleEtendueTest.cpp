@@ -6,7 +6,9 @@
 #include "board/ZeRoutageRond.h"
 #include "document/ClassPage.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <vector>
@@ -320,9 +322,9 @@ TEST_P(PastilleEtendueLue, RecordWithoutAReadableShapeFailsTheRead)
 INSTANTIATE_TEST_SUITE_P(Records, PastilleEtendueLue,
     ::testing::Values(
         BadShape { "UnknownTag", Octets().tag("R_Nope").i32({ 1, 2 }).bytes(), "2 : Unknown family object : R_Nope\n" },
-        BadShape { "EndOfFile", QByteArray(), "2 : Corrupted file. Call the Police.26\n" },
+        BadShape { "EndOfFile", QByteArray(), "2 : Corrupted file. Call the Police. 26\n" },
         BadShape {
-            "TruncatedShape", Octets().tag("R_Rond").i32({ 0 }).bytes(), "2 : Corrupted file. Call the Police.26\n" }),
+            "TruncatedShape", Octets().tag("R_Rond").i32({ 0 }).bytes(), "2 : Corrupted file. Call the Police. 26\n" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PastilleEtendue, ShapesNestAtMost64Deep)
@@ -339,7 +341,18 @@ TEST_F(PastilleEtendue, ShapesNestAtMost64Deep)
     EXPECT_TRUE(deepest.atEnd());
     ByteReader tooDeep(nested(64));
     EXPECT_EQ(doc.Fichier_LireObjet(tooDeep), nullptr);
-    EXPECT_EQ(state.reported(), "2 : Corrupted file. Call the Police.1664\n");
+    EXPECT_EQ(state.reported(), "2 : Corrupted file. Call the Police. 1664\n");
+}
+
+TEST_F(PastilleEtendue, AShapeThatIsNotARegularFileIsRefusedWithoutWaiting)
+{
+    const QString fifo = ecrire(QStringLiteral("Fifo.OND"), QByteArray());
+    QFile::remove(fifo);
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_EQ(ZeRoutagePastilleEtendue::depuisFichier(fifo, &doc), nullptr);
+    EXPECT_EQ(state.reported(),
+        "2 : This is not a regular file : " + fifo.toStdString()
+            + "\n3 : This pad shape cannot be used : " + fifo.toStdString() + "\n");
 }
 
 struct Refused {
@@ -375,13 +388,12 @@ INSTANTIATE_TEST_SUITE_P(Files, PastilleEtendueRefusee,
             [](Class_Document&) {
                 return Octets().raw(enTete()).tag("NombreObjets").i32({ 0 }).tag("R_Polygone").i32({ 0, 0, 5 }).bytes();
             },
-            "2 : Corrupted file. Call the Police.55\n" },
+            "2 : Corrupted file. Call the Police. 55\n" },
         Refused { "HugeObjectCount",
             [](Class_Document&) { return Octets().raw(enTete()).tag("NombreObjets").i32({ 2000000000 }).bytes(); },
-            "2 : Corrupted file. Call the Police.55\n" },
-        Refused {
-            "NoLayer", [](Class_Document&) { return Octets().raw(enTete()).tag("Couches").i32({ -1 }).bytes(); },
-            "2 : Corrupted file. Call the Police.50\n" },
+            "2 : Corrupted file. Call the Police. 55\n" },
+        Refused { "NoLayer", [](Class_Document&) { return Octets().raw(enTete()).tag("Couches").i32({ -1 }).bytes(); },
+            "2 : Corrupted file. Call the Police. 50\n" },
         Refused { "FlatShape",
             [](Class_Document& source) {
                 ZeRoutagePolygone line(false, &source);

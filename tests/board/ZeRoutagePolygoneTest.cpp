@@ -354,9 +354,9 @@ TEST_F(Polygone, VertexCountBeyondTheBytesLeftFailsTheRead)
         EXPECT_TRUE(stream.failed());
     }
     EXPECT_EQ(state.reported(),
-        "2 : Corrupted file. Call the Police.0\n"
-        "2 : Corrupted file. Call the Police.0\n"
-        "2 : Corrupted file. Call the Police.0\n");
+        "2 : Corrupted file. Call the Police. 0\n"
+        "2 : Corrupted file. Call the Police. 0\n"
+        "2 : Corrupted file. Call the Police. 0\n");
 }
 
 } // namespace

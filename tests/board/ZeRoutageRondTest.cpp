@@ -211,7 +211,7 @@ TEST_F(Rond, TruncatedRecordFailsTheRead)
     const QByteArray bytes = Octets().tag("R_Rond").i32({ 0 }).tag("Oui").u8({ 1, 2, 3 }).i32({ 50, 100 }).bytes();
     ByteReader stream(bytes);
     EXPECT_EQ(doc.Fichier_LireObjet(stream), nullptr);
-    EXPECT_EQ(state.reported(), "2 : Corrupted file. Call the Police.0\n");
+    EXPECT_EQ(state.reported(), "2 : Corrupted file. Call the Police. 0\n");
 }
 
 } // namespace

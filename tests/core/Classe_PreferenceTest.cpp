@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -142,6 +143,16 @@ TEST_F(PreferenceFile, MissingFileReadsFalseWithoutReport)
     EXPECT_FALSE(store.Fichier_Lire());
     EXPECT_TRUE(MethodesGlobales::HistoriqueErreurs.isEmpty());
     EXPECT_EQ(state.logLines().size(), 1);
+}
+
+TEST_F(PreferenceFile, AFileThatIsNotRegularIsRefusedWithoutWaiting)
+{
+    const QString path = state.data.file(Name);
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    Classe_Preference store(Name);
+    EXPECT_FALSE(store.Fichier_Lire());
+    EXPECT_EQ(MethodesGlobales::HistoriqueErreurs,
+        QStringLiteral("2 : This is not a regular file : ") + path + QStringLiteral("\n\r"));
 }
 
 class WrongSignature : public PreferenceFile, public ::testing::WithParamInterface<QByteArray> { };

@@ -8,6 +8,8 @@
 #include "TempDataFolder.h"
 #include "TranslationState.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -249,6 +251,33 @@ INSTANTIATE_TEST_SUITE_P(Translation, LoaderReport,
         LoadFailure { "MissingWord", replacing("\r#Edition", ""),
             "Langage Error : Line number Error in langage file Francais, Chapter : 1", 6 }),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Translation, AMissingOrUnreadableLanguageFileIsNamedWithItsPath)
+{
+    const struct {
+        const char* folder;
+        bool madeAFolder;
+        const char* message;
+    } cases[] = {
+        { "Francais", false, "Langage Error : The language file is missing : " },
+        { "English", false, "Langage Error : The language file is missing : " },
+        { "Francais", true, "Langage Error : The language file can't be read : " },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const QString path = data.file(QString::fromUtf8(c.folder) + QStringLiteral("/Ondes_Lang.txt"));
+        QFile::remove(path);
+        if (c.madeAFolder)
+            QDir().mkpath(path);
+        lang.clearReports();
+        EXPECT_FALSE(lang.load(QStringLiteral("Francais")));
+        EXPECT_EQ(lang.errorLog, QStringList { QString::fromUtf8(c.message) + path + u'\r' });
+        EXPECT_TRUE(LANGAGE::Chapitre().isEmpty());
+        QDir(path).removeRecursively();
+        data.write(QString::fromUtf8(c.folder) + QStringLiteral("/Ondes_Lang.txt"),
+            TranslationState::testLanguageFile(QString::fromUtf8(c.folder)));
+    }
+}
 
 TEST_F(Translation, TwoUnreadableFilesLoadNothingWithoutReport)
 {

@@ -57,6 +57,31 @@ INSTANTIATE_TEST_SUITE_P(Levels, ErrorLevel,
         LevelCase { 3, 4, false, false }, LevelCase { 1, 1, true, true }, LevelCase { 0, 2, true, false },
         LevelCase { -1, 2, true, false }, LevelCase { 7, 2, false, true }));
 
+TEST_F(ErrorReports, DetailIsSetApartAndItsControlCharactersEscaped)
+{
+    const struct {
+        const char* message;
+        QString detail;
+        const char* shown;
+    } cases[] = {
+        { "Corrupted file.", QStringLiteral("450"), "Corrupted file. 450" },
+        { "Bad head : ", QStringLiteral("a\r[EnvPrefs]\nb\u0085\u2028\x7F\u00E9"),
+            "Bad head : a\\x0D[EnvPrefs]\\x0Ab\\x85\\u2028\\x7F\u00E9" },
+        { "Nothing more.", QString(), "Nothing more." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        display.shown.clear();
+        HistoriqueErreurs.clear();
+        Erreur(QString::fromUtf8(c.message), c.detail, 2);
+        const QString shown = QString::fromUtf8(c.shown);
+        ASSERT_EQ(display.shown.size(), 1u);
+        EXPECT_EQ(display.shown[0].first, shown);
+        EXPECT_TRUE(state.logLines().back().endsWith(QStringLiteral(" : ") + shown));
+        EXPECT_EQ(HistoriqueErreurs, QStringLiteral("2 : ") + shown + QStringLiteral("\n\r"));
+    }
+}
+
 TEST_F(ErrorReports, WindowGetsTheTranslationAndHistoryTheEnglishMessage)
 {
     const QString message = QStringLiteral("Two lines/nsecond : ");

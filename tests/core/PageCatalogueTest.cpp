@@ -1,7 +1,9 @@
 #include "core/PageCatalogue.h"
 
+#include "core/MethodesGlobales.h"
 #include "core/Variables.h"
 #include "document/ClassPage.h"
+#include "platform/Files.h"
 
 #include "QtPrinters.h"
 #include "TempDataFolder.h"
@@ -21,6 +23,7 @@ protected:
     PageCatalogue()
     {
         PagesList.clear();
+        MethodesGlobales::HistoriqueErreurs.clear();
         Variables::DossierData = data.path() + QStringLiteral("English/");
     }
     ~PageCatalogue() override
@@ -62,9 +65,9 @@ TEST_F(PageCatalogue, TheShippedCatalogueHoldsTheUsualSizes)
 
 TEST_F(PageCatalogue, RecordsGivePagesInFileOrderAndTheLastOfANameWins)
 {
-    writeCatalogue("New page\rname : A4 H\rsize H : 1\r"
-                   "New page\rname : Other\rsize H : 2\r"
-                   "New page\rname : A4 H\rsize H : 3\r");
+    writeCatalogue("New page\rname : A4 H\rsize H : 1\rsize V : 1\r"
+                   "New page\rname : Other\rsize H : 2\rsize V : 1\r"
+                   "New page\rname : A4 H\rsize H : 3\rsize V : 1\r");
     Variables::LoadPages();
     EXPECT_EQ(names(), (QStringList { "A4 H", "Other", "A4 H" }));
     EXPECT_EQ(Page_Get(QStringLiteral("A4 H")), PagesList[2].get());
@@ -72,20 +75,47 @@ TEST_F(PageCatalogue, RecordsGivePagesInFileOrderAndTheLastOfANameWins)
 
 TEST_F(PageCatalogue, AFileWithoutAFirstNewPageLineStillGivesItsFirstPage)
 {
-    writeCatalogue("name : First\rsize V : 5\rNew page\rname : Second\rNEW PAGE\r");
+    writeCatalogue("name : First\rsize H : 4\rsize V : 5\rNew page\rname : Second\rsize H : 1\rsize V : 1\r"
+                   "NEW PAGE\rsize H : 1\rsize V : 1\r");
     Variables::LoadPages();
     EXPECT_EQ(names(), (QStringList { "First", "Second", "" }));
     EXPECT_EQ(PagesList[0]->SizeV, 5);
     EXPECT_EQ(Page_Get(QString()), PagesList[2].get()) << "the empty name finds the last page without one";
 }
 
-TEST_F(PageCatalogue, ALineFeedFileIsOneRecordOfOneLine)
+TEST_F(PageCatalogue, ALineFeedFileIsOneRecordOfOneLineWithoutSize)
 {
     writeCatalogue("name : A4 H\nsize H : 297000\nsize V : 210000\n");
     Variables::LoadPages();
-    ASSERT_EQ(PagesList.size(), 1u);
-    EXPECT_EQ(PagesList[0]->Name, QStringLiteral("A4 H\nsize H"));
-    EXPECT_EQ(PagesList[0]->SizeH, 0);
+    EXPECT_TRUE(PagesList.empty());
+    EXPECT_EQ(
+        MethodesGlobales::HistoriqueErreurs, QStringLiteral("2 : This page size is refused : A4 H\\x0Asize H\n\r"));
+}
+
+TEST_F(PageCatalogue, PagesWithoutAPlainPositiveSizeAreRefusedWithAReport)
+{
+    const struct {
+        const char* sizes;
+        bool taken;
+    } cases[] = {
+        { "size H : 1e300\rsize V : 5", false },
+        { "size H : 5\rsize V : 1E3", false },
+        { "size H : 5\rsize V : 0", false },
+        { "size H : -5\rsize V : 5", false },
+        { "size H : 5", false },
+        { "size H : 5.5 mm\rsize V : +7", true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sizes);
+        MethodesGlobales::HistoriqueErreurs.clear();
+        writeCatalogue(
+            QByteArray("New page\rname : A4 H\r") + c.sizes + "\rNew page\rname : B\rsize H : 1\rsize V : 2\r");
+        Variables::LoadPages();
+        const QStringList expected = c.taken ? QStringList { "A4 H", "B" } : QStringList { "B" };
+        EXPECT_EQ(names(), expected);
+        EXPECT_EQ(MethodesGlobales::HistoriqueErreurs,
+            c.taken ? QString() : QStringLiteral("2 : This page size is refused : A4 H\n\r"));
+    }
 }
 
 TEST_F(PageCatalogue, PagesWrittenOneAfterTheOtherReadBack)
@@ -116,11 +146,23 @@ TEST_F(PageCatalogue, AReloadForgetsTheLostNames)
 {
     Variables::LoadPages();
     const std::unique_ptr<ClassPage> kept = Page_Get(QStringLiteral("A3 V"))->Cloner();
-    writeCatalogue("New page\rname : A4 H\r");
+    writeCatalogue("New page\rname : A4 H\rsize H : 1\rsize V : 1\r");
     Variables::LoadPages();
     EXPECT_EQ(Page_Get(QStringLiteral("A3 V")), nullptr);
     EXPECT_EQ(kept->Name, QStringLiteral("A3 V"));
     EXPECT_EQ(names(), QStringList { "A4 H" });
+}
+
+TEST_F(PageCatalogue, AFileAboveTheSizeLimitIsRefusedWithAReport)
+{
+    Variables::LoadPages();
+    QFile file(data.file(QStringLiteral("English/pages_description.txt")));
+    // Sparse: it takes no room on the disk.
+    ASSERT_TRUE(file.resize(Files::MaxFileSize + 1));
+    Variables::LoadPages();
+    EXPECT_TRUE(PagesList.empty());
+    EXPECT_EQ(MethodesGlobales::HistoriqueErreurs,
+        QStringLiteral("2 : This file is too large : ") + file.fileName() + QStringLiteral("\n\r"));
 }
 
 TEST_F(PageCatalogue, AnEmptyOrUnreadableFileEmptiesTheCatalogue)
@@ -130,7 +172,7 @@ TEST_F(PageCatalogue, AnEmptyOrUnreadableFileEmptiesTheCatalogue)
     Variables::LoadPages();
     EXPECT_TRUE(PagesList.empty());
 
-    writeCatalogue("New page\rname : A4 H\r");
+    writeCatalogue("New page\rname : A4 H\rsize H : 1\rsize V : 1\r");
     Variables::LoadPages();
     ASSERT_EQ(PagesList.size(), 1u);
     const QString path = data.file(QStringLiteral("English/pages_description.txt"));

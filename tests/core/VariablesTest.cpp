@@ -305,6 +305,22 @@ TEST_F(Settings, RecentDocumentsAreWrittenOldestFirstAndLongerListsLeaveTheirKey
     EXPECT_EQ(stored("LastDocuments", "LastDoc n°2"), QStringLiteral("/c"));
 }
 
+TEST_F(Settings, LineBreaksInARecentDocumentNameStayInsideItsValue)
+{
+    Initialiser_variables();
+    for (const char* end : { "\r[EnvPrefs]\rLanguage : Nowhere.OND", "\n[EnvPrefs]\nLanguage : Nowhere.OND" }) {
+        SCOPED_TRACE(end);
+        AnciensDocs.clear();
+        AjouterLigneListeDoc(QStringLiteral("/docs/a") + QString::fromUtf8(end));
+        Sauver_Variables();
+        ASSERT_TRUE(Preferences->Fichier_Ecrire());
+        AnciensDocs.clear();
+        ASSERT_TRUE(Initialiser_variables());
+        EXPECT_EQ(FichierLangue, QStringLiteral("<none>"));
+        EXPECT_EQ(AnciensDocs, QStringList { QStringLiteral("/docs/a") });
+    }
+}
+
 TEST_F(Settings, BrowserCountIsWrittenLessOneBetweenTheNetsAndFindPalettes)
 {
     Initialiser_variables();

@@ -8,9 +8,9 @@
 
 #include "CoreTestState.h"
 #include "board/ZeRoutageCourbe.h"
+#include "board/ZeRoutageNewTexte.h"
 #include "board/ZeRoutagePastille.h"
 #include "board/ZeRoutagePastilleEtendue.h"
-#include "board/ZeRoutageNewTexte.h"
 #include "board/ZeRoutagePolygone.h"
 #include "board/ZeRoutageRond.h"
 #include "objects/ZeEnsemble.h"
@@ -152,7 +152,9 @@ std::map<std::string, std::function<std::unique_ptr<ZeSuperObjet>(Class_Document
             } },
         { "LR_Lien2", [](Class_Document& doc) { return std::make_unique<ZeLien>(1, 2, 3, 4, &doc); } },
         { "L_Texte",
-            [](Class_Document& doc) { return std::make_unique<ZeLogiqueTexte>(QStringLiteral("R1"), 12, 5, 6, &doc); } },
+            [](Class_Document& doc) {
+                return std::make_unique<ZeLogiqueTexte>(QStringLiteral("R1"), 12, 5, 6, &doc);
+            } },
         { "L_Courbe2", [](Class_Document& doc) { return withPoints<ZeLogiqueCourbe>(doc, 0); } },
         { "L_Noeud2", [](Class_Document& doc) { return std::make_unique<ZeLogiqueNoeud>(7, 8, &doc); } },
         { "L_BUS",
@@ -365,7 +367,7 @@ TEST_F(NativeFile, FailedWriteIsReportedAndKeepsTheDocumentModified)
     doc.Modifie = true;
     EXPECT_FALSE(doc.Fichier_Enregistrer());
     EXPECT_TRUE(doc.Modifie);
-    EXPECT_EQ(errors.reported(), "2 : Error in writing file." + doc.CheminFichier.toStdString() + "\n");
+    EXPECT_EQ(errors.reported(), "2 : Error in writing file. " + doc.CheminFichier.toStdString() + "\n");
     EXPECT_FALSE(Files::exists(NativeFileHeader::previewPath(doc.CheminFichier)));
 }
 
@@ -493,9 +495,86 @@ INSTANTIATE_TEST_SUITE_P(NativeFile, Head,
             QByteArray("\x05"
                        "hello"),
             NativeFileOpener::Result::Refused, "2 : Bad file version\u00A0!\rFile version : hello\n", false },
+        HeadCase { "ForeignBytes",
+            QByteArray("\x08"
+                       "a\rb\x01\xff\xc3\xa9\x7f"),
+            NativeFileOpener::Result::Refused,
+            "2 : Bad file version\u00A0!\rFile version : a\\x0Db\\x01\\xFF\u00E9\\x7F\n", false },
         HeadCase { "Empty", QByteArray(), NativeFileOpener::Result::Refused,
             "2 : Bad file version\u00A0!\rFile version : \n", false }),
     [](const auto& info) { return std::string(info.param.label); });
+
+// A current file on disk, opened as File > Open opens it into a document
+// that already holds content.
+class WholeFile : public NativeFile {
+protected:
+    void SetUp() override
+    {
+        NativeFile::SetUp();
+        std::vector<std::unique_ptr<ZeSuperObjet>> objects;
+        objects.push_back(sampleGroup(written, 2));
+        objects.push_back(std::make_unique<PointKind>(&written, false, 3, 4, 2));
+        fillSample(written, std::move(objects));
+        file = written.Fichier_Contenu();
+        open.Objets.push_back(std::make_unique<PointKind>(&open, true, 1, 1, 0));
+        before = open.Fichier_Contenu();
+    }
+
+    NativeFileOpener::Result openFile(const QByteArray& bytes) { return openFile(bytes, open); }
+    NativeFileOpener::Result openFile(const QByteArray& bytes, Class_Document& into)
+    {
+        errors.shown.clear();
+        const QString path = state.data.file(QStringLiteral("board.OND"));
+        Files::writeAtomically(path, bytes);
+        QByteArray read;
+        EXPECT_TRUE(Files::readAll(path, read));
+        const NativeFileOpener::Result result = NativeFileOpener::read(into, read, false);
+        QByteArray after;
+        EXPECT_TRUE(Files::readAll(path, after));
+        EXPECT_EQ(after, bytes) << "a read never changes the file";
+        return result;
+    }
+
+    Class_Document written;
+    QByteArray file;
+    Class_Document open;
+    QByteArray before;
+};
+
+TEST_F(WholeFile, EndingEarlyAnywhereFailsAndLeavesTheDocument)
+{
+    for (qsizetype size = 38; size < file.size(); ++size) {
+        SCOPED_TRACE(size);
+        ASSERT_EQ(openFile(file.left(size)), NativeFileOpener::Result::Failed);
+        EXPECT_EQ(open.Fichier_Contenu(), before);
+        ASSERT_EQ(errors.shown.size(), 2u) << errors.reported();
+        EXPECT_EQ(errors.shown[0].first.left(32), QStringLiteral("Corrupted file. Call the Police."));
+        EXPECT_EQ(errors.shown[0].second, 2);
+    }
+}
+
+TEST_F(WholeFile, DataAfterTheLastSectionIsReportedOnceAndIgnored)
+{
+    Class_Document reference;
+    ASSERT_EQ(NativeFileOpener::read(reference, file, false), NativeFileOpener::Result::Read);
+    const QByteArray tails[] = { QByteArray(1000, '\0'), QByteArray("\x01Z\x00\x00\x00\x03", 6) };
+    for (const QByteArray& tail : tails) {
+        Class_Document fresh;
+        ASSERT_EQ(openFile(file + tail, fresh), NativeFileOpener::Result::Read);
+        EXPECT_EQ(fresh.Fichier_Contenu(), reference.Fichier_Contenu());
+        EXPECT_EQ(errors.reported(),
+            "2 : Data after the end of the document ignored, from byte " + std::to_string(file.size()) + "\n");
+    }
+}
+
+TEST_F(WholeFile, ZeroBytesAfterTheHeadFailAtOnce)
+{
+    QByteArray zeros = file.left(38);
+    zeros.append(QByteArray(8 << 20, '\0'));
+    EXPECT_EQ(openFile(zeros), NativeFileOpener::Result::Failed);
+    EXPECT_EQ(errors.reported(), "2 : Corrupted file. Call the Police. 39\n2 : Error in reading file.\n");
+    EXPECT_EQ(open.Fichier_Contenu(), before);
+}
 
 TEST(NativeFileHeader, NamesAndSideFiles)
 {

@@ -5,6 +5,8 @@
 
 #include "core/MethodesGlobales.h"
 
+#include <QCoreApplication>
+
 #include <cstddef>
 #include <cstdint>
 
@@ -14,7 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     MethodesGlobales::HistoriqueErreurs.clear();
     Class_Document doc;
     ByteReader stream(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
-    if (doc.Fichier_LireComplet(stream, true))
+    if (doc.Fichier_LireComplet(stream, true)) {
         doc.Fichier_Contenu();
+        // The connectivity check the read queued runs here, as the event
+        // loop would run it; queued events would otherwise pile up.
+        QCoreApplication::sendPostedEvents();
+    }
     return 0;
 }

@@ -137,7 +137,8 @@ TEST_F(EnsembleRecord, EveryTruncationFailsTheReadWithOneReport)
         ByteReader reader(full.left(size));
         EXPECT_EQ(doc.Fichier_LireObjet(reader), nullptr) << "cut at " << size;
         EXPECT_TRUE(reader.failed()) << "cut at " << size;
-        EXPECT_THAT(errors.reported(), ::testing::MatchesRegex("2 : Corrupted file\\. Call the Police\\.[0-9]*\n")) << "cut at " << size;
+        EXPECT_THAT(errors.reported(), ::testing::MatchesRegex("2 : Corrupted file\\. Call the Police\\. [0-9]*\n"))
+            << "cut at " << size;
     }
 }
 
@@ -159,7 +160,7 @@ TEST_P(BadCount, FailsBeforeReservingAnything)
     w.writeRaw(linkBytes(0, 0, 0, 0, 0, 0));
     ByteReader reader(w.bytes());
     EXPECT_EQ(doc.Fichier_LireObjet(reader), nullptr);
-    EXPECT_THAT(errors.reported(), ::testing::MatchesRegex("2 : Corrupted file\\. Call the Police\\.[0-9]*\n"));
+    EXPECT_THAT(errors.reported(), ::testing::MatchesRegex("2 : Corrupted file\\. Call the Police\\. [0-9]*\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadCount,
@@ -194,7 +195,7 @@ TEST_F(EnsembleRecord, NestingIsCappedAtSixtyFourRecords)
     ByteReader tooDeep(nestedGroups(Class_Document::ProfondeurMaxEnregistrements + 1));
     EXPECT_EQ(doc.Fichier_LireObjet(tooDeep), nullptr);
     EXPECT_TRUE(tooDeep.failed());
-    EXPECT_THAT(errors.reported(), ::testing::MatchesRegex("2 : Corrupted file\\. Call the Police\\.[0-9]*\n"));
+    EXPECT_THAT(errors.reported(), ::testing::MatchesRegex("2 : Corrupted file\\. Call the Police\\. [0-9]*\n"));
 }
 
 TEST_F(EnsembleRecord, UnknownMemberTagFailsTheWholeRecordWithItsOwnReport)

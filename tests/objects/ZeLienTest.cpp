@@ -386,7 +386,7 @@ TEST_F(ZeLienTest, TruncatedRecordFailsTheRead)
     link.Enregistrer(w);
     ByteReader reader(w.bytes().left(ZeLien::TailleEnregistrement - 1));
     EXPECT_EQ(doc.Fichier_LireObjet(reader), nullptr);
-    EXPECT_THAT(errors.reported(), ::testing::MatchesRegex("2 : Corrupted file\\. Call the Police\\.[0-9]*\n"));
+    EXPECT_THAT(errors.reported(), ::testing::MatchesRegex("2 : Corrupted file\\. Call the Police\\. [0-9]*\n"));
 }
 
 } // namespace

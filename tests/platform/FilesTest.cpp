@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 TEST(Files, ChildLookupTakesTheExactNameFirstThenIgnoresCase)
 {
@@ -56,6 +57,41 @@ TEST(Files, AtomicWriteThatRunsOutOfSpaceKeepsTheOldFile)
     ASSERT_TRUE(Files::readAll(path, bytes));
     EXPECT_EQ(bytes, "old");
     EXPECT_EQ(Files::listFolder(data.path(), false), QStringList { "doc.OND" });
+}
+
+TEST(Files, ReadTakesOnlyRegularFilesUpToTheLimit)
+{
+    TempDataFolder data;
+    data.write(QStringLiteral("doc.OND"), "bytes");
+    const QString fifo = data.file(QStringLiteral("fifo.OND"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QFile::link(data.file(QStringLiteral("doc.OND")), data.file(QStringLiteral("link.OND")));
+    QFile::link(fifo, data.file(QStringLiteral("linkToFifo.OND")));
+    // Sparse: it takes no room on the disk.
+    QFile huge(data.file(QStringLiteral("huge.OND")));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(Files::MaxFileSize + 1));
+    huge.close();
+    const struct {
+        QString path;
+        Files::ReadFailure failure;
+    } cases[] = {
+        { data.file(QStringLiteral("doc.OND")), Files::ReadFailure::None },
+        { data.file(QStringLiteral("link.OND")), Files::ReadFailure::None },
+        { data.file(QStringLiteral("missing.OND")), Files::ReadFailure::Missing },
+        { fifo, Files::ReadFailure::NotRegular },
+        { data.file(QStringLiteral("linkToFifo.OND")), Files::ReadFailure::NotRegular },
+        { QStringLiteral("/dev/zero"), Files::ReadFailure::NotRegular },
+        { data.path(), Files::ReadFailure::NotRegular },
+        { huge.fileName(), Files::ReadFailure::TooLarge },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        QByteArray bytes = "before";
+        Files::ReadFailure failure = Files::ReadFailure::Unreadable;
+        EXPECT_EQ(Files::readAll(c.path, bytes, &failure), c.failure == Files::ReadFailure::None);
+        EXPECT_EQ(failure, c.failure);
+        EXPECT_EQ(bytes, c.failure == Files::ReadFailure::None ? "bytes" : "before");
+    }
 }
 
 TEST(Files, TrashNeverDeletes)

@@ -48,7 +48,7 @@ TEST_F(IOBus, RecordWithoutItsLabelFailsTheRead)
     ByteReader whole(bytes);
     EXPECT_EQ(doc.Fichier_LireObjet(whole), nullptr);
     EXPECT_TRUE(whole.failed());
-    EXPECT_EQ(errors.reported(), "2 : Corrupted file. Call the Police.27\n");
+    EXPECT_EQ(errors.reported(), "2 : Corrupted file. Call the Police. 27\n");
     auto entry = reread<ZeLogiqueIOBus>(bytes, QStringLiteral("L_IOBus"));
     EXPECT_TRUE(stream->failed());
     EXPECT_EQ(entry->ObjTexte, nullptr);

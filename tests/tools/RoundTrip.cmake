@@ -1,12 +1,9 @@
 cmake_minimum_required(VERSION 3.20)
 
 # The golden file comes back byte for byte; every malformed file is refused
-# with a report and leaves no output. The corpus files are bodies without
+# with a report and leaves the output as it was. The corpus files are bodies without
 # head: each is tried as it is (refused for its version) and behind the
-# current head (the body's own faults). Their object records are kinds of the
-# document tests, unknown to the program, so the bodies holding objects are
-# refused too; the two without object that read are expected to read.
-set(readable MirrorLayerOutOfRange UnknownSectionTagHoldingAString)
+# current head, where none is whole: a current file holds every section.
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -23,13 +20,26 @@ endif()
 # The length byte of the 37-character head is '%'.
 file(WRITE "${WORK}/head" "%Document ONDES format 4.0 ONDS - ONDS")
 
+# The output file already holds a document: a refusal leaves it as it was.
 function(expect_refused input)
-  file(REMOVE "${WORK}/out.OND")
+  file(WRITE "${WORK}/out.OND" "kept")
   execute_process(COMMAND "${TOOL}" "${input}" "${WORK}/out.OND" RESULT_VARIABLE rc ERROR_VARIABLE err)
-  if(NOT rc EQUAL 1 OR err STREQUAL "" OR EXISTS "${WORK}/out.OND")
+  file(READ "${WORK}/out.OND" out)
+  if(NOT rc EQUAL 1 OR err STREQUAL "" OR NOT out STREQUAL "kept")
     message(FATAL_ERROR "${input}: expected a refusal with its report, got ${rc}: ${err}")
   endif()
 endfunction()
+
+# A file cut before its object list, the head alone and a FIFO.
+file(READ "${GOLDEN}" golden HEX)
+string(FIND "${golden}" "0c4e6f6d6272654f626a657473" objects)
+math(EXPR objects "${objects} / 2")
+execute_process(COMMAND head -c ${objects} "${GOLDEN}" OUTPUT_FILE "${WORK}/cut.OND")
+execute_process(COMMAND head -c 38 "${GOLDEN}" OUTPUT_FILE "${WORK}/headOnly.OND")
+execute_process(COMMAND mkfifo "${WORK}/fifo.OND")
+foreach(input cut headOnly fifo)
+  expect_refused("${WORK}/${input}.OND")
+endforeach()
 
 file(GLOB bodies "${CORPUS}/*.OND")
 list(LENGTH bodies count)
@@ -41,12 +51,5 @@ foreach(body IN LISTS bodies)
   get_filename_component(name "${body}" NAME_WE)
   expect_refused("${body}")
   execute_process(COMMAND ${CMAKE_COMMAND} -E cat "${WORK}/head" "${body}" OUTPUT_FILE "${WORK}/${name}.OND")
-  if(name IN_LIST readable)
-    execute_process(COMMAND "${TOOL}" "${WORK}/${name}.OND" "${WORK}/out.OND" RESULT_VARIABLE rc ERROR_VARIABLE err)
-    if(NOT rc EQUAL 0)
-      message(FATAL_ERROR "${name}: expected to read, got ${rc}: ${err}")
-    endif()
-  else()
-    expect_refused("${WORK}/${name}.OND")
-  endif()
+  expect_refused("${WORK}/${name}.OND")
 endforeach()

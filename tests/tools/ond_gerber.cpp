@@ -5,6 +5,7 @@
 // an error reported by the run, it prints the error history to stderr and
 // exits 1.
 
+#include "core/LectureFichier.h"
 #include "core/MethodesGlobales.h"
 #include "document/Class_Document.h"
 #include "document/NativeFileOpener.h"
@@ -89,8 +90,10 @@ int main(int argc, char** argv)
         return usage();
     const QString& in = paths[0];
     QByteArray bytes;
-    if (!Files::readAll(in, bytes)) {
-        MethodesGlobales::Erreur(QStringLiteral("Error in reading file."), in, 2);
+    Files::ReadFailure failure = Files::ReadFailure::None;
+    if (!LectureFichier::lire(in, bytes, &failure)) {
+        if (failure == Files::ReadFailure::Missing || failure == Files::ReadFailure::Unreadable)
+            MethodesGlobales::Erreur(QStringLiteral("Error in reading file."), in, 2);
         return echec();
     }
     Class_Document document;

@@ -3,6 +3,7 @@
 // or failed read it prints the error history to stderr, leaves OUT alone and
 // exits 1.
 
+#include "core/LectureFichier.h"
 #include "core/MethodesGlobales.h"
 #include "document/Class_Document.h"
 #include "document/NativeFileOpener.h"
@@ -32,8 +33,10 @@ int main(int argc, char** argv)
     const QString in = QString::fromLocal8Bit(argv[1]);
     const QString out = QString::fromLocal8Bit(argv[2]);
     QByteArray bytes;
-    if (!Files::readAll(in, bytes)) {
-        MethodesGlobales::Erreur(QStringLiteral("Error in reading file."), in, 2);
+    Files::ReadFailure failure = Files::ReadFailure::None;
+    if (!LectureFichier::lire(in, bytes, &failure)) {
+        if (failure == Files::ReadFailure::Missing || failure == Files::ReadFailure::Unreadable)
+            MethodesGlobales::Erreur(QStringLiteral("Error in reading file."), in, 2);
         return echec();
     }
     Class_Document document;

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer into build-fuzz/ and runs each for a stated time.
+#   bash scripts/fuzz.sh [SECONDS] [TARGET...]
+# SECONDS defaults to 600 per target; the targets are fuzz_nativefile (the
+# reader, from the first byte of a body) and fuzz_wholefile (open command,
+# connectivity check and Gerber export), both by default. The committed seeds
+# are copied into build-fuzz/corpus-TARGET/, which keeps what a run finds, so
+# the repository's corpus never grows. Crashes go to build-fuzz/artifacts/;
+# the last status line of each run (executions, coverage) is printed at the end.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-600}"
+shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_nativefile fuzz_wholefile)
+
+if ! command -v clang++ >/dev/null; then
+  apt-get update
+  DEBIAN_FRONTEND=noninteractive apt-get install -y clang
+fi
+bash scripts/deps.sh
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+  -DCMAKE_CXX_COMPILER=clang++ -DONDES_FUZZ=ON -DONDES_SANITIZE=ON -DONDES_TESTS=OFF -DONDES_BENCHMARKS=OFF
+cmake --build build-fuzz --parallel "$(nproc)" --target "${targets[@]}"
+
+declare -A seeds=(
+  [fuzz_nativefile]="tests/data/nativefile tests/fuzz/corpus/wholefile"
+  [fuzz_wholefile]="tests/fuzz/corpus/wholefile"
+)
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export QT_QPA_PLATFORM=offscreen
+mkdir -p build-fuzz/artifacts
+status=0
+for target in "${targets[@]}"; do
+  corpus="build-fuzz/corpus-$target"
+  mkdir -p "$corpus"
+  for folder in ${seeds[$target]}; do
+    cp -n "$folder"/* "$corpus"/
+  done
+  echo "== $target: $seconds s"
+  "build-fuzz/bin/$target" "$corpus" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=4096 \
+    -print_final_stats=1 -artifact_prefix="build-fuzz/artifacts/$target-" >"build-fuzz/$target.log" 2>&1 || status=1
+  grep -E "^#[0-9]+[[:space:]]+(DONE|pulse|NEW|REDUCE)" "build-fuzz/$target.log" | tail -1 || true
+  grep -E "^stat::|ERROR|SUMMARY" "build-fuzz/$target.log" || true
+done
+exit $status

@@ -1,0 +1,55 @@
+// Feeds arbitrary bytes to the open command as a whole file: the head picks
+// the format (a format-3.0 file is converted), then what was read goes
+// through the whole connectivity check and the Gerber export of every layer,
+// to memory.
+
+#include "core/MethodesGlobales.h"
+#include "document/Class_Document.h"
+#include "document/NativeFileOpener.h"
+#include "document/VerifDeFond.h"
+#include "output/ExportGerber.h"
+#include "output/ExportGerberControles.h"
+#include "output/ExportGerberDestination.h"
+
+#include <QCoreApplication>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+class EveryLayer : public ExportGerberControles {
+public:
+    bool CaseRoutage() const override { return true; }
+    int32_t ModeCouches() const override { return ToutesCouches; }
+    bool BoutonDestination(int32_t index) const override { return index == PressePapiers; }
+};
+
+class InMemory : public ExportGerberDestination {
+public:
+    QString ChoisirFichier(const QString&) override { return QString(); }
+    void PressePapiers(const QString& text) override { this->text = text; }
+
+    QString text;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    MethodesGlobales::HistoriqueErreurs.clear();
+    {
+        Class_Document doc;
+        const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+        if (NativeFileOpener::read(doc, bytes, true) == NativeFileOpener::Result::Read) {
+            VerifDeFond(doc, true, true, true).Event_Run();
+            const EveryLayer controles;
+            InMemory destination;
+            ExportGerber(controles, destination).Executer(&doc);
+        }
+    }
+    // The check the read queued is dropped with its document; queued events
+    // would otherwise pile up without an event loop.
+    QCoreApplication::sendPostedEvents();
+    return 0;
+}
