@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/DocumentMenuHandlers.h"
 
 #include "app/AppHooks.h"
 #include "app/AppPlatformServices.h"
@@ -75,6 +76,7 @@ void App::installWindows()
 
     Menu& menu = Menu::shared();
     ApplicationAddMenuHandlers(menu);
+    DocumentMenuHandlers::install(menu);
     WindowMenuHandlers::installInto(menu);
     installDocumentWindowFactory();
     FenetreDocument::installMenuBar

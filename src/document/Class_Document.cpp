@@ -15,8 +15,8 @@
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeLien.h"
 #include "objects/ZeSuperObjet.h"
-#include "platform/EventLoop.h"
 #include "platform/ByteReader.h"
+#include "platform/EventLoop.h"
 #include "platform/TextTools.h"
 
 #include <algorithm>
@@ -311,6 +311,8 @@ void Class_Document::Annuler()
     Electric_List_Bus.clear();
     AttiranceLastObj = nullptr;
     DocSauve->RestituerObjets(Objets, Electric_Potentiels, Electric_Groupes_Pistes);
+    if (DocSauve->FeuillesSauvees)
+        restoreSheets(*DocSauve->FeuillesSauvees);
     keepOnExistingSheetsAndLayers(DocSauve->NombreCouches);
     for (size_t i = Objets.size(); i-- > 0;) {
         if (Objets[i]->IsSelected)
@@ -323,7 +325,18 @@ void Class_Document::Annuler()
         palettes->GenererLIste();
 }
 
-// Sheets and layers are not part of the snapshot: an object restored onto
+void Class_Document::restoreSheets(const QStringList& sheets)
+{
+    if (sheets.isEmpty())
+        return;
+    ListeFeuilles = sheets;
+    FeuilleEnCours = std::clamp(FeuilleEnCours, 0, lastSheetIndex());
+    DocumentPalettes* palettes = DocumentPalettes::current();
+    if (Variables::Voir_Fen_Layer && palettes != nullptr)
+        palettes->RefaireListe(ListeFeuilles, FeuilleEnCours, Couches, RoutageCoucheDeTravail);
+}
+
+// Sheets (unless the window kept them) and layers are not part of the snapshot: an object restored onto
 // one deleted since goes to the last one.
 void Class_Document::keepOnExistingSheetsAndLayers(int32_t layersOfSnapshot)
 {

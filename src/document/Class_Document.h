@@ -286,6 +286,7 @@ private:
     void setDefaultPage(const QString& name, bool side);
     void selectSheet(int32_t sheet);
     void keepOnExistingSheetsAndLayers(int32_t layersOfSnapshot);
+    void restoreSheets(const QStringList& sheets);
 
     bool badIndexReported = false;
     void declarerCourtCircuit(std::vector<int32_t> nets);

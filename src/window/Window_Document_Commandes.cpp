@@ -2,10 +2,6 @@
 
 #include "document/Class_Document.h"
 
-// Stand-ins until the window's menus, keys and context menu land.
-
-void Window_Document::TraitementCxtMenu(bool) { }
-
 // The object rebuilds its handles as it is reshaped, so the window keeps its
 // own copy of the one grabbed: a drag step never reads a handle that is gone.
 bool Window_Document::Selection_GetCliqued_Poignee(bool side)
@@ -18,6 +14,8 @@ bool Window_Document::Selection_GetCliqued_Poignee(bool side)
     Poignee_Tempo = poigneeSaisie.get();
     return true;
 }
+
+// Stand-ins until component insertion and the net search land.
 
 void Window_Document::ChercherPotentiel(const QString&) { }
 

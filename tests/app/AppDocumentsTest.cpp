@@ -245,3 +245,24 @@ TEST_F(Documents, ARecentDocumentWhoseFileIsGoneLeavesTheList)
     App::_FichierAnciens_Action(5);
     EXPECT_EQ(OpenDocuments::count(), 1);
 }
+
+// The page setup is saved with the document: a new one marks it modified
+// with an undo snapshot; the same one again changes nothing.
+TEST_F(Documents, APageSetupChangeIsAnEdit)
+{
+    App::NouveauDocument();
+    Class_Document* document = OpenDocuments::current();
+    AppHooks::get().pageSetup = [](const QString&) {
+        return std::optional<AppHooks::PageSetup>(AppHooks::PageSetup { QStringLiteral("A4 portrait"), 800, 1100 });
+    };
+    document->Modifie = false;
+    App::OuvrirPrefImpression();
+    EXPECT_EQ(document->SettingPrint, QStringLiteral("A4 portrait"));
+    EXPECT_TRUE(document->Modifie);
+    EXPECT_NE(document->DocSauve, nullptr);
+    document->Modifie = false;
+    document->DocSauve.reset();
+    App::OuvrirPrefImpression();
+    EXPECT_FALSE(document->Modifie);
+    EXPECT_EQ(document->DocSauve, nullptr);
+}

@@ -75,6 +75,14 @@ const std::vector<TextVariable> textVariables {
         { { "Menus", "About Ondes…" }, { "Menus", "Quit" }, { "Menus", "Preferences…" } } },
     // Error messages: listed where Erreur is called.
     { "core/MethodesGlobales.cpp", "message", {} },
+    { "window/Window_Document_MenuCxt.cpp", "name",
+        { { "Document MenuCxt", "Select line" }, { "Document MenuCxt", "Select wire" },
+            { "Document MenuCxt", "Select knot" }, { "Document MenuCxt", "Select BUS" },
+            { "Document MenuCxt", "Select BUS I/O" }, { "Document MenuCxt", "Select oval" },
+            { "Document MenuCxt", "Select polygon" }, { "Document MenuCxt", "Select text" },
+            { "Document MenuCxt", "Select link" }, { "Document MenuCxt", "Select road" },
+            { "Document MenuCxt", "Select pin" }, { "Document MenuCxt", "Add a point" },
+            { "Document MenuCxt", "Delete a point" } } },
     { "core/ui/FenetreErreur.cpp", "text",
         { { "ErrorWindow", "Quit" }, { "ErrorWindow", "OK" }, { "ErrorWindow", "Fatal Error !" },
             { "ErrorWindow", "Oops !" }, { "ErrorWindow", "Message :" },
@@ -103,6 +111,7 @@ const std::map<QString, QString> windowChapters {
     { QStringLiteral("output/ui/FenetreNomenclature.cpp"), QStringLiteral("WindowExport") },
     { QStringLiteral("output/ui/FenetreImprimer.cpp"), QStringLiteral("WindowPrint") },
     { QStringLiteral("output/ui/FenetreAppercu.cpp"), QStringLiteral("FloatingWindows") },
+    { QStringLiteral("window/Window_Document_Menus.cpp"), QStringLiteral("WindowDocument") },
 };
 
 const QString languageFilePath = QStringLiteral("data/Ondes Datas/English/Ondes_Lang.txt");

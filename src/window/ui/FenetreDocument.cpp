@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -284,6 +285,12 @@ void FenetreDocument::closeEvent(QCloseEvent* event)
         return;
     }
     event->ignore();
+}
+
+void FenetreDocument::keyPressEvent(QKeyEvent* event)
+{
+    modele->Event_KeyDown();
+    QMainWindow::keyPressEvent(event);
 }
 
 void FenetreDocument::changeEvent(QEvent* event)

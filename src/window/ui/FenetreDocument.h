@@ -58,6 +58,9 @@ protected:
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Every key reaches the window's key table; the key state itself comes
+    // from the application's key tracker.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct ViewRow {
