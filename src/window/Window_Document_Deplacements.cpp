@@ -104,6 +104,11 @@ void Window_Document::ChangerCotePiste()
     ActionClass& tool = *CurrentAction;
     if (tool.NextAction < 0 || tool.NextAction >= static_cast<int32_t>(tool.Actions.size()))
         return;
+    // The track's last point is where the pointer is: the step in progress
+    // lays it, then the track ends there.
+    Action_suivante(x, y);
+    if (!CurrentAction || tool.NextAction >= static_cast<int32_t>(tool.Actions.size()))
+        return;
     tool.Actions[static_cast<size_t>(tool.NextAction)] = 1;
     Action_suivante(x, y);
     MyDocument->Objet_Ajouter(std::make_unique<ZeRoutagePastille>(x, y, MyDocument), true);

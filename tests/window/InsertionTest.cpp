@@ -7,9 +7,11 @@
 #include "board/ZeRoutageRond.h"
 #include "core/Variables.h"
 #include "document/ClassPage.h"
+#include "document/DocumentSauve.h"
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeLien.h"
 #include "platform/Files.h"
+#include "platform/Keyboard.h"
 #include "schematic/ZeLogiqueRond.h"
 
 namespace {
@@ -160,4 +162,195 @@ TEST_F(InsertionTest, AFileThatCannotBeOpenedChangesNothing)
     ASSERT_TRUE(window.CurrentAction);
     EXPECT_EQ(tool().Code, 201);
     EXPECT_NE(errors.reported().find("2 : Erreur in Opening component file"), std::string::npos) << errors.reported();
+}
+
+// The clipboard outlives the document copied from; each paste is its own.
+class ClipboardTest : public InsertionTest {
+public:
+    ClipboardTest() { Variables::ObjetsCopier.clear(); }
+    ~ClipboardTest() override { Variables::ObjetsCopier.clear(); }
+
+    void copierPuisFermer()
+    {
+        auto source = std::make_unique<Class_Document>();
+        Window_Document fenetre { *source };
+        source->MyWindow = &fenetre;
+        source->Objets.push_back(std::make_unique<ZeLogiqueRond>(5000, 9000, 8000, 12000, source.get()));
+        source->Objets.push_back(std::make_unique<ZeLogiqueRond>(7000, 3000, 9000, 4000, source.get()));
+        source->Objets.push_back(pastille(*source, 4000, 6000, 4));
+        for (const auto& object : source->Objets)
+            object->CalcMinMax();
+        source->Selectionner_Tout(true, true);
+        fenetre.Selection_Copier();
+        source->MyWindow = nullptr;
+    }
+};
+
+TEST_F(ClipboardTest, CopyLaysEachViewAtTheOriginAndSurvivesTheSourceClosing)
+{
+    copierPuisFermer();
+    const auto& copie = Variables::ObjetsCopier;
+    ASSERT_EQ(copie.size(), 3u);
+    EXPECT_EQ(QRect(QPoint(copie[0]->XLMin, copie[0]->YLMin), QPoint(copie[0]->XLMax, copie[0]->YLMax)),
+        QRect(QPoint(0, 6000), QPoint(3000, 9000)));
+    EXPECT_EQ(QPoint(copie[1]->XLMin, copie[1]->YLMin), QPoint(2000, 0));
+    EXPECT_EQ(QPoint(copie[2]->XRMin, copie[2]->YRMin), QPoint(0, 0));
+    for (const auto& clone : copie)
+        EXPECT_EQ(clone->MonDoc, nullptr);
+}
+
+TEST_F(ClipboardTest, PasteIntoADocumentWithFewerLayersTwice)
+{
+    copierPuisFermer();
+    nommerCouches(doc, { "Edges", "Top parts", "Top copper" });
+    window.Action_Preparer(101);
+    window.Action_Preparer(1);
+    for (int32_t fois = 0; fois < 2; ++fois) {
+        window.Objets_Coller();
+        ASSERT_TRUE(window.CurrentAction);
+        EXPECT_EQ(window.DerniereAction, 101) << "Space brings back the tool used before";
+        EXPECT_EQ(tool().ObjetsEnAttente.size(), 3u);
+        // Nothing is schematic-only here, so the board view must take the part too.
+        window.Set_Proportion(1000);
+        click(10000, 10000);
+        window.Action_Preparer(1);
+    }
+    ASSERT_EQ(doc.Objets.size(), 6u);
+    EXPECT_EQ(Variables::ObjetsCopier.size(), 3u);
+    for (const auto& object : doc.Objets) {
+        EXPECT_EQ(object->MonDoc, &doc);
+        if (object->Schema)
+            EXPECT_EQ(object->Couche_L, 1) << "the current sheet";
+        else
+            EXPECT_EQ(object->Couche_R, 2) << "a layer the target lacks becomes its last";
+    }
+    EXPECT_NE(doc.Objets[0].get(), doc.Objets[3].get());
+}
+
+TEST_F(ClipboardTest, CopyWithNothingSelectedEmptiesTheClipboardAndPasteDoesNothing)
+{
+    copierPuisFermer();
+    window.Selection_Copier();
+    EXPECT_TRUE(Variables::ObjetsCopier.empty());
+    window.Action_Preparer(201);
+    window.Objets_Coller();
+    ASSERT_TRUE(window.CurrentAction);
+    EXPECT_EQ(tool().Code, 201);
+}
+
+TEST_F(InsertionTest, VSwitchesTheTrackSideOnlyDuringTheTrackTool)
+{
+    doc.Couches[3].Couche_Miroire = 2;
+    window.Action_Preparer(201);
+    click(1000, 1000);
+    click(3000, 1000);
+    move(5000, 1000);
+    window.ChangerCotePiste();
+
+    ASSERT_EQ(doc.Objets.size(), 2u);
+    auto* via = dynamic_cast<ZeRoutagePastille*>(doc.Objets[1].get());
+    ASSERT_NE(via, nullptr);
+    EXPECT_EQ(QPoint((via->XRMin + via->XRMax) / 2, (via->YRMin + via->YRMax) / 2), QPoint(5000, 1000));
+    doc.Objets[0]->CalcMinMax();
+    EXPECT_GE(doc.Objets[0]->XRMax, 5000) << "the track ends at the pointer";
+    EXPECT_EQ(doc.RoutageCoucheDeTravail, 2);
+    ASSERT_TRUE(window.CurrentAction);
+    EXPECT_EQ(tool().Code, 201);
+    EXPECT_EQ(tool().NextAction, 1) << "the new track has its first point";
+    doc.Annuler();
+    EXPECT_TRUE(doc.Objets.empty()) << "one undo takes the track and the via";
+}
+
+TEST_F(InsertionTest, VDuringAPasteOrADelayedActionDoesNothing)
+{
+    const std::function<void()> armer[] = {
+        [&] {
+            window.Action_Preparer(201);
+            window.Action_Preparer(1);
+            Variables::ObjetsCopier.push_back(std::make_unique<ZeLogiqueRond>(0, 0, 10, 10, nullptr));
+            window.Objets_Coller();
+            Variables::ObjetsCopier.clear();
+        },
+        [&] { window.Action_Preparer(230); },
+    };
+    for (const auto& arme : armer) {
+        arme();
+        ASSERT_TRUE(window.CurrentAction);
+        const ActionClass* avant = window.CurrentAction.get();
+        const int32_t couche = doc.RoutageCoucheDeTravail;
+        window.ChangerCotePiste();
+        EXPECT_EQ(window.CurrentAction.get(), avant);
+        EXPECT_TRUE(doc.Objets.empty());
+        EXPECT_EQ(doc.RoutageCoucheDeTravail, couche);
+        window.Action_Preparer(1);
+    }
+}
+
+TEST_F(InsertionTest, NetSearchByMarkerAndByName)
+{
+    doc.Electric_Potentiels.emplace_back(1007, QString());
+    doc.Electric_Potentiels.emplace_back(12, QStringLiteral("VCC"));
+    doc.Electric_Potentiels.emplace_back(13, QStringLiteral("VCC"));
+    const std::pair<QString, int32_t> cas[] = {
+        { QStringLiteral("\u25CA 1007"), 1007 },
+        { QStringLiteral("VCC"), 12 },
+        { QStringLiteral("GND"), -1 },
+    };
+    for (const auto& [texte, net] : cas) {
+        window.ChercherPotentiel(texte);
+        EXPECT_EQ(doc.Potentiel_a_Montrer, net) << texte.toStdString();
+    }
+    errors.shown.clear();
+    window.ChercherPotentiel(QStringLiteral("\u25CA x"));
+    EXPECT_EQ(doc.Potentiel_a_Montrer, -1);
+    EXPECT_EQ(errors.reported(), "3 : No defined electric level !\n");
+}
+
+TEST_F(InsertionTest, AHandleLookupThatFindsNothingClearsTheLastOne)
+{
+    doc.Objets.push_back(pastille(doc, 10000, 10000, 2));
+    doc.Selectionner_Tout(false, true);
+    window.SourisX2 = 10000;
+    window.SourisY2 = 10000;
+    ASSERT_TRUE(window.Selection_GetCliqued_Poignee(false));
+    ASSERT_NE(window.Poignee_Tempo, nullptr);
+    EXPECT_EQ(QPoint(window.Poignee_Tempo->X, window.Poignee_Tempo->Y), QPoint(10000, 10000));
+    window.SourisX2 = 50000;
+    EXPECT_FALSE(window.Selection_GetCliqued_Poignee(false));
+    EXPECT_EQ(window.Poignee_Tempo, nullptr);
+}
+
+TEST_F(InsertionTest, ArrowKeysMoveByAStepOrAFractionOfIt)
+{
+    globals.set(Variables::NmbPasTranslation, 3);
+    window.Swap(false);
+    window.canvas(false).setUnite_Pas(2000);
+    // Nothing selected: the last snapshot stays.
+    doc.Annuler_Sauver();
+    const DocumentSauve* avant = doc.DocSauve.get();
+    window.Selection_Translater_pas_unique(1, 0);
+    EXPECT_EQ(doc.DocSauve.get(), avant);
+    EXPECT_FALSE(doc.Modifie);
+
+    doc.Objet_Ajouter(std::make_unique<ZeRoutagePastille>(10000, 10000, &doc), true);
+    doc.Selectionner_Tout(false, true);
+    const QPoint depart(doc.Objets[0]->XRMin, doc.Objets[0]->YRMin);
+    const struct {
+        int32_t kx, ky;
+        bool shift;
+        QPoint attendu;
+    } cas[] = {
+        { 1, 0, false, { 2000, 0 } },
+        { 1, 0, true, { 2666, 0 } },
+        { -1, 0, true, { 2000, 0 } },
+        { 0, 1, false, { 2000, 2000 } },
+    };
+    for (const auto& c : cas) {
+        Keyboard::setKeyDown(Keyboard::Shift, c.shift);
+        window.Selection_Translater_pas_unique(c.kx, c.ky);
+        EXPECT_EQ(QPoint(doc.Objets[0]->XRMin, doc.Objets[0]->YRMin) - depart, c.attendu);
+    }
+    Keyboard::reset();
+    EXPECT_TRUE(doc.Modifie);
+    EXPECT_NE(doc.DocSauve.get(), avant);
 }
