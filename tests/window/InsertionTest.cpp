@@ -354,3 +354,49 @@ TEST_F(InsertionTest, ArrowKeysMoveByAStepOrAFractionOfIt)
     EXPECT_TRUE(doc.Modifie);
     EXPECT_NE(doc.DocSauve.get(), avant);
 }
+
+// Twenty parts of different sizes placed by themselves in each view: rows
+// wrap at the page width and no two boxes overlap.
+TEST_F(InsertionTest, AutomaticPlacementOfTwentyPartsWrapsWithoutOverlap)
+{
+    globals.set(Variables::EcartAutoPlace, 2540);
+    for (const bool side : { true, false }) {
+        SCOPED_TRACE(side);
+        doc.Objets.clear();
+        doc.ObjetsSelectionnes.clear();
+        const ClassPage* page = window.canvas(side).MaPage;
+        ASSERT_NE(page, nullptr);
+        const int32_t largeur = page->SizeH;
+        std::vector<QRect> boites;
+        for (int32_t i = 0; i < 20; ++i) {
+            const int32_t w = largeur / 7 + 1000 * i;
+            const int32_t h = 5000 + 3000 * (i % 4);
+            std::vector<std::unique_ptr<ZeSuperObjet>> objets;
+            if (side)
+                objets.push_back(std::make_unique<ZeLogiqueRond>(-3000, -2000, w - 3000, h - 2000, &doc));
+            else
+                objets.push_back(pastille(doc, 0, 0, 2));
+            if (!side) {
+                auto& rond = dynamic_cast<ZeRoutageRond&>(*objets.back());
+                rond.Translater(-3000, -2000, false);
+                objets.push_back(std::make_unique<ZeRoutageRond>(-3000, -2000, w - 3000, h - 2000, &doc));
+            }
+            for (const auto& object : objets)
+                object->CalcMinMax();
+            const int32_t suivantX = side ? doc.X_NextComp_SCH : doc.X_NextComp_PCB;
+            window.Placer_Composant_Auto(objets, side);
+            const ZeSuperObjet& grand = *objets.back();
+            const QRect boite = side
+                ? QRect(QPoint(grand.XLMin, grand.YLMin), QPoint(grand.XLMax - 1, grand.YLMax - 1))
+                : QRect(QPoint(grand.XRMin, grand.YRMin), QPoint(grand.XRMax - 1, grand.YRMax - 1));
+            EXPECT_EQ(boite.left(), suivantX);
+            EXPECT_LE(boite.left(), largeur) << "a part starts on the page";
+            for (const QRect& autre : boites)
+                EXPECT_FALSE(boite.intersects(autre)) << i;
+            boites.push_back(boite);
+            for (auto& object : objets)
+                doc.Objet_Ajouter(std::move(object), false);
+        }
+        EXPECT_GT(side ? doc.Y_NextComp_SCH : doc.Y_NextComp_PCB, 30000) << "several rows";
+    }
+}
