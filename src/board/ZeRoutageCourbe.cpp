@@ -199,6 +199,11 @@ void ZeRoutageCourbe::NouveauPoint(int32_t x, int32_t y, int32_t n)
 {
     const int32_t width = largeurNouveauSommet();
     if (n == -1) {
+        // A click where the band ends takes the band's place, so that it
+        // gives what a click alone gives: the band's copy of the point would
+        // leave a zero-length leg that no bevel can cut.
+        if (clicSurLaBande(x, y))
+            setSommets(*fixes);
         appendWithCorner(x, y, width);
     } else if (n == -2) {
         const int32_t k = CliqueSegment(x, y);
@@ -209,6 +214,14 @@ void ZeRoutageCourbe::NouveauPoint(int32_t x, int32_t y, int32_t n)
     }
     if (surCuivre() && Variables::Biseautomatique)
         Biseauter(Variables::PasBiseau, 0, 0);
+    // Whatever the click made is fixed: the next move starts from it.
+    if (!enMouvement)
+        fixes.reset();
+}
+
+bool ZeRoutageCourbe::clicSurLaBande(int32_t x, int32_t y) const
+{
+    return !enMouvement && fixes && sommets() == apresMouvement && X.back() == x && Y.back() == y;
 }
 
 void ZeRoutageCourbe::restoreFixedVertices()
@@ -232,7 +245,9 @@ void ZeRoutageCourbe::Construire(int32_t x, int32_t y, bool SchemaView)
         return;
     restoreFixedVertices();
     const int32_t fixed = pointCount() - 1;
+    enMouvement = true;
     AjouterPoint(x, y, -1);
+    enMouvement = false;
     LastNmb_Points = fixed;
     apresMouvement = sommets();
 }

@@ -351,7 +351,7 @@ void ZeRoutageNewTexte::Event_NouveauParFichier(ByteReader& stream, int32_t vers
         Epaisseur = stream.readInt32();
         Hauteur = stream.readInt32();
         Largeur = stream.readInt32();
-        Inverse = stream.readString() == QStringLiteral("Oui");
+        Inverse = Variables::VraisFaux(stream.readString());
         X = stream.readInt32();
         Y = stream.readInt32();
     } else {

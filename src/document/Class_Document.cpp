@@ -219,8 +219,6 @@ ZeSuperObjet* Class_Document::Objet_Ajouter(std::unique_ptr<ZeSuperObjet> object
 {
     if (object == nullptr || object->isToolObject())
         return nullptr;
-    if (check && object->Purger())
-        return nullptr;
     const size_t firstSchema = Electric_List_Objet_Schema.size();
     const size_t firstRoutage = Electric_List_Objet_Routage.size();
     Objets.push_back(std::move(object));

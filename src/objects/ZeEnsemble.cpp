@@ -260,6 +260,13 @@ void ZeEnsemble::Event_ExportGerber(QString& text, int32_t layer)
         member->Exporter_Gerber(text, layer);
 }
 
+void ZeEnsemble::forEachPart(const std::function<void(ZeSuperObjet&)>& visit)
+{
+    visit(*this);
+    for (const auto& member : SousObjets)
+        member->forEachPart(visit);
+}
+
 void ZeEnsemble::Event_ChangeFeuille(int32_t sheet)
 {
     Couche_L = sheet;

@@ -215,6 +215,11 @@ void ZeSuperObjet::Changer_Feuille(int32_t sheet)
 
 void ZeSuperObjet::Construire(int32_t, int32_t, bool) { }
 
+void ZeSuperObjet::forEachPart(const std::function<void(ZeSuperObjet&)>& visit)
+{
+    visit(*this);
+}
+
 QString ZeSuperObjet::Exporter_nomenclature()
 {
     return Event_Export_Nomenclature();

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class ByteReader;
@@ -113,6 +114,9 @@ public:
     // Gives a copy this object's net and copper group; a group also gives
     // each member copy its member's, at every depth.
     virtual void copyNetsTo(ZeSuperObjet& copy) const;
+    // Visits this object, then every schematic or board object it holds (a
+    // group's members, a bus's label), at every depth.
+    virtual void forEachPart(const std::function<void(ZeSuperObjet&)>& visit);
     // A tool's own object (measuring, click collecting): never in a document.
     virtual bool isToolObject() const { return false; }
     // Kinds a group treats apart: while Caps Lock is down it moves only its

@@ -64,7 +64,7 @@ TEST_F(Documents, OpenByHeaderVersion)
         { "Document ONDES format 4.0 ONDS - ONDS", { "file.OND" }, true, "" },
         { "Document ONDES format 3.0 ONDS - ONDS", { "file.OND_V4" }, false, "" },
         { "ONDES_1.7", { "file.OND" }, false, "2 : Can't open V2 document\n" },
-        { "Some text", {}, false, "2 : Bad file version\u00A0!\rFile version : Some text\n" },
+        { "Some text", {}, false, "2 : Bad file version\u00A0!\nFile version : Some text\n" },
     };
     for (const Case& c : cases) {
         AppTestState fresh;
