@@ -29,7 +29,7 @@ NativeFileOpener::Result NativeFileOpener::read(Class_Document& document, const 
         // Read from the first byte, the head tells the reader that the file
         // must be whole.
         ByteReader whole(bytes);
-        read = document.Fichier_LireComplet(whole, true);
+        read = document.Fichier_LireComplet(whole, check);
         break;
     }
     case NativeFileHeader::Version::Format3:
