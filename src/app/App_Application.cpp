@@ -108,6 +108,10 @@ void App::installPalettes()
 {
     FenetreProprieteCouche::install();
     Palette::installMenuBar = [](QMainWindow& window) { window.setMenuBar(Menu::shared().buildMenuBar(&window)); };
+    FenetreDocument::hauteurPalette = [] {
+        const Palette* palette = Palette::existante();
+        return palette ? int32_t(palette->frameGeometry().height()) : 0;
+    };
     const auto montrer = [](QWidget* palette) {
         palette->show();
         palette->raise();

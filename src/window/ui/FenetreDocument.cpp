@@ -58,7 +58,7 @@ FenetreDocument::FenetreDocument(Class_Document& document)
     rondVert->setStyleSheet(QStringLiteral("background: #00ff00; border: 1px solid black; border-radius: 2px;"));
     rondVert->setAttribute(Qt::WA_TransparentForMouseEvents);
     rondVert->move(modele->RondVertX, modele->RondVertY);
-    modele->placerDansEcran(0);
+    modele->placerDansEcran(hauteurPalette ? hauteurPalette() : 0);
     modele->setView(this);
     modele->Curseurs = this;
     for (CanvasWidget* canvas : { canvasL, canvasR })
