@@ -15,14 +15,7 @@ void ScriptDocument::Action_Preparer(int code)
 
 void ScriptDocument::Deplacer(int x, int y)
 {
-    const int32_t dx = x - window.SourisX2;
-    const int32_t dy = y - window.SourisY2;
-    window.SourisX = x;
-    window.SourisY = y;
-    window.SourisX2 = x;
-    window.SourisY2 = y;
-    if ((dx != 0 || dy != 0) && window.CurrentAction)
-        window.Action_Suivre(x, y, dx, dy, window.CoteActif());
+    window.Deplacer_Pointeur(x, y);
 }
 
 void ScriptDocument::Action_suivante(int x, int y)

@@ -149,6 +149,9 @@ public:
     void Action_Dessiner(Canvas_Etendu& canvas);
     // The step that ends the tool becomes the current one (double click).
     void Action_Terminer();
+    // A pointer move to (x, y) in the active view, already snapped: the
+    // pending objects follow it when it changed.
+    void Deplacer_Pointeur(int32_t x, int32_t y);
     // Whether the tool in progress shows the green point.
     bool actionAfficherPointVert() const;
 

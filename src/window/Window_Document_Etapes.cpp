@@ -174,6 +174,18 @@ void Window_Document::VerifElec(bool side)
         MyDocument->Electric_Potentiel_Selection_R();
 }
 
+void Window_Document::Deplacer_Pointeur(int32_t x, int32_t y)
+{
+    const int32_t dx = x - SourisX2;
+    const int32_t dy = y - SourisY2;
+    SourisX = x;
+    SourisY = y;
+    SourisX2 = x;
+    SourisY2 = y;
+    if ((dx != 0 || dy != 0) && CurrentAction)
+        Action_Suivre(x, y, dx, dy, CoteActif());
+}
+
 void Window_Document::Action_Suivre(int32_t x, int32_t y, int32_t dx, int32_t dy, bool side)
 {
     if (CurrentAction)

@@ -7,6 +7,7 @@
 // an error reported by the run, it prints the error history to stderr and
 // exits 1.
 
+#include "ToolErrors.h"
 #include "board/Polices.h"
 #include "core/LectureFichier.h"
 #include "core/MethodesGlobales.h"
@@ -53,13 +54,6 @@ public:
     QString pressePapiers;
     bool pose = false;
 };
-
-int echec()
-{
-    for (const QString& line : MethodesGlobales::HistoriqueErreurs.split(QStringLiteral("\n\r"), Qt::SkipEmptyParts))
-        std::fprintf(stderr, "%s\n", qPrintable(line));
-    return 1;
-}
 
 int usage()
 {
