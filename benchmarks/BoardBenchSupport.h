@@ -45,12 +45,17 @@ inline BoardGenerator::Board scaledBoard(int64_t scale)
     return BoardGenerator(options).build();
 }
 
-// The scales a benchmark runs at: 1 only in the test script's small run.
+// The scales a benchmark runs at: 1 only in the test script's small run;
+// 16x builds a third of a million objects, so only the bench script asks for
+// it (ONDES_BENCH_16X=1).
 inline void scales(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->ArgName("scale")->Arg(1);
-    if (qEnvironmentVariableIntValue("ONDES_BENCH_SMALL") == 0)
-        benchmark->Arg(4)->Arg(16);
+    if (qEnvironmentVariableIntValue("ONDES_BENCH_SMALL") != 0)
+        return;
+    benchmark->Arg(4);
+    if (qEnvironmentVariableIntValue("ONDES_BENCH_16X") != 0)
+        benchmark->Arg(16);
 }
 
 // Reads a saved document as the opener does, after its format header.
@@ -73,11 +78,12 @@ inline int64_t residentKilobytes()
     return 0;
 }
 
-inline int run(int argc, char** argv)
+// A benchmark of widgets runs under a QApplication.
+template <class Application = QGuiApplication> int run(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    Application application(argc, argv);
     Variables::DossierData = Files::dataFolder() + QStringLiteral("English/");
     Polices::OuvrirPolice(QStringLiteral("default"));
     if (Polices::glyphe('A') == nullptr)

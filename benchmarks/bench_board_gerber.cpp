@@ -1,21 +1,34 @@
-// The Gerber export of every layer of a user-sized board, to memory.
+// The Gerber export of every layer to memory: of the users' board, of the
+// same board grown 4 and 16 times (its growth should stay linear), and of
+// the worst cases of the aperture table.
 
 #include "BoardBenchSupport.h"
 
+#include "board/ZeRoutagePastille.h"
 #include "output/ExportGerber.h"
 #include "output/ExportGerberControles.h"
 #include "output/ExportGerberDestination.h"
 
+#include <cmath>
+
 namespace {
 
+// Every layer, to the clipboard or layer by layer to files.
 class AllLayers : public ExportGerberControles {
 public:
+    explicit AllLayers(int32_t destination = PressePapiers)
+        : destination(destination)
+    {
+    }
     bool CaseRoutage() const override { return true; }
     int32_t ModeCouches() const override { return ToutesCouches; }
-    bool BoutonDestination(int32_t index) const override { return index == PressePapiers; }
+    bool BoutonDestination(int32_t index) const override { return index == destination; }
+
+    int32_t destination;
 };
 
-// The clipboard's text is all that a run to memory gives.
+// The clipboard's text is all that a run to memory gives; each file's dialog
+// is cancelled, so a layer's text is built and nothing is written.
 class InMemory : public ExportGerberDestination {
 public:
     QString ChoisirFichier(const QString&) override { return QString(); }
@@ -24,20 +37,57 @@ public:
     QString text;
 };
 
+void exportEveryLayer(
+    benchmark::State& state, Class_Document& document, int32_t to = ExportGerberControles::PressePapiers)
+{
+    const AllLayers controles(to);
+    InMemory destination;
+    for (auto _ : state) {
+        ExportGerber(controles, destination).Executer(&document);
+        benchmark::DoNotOptimize(destination.text.constData());
+    }
+    if (!destination.text.isEmpty())
+        state.counters["characters"] = static_cast<double>(destination.text.size());
+}
+
 void BM_GerberAllLayers(benchmark::State& state)
 {
     const BoardGenerator::Board board = BoardBench::usersBoard();
-    const AllLayers controles;
-    InMemory destination;
-    for (auto _ : state) {
-        ExportGerber(controles, destination).Executer(board.document.get());
-        benchmark::DoNotOptimize(destination.text.constData());
+    exportEveryLayer(state, *board.document);
+}
+
+// The users' board at each scale. Each layer's text is built apart, as for
+// files: the clipboard's one text of every layer, turned into the
+// clipboard's UTF-16, would measure the allocator's big blocks more than the
+// export.
+void BM_GerberScale(benchmark::State& state)
+{
+    const BoardGenerator::Board board = BoardBench::scaledBoard(state.range(0));
+    exportEveryLayer(state, *board.document, ExportGerberControles::Document);
+    state.counters["objects"] = static_cast<double>(BoardGenerator::countObjects(*board.document));
+}
+
+// 20,000 pads: stacked at one point with one size, or on a grid each with a
+// size of its own (20,000 apertures).
+void BM_GerberPads(benchmark::State& state)
+{
+    const bool distinct = state.range(0) != 0;
+    const int32_t count = qEnvironmentVariableIntValue("ONDES_BENCH_SMALL") != 0 ? 2000 : 20000;
+    Class_Document document;
+    for (int32_t i = 0; i < count; ++i) {
+        auto pad = std::make_unique<ZeRoutagePastille>(
+            distinct ? (i % 200) * 2540 : 0, distinct ? (i / 200) * 2540 : 0, &document);
+        pad->Largeur = pad->Hauteur = distinct ? 1000 + i : 1600;
+        pad->DiametreTrou = 800;
+        document.Objet_Ajouter(std::move(pad), false);
     }
-    state.counters["characters"] = static_cast<double>(destination.text.size());
+    exportEveryLayer(state, document);
 }
 
 } // namespace
 
 BENCHMARK(BM_GerberAllLayers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GerberScale)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GerberPads)->ArgName("distinct")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 ONDES_BOARD_BENCHMARK_MAIN();

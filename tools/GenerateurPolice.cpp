@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QStringList>
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -23,7 +24,13 @@ namespace {
 using Trait = std::vector<std::pair<int, int>>;
 using Dessin = std::vector<Trait>; // strokes in font units, y downward, about the glyph's centre
 
-constexpr int MicronsParUnite = 200; // 21 units of capital height make 4.2 mm
+// Across, 20 units hold the strokes of the widest letters (M, W) in the 4 mm
+// that a character slot stands for. Down, a capital fills the cell: its top
+// (-12) on the cell's top edge, its baseline (9) on the bottom edge, so that
+// a text's capitals are as high as the text.
+constexpr int MicronsParUniteX = 200;
+constexpr int HautMajuscule = -12;
+constexpr int BaseMajuscule = 9;
 constexpr int PremierCode = 32;
 constexpr int Colonnes = 16;
 constexpr int HautAccentMajuscule = -14;
@@ -113,6 +120,13 @@ std::vector<Compose> lettresAccentuees()
     return list;
 }
 
+// Font units down from the reference point to micrometres of the cell.
+int dessinY(int y)
+{
+    const double fraction = static_cast<double>(y - HautMajuscule) / (BaseMajuscule - HautMajuscule);
+    return static_cast<int>(std::lround(fraction * Polices::HauteurCellule)) - Polices::ReferenceY;
+}
+
 std::unique_ptr<ZeEnsemble> groupe(int code, const Dessin& dessin, Class_Document& doc)
 {
     const int refX = (code % Colonnes) * Polices::LargeurCellule + Polices::ReferenceX;
@@ -121,7 +135,7 @@ std::unique_ptr<ZeEnsemble> groupe(int code, const Dessin& dessin, Class_Documen
     for (const Trait& trait : dessin) {
         auto track = std::make_unique<ZeRoutageCourbe>(&doc);
         for (const auto& [x, y] : trait)
-            track->NouveauPoint(refX + x * MicronsParUnite, refY + y * MicronsParUnite, track->pointCount());
+            track->NouveauPoint(refX + x * MicronsParUniteX, refY + dessinY(y), track->pointCount());
         glyph->SousObjets.push_back(std::move(track));
     }
     glyph->Descri_Infos << QStringLiteral("ascii");

@@ -36,6 +36,8 @@ protected:
 public:
     // Installs the Qt services of this part and the hooks of the others.
     static void installWindows();
+    // The palettes' hooks, the tool palette's menu bar, the layer dialog.
+    static void installPalettes();
 
     // --- Start-up and shut-down ---
     // The start-up from the error log on; the paths are the documents the

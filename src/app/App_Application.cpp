@@ -1,11 +1,13 @@
 #include "app/App.h"
+#include "app/DocumentMenuHandlers.h"
 
 #include "app/AppHooks.h"
 #include "app/AppPlatformServices.h"
-#include "app/FenetreApplication.h"
+#include "app/FenetreAPropos.h"
 #include "app/Menu.h"
 #include "app/OpenDocuments.h"
 #include "app/QtAppDialogs.h"
+#include "app/ScriptWindow.h"
 #include "app/WindowMenuHandlers.h"
 #include "core/ui/FenetreErreur.h"
 #include "core/ui/FenetreLangage.h"
@@ -15,6 +17,10 @@
 #include "output/ui/FenetreImprimer.h"
 #include "output/ui/HoteImpression.h"
 #include "output/ui/OutputHooks.h"
+#include "palettes/FenetreProprieteCouche.h"
+#include "palettes/Palette.h"
+#include "palettes/PaletteLayer.h"
+#include "palettes/PalettePotentiels.h"
 #include "platform/Files.h"
 #include "platform/Keyboard.h"
 #include "window/PaletteVerifEnCours.h"
@@ -59,6 +65,7 @@ App::~App()
 {
     while (OpenDocuments::count() > 0)
         OpenDocuments::take(OpenDocuments::count() - 1);
+    delete Palette::existante();
     Pictures::release();
 }
 
@@ -75,14 +82,15 @@ void App::installWindows()
 
     Menu& menu = Menu::shared();
     ApplicationAddMenuHandlers(menu);
+    DocumentMenuHandlers::install(menu);
     WindowMenuHandlers::installInto(menu);
     installDocumentWindowFactory();
     FenetreDocument::installMenuBar
         = [](QMainWindow& window) { window.setMenuBar(Menu::shared().buildMenuBar(&window)); };
     Window_Document::fermerDocument = [](Class_Document& document) { return FermerDocument(document); };
     AppHooks& hooks = AppHooks::get();
-    // Until the tool palette carries the menu bar, a small window does.
-    hooks.showToolPalette = [] { FenetreApplication::instance()->show(); };
+    hooks.showAbout = [] { FenetreAPropos::Montrer(); };
+    hooks.showScriptWindow = [] { ScriptWindow::Montrer(); };
     hooks.showExport = [] { FenetreExport::Show(); };
     hooks.showPrint = [] { FenetreImprimer::Show(); };
     hooks.pageSetup = [](const QString& setting) -> std::optional<AppHooks::PageSetup> {
@@ -92,6 +100,26 @@ void App::installWindows()
         return AppHooks::PageSetup { chosen->setting, chosen->width, chosen->height };
     };
     OutputHooks::DocumentCourant = [] { return OpenDocuments::current(); };
+    installPalettes();
+}
+
+// To show a palette is to build it when needed, show it and bring it to the front.
+void App::installPalettes()
+{
+    FenetreProprieteCouche::install();
+    Palette::installMenuBar = [](QMainWindow& window) { window.setMenuBar(Menu::shared().buildMenuBar(&window)); };
+    FenetreDocument::hauteurPalette = [] {
+        const Palette* palette = Palette::existante();
+        return palette ? int32_t(palette->frameGeometry().height()) : 0;
+    };
+    const auto montrer = [](QWidget* palette) {
+        palette->show();
+        palette->raise();
+    };
+    AppHooks& hooks = AppHooks::get();
+    hooks.showToolPalette = [montrer] { montrer(Palette::instance()); };
+    hooks.showLayersPalette = [montrer] { montrer(PaletteLayer::instance()); };
+    hooks.showNetsPalette = [montrer] { montrer(PalettePotentiels::instance()); };
 }
 
 int App::run()

@@ -127,10 +127,15 @@ void App::OuvrirPrefImpression()
     const auto chosen = pageSetup(document != nullptr ? document->SettingPrint : QString());
     if (!chosen)
         return;
-    if (document != nullptr) {
+    // The setup is saved with the document: a change is an edit.
+    if (document != nullptr
+        && (document->SettingPrint != chosen->setting || document->ImpressionMaxX != chosen->width
+            || document->ImpressionMaxY != chosen->height)) {
+        document->Annuler_Sauver();
         document->SettingPrint = chosen->setting;
         document->ImpressionMaxX = chosen->width;
         document->ImpressionMaxY = chosen->height;
+        document->Modifie = true;
     }
     Variables::LargeurDocumentMax = chosen->width;
     Variables::HauteurDocumentMax = chosen->height;

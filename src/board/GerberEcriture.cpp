@@ -1,34 +1,58 @@
 #include "board/GerberEcriture.h"
 
+#include "board/TableOuvertures.h"
 #include "core/LANGAGE.h"
-#include "document/Class_Document.h"
+#include "core/MethodesGlobales.h"
 #include "document/ClassPage.h"
+#include "document/Class_Document.h"
 #include "objects/ZeSuperObjet.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace GerberEcriture {
 
-QString Nettoyer(const QString& text)
+QByteArray Nettoyer(const QString& text)
 {
-    QString clean = text;
-    clean.replace(QLatin1Char('*'), QLatin1Char('_'));
-    clean.replace(QLatin1Char('%'), QLatin1Char('_'));
+    QByteArray clean;
+    clean.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        const bool printable = c >= 0x20 && c < 0x7F && c != '*' && c != '%';
+        clean += printable ? static_cast<char>(c) : '_';
+    }
     return clean;
 }
 
 namespace {
 
-// Longest coordinate: a sign and the 20 digits of 2^64.
-constexpr int TailleCoordonnee = 21;
+// Longest coordinate after the clamp: a sign and seven digits.
+constexpr int TailleCoordonnee = 8;
+
+int64_t borner(const ZeSuperObjet& object, int64_t micrometres)
+{
+    if (micrometres >= -CoordonneeMax && micrometres <= CoordonneeMax)
+        return micrometres;
+    TableOuvertures& run = TableOuvertures::Instance();
+    if (!run.HorsFormatSignale) {
+        run.HorsFormatSignale = true;
+        MethodesGlobales::Erreur(QStringLiteral("A coordinate lies outside the Gerber format and was clamped : "),
+            QStringLiteral("layer %1, (%2, %3) - (%4, %5)")
+                .arg(object.Couche_R)
+                .arg(object.XRMin)
+                .arg(object.YRMin)
+                .arg(object.XRMax)
+                .arg(object.YRMax),
+            2);
+    }
+    return micrometres < 0 ? -CoordonneeMax : CoordonneeMax;
+}
 
 // Writes the coordinate at out and returns the end. Digits by hand: a board
-// writes tens of thousands of them and a formatted QString each costs most
-// of an export.
+// writes tens of thousands of them.
 char* ecrireCoordonnee(char* out, int64_t micrometres)
 {
     uint64_t value = micrometres < 0 ? 0 - static_cast<uint64_t>(micrometres) : static_cast<uint64_t>(micrometres);
-    char digits[20];
+    char digits[TailleCoordonnee];
     int count = 0;
     do {
         digits[count++] = static_cast<char>('0' + value % 10);
@@ -45,17 +69,19 @@ char* ecrireCoordonnee(char* out, int64_t micrometres)
 
 } // namespace
 
-QString Coordonnee(int64_t micrometres)
+void Coordonnee(QByteArray& text, const ZeSuperObjet& object, int64_t micrometres)
 {
-    char text[TailleCoordonnee];
-    return QString::fromLatin1(text, ecrireCoordonnee(text, micrometres) - text);
+    char digits[TailleCoordonnee];
+    text.append(digits, ecrireCoordonnee(digits, borner(object, micrometres)) - digits);
 }
 
-QString Coordonnee(double micrometres)
+void Coordonnee(QByteArray& text, const ZeSuperObjet& object, double micrometres)
 {
     if (!std::isfinite(micrometres))
-        return Coordonnee(int64_t { 0 });
-    return Coordonnee(static_cast<int64_t>(std::llround(micrometres)));
+        micrometres = 0;
+    // Beyond the int64 range llround is undefined; the clamp gives the same.
+    const double bound = static_cast<double>(CoordonneeMax) + 1;
+    Coordonnee(text, object, static_cast<int64_t>(std::llround(std::clamp(micrometres, -bound, bound))));
 }
 
 int32_t HauteurPage(const ZeSuperObjet& object)
@@ -65,25 +91,24 @@ int32_t HauteurPage(const ZeSuperObjet& object)
     return object.MonDoc->PageR->SizeV;
 }
 
-QString Point(const ZeSuperObjet& object, int32_t x, int32_t y, const QString& operation)
+void Point(QByteArray& text, const ZeSuperObjet& object, int32_t x, int32_t y, const char* operation)
 {
     const int64_t fileY = static_cast<int64_t>(HauteurPage(object)) - y;
-    char text[2 * TailleCoordonnee + 2];
-    char* end = text;
+    char point[2 * TailleCoordonnee + 2];
+    char* end = point;
     *end++ = 'X';
-    end = ecrireCoordonnee(end, x);
+    end = ecrireCoordonnee(end, borner(object, x));
     *end++ = 'Y';
-    end = ecrireCoordonnee(end, fileY);
-    QString point;
-    point.reserve((end - text) + operation.size());
-    point.append(QLatin1StringView(text, end - text));
-    point.append(operation);
-    return point;
+    end = ecrireCoordonnee(end, borner(object, fileY));
+    text.append(point, end - point);
+    text.append(operation);
 }
 
-QString Commentaire(const ZeSuperObjet& object, const QString& word, const QString& ending)
+void Commentaire(QByteArray& text, const ZeSuperObjet& object, const QString& word, const char* ending)
 {
-    return QStringLiteral("\rG04 ") + Nettoyer(LANGAGE::Langue(word, object.ObjectsString)) + ending;
+    text += "\rG04 ";
+    text += TableOuvertures::Instance().Mot(word, object.ObjectsString);
+    text += ending;
 }
 
 bool EcritSurCouche(const ZeSuperObjet& object, int32_t layer)

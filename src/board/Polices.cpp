@@ -21,6 +21,17 @@ std::array<std::unique_ptr<ZeSuperObjet>, 256>& Polices::table()
     return glyphes;
 }
 
+uint64_t& Polices::compteur()
+{
+    static uint64_t changes = 0;
+    return changes;
+}
+
+uint64_t Polices::version()
+{
+    return compteur();
+}
+
 const ZeSuperObjet* Polices::glyphe(int32_t code)
 {
     if (code < 0 || code >= static_cast<int32_t>(table().size()))
@@ -30,14 +41,17 @@ const ZeSuperObjet* Polices::glyphe(int32_t code)
 
 void Polices::definir(int32_t code, std::unique_ptr<ZeSuperObjet> glyph)
 {
-    if (code >= PremierCode && code < static_cast<int32_t>(table().size()))
+    if (code >= PremierCode && code < static_cast<int32_t>(table().size())) {
         table()[static_cast<size_t>(code)] = std::move(glyph);
+        ++compteur();
+    }
 }
 
 void Polices::vider()
 {
     for (auto& entry : table())
         entry.reset();
+    ++compteur();
 }
 
 void Polices::OuvrirPolice(const QString& name)

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <memory>
 
 class ZeSuperObjet;
@@ -24,7 +25,11 @@ public:
     // Stores glyph as the glyph of code (2 to 255; other codes are ignored).
     static void definir(int32_t code, std::unique_ptr<ZeSuperObjet> glyph);
     static void vider();
+    // Changes whenever a glyph is stored or the table emptied, so that laid
+    // out texts can tell that their strokes are out of date.
+    static uint64_t version();
 
 private:
     static std::array<std::unique_ptr<ZeSuperObjet>, 256>& table();
+    static uint64_t& compteur();
 };

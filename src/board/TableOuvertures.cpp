@@ -1,5 +1,7 @@
 #include "board/TableOuvertures.h"
 
+#include "board/GerberEcriture.h"
+#include "core/LANGAGE.h"
 #include "platform/EventLoop.h"
 
 TableOuvertures& TableOuvertures::Instance()
@@ -22,26 +24,36 @@ int32_t TableOuvertures::Ajouter_Ouverture(const QString& forme, int32_t a, int3
         record.H_Exterieur = b;
         record.Diametre_Interieur = c;
     }
-    for (size_t i = 0; i < Liste_Ouverture.size(); ++i) {
-        if (Liste_Ouverture[i] == record)
-            return static_cast<int32_t>(i);
-        EventLoop::yield();
-    }
+    const auto found = positions.constFind(record);
+    if (found != positions.cend())
+        return *found;
+    positions.insert(record, record.Index);
     Liste_Ouverture.push_back(record);
     return record.Index;
 }
 
-void TableOuvertures::Selectionner(QString& text, int32_t n)
+void TableOuvertures::Selectionner(QByteArray& text, int32_t n)
 {
     if (n == DerniereOuverture)
         return;
-    text += QStringLiteral("G54D") + QString::number(static_cast<int64_t>(n) + 10) + QLatin1Char('*');
+    text += "G54D";
+    text += QByteArray::number(static_cast<qint64>(n) + 10);
+    text += '*';
     DerniereOuverture = n;
 }
 
-void TableOuvertures::Utiliser(QString& text, const QString& forme, int32_t a, int32_t b, int32_t c)
+void TableOuvertures::Utiliser(QByteArray& text, const QString& forme, int32_t a, int32_t b, int32_t c)
 {
     Selectionner(text, Ajouter_Ouverture(forme, a, b, c));
+}
+
+const QByteArray& TableOuvertures::Mot(const QString& word, const QString& chapter)
+{
+    const std::pair<QString, QString> key { word, chapter };
+    auto found = mots.find(key);
+    if (found == mots.end())
+        found = mots.insert(key, GerberEcriture::Nettoyer(LANGAGE::Langue(word, chapter)));
+    return *found;
 }
 
 void TableOuvertures::Vider()
@@ -50,5 +62,8 @@ void TableOuvertures::Vider()
         Liste_Ouverture.pop_back();
         EventLoop::yield();
     }
+    positions.clear();
+    mots.clear();
     DerniereOuverture = AucuneOuverture;
+    HorsFormatSignale = false;
 }

@@ -200,6 +200,11 @@ void ZeRoutageCourbe::NouveauPoint(int32_t x, int32_t y, int32_t n)
 {
     const int32_t width = largeurNouveauSommet();
     if (n == -1) {
+        // A click where the band ends takes the band's place, so that it
+        // gives what a click alone gives: the band's copy of the point would
+        // leave a zero-length leg that no bevel can cut.
+        if (clicSurLaBande(x, y))
+            setSommets(*fixes);
         appendWithCorner(x, y, width);
     } else if (n == -2) {
         const int32_t k = CliqueSegment(x, y);
@@ -210,6 +215,14 @@ void ZeRoutageCourbe::NouveauPoint(int32_t x, int32_t y, int32_t n)
     }
     if (surCuivre() && Variables::Biseautomatique)
         Biseauter(Variables::PasBiseau, 0, 0);
+    // Whatever the click made is fixed: the next move starts from it.
+    if (!enMouvement)
+        fixes.reset();
+}
+
+bool ZeRoutageCourbe::clicSurLaBande(int32_t x, int32_t y) const
+{
+    return !enMouvement && fixes && sommets() == apresMouvement && X.back() == x && Y.back() == y;
 }
 
 void ZeRoutageCourbe::restoreFixedVertices()
@@ -233,7 +246,9 @@ void ZeRoutageCourbe::Construire(int32_t x, int32_t y, bool SchemaView)
         return;
     restoreFixedVertices();
     const int32_t fixed = pointCount() - 1;
+    enMouvement = true;
     AjouterPoint(x, y, -1);
+    enMouvement = false;
     LastNmb_Points = fixed;
     apresMouvement = sommets();
 }
@@ -379,23 +394,23 @@ void ZeRoutageCourbe::Event_ChangePropriete(int32_t code, int32_t value)
         std::fill(Epaisseur.begin(), Epaisseur.end(), value);
 }
 
-void ZeRoutageCourbe::Event_ExportGerber(QString& text, int32_t layer)
+void ZeRoutageCourbe::Event_ExportGerber(QByteArray& text, int32_t layer)
 {
     if (!GerberEcriture::EcritSurCouche(*this, layer) || X.empty())
         return;
     TableOuvertures& table = TableOuvertures::Instance();
     const int32_t first = table.Ajouter_Ouverture(QStringLiteral("C"), Epaisseur[0], 0, 0);
-    text += GerberEcriture::Commentaire(*this, QStringLiteral("Road/line"), QStringLiteral("* "));
+    GerberEcriture::Commentaire(text, *this, QStringLiteral("Road/line"), "* ");
     table.Selectionner(text, first);
-    text += GerberEcriture::Point(*this, X[0], Y[0], QStringLiteral("D02*"));
+    GerberEcriture::Point(text, *this, X[0], Y[0], "D02*");
     for (size_t i = 1; i < X.size(); ++i) {
         if (Epaisseur[i] != Epaisseur[i - 1]) {
             // A change of width always writes its selection, on a new line.
             table.DerniereOuverture = TableOuvertures::AucuneOuverture;
-            text += QLatin1Char('\r');
+            text += '\r';
             table.Utiliser(text, QStringLiteral("C"), Epaisseur[i], 0, 0);
         }
-        text += GerberEcriture::Point(*this, X[i], Y[i], QStringLiteral("D01*"));
+        GerberEcriture::Point(text, *this, X[i], Y[i], "D01*");
         EventLoop::yield();
     }
 }

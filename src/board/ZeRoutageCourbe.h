@@ -36,7 +36,7 @@ public:
     std::vector<int32_t> Epaisseur;
 
 protected:
-    void Event_ExportGerber(QString& text, int32_t layer) override;
+    void Event_ExportGerber(QByteArray& text, int32_t layer) override;
     bool Event_Electric_Touche_R_E(ZeSuperObjet& other) override;
     void Event_Electric_extraireObjet_E() override;
     bool Event_Electric_Verif_Segment_E(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
@@ -71,6 +71,7 @@ private:
     Sommets sommets() const;
     void setSommets(const Sommets& vertices);
     void restoreFixedVertices();
+    bool clicSurLaBande(int32_t x, int32_t y) const;
     // Each segment with the pen of its own width, drawn from half the pen up
     // and left of its ends; nothing is added at the joints. Given the view,
     // a segment whose stroke cannot reach it is skipped.
@@ -80,4 +81,6 @@ private:
     // starts again from the vertices as the clicks left them.
     std::optional<Sommets> fixes;
     Sommets apresMouvement;
+    // Set while a mouse move appends the band's point.
+    bool enMouvement = false;
 };

@@ -25,7 +25,7 @@
 namespace {
 
 constexpr int32_t PremierCode = 2;
-constexpr int32_t CodeSansGlyphe = 255;
+constexpr int32_t DernierCode = 255;
 constexpr int32_t EchelleAncienneTaille = 125; // old records store the size in 1/8 mm
 
 int32_t angleModulo(int32_t angle, int32_t degrees)
@@ -131,17 +131,41 @@ void ZeRoutageNewTexte::Definir_Rectangle_Cara()
     if (!LeRectangle)
         LeRectangle = std::make_unique<ZeRoutagePolygone>(X, Y, X, Y, MonDoc);
     CalcMinMax();
-    const QList<uint> codes = MethodesGlobales::FormulesAffichage(texteBrut()).toUcs4();
+    derniereDisposition = disposition();
+    const QList<uint>& codes = derniereDisposition.codes;
     mesurer(static_cast<int32_t>(codes.size()));
     construireBoite();
     LesCaracteres.clear();
     for (qsizetype i = 0; i < codes.size(); ++i) {
         const uint c = codes[i];
         const ZeSuperObjet* glyphe
-            = c >= PremierCode && c < CodeSansGlyphe ? Polices::glyphe(static_cast<int32_t>(c)) : nullptr;
+            = c >= PremierCode && c <= DernierCode ? Polices::glyphe(static_cast<int32_t>(c)) : nullptr;
         if (glyphe != nullptr)
             placerGlyphe(glyphe->Cloner(), static_cast<int32_t>(i + 1));
     }
+}
+
+ZeRoutageNewTexte::Disposition ZeRoutageNewTexte::disposition() const
+{
+    Disposition now;
+    now.codes = MethodesGlobales::FormulesAffichage(texteBrut()).toUcs4();
+    now.document = MonDoc;
+    now.x = X;
+    now.y = Y;
+    now.hauteur = Hauteur;
+    now.largeur = Largeur;
+    now.epaisseur = Epaisseur;
+    now.angle = LAngle;
+    now.couche = Couche_R;
+    now.inverse = Inverse;
+    now.police = Polices::version();
+    if (MonDoc != nullptr) {
+        now.couches.reserve(MonDoc->Couches.size());
+        for (const Couche& layer : MonDoc->Couches)
+            now.couches.emplace_back(layer.Type, layer.Couche_Miroire);
+    }
+    now.faite = true;
+    return now;
 }
 
 void ZeRoutageNewTexte::Translater(int32_t dx, int32_t dy, bool SchemaView)
@@ -352,7 +376,7 @@ void ZeRoutageNewTexte::Event_NouveauParFichier(ByteReader& stream, int32_t vers
         Epaisseur = stream.readInt32();
         Hauteur = stream.readInt32();
         Largeur = stream.readInt32();
-        Inverse = stream.readString() == QStringLiteral("Oui");
+        Inverse = Variables::VraisFaux(stream.readString());
         X = stream.readInt32();
         Y = stream.readInt32();
     } else {
@@ -420,17 +444,19 @@ int32_t ZeRoutageNewTexte::coucheDesTraits() const
     return layer->Couche_Miroire;
 }
 
-void ZeRoutageNewTexte::Event_ExportGerber(QString& text, int32_t layer)
+void ZeRoutageNewTexte::Event_ExportGerber(QByteArray& text, int32_t layer)
 {
     if (layer < 0 || (Couche_R != 0 && layer != coucheDesTraits()))
         return;
-    text += GerberEcriture::Commentaire(*this, QStringLiteral("String"), QStringLiteral(" *"));
+    GerberEcriture::Commentaire(text, *this, QStringLiteral("String"), " *");
     TableOuvertures::Instance().Utiliser(text, QStringLiteral("C"), Epaisseur, 0, 0);
-    Definir_Rectangle_Cara();
+    if (!(disposition() == derniereDisposition))
+        Definir_Rectangle_Cara();
     for (const auto& glyphe : LesCaracteres)
         glyphe->Exporter_Gerber(text, layer);
-    const QString word = LANGAGE::Langue(QStringLiteral("String"), QStringLiteral("ObjectsString"));
-    text += QStringLiteral("\rG04 /") + GerberEcriture::Nettoyer(word) + QStringLiteral(" *");
+    text += "\rG04 /";
+    text += TableOuvertures::Instance().Mot(QStringLiteral("String"), ObjectsString);
+    text += " *";
 }
 
 // The box of the text is its rectangle's; before the rectangle exists the

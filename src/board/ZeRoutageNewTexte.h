@@ -2,6 +2,9 @@
 
 #include "objects/ZeSuperObjet.h"
 
+#include <QList>
+
+#include <utility>
 #include <vector>
 
 class ZeRoutagePolygone;
@@ -69,10 +72,24 @@ protected:
     void Event_ChangePropriete(int32_t code, int32_t value) override;
     int32_t Event_ChercheTXT(const QString& text, bool inSchematic, bool inBoard, const QString& replacement) override;
     void Event_Set_Info_Event(const QString& name, const QString& value) override;
-    void Event_ExportGerber(QString& text, int32_t layer) override;
+    void Event_ExportGerber(QByteArray& text, int32_t layer) override;
     void Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView) override;
 
 private:
+    // Everything the strokes of a layout are made from. While it stays the
+    // same the strokes stand: the export writes them without a new layout.
+    struct Disposition {
+        QList<uint> codes; // the shown string, date formulas expanded
+        const Class_Document* document = nullptr;
+        int32_t x = 0, y = 0, hauteur = 0, largeur = 0, epaisseur = 0, angle = 0, couche = 0;
+        bool inverse = false;
+        uint64_t police = 0;
+        std::vector<std::pair<int32_t, int32_t>> couches; // type and mirror of each layer of the document
+        bool faite = false;
+        bool operator==(const Disposition& other) const = default;
+    };
+    Disposition disposition() const;
+
     void mesurer(int32_t count);
     void construireBoite();
     void placerGlyphe(std::unique_ptr<ZeSuperObjet> glyphe, int32_t slot);
@@ -81,4 +98,5 @@ private:
 
     std::unique_ptr<ZeRoutagePolygone> LeRectangle;
     std::vector<std::unique_ptr<ZeSuperObjet>> LesCaracteres;
+    Disposition derniereDisposition;
 };

@@ -231,7 +231,7 @@ bool ZeRoutagePastille::dansRectangle(int32_t x, int32_t y) const
     return X - Largeur / 2.0 <= x && x <= X + Largeur / 2.0 && Y - Hauteur / 2.0 <= y && y <= Y + Hauteur / 2.0;
 }
 
-void ZeRoutagePastille::Event_ExportGerber(QString& text, int32_t layer)
+void ZeRoutagePastille::Event_ExportGerber(QByteArray& text, int32_t layer)
 {
     TableOuvertures& table = TableOuvertures::Instance();
     if (layer == GerberEcriture::PasseTrous) {
@@ -239,12 +239,12 @@ void ZeRoutagePastille::Event_ExportGerber(QString& text, int32_t layer)
     } else if (GerberEcriture::EcritSurCouche(*this, layer)) {
         const int32_t n = Hauteur == Largeur ? table.Ajouter_Ouverture(QStringLiteral("C"), Hauteur, 0, 0)
                                              : table.Ajouter_Ouverture(QStringLiteral("O"), Largeur, Hauteur, 0);
-        text += GerberEcriture::Commentaire(*this, QStringLiteral("Pin"), QStringLiteral("* "));
+        GerberEcriture::Commentaire(text, *this, QStringLiteral("Pin"), "* ");
         table.Selectionner(text, n);
     } else {
         return;
     }
-    text += GerberEcriture::Point(*this, X, Y, QStringLiteral("D03*"));
+    GerberEcriture::Point(text, *this, X, Y, "D03*");
 }
 
 void ZeRoutagePastille::dessiner(Graphics& port, const BoardPixels& pixels, const QColor& body) const

@@ -38,7 +38,7 @@ public:
     int32_t Angle = 0;
 
 protected:
-    void Event_ExportGerber(QString& text, int32_t layer) override;
+    void Event_ExportGerber(QByteArray& text, int32_t layer) override;
     bool Event_Electric_Touche_R_E(ZeSuperObjet& other) override;
     void Event_Electric_extraireObjet_E() override;
     bool Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView) override;

@@ -30,6 +30,11 @@ int32_t hauteur(const ZeSuperObjet& shape)
     return SafeMath::saturate(int64_t { shape.YRMax } - shape.YRMin);
 }
 
+bool aUneSurface(const ZeSuperObjet& shape)
+{
+    return largeur(shape) > 0 && hauteur(shape) > 0;
+}
+
 // size × 1000 ÷ current, the per-mille factor that makes current size.
 int32_t facteur(int32_t size, int32_t current)
 {
@@ -95,15 +100,18 @@ std::unique_ptr<ZeRoutagePastilleEtendue> ZeRoutagePastilleEtendue::depuisFichie
         shape->Changer_Document(document);
         shape->CalcMinMax();
     }
-    // Nothing can size a shape with no width or no height to the pad.
-    if (shape == nullptr || largeur(*shape) <= 0 || hauteur(*shape) <= 0) {
+    // Nothing can size a shape with no width or no height to the pad, nor
+    // one so large that the pad's size scales it to nothing.
+    const bool sizable = shape != nullptr && aUneSurface(*shape);
+    const int32_t kx = sizable ? facteur(Variables::PastilleLargeur, largeur(*shape)) : 0;
+    const int32_t ky = sizable ? facteur(Variables::PastilleHauteur, hauteur(*shape)) : 0;
+    if (kx <= 0 || ky <= 0) {
         MethodesGlobales::Erreur(QStringLiteral("This pad shape cannot be used : "), path, 3);
         return nullptr;
     }
     std::unique_ptr<ZeRoutagePastilleEtendue> pad(new ZeRoutagePastilleEtendue(document));
     pad->DiametreTrou = Variables::PastilleTrou;
-    shape->Zoomer(facteur(Variables::PastilleLargeur, largeur(*shape)),
-        facteur(Variables::PastilleHauteur, hauteur(*shape)), pad->X, pad->Y, false);
+    shape->Zoomer(kx, ky, pad->X, pad->Y, false);
     pad->Schema = shape->Schema;
     pad->SousObjet = std::move(shape);
     pad->CalcMinMax();
@@ -277,8 +285,8 @@ void ZeRoutagePastilleEtendue::Event_NouveauParFichier(ByteReader& stream, int32
     X = stream.readInt32();
     Y = stream.readInt32();
     SousObjet = MonDoc != nullptr ? MonDoc->Fichier_LireObjet(stream) : nullptr;
-    // A pad without its shape cannot be kept.
-    if (SousObjet == nullptr)
+    // A pad without a shape that has both a width and a height cannot be kept.
+    if (SousObjet == nullptr || !aUneSurface(*SousObjet))
         stream.fail();
     Routage = true;
     Schema = SousObjet != nullptr && SousObjet->Schema;
@@ -296,13 +304,13 @@ void ZeRoutagePastilleEtendue::Event_DecalerCouche(bool insert, int32_t layer, i
         SousObjet->ChangeCouche(insert, layer, newLayer);
 }
 
-void ZeRoutagePastilleEtendue::Event_ExportGerber(QString& text, int32_t layer)
+void ZeRoutagePastilleEtendue::Event_ExportGerber(QByteArray& text, int32_t layer)
 {
     if (layer == GerberEcriture::PasseTrous) {
         TableOuvertures::Instance().Utiliser(text, QStringLiteral("C"), DiametreTrou, 0, 0);
-        text += GerberEcriture::Point(*this, X, Y, QStringLiteral("D03*"));
+        GerberEcriture::Point(text, *this, X, Y, "D03*");
     } else if (layer >= 0) {
-        text += GerberEcriture::Commentaire(*this, QStringLiteral("Pin"), QStringLiteral("* "));
+        GerberEcriture::Commentaire(text, *this, QStringLiteral("Pin"), "* ");
         if (SousObjet != nullptr)
             SousObjet->Exporter_Gerber(text, layer);
     }

@@ -44,7 +44,7 @@ public:
     std::unique_ptr<ZeSuperObjet> SousObjet;
 
 protected:
-    void Event_ExportGerber(QString& text, int32_t layer) override;
+    void Event_ExportGerber(QByteArray& text, int32_t layer) override;
     void Event_Electric_extraireObjet_E() override;
     bool Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView) override;
     void Event_ChangePropriete(int32_t code, int32_t value) override;

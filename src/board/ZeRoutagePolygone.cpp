@@ -222,25 +222,25 @@ void ZeRoutagePolygone::Event_Electric_extraireObjet_E()
     BoardLayerRules::extraire(*this);
 }
 
-void ZeRoutagePolygone::Event_ExportGerber(QString& text, int32_t layer)
+void ZeRoutagePolygone::Event_ExportGerber(QByteArray& text, int32_t layer)
 {
     if (!GerberEcriture::EcritSurCouche(*this, layer) || X.empty())
         return;
     if (Plein) {
-        text += GerberEcriture::Commentaire(*this, QStringLiteral("Fill polygon"), QStringLiteral("* G36*"));
+        GerberEcriture::Commentaire(text, *this, QStringLiteral("Fill polygon"), "* G36*");
     } else {
         TableOuvertures& table = TableOuvertures::Instance();
         const int32_t n = table.Ajouter_Ouverture(QStringLiteral("C"), Epaisseur, 0, 0);
-        text += GerberEcriture::Commentaire(*this, QStringLiteral("Empty polygon"), QStringLiteral("* "));
+        GerberEcriture::Commentaire(text, *this, QStringLiteral("Empty polygon"), "* ");
         table.Selectionner(text, n);
     }
-    text += GerberEcriture::Point(*this, X[0], Y[0], QStringLiteral("D02*"));
+    GerberEcriture::Point(text, *this, X[0], Y[0], "D02*");
     for (size_t i = X.size(); i-- > 0;) {
-        text += GerberEcriture::Point(*this, X[i], Y[i], QStringLiteral("D01*"));
+        GerberEcriture::Point(text, *this, X[i], Y[i], "D01*");
         EventLoop::yield();
     }
     if (Plein)
-        text += QStringLiteral(" G37*");
+        text += " G37*";
 }
 
 void ZeRoutagePolygone::dessiner(Graphics& port, const QList<QPoint>& sommets) const

@@ -29,7 +29,7 @@ public:
     bool Rectangle = false;
 
 protected:
-    void Event_ExportGerber(QString& text, int32_t layer) override;
+    void Event_ExportGerber(QByteArray& text, int32_t layer) override;
     bool hasClosingSegment() const override { return true; }
 
     bool Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool SchemaView) override;

@@ -50,8 +50,7 @@ void ZeRoutageRond::poserBoite(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 
 std::unique_ptr<ZeSuperObjet> ZeRoutageRond::Cloner() const
 {
-    auto copy = std::make_unique<ZeRoutageRond>(
-        X, Y, SafeMath::add(X, Largeur), SafeMath::add(Y, Hauteur), MonDoc);
+    auto copy = std::make_unique<ZeRoutageRond>(X, Y, SafeMath::add(X, Largeur), SafeMath::add(Y, Hauteur), MonDoc);
     copy->Couleur = Couleur;
     copy->Couche_R = Couche_R;
     copy->Plein = Plein;
@@ -111,40 +110,45 @@ void ZeRoutageRond::Event_Electric_extraireObjet_E()
     BoardLayerRules::extraire(*this);
 }
 
-void ZeRoutageRond::Event_ExportGerber(QString& text, int32_t layer)
+void ZeRoutageRond::Event_ExportGerber(QByteArray& text, int32_t layer)
 {
     if (!GerberEcriture::EcritSurCouche(*this, layer))
         return;
     if (Plein) {
-        text += GerberEcriture::Commentaire(*this, QStringLiteral("Fill circle"), QStringLiteral("* G36*"));
+        GerberEcriture::Commentaire(text, *this, QStringLiteral("Fill circle"), "* G36*");
     } else {
         TableOuvertures& table = TableOuvertures::Instance();
         const int32_t n = table.Ajouter_Ouverture(QStringLiteral("C"), 1, 0, 0);
-        text += GerberEcriture::Commentaire(*this, QStringLiteral("empty circle"), QStringLiteral("* "));
+        GerberEcriture::Commentaire(text, *this, QStringLiteral("empty circle"), "* ");
         table.Selectionner(text, n);
     }
     const double page = GerberEcriture::HauteurPage(*this);
     const double width = Largeur;
     const double height = Hauteur;
-    const QString x0 = GerberEcriture::Coordonnee(int64_t { X });
-    const QString yc = GerberEcriture::Coordonnee((page - Y) - height / 2.0);
+    QByteArray start = "X";
+    GerberEcriture::Coordonnee(start, *this, int64_t { X });
+    start += 'Y';
+    GerberEcriture::Coordonnee(start, *this, (page - Y) - height / 2.0);
     if (Hauteur == Largeur) {
-        text += QStringLiteral("G75*G01X") + x0 + QLatin1Char('Y') + yc + QStringLiteral("D02*G03X") + x0
-            + QLatin1Char('Y') + yc + QLatin1Char('I') + GerberEcriture::Coordonnee(width / 2.0)
-            + QStringLiteral("J000000D01*G01*");
+        text += "G75*G01" + start + "D02*G03" + start + 'I';
+        GerberEcriture::Coordonnee(text, *this, width / 2.0);
+        text += "J000000D01*G01*";
     } else {
-        text += QLatin1Char('X') + x0 + QLatin1Char('Y') + yc + QStringLiteral("D02*\r");
+        text += start + "D02*\r";
         for (int k = 0; k <= 36; ++k) {
             const double a = k * 20 * 3.14159265359 / 360.0;
             const double x = (X + width / 2.0) - std::cos(a) * width / 2.0;
             const double y = (page + std::sin(a) * height / 2.0) - (Y + height / 2.0);
-            text += QLatin1Char('X') + GerberEcriture::Coordonnee(x) + QLatin1Char('Y') + GerberEcriture::Coordonnee(y)
-                + QStringLiteral("D01*\r");
+            text += 'X';
+            GerberEcriture::Coordonnee(text, *this, x);
+            text += 'Y';
+            GerberEcriture::Coordonnee(text, *this, y);
+            text += "D01*\r";
             EventLoop::yield();
         }
     }
     if (Plein)
-        text += QStringLiteral(" G37*");
+        text += " G37*";
 }
 
 void ZeRoutageRond::dessiner(Graphics& port, const BoardPixels& pixels) const

@@ -20,7 +20,7 @@ public:
     void CalcMinMax() override;
 
 protected:
-    void Event_ExportGerber(QString& text, int32_t layer) override;
+    void Event_ExportGerber(QByteArray& text, int32_t layer) override;
     bool Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool SchemaView) override;
     void Event_Enregistre(ByteWriter& stream) override;
     void Event_NouveauParFichier(ByteReader& stream, int32_t version) override;

@@ -24,6 +24,13 @@ const QString chapterSeparator = QStringLiteral("\r\r[Chapter] ");
 const QString entrySeparator = QStringLiteral("\r#");
 const QString noLanguage = QStringLiteral("<none>");
 
+// Texts in memory break their lines with a line feed, whatever the file
+// used: a carriage return, alone or before a line feed, becomes one.
+QString lineFeeds(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}
+
 // The rows in file order, with an index that answers as a scan from the
 // start would: the first row of each chapter name, and the rows of each
 // English text in ascending order.
@@ -38,12 +45,12 @@ struct Rows {
     {
         const qsizetype row = chapitre.size();
         chapitre << chapter;
-        anglais << english;
-        traduction << translation;
+        anglais << lineFeeds(english);
+        traduction << lineFeeds(translation);
         const QString chapterKey = chapter.toCaseFolded();
         if (!firstRowOfChapter.contains(chapterKey))
             firstRowOfChapter.insert(chapterKey, row);
-        rowsOfText[english.toCaseFolded()] << row;
+        rowsOfText[anglais.last().toCaseFolded()] << row;
     }
 
     // The first row holding text at or after the chapter's first row, when it
@@ -228,9 +235,11 @@ QString Langue(const QString& text, const QString& chapter, const QVariantList& 
 {
     if (text.isEmpty())
         return {};
-    QString result = Langue_Chargee ? lookUp(text, chapter) : text;
     // A line feed, not the carriage return of the files: it is what breaks a
-    // line in the widgets that show the text.
+    // line in the widgets that show the text, and the one form texts have in
+    // memory, so that a key matches its row whichever form the caller used.
+    const QString key = lineFeeds(text);
+    QString result = Langue_Chargee ? lookUp(key, chapter) : key;
     result = TextTools::replaceAllIgnoreCase(result, QStringLiteral("/n"), QStringLiteral("\n"));
     // Each value takes the first marker still present, so a value holding
     // "/val" receives the next value.

@@ -219,8 +219,6 @@ ZeSuperObjet* Class_Document::Objet_Ajouter(std::unique_ptr<ZeSuperObjet> object
 {
     if (object == nullptr || object->isToolObject())
         return nullptr;
-    if (check && object->Purger())
-        return nullptr;
     const size_t firstSchema = Electric_List_Objet_Schema.size();
     const size_t firstRoutage = Electric_List_Objet_Routage.size();
     Objets.push_back(std::move(object));
@@ -286,7 +284,7 @@ void Class_Document::IO_ImprimerPage(int32_t layer, Graphics& picture, bool side
         object->Imprimer(layer, picture, side);
 }
 
-void Class_Document::IO_Exporter_Gerber(QString& text, int32_t layer)
+void Class_Document::IO_Exporter_Gerber(QByteArray& text, int32_t layer)
 {
     for (const auto& object : Objets)
         object->Exporter_Gerber(text, layer);
@@ -343,6 +341,8 @@ void Class_Document::Annuler()
     else
         DocSauve->RestituerObjets(Objets, Electric_Potentiels, Electric_Groupes_Pistes);
     BoiteChangee();
+    if (DocSauve->FeuillesSauvees)
+        restoreSheets(*DocSauve->FeuillesSauvees);
     keepOnExistingSheetsAndLayers(DocSauve->NombreCouches);
     for (size_t i = Objets.size(); i-- > 0;) {
         if (Objets[i]->IsSelected)
@@ -355,7 +355,18 @@ void Class_Document::Annuler()
         palettes->GenererLIste();
 }
 
-// Sheets and layers are not part of the snapshot: an object restored onto
+void Class_Document::restoreSheets(const QStringList& sheets)
+{
+    if (sheets.isEmpty())
+        return;
+    ListeFeuilles = sheets;
+    FeuilleEnCours = std::clamp(FeuilleEnCours, 0, lastSheetIndex());
+    DocumentPalettes* palettes = DocumentPalettes::current();
+    if (Variables::Voir_Fen_Layer && palettes != nullptr)
+        palettes->RefaireListe(ListeFeuilles, FeuilleEnCours, Couches, RoutageCoucheDeTravail);
+}
+
+// Sheets (unless the window kept them) and layers are not part of the snapshot: an object restored onto
 // one deleted since goes to the last one.
 void Class_Document::keepOnExistingSheetsAndLayers(int32_t layersOfSnapshot)
 {

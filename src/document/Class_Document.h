@@ -198,7 +198,7 @@ public:
     void Dessiner_Objets(CanvasLayers& canvas);
     void Dessiner_selection(CanvasLayers& canvas);
     void IO_ImprimerPage(int32_t layer, Graphics& picture, bool side);
-    void IO_Exporter_Gerber(QString& text, int32_t layer);
+    void IO_Exporter_Gerber(QByteArray& text, int32_t layer);
     // The parts-list rows of the components, last object first, each after a CR.
     QString IO_Exporter_Nomenclature();
 
@@ -299,6 +299,7 @@ private:
     void setDefaultPage(const QString& name, bool side);
     void selectSheet(int32_t sheet);
     void keepOnExistingSheetsAndLayers(int32_t layersOfSnapshot);
+    void restoreSheets(const QStringList& sheets);
 
     bool badIndexReported = false;
     uint64_t revisionBoites = 0;

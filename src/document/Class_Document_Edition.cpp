@@ -166,10 +166,7 @@ void Class_Document::Selection_Assembler()
         group->SousObjets.push_back(std::move(member));
     }
     group->CalcMinMax();
-    // An empty group registers nothing, and the check would take it for a
-    // degenerate one.
-    const bool check = !group->SousObjets.empty();
-    ZeSuperObjet* added = Objet_Ajouter(std::move(group), check);
+    ZeSuperObjet* added = Objet_Ajouter(std::move(group), true);
     if (added != nullptr) {
         ObjetsSelectionnes.push_back(added);
         added->Selectionner();

@@ -45,6 +45,12 @@ QByteArray defaultViewState()
     return block.bytes();
 }
 
+// Section names, like every text the reader compares, ignore letter case.
+bool is(const QString& tag, const char* section)
+{
+    return TextTools::equalsIgnoreCase(tag, QLatin1String(section));
+}
+
 // The number of items of a list stored as its last index, or -1 when it is
 // negative or more than the bytes left can hold.
 int64_t listCount(ByteReader& stream, int64_t itemMinBytes)
@@ -172,7 +178,7 @@ bool Class_Document::Fichier_Enregistrer()
     if (Variables::Preferences)
         Variables::Preferences->Val_Write(QLatin1String(Variables::LastDocumentsChapter),
             QLatin1String(Variables::LastSavedDocPathKey), CheminFichier);
-    NomDocument = file.fileName();
+    SetName(file.fileName());
     if (!Files::writeAtomically(CheminFichier, Fichier_Contenu())) {
         MethodesGlobales::Erreur(QStringLiteral("Error in writing file."), CheminFichier, 2);
         return false;
@@ -199,12 +205,12 @@ void Class_Document::Enregistrer_Pastille()
     const QString keptPath = CheminFichier;
     const QString keptName = NomDocument;
     CheminFichier = Files::childPath(Variables::DossierData, QStringLiteral("Pads")) + u'/';
-    NomDocument = LANGAGE::Langue(QStringLiteral("Pin"), QStringLiteral("Document"));
+    SetName(LANGAGE::Langue(QStringLiteral("Pin"), QStringLiteral("Document")));
     const QString padsFolder = CheminFichier;
     // A cancelled dialog leaves the pad-shape folder as the path.
     if (!Fichier_Enregistrer() && CheminFichier == padsFolder) {
         CheminFichier = keptPath;
-        NomDocument = keptName;
+        SetName(keptName);
     }
 }
 
@@ -310,10 +316,12 @@ void Class_Document::takeContent(FileContent& content)
         }
     }
     for (auto& object : content.objects) {
-        if (object->Couche_L < 0 || object->Couche_L >= ListeFeuilles.size()) {
-            reportBadIndex(object->Couche_L);
-            object->Couche_L = 0;
-        }
+        object->forEachPart([this](ZeSuperObjet& part) {
+            if (part.Couche_L < 0 || part.Couche_L > lastSheetIndex()) {
+                reportBadIndex(part.Couche_L);
+                part.Couche_L = 0;
+            }
+        });
         Objets.push_back(std::move(object));
     }
     BoiteChangee();
@@ -321,16 +329,16 @@ void Class_Document::takeContent(FileContent& content)
 
 bool Class_Document::readSection(ByteReader& stream, const QString& tag, FileContent& content)
 {
-    if (tag == QLatin1String("WindowConfig")) {
+    if (is(tag, "WindowConfig")) {
         content.viewState = stream.readRaw(DocumentFileTags::BlockSize);
-    } else if (tag == QLatin1String("TailleR")) {
+    } else if (is(tag, "TailleR")) {
         content.pageR = std::make_unique<ClassPage>(stream.readString());
-    } else if (tag == QLatin1String("TailleL")) {
+    } else if (is(tag, "TailleL")) {
         content.pageL = std::make_unique<ClassPage>(stream.readString());
-    } else if (tag == QLatin1String("Origine")) {
+    } else if (is(tag, "Origine")) {
         for (int32_t& value : content.legacyOrigin)
             value = stream.readInt32();
-    } else if (tag == QLatin1String("Taille")) {
+    } else if (is(tag, "Taille")) {
         const int32_t a = stream.readInt32();
         const int32_t b = stream.readInt32();
         const int32_t c = stream.readInt32();
@@ -338,12 +346,12 @@ bool Class_Document::readSection(ByteReader& stream, const QString& tag, FileCon
         const auto& origin = content.legacyOrigin;
         content.pageL = std::make_unique<ClassPage>(b, a, origin[2], origin[3], true, QString());
         content.pageR = std::make_unique<ClassPage>(d, c, origin[0], origin[1], true, QString());
-    } else if (tag == QLatin1String("XYNextComp")) {
+    } else if (is(tag, "XYNextComp")) {
         std::array<int32_t, 4> values {};
         for (int32_t& value : values)
             value = stream.readInt32();
         content.nextComp = values;
-    } else if (tag == QLatin1String("Feuilles")) {
+    } else if (is(tag, "Feuilles")) {
         const int64_t count = listCount(stream, 1);
         QStringList sheets;
         for (int64_t i = 0; i < count && !stream.failed(); ++i) {
@@ -351,7 +359,7 @@ bool Class_Document::readSection(ByteReader& stream, const QString& tag, FileCon
             EventLoop::yield();
         }
         content.sheets = sheets;
-    } else if (tag == QLatin1String("Couches")) {
+    } else if (is(tag, "Couches")) {
         const int64_t count = listCount(stream, LayerRecordMinBytes);
         std::vector<Couche> layers;
         Correspondance_Couche.clear();
@@ -361,11 +369,11 @@ bool Class_Document::readSection(ByteReader& stream, const QString& tag, FileCon
             EventLoop::yield();
         }
         content.layers = std::move(layers);
-    } else if (tag == QLatin1String("Config imprimante")) {
+    } else if (is(tag, "Config imprimante")) {
         // The printer setup is not restored; its text is passed over.
         stream.readString();
         content.printerSetup = true;
-    } else if (tag == QLatin1String("NombreObjets")) {
+    } else if (is(tag, "NombreObjets")) {
         content.objectList = readObjects(stream, content);
         return content.objectList;
     } else {

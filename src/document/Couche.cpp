@@ -1,5 +1,6 @@
 #include "document/Couche.h"
 
+#include "document/LayerPropertiesDialog.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
 
@@ -23,6 +24,13 @@ Couche::Couche(const QColor& colour, int32_t type, const QString& name, int32_t 
 {
 }
 
+Couche::Couche()
+    : Type(TypeComposants)
+{
+    ChangerProprietes();
+    Visible = true;
+}
+
 Couche::Couche(ByteReader& stream)
     : Visible(true)
 {
@@ -44,4 +52,10 @@ void Couche::Enregistrer(ByteWriter& stream) const
     stream.writeString(Nom);
     stream.writeInt32(Type);
     stream.writeInt32(Couche_Miroire);
+}
+
+void Couche::ChangerProprietes()
+{
+    if (LayerPropertiesDialog* dialog = LayerPropertiesDialog::current())
+        dialog->FenetreProprieteCouche(*this);
 }

@@ -16,10 +16,15 @@ public:
     static constexpr int32_t TypeCuivre = 2; // copper
 
     Couche(const QColor& colour, int32_t type, const QString& name, int32_t mirror);
+    // A new legend layer that the user names and colours in the layer
+    // properties dialog.
+    Couche();
     // Reads the layer record; a colour component outside 0..255 is clamped.
     explicit Couche(ByteReader& stream);
 
     void Enregistrer(ByteWriter& stream) const;
+    // Opens the layer properties dialog on this layer.
+    void ChangerProprietes();
 
     QColor Couleur = QColor(0, 0, 0);
     QString Nom;

@@ -2,8 +2,11 @@
 
 #include "document/ObjetPotentiel.h"
 
+#include <QStringList>
+
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -51,6 +54,9 @@ public:
     // How many layers the document had: objects restored onto a layer
     // deleted since then are moved to the last layer.
     int32_t NombreCouches = 0;
+    // The sheet names, kept only by the window's sheet commands so that
+    // Undo brings a deleted sheet back (or takes a new one away).
+    std::optional<QStringList> FeuillesSauvees;
 
 private:
     // The net and group the object had when the snapshot was taken.

@@ -1,5 +1,7 @@
 #include "document/NativeFileHeader.h"
 
+#include "platform/TextTools.h"
+
 #include <QFileInfo>
 
 QString NativeFileHeader::current()
@@ -9,11 +11,12 @@ QString NativeFileHeader::current()
 
 NativeFileHeader::Version NativeFileHeader::classify(const QString& header)
 {
-    if (header == current())
+    // The header, like every text the reader compares, ignores letter case.
+    if (TextTools::equalsIgnoreCase(header, current()))
         return Version::Current;
-    if (header == QStringLiteral("Document ONDES format 3.0 ONDS - ONDS"))
+    if (TextTools::equalsIgnoreCase(header, QStringLiteral("Document ONDES format 3.0 ONDS - ONDS")))
         return Version::Format3;
-    if (header == QStringLiteral("ONDES_1.7"))
+    if (TextTools::equalsIgnoreCase(header, QStringLiteral("ONDES_1.7")))
         return Version::Format2;
     return Version::Unknown;
 }

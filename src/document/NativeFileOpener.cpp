@@ -29,7 +29,7 @@ NativeFileOpener::Result NativeFileOpener::read(Class_Document& document, const 
         // Read from the first byte, the head tells the reader that the file
         // must be whole.
         ByteReader whole(bytes);
-        read = document.Fichier_LireComplet(whole, true);
+        read = document.Fichier_LireComplet(whole, check);
         break;
     }
     case NativeFileHeader::Version::Format3:
@@ -47,7 +47,7 @@ NativeFileOpener::Result NativeFileOpener::read(Class_Document& document, const 
         document.CheminFichier.clear();
         return Result::Refused;
     case NativeFileHeader::Version::Unknown:
-        MethodesGlobales::Erreur(QStringLiteral("Bad file version\u00A0!\rFile version : "), headBytes(bytes), 2);
+        MethodesGlobales::Erreur(QStringLiteral("Bad file version\u00A0!\nFile version : "), headBytes(bytes), 2);
         document.CheminFichier.clear();
         return Result::Refused;
     }

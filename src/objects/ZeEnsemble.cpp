@@ -255,10 +255,17 @@ void ZeEnsemble::Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView
         member->Imprimer(layer, picture, SchemaView);
 }
 
-void ZeEnsemble::Event_ExportGerber(QString& text, int32_t layer)
+void ZeEnsemble::Event_ExportGerber(QByteArray& text, int32_t layer)
 {
     for (const auto& member : SousObjets)
         member->Exporter_Gerber(text, layer);
+}
+
+void ZeEnsemble::forEachPart(const std::function<void(ZeSuperObjet&)>& visit)
+{
+    visit(*this);
+    for (const auto& member : SousObjets)
+        member->forEachPart(visit);
 }
 
 void ZeEnsemble::Event_ChangeFeuille(int32_t sheet)

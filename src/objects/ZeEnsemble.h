@@ -37,6 +37,7 @@ public:
     void CalcMinMax() override;
     void SetGoodColor() override;
     void Changer_Document(Class_Document* document) override;
+    void forEachPart(const std::function<void(ZeSuperObjet&)>& visit) override;
     int32_t Attirance_Proximite(int32_t x, int32_t y, bool SchemaView) override;
     void Hightlight(bool on) override;
     void Attirance_RecupXY(int32_t& x, int32_t& y) override;
@@ -61,7 +62,7 @@ protected:
     void Event_Electric_extraireObjet_E() override;
     QString Event_Export_Nomenclature() override;
     void Event_ChangeFeuille(int32_t sheet) override;
-    void Event_ExportGerber(QString& text, int32_t layer) override;
+    void Event_ExportGerber(QByteArray& text, int32_t layer) override;
     bool Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView) override;
     void Event_DecalerCouche(bool insert, int32_t layer, int32_t newLayer) override;
     void Event_ChangePropriete(int32_t code, int32_t value) override;

@@ -221,7 +221,7 @@ bool ZeSuperObjet::Electric_VerifSegment(int32_t x1, int32_t y1, int32_t x2, int
     return Routage && Event_Electric_Verif_Segment_E(x1, y1, x2, y2);
 }
 
-void ZeSuperObjet::Exporter_Gerber(QString& text, int32_t layer)
+void ZeSuperObjet::Exporter_Gerber(QByteArray& text, int32_t layer)
 {
     Event_ExportGerber(text, layer);
 }
@@ -234,6 +234,11 @@ void ZeSuperObjet::Changer_Feuille(int32_t sheet)
 }
 
 void ZeSuperObjet::Construire(int32_t, int32_t, bool) { }
+
+void ZeSuperObjet::forEachPart(const std::function<void(ZeSuperObjet&)>& visit)
+{
+    visit(*this);
+}
 
 QString ZeSuperObjet::Exporter_nomenclature()
 {
@@ -417,7 +422,7 @@ bool ZeSuperObjet::Event_Electric_Verif_Segment_E(int32_t, int32_t, int32_t, int
 {
     return false;
 }
-void ZeSuperObjet::Event_ExportGerber(QString&, int32_t) { }
+void ZeSuperObjet::Event_ExportGerber(QByteArray&, int32_t) { }
 void ZeSuperObjet::Event_ChangeFeuille(int32_t) { }
 QString ZeSuperObjet::Event_Export_Nomenclature()
 {

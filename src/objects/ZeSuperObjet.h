@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class ByteReader;
@@ -81,7 +82,7 @@ public:
     virtual void ChangeCouche(bool insert, int32_t layer, int32_t newLayer);
     virtual bool Point_SourisXY(int32_t x, int32_t y, bool SchemaView);
     virtual bool Electric_VerifSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
-    virtual void Exporter_Gerber(QString& text, int32_t layer);
+    virtual void Exporter_Gerber(QByteArray& text, int32_t layer);
     virtual void Changer_Feuille(int32_t sheet);
     virtual void Construire(int32_t x, int32_t y, bool SchemaView);
     virtual QString Exporter_nomenclature();
@@ -117,6 +118,9 @@ public:
     // Gives a copy this object's net and copper group; a group also gives
     // each member copy its member's, at every depth.
     virtual void copyNetsTo(ZeSuperObjet& copy) const;
+    // Visits this object, then every schematic or board object it holds (a
+    // group's members, a bus's label), at every depth.
+    virtual void forEachPart(const std::function<void(ZeSuperObjet&)>& visit);
     // A tool's own object (measuring, click collecting): never in a document.
     virtual bool isToolObject() const { return false; }
     // Kinds a group treats apart: while Caps Lock is down it moves only its
@@ -179,7 +183,7 @@ protected:
     virtual void Event_DecalerCouche(bool insert, int32_t layer, int32_t newLayer);
     virtual bool Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView);
     virtual bool Event_Electric_Verif_Segment_E(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
-    virtual void Event_ExportGerber(QString& text, int32_t layer);
+    virtual void Event_ExportGerber(QByteArray& text, int32_t layer);
     virtual void Event_ChangeFeuille(int32_t sheet);
     virtual QString Event_Export_Nomenclature();
     virtual bool Event_Electric_Touche_L_E(ZeSuperObjet& other);

@@ -10,9 +10,13 @@
 #include "platform/EventLoop.h"
 #include "platform/Files.h"
 
+#include <algorithm>
+
 namespace {
 
-const QString CR = QStringLiteral("\r");
+// Bytes a board object takes in a layer section, about: enough that a
+// section seldom grows its buffer more than once.
+constexpr qsizetype OctetsParObjet = 64;
 
 } // namespace
 
@@ -22,7 +26,7 @@ ExportGerber::ExportGerber(const ExportGerberControles& controles, ExportGerberD
 {
 }
 
-QString ExportGerber::L(const QString& word)
+QByteArray ExportGerber::L(const QString& word)
 {
     return GerberEcriture::Nettoyer(LANGAGE::Langue(word, QStringLiteral("WindowExport")));
 }
@@ -35,27 +39,29 @@ void ExportGerber::Executer(Class_Document* document)
     TableOuvertures& table = TableOuvertures::Instance();
     table.Vider();
 
-    QString mask = QStringLiteral("%LNSOLDERMASQUE*% %LPC*% G04") + L(QStringLiteral("Mask")) + QStringLiteral("*") + CR;
+    QByteArray mask = "%LNSOLDERMASQUE*% %LPC*% G04" + L(QStringLiteral("Mask")) + "*\r";
     document->IO_Exporter_Gerber(mask, GerberEcriture::PasseTrous);
 
-    const QString origin = CR + QStringLiteral("X0Y0D02* G04 ") + L(QStringLiteral("Return to origin")) + QStringLiteral("*");
-    QString body;
-    QString text;
+    const QByteArray origin = "\rX0Y0D02* G04 " + L(QStringLiteral("Return to origin")) + '*';
+    const qsizetype estimate = static_cast<qsizetype>(document->Objets.size()) * OctetsParObjet + mask.size();
+    QByteArray body;
+    QByteArray text;
     bool exported = false;
     const bool toFiles = controles.BoutonDestination(ExportGerberControles::Document);
     for (int32_t i = document->lastLayerIndex(); i >= 0; --i) {
         if (exportee(*document, i, mode)) {
             table.DerniereOuverture = TableOuvertures::AucuneOuverture;
-            // Appended in place: a board's layers run to megabytes, and
-            // every temporary concatenation would copy them again.
-            body += sectionCouche(*document, i);
-            body += CR;
+            // Doubling, so that the clipboard's growing text is not copied at every layer.
+            if (body.capacity() < body.size() + estimate)
+                body.reserve(std::max(2 * body.capacity(), body.size() + estimate));
+            sectionCouche(body, *document, i);
+            body += '\r';
             body += mask;
             exported = true;
             if (toFiles) {
                 text = fichier(*document, origin, body);
                 enregistrer(*document, i, text);
-                body.clear();
+                body.resize(0); // keeps its room for the next layer
             }
         }
         EventLoop::yield();
@@ -64,23 +70,21 @@ void ExportGerber::Executer(Class_Document* document)
         // Only the last text goes to the clipboard: it is put together once.
         if (exported && !toFiles)
             text = fichier(*document, origin, body);
-        destination.PressePapiers(text);
+        destination.PressePapiers(QString::fromLatin1(text));
     }
 }
 
-QString ExportGerber::fichier(const Class_Document& document, const QString& origin, const QString& body) const
+QByteArray ExportGerber::fichier(const Class_Document& document, const QByteArray& origin, const QByteArray& body) const
 {
-    const QString head = entete(document) + listeOuvertures();
-    const QString end = QStringLiteral("M02*");
-    QString text;
-    text.reserve(head.size() + 2 * origin.size() + body.size() + end.size() + 2 * CR.size());
+    const QByteArray head = entete(document) + listeOuvertures();
+    const QByteArray end = "\rM02*\r";
+    QByteArray text;
+    text.reserve(head.size() + 2 * origin.size() + body.size() + end.size());
     text += head;
     text += origin;
     text += body;
     text += origin;
-    text += CR;
     text += end;
-    text += CR;
     return text;
 }
 
@@ -96,25 +100,26 @@ bool ExportGerber::exportee(const Class_Document& document, int32_t layer, int32
     }
 }
 
-QString ExportGerber::entete(const Class_Document& document) const
+QByteArray ExportGerber::entete(const Class_Document& document) const
 {
-    return QStringLiteral("G04 ") + L(QStringLiteral("Exportation GERBER ONDES 3.1 -- Project "))
-        + GerberEcriture::Nettoyer(document.NomDocument) + QStringLiteral("*") + CR + QStringLiteral("%FSLAX43Y43*%") + CR
-        + QStringLiteral("%MOMM*%") + CR + QStringLiteral("G01*") + CR + CR;
+    return "G04 " + L(QStringLiteral("Exportation GERBER ONDES 3.1 -- Project "))
+        + GerberEcriture::Nettoyer(document.NomDocument) + "*\r%FSLAX43Y43*%\r%MOMM*%\rG01*\r\r";
 }
 
-QString ExportGerber::sectionCouche(Class_Document& document, int32_t layer) const
+void ExportGerber::sectionCouche(QByteArray& body, Class_Document& document, int32_t layer) const
 {
-    QString section = CR + CR + QStringLiteral("%LNLayer*% %LPD*% G04") + L(QStringLiteral("layer")) + QString::number(layer)
-        + QStringLiteral(" : ") + GerberEcriture::Nettoyer(document.Couches[static_cast<size_t>(layer)].Nom)
-        + QStringLiteral("*");
-    document.IO_Exporter_Gerber(section, layer);
-    return section;
+    body += "\r\r%LNLayer*% %LPD*% G04";
+    body += L(QStringLiteral("layer"));
+    body += QByteArray::number(layer);
+    body += " : ";
+    body += GerberEcriture::Nettoyer(document.Couches[static_cast<size_t>(layer)].Nom);
+    body += '*';
+    document.IO_Exporter_Gerber(body, layer);
 }
 
-QString ExportGerber::listeOuvertures() const
+QByteArray ExportGerber::listeOuvertures() const
 {
-    QString list = QStringLiteral("G04 ") + L(QStringLiteral("Appertures")) + QStringLiteral("*") + CR;
+    QByteArray list = "G04 " + L(QStringLiteral("Appertures")) + "*\r";
     for (const Ouverture_Gerber& record : TableOuvertures::Instance().Liste_Ouverture) {
         list += record.GenererOuverture();
         EventLoop::yield();
@@ -122,13 +127,14 @@ QString ExportGerber::listeOuvertures() const
     return list;
 }
 
-void ExportGerber::enregistrer(const Class_Document& document, int32_t layer, const QString& text)
+void ExportGerber::enregistrer(const Class_Document& document, int32_t layer, const QByteArray& text)
 {
-    const QString proposition = document.NomDocument + QStringLiteral(" (") + LANGAGE::Langue(QStringLiteral("layer"), QStringLiteral("WindowExport"))
-        + QString::number(layer) + QStringLiteral(").gbr");
+    const QString proposition = document.NomDocument + QStringLiteral(" (")
+        + LANGAGE::Langue(QStringLiteral("layer"), QStringLiteral("WindowExport")) + QString::number(layer)
+        + QStringLiteral(").gbr");
     const QString path = destination.ChoisirFichier(proposition);
     if (path.isEmpty())
         return;
-    if (!Files::writeAtomically(path, text.toLocal8Bit()))
+    if (!Files::writeAtomically(path, text))
         MethodesGlobales::Erreur(QStringLiteral("Error in writing file."), path, 2);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 
@@ -10,7 +11,8 @@ class ExportGerberDestination;
 // The Gerber run: one RS-274X text per exported board layer, each to a file
 // chosen by the user, or one text holding every exported layer on the
 // clipboard. Apertures go through TableOuvertures, so a D-code means the same
-// aperture in every file of a run.
+// aperture in every file of a run. The texts are printable ASCII, built as
+// bytes.
 class ExportGerber {
 public:
     ExportGerber(const ExportGerberControles& controles, ExportGerberDestination& destination);
@@ -19,14 +21,14 @@ public:
     void Executer(Class_Document* document);
 
 private:
-    static QString L(const QString& word);
+    static QByteArray L(const QString& word);
     bool exportee(const Class_Document& document, int32_t layer, int32_t mode) const;
-    QString entete(const Class_Document& document) const;
-    QString sectionCouche(Class_Document& document, int32_t layer) const;
-    QString listeOuvertures() const;
+    QByteArray entete(const Class_Document& document) const;
+    void sectionCouche(QByteArray& body, Class_Document& document, int32_t layer) const;
+    QByteArray listeOuvertures() const;
     // A whole file: the header, the apertures used so far and the body between two returns to the origin.
-    QString fichier(const Class_Document& document, const QString& origin, const QString& body) const;
-    void enregistrer(const Class_Document& document, int32_t layer, const QString& text);
+    QByteArray fichier(const Class_Document& document, const QByteArray& origin, const QByteArray& body) const;
+    void enregistrer(const Class_Document& document, int32_t layer, const QByteArray& text);
 
     const ExportGerberControles& controles;
     ExportGerberDestination& destination;

@@ -238,6 +238,13 @@ int32_t ZeLogiqueBus::Event_ChercheTXT(const QString& text, bool inSchematic, bo
     return ObjTexte ? ObjTexte->Chercher_Texte(text, inSchematic, inBoard, replacement) : 0;
 }
 
+void ZeLogiqueBus::forEachPart(const std::function<void(ZeSuperObjet&)>& visit)
+{
+    visit(*this);
+    if (ObjTexte)
+        ObjTexte->forEachPart(visit);
+}
+
 void ZeLogiqueBus::Event_ChangeFeuille(int32_t sheet)
 {
     if (ObjTexte)

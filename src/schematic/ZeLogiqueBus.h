@@ -19,6 +19,7 @@ public:
     void Construire(int32_t x, int32_t y, bool SchemaView) override;
     void SetGoodColor() override;
     void Changer_Document(Class_Document* document) override;
+    void forEachPart(const std::function<void(ZeSuperObjet&)>& visit) override;
     void Hightlight(bool on) override;
 
     QString Ref_Bus;

@@ -266,6 +266,13 @@ int32_t ZeLogiqueIOBus::Event_ChercheTXT(
     return ObjTexte ? ObjTexte->Chercher_Texte(text, inSchematic, inBoard, replacement) : 0;
 }
 
+void ZeLogiqueIOBus::forEachPart(const std::function<void(ZeSuperObjet&)>& visit)
+{
+    visit(*this);
+    if (ObjTexte)
+        ObjTexte->forEachPart(visit);
+}
+
 void ZeLogiqueIOBus::Event_ChangeFeuille(int32_t sheet)
 {
     if (ObjTexte)

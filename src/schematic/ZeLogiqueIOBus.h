@@ -23,6 +23,7 @@ public:
     void CalcMinMax() override;
     void SetGoodColor() override;
     void Changer_Document(Class_Document* document) override;
+    void forEachPart(const std::function<void(ZeSuperObjet&)>& visit) override;
     void Hightlight(bool on) override;
 
     int32_t xB() const;

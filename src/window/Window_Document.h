@@ -8,6 +8,7 @@
 #include "window/TotalesScrollBar.h"
 #include "window/WindowView.h"
 
+#include <QImage>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -148,12 +149,13 @@ public:
     void Action_Dessiner(Canvas_Etendu& canvas);
     // The step that ends the tool becomes the current one (double click).
     void Action_Terminer();
+    // A pointer move to (x, y) in the active view, already snapped: the
+    // pending objects follow it when it changed.
+    void Deplacer_Pointeur(int32_t x, int32_t y);
     // Whether the tool in progress shows the green point.
     bool actionAfficherPointVert() const;
 
-    // --- Menus, keys, context menu, insertion (Window_Document_Commandes.cpp) ---
-    void TraitementCxtMenu(bool side);
-    bool Selection_GetCliqued_Poignee(bool side);
+    // --- Insertion, net search (Window_Document_Commandes.cpp) ---
     void ChercherPotentiel(const QString& name);
     void AjouterComposant(const QString& path);
 
@@ -265,4 +267,88 @@ private:
     void placerOrigine();
     bool outilDessinConnu(int32_t code) const;
     void montrer(const QString& message) const;
+
+    // --- Menus, keys and context menu (Window_Document_Menus.cpp,
+    // Window_Document_Touches.cpp, Window_Document_MenuCxt.cpp) ---
+public:
+    // The names of the window's menu entries that can be chosen now; the
+    // menu bar enables them and touches no other entry.
+    QStringList Event_EnableMenuItems() const;
+    // The window's menu commands; each answers False.
+    bool _FichierFermer_Action();
+    bool _FichierEnregistrer_Action();
+    bool _FichierEnregistrerSous_Action();
+    bool _FileSaveasPin_Action();
+    bool _EditUndo_Action();
+    bool _EditCut_Action();
+    bool _EditCopy_Action();
+    bool _EditPaste_Action();
+    bool _EditerDupliquer_Action();
+    bool _EditClear_Action();
+    bool _EditionToutSelectionner_Action();
+    bool _AbsolumentToutSelectionner_Action();
+    bool _EditionDeselectionner_Action();
+    bool _EditionInverser_Action();
+    bool _Selectionncouchedetravail_Action();
+    bool _SelectionnerVisible_Action();
+    bool _ObjetProprietes_Action();
+    bool _ObjetDeplacer_Action();
+    bool _ObjetRotation90_Action();
+    bool _ObjetRotation270_Action();
+    bool _ObjetRotation45_Action();
+    bool _ObjetRotationpara_Action();
+    bool _ObjetBiseauter_Action();
+    bool _ObjetNormaliser_Action();
+    bool _ObjetMiroirHoriz_Action();
+    bool _objetMiroirVertical_Action();
+    bool _ObjetAssembler_Action();
+    bool _ObjetDesassembler_Action();
+    bool _DocumentPurger_Action();
+    bool _DocumentNumeroterLesTextes_Action();
+    bool _DocumentGestionCouche_Action();
+    bool _DocumentNouvelleFeuille_Action();
+    bool _DocumentSupprimerlafeuille_Action();
+    bool _DocumentTaille_Action();
+    bool _DocumentAppercu_Action();
+    bool _DocumentNomenclature_Action();
+    // The handler of each command by entry name, for the menu bar.
+    using CommandeMenu = bool (Window_Document::*)();
+    static const std::vector<std::pair<QString, CommandeMenu>>& CommandesMenu();
+
+    // A key typed while the window is active. The key is read from the live
+    // key state, not from the event; always False.
+    bool Event_KeyDown();
+    // The key code the key table acts on: the lowest code held down, the
+    // modifiers left out (Control included), or 0.
+    static int32_t KeyCode();
+
+    // The context menu of a view at the pointer.
+    void TraitementCxtMenu(bool side);
+    bool Selection_GetCliqued_Poignee(bool side);
+    // The menu of TraitementCxtMenu in order: the English names (dispatch)
+    // and the texts shown.
+    static QStringList ElementsMenuCxt(bool side);
+
+    // Widgets the window shows through hooks, set by the application. The
+    // context pop-up answers the name of the chosen item or "" when
+    // dismissed; the question answers True for yes.
+    using ChoixMenu = std::function<QString(const QStringList& names, const QStringList& texts)>;
+    static inline ChoixMenu ChoisirMenuCxt;
+    static inline std::function<bool(const QString& question)> Confirmer;
+    static inline std::function<void()> OuvrirNomenclature;
+    static inline std::function<void(const QImage& picture)> OuvrirAppercu;
+
+    // Clipboard and step moves, reached by the keys and the Edit menu.
+    void Selection_Copier();
+    void Objets_Coller();
+    void Selection_Translater_pas_unique(int32_t dx, int32_t dy);
+    void ChangerCotePiste();
+
+private:
+    void redessinerDeuxVues(bool fond, bool doc, bool temp);
+    // An edit that the document operation does not record: snapshot first,
+    // modified after.
+    void editer(const std::function<void(Class_Document&)>& edit);
+    void zoomClavier(bool plus);
+    void toucheEchap();
 };

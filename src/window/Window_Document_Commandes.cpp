@@ -1,10 +1,66 @@
 #include "window/Window_Document.h"
 
+#include "core/LectureFichier.h"
+#include "core/MethodesGlobales.h"
+#include "document/ClassPage.h"
 #include "document/Class_Document.h"
+#include "document/NativeFileOpener.h"
+#include "objects/ZeEnsemble.h"
+#include "objects/ZeSuperObjet.h"
+#include "window/tools/ActionClass.h"
 
-// Stand-ins until the window's menus, keys and context menu land.
+#include <QFileInfo>
 
-void Window_Document::TraitementCxtMenu(bool) { }
+namespace {
+
+// Numbers of the component's own document mean nothing in the target: the
+// add operation computes them afresh, members included.
+void effacerNumeros(ZeSuperObjet& object)
+{
+    object.Potentiel_L = 0;
+    object.Potentiel_R = 0;
+    if (auto* group = dynamic_cast<ZeEnsemble*>(&object))
+        for (const auto& member : group->SousObjets)
+            effacerNumeros(*member);
+}
+
+void changerCouches(ZeSuperObjet& object, const std::vector<int32_t>& couches)
+{
+    if (object.Couche_R > 0 && object.Couche_R < static_cast<int32_t>(couches.size()))
+        object.Couche_R = couches[static_cast<size_t>(object.Couche_R)];
+    if (auto* group = dynamic_cast<ZeEnsemble*>(&object))
+        for (const auto& member : group->SousObjets)
+            changerCouches(*member, couches);
+}
+
+// The index in the target of each component layer, by name; a layer the
+// target lacks is appended and reported. Layer 0 stays: it is every layer.
+std::vector<int32_t> apparierCouches(const Class_Document& composant, Class_Document& cible)
+{
+    const size_t existantes = cible.Couches.size();
+    std::vector<int32_t> couches(composant.Couches.size(), 0);
+    for (size_t i = 1; i < composant.Couches.size(); ++i) {
+        const Couche& couche = composant.Couches[i];
+        size_t j = 0;
+        while (j < existantes && cible.Couches[j].Nom.compare(couche.Nom, Qt::CaseInsensitive) != 0)
+            ++j;
+        if (j == existantes) {
+            j = cible.Couches.size();
+            cible.Couches.push_back(couche);
+            MethodesGlobales::Erreur(QStringLiteral("This Layer must be added in layer list :"), couche.Nom, 3);
+        }
+        couches[i] = static_cast<int32_t>(j);
+    }
+    // An appended layer's mirror is named by its index in the component.
+    for (size_t j = existantes; j < cible.Couches.size(); ++j) {
+        const int32_t miroir = cible.Couches[j].Couche_Miroire;
+        if (miroir >= 0 && miroir < static_cast<int32_t>(couches.size()))
+            cible.Couches[j].Couche_Miroire = couches[static_cast<size_t>(miroir)];
+    }
+    return couches;
+}
+
+} // namespace
 
 // The object rebuilds its handles as it is reshaped, so the window keeps its
 // own copy of the one grabbed: a drag step never reads a handle that is gone.
@@ -12,6 +68,8 @@ bool Window_Document::Selection_GetCliqued_Poignee(bool side)
 {
     const ZeSuperPoignee* found
         = MyDocument != nullptr ? MyDocument->Selection_GetCliqued_Poignee(SourisX2, SourisY2, side) : nullptr;
+    poigneeSaisie.reset();
+    Poignee_Tempo = nullptr;
     if (found == nullptr)
         return false;
     poigneeSaisie = std::make_unique<ZeSuperPoignee>(found->X, found->Y, found->Segment, 0, found->Type, nullptr, side);
@@ -19,6 +77,49 @@ bool Window_Document::Selection_GetCliqued_Poignee(bool side)
     return true;
 }
 
-void Window_Document::ChercherPotentiel(const QString&) { }
+// A row of the nets palette: "◊ 12" for a net without a name, else a name.
+void Window_Document::ChercherPotentiel(const QString& name)
+{
+    if (MyDocument == nullptr)
+        return;
+    const int32_t net = name.contains(QStringLiteral("\u25CA ")) ? name.mid(2).toInt()
+                                                                 : MyDocument->Electric_Potentiels_TrouverNum(name);
+    MyDocument->Chercher_Potentiel(net);
+    Dessiner(false, true, true, true);
+    Dessiner(false, true, true, false);
+}
 
-void Window_Document::AjouterComposant(const QString&) { }
+// The component file is read into a document of its own, neither checked
+// nor activated, so the application's last document and the target's nets
+// stay as they were; its objects become the pending objects of placement.
+void Window_Document::AjouterComposant(const QString& path)
+{
+    if (MyDocument == nullptr)
+        return;
+    const QFileInfo file(path);
+    QByteArray bytes;
+    if (path.isEmpty() || !LectureFichier::lire(file.absoluteFilePath(), bytes)) {
+        MethodesGlobales::Erreur(QStringLiteral("Erreur in Opening component file\u00A0!"), QString(), 2);
+        return;
+    }
+    Class_Document composant(false);
+    composant.CheminFichier = file.absoluteFilePath();
+    NativeFileOpener::read(composant, bytes, false);
+    LastComponentPath = path;
+
+    const std::vector<int32_t> couches = apparierCouches(composant, *MyDocument);
+    composant.Selectionner_Tout(true, true);
+    composant.Selection_Translater(-composant.PageL->OrigineX, -composant.PageL->OrigineY, true);
+    composant.Selection_Translater(-composant.PageR->OrigineX, -composant.PageR->OrigineY, false);
+    composant.Selection_Desselectionner();
+
+    ActionClass& tool = nouvelOutil();
+    tool.ObjetsEnAttente = std::move(composant.Objets);
+    composant.Objets.clear();
+    for (const auto& object : tool.ObjetsEnAttente) {
+        object->Changer_Document(MyDocument);
+        effacerNumeros(*object);
+        changerCouches(*object, couches);
+    }
+    Action_Preparer(21);
+}

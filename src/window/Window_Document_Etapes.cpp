@@ -4,12 +4,36 @@
 #include "window/Window_Document.h"
 
 #include "core/MethodesGlobales.h"
+#include "core/Variables.h"
+#include "document/ClassPage.h"
 #include "document/Class_Document.h"
 #include "objects/ZeActionObjet.h"
 #include "objects/ZeSuperObjet.h"
+#include "platform/SafeMath.h"
 #include "window/tools/ActionClass.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace {
+
+struct BoiteAuto {
+    int32_t minX, minY, maxX, maxY;
+};
+
+BoiteAuto boiteDe(const ZeSuperObjet& object, bool side)
+{
+    return side ? BoiteAuto { object.XLMin, object.YLMin, object.XLMax, object.YLMax }
+                : BoiteAuto { object.XRMin, object.YRMin, object.XRMax, object.YRMax };
+}
+
+BoiteAuto etendre(const std::optional<BoiteAuto>& boite, const BoiteAuto& autre)
+{
+    if (!boite)
+        return autre;
+    return { std::min(boite->minX, autre.minX), std::min(boite->minY, autre.minY), std::max(boite->maxX, autre.maxX),
+        std::max(boite->maxY, autre.maxY) };
+}
 
 QString messageEtape(const ActionClass& tool)
 {
@@ -150,6 +174,18 @@ void Window_Document::VerifElec(bool side)
         MyDocument->Electric_Potentiel_Selection_R();
 }
 
+void Window_Document::Deplacer_Pointeur(int32_t x, int32_t y)
+{
+    const int32_t dx = x - SourisX2;
+    const int32_t dy = y - SourisY2;
+    SourisX = x;
+    SourisY = y;
+    SourisX2 = x;
+    SourisY2 = y;
+    if ((dx != 0 || dy != 0) && CurrentAction)
+        Action_Suivre(x, y, dx, dy, CoteActif());
+}
+
 void Window_Document::Action_Suivre(int32_t x, int32_t y, int32_t dx, int32_t dy, bool side)
 {
     if (CurrentAction)
@@ -213,5 +249,33 @@ void Window_Document::Action_Repeter()
         Action_Preparer(999);
 }
 
-// No automatic placement yet: the objects keep the place they have.
-void Window_Document::Placer_Composant_Auto(std::vector<std::unique_ptr<ZeSuperObjet>>&, bool) { }
+// The part goes at the view's next-component position, parts side by side
+// in rows; a row that passes the page width sends the next part below
+// everything, the part just placed included, so that rows never overlap.
+void Window_Document::Placer_Composant_Auto(std::vector<std::unique_ptr<ZeSuperObjet>>& objets, bool side)
+{
+    if (MyDocument == nullptr)
+        return;
+    std::optional<BoiteAuto> boite;
+    for (const auto& object : objets)
+        if (side ? object->Schema : object->Routage)
+            boite = etendre(boite, boiteDe(*object, side));
+    if (!boite)
+        return;
+    int32_t& nextX = side ? MyDocument->X_NextComp_SCH : MyDocument->X_NextComp_PCB;
+    int32_t& nextY = side ? MyDocument->Y_NextComp_SCH : MyDocument->Y_NextComp_PCB;
+    const int32_t ecart = side ? 0 : Variables::EcartAutoPlace;
+    const int64_t dx = int64_t { nextX } - boite->minX;
+    const int64_t dy = int64_t { nextY } - boite->minY;
+    for (const auto& object : objets)
+        object->Translater(SafeMath::truncateToInt32(dx), SafeMath::truncateToInt32(dy), side);
+    nextX = SafeMath::truncateToInt32(dx + boite->maxX + ecart);
+    const ClassPage* page = canvas(side).MaPage;
+    if (page == nullptr || page->SizeH >= nextX)
+        return;
+    int64_t bas = boite->maxY + dy;
+    for (auto object = MyDocument->Objets.rbegin(); object != MyDocument->Objets.rend(); ++object)
+        bas = std::max<int64_t>(bas, boiteDe(**object, side).maxY);
+    nextX = 0;
+    nextY = SafeMath::truncateToInt32(bas + ecart);
+}

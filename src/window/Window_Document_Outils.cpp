@@ -184,6 +184,7 @@ void Window_Document::outilDessin(int32_t code)
     const QString premierPointPolygone = Langue(QStringLiteral("Polygon : Enter the first point."), chapitre);
     Class_Document* doc = MyDocument;
     ActionClass& tool = nouvelOutil();
+    tool.Code = code;
     auto lignes = [&](std::unique_ptr<ZeSuperObjet> object, const QString& first) {
         tool.MouseCursor = Curseur::BlancPlus;
         tool.Actions = { 10 };

@@ -64,7 +64,7 @@ TEST_F(Documents, OpenByHeaderVersion)
         { "Document ONDES format 4.0 ONDS - ONDS", { "file.OND" }, true, "" },
         { "Document ONDES format 3.0 ONDS - ONDS", { "file.OND_V4" }, false, "" },
         { "ONDES_1.7", { "file.OND" }, false, "2 : Can't open V2 document\n" },
-        { "Some text", {}, false, "2 : Bad file version\u00A0!\rFile version : Some text\n" },
+        { "Some text", {}, false, "2 : Bad file version\u00A0!\nFile version : Some text\n" },
     };
     for (const Case& c : cases) {
         AppTestState fresh;
@@ -244,4 +244,25 @@ TEST_F(Documents, ARecentDocumentWhoseFileIsGoneLeavesTheList)
     EXPECT_EQ(AppTestState::documentNames(), QStringList({ "kept.OND" }));
     App::_FichierAnciens_Action(5);
     EXPECT_EQ(OpenDocuments::count(), 1);
+}
+
+// The page setup is saved with the document: a new one marks it modified
+// with an undo snapshot; the same one again changes nothing.
+TEST_F(Documents, APageSetupChangeIsAnEdit)
+{
+    App::NouveauDocument();
+    Class_Document* document = OpenDocuments::current();
+    AppHooks::get().pageSetup = [](const QString&) {
+        return std::optional<AppHooks::PageSetup>(AppHooks::PageSetup { QStringLiteral("A4 portrait"), 800, 1100 });
+    };
+    document->Modifie = false;
+    App::OuvrirPrefImpression();
+    EXPECT_EQ(document->SettingPrint, QStringLiteral("A4 portrait"));
+    EXPECT_TRUE(document->Modifie);
+    EXPECT_NE(document->DocSauve, nullptr);
+    document->Modifie = false;
+    document->DocSauve.reset();
+    App::OuvrirPrefImpression();
+    EXPECT_FALSE(document->Modifie);
+    EXPECT_EQ(document->DocSauve, nullptr);
 }

@@ -1,11 +1,16 @@
 #include "board/Polices.h"
 #include "BoardTestState.h"
 #include "TempDataFolder.h"
+#include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutageNewTexte.h"
 #include "board/ZeRoutagePolygone.h"
 #include "objects/ZeEnsemble.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <utility>
 
 namespace {
 
@@ -92,9 +97,54 @@ TEST(ShippedFont, LaysOutStrokes)
     // starts its maximum at 0, so only its minimum is checked across.)
     EXPECT_GE(o.XRMin, -4500 - 100);
     EXPECT_LE(o.XRMin, -4000);
-    EXPECT_GE(o.YRMin, -1200);
-    EXPECT_LE(o.YRMax, 800);
+    // Down, the capital fills the scaled cell, 0.6 of the height above the
+    // text's y and 0.4 below, and its box adds half the 150 µm stroke.
+    EXPECT_EQ(o.YRMin, -1200 - 75);
+    EXPECT_EQ(o.YRMax, 800 + 75);
     EXPECT_EQ(state.reported(), "");
+    Polices::vider();
+}
+
+// Top and bottom of the stroke centre lines of a glyph.
+std::pair<int32_t, int32_t> etendueVerticale(const ZeSuperObjet& glyph)
+{
+    std::pair<int32_t, int32_t> extent { INT32_MAX, INT32_MIN };
+    for (const auto& member : static_cast<const ZeEnsemble&>(glyph).SousObjets) {
+        for (const int32_t y : static_cast<const ZeRoutageCourbe&>(*member).Y) {
+            extent.first = std::min(extent.first, y);
+            extent.second = std::max(extent.second, y);
+        }
+    }
+    return extent;
+}
+
+// A capital reaches from the top edge of its cell (6 mm above the reference
+// point) to the bottom edge (4 mm below), the cell that the layout scales to
+// the text height; only the tail of the Q goes below.
+TEST(ShippedFont, CapitalsFillTheTextHeight)
+{
+    BoardTestState state;
+    Variables::DossierData = QStringLiteral(ONDES_SOURCE_DIR "/data/Ondes Datas/English/");
+    Polices::OuvrirPolice(QStringLiteral("default"));
+    for (int32_t code = 'A'; code <= 'Z'; ++code) {
+        const ZeSuperObjet* glyph = Polices::glyphe(code);
+        ASSERT_NE(glyph, nullptr) << code;
+        const auto [top, bottom] = etendueVerticale(*glyph);
+        EXPECT_EQ(top, -Polices::ReferenceY) << char(code);
+        if (code != 'Q')
+            EXPECT_EQ(bottom, Polices::HauteurCellule - Polices::ReferenceY) << char(code);
+    }
+    EXPECT_NE(Polices::glyphe(0xFF), nullptr);
+
+    Variables::Texte_Hauteur = 2000;
+    Variables::Texte_Largeur = 1000;
+    Variables::Texte_EpaisseurT = 100;
+    Class_Document doc;
+    ZeRoutageNewTexte text(QStringLiteral("H"), 0, 10000, &doc);
+    ASSERT_EQ(text.caracteres().size(), 1u);
+    const auto [top, bottom] = etendueVerticale(*text.caracteres().front());
+    EXPECT_EQ(top, 10000 - 1200);
+    EXPECT_EQ(bottom - top, 2000);
     Polices::vider();
 }
 

@@ -127,12 +127,13 @@ TEST_F(TrackRouting, RubberBandFollowsTheMouseWithTheSameRules)
     EXPECT_EQ(tool.LastNmb_Points, 0);
     tool.Construire(9000, 9000, true);
     EXPECT_EQ(tool.pointCount(), 3);
-    // The click lands where the band is: the repeat goes at the end.
+    // The click lands where the band is: it takes the band's place.
     click(3000, 1000);
-    EXPECT_EQ(tool.LastNmb_Points, 3);
+    EXPECT_EQ(sommets(tool), (Sommets { { 0, 0, 500 }, { 3000, 0, 500 }, { 3000, 1000, 500 } }));
+    EXPECT_EQ(tool.LastNmb_Points, 2);
     move(3000, 5000);
-    EXPECT_EQ(tool.LastNmb_Points, 3);
-    EXPECT_EQ(tool.pointCount(), 5);
+    EXPECT_EQ(tool.LastNmb_Points, 2);
+    EXPECT_EQ(tool.pointCount(), 4);
     click(3000, 5000);
     EXPECT_FALSE(tool.Purger());
     EXPECT_EQ(sommets(tool), (Sommets { { 0, 0, 500 }, { 3000, 0, 500 }, { 3000, 5000, 500 } }));
@@ -281,19 +282,74 @@ TEST_F(TrackRouting, RubberBandBevelNeverMovesAClickedVertex)
     move(0, 20000);
     EXPECT_EQ(sommets(tool), (Sommets { { 0, 0, 500 }, { 0, 10000, 500 }, { 0, 20000, 500 } }));
 
-    // The click keeps the corner the band shows.
+    // The click keeps the corner the band shows, and the next corner is
+    // bevelled as clicks alone would bevel it.
     move(10000, 10000);
     click(10000, 10000);
-    EXPECT_EQ(tool.LastNmb_Points, 4);
+    EXPECT_EQ(sommets(tool), bevelled);
+    EXPECT_EQ(tool.LastNmb_Points, 3);
     move(10000, 0);
     EXPECT_EQ(sommets(tool),
-        (Sommets { { 0, 0, 500 }, { 0, 8730, 500 }, { 1270, 10000, 500 }, { 10000, 10000, 500 }, { 10000, 10000, 500 },
+        (Sommets { { 0, 0, 500 }, { 0, 8730, 500 }, { 1270, 10000, 500 }, { 8730, 10000, 500 }, { 10000, 8730, 500 },
             { 10000, 0, 500 } }));
     move(20000, 10000);
     click(20000, 10000);
     EXPECT_FALSE(tool.Purger());
     EXPECT_EQ(
         sommets(tool), (Sommets { { 0, 0, 500 }, { 0, 8730, 500 }, { 1270, 10000, 500 }, { 20000, 10000, 500 } }));
+}
+
+struct FedPoints {
+    const char* name;
+    bool orthogonal;
+    std::vector<std::pair<int32_t, int32_t>> clicks;
+};
+
+class TrackFedByTheWindow : public TrackRouting, public ::testing::WithParamInterface<FedPoints> { };
+
+// The window moves the pointer onto each point, over a few positions,
+// before it clicks there: the track must come out as from the clicks alone.
+TEST_P(TrackFedByTheWindow, MovesThenClicksBevelAsClicksAlone)
+{
+    Variables::Biseautomatique = true;
+    Variables::Orthogonalite = GetParam().orthogonal;
+    ZeRoutageCourbe alone { &doc };
+    alone.Couche_R = CopperTop;
+    for (const auto& [x, y] : GetParam().clicks) {
+        alone.AjouterPoint(x, y, -1);
+        move(x / 2, y / 2);
+        move(x - 100, y);
+        move(x, y);
+        move(x, y);
+        click(x, y);
+        EXPECT_EQ(sommets(tool), sommets(alone)) << "after the click at " << x << ", " << y;
+    }
+    // The pointer still moves before the action ends; the band's repeat of
+    // the last point goes with the clean-up.
+    move(GetParam().clicks.back().first, GetParam().clicks.back().second);
+    EXPECT_FALSE(tool.Purger());
+    EXPECT_FALSE(alone.Purger());
+    EXPECT_EQ(sommets(tool), sommets(alone));
+}
+
+INSTANTIATE_TEST_SUITE_P(TrackRouting, TrackFedByTheWindow,
+    ::testing::Values(FedPoints { "RightAngle", false, { { 0, 0 }, { 0, 10000 }, { 10000, 10000 } } },
+        FedPoints { "Staircase", false, { { 0, 0 }, { 0, 10000 }, { 10000, 10000 }, { 10000, 0 }, { 20000, 0 } } },
+        FedPoints { "Orthogonal", true, { { 0, 0 }, { 10000, 3000 }, { 12000, 20000 }, { 30000, 20000 } } },
+        FedPoints { "Diagonals", false, { { 0, 0 }, { 5000, 5000 }, { 10000, 0 } } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TrackRouting, MoveThenClickGivesTheChamferOfAClickAlone)
+{
+    Variables::Biseautomatique = true;
+    move(0, 0);
+    click(0, 0);
+    move(0, 10000);
+    click(0, 10000);
+    move(10000, 10000);
+    click(10000, 10000);
+    EXPECT_EQ(
+        sommets(tool), (Sommets { { 0, 0, 500 }, { 0, 8730, 500 }, { 1270, 10000, 500 }, { 10000, 10000, 500 } }));
 }
 
 } // namespace

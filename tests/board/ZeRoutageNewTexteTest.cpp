@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 // A glyph whose one outline fills its whole cell: 4 mm of the cell's width
@@ -88,11 +90,13 @@ TEST_F(BoardText, SlotsBoxAndScale)
 
 TEST_F(BoardText, CodesMapToTheirCodePoints)
 {
-    // "é" is code 233; 255 is never looked up; beyond 255 no glyph.
+    // "é" is code 233 and "ÿ" 255, the last code with a glyph; beyond 255
+    // none, and the slot stays blank.
     auto text = texte(QStringLiteral("é\u00FF\u0100e"));
-    ASSERT_EQ(text->caracteres().size(), 2u);
+    ASSERT_EQ(text->caracteres().size(), 3u);
     EXPECT_EQ(text->StringWidth, 4000);
-    EXPECT_EQ(trait(*text, 1).XRMin, 1000);
+    EXPECT_EQ(trait(*text, 1).XRMin, -1000);
+    EXPECT_EQ(trait(*text, 2).XRMin, 1000);
 }
 
 TEST_F(BoardText, StrokesTakeTheTextLayerAndWidth)
@@ -156,9 +160,12 @@ TEST_F(BoardText, TurnMirrorAndZoom)
 TEST_F(BoardText, MoveCarriesTheStrokesWithoutNewLayout)
 {
     auto text = texte(QStringLiteral("A"));
-    const ZeSuperObjet* glyph = text->caracteres().front().get();
+    // A field no layout gives shows that the glyph moved is the one laid out.
+    auto& glyph = static_cast<ZeEnsemble&>(*text->caracteres().front());
+    glyph.Descri_Infos << QStringLiteral("marked");
+    glyph.Infos << QStringLiteral("1");
     text->Translater(100, 200, false);
-    EXPECT_EQ(text->caracteres().front().get(), glyph);
+    EXPECT_TRUE(static_cast<const ZeEnsemble&>(*text->caracteres().front()).Descri_Infos.contains("marked"));
     EXPECT_EQ(trait(*text, 0).XRMin, -400);
     EXPECT_EQ(text->boite()->YRMin, -800);
     EXPECT_EQ(text->XRMin, -400);
@@ -198,10 +205,17 @@ TEST_F(BoardText, PropertyCodes)
     EXPECT_EQ(static_cast<const ZeRoutagePolygone&>(trait(*text, 0)).Epaisseur, 300);
     text->ChangerProprietes(ZeRoutageNewTexte::CodeLargeur, 4000);
     EXPECT_EQ(trait(*text, 0).XRMax - trait(*text, 0).XRMin, 4000);
-    // A code for another kind changes no field but lays the text out again.
-    const ZeSuperObjet* before = text->caracteres().front().get();
+    // A code for another kind changes no field but lays the text out again:
+    // a glyph moved by hand comes back to its place.
+    const auto place = [&text] {
+        const ZeSuperObjet& stroke = trait(*text, 0);
+        return std::tuple(stroke.XRMin, stroke.YRMin, stroke.XRMax, stroke.YRMax);
+    };
+    const auto laidOut = place();
+    text->caracteres().front()->Translater(5000, 700, false);
+    ASSERT_NE(place(), laidOut);
     text->ChangerProprietes(1, 999);
-    EXPECT_NE(text->caracteres().front().get(), before);
+    EXPECT_EQ(place(), laidOut);
     EXPECT_EQ(text->Epaisseur, 300);
 }
 
@@ -324,8 +338,9 @@ TEST_F(BoardText, CurrentRecordWrittenByteForByte)
 TEST_F(BoardText, BothRecordFormsRead)
 {
     doc.Correspondance_Couche = { 0, 1, 4, 3, 2 };
+    // The reader's texts ignore letter case.
     const QByteArray current
-        = Octets().tag("R_VTexte").tag("AB").i32({ 2, 90, 150, 2000, 1000 }).tag("Oui").i32({ 300, -400 }).bytes();
+        = Octets().tag("R_VTexte").tag("AB").i32({ 2, 90, 150, 2000, 1000 }).tag("OUI").i32({ 300, -400 }).bytes();
     ByteReader stream(current);
     auto read = doc.Fichier_LireObjet(stream);
     ASSERT_NE(read, nullptr);

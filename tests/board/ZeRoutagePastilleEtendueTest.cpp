@@ -309,6 +309,14 @@ struct BadShape {
     const char* reports;
 };
 
+// The record of a copper rectangle from (x1, y1) to (x2, y2).
+QByteArray flatShape(int32_t x1, int32_t x2, int32_t y1, int32_t y2)
+{
+    Class_Document owner;
+    ZeRoutagePolygone shape(x1, y1, x2, y2, &owner);
+    return enregistrement(shape);
+}
+
 class PastilleEtendueLue : public PastilleEtendue, public ::testing::WithParamInterface<BadShape> { };
 
 TEST_P(PastilleEtendueLue, RecordWithoutAReadableShapeFailsTheRead)
@@ -324,7 +332,10 @@ INSTANTIATE_TEST_SUITE_P(Records, PastilleEtendueLue,
         BadShape { "UnknownTag", Octets().tag("R_Nope").i32({ 1, 2 }).bytes(), "2 : Unknown family object : R_Nope\n" },
         BadShape { "EndOfFile", QByteArray(), "2 : Corrupted file. Call the Police. 26\n" },
         BadShape {
-            "TruncatedShape", Octets().tag("R_Rond").i32({ 0 }).bytes(), "2 : Corrupted file. Call the Police. 26\n" }),
+            "TruncatedShape", Octets().tag("R_Rond").i32({ 0 }).bytes(), "2 : Corrupted file. Call the Police. 26\n" },
+        // A box without height or width cannot be sized to a pad.
+        BadShape { "ZeroHeightBox", flatShape(0, 5000, 3000, 3000), "2 : Corrupted file. Call the Police. 0\n" },
+        BadShape { "ZeroWidthBox", flatShape(4000, 4000, 0, 5000), "2 : Corrupted file. Call the Police. 0\n" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PastilleEtendue, ShapesNestAtMost64Deep)
@@ -400,6 +411,13 @@ INSTANTIATE_TEST_SUITE_P(Files, PastilleEtendueRefusee,
                 line.AjouterPoint(0, 0, -1);
                 line.AjouterPoint(0, 5000, -1);
                 return documentForme(source, { &line }, 0, 0);
+            },
+            "" },
+        // The default pad's size would scale it to nothing.
+        Refused { "ThousandTimesThePadWidth",
+            [](Class_Document& source) {
+                ZeRoutagePolygone wide(0, 0, Variables::PastilleLargeur * 1000 + 1, 1000, &source);
+                return documentForme(source, { &wide }, 0, 0);
             },
             "" }),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,7 +1,9 @@
 #include "board_generator/BoardGenerator.h"
 #include "CoreTestState.h"
+#include "board/ZeRoutageNewTexte.h"
 #include "document/Class_Document.h"
 #include "document/VerifDeFond.h"
+#include "objects/ZeEnsemble.h"
 #include "objects/ZeLien.h"
 #include "platform/ByteReader.h"
 
@@ -26,6 +28,17 @@ std::set<int32_t> netsOf(const std::vector<ZeLien*>& links)
     return nets;
 }
 
+// The board texts of a list, group members at every depth included.
+void boardTexts(const std::vector<std::unique_ptr<ZeSuperObjet>>& objects, std::vector<const ZeRoutageNewTexte*>& texts)
+{
+    for (const auto& object : objects) {
+        if (const auto* text = dynamic_cast<const ZeRoutageNewTexte*>(object.get()))
+            texts.push_back(text);
+        else if (const auto* group = dynamic_cast<const ZeEnsemble*>(object.get()))
+            boardTexts(group->SousObjets, texts);
+    }
+}
+
 TEST_F(GeneratedBoard, HasTheSizeOfAUsersBoard)
 {
     const BoardGenerator::Board board = BoardGenerator().build();
@@ -46,6 +59,16 @@ TEST_F(GeneratedBoard, HasTheSizeOfAUsersBoard)
         + n.wires + n.junctions + n.schematicTexts + n.schematicShapes;
     EXPECT_EQ(BoardGenerator::countObjects(*board.document), all);
     EXPECT_EQ(board.document->Objets.size(), static_cast<size_t>(n.components + n.tracks + n.wires + n.junctions + 9));
+    // Texts at the default sizes, not the zero of settings never read:
+    // points would make the Gerber and drawing figures meaningless.
+    std::vector<const ZeRoutageNewTexte*> texts;
+    boardTexts(board.document->Objets, texts);
+    ASSERT_EQ(static_cast<int64_t>(texts.size()), n.boardTexts);
+    for (const ZeRoutageNewTexte* text : texts) {
+        EXPECT_EQ(text->Hauteur, 2000);
+        EXPECT_EQ(text->Largeur, 1000);
+        EXPECT_EQ(text->Epaisseur, 100);
+    }
     EXPECT_EQ(errors.reported(), "");
 }
 

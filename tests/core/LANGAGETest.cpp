@@ -74,8 +74,9 @@ TEST_F(Translation, LoadsTheRowsOfTheChosenFileMatchedByPosition)
     EXPECT_EQ(Langue(QStringLiteral("hello"), QStringLiteral("APP")), QStringLiteral("Bonjour"));
     EXPECT_EQ(Langue(QStringLiteral("Préférences"), QStringLiteral("WindowPref")), QStringLiteral("Préférences"))
         << "a text of another language is no key";
-    // A line that does not start with "#" continues the entry, line break included.
-    EXPECT_EQ(Langue(QStringLiteral("Two lines"), QStringLiteral("App")), QStringLiteral("Deux\rlignes"));
+    // A line that does not start with "#" continues the entry, its line break
+    // held as a line feed like the "/n" of an entry.
+    EXPECT_EQ(Langue(QStringLiteral("Two lines"), QStringLiteral("App")), QStringLiteral("Deux\nlignes"));
     EXPECT_EQ(Langue(distance, QStringLiteral("App"), { 1, 2, 3 }),
         QStringLiteral("Distance entre points : \nhorizontale : 1 ; verticale : 2 ; diagonale : 3."));
     EXPECT_EQ(lang.errorLog.size(), 1) << "only the text of another language was reported";
@@ -162,9 +163,27 @@ TEST_F(Translation, AnEmptyLineBetweenEntriesLeavesALineEndOnTheFirst)
     const Chapters both { { QStringLiteral("App"), { QStringLiteral("Yes\r"), QStringLiteral("No") } } };
     writeBoth(both, both);
     ASSERT_TRUE(lang.load(QStringLiteral("Francais")));
-    EXPECT_EQ(LANGAGE::Anglais(), (QStringList { QStringLiteral("Yes\r"), QStringLiteral("No") }));
+    EXPECT_EQ(LANGAGE::Anglais(), (QStringList { QStringLiteral("Yes\n"), QStringLiteral("No") }));
     Langue(QStringLiteral("Yes"), QStringLiteral("App"));
     EXPECT_EQ(lang.errorLog.size(), 1) << "the key no longer matches the text the program passes";
+}
+
+// The file breaks an entry's lines with a carriage return; in memory every
+// text breaks them with a line feed, as "/n" does, and a key matches in
+// either form.
+TEST_F(Translation, AMultiLineEntryHoldsLineFeedsInMemory)
+{
+    writeBoth({ { QStringLiteral("App"), { QStringLiteral("Line one\rLine two/nthree") } } },
+        { { QStringLiteral("App"), { QStringLiteral("Ligne un\rLigne deux/ntrois") } } });
+    ASSERT_TRUE(lang.load(QStringLiteral("Francais")));
+    EXPECT_EQ(LANGAGE::Anglais(), QStringList { QStringLiteral("Line one\nLine two/nthree") });
+    EXPECT_EQ(LANGAGE::Traduction(), QStringList { QStringLiteral("Ligne un\nLigne deux/ntrois") });
+    for (const QString& key : { QStringLiteral("Line one\nLine two/nthree"),
+             QStringLiteral("Line one\rLine two/nthree"), QStringLiteral("Line one\r\nLine two/nthree") })
+        EXPECT_EQ(Langue(key, QStringLiteral("App")), QStringLiteral("Ligne un\nLigne deux\ntrois"));
+    EXPECT_TRUE(lang.errorLog.isEmpty()) << lang.errorLog.join(u'|').toStdString();
+    LANGAGE::Langue_Chargee = false;
+    EXPECT_EQ(Langue(QStringLiteral("a\rb\r\nc"), QStringLiteral("App")), QStringLiteral("a\nb\nc"));
 }
 
 // Without a language the text itself is filled in: "/n" is a line break and

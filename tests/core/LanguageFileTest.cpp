@@ -49,6 +49,8 @@ const std::vector<TextVariable> textVariables {
     { "core/ui/CaseAvecAide.cpp", "text()", {} },
     { "core/ui/CaseAvecAide.cpp", "Commentaire", {} },
     { "core/ui/MenuAvecTraduction.cpp", "NomEnFrancais", {} },
+    // The About window's links, translated when they open.
+    { "app/LienInternet.cpp", "text()", { { "WindowAbout", "ONDES Webpage" }, { "WindowAbout", "E-mail me" } } },
     // The menu bar's translated entries, built from its definition table,
     // and the three platform entries translated once at start-up.
     { "app/Menu.cpp", "definition.text",
@@ -73,8 +75,25 @@ const std::vector<TextVariable> textVariables {
             { "Menus", "Table of content" } } },
     { "app/App_Menus.cpp", "entry->text()",
         { { "Menus", "About Ondes…" }, { "Menus", "Quit" }, { "Menus", "Preferences…" } } },
+    // The icon buttons' descriptions, listed in their palettes' button tables.
+    { "palettes/BoutonAvecIcone.cpp", "Description",
+        { { "Palette", "Scroll sheet by dragging with the mouse." }, { "Palette", "Stop current action = Esc key" }, { "Palette", "Eyedropper. Pick up the properties of the clicked object." }, { "Palette", "Measuring Tool. To measure !" }, { "Palette", "Repeat last action = space key" }, { "Palette", "Schematic/PCB link" }, { "Palette", "Press this button to create fill polygons. Select color below." }, { "Palette", "Fill polygons colors." }, { "Palette", "orthogonality : make lines, roads and polygones ortogonal" }, { "Palette", "Electric wire" }, { "Palette", "Knot tool" }, { "Palette", "BUS, to draw data bus." }, { "Palette", "BUS I/O. Used to create a linck between an object to BUS." }, { "Palette", "Lines tool" }, { "Palette", "Rectangle tool" }, { "Palette", "Polygon tool" }, { "Palette", "Oval tool" }, { "Palette", "Text tool" }, { "Palette", "Text size" }, { "Palette", "Road or line according to the working layer." }, { "Palette", "Pin" }, { "Palette", "Bevel selected road" }, { "Palette", "Bevel corner road with mouse." }, { "Palette", "Wide pins menu." },
+            { "FloatingWindows", "Electrical check" }, { "FloatingWindows", "Display PCB connexion" }, { "FloatingWindows", "Press this bouton to display connected objects." }, { "FloatingWindows", "Potential name Filter" } } },
+    // The floating palettes' design titles.
+    { "palettes/PaletteOndes.cpp", "designTitle",
+        { { "FloatingWindows", "Folios & Layers" }, { "FloatingWindows", "Electric levels" } } },
+    // The captions of the layer properties dialog.
+    { "palettes/FenetreProprieteCouche.cpp", "QString::fromUtf8(text)", { { "WindowLayerProp", "WindowLayerProp" }, { "WindowLayerProp", "Layer Properties" }, { "WindowLayerProp", "Name\u00a0:" }, { "WindowLayerProp", "Properties" }, { "WindowLayerProp", "Color\u00a0:" }, { "WindowLayerProp", "Miror layer :" }, { "WindowLayerProp", "Type of Layer" }, { "WindowLayerProp", "Sketch layer" }, { "WindowLayerProp", "Road layer" }, { "WindowLayerProp", "The type of layer 0 can't be modified." } } },
     // Error messages: listed where Erreur is called.
     { "core/MethodesGlobales.cpp", "message", {} },
+    { "window/Window_Document_MenuCxt.cpp", "name",
+        { { "Document MenuCxt", "Select line" }, { "Document MenuCxt", "Select wire" },
+            { "Document MenuCxt", "Select knot" }, { "Document MenuCxt", "Select BUS" },
+            { "Document MenuCxt", "Select BUS I/O" }, { "Document MenuCxt", "Select oval" },
+            { "Document MenuCxt", "Select polygon" }, { "Document MenuCxt", "Select text" },
+            { "Document MenuCxt", "Select link" }, { "Document MenuCxt", "Select road" },
+            { "Document MenuCxt", "Select pin" }, { "Document MenuCxt", "Add a point" },
+            { "Document MenuCxt", "Delete a point" } } },
     { "core/ui/FenetreErreur.cpp", "text",
         { { "ErrorWindow", "Quit" }, { "ErrorWindow", "OK" }, { "ErrorWindow", "Fatal Error !" },
             { "ErrorWindow", "Oops !" }, { "ErrorWindow", "Message :" },
@@ -84,7 +103,7 @@ const std::vector<TextVariable> textVariables {
             { "ErrorWindow", "Tiny error occured. Nothing serious…" },
             { "ErrorWindow", "I don't know this error. Please don't report." } } },
     // Gerber comment words of the board objects and of the export run.
-    { "board/GerberEcriture.cpp", "word",
+    { "board/TableOuvertures.cpp", "word",
         { { "ObjectsString", "Pin" }, { "ObjectsString", "String" }, { "ObjectsString", "Empty polygon" },
             { "ObjectsString", "Fill polygon" }, { "ObjectsString", "Road/line" }, { "ObjectsString", "empty circle" },
             { "ObjectsString", "Fill circle" } } },
@@ -103,6 +122,8 @@ const std::map<QString, QString> windowChapters {
     { QStringLiteral("output/ui/FenetreNomenclature.cpp"), QStringLiteral("WindowExport") },
     { QStringLiteral("output/ui/FenetreImprimer.cpp"), QStringLiteral("WindowPrint") },
     { QStringLiteral("output/ui/FenetreAppercu.cpp"), QStringLiteral("FloatingWindows") },
+    { QStringLiteral("window/Window_Document_Menus.cpp"), QStringLiteral("WindowDocument") },
+    { QStringLiteral("app/FenetreAPropos.cpp"), QStringLiteral("WindowAbout") },
 };
 
 const QString languageFilePath = QStringLiteral("data/Ondes Datas/English/Ondes_Lang.txt");

@@ -77,7 +77,9 @@ TEST_F(ObjectList, AGroupHasItsMembersCheckedNotItself)
     EXPECT_EQ(doc.Objets.size(), 1u);
 }
 
-TEST_F(ObjectList, ToolObjectsNeverEnterAndDegenerateOnesAreDroppedWhenChecked)
+// Dropping degenerate objects is the tool engine's business: the document
+// keeps whatever it is handed, checked or not.
+TEST_F(ObjectList, ToolObjectsNeverEnterAndDegenerateOnesAreKept)
 {
     auto measure = element(1, true, false);
     measure->tool = true;
@@ -86,18 +88,20 @@ TEST_F(ObjectList, ToolObjectsNeverEnterAndDegenerateOnesAreDroppedWhenChecked)
     action->tool = true;
     action->inBoardList = true;
     EXPECT_EQ(doc.Objet_Ajouter(std::move(action), true), nullptr);
-    auto empty = element(3, true, false);
-    empty->degenerate = true;
-    empty->inSchemaList = true;
-    EXPECT_EQ(doc.Objet_Ajouter(std::move(empty), true), nullptr);
     EXPECT_EQ(doc.Objet_Ajouter(nullptr, true), nullptr);
     EXPECT_TRUE(doc.Objets.empty());
-    EXPECT_TRUE(doc.Electric_List_Objet_Schema.empty());
     EXPECT_TRUE(doc.Electric_List_Objet_Routage.empty());
     EXPECT_TRUE(log.isEmpty());
+    auto checked = element(3, true, false);
+    checked->degenerate = true;
+    checked->inSchemaList = true;
+    EXPECT_NE(doc.Objet_Ajouter(std::move(checked), true), nullptr);
+    EXPECT_EQ(doc.Electric_List_Objet_Schema.size(), 1u);
+    EXPECT_EQ(log, QStringList { "Verif_L 3" });
     auto read = element(4, true, false);
     read->degenerate = true;
     EXPECT_NE(doc.Objet_Ajouter(std::move(read), false), nullptr) << "a file keeps what it holds";
+    EXPECT_EQ(doc.Objets.size(), 2u);
 }
 
 bool drawn(const QImage& picture, int x)
@@ -159,9 +163,9 @@ TEST_F(ObjectList, BoardCanvasDrawsOnlyTheVisibleLayers)
 
 TEST_F(ObjectList, PrintGerberAndPartsListWalkTheListInTheirOrders)
 {
-    QString gerber = QStringLiteral("start;");
+    QByteArray gerber = "start;";
     doc.IO_Exporter_Gerber(gerber, 2);
-    EXPECT_EQ(gerber, QStringLiteral("start;")) << "nothing to write leaves the text unchanged";
+    EXPECT_EQ(gerber, "start;") << "nothing to write leaves the text unchanged";
     EXPECT_EQ(doc.IO_Exporter_Nomenclature(), QString());
 
     add(1, true, false).row = QStringLiteral("A\tR1");
@@ -176,7 +180,7 @@ TEST_F(ObjectList, PrintGerberAndPartsListWalkTheListInTheirOrders)
     EXPECT_EQ(log, QStringList({ "Imprime 0 1", "Imprime 0 3" }));
 
     doc.IO_Exporter_Gerber(gerber, -1);
-    EXPECT_EQ(gerber, QStringLiteral("start;G1 -1;G2 -1;G3 -1;")) << "no view test: each kind decides";
+    EXPECT_EQ(gerber, "start;G1 -1;G2 -1;G3 -1;") << "no view test: each kind decides";
     EXPECT_EQ(doc.IO_Exporter_Nomenclature(), QStringLiteral("\rB\tC1\rA\tR1"));
 }
 

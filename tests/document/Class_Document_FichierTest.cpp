@@ -1,5 +1,7 @@
 #include "NativeFileSupport.h"
 
+#include "DocumentDoubles.h"
+
 #include "document/DocumentPreview.h"
 #include "document/NativeFileHeader.h"
 #include "document/NativeFileOpener.h"
@@ -245,6 +247,54 @@ TEST_F(NativeFile, DocumentOfEveryKindComesBackEqual)
     EXPECT_EQ(errors.reported(), "");
 }
 
+// A sheet index past the sheets becomes 0 wherever the record lies: on a
+// group member and on the labels of a bus and of a bus entry too.
+TEST_F(NativeFile, SheetOutOfRangeBecomesZeroAtEveryDepth)
+{
+    Class_Document doc;
+    auto group = std::make_unique<ZeEnsemble>(&doc);
+    auto member = std::make_unique<ZeLogiqueCourbe>(0, 0, 1, &doc);
+    member->AjouterPoint(1000, 0, -1);
+    member->Couche_L = 7;
+    group->SousObjets.push_back(std::move(member));
+    auto bus = std::make_unique<ZeLogiqueBus>(0, 0, QStringLiteral("D[0..7]"), &doc);
+    bus->ObjTexte->Couche_L = 7;
+    auto entry = std::make_unique<ZeLogiqueIOBus>(0, 0, QStringLiteral("D3"), 0, &doc);
+    entry->ObjTexte->Couche_L = -2;
+    doc.Objets.push_back(std::move(group));
+    doc.Objets.push_back(std::move(bus));
+    doc.Objets.push_back(std::move(entry));
+    ASSERT_EQ(doc.ListeFeuilles.size(), 1);
+
+    Class_Document back;
+    ASSERT_TRUE(readBack(back, doc.Fichier_Contenu()));
+    ASSERT_EQ(back.Objets.size(), 3u);
+    EXPECT_EQ(dynamic_cast<ZeEnsemble&>(*back.Objets[0]).SousObjets.at(0)->Couche_L, 0);
+    EXPECT_EQ(dynamic_cast<ZeLogiqueBus&>(*back.Objets[1]).ObjTexte->Couche_L, 0);
+    EXPECT_EQ(dynamic_cast<ZeLogiqueIOBus&>(*back.Objets[2]).ObjTexte->Couche_L, 0);
+    EXPECT_EQ(errors.reported(), "2 : Corrupted file. Call the Police. 7\n");
+}
+
+TEST_F(NativeFile, SectionNamesIgnoreLetterCase)
+{
+    Class_Document doc;
+    std::vector<std::unique_ptr<ZeSuperObjet>> objects;
+    objects.push_back(std::make_unique<PointKind>(&doc, false, 70, 80, 4));
+    fillSample(doc, std::move(objects));
+    doc.SettingPrint.clear();
+    const QByteArray written = doc.Fichier_Contenu();
+    QByteArray recased = written;
+    for (const char* section : { "WindowConfig", "TailleR", "TailleL", "XYNextComp", "Couches", "Feuilles" })
+        recased.replace(section, QByteArray(section).toUpper());
+    recased.replace("NombreObjets", "nombreobjets");
+    ASSERT_NE(recased, written);
+
+    Class_Document back;
+    ASSERT_TRUE(readBack(back, recased));
+    EXPECT_EQ(back.Fichier_Contenu(), written);
+    EXPECT_EQ(errors.reported(), "");
+}
+
 // Without a "Couches" section the records name the document's own layers.
 TEST_F(NativeFile, OlderRecordLayoutIsReadWithItsVariant)
 {
@@ -394,6 +444,9 @@ TEST_F(NativeFile, SaveAsPinWritesInThePadFolderOrGivesThePathBack)
     doc.NomDocument = QStringLiteral("board.OND");
     doc.Objets.push_back(std::make_unique<PointKind>(&doc, false, 1, 2, 0));
     const QString pads = Variables::DossierData + QStringLiteral("Pads/");
+    QStringList titles;
+    FakeWindow window(titles);
+    doc.MyWindow = &window;
 
     doc.Enregistrer_Pastille();
     EXPECT_EQ(dialog.calls,
@@ -407,6 +460,9 @@ TEST_F(NativeFile, SaveAsPinWritesInThePadFolderOrGivesThePathBack)
     EXPECT_EQ(doc.CheminFichier, pads + QStringLiteral("Round.OND"));
     EXPECT_TRUE(Files::exists(pads + QStringLiteral("Round.OND")));
     EXPECT_EQ(errors.reported(), "");
+    // The window's title follows every name the document takes.
+    EXPECT_EQ(titles, (QStringList { "setTitle Pin", "setTitle board.OND", "setTitle Pin", "setTitle Round.OND" }));
+    doc.MyWindow = nullptr;
 }
 
 QByteArray withHead(const QString& head, const QByteArray& writtenFile)
@@ -487,6 +543,10 @@ INSTANTIATE_TEST_SUITE_P(NativeFile, Head,
                           QByteArray("\x25"
                                      "Document ONDES format 4.0 ONDS - ONDS"),
                           NativeFileOpener::Result::Read, "", true },
+        HeadCase { "CurrentInOtherCase",
+            QByteArray("\x25"
+                       "document ondes FORMAT 4.0 onds - ONDS"),
+            NativeFileOpener::Result::Read, "", true },
         HeadCase { "Version2",
             QByteArray("\x09"
                        "ONDES_1.7"),
@@ -494,14 +554,14 @@ INSTANTIATE_TEST_SUITE_P(NativeFile, Head,
         HeadCase { "Unknown",
             QByteArray("\x05"
                        "hello"),
-            NativeFileOpener::Result::Refused, "2 : Bad file version\u00A0!\rFile version : hello\n", false },
+            NativeFileOpener::Result::Refused, "2 : Bad file version\u00A0!\nFile version : hello\n", false },
         HeadCase { "ForeignBytes",
             QByteArray("\x08"
                        "a\rb\x01\xff\xc3\xa9\x7f"),
             NativeFileOpener::Result::Refused,
-            "2 : Bad file version\u00A0!\rFile version : a\\x0Db\\x01\\xFF\u00E9\\x7F\n", false },
+            "2 : Bad file version\u00A0!\nFile version : a\\x0Db\\x01\\xFF\u00E9\\x7F\n", false },
         HeadCase { "Empty", QByteArray(), NativeFileOpener::Result::Refused,
-            "2 : Bad file version\u00A0!\rFile version : \n", false }),
+            "2 : Bad file version\u00A0!\nFile version : \n", false }),
     [](const auto& info) { return std::string(info.param.label); });
 
 // A current file on disk, opened as File > Open opens it into a document

@@ -1,6 +1,9 @@
 // The indexed nets, groups and ratsnest against the plain computation, on
 // random schematics and boards: after a whole check, after objects added
 // and deleted one at a time, and after selections moved and recomputed.
+// The nets and groups are also held to a union-find over the contacts of
+// every pair, which shares no code with either computation, so that a
+// misreading the two share cannot pass.
 
 #include "ConnectivityReference.h"
 
@@ -173,6 +176,77 @@ std::string etat(const Class_Document& doc)
     return out.str();
 }
 
+// A plain union-find, kept apart from the document's own group code.
+class Parts {
+public:
+    explicit Parts(size_t count)
+        : parent(count)
+    {
+        for (size_t i = 0; i < count; ++i)
+            parent[i] = i;
+    }
+    size_t root(size_t i)
+    {
+        while (parent[i] != i)
+            i = parent[i] = parent[parent[i]];
+        return i;
+    }
+    void join(size_t a, size_t b) { parent[root(a)] = root(b); }
+
+private:
+    std::vector<size_t> parent;
+};
+
+// Holds the nets (schematic) or copper groups (board) of one electrical
+// list to what the contacts alone give: the entries that touch, directly or
+// through others, and on the schematic the entries that name the same net,
+// share one number; any two others have different numbers.
+::testing::AssertionResult partsOfTheContacts(const std::vector<ZeSuperObjet*>& list, bool schematic)
+{
+    Parts parts(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        for (size_t j = i + 1; j < list.size(); ++j) {
+            ZeSuperObjet& a = *list[i];
+            ZeSuperObjet& b = *list[j];
+            const bool touch = schematic ? a.Electric_Touche_L(b) || b.Electric_Touche_L(a)
+                                         : a.Electric_Touche_R(b) || b.Electric_Touche_R(a);
+            if (touch)
+                parts.join(i, j);
+        }
+    }
+    if (schematic) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            const QString name = list[i]->Electric_Nommer_Potentiel();
+            for (size_t j = i + 1; j < list.size() && !name.isEmpty(); ++j)
+                if (name.compare(list[j]->Electric_Nommer_Potentiel(), Qt::CaseInsensitive) == 0)
+                    parts.join(i, j);
+        }
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        const int32_t own = schematic ? list[i]->Potentiel_L : list[i]->Potentiel_R;
+        if (own == 0)
+            return ::testing::AssertionFailure() << "entry " << i << " has no number";
+        for (size_t j = i + 1; j < list.size(); ++j) {
+            const int32_t other = schematic ? list[j]->Potentiel_L : list[j]->Potentiel_R;
+            if ((parts.root(i) == parts.root(j)) != (own == other))
+                return ::testing::AssertionFailure() << "entries " << i << " and " << j << " have " << own << " and "
+                                                     << other << (own == other ? " but do not touch" : " but touch");
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult contactsHold(const Class_Document& doc)
+{
+    ::testing::AssertionResult nets = partsOfTheContacts(doc.Electric_List_Objet_Schema, true);
+    if (!nets)
+        return nets << " (nets)";
+    ::testing::AssertionResult groups = partsOfTheContacts(doc.Electric_List_Objet_Routage, false);
+    if (!groups)
+        return groups << " (copper groups)";
+    return ::testing::AssertionSuccess();
+}
+
 // Two documents built alike: the first computes with the document's own
 // code, the second with the reference.
 struct Paire {
@@ -258,6 +332,7 @@ TEST_P(ConnectivityDifferential, IndexedChecksGiveThePlainResults)
     Paire pair(seed, 60);
     pair.verifier();
     ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "whole check, seed " << seed;
+    ASSERT_TRUE(contactsHold(pair.indexe)) << "whole check, seed " << seed;
 
     Generateur one(seed + 1000);
     Generateur two(seed + 1000);
@@ -265,6 +340,7 @@ TEST_P(ConnectivityDifferential, IndexedChecksGiveThePlainResults)
     for (int32_t step = 0; step < 12; ++step) {
         pair.ajouter(one, two);
         ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "addition " << step << ", seed " << seed;
+        ASSERT_TRUE(contactsHold(pair.indexe)) << "addition " << step << ", seed " << seed;
     }
     for (int32_t step = 0; step < 8; ++step) {
         // One object, or many so that the selection spans big nets and groups.
@@ -275,15 +351,18 @@ TEST_P(ConnectivityDifferential, IndexedChecksGiveThePlainResults)
         if (step % 2 == 0) {
             pair.deplacerSelection(choix.entre(-2, 2) * Pas, choix.entre(-2, 2) * Pas, choix.entre(0, 1) == 1);
             ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "move " << step << ", seed " << seed;
+            ASSERT_TRUE(contactsHold(pair.indexe)) << "move " << step << ", seed " << seed;
         } else {
             pair.supprimerSelection();
             ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "deletion " << step << ", seed " << seed;
+            ASSERT_TRUE(contactsHold(pair.indexe)) << "deletion " << step << ", seed " << seed;
         }
     }
     pair.chevelu();
     ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "ratsnest, seed " << seed;
     pair.verifier();
     ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "second whole check, seed " << seed;
+    ASSERT_TRUE(contactsHold(pair.indexe)) << "second whole check, seed " << seed;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ConnectivityDifferential, ::testing::Range(1u, 61u));

@@ -54,6 +54,13 @@ TEST(CopperGroups, LinksOfTwoNetsInOneGroupAreAShortCircuit)
     // The link nearest the end of the board list gives the track its net.
     EXPECT_EQ(track.Potentiel_L, 1001);
     EXPECT_EQ(l1.Potentiel_L, 1000);
+    // Only the net handed out is declared again: the other keeps the flag
+    // it had, and with a single link it has no ratsnest line either.
+    EXPECT_TRUE(c.net(1001)->Finished);
+    EXPECT_FALSE(c.net(1000)->Finished);
+    c.doc.Electric_Chevelu(true);
+    EXPECT_TRUE(c.doc.Objets_Cheveux.empty());
+    c.doc.Electric_Chevelu(false);
 }
 
 TEST(CopperGroups, ANetIsFinishedOnceItsBoardObjectsShareOneGroup)

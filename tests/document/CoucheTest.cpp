@@ -1,4 +1,5 @@
 #include "document/Couche.h"
+#include "document/LayerPropertiesDialog.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
 
@@ -47,6 +48,52 @@ TEST(Couche, TruncatedRecordFailsTheReader)
     ByteReader reader(writer.bytes());
     const Couche read(reader);
     EXPECT_TRUE(reader.failed());
+}
+
+// Names and colours the layer it is shown, after noting what it was shown.
+class NamingDialog : public LayerPropertiesDialog {
+public:
+    NamingDialog() { install(this); }
+    ~NamingDialog() override { install(nullptr); }
+    void FenetreProprieteCouche(Couche& layer) override
+    {
+        shown.push_back(Couche(layer.Couleur, layer.Type, layer.Nom, layer.Couche_Miroire));
+        shown.back().Visible = layer.Visible;
+        layer.Nom = QStringLiteral("Drill");
+        layer.Couleur = QColor(0, 128, 255);
+    }
+
+    std::vector<Couche> shown;
+};
+
+TEST(Couche, InteractiveLayerIsALegendLayerNamedInTheDialog)
+{
+    const Couche alone;
+    EXPECT_EQ(alone.Type, Couche::TypeComposants);
+    EXPECT_EQ(alone.Nom, QString());
+    EXPECT_EQ(alone.Couleur, QColor(0, 0, 0));
+    EXPECT_EQ(alone.Couche_Miroire, 0);
+    EXPECT_TRUE(alone.Visible);
+
+    NamingDialog dialog;
+    const Couche named;
+    ASSERT_EQ(dialog.shown.size(), 1u);
+    EXPECT_EQ(dialog.shown[0].Type, Couche::TypeComposants);
+    EXPECT_EQ(dialog.shown[0].Nom, QString());
+    EXPECT_EQ(dialog.shown[0].Couleur, QColor(0, 0, 0));
+    EXPECT_FALSE(dialog.shown[0].Visible);
+    EXPECT_EQ(named.Nom, QStringLiteral("Drill"));
+    EXPECT_EQ(named.Couleur, QColor(0, 128, 255));
+    EXPECT_EQ(named.Type, Couche::TypeComposants);
+    EXPECT_TRUE(named.Visible);
+
+    Couche copper(QColor(200, 0, 0), Couche::TypeCuivre, QStringLiteral("Top"), 3);
+    copper.ChangerProprietes();
+    ASSERT_EQ(dialog.shown.size(), 2u);
+    EXPECT_EQ(dialog.shown[1].Nom, QStringLiteral("Top"));
+    EXPECT_EQ(copper.Nom, QStringLiteral("Drill"));
+    EXPECT_EQ(copper.Type, Couche::TypeCuivre);
+    EXPECT_EQ(copper.Couche_Miroire, 3);
 }
 
 } // namespace

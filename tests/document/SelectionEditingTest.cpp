@@ -202,6 +202,41 @@ INSTANTIATE_TEST_SUITE_P(SelectionEditing, Duplicate,
         DuplicateCase { "RightAndBelow", true, true, 500, 500, 635 }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Only the tool engine tidies or drops the degenerate objects it makes:
+// Duplicate and Group hand their objects over exactly as they are.
+TEST_F(SelectionEditing, DuplicateAndGroupKeepDegenerateObjectsAsTheyAre)
+{
+    const Points straight { { 0, 30000 }, { 5000, 30000 }, { 10000, 30000 } };
+    const Points single { { 40000, 30000 } };
+    auto made = std::make_unique<ZeLogiqueCourbe>(straight[0].first, straight[0].second, 1, &doc);
+    made->AjouterPoint(straight[1].first, straight[1].second, -1);
+    made->AjouterPoint(straight[2].first, straight[2].second, -1);
+    auto* bent = dynamic_cast<ZeLogiqueCourbe*>(doc.Objet_Ajouter(std::move(made), true));
+    ASSERT_NE(bent, nullptr);
+    auto* dot = dynamic_cast<ZeLogiqueCourbe*>(
+        doc.Objet_Ajouter(std::make_unique<ZeLogiqueCourbe>(single[0].first, single[0].second, 1, &doc), true));
+    ASSERT_NE(dot, nullptr);
+
+    select({ bent, dot });
+    doc.Selection_Dupliquer();
+    ASSERT_EQ(doc.ObjetsSelectionnes.size(), 2u);
+    EXPECT_EQ(points(dynamic_cast<ZeLogiqueCourbe&>(*doc.ObjetsSelectionnes[0])), straight);
+    EXPECT_EQ(points(dynamic_cast<ZeLogiqueCourbe&>(*doc.ObjetsSelectionnes[1])), single);
+    EXPECT_EQ(points(*bent), straight);
+
+    doc.Selection_Desselectionner();
+    select({ bent, dot });
+    doc.Selection_Assembler();
+    ZeEnsemble* group = lastGroup();
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->SousObjets.size(), 2u);
+    EXPECT_EQ(group->SousObjets[0].get(), bent);
+    EXPECT_EQ(group->SousObjets[1].get(), dot);
+    EXPECT_EQ(points(*bent), straight);
+    EXPECT_EQ(points(*dot), single);
+    EXPECT_TRUE(netsConsistent(doc));
+}
+
 TEST_F(SelectionEditing, GroupingOneObjectWithoutOptionIsRefused)
 {
     const size_t count = doc.Objets.size();

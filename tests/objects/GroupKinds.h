@@ -114,7 +114,10 @@ public:
         note(QStringLiteral("Changer_Document"));
         NoeudTest::Changer_Document(document);
     }
-    void Exporter_Gerber(QString& text, int32_t layer) override { text += QStringLiteral("G%1;").arg(X + layer); }
+    void Exporter_Gerber(QByteArray& text, int32_t layer) override
+    {
+        text += "G" + QByteArray::number(X + layer) + ';';
+    }
 
     bool vide = false;
 

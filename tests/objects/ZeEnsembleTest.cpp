@@ -104,7 +104,7 @@ TEST_F(ZeEnsembleTest, OtherCommandsReachEveryMemberUnchanged)
     group.ChangeCouche(true, 3, 4);
     group.ChangerProprietes(7, 8);
     group.Potentiel_Changer(5, 6);
-    QString gerber;
+    QByteArray gerber;
     group.Exporter_Gerber(gerber, 10);
     EXPECT_EQ(gerber, "G11;G12;");
     EXPECT_EQ(journal,

@@ -278,7 +278,7 @@ TEST_F(ZeSuperObjetTest, UnhandledHooksGiveTheDefaults)
     ObjetNu object(&doc);
     ObjetNu other(&doc);
     object.Routage = true;
-    QString gerber = "G01*";
+    QByteArray gerber = "G01*";
     object.Exporter_Gerber(gerber, 2);
     EXPECT_EQ(gerber, "G01*");
     EXPECT_FALSE(object.Electric_Verif_Point(0, 0, false));

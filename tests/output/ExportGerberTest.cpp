@@ -1,6 +1,6 @@
+#include "output/ExportGerber.h"
 #include "GerberChecker.h"
 #include "GerberTestSupport.h"
-#include "output/ExportGerber.h"
 #include "TranslationState.h"
 #include "platform/Files.h"
 
@@ -58,7 +58,7 @@ TEST_F(ExportGerberRun, OneLayerDocumentGivesTheWholeFrameHoleAperturesFirst)
     EXPECT_EQ(destination.propositions, QStringList { QStringLiteral("Demo (layer0).gbr") });
     EXPECT_EQ(fichier(QStringLiteral("demo.gbr")),
         QStringLiteral("G04 Exportation GERBER ONDES 3.1 -- Project Demo*\r%FSLAX43Y43*%\r%MOMM*%\rG01*\r\r"
-                       "G04 Appertures*\r%ADD10C,.800X.000*%\r%ADD11C,1.600X.000*%\r%ADD12O,2.000X1.200X.000*%\r"
+                       "G04 Appertures*\r%ADD10C,.800*%\r%ADD11C,1.600*%\r%ADD12O,2.000X1.200*%\r"
                        "\rX0Y0D02* G04 Return to origin*\r\r%LNLayer*% %LPD*% G04layer0 : Edges_50_*"
                        "\rG04 Pin* G54D11*X010000Y080000D03*\rG04 Pin* G54D12*X020000Y080000D03*"
                        "\r%LNSOLDERMASQUE*% %LPC*% G04Mask*\rG54D10*X010000Y080000D03*X020000Y080000D03*"
@@ -72,8 +72,10 @@ TEST_F(ExportGerberRun, AllFiveLayersHighestFirstWithTheSameMaskAndAGrowingTable
     pistes();
     exporter({ "l4.gbr", "l3.gbr", "l2.gbr", "l1.gbr", "l0.gbr" });
     EXPECT_EQ(destination.propositions,
-        (QStringList { "Demo (layer4).gbr", "Demo (layer3).gbr", "Demo (layer2).gbr", "Demo (layer1).gbr", "Demo (layer0).gbr" }));
-    const QString mask = QStringLiteral("\r%LNSOLDERMASQUE*% %LPC*% G04Mask*\rG54D10*X010000Y080000D03*\rX0Y0D02* G04 Return to origin*\rM02*\r");
+        (QStringList {
+            "Demo (layer4).gbr", "Demo (layer3).gbr", "Demo (layer2).gbr", "Demo (layer1).gbr", "Demo (layer0).gbr" }));
+    const QString mask = QStringLiteral(
+        "\r%LNSOLDERMASQUE*% %LPC*% G04Mask*\rG54D10*X010000Y080000D03*\rX0Y0D02* G04 Return to origin*\rM02*\r");
     for (const char* name : { "l4.gbr", "l3.gbr", "l2.gbr", "l1.gbr", "l0.gbr" }) {
         const QString text = fichier(QString::fromLatin1(name));
         EXPECT_TRUE(text.endsWith(mask)) << name;
@@ -185,6 +187,29 @@ TEST_P(GerberCheckerRefuses, BrokenText)
     EXPECT_NE(VerifierGerber(QString::fromLatin1(GetParam().text)), QString());
 }
 
+// The golden files that ond-gerber's test compares with are checked too.
+TEST(GerberChecker, AcceptsEveryGoldenFile)
+{
+    const QDir golden(QStringLiteral(ONDES_SOURCE_DIR "/tests/data/gerber/golden"));
+    const QStringList names = golden.entryList({ QStringLiteral("*.gbr") }, QDir::Files);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        QByteArray bytes;
+        ASSERT_TRUE(Files::readAll(golden.filePath(name), bytes)) << name.toStdString();
+        EXPECT_EQ(VerifierGerber(QString::fromLatin1(bytes)), QString()) << name.toStdString();
+    }
+}
+
+TEST(GerberChecker, AcceptsClosedContoursArcsAfterG75AndHoles)
+{
+    EXPECT_EQ(
+        VerifierGerber(QStringLiteral("%FSLAX43Y43*%\r%MOMM*%\r%ADD10C,.800X.300*%\r%ADD11O,.800X.300X.100*%\rG01*"
+                                      "G54D10*X0000000Y-000001D02*X9999999Y000000D01*G36*X000000Y000000D02*"
+                                      "X001000Y000000D01*X000000Y000000D01* G37*G75*G01X000000Y000000D02*"
+                                      "G03X000000Y000000I001000J000000D01*G01*\rX0Y0D02*\rM02*\r")),
+        QString());
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, GerberCheckerRefuses,
     ::testing::Values(Casse { "no format", "G04 a*\r%MOMM*%\rM02*\r" },
         Casse { "unit first", "%MOMM*%\r%FSLAX43Y43*%\rM02*\r" },
@@ -194,7 +219,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, GerberCheckerRefuses,
         Casse { "percent in comment", "%FSLAX43Y43*%\r%MOMM*%\rG04 a%b*\rM02*\r" },
         Casse { "not last", "%FSLAX43Y43*%\r%MOMM*%\rM02*\rG01*\rM02*\r" },
         Casse { "no M02", "%FSLAX43Y43*%\r%MOMM*%\rG01*\r" },
-        Casse { "flash without aperture", "%FSLAX43Y43*%\r%MOMM*%\rX000000Y000000D03*\rM02*\r" }),
+        Casse { "flash without aperture", "%FSLAX43Y43*%\r%MOMM*%\rX000000Y000000D03*\rM02*\r" },
+        Casse { "zero hole", "%FSLAX43Y43*%\r%MOMM*%\r%ADD10C,.800X.000*%\rM02*\r" },
+        Casse { "zero rectangular hole", "%FSLAX43Y43*%\r%MOMM*%\r%ADD10C,.800X.000X.300*%\rM02*\r" },
+        Casse { "zero oblong hole", "%FSLAX43Y43*%\r%MOMM*%\r%ADD10O,.800X.300X0.000*%\rM02*\r" },
+        Casse { "eight digits", "%FSLAX43Y43*%\r%MOMM*%\r%ADD10C,.800*%\rG01*G54D10*X10000000Y000000D02*\rM02*\r" },
+        Casse { "five digits", "%FSLAX43Y43*%\r%MOMM*%\r%ADD10C,.800*%\rG01*G54D10*X000000Y00000D02*\rM02*\r" },
+        Casse { "draw before a mode", "%FSLAX43Y43*%\r%MOMM*%\r%ADD10C,.800*%\rG54D10*X000000Y000000D01*\rM02*\r" },
+        Casse { "arc before G75",
+            "%FSLAX43Y43*%\r%MOMM*%\r%ADD10C,.800*%\rG54D10*G01X000000Y000000D02*G03X000000Y000000I001000J000000D01*"
+            "\rM02*\r" },
+        Casse { "open contour",
+            "%FSLAX43Y43*%\r%MOMM*%\rG01*G36*X000000Y000000D02*X001000Y000000D01*X001000Y001000D01* G37*\rM02*\r" },
+        Casse { "open first contour",
+            "%FSLAX43Y43*%\r%MOMM*%\rG01*G36*X000000Y000000D02*X001000Y000000D01*X005000Y000000D02*X005000Y000000D01* "
+            "G37*\rM02*\r" },
+        Casse { "draw without contour start", "%FSLAX43Y43*%\r%MOMM*%\rG01*G36*X001000Y000000D01* G37*\rM02*\r" },
+        Casse { "tab", "%FSLAX43Y43*%\r%MOMM*%\rG04 a\tb*\rM02*\r" },
+        Casse { "line feed", "%FSLAX43Y43*%\r%MOMM*%\rG04 a\nb*\rM02*\r" },
+        Casse { "latin letter", "%FSLAX43Y43*%\r%MOMM*%\rG04 \xe9*\rM02*\r" }),
     [](const auto& info) {
         QString name = QString::fromLatin1(info.param.name);
         return name.replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
@@ -206,8 +249,9 @@ namespace {
 
 QByteArray fichierLangue(const QStringList& objects, const QStringList& window)
 {
-    const QString text = QStringLiteral("ONDES 4 LANGUAGE FILE\rTest.\r\r[Chapter] ObjectsString\r#") + objects.join(QStringLiteral("\r#"))
-        + QStringLiteral("\r\r[Chapter] WindowExport\r#") + window.join(QStringLiteral("\r#"));
+    const QString text = QStringLiteral("ONDES 4 LANGUAGE FILE\rTest.\r\r[Chapter] ObjectsString\r#")
+        + objects.join(QStringLiteral("\r#")) + QStringLiteral("\r\r[Chapter] WindowExport\r#")
+        + window.join(QStringLiteral("\r#"));
     return text.toUtf8();
 }
 
@@ -215,9 +259,11 @@ TEST_F(ExportGerberRun, TranslatedWordsAreWrittenWhileTheStatementsStay)
 {
     TranslationState lang;
     board.core.data.write(QStringLiteral("English/Ondes_Lang.txt"),
-        fichierLangue({ "Pin" }, { "Mask", "Exportation GERBER ONDES 3.1 -- Project ", "layer", "Appertures", "Return to origin" }));
+        fichierLangue({ "Pin" },
+            { "Mask", "Exportation GERBER ONDES 3.1 -- Project ", "layer", "Appertures", "Return to origin" }));
     board.core.data.write(QStringLiteral("Francais/Ondes_Lang.txt"),
-        fichierLangue({ "Pastille" }, { "Masque%", "Exportation GERBER ONDES 3.1 -- Projet ", "couche", "Ouvertures", "Retour*origine" }));
+        fichierLangue({ "Pastille" },
+            { "Masque%", "Exportation GERBER ONDES 3.1 -- Projet ", "couche", "Ouvertures", "Retour*origine" }));
     ASSERT_TRUE(lang.load(QStringLiteral("Francais")));
     board.pastille(10000, 20000, 1600, 1600, 800);
     controles.mode = ExportGerberControles::CoucheDeTravail;
@@ -236,8 +282,8 @@ TEST_F(ExportGerberRun, MaskSelectsItsApertureEvenWhenTheLayerEndedWithIt)
     board.pastille(10000, 20000, 800, 800, 800);
     controles.mode = ExportGerberControles::CoucheDeTravail;
     exporter({ "l0.gbr" });
-    EXPECT_TRUE(fichier("l0.gbr").contains(
-        QStringLiteral("\rG04 Pin* G54D10*X010000Y080000D03*\r%LNSOLDERMASQUE*% %LPC*% G04Mask*\rG54D10*X010000Y080000D03*")));
+    EXPECT_TRUE(fichier("l0.gbr").contains(QStringLiteral(
+        "\rG04 Pin* G54D10*X010000Y080000D03*\r%LNSOLDERMASQUE*% %LPC*% G04Mask*\rG54D10*X010000Y080000D03*")));
 }
 
 } // namespace

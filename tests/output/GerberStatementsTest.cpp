@@ -22,7 +22,7 @@ TEST_F(GerberStatements, PadsFlashTheirHoleInTheHolePassAndTheirLandOnEveryLayer
     EXPECT_EQ(lignes(board.statements(3)),
         QStringLiteral("|G04 Pin* G54D11*X012700Y080000D03*|G04 Pin* G54D12*X020000Y070000D03*"));
     ASSERT_EQ(table().size(), 3U);
-    EXPECT_EQ(table()[2].GenererOuverture(), QStringLiteral("%ADD12O,2.000X1.000X.000*%\r"));
+    EXPECT_EQ(table()[2].GenererOuverture(), "%ADD12O,2.000X1.000*%\r");
 }
 
 TEST_F(GerberStatements, ObjectsWriteOnTheirOwnLayerAndLayerZeroEverywhereButNotInTheHolePass)
@@ -55,10 +55,11 @@ TEST_F(GerberStatements, PolygonsTraceBackToTheFirstPointAndFilledOnesAreRegions
     board.polygone({ { 0, 0 }, { 1000, 0 }, { 1000, 1000 } }, false, 200, 2);
     board.polygone({ { 500, 500 } }, false, 200, 2);
     EXPECT_EQ(lignes(board.statements(2)),
-        QStringLiteral("|G04 Fill polygon* G36*X000000Y100000D02*X001000Y099000D01*X001000Y100000D01*X000000Y100000D01* G37*"
-                       "|G04 Empty polygon* G54D10*X000000Y100000D02*X001000Y099000D01*X001000Y100000D01*X000000Y100000D01*"
-                       "|G04 Empty polygon* X000500Y099500D02*X000500Y099500D01*"));
-    EXPECT_EQ(table()[0].GenererOuverture(), QStringLiteral("%ADD10C,.200X.000*%\r"));
+        QStringLiteral(
+            "|G04 Fill polygon* G36*X000000Y100000D02*X001000Y099000D01*X001000Y100000D01*X000000Y100000D01* G37*"
+            "|G04 Empty polygon* G54D10*X000000Y100000D02*X001000Y099000D01*X001000Y100000D01*X000000Y100000D01*"
+            "|G04 Empty polygon* X000500Y099500D02*X000500Y099500D01*"));
+    EXPECT_EQ(table()[0].GenererOuverture(), "%ADD10C,.200*%\r");
 }
 
 TEST_F(GerberStatements, CirclesAreOneFullArcAndRoundHalfMicrometres)
@@ -68,7 +69,7 @@ TEST_F(GerberStatements, CirclesAreOneFullArcAndRoundHalfMicrometres)
     EXPECT_EQ(lignes(board.statements(1)),
         QStringLiteral("|G04 Fill circle* G36*G75*G01X000000Y099000D02*G03X000000Y099000I001000J000000D01*G01* G37*"
                        "|G04 empty circle* G54D10*G75*G01X010000Y078500D02*G03X010000Y078500I001501J000000D01*G01*"));
-    EXPECT_EQ(table()[0].GenererOuverture(), QStringLiteral("%ADD10C,.001X.000*%\r"));
+    EXPECT_EQ(table()[0].GenererOuverture(), "%ADD10C,.001*%\r");
 }
 
 TEST_F(GerberStatements, EllipseIsAClosedPolylineOfThirtySevenPointsOneALine)
@@ -94,7 +95,8 @@ TEST_F(GerberStatements, CustomPadWritesItsCommentEverywhereAndItsShapeOnTheShap
     EXPECT_EQ(board.statements(-1), QStringLiteral("G54D10*X005000Y095000D03*"));
     EXPECT_EQ(lignes(board.statements(3)), QStringLiteral("|G04 Pin* "));
     const QString layer2 = lignes(board.statements(2));
-    EXPECT_TRUE(layer2.startsWith(QStringLiteral("|G04 Pin* |G04 Fill polygon* G36*X004500Y095500D02*"))) << layer2.toStdString();
+    EXPECT_TRUE(layer2.startsWith(QStringLiteral("|G04 Pin* |G04 Fill polygon* G36*X004500Y095500D02*")))
+        << layer2.toStdString();
     EXPECT_TRUE(layer2.endsWith(QStringLiteral(" G37*")));
 }
 
@@ -105,19 +107,55 @@ struct CoordonneeCas {
 
 class GerberCoordonnee : public ::testing::TestWithParam<CoordonneeCas> { };
 
-TEST_P(GerberCoordonnee, SixDigitsAtLeastAndASignBeforeNegatives)
+TEST_P(GerberCoordonnee, SixDigitsAtLeastASignBeforeNegativesAndTheFormatsRange)
 {
-    EXPECT_EQ(GerberEcriture::Coordonnee(GetParam().value).toStdString(), GetParam().text);
+    GerberDocument board;
+    QByteArray text;
+    GerberEcriture::Coordonnee(text, board.pastille(0, 0, 100, 100, 0), GetParam().value);
+    EXPECT_EQ(text.toStdString(), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GerberCoordonnee,
     ::testing::Values(CoordonneeCas { 0, "000000" }, CoordonneeCas { 12700, "012700" },
         CoordonneeCas { 100000, "100000" }, CoordonneeCas { 1234567, "1234567" }, CoordonneeCas { -5, "-000005" },
-        CoordonneeCas { -2147483648LL, "-2147483648" }));
+        CoordonneeCas { 9999999, "9999999" }, CoordonneeCas { -9999999, "-9999999" },
+        CoordonneeCas { 10000000, "9999999" }, CoordonneeCas { -2147483648LL, "-9999999" }));
 
-TEST(GerberEcriture, CommentTextsLoseTheirStarsAndPercents)
+// Ten metres do not fit "%FSLAX43Y43*%": the first such point of a run is
+// reported with its object and every one is clamped.
+TEST_F(GerberStatements, CoordinatesBeyondTheFormatAreClampedAndReportedOncePerRun)
 {
-    EXPECT_EQ(GerberEcriture::Nettoyer(QStringLiteral("a*b%c")), QStringLiteral("a_b_c"));
+    board.piste({ { 12000000, 0, 300 }, { 0, 0, 300 } }, 2);
+    board.rond(-30000000, 0, 2000, 2000, false, 2);
+    EXPECT_EQ(lignes(board.statements(2)),
+        QStringLiteral(
+            "|G04 Road/line* G54D10*X9999999Y100000D02*X000000Y100000D01*"
+            "|G04 empty circle* G54D11*G75*G01X-9999999Y099000D02*G03X-9999999Y099000I001000J000000D01*G01*"));
+    const std::string reported = board.errors.reported();
+    EXPECT_NE(
+        reported.find("2 : A coordinate lies outside the Gerber format and was clamped : layer 2"), std::string::npos)
+        << reported;
+    EXPECT_EQ(reported.find("clamped", reported.find("clamped") + 1), std::string::npos) << reported;
+    TableOuvertures::Instance().Vider();
+    board.statements(2);
+    EXPECT_NE(board.errors.reported().find("clamped", reported.size()), std::string::npos) << "a new run reports again";
 }
+
+struct NettoyerCas {
+    const char16_t* text;
+    const char* clean;
+};
+
+class GerberNettoyer : public ::testing::TestWithParam<NettoyerCas> { };
+
+TEST_P(GerberNettoyer, OnlyPrintableAsciiOtherThanStarAndPercentIsKept)
+{
+    EXPECT_EQ(GerberEcriture::Nettoyer(QString::fromUtf16(GetParam().text)).toStdString(), GetParam().clean);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GerberNettoyer,
+    ::testing::Values(NettoyerCas { u"a*b%c", "a_b_c" }, NettoyerCas { u"a\rb\nc\td", "a_b_c_d" },
+        NettoyerCas { u"\x01\x1f\x7f", "___" }, NettoyerCas { u" ~Az09!", " ~Az09!" },
+        NettoyerCas { u"Fa\u00e7ade", "Fa_ade" }, NettoyerCas { u"\U0001F600!", "_!" }));
 
 } // namespace

@@ -63,7 +63,8 @@ public:
         track.Couche_R = layer;
         return track;
     }
-    ZeRoutagePolygone& polygone(const std::vector<std::array<int32_t, 2>>& points, bool filled, int32_t width, int32_t layer)
+    ZeRoutagePolygone& polygone(
+        const std::vector<std::array<int32_t, 2>>& points, bool filled, int32_t width, int32_t layer)
     {
         auto& polygon = ajouter(std::make_unique<ZeRoutagePolygone>(false, &doc));
         polygon.X.clear();
@@ -91,10 +92,10 @@ public:
     // The statements of every object for one layer, from a fresh selection.
     QString statements(int32_t layer)
     {
-        QString text;
+        QByteArray text;
         TableOuvertures::Instance().DerniereOuverture = TableOuvertures::AucuneOuverture;
         doc.IO_Exporter_Gerber(text, layer);
-        return text;
+        return QString::fromLatin1(text);
     }
 
     CoreTestState core;

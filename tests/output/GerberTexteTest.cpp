@@ -46,7 +46,10 @@ protected:
         text.Definir_Rectangle_Cara();
         return text;
     }
-    std::string lignes(int32_t layer) { return board.statements(layer).replace(QLatin1Char('\r'), QLatin1Char('|')).toStdString(); }
+    std::string lignes(int32_t layer)
+    {
+        return board.statements(layer).replace(QLatin1Char('\r'), QLatin1Char('|')).toStdString();
+    }
 
     GerberDocument board;
 };
@@ -56,14 +59,14 @@ TEST_F(GerberTexte, StrokesStandBetweenTheOpeningAndClosingCommentsOnItsLayerOnl
     texte(QStringLiteral("AA"), 2);
     EXPECT_EQ(lignes(2),
         std::string("|G04 String *G54D10*"
-                       "|G04 Road/line* X009000Y080000D02*X010000Y080000D01*"
-                       "|G04 Road/line* X010000Y080000D02*X011000Y080000D01*"
-                       "|G04 /String *"));
+                    "|G04 Road/line* X009000Y080000D02*X010000Y080000D01*"
+                    "|G04 Road/line* X010000Y080000D02*X011000Y080000D01*"
+                    "|G04 /String *"));
     ASSERT_EQ(board.doc.layerAt(2)->Couche_Miroire, 3);
     EXPECT_EQ(board.statements(3), QString());
     EXPECT_EQ(board.statements(-1), QString());
     EXPECT_EQ(TableOuvertures::Instance().Liste_Ouverture.size(), 1U);
-    EXPECT_EQ(TableOuvertures::Instance().Liste_Ouverture[0].GenererOuverture(), QStringLiteral("%ADD10C,.150X.000*%\r"));
+    EXPECT_EQ(TableOuvertures::Instance().Liste_Ouverture[0].GenererOuverture(), "%ADD10C,.150*%\r");
 }
 
 TEST_F(GerberTexte, MirroredTextIsWrittenOnTheMirrorLayerWhereItsStrokesAreDrawn)
@@ -80,6 +83,31 @@ TEST_F(GerberTexte, TextOnLayerZeroAndTextWithoutGlyphsWriteEverywhereButTheHole
     for (const int32_t layer : { 0, 2, 3 })
         EXPECT_EQ(lignes(layer), std::string("|G04 String *G54D10*|G04 /String *")) << layer;
     EXPECT_EQ(board.statements(-1), QString());
+}
+
+// The export writes the strokes of the last layout while nothing they are
+// made from has changed, and lays the text out again once something has.
+TEST_F(GerberTexte, StrokesStandUntilTheTextChanges)
+{
+    ZeRoutageNewTexte& text = texte(QStringLiteral("A"), 2);
+    const std::string strokes = "|G04 Road/line* X009500Y080000D02*X010500Y080000D01*";
+    EXPECT_EQ(lignes(2), "|G04 String *G54D10*" + strokes + "|G04 /String *");
+    text.caracteres().front()->ChangerProprietes(1, 300); // a mark only a kept stroke shows
+    EXPECT_EQ(
+        lignes(2), "|G04 String *G54D10*|G04 Road/line* G54D11*X009500Y080000D02*X010500Y080000D01*|G04 /String *");
+
+    text.X = 11000;
+    EXPECT_EQ(lignes(2), "|G04 String *G54D10*|G04 Road/line* X010500Y080000D02*X011500Y080000D01*|G04 /String *");
+    text.Texte = QStringLiteral("AA");
+    EXPECT_EQ(lignes(2),
+        "|G04 String *G54D10*|G04 Road/line* X010000Y080000D02*X011000Y080000D01*"
+        "|G04 Road/line* X011000Y080000D02*X012000Y080000D01*|G04 /String *");
+    auto shorter = glypheTrait();
+    static_cast<ZeRoutageCourbe&>(*shorter->SousObjets.front()).X = { -1000, 1000 };
+    Polices::definir(65, std::move(shorter));
+    EXPECT_EQ(lignes(2),
+        "|G04 String *G54D10*|G04 Road/line* X010250Y080000D02*X010750Y080000D01*"
+        "|G04 Road/line* X011250Y080000D02*X011750Y080000D01*|G04 /String *");
 }
 
 TEST_F(GerberTexte, ExportOfEveryLayerPassesTheChecker)

@@ -26,25 +26,27 @@ TEST_P(OuvertureLigne, DefinitionLine)
     EXPECT_EQ(table.Liste_Ouverture[static_cast<size_t>(n)].GenererOuverture().toStdString(), cas.line);
 }
 
+// A hole of 0 writes no hole modifier: readers take "X.000" for a holed
+// aperture, which may not stroke.
 INSTANTIATE_TEST_SUITE_P(Cases, OuvertureLigne,
-    ::testing::Values(LigneCas { "C", 1600, 0, 0, 0, "%ADD10C,1.600X.000*%\r" },
-        LigneCas { "O", 2000, 1200, 0, 3, "%ADD13O,2.000X1.200X.000*%\r" },
-        LigneCas { "C", 800, 0, 0, 0, "%ADD10C,.800X.000*%\r" },
-        LigneCas { "C", 999, 0, 0, 0, "%ADD10C,.999X.000*%\r" },
-        LigneCas { "C", 1000, 0, 0, 0, "%ADD10C,1.000X.000*%\r" },
-        LigneCas { "C", 25400, 0, 0, 0, "%ADD10C,25.400X.000*%\r" },
-        LigneCas { "C", 123456, 0, 0, 0, "%ADD10C,123.456X.000*%\r" },
-        LigneCas { "C", 1, 0, 0, 0, "%ADD10C,.001X.000*%\r" },
-        LigneCas { "C", 0, 0, 0, 0, "%ADD10C,.000X.000*%\r" },
-        LigneCas { "C", -500, 0, 0, 0, "%ADD10C,.000X.000*%\r" },
+    ::testing::Values(LigneCas { "C", 1600, 0, 0, 0, "%ADD10C,1.600*%\r" },
+        LigneCas { "O", 2000, 1200, 0, 3, "%ADD13O,2.000X1.200*%\r" },
+        LigneCas { "C", 800, 0, 0, 0, "%ADD10C,.800*%\r" }, LigneCas { "C", 999, 0, 0, 0, "%ADD10C,.999*%\r" },
+        LigneCas { "C", 1000, 0, 0, 0, "%ADD10C,1.000*%\r" }, LigneCas { "C", 25400, 0, 0, 0, "%ADD10C,25.400*%\r" },
+        LigneCas { "C", 123456, 0, 0, 0, "%ADD10C,123.456*%\r" }, LigneCas { "C", 1, 0, 0, 0, "%ADD10C,.001*%\r" },
+        LigneCas { "C", 0, 0, 0, 0, "%ADD10C,.000*%\r" }, LigneCas { "C", -500, 0, 0, 0, "%ADD10C,.000*%\r" },
+        LigneCas { "O", -2000, -1, 0, 0, "%ADD10O,.000X.000*%\r" },
         LigneCas { "C", 1600, 800, 800, 0, "%ADD10C,1.600X.800X.800*%\r" },
-        LigneCas { "O", 2000, 1000, 300, 0, "%ADD10O,2.000X1.000X.300*%\r" }));
+        LigneCas { "C", 1600, 800, 0, 0, "%ADD10C,1.600*%\r" },
+        LigneCas { "C", 1600, -800, 800, 0, "%ADD10C,1.600*%\r" },
+        LigneCas { "O", 2000, 1000, 300, 0, "%ADD10O,2.000X1.000X.300*%\r" },
+        LigneCas { "O", 2000, 1000, -300, 0, "%ADD10O,2.000X1.000*%\r" }));
 
 TEST(OuvertureGerber, DecimalCommaSettingsStillWriteAPoint)
 {
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    EXPECT_EQ(Ouverture_Gerber::Taille(1600), QStringLiteral("1.600"));
+    EXPECT_EQ(Ouverture_Gerber::Taille(1600), "1.600");
     QLocale::setDefault(saved);
 }
 
@@ -66,15 +68,15 @@ TEST(TableOuvertures, EqualAperturesShareOnePositionAndShapesSizesTellThemApart)
 TEST(TableOuvertures, SelectionIsWrittenOnlyWhenTheApertureChanges)
 {
     TableOuvertures table;
-    QString text;
+    QByteArray text;
     table.Selectionner(text, 0);
     table.Selectionner(text, 0);
     table.Selectionner(text, 2);
-    EXPECT_EQ(text, QStringLiteral("G54D10*G54D12*"));
+    EXPECT_EQ(text, "G54D10*G54D12*");
     table.Vider();
     EXPECT_TRUE(table.Liste_Ouverture.empty());
     table.Selectionner(text, 2);
-    EXPECT_EQ(text, QStringLiteral("G54D10*G54D12*G54D12*"));
+    EXPECT_EQ(text, "G54D10*G54D12*G54D12*");
 }
 
 } // namespace

@@ -5,6 +5,7 @@ cmake_minimum_required(VERSION 3.20)
 # report and writes nothing. To regenerate the golden files after a deliberate
 # change of the output (from the source folder):
 #   rm tests/data/gerber/golden/* && B=build-check/bin/ond-gerber D=tests/data/gerber && $B $D/Board.OND $D/golden && $B --clipboard $D/golden/Clipboard.gbr $D/Board.OND $D/golden
+# and review the change with: git diff --text --word-diff tests/data/gerber/golden
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/all" "${WORK}/working" "${WORK}/out")

@@ -1,12 +1,17 @@
-// ond-gerber IN OUTDIR [--visible | --working] [--clipboard FILE]: reads IN
-// as ond-roundtrip does, then runs the Gerber export on it: every layer (or
+// ond-gerber IN OUTDIR [--visible | --working] [--clipboard FILE]: loads the
+// board font "default" of the English data folder beside it, as the program
+// does at start, reads IN as ond-roundtrip does, then runs the Gerber export
+// on it: every layer (or
 // the visible ones, or the working one) to a file of OUTDIR under the name the
 // run proposes, or the clipboard text to FILE. On a refused or failed read, or
 // an error reported by the run, it prints the error history to stderr and
 // exits 1.
 
+#include "ToolErrors.h"
+#include "board/Polices.h"
 #include "core/LectureFichier.h"
 #include "core/MethodesGlobales.h"
+#include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "document/NativeFileOpener.h"
 #include "output/ExportGerber.h"
@@ -50,13 +55,6 @@ public:
     bool pose = false;
 };
 
-int echec()
-{
-    for (const QString& line : MethodesGlobales::HistoriqueErreurs.split(QStringLiteral("\n\r"), Qt::SkipEmptyParts))
-        std::fprintf(stderr, "%s\n", qPrintable(line));
-    return 1;
-}
-
 int usage()
 {
     std::fprintf(stderr, "Usage: ond-gerber IN OUTDIR [--visible | --working] [--clipboard FILE]\n");
@@ -88,6 +86,8 @@ int main(int argc, char** argv)
     }
     if (paths.size() != 2)
         return usage();
+    Variables::DossierData = Files::childPath(Files::dataFolder(), QStringLiteral("English")) + QLatin1Char('/');
+    Polices::OuvrirPolice(QStringLiteral("default"));
     const QString& in = paths[0];
     QByteArray bytes;
     Files::ReadFailure failure = Files::ReadFailure::None;
@@ -106,7 +106,7 @@ int main(int argc, char** argv)
     ExportGerber(controles, destination).Executer(&document);
     if (MethodesGlobales::HistoriqueErreurs != history)
         return echec();
-    if (destination.pose && !Files::writeAtomically(clipboardFile, destination.pressePapiers.toLocal8Bit())) {
+    if (destination.pose && !Files::writeAtomically(clipboardFile, destination.pressePapiers.toLatin1())) {
         MethodesGlobales::Erreur(QStringLiteral("Error in writing file."), clipboardFile, 2);
         return echec();
     }

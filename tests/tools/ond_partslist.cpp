@@ -4,6 +4,7 @@
 // carriage returns, no line end after the last). On a refused or failed read
 // it prints the error history to stderr and exits 1.
 
+#include "ToolErrors.h"
 #include "core/MethodesGlobales.h"
 #include "document/Class_Document.h"
 #include "document/NativeFileOpener.h"
@@ -14,17 +15,6 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <cstdio>
-
-namespace {
-
-int echec()
-{
-    for (const QString& line : MethodesGlobales::HistoriqueErreurs.split(QStringLiteral("\n\r"), Qt::SkipEmptyParts))
-        std::fprintf(stderr, "%s\n", qPrintable(line));
-    return 1;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {

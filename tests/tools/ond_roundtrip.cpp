@@ -3,6 +3,7 @@
 // or failed read it prints the error history to stderr, leaves OUT alone and
 // exits 1.
 
+#include "ToolErrors.h"
 #include "core/LectureFichier.h"
 #include "core/MethodesGlobales.h"
 #include "document/Class_Document.h"
@@ -11,17 +12,6 @@
 
 #include <QCoreApplication>
 #include <cstdio>
-
-namespace {
-
-int echec()
-{
-    for (const QString& line : MethodesGlobales::HistoriqueErreurs.split(QStringLiteral("\n\r"), Qt::SkipEmptyParts))
-        std::fprintf(stderr, "%s\n", qPrintable(line));
-    return 1;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {

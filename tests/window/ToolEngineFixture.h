@@ -87,17 +87,7 @@ public:
     }
 
     // What a pointer move over the active view does with a tool in progress.
-    void move(int32_t x, int32_t y)
-    {
-        const int32_t dx = x - window.SourisX2;
-        const int32_t dy = y - window.SourisY2;
-        window.SourisX = x;
-        window.SourisY = y;
-        window.SourisX2 = x;
-        window.SourisY2 = y;
-        if ((dx != 0 || dy != 0) && window.CurrentAction)
-            window.Action_Suivre(x, y, dx, dy, window.CoteActif());
-    }
+    void move(int32_t x, int32_t y) { window.Deplacer_Pointeur(x, y); }
 
     void click(int32_t x, int32_t y)
     {

@@ -55,8 +55,25 @@ constexpr int32_t LayerCopperTop = 2;
 constexpr int32_t LayerCopperBottom = 3;
 constexpr int32_t LayerLegendBottom = 4;
 
+// The sizes a new board text gets from the default settings.
+constexpr int32_t TextHeight = 2000;
+constexpr int32_t TextWidth = 1000;
+constexpr int32_t TextStroke = 100;
+
 constexpr std::array Values = { "74HC00", "LM324", "NE555", "ULN2003", "MAX232", "LM358" };
 constexpr std::array TrackWidths = { 250, 300, 400 };
+
+// A board text on the document's working layer, at the default sizes: the
+// settings a new text would take them from are not read here.
+std::unique_ptr<ZeRoutageNewTexte> legend(const QString& text, int32_t x, int32_t y, Class_Document* doc)
+{
+    auto legend = std::make_unique<ZeRoutageNewTexte>(text, x, y, doc);
+    legend->Hauteur = TextHeight;
+    legend->Largeur = TextWidth;
+    legend->Epaisseur = TextStroke;
+    legend->Definir_Rectangle_Cara();
+    return legend;
+}
 
 int32_t padX(int32_t column, int32_t pin)
 {
@@ -253,7 +270,7 @@ void BoardGenerator::addBoardMembers(ZeEnsemble& group, int32_t row, int32_t col
 
     doc->RoutageCoucheDeTravail = LayerLegendTop;
     const int32_t middle = (padX(column, 0) + padX(column, PinsPerComponent - 1)) / 2;
-    group.SousObjets.push_back(std::make_unique<ZeRoutageNewTexte>(QStringLiteral("Ref"), middle, y - 3000, doc));
+    group.SousObjets.push_back(legend(QStringLiteral("Ref"), middle, y - 3000, doc));
     ++board.counts.boardTexts;
 }
 
@@ -425,7 +442,7 @@ void BoardGenerator::addEdgesAndLegend()
     int32_t y = top + 2000;
     for (const auto& [layer, text] : texts) {
         doc->RoutageCoucheDeTravail = layer;
-        doc->Objet_Ajouter(std::make_unique<ZeRoutageNewTexte>(QString::fromLatin1(text), left + 30000, y, doc), false);
+        doc->Objet_Ajouter(legend(QString::fromLatin1(text), left + 30000, y, doc), false);
         ++board.counts.boardTexts;
         y += 3000;
     }

@@ -52,4 +52,7 @@ public:
     // The text that armed a numbered text ("12#++"), so that a property
     // change rebuilds the text with the same number; empty for other tools.
     QString TexteSerie;
+    // The drawing tool code that armed it (201 for a track); 0 for the other
+    // tools, placement and paste included.
+    int32_t Code = 0;
 };

@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -57,7 +58,7 @@ FenetreDocument::FenetreDocument(Class_Document& document)
     rondVert->setStyleSheet(QStringLiteral("background: #00ff00; border: 1px solid black; border-radius: 2px;"));
     rondVert->setAttribute(Qt::WA_TransparentForMouseEvents);
     rondVert->move(modele->RondVertX, modele->RondVertY);
-    modele->placerDansEcran(0);
+    modele->placerDansEcran(hauteurPalette ? hauteurPalette() : 0);
     modele->setView(this);
     modele->Curseurs = this;
     for (CanvasWidget* canvas : { canvasL, canvasR })
@@ -284,6 +285,12 @@ void FenetreDocument::closeEvent(QCloseEvent* event)
         return;
     }
     event->ignore();
+}
+
+void FenetreDocument::keyPressEvent(QKeyEvent* event)
+{
+    modele->Event_KeyDown();
+    QMainWindow::keyPressEvent(event);
 }
 
 void FenetreDocument::changeEvent(QEvent* event)

@@ -34,6 +34,9 @@ public:
     // Puts the application's menu bar into each new document window; until
     // the application sets it, a document window has no menu bar.
     static inline std::function<void(QMainWindow&)> installMenuBar;
+    // Height of the tool palette, which a new window opens below; set by the
+    // application once the palette exists.
+    static inline std::function<int32_t()> hauteurPalette;
 
     // --- WindowView ---
     void setFrame(int32_t left, int32_t top, int32_t width, int32_t height) override;
@@ -58,6 +61,9 @@ protected:
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Every key reaches the window's key table; the key state itself comes
+    // from the application's key tracker.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct ViewRow {

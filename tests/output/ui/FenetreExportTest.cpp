@@ -1,6 +1,9 @@
 #include "output/ui/FenetreExport.h"
+#include "../GerberChecker.h"
 #include "OutputUiSupport.h"
+#include "board/Polices.h"
 #include "board/TableOuvertures.h"
+#include "core/Variables.h"
 #include "document/NativeFileOpener.h"
 #include "platform/Files.h"
 
@@ -24,9 +27,13 @@ protected:
         hooks.document = &doc;
         window = FenetreExport::Show();
     }
-    // The board read as ond-gerber reads it.
+    ~FenetreExportTest() override { Polices::vider(); }
+
+    // The board read as ond-gerber reads it, with the board font it loads.
     void lireBoard()
     {
+        Variables::DossierData = QStringLiteral(ONDES_SOURCE_DIR "/data/Ondes Datas/English/");
+        Polices::OuvrirPolice(QStringLiteral("default"));
         QByteArray bytes;
         ASSERT_TRUE(Files::readAll(Board, bytes));
         doc.SetName(QFileInfo(Board).fileName());
@@ -107,8 +114,11 @@ TEST_F(FenetreExportTest, GerberToFilesAndClipboardIsWhatTheToolWrites)
     lancer(program, { Board, tool.path() });
     const QStringList written = QDir(tool.path()).entryList(QDir::Files);
     EXPECT_EQ(QDir(hooks.dir.path()).entryList(QDir::Files), written);
-    for (const QString& name : written)
+    for (const QString& name : written) {
         EXPECT_EQ(contenu(hooks.dir.filePath(name)), contenu(tool.filePath(name))) << name.toStdString();
+        EXPECT_EQ(VerifierGerber(QString::fromLatin1(contenu(hooks.dir.filePath(name)))), QString())
+            << name.toStdString();
+    }
 
     cliquer(window->BoutonDestination[0]);
     cliquer(window->BoutonExporter);

@@ -1,0 +1,54 @@
+#include "app/DocumentMenuHandlers.h"
+
+#include "app/Menu.h"
+#include "app/WindowMenuHandlers.h"
+#include "output/ui/FenetreAppercu.h"
+#include "output/ui/FenetreNomenclature.h"
+#include "window/Window_Document.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QMenu>
+#include <QMessageBox>
+
+namespace DocumentMenuHandlers {
+
+namespace {
+
+QString choisirDansMenu(const QStringList& names, const QStringList& texts)
+{
+    QMenu menu;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (names[i] == u'-')
+            menu.addSeparator();
+        else
+            menu.addAction(texts.value(i))->setData(names[i]);
+    }
+    const QAction* chosen = menu.exec(QCursor::pos());
+    return chosen != nullptr ? chosen->data().toString() : QString();
+}
+
+bool confirmer(const QString& question)
+{
+    return QMessageBox::question(QApplication::activeWindow(), QString(), question) == QMessageBox::Yes;
+}
+
+} // namespace
+
+void install(Menu& menu)
+{
+    for (const auto& [name, command] : Window_Document::CommandesMenu())
+        WindowMenuHandlers::bind(name, [command](Window_Document& window) { return (window.*command)(); });
+    WindowMenuHandlers::setEnabler([&menu](Window_Document& window) {
+        for (const QString& name : window.Event_EnableMenuItems())
+            if (QAction* action = menu.action(name))
+                action->setEnabled(true);
+    });
+    Window_Document::ChoisirMenuCxt = choisirDansMenu;
+    Window_Document::Confirmer = confirmer;
+    Window_Document::OuvrirNomenclature = [] { FenetreNomenclature::Show(); };
+    Window_Document::OuvrirAppercu = [](const QImage& picture) { FenetreAppercu::Ouvrir(picture); };
+}
+
+} // namespace DocumentMenuHandlers

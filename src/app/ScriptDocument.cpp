@@ -1,0 +1,154 @@
+#include "ScriptDocument.h"
+
+#include "document/Class_Document.h"
+#include "window/Window_Document.h"
+
+ScriptDocument::ScriptDocument(Window_Document& window)
+    : window(window)
+{
+}
+
+void ScriptDocument::Action_Preparer(int code)
+{
+    window.Action_Preparer(code);
+}
+
+void ScriptDocument::Deplacer(int x, int y)
+{
+    window.Deplacer_Pointeur(x, y);
+}
+
+void ScriptDocument::Action_suivante(int x, int y)
+{
+    Deplacer(x, y);
+    window.Action_suivante(x, y);
+}
+
+void ScriptDocument::Action_Terminer()
+{
+    window.Action_Terminer();
+}
+
+void ScriptDocument::Action_Finir()
+{
+    window.Action_Finir();
+}
+
+void ScriptDocument::Action_Repeter()
+{
+    window.Action_Repeter();
+}
+
+void ScriptDocument::Action_Automatique(const QString& action)
+{
+    window.Action_Automatique(action);
+}
+
+bool ScriptDocument::CoteActif() const
+{
+    return window.CoteActif();
+}
+
+void ScriptDocument::Swap(bool side)
+{
+    window.Swap(side);
+}
+
+bool ScriptDocument::Selectionner_XY(int x, int y, bool side)
+{
+    return window.Selectionner_XY(x, y, side);
+}
+
+void ScriptDocument::Selectionner_Zone(bool side)
+{
+    window.Selectionner_Zone(side);
+}
+
+void ScriptDocument::Selection_Translater(int dx, int dy, bool side)
+{
+    window.Selection_Translater(dx, dy, side);
+}
+
+void ScriptDocument::Selection_Desselectionner()
+{
+    window.Selection_Desselectionner();
+}
+
+void ScriptDocument::Bouton_Effacer()
+{
+    window.Bouton_Effacer();
+}
+
+void ScriptDocument::Bouton_Dupliquer()
+{
+    window.Bouton_Dupliquer();
+}
+
+void ScriptDocument::Bouton_Rotation90()
+{
+    window.Bouton_Rotation90();
+}
+
+void ScriptDocument::Bouton_Rotation270()
+{
+    window.Bouton_Rotation270();
+}
+
+void ScriptDocument::Bouton_MiroirH()
+{
+    window.Bouton_MiroirH();
+}
+
+void ScriptDocument::Bouton_MiroirV()
+{
+    window.Bouton_MiroirV();
+}
+
+void ScriptDocument::Bouton_Associer()
+{
+    window.Bouton_Associer();
+}
+
+void ScriptDocument::Bouton_Dissocier()
+{
+    window.Bouton_Dissocier();
+}
+
+void ScriptDocument::Zoom_Total(bool side)
+{
+    window.Zoom_Total(side);
+}
+
+void ScriptDocument::Zoom_Plus(bool side)
+{
+    window.Zoom_Plus(side);
+}
+
+void ScriptDocument::Zoom_Moins(bool side)
+{
+    window.Zoom_Moins(side);
+}
+
+void ScriptDocument::Scroll(int dx, int dy, bool side)
+{
+    window.Scroll(dx, dy, side, true);
+}
+
+// The snapshot the last change took, as Edit > Undo restores it.
+void ScriptDocument::Annuler()
+{
+    if (Class_Document* document = window.document())
+        document->Annuler();
+}
+
+bool ScriptDocument::Modifie() const
+{
+    const Class_Document* document = window.document();
+    return document != nullptr && document->Modifie;
+}
+
+int ScriptDocument::NmbOBJTot() const
+{
+    const Class_Document* document = window.document();
+    return document != nullptr ? document->NmbOBJTot() : 0;
+}

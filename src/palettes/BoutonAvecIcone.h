@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QToolButton>
+
+#include <cstdint>
+#include <functional>
+
+class QMenu;
+
+// The small square icon button of the palettes. A press while a document is
+// current raises Sup_Action, then hands the tool code to the document's
+// window, which arms the tool. Its description is its help tag and what the
+// tool palette's status line shows while the mouse is over it.
+class BoutonAvecIcone : public QToolButton {
+    Q_OBJECT
+public:
+    BoutonAvecIcone(const QString& name, const QString& description, QWidget* parent);
+
+    // The button's pop-up menu of text rows; choosing a row is a press.
+    void ajouterLigne(const QString& row);
+    void effacerLignes();
+    QMenu* menuLignes();
+    // The chosen row, -1 for none.
+    int32_t MenuValue = -1;
+
+    // Translates the description in the chapter of the window's title, then
+    // raises Ouvrir. The window calls it once its chapter is declared.
+    void ouvrir();
+    // What a press does, after the toolkit's own toggling.
+    void presser();
+
+    int32_t ActionAFaire = 0;
+    QString Description;
+    QString WinName;
+
+    // Hands a tool code to the current document's window; tests replace it.
+    static inline std::function<void(int32_t)> remettreCode;
+
+signals:
+    void Ouvrir();
+    void Sup_Action();
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QMenu* lignes = nullptr;
+};

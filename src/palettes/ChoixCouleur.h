@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+// The small framed square that shows one colour setting; a click opens the
+// colour picker on it, and a confirmed colour is shown at once and announced.
+class ChoixCouleur : public QWidget {
+    Q_OBJECT
+public:
+    explicit ChoixCouleur(QWidget* parent = nullptr);
+
+    // Setting it announces nothing and does not redraw.
+    QColor Couleur = QColor(0, 0, 0);
+
+    // The colour picker: the starting colour and the prompt give the
+    // confirmed colour, or nothing when cancelled. Tests replace it.
+    static inline std::function<std::optional<QColor>(const QColor&, const QString&)> choisir;
+
+signals:
+    void ChangeCouleur(const QColor& couleur);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+};

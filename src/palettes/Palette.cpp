@@ -1,0 +1,312 @@
+#include "palettes/Palette.h"
+
+#include "core/LANGAGE.h"
+#include "core/MethodesGlobales.h"
+#include "core/Variables.h"
+#include "core/ui/Pictures.h"
+#include "document/DocumentWindow.h"
+#include "document/Documents.h"
+#include "palettes/BoutonAvecIcone.h"
+#include "palettes/ChoixCouleur.h"
+#include "palettes/PaletteLayer.h"
+#include "palettes/PalettePotentiels.h"
+#include "palettes/ToolPaletteModel.h"
+#include "schematic/ZeLogiqueTexte.h"
+#include "window/CurrentWindow.h"
+#include "window/Window_Document.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPointer>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTextEdit>
+
+namespace {
+
+QPointer<Palette> construite;
+
+constexpr int32_t Cote = 32;
+constexpr int32_t GaucheEnsemble = 186;
+
+QSize ecran()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->geometry().size() : QSize(1024, 768);
+}
+
+} // namespace
+
+Palette* Palette::instance()
+{
+    if (construite.isNull())
+        construite = new Palette;
+    return construite;
+}
+
+Palette* Palette::existante()
+{
+    return construite.data();
+}
+
+Palette::Palette()
+    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
+{
+    setObjectName(QStringLiteral("Palette"));
+    setWindowTitle(QStringLiteral("Ondes"));
+    LANGAGE::Lang_DeclareWinName(windowTitle(), WinName);
+    if (installMenuBar)
+        installMenuBar(*this);
+    auto* surface = new QWidget(this);
+    setCentralWidget(surface);
+    construireBoutons(surface);
+    CadreMessage = new QTextEdit(surface);
+    CadreMessage->setObjectName(QStringLiteral("CadreMessage"));
+    CadreMessage->setReadOnly(true);
+    CadreMessage->setFocusPolicy(Qt::NoFocus);
+    CadreMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    CadreMessage->setToolTip(QStringLiteral("Read these messages carefully !"));
+    CadreMessage->setStyleSheet(QStringLiteral("QTextEdit { color: rgb(0, 0, 191); background: rgb(255, 193, 0); }"));
+    QFont font = CadreMessage->font();
+    font.setPointSize(10);
+    CadreMessage->setFont(font);
+    CadreMessage->setGeometry(-1, Cote, 419, 40);
+
+    const QSize screen = ecran();
+    const ToolPaletteModel::Cadre cadre = ToolPaletteModel::placer(screen.width(), screen.height());
+    if (cadre.bande)
+        CadreMessage->move(610, 0);
+    surface->setFixedSize(cadre.width, cadre.height);
+    setFixedSize(sizeHint().expandedTo(QSize(cadre.width, cadre.height)));
+    move(cadre.left, cadre.top);
+    connecterProprietes();
+    for (BoutonAvecIcone* button : boutons)
+        button->ouvrir();
+
+    StatusLine::install(this);
+    PaletteBridge::install(this);
+    DocumentPalettes::install(this);
+    ZeLogiqueTexte::TailleDuBouton = [] { return construite.isNull() ? 9 : construite->tailleTexte(); };
+    place = true;
+}
+
+Palette::~Palette()
+{
+    if (StatusLine::current() == this)
+        StatusLine::install(nullptr);
+    if (PaletteBridge::current() == this)
+        PaletteBridge::install(nullptr);
+    if (DocumentPalettes::current() == this)
+        DocumentPalettes::install(nullptr);
+    ZeLogiqueTexte::TailleDuBouton = nullptr;
+}
+
+void Palette::construireBoutons(QWidget* surface)
+{
+    EnsembleBoutons = new QStackedWidget(surface);
+    EnsembleBoutons->setObjectName(QStringLiteral("EnsembleBoutons"));
+    EnsembleBoutons->setGeometry(GaucheEnsemble, 0, 339, 97);
+    QWidget* pages[2] = { new QWidget, new QWidget };
+    EnsembleBoutons->addWidget(pages[0]);
+    EnsembleBoutons->addWidget(pages[1]);
+    for (const ToolButtonSpec& spec : ToolPaletteModel::boutons()) {
+        QWidget* parent = spec.page < 0 ? surface : pages[spec.page];
+        const int32_t left = spec.page < 0 ? spec.left : spec.left - GaucheEnsemble;
+        auto* button = new BoutonAvecIcone(QLatin1String(spec.name), QLatin1String(spec.description), parent);
+        button->setGeometry(left, 0, Cote, Cote);
+        button->setCheckable(spec.toggle);
+        button->ActionAFaire = spec.code;
+        if (spec.picture != 0) {
+            button->setIcon(Pictures::picture(spec.picture));
+            button->setIconSize(QSize(Cote - 6, Cote - 6));
+        }
+        if (spec.menu)
+            button->menuLignes();
+        boutons.insert(button->objectName(), button);
+    }
+    CarreCouleur = new ChoixCouleur(boutons.value(QStringLiteral("BoutonChoisirCouleur")));
+    CarreCouleur->setObjectName(QStringLiteral("CarreCouleur"));
+    CarreCouleur->move(553 - 547, 6);
+}
+
+void Palette::connecterProprietes()
+{
+    BoutonAvecIcone* corps = bouton(QStringLiteral("BoutLogicCorps"));
+    corps->setText(ToolPaletteModel::TailleInitiale);
+    connect(corps, &BoutonAvecIcone::Ouvrir, this, [corps] {
+        for (const QString& size : ToolPaletteModel::taillesTexte())
+            corps->ajouterLigne(size);
+    });
+    connect(corps, &BoutonAvecIcone::Sup_Action, this, [corps] {
+        const QStringList& sizes = ToolPaletteModel::taillesTexte();
+        if (corps->MenuValue < 0 || corps->MenuValue >= sizes.size())
+            return;
+        corps->setText(sizes[corps->MenuValue]);
+        rearmer();
+    });
+
+    BoutonAvecIcone* pleine = bouton(QStringLiteral("FormePleineBTN"));
+    connect(pleine, &BoutonAvecIcone::Sup_Action, this, [pleine] {
+        pleine->setIcon(Pictures::picture(pleine->isChecked() ? 183 : 228));
+        Variables::FormePleine = pleine->isChecked();
+        rearmer();
+    });
+
+    connect(CarreCouleur, &ChoixCouleur::ChangeCouleur, this,
+        [](const QColor& colour) { Variables::Forme_Couleur = colour; });
+    connect(bouton(QStringLiteral("BoutonChoisirCouleur")), &BoutonAvecIcone::Ouvrir, this,
+        [this] { CarreCouleur->Couleur = Variables::Forme_Couleur; });
+    connect(bouton(QStringLiteral("BoutonChoisirCouleur")), &BoutonAvecIcone::Sup_Action, this, [this] {
+        bouton(QStringLiteral("BoutonChoisirCouleur"))->update();
+        CarreCouleur->update();
+        rearmer();
+    });
+
+    BoutonAvecIcone* ortho = bouton(QStringLiteral("Bouton_Orthogonal"));
+    connect(ortho, &BoutonAvecIcone::Ouvrir, this, [ortho] { ortho->setChecked(Variables::Orthogonalite); });
+    connect(ortho, &BoutonAvecIcone::Sup_Action, this, [ortho] { Variables::Orthogonalite = ortho->isChecked(); });
+
+    BoutonAvecIcone* busIO = bouton(QStringLiteral("BoutonBusIO"));
+    connect(busIO, &BoutonAvecIcone::Ouvrir, this, [busIO] {
+        busIO->ajouterLigne(QStringLiteral("/"));
+        busIO->ajouterLigne(QStringLiteral("\\"));
+    });
+    connect(busIO, &BoutonAvecIcone::Sup_Action, this,
+        [busIO] { busIO->ActionAFaire = ToolPaletteModel::codeBusIO(busIO->MenuValue, busIO->ActionAFaire); });
+
+    connect(bouton(QStringLiteral("BoutonBiseauter")), &BoutonAvecIcone::Sup_Action, this, [] {
+        Class_Document* document = Variables::CurrentDocument;
+        document->Selection_Biseauter();
+        if (document->MyWindow != nullptr)
+            document->MyWindow->Dessiner(false, true, true, false);
+    });
+
+    BoutonAvecIcone* pastilles = bouton(QStringLiteral("MenuTypePastilles"));
+    connect(pastilles->menuLignes(), &QMenu::aboutToShow, this, &Palette::MenuTypePastilles_MouseDown);
+    connect(pastilles, &BoutonAvecIcone::Sup_Action, this, &Palette::MenuTypePastilles_Sup_Action);
+}
+
+QString Palette::dossierPastilles()
+{
+    return Variables::DossierData + QStringLiteral("Pads/");
+}
+
+void Palette::MenuTypePastilles_MouseDown()
+{
+    BoutonAvecIcone* pastilles = bouton(QStringLiteral("MenuTypePastilles"));
+    const auto rows = ToolPaletteModel::listerPastilles(dossierPastilles());
+    if (!rows) {
+        MethodesGlobales::Erreur(
+            QStringLiteral("Pins Folder not found. Please check its presence in the application folder, or create it."),
+            dossierPastilles(), 2);
+        pastilles->setEnabled(false);
+        return;
+    }
+    pastilles->effacerLignes();
+    for (const QString& row : *rows)
+        pastilles->ajouterLigne(row);
+    if (pastilles->MenuValue < 0 && !rows->isEmpty())
+        pastilles->MenuValue = 0;
+}
+
+void Palette::MenuTypePastilles_Sup_Action()
+{
+    BoutonAvecIcone* pastilles = bouton(QStringLiteral("MenuTypePastilles"));
+    // A press on the button itself shows no menu: the listing is made here.
+    if (pastilles->isChecked() && pastilles->menuLignes()->isEmpty())
+        MenuTypePastilles_MouseDown();
+    QStringList rows;
+    for (const QAction* action : pastilles->menuLignes()->actions())
+        rows << action->text();
+    if (pastilles->isChecked() && rows.isEmpty()) {
+        // Nothing to choose: the button goes back up and the pads stay ordinary.
+        pastilles->setChecked(false);
+        Variables::CheminPastille.clear();
+        return;
+    }
+    Variables::CheminPastille
+        = ToolPaletteModel::cheminPastille(pastilles->isChecked(), dossierPastilles(), rows, pastilles->MenuValue);
+    rearmer();
+}
+
+void Palette::rearmer()
+{
+    if (Window_Document* window = Variables::CurrentWindow)
+        window->Action_ChangeProperties();
+}
+
+int32_t Palette::tailleTexte() const
+{
+    return ToolPaletteModel::tailleTexte(bouton(QStringLiteral("BoutLogicCorps"))->text());
+}
+
+void Palette::setText(const QString& text)
+{
+    CadreMessage->setPlainText(text);
+}
+
+QString Palette::text() const
+{
+    return CadreMessage->toPlainText();
+}
+
+void Palette::Deboutonner()
+{
+    if (Variables::CurrentDocument == nullptr)
+        return;
+    for (const QString& name : ToolPaletteModel::boutonsARelacher())
+        if (BoutonAvecIcone* button = bouton(name); button->isChecked())
+            button->setChecked(false);
+}
+
+void Palette::setToolPage(int32_t page)
+{
+    EnsembleBoutons->setCurrentIndex(page == 0 ? 0 : 1);
+}
+
+void Palette::setLayerPage(int32_t page)
+{
+    if (PaletteLayer* layers = PaletteLayer::existante())
+        layers->setPage(page);
+}
+
+void Palette::releaseButton(const QString& name)
+{
+    if (BoutonAvecIcone* button = bouton(name)) {
+        button->setChecked(false);
+        return;
+    }
+    if (PalettePotentiels* nets = PalettePotentiels::existante();
+        nets != nullptr && name == nets->Bouton_CherchePotentiel->objectName())
+        nets->Bouton_CherchePotentiel->setChecked(false);
+}
+
+void Palette::RefaireListe(
+    const QStringList& sheets, int32_t currentSheet, const std::vector<Couche>& layers, int32_t workingLayer)
+{
+    if (PaletteLayer* palette = PaletteLayer::existante())
+        palette->RefaireListe(sheets, currentSheet, layers, workingLayer);
+}
+
+void Palette::GenererLIste()
+{
+    if (PalettePotentiels* palette = PalettePotentiels::existante())
+        palette->GenererLIste();
+}
+
+void Palette::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    if (!place || !isVisible())
+        return;
+    const int32_t top = ToolPaletteModel::deplacer(y(), x());
+    if (top != y())
+        move(x(), top);
+}
+
+// The palette stays for the whole run: the user cannot close it.
+void Palette::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+}

@@ -1,0 +1,185 @@
+#include "palettes/PaletteLayer.h"
+
+#include "core/Variables.h"
+#include "document/Documents.h"
+#include "palettes/SheetsLayersActions.h"
+#include "platform/Keyboard.h"
+
+#include <QFont>
+#include <QListWidget>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QPointer<PaletteLayer> ouverte;
+
+int32_t rangee(const QListWidget& list, const QListWidgetItem* item)
+{
+    return item == nullptr ? -1 : static_cast<int32_t>(list.row(item));
+}
+
+QListWidget* nouvelleListe(int32_t fontSize, bool bold)
+{
+    auto* list = new QListWidget;
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QFont font = list->font();
+    font.setPointSize(fontSize);
+    font.setBold(bold);
+    list->setFont(font);
+    return list;
+}
+
+} // namespace
+
+PaletteLayer* PaletteLayer::instance()
+{
+    if (ouverte.isNull())
+        ouverte = new PaletteLayer;
+    return ouverte;
+}
+
+PaletteLayer* PaletteLayer::existante()
+{
+    return ouverte.data();
+}
+
+PaletteLayer::PaletteLayer()
+    : PaletteOndes(QStringLiteral("Folios & Layers"), 173)
+{
+    setObjectName(QStringLiteral("PaletteLayer"));
+    setMinimumHeight(64);
+    PanelLayers = new QStackedWidget(this);
+    ListeFeuille = nouvelleListe(12, false);
+    ListeFeuille->setObjectName(QStringLiteral("ListeFeuille"));
+    ListeCouche = nouvelleListe(10, true);
+    ListeCouche->setObjectName(QStringLiteral("ListeCouche"));
+    PanelLayers->addWidget(ListeFeuille);
+    PanelLayers->addWidget(ListeCouche);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(PanelLayers);
+
+    connect(ListeCouche, &QListWidget::itemPressed, this, &PaletteLayer::ListeCouche_CellClick);
+    connect(ListeCouche, &QListWidget::itemChanged, this, &PaletteLayer::ListeCouche_CellAction);
+    connect(ListeCouche, &QListWidget::itemDoubleClicked, this, &PaletteLayer::ListeCouche_DoubleClick);
+    connect(ListeFeuille, &QListWidget::itemPressed, this, &PaletteLayer::ListeFeuille_CellClick);
+    connect(ListeFeuille, &QListWidget::itemChanged, this, &PaletteLayer::ListeFeuille_CellAction);
+    connect(ListeFeuille, &QListWidget::itemDoubleClicked, this, &PaletteLayer::ListeFeuille_DoubleClick);
+    Constructor();
+}
+
+void PaletteLayer::Event_Open()
+{
+    Variables::Voir_Fen_Layer = true;
+    Position.DefaultTop = 128;
+    Position.DefaultLeft = 0;
+    Position.DefautlHeight = 143;
+}
+
+void PaletteLayer::Event_Close()
+{
+    Variables::Voir_Fen_Layer = false;
+}
+
+void PaletteLayer::colorerCouche(QListWidgetItem& item, const Couche& layer) const
+{
+    item.setBackground(Variables::RoutageCouleurDeFond);
+    item.setForeground(layer.Couleur);
+}
+
+void PaletteLayer::RefaireListe(
+    const QStringList& sheets, int32_t currentSheet, const std::vector<Couche>& layers, int32_t workingLayer)
+{
+    const QSignalBlocker sheetsBlocked(ListeFeuille);
+    const QSignalBlocker layersBlocked(ListeCouche);
+    ListeFeuille->clear();
+    ListeFeuille->addItems(sheets);
+    if (currentSheet >= 0 && currentSheet < ListeFeuille->count())
+        ListeFeuille->setCurrentRow(currentSheet);
+    ListeCouche->clear();
+    for (const Couche& layer : layers) {
+        auto* item = new QListWidgetItem(layer.Nom, ListeCouche);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(layer.Visible ? Qt::Checked : Qt::Unchecked);
+        colorerCouche(*item, layer);
+    }
+    if (workingLayer >= 0 && workingLayer < ListeCouche->count())
+        ListeCouche->setCurrentRow(workingLayer);
+}
+
+void PaletteLayer::setPage(int32_t page)
+{
+    PanelLayers->setCurrentIndex(page == 0 ? 0 : 1);
+}
+
+void PaletteLayer::vider()
+{
+    const QSignalBlocker sheetsBlocked(ListeFeuille);
+    const QSignalBlocker layersBlocked(ListeCouche);
+    ListeFeuille->clear();
+    ListeCouche->clear();
+}
+
+void PaletteLayer::ListeCouche_CellClick(QListWidgetItem* item)
+{
+    SheetsLayersActions::choisirCouche(Variables::CurrentDocument, rangee(*ListeCouche, item));
+}
+
+void PaletteLayer::ListeCouche_CellAction(QListWidgetItem* item)
+{
+    SheetsLayersActions::montrerCouche(
+        Variables::CurrentDocument, rangee(*ListeCouche, item), item->checkState() == Qt::Checked);
+}
+
+void PaletteLayer::ListeCouche_DoubleClick(QListWidgetItem* item)
+{
+    Class_Document* document = Variables::CurrentDocument;
+    const int32_t row = rangee(*ListeCouche, item);
+    if (Keyboard::optionKeyDown()) {
+        SheetsLayersActions::deplacerVersCouche(document, row);
+        return;
+    }
+    // The dialog is modal: the palette and its rows may be gone when it returns.
+    QPointer<PaletteLayer> self(this);
+    if (!SheetsLayersActions::proprietesCouche(document, row) || self.isNull())
+        return;
+    if (Variables::CurrentDocument != document || row >= ListeCouche->count())
+        return;
+    const QSignalBlocker blocked(ListeCouche);
+    const Couche& layer = document->Couches[static_cast<size_t>(row)];
+    ListeCouche->item(row)->setText(layer.Nom);
+    colorerCouche(*ListeCouche->item(row), layer);
+}
+
+void PaletteLayer::ListeFeuille_CellClick(QListWidgetItem* item)
+{
+    const int32_t row = rangee(*ListeFeuille, item);
+    const QSignalBlocker blocked(ListeFeuille);
+    if (Keyboard::shiftKeyDown()) {
+        if (!SheetsLayersActions::estFeuille(Variables::CurrentDocument, row))
+            return;
+        item->setFlags(item->flags() | Qt::ItemIsEditable);
+        ListeFeuille->editItem(item);
+        return;
+    }
+    SheetsLayersActions::choisirFeuille(Variables::CurrentDocument, row);
+    if (item != nullptr)
+        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+}
+
+void PaletteLayer::ListeFeuille_CellAction(QListWidgetItem* item)
+{
+    SheetsLayersActions::renommerFeuille(Variables::CurrentDocument, rangee(*ListeFeuille, item), item->text());
+    const QSignalBlocker blocked(ListeFeuille);
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+}
+
+void PaletteLayer::ListeFeuille_DoubleClick(QListWidgetItem* item)
+{
+    if (Keyboard::optionKeyDown())
+        SheetsLayersActions::deplacerVersFeuille(Variables::CurrentDocument, rangee(*ListeFeuille, item));
+}

@@ -1,0 +1,72 @@
+#include "palettes/PaletteOndes.h"
+
+#include "core/LANGAGE.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+PaletteOndes::PaletteOndes(const QString& designTitle, int32_t width, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    const QString title = LANGAGE::Langue(designTitle, WinName);
+    setWindowTitle(title);
+    LANGAGE::Lang_DeclareWinName(title, WinName);
+    Position.MyName = QStringLiteral("Window_") + title;
+    setFixedWidth(width);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+int32_t PaletteOndes::largeurEcran()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->geometry().width() : 1024;
+}
+
+QRect PaletteOndes::ecranDisponible()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+void PaletteOndes::Constructor()
+{
+    Event_Open();
+    const PalettePosition::Place stored = Position.lire(ecranDisponible());
+    move(stored.left, stored.top);
+    resize(width(), std::max(stored.height, minimumHeight()));
+    Position.ecrire({ y(), x(), height() });
+    place = true;
+}
+
+void PaletteOndes::Event_Moved()
+{
+    const int32_t left = Position.deplacer(y(), x(), largeurEcran());
+    if (left != x())
+        move(left, y());
+}
+
+void PaletteOndes::Event_Resized()
+{
+    Position.redimensionner(height());
+}
+
+void PaletteOndes::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (place && isVisible())
+        Event_Moved();
+}
+
+void PaletteOndes::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (place && isVisible())
+        Event_Resized();
+}
+
+void PaletteOndes::closeEvent(QCloseEvent* event)
+{
+    Event_Close();
+    QWidget::closeEvent(event);
+}

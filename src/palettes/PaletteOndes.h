@@ -1,0 +1,41 @@
+#pragma once
+
+#include "palettes/PalettePosition.h"
+
+#include <QWidget>
+
+// The base of the floating palettes: a translated title declared with the
+// palette's chapter, a place kept in the store and restored, and a left that
+// snaps to the side edges of the main screen.
+class PaletteOndes : public QWidget {
+    Q_OBJECT
+public:
+    // The title is the English design title; the subclass builds its
+    // controls, then calls Constructor.
+    PaletteOndes(const QString& designTitle, int32_t width, QWidget* parent = nullptr);
+
+    // Sets the defaults and may change the keys; runs inside Constructor.
+    virtual void Event_Open() { }
+    virtual void Event_Close() { }
+
+    void Event_Moved();
+    void Event_Resized();
+
+    PalettePosition Position;
+    QString WinName = QStringLiteral("FloatingWindows");
+
+    // The main screen: its whole width and available area.
+    static int32_t largeurEcran();
+    static QRect ecranDisponible();
+
+protected:
+    // Places the palette from the store and writes the keys back.
+    void Constructor();
+
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool place = false;
+};

@@ -1,0 +1,67 @@
+#include "palettes/PalettePosition.h"
+
+#include "core/Variables.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t Proximite = 30;
+
+// The store is missing only in programs that never read the preferences.
+Classe_Preference* store()
+{
+    return Variables::Preferences.get();
+}
+
+} // namespace
+
+PalettePosition::Place PalettePosition::lire(const QRect& screen) const
+{
+    Place place { DefaultTop, DefaultLeft, DefautlHeight };
+    if (Classe_Preference* prefs = store()) {
+        place.top = prefs->Val_Read(Pref_Chapter, key("_top"), DefaultTop);
+        place.left = prefs->Val_Read(Pref_Chapter, key("_left"), DefaultLeft);
+        place.height = prefs->Val_Read(Pref_Chapter, key("_height"), DefautlHeight);
+    }
+    const QRect frame(place.left, place.top, Largeur, std::max(place.height, 1));
+    if (!screen.isEmpty() && !frame.intersects(screen)) {
+        place.left = std::clamp(place.left, screen.left(), std::max(screen.left(), screen.right() + 1 - Largeur));
+        place.top = std::clamp(place.top, screen.top(), std::max(screen.top(), screen.bottom() + 1 - frame.height()));
+    }
+    return place;
+}
+
+void PalettePosition::ecrire(const Place& place) const
+{
+    if (Classe_Preference* prefs = store()) {
+        prefs->Val_Write(Pref_Chapter, key("_top"), place.top);
+        prefs->Val_Write(Pref_Chapter, key("_left"), place.left);
+        prefs->Val_Write(Pref_Chapter, key("_height"), place.height);
+    }
+}
+
+int32_t PalettePosition::deplacer(int32_t top, int32_t left, int32_t screenWidth) const
+{
+    left = snapLeft(left, screenWidth);
+    if (Classe_Preference* prefs = store()) {
+        prefs->Val_Write(Pref_Chapter, key("_top"), top);
+        prefs->Val_Write(Pref_Chapter, key("_left"), left);
+    }
+    return left;
+}
+
+void PalettePosition::redimensionner(int32_t height) const
+{
+    if (Classe_Preference* prefs = store())
+        prefs->Val_Write(Pref_Chapter, key("_height"), height);
+}
+
+int32_t PalettePosition::snapLeft(int32_t left, int32_t screenWidth)
+{
+    if (left < Proximite)
+        left = 0;
+    if (left > screenWidth - Largeur - Proximite)
+        left = screenWidth - Largeur;
+    return left;
+}

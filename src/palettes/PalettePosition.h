@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+
+// Where a floating palette stands: its top, left and height kept in the
+// preferences store under three keys made of its name, and the snapping of
+// its left to the side edges of the main screen.
+class PalettePosition {
+public:
+    struct Place {
+        int32_t top = 0;
+        int32_t left = 0;
+        int32_t height = 0;
+    };
+
+    // Every floating palette is counted this wide by the snapping.
+    static constexpr int32_t Largeur = 174;
+
+    QString Pref_Chapter = QStringLiteral("FloatingWindows");
+    QString MyName;
+    int32_t DefaultTop = 0;
+    int32_t DefaultLeft = 0;
+    int32_t DefautlHeight = 0;
+
+    // The stored place, each missing key giving its default; a place that
+    // lies off the available screen is moved onto it.
+    Place lire(const QRect& screen) const;
+    // Writes the three keys.
+    void ecrire(const Place& place) const;
+    // A move by the user: the left snapped to a side edge it came near;
+    // top and left written.
+    int32_t deplacer(int32_t top, int32_t left, int32_t screenWidth) const;
+    // A resize by the user: the height written.
+    void redimensionner(int32_t height) const;
+
+    // A left within 30 pixels of an edge of a screen that wide goes flush
+    // against it.
+    static int32_t snapLeft(int32_t left, int32_t screenWidth);
+
+private:
+    QString key(const char* suffix) const { return MyName + QLatin1String(suffix); }
+};

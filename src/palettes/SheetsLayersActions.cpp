@@ -1,0 +1,79 @@
+#include "palettes/SheetsLayersActions.h"
+
+#include "core/Variables.h"
+#include "document/Class_Document.h"
+#include "document/DocumentWindow.h"
+#include "platform/ByteWriter.h"
+
+bool SheetsLayersActions::estCouche(const Class_Document* document, int32_t row)
+{
+    return document != nullptr && row >= 0 && row <= document->lastLayerIndex();
+}
+
+bool SheetsLayersActions::estFeuille(const Class_Document* document, int32_t row)
+{
+    return document != nullptr && row >= 0 && row <= document->lastSheetIndex();
+}
+
+void SheetsLayersActions::choisirCouche(Class_Document* document, int32_t row)
+{
+    if (estCouche(document, row))
+        document->RoutageCoucheDeTravail = row;
+}
+
+void SheetsLayersActions::montrerCouche(Class_Document* document, int32_t row, bool visible)
+{
+    if (estCouche(document, row))
+        document->Couches[static_cast<size_t>(row)].Visible = visible;
+}
+
+void SheetsLayersActions::choisirFeuille(Class_Document* document, int32_t row)
+{
+    if (!estFeuille(document, row))
+        return;
+    document->FeuilleEnCours = row;
+    if (document->MyWindow != nullptr)
+        document->MyWindow->Dessiner(true, true, true, true);
+}
+
+void SheetsLayersActions::renommerFeuille(Class_Document* document, int32_t row, const QString& name)
+{
+    if (!estFeuille(document, row))
+        return;
+    const QString stored = ByteWriter::storedText(name);
+    if (document->ListeFeuilles[row] == stored)
+        return;
+    document->ListeFeuilles[row] = stored;
+    document->Modifie = true;
+}
+
+void SheetsLayersActions::deplacerVersCouche(Class_Document* document, int32_t row)
+{
+    if (!estCouche(document, row))
+        return;
+    for (int32_t layer = 1; layer <= document->lastLayerIndex(); ++layer)
+        document->Couches_Changer(true, layer, row, true);
+    document->Electric_Potentiel_Selection_R();
+}
+
+void SheetsLayersActions::deplacerVersFeuille(Class_Document* document, int32_t row)
+{
+    if (estFeuille(document, row))
+        document->Selection_Changer_Feuille(row);
+}
+
+bool SheetsLayersActions::proprietesCouche(Class_Document* document, int32_t row)
+{
+    if (!estCouche(document, row))
+        return false;
+    Couche& layer = document->Couches[static_cast<size_t>(row)];
+    const Couche before = layer;
+    layer.ChangerProprietes();
+    if (layer.Nom != before.Nom || layer.Couleur != before.Couleur || layer.Type != before.Type
+        || layer.Couche_Miroire != before.Couche_Miroire)
+        document->Modifie = true;
+    const bool copperChanged = (layer.Type == Couche::TypeCuivre) != (before.Type == Couche::TypeCuivre);
+    if (copperChanged)
+        document->Electric_Verification(true, !Variables::NePasSchema, !Variables::NePasRouter);
+    return true;
+}

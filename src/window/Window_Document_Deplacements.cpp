@@ -1,0 +1,120 @@
+#include "window/Window_Document.h"
+
+#include "board/ZeRoutagePastille.h"
+#include "core/Variables.h"
+#include "document/Class_Document.h"
+#include "objects/ZeEnsemble.h"
+#include "objects/ZeSuperObjet.h"
+#include "platform/Keyboard.h"
+#include "window/tools/ActionClass.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t PasDeMinimum = 100000000;
+
+// A board layer the target lacks becomes its last one.
+void borneCouche(ZeSuperObjet& object, int32_t derniere)
+{
+    if (object.Couche_R > derniere)
+        object.Couche_R = derniere;
+    if (auto* group = dynamic_cast<ZeEnsemble*>(&object))
+        for (const auto& member : group->SousObjets)
+            borneCouche(*member, derniere);
+}
+
+} // namespace
+
+// The clipboard holds the last copy only, each view laid at the origin. Its
+// clones belong to no document until pasted, so the source may close.
+void Window_Document::Selection_Copier()
+{
+    if (MyDocument == nullptr)
+        return;
+    auto& copie = Variables::ObjetsCopier;
+    copie.clear();
+    MyDocument->Selection_Copier();
+    int32_t minXL = PasDeMinimum, minYL = PasDeMinimum, minXR = PasDeMinimum, minYR = PasDeMinimum;
+    for (const auto& clone : copie) {
+        clone->CalcMinMax();
+        if (clone->Schema) {
+            minXL = std::min(minXL, clone->XLMin);
+            minYL = std::min(minYL, clone->YLMin);
+        }
+        if (clone->Routage) {
+            minXR = std::min(minXR, clone->XRMin);
+            minYR = std::min(minYR, clone->YRMin);
+        }
+    }
+    for (const auto& clone : copie) {
+        if (minXL != PasDeMinimum)
+            clone->Translater(-minXL, -minYL, true);
+        if (minXR != PasDeMinimum)
+            clone->Translater(-minXR, -minYR, false);
+        clone->Changer_Document(nullptr);
+    }
+}
+
+// Fresh clones of the clipboard follow the pointer as a component does; the
+// tool used before the paste stays the one Space brings back.
+void Window_Document::Objets_Coller()
+{
+    if (MyDocument == nullptr || Variables::ObjetsCopier.empty())
+        return;
+    ActionClass& tool = nouvelOutil();
+    for (const auto& source : Variables::ObjetsCopier) {
+        std::unique_ptr<ZeSuperObjet> clone = source->Cloner();
+        if (clone == nullptr)
+            continue;
+        clone->Changer_Document(MyDocument);
+        if (clone->Schema)
+            clone->Changer_Feuille(MyDocument->FeuilleEnCours);
+        borneCouche(*clone, MyDocument->lastLayerIndex());
+        clone->Purger();
+        tool.ObjetsEnAttente.push_back(std::move(clone));
+    }
+    const int32_t derniere = DerniereAction;
+    Action_Preparer(21);
+    DerniereAction = derniere;
+}
+
+// One grid step of the active view, or a fraction of it with Shift.
+void Window_Document::Selection_Translater_pas_unique(int32_t dx, int32_t dy)
+{
+    if (MyDocument == nullptr || MyDocument->NmbOBJSel() == 0)
+        return;
+    const bool side = CoteActif();
+    const double step = Get_PasGrille(side);
+    const double divisor = Keyboard::shiftKeyDown() ? std::max(1, Variables::NmbPasTranslation) : 1;
+    const auto x = static_cast<int32_t>(dx * step / divisor);
+    const auto y = static_cast<int32_t>(dy * step / divisor);
+    editer([&](Class_Document& doc) { doc.Selection_Translater(x, y, side); });
+    Dessiner(false, true, true, side);
+}
+
+// V while a track is drawn: the track ends at the pointer, a via goes there
+// and a new track starts from it on the mirror layer.
+void Window_Document::ChangerCotePiste()
+{
+    if (MyDocument == nullptr || !CurrentAction || CurrentAction->Code != 201 || DerniereAction != 201)
+        return;
+    const int32_t x = SourisX2;
+    const int32_t y = SourisY2;
+    ActionClass& tool = *CurrentAction;
+    if (tool.NextAction < 0 || tool.NextAction >= static_cast<int32_t>(tool.Actions.size()))
+        return;
+    // The track's last point is where the pointer is: the step in progress
+    // lays it, then the track ends there.
+    Action_suivante(x, y);
+    if (!CurrentAction || tool.NextAction >= static_cast<int32_t>(tool.Actions.size()))
+        return;
+    tool.Actions[static_cast<size_t>(tool.NextAction)] = 1;
+    Action_suivante(x, y);
+    MyDocument->Objet_Ajouter(std::make_unique<ZeRoutagePastille>(x, y, MyDocument), true);
+    const Couche* travail = MyDocument->layerAt(MyDocument->RoutageCoucheDeTravail);
+    if (travail != nullptr)
+        MyDocument->RoutageCoucheDeTravail = travail->Couche_Miroire;
+    Action_Preparer(DerniereAction);
+    Action_suivante(x, y);
+}

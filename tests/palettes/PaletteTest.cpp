@@ -1,0 +1,210 @@
+#include "PaletteTestSupport.h"
+
+#include "palettes/BoutonAvecIcone.h"
+#include "palettes/ChoixCouleur.h"
+#include "palettes/Palette.h"
+#include "palettes/ToolPaletteModel.h"
+#include "schematic/ZeLogiqueTexte.h"
+
+#include "document/DocumentWindow.h"
+
+#include <QDir>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The tool palette with a document current and the codes its buttons hand on.
+class ToolPaletteFixture : public ::testing::Test {
+protected:
+    ToolPaletteFixture()
+    {
+        state.globals.set(Variables::CurrentDocument, &document);
+        BoutonAvecIcone::remettreCode = [this](int32_t code) { codes.push_back(code); };
+        palette = Palette::instance();
+    }
+    ~ToolPaletteFixture() override
+    {
+        delete palette;
+        BoutonAvecIcone::remettreCode = nullptr;
+        ChoixCouleur::choisir = nullptr;
+    }
+
+    BoutonAvecIcone& bouton(const char* name) { return *palette->bouton(QLatin1String(name)); }
+    // Chooses a row of a button's menu as the user does.
+    void choisir(const char* name, int row) { bouton(name).menuLignes()->actions().at(row)->trigger(); }
+    void ouvrirMenu(const char* name) { emit bouton(name).menuLignes()->aboutToShow(); }
+    QStringList lignes(const char* name)
+    {
+        QStringList rows;
+        for (const QAction* action : bouton(name).menuLignes()->actions())
+            rows << action->text();
+        return rows;
+    }
+
+    PaletteTestState state;
+    Class_Document document;
+    Palette* palette = nullptr;
+    std::vector<int32_t> codes;
+};
+
+// What a press of each button does: the code handed on, and the setting it
+// changes when it has one.
+struct Press {
+    const char* button;
+    std::vector<int32_t> codes;
+    bool* setting = nullptr;
+};
+
+TEST_F(ToolPaletteFixture, EveryControlHandsItsCodeOrSetting)
+{
+    const std::vector<Press> presses {
+        { "BoutonScrollerMain", { 1003 } },
+        { "Boutonfleche", { 1 } },
+        { "BoutonPipette", { 8 } },
+        { "boutonrefaire1", { 9 } },
+        { "boutonrefaire", { 999 } },
+        { "BoutLogicLien", { 10 } },
+        { "BoutLLiaison", { 106 } },
+        { "BoutLNoeud", { 105 } },
+        { "BoutonBus", { 112 } },
+        { "BoutonBusIO", { 113 } },
+        { "BoutonLogiqueLigne", { 101 } },
+        { "BoutLogicRectangle", { 102 } },
+        { "BoutLogicPolygone", { 103 } },
+        { "BoutonLOval", { 104 } },
+        { "BoutLogicTexte", { 108 } },
+        { "BoutRoutPiste", { 201 } },
+        { "BoutRoutPastille", { 205 } },
+        { "BoutRoutRectangle", { 202 } },
+        { "BoutRoutPolygone", { 203 } },
+        { "BoutRoutOval", { 204 } },
+        { "BoutonRoutTexte", { 208 } },
+        { "BoutonBiseauter2", { 230 } },
+        { "FormePleineBTN", {}, &Variables::FormePleine },
+        { "Bouton_Orthogonal", {}, &Variables::Orthogonalite },
+    };
+    for (const Press& press : presses) {
+        codes.clear();
+        const bool before = press.setting != nullptr && *press.setting;
+        bouton(press.button).click();
+        EXPECT_EQ(codes, press.codes) << press.button;
+        if (press.setting != nullptr) {
+            EXPECT_NE(*press.setting, before) << press.button;
+        }
+    }
+}
+
+TEST_F(ToolPaletteFixture, StatusLineIsTheMessageField)
+{
+    EXPECT_EQ(StatusLine::current(), palette);
+    MethodesGlobales::Message(QStringLiteral("Click the second point"));
+    EXPECT_EQ(palette->CadreMessage->toPlainText(), QStringLiteral("Click the second point"));
+    MethodesGlobales::MessageEffacer();
+    EXPECT_EQ(palette->text(), QString());
+}
+
+TEST_F(ToolPaletteFixture, TextSizeMenuSetsTheCaptionAndAnUnchosenMenuChangesNothing)
+{
+    EXPECT_EQ(bouton("BoutLogicCorps").text(), QStringLiteral("9"));
+    EXPECT_EQ(lignes("BoutLogicCorps"), ToolPaletteModel::taillesTexte());
+    choisir("BoutLogicCorps", 8);
+    EXPECT_EQ(bouton("BoutLogicCorps").text(), QStringLiteral("24"));
+    EXPECT_EQ(ZeLogiqueTexte::TailleDuBouton(), 24);
+    bouton("BoutLogicCorps").MenuValue = -1;
+    bouton("BoutLogicCorps").presser();
+    EXPECT_EQ(palette->tailleTexte(), 24);
+
+    state.globals.set(Variables::CurrentDocument, static_cast<Class_Document*>(nullptr));
+    choisir("BoutLogicCorps", 0);
+    EXPECT_EQ(palette->tailleTexte(), 24) << "no document: no change";
+}
+
+TEST_F(ToolPaletteFixture, BusEntrySlantKeepsTheChosenCode)
+{
+    EXPECT_EQ(lignes("BoutonBusIO"), QStringList({ "/", "\\" }));
+    choisir("BoutonBusIO", 1);
+    bouton("BoutonBusIO").click();
+    choisir("BoutonBusIO", 0);
+    EXPECT_EQ(codes, std::vector<int32_t>({ 114, 114, 113 }));
+}
+
+TEST_F(ToolPaletteFixture, FillColourFromTheSwatch)
+{
+    ChoixCouleur::choisir = [](const QColor&, const QString&) { return std::optional<QColor>(QColor(200, 10, 20)); };
+    QTest::mouseClick(palette->CarreCouleur, Qt::LeftButton);
+    EXPECT_EQ(Variables::Forme_Couleur, QColor(200, 10, 20));
+}
+
+TEST_F(ToolPaletteFixture, PadShapeMenuFromTheShippedPadsFolder)
+{
+    const QString folder = QStringLiteral(ONDES_SOURCE_DIR "/data/Ondes Datas/English/");
+    state.globals.set(Variables::DossierData, folder);
+    ouvrirMenu("MenuTypePastilles");
+    EXPECT_EQ(lignes("MenuTypePastilles"), QStringList({ "D-shape.OND", "Oblong.OND", "Rounded square.OND" }));
+    bouton("MenuTypePastilles").click();
+    choisir("MenuTypePastilles", 1);
+    EXPECT_EQ(Variables::CheminPastille, folder + QStringLiteral("Pads/Oblong.OND"));
+    bouton("MenuTypePastilles").click();
+    EXPECT_FALSE(bouton("MenuTypePastilles").isChecked());
+    EXPECT_EQ(Variables::CheminPastille, QString());
+}
+
+TEST_F(ToolPaletteFixture, PadShapeFolderWithOnlyOtherItemsOrMissing)
+{
+    const TempDataFolder data;
+    state.globals.set(Variables::DossierData, data.path());
+    QDir(data.path()).mkpath(QStringLiteral("Pads/Sub.OND"));
+    data.write(QStringLiteral("Pads/notes.txt"), "text");
+    ouvrirMenu("MenuTypePastilles");
+    EXPECT_TRUE(lignes("MenuTypePastilles").isEmpty());
+    bouton("MenuTypePastilles").click();
+    EXPECT_FALSE(bouton("MenuTypePastilles").isChecked());
+    EXPECT_EQ(Variables::CheminPastille, QString());
+
+    QDir(data.path() + QStringLiteral("Pads")).removeRecursively();
+    ouvrirMenu("MenuTypePastilles");
+    ASSERT_EQ(state.errors.shown.size(), 1U);
+    EXPECT_EQ(state.errors.shown[0].second, 2);
+    EXPECT_FALSE(bouton("MenuTypePastilles").isEnabled());
+}
+
+// Records the redraws the palette asks of the document's window.
+class RedrawRecorder : public DocumentWindow {
+public:
+    int32_t Get_PasGrille(bool) const override { return 2540; }
+    void activer_Document() override { }
+    void Dessiner(bool fond, bool doc, bool temp, bool side) override { redraws.push_back({ fond, doc, temp, side }); }
+
+    std::vector<std::array<bool, 4>> redraws;
+};
+
+TEST_F(ToolPaletteFixture, BevelWithNothingSelectedStillRedrawsTheBoardView)
+{
+    RedrawRecorder window;
+    document.MyWindow = &window;
+    bouton("BoutonBiseauter").click();
+    document.MyWindow = nullptr;
+    EXPECT_TRUE(codes.empty());
+    EXPECT_FALSE(document.Modifie);
+    ASSERT_EQ(window.redraws.size(), 1U);
+    EXPECT_EQ(window.redraws[0], (std::array<bool, 4> { false, true, true, false }));
+}
+
+TEST_F(ToolPaletteFixture, ViewChangeReleasesTheDrawingTools)
+{
+    bouton("BoutonBus").click();
+    bouton("BoutonBusIO").click();
+    bouton("Bouton_Orthogonal").click();
+    palette->Deboutonner();
+    EXPECT_FALSE(bouton("BoutonBus").isChecked());
+    EXPECT_FALSE(bouton("BoutonBusIO").isChecked());
+    EXPECT_TRUE(bouton("Bouton_Orthogonal").isChecked());
+    palette->setToolPage(1);
+    EXPECT_EQ(palette->EnsembleBoutons->currentIndex(), 1);
+}
+
+} // namespace

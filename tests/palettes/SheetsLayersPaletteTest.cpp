@@ -1,0 +1,164 @@
+#include "PaletteTestSupport.h"
+
+#include "board/ZeRoutageCourbe.h"
+#include "palettes/FenetreProprieteCouche.h"
+#include "palettes/Palette.h"
+#include "palettes/PaletteLayer.h"
+#include "palettes/SheetsLayersActions.h"
+#include "platform/Keyboard.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStackedWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A document of three sheets and five layers, current, with both palettes
+// open and filled as a document's activation fills them.
+class LayersFixture : public ::testing::Test {
+protected:
+    LayersFixture()
+    {
+        document.ListeFeuilles = { "Power", "Logic", "Connectors" };
+        document.FeuilleEnCours = 1;
+        document.Couches[3].Visible = false;
+        document.Couches[0].Visible = true;
+        document.RoutageCoucheDeTravail = 2;
+        state.globals.set(Variables::CurrentDocument, &document);
+        tools.reset(Palette::instance());
+        FenetreProprieteCouche::install();
+        palette = PaletteLayer::instance();
+        refill();
+    }
+    ~LayersFixture() override
+    {
+        delete PaletteLayer::existante();
+        FenetreProprieteCouche::pendantAffichage = nullptr;
+        LayerPropertiesDialog::install(nullptr);
+        Keyboard::reset();
+    }
+
+    void refill()
+    {
+        DocumentPalettes::current()->RefaireListe(
+            document.ListeFeuilles, document.FeuilleEnCours, document.Couches, document.RoutageCoucheDeTravail);
+    }
+
+    PaletteTestState state;
+    Class_Document document;
+    std::unique_ptr<Palette> tools;
+    PaletteLayer* palette = nullptr;
+};
+
+TEST_F(LayersFixture, RowsVisibilityAndSelectionFromTheDocument)
+{
+    ASSERT_EQ(document.Couches.size(), 5U);
+    ASSERT_EQ(palette->ListeFeuille->count(), 3);
+    ASSERT_EQ(palette->ListeCouche->count(), 5);
+    EXPECT_EQ(palette->ListeFeuille->currentRow(), 1);
+    EXPECT_EQ(palette->ListeCouche->currentRow(), 2);
+    for (int i = 0; i < 5; ++i) {
+        const QListWidgetItem& item = *palette->ListeCouche->item(i);
+        EXPECT_EQ(item.text(), document.Couches[i].Nom);
+        EXPECT_EQ(item.checkState() == Qt::Checked, document.Couches[i].Visible) << i;
+        EXPECT_EQ(item.foreground().color(), document.Couches[i].Couleur) << i;
+    }
+    EXPECT_FALSE(document.Modifie) << "filling changes nothing";
+}
+
+TEST_F(LayersFixture, ClicksChooseTheLayerAndSheetAndCheckBoxesShowLayers)
+{
+    emit palette->ListeCouche->itemPressed(palette->ListeCouche->item(4));
+    EXPECT_EQ(document.RoutageCoucheDeTravail, 4);
+    palette->ListeCouche->item(3)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(document.Couches[3].Visible);
+    emit palette->ListeFeuille->itemPressed(palette->ListeFeuille->item(2));
+    EXPECT_EQ(document.FeuilleEnCours, 2);
+    EXPECT_FALSE(document.Modifie);
+}
+
+TEST_F(LayersFixture, RowsLeftFromAClosedDocumentChangeNothing)
+{
+    Class_Document small; // rows 2, 3 and 4 name nothing in it
+    small.Couches.resize(2);
+    refill();
+    for (Class_Document* current : { static_cast<Class_Document*>(nullptr), &small }) {
+        state.globals.set(Variables::CurrentDocument, current);
+        emit palette->ListeCouche->itemPressed(palette->ListeCouche->item(4));
+        palette->ListeCouche->item(3)->setCheckState(
+            palette->ListeCouche->item(3)->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        emit palette->ListeFeuille->itemPressed(palette->ListeFeuille->item(2));
+        palette->ListeFeuille->item(2)->setText(QStringLiteral("x"));
+    }
+    EXPECT_EQ(document.RoutageCoucheDeTravail, 2);
+    EXPECT_FALSE(document.Couches[3].Visible);
+    EXPECT_EQ(document.FeuilleEnCours, 1);
+    EXPECT_EQ(small.RoutageCoucheDeTravail, 0);
+    EXPECT_EQ(small.ListeFeuilles.size(), 1);
+    EXPECT_FALSE(small.Modifie);
+}
+
+TEST_F(LayersFixture, ShiftClickRenamesTheSheetAndMarksTheDocumentModified)
+{
+    Keyboard::setKeyDown(Keyboard::Shift, true);
+    emit palette->ListeFeuille->itemPressed(palette->ListeFeuille->item(0));
+    Keyboard::setKeyDown(Keyboard::Shift, false);
+    EXPECT_EQ(document.FeuilleEnCours, 1) << "the current sheet stays";
+    palette->ListeFeuille->item(0)->setText(QStringLiteral("Supply"));
+    EXPECT_EQ(document.ListeFeuilles[0], QStringLiteral("Supply"));
+    EXPECT_TRUE(document.Modifie);
+
+    SheetsLayersActions::renommerFeuille(&document, 0, QString(300, u'a'));
+    EXPECT_EQ(document.ListeFeuilles[0].size(), 255) << "as the file holds it";
+}
+
+TEST_F(LayersFixture, OptionDoubleClickMovesSelectedObjectsOffLayerZero)
+{
+    // One track on each copper layer, and an edge on layer 0.
+    std::vector<ZeSuperObjet*> made;
+    for (const int32_t layer : { 0, 2, 3 }) {
+        auto track = std::make_unique<ZeRoutageCourbe>(&document);
+        track->Couche_R = layer;
+        track->X = { 0, 5000 };
+        track->Y = { 0, 0 };
+        track->Epaisseur = { 300, 300 };
+        track->CalcMinMax();
+        made.push_back(document.Objet_Ajouter(std::move(track), true));
+    }
+    for (ZeSuperObjet* object : made)
+        document.Selectionner_InvEtat(object);
+    Keyboard::setKeyDown(Keyboard::Option, true);
+    palette->ListeCouche->setCurrentRow(3);
+    emit palette->ListeCouche->itemDoubleClicked(palette->ListeCouche->item(3));
+    EXPECT_EQ(made[0]->Couche_R, 0);
+    EXPECT_EQ(made[1]->Couche_R, 3);
+    EXPECT_EQ(made[2]->Couche_R, 3);
+    EXPECT_TRUE(document.Modifie);
+}
+
+TEST_F(LayersFixture, DoubleClickOpensThePropertiesAndShowsTheNewName)
+{
+    FenetreProprieteCouche::pendantAffichage
+        = [](FenetreProprieteCouche& dialog) { dialog.NomCouche->setText(QStringLiteral("Inner 1")); };
+    palette->ListeCouche->setCurrentRow(3);
+    emit palette->ListeCouche->itemDoubleClicked(palette->ListeCouche->item(3));
+    EXPECT_EQ(document.Couches[3].Nom, QStringLiteral("Inner 1"));
+    EXPECT_EQ(palette->ListeCouche->item(3)->text(), QStringLiteral("Inner 1"));
+    EXPECT_TRUE(document.Modifie);
+
+    document.Modifie = false;
+    FenetreProprieteCouche::pendantAffichage = [](FenetreProprieteCouche&) {};
+    emit palette->ListeCouche->itemDoubleClicked(palette->ListeCouche->item(3));
+    EXPECT_FALSE(document.Modifie) << "closed without a change";
+}
+
+TEST_F(LayersFixture, PageFollowsTheEditedView)
+{
+    PaletteBridge::current()->setLayerPage(1);
+    EXPECT_EQ(palette->PanelLayers->currentIndex(), 1);
+    PaletteBridge::current()->setLayerPage(0);
+    EXPECT_EQ(palette->PanelLayers->currentIndex(), 0);
+}
+
+} // namespace

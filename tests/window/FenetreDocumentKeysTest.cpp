@@ -1,0 +1,236 @@
+#include "CoreTestState.h"
+#include "GlobalsGuard.h"
+
+#include "board/ZeRoutageRond.h"
+#include "core/Variables.h"
+#include "document/ClassPage.h"
+#include "document/Class_Document.h"
+#include "platform/Keyboard.h"
+#include "window/Window_Document.h"
+#include "window/tools/ActionClass.h"
+#include "window/ui/CanvasWidget.h"
+#include "window/ui/FenetreDocument.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A document window on screen, keys typed into its board view, which holds
+// a selected ellipse; the key state comes from the application's tracker,
+// as in the program.
+class Keys : public ::testing::Test {
+protected:
+    Keys()
+    {
+        Keyboard::reset();
+        qApp->installEventFilter(&tracker);
+        globals.set(Variables::AfficherCommentaires, true);
+        globals.set(Variables::NmbPasTranslation, 4);
+        document.SetPage(ClassPage(297000, 210000, 0, 0, true, QStringLiteral("A4 H")), true);
+        document.SetPage(ClassPage(297000, 210000, 0, 0, true, QStringLiteral("A4 H")), false);
+        ellipse = static_cast<ZeRoutageRond*>(
+            document.Objet_Ajouter(std::make_unique<ZeRoutageRond>(50800, 50800, 127000, 76200, &document), false));
+        document.Selectionner_InvEtat(ellipse);
+        window = new FenetreDocument(document);
+        document.MyWindow = &model();
+        window->show();
+        model().Swap(false);
+        model().Set_Proportion(0);
+        model().Set_Zoom(100, false, false);
+        model().Canvas_R.setUnite_Pas(2000);
+        board()->setFocus();
+        document.Modifie = false;
+        status.current.clear();
+    }
+    ~Keys() override
+    {
+        delete window.data();
+        qApp->removeEventFilter(&tracker);
+        Keyboard::reset();
+    }
+
+    Window_Document& model() { return window->model(); }
+    CanvasWidget* board() { return window->canvasWidget(false); }
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(board(), k, modifiers); }
+    int32_t zoom() { return model().Canvas_R.Zoom(); }
+
+    CoreTestState core;
+    RecordingStatusLine status;
+    GlobalsGuard globals;
+    Keyboard::Tracker tracker;
+    Class_Document document;
+    ZeRoutageRond* ellipse = nullptr;
+    QPointer<FenetreDocument> window;
+};
+
+TEST_F(Keys, HomeFitsThePageAndEndShowsOneHundredPercent)
+{
+    model().Set_Zoom(37, false, false);
+    key(Qt::Key_Home);
+    const int32_t fitted = zoom();
+    model().Set_Zoom(37, false, false);
+    model().Zoom_Total(false);
+    EXPECT_EQ(fitted, zoom());
+    EXPECT_NE(fitted, 37);
+    key(Qt::Key_End);
+    EXPECT_EQ(zoom(), 100);
+}
+
+// One grid step, or the step divided by NmbPasTranslation with Shift; each
+// move can be undone and marks the document.
+TEST_F(Keys, ArrowsMoveTheSelectionByTheGridStep)
+{
+    struct Move {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int32_t dx, dy;
+    };
+    const Move moves[] { { Qt::Key_Right, {}, 2000, 0 }, { Qt::Key_Left, {}, -2000, 0 }, { Qt::Key_Up, {}, 0, -2000 },
+        { Qt::Key_Down, {}, 0, 2000 }, { Qt::Key_Right, Qt::ShiftModifier, 500, 0 },
+        { Qt::Key_Down, Qt::ShiftModifier, 0, 500 } };
+    for (const Move& m : moves) {
+        const int32_t x = ellipse->X;
+        const int32_t y = ellipse->Y;
+        document.DocSauve.reset();
+        document.Modifie = false;
+        key(m.key, m.modifiers);
+        EXPECT_EQ(ellipse->X - x, m.dx) << m.key;
+        EXPECT_EQ(ellipse->Y - y, m.dy) << m.key;
+        EXPECT_NE(document.DocSauve, nullptr);
+        EXPECT_TRUE(document.Modifie);
+    }
+    document.Selection_Desselectionner();
+    document.DocSauve.reset();
+    key(Qt::Key_Right);
+    EXPECT_EQ(document.DocSauve, nullptr) << "nothing selected: no snapshot";
+}
+
+TEST_F(Keys, DeleteAndBackspaceDeleteTheSelection)
+{
+    key(Qt::Key_Delete);
+    EXPECT_TRUE(document.Objets.empty());
+    EXPECT_TRUE(document.Modifie);
+    document.Objet_Ajouter(std::make_unique<ZeRoutageRond>(0, 0, 10, 10, &document), false);
+    document.Selectionner_Tout(false, true);
+    key(Qt::Key_Backspace);
+    EXPECT_TRUE(document.Objets.empty());
+}
+
+TEST_F(Keys, EscapeCancelsTheToolTheTextAndHandScrolling)
+{
+    model().ActionRetardee_Preparer(310, 2, QStringLiteral("Click"), false);
+    model().NextText = QStringLiteral("R#++");
+    model().Scroll_Main = true;
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(model().CurrentAction);
+    EXPECT_TRUE(model().NextText.isEmpty());
+    EXPECT_FALSE(model().Scroll_Main);
+}
+
+// Return and Space during a delayed action cancel it.
+TEST_F(Keys, ReturnAndSpaceEndTheToolInProgress)
+{
+    for (const Qt::Key k : { Qt::Key_Return, Qt::Key_Space }) {
+        model().ActionRetardee_Preparer(320, 1, QStringLiteral("Click"), false);
+        key(k);
+        EXPECT_FALSE(model().CurrentAction) << k;
+    }
+    const int32_t x = ellipse->X;
+    key(Qt::Key_Return);
+    EXPECT_EQ(ellipse->X, x) << "no tool: nothing";
+}
+
+TEST_F(Keys, ZoomKeysActWithCtrlOnly)
+{
+    key(Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(zoom(), 200);
+    key(Qt::Key_Slash, Qt::ControlModifier);
+    EXPECT_EQ(zoom(), 400);
+    key(Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(zoom(), 200);
+    key(Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(zoom(), 100);
+    model().Set_Zoom(25, false, false);
+    key(Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(zoom(), 12) << "the half is dropped";
+    key(Qt::Key_Plus, Qt::KeypadModifier);
+    key(Qt::Key_Slash);
+    EXPECT_EQ(zoom(), 12);
+    EXPECT_TRUE(status.current.isEmpty());
+}
+
+TEST_F(Keys, RTurnsAndSemicolonMirrorsTheSelection)
+{
+    key(Qt::Key_R);
+    EXPECT_EQ(ellipse->Largeur, 25400);
+    EXPECT_EQ(ellipse->Hauteur, 76200);
+    key(Qt::Key_R, Qt::ShiftModifier);
+    EXPECT_EQ(ellipse->Largeur, 76200);
+    EXPECT_TRUE(document.Modifie);
+    for (const Qt::KeyboardModifiers modifiers :
+        { Qt::KeyboardModifiers {}, Qt::KeyboardModifiers { Qt::ShiftModifier } }) {
+        document.Modifie = false;
+        key(Qt::Key_Semicolon, modifiers);
+        EXPECT_TRUE(document.Modifie) << "mirrored";
+    }
+}
+
+TEST_F(Keys, OSetsTheOriginAtThePointerOnTheGrid)
+{
+    model().CoteSurvole = false;
+    model().SourisX = 10999;
+    model().SourisY = 3001;
+    key(Qt::Key_O);
+    EXPECT_EQ(document.PageR->OrigineX, 10000);
+    EXPECT_EQ(document.PageR->OrigineY, 4000);
+}
+
+TEST_F(Keys, SSwapsTheSplit)
+{
+    key(Qt::Key_S);
+    EXPECT_EQ(model().Proportion_Onglets, 1000);
+    key(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(model().Proportion_Onglets, 0) << "Option does not matter";
+}
+
+TEST_F(Keys, VWithoutTheTrackToolDoesNothing)
+{
+    key(Qt::Key_V);
+    EXPECT_TRUE(status.current.isEmpty());
+    EXPECT_FALSE(document.Modifie);
+}
+
+TEST_F(Keys, AnUnknownKeyShowsItsCode)
+{
+    const std::pair<Qt::Key, const char*> unknown[] { { Qt::Key_Tab, "48" }, { Qt::Key_A, "0" },
+        { Qt::Key_PageUp, "116" }, { Qt::Key_Q, "12" } };
+    for (const auto& [k, code] : unknown) {
+        key(k);
+        EXPECT_EQ(status.current, QString::fromLatin1(code));
+    }
+    QTest::keyClick(board(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(status.current, QStringLiteral("76")) << "keypad Enter is not Return";
+}
+
+// Ctrl leaves the keys to the menu shortcuts; Control (Meta) is a key of its
+// own, below Home, so it hides Home.
+TEST_F(Keys, CtrlChordsDoNotReachTheKeyTable)
+{
+    key(Qt::Key_S, Qt::ControlModifier);
+    key(Qt::Key_Delete, Qt::ControlModifier);
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(model().Proportion_Onglets, 0);
+    EXPECT_EQ(document.Objets.size(), 1u);
+    EXPECT_TRUE(status.current.isEmpty());
+    Keyboard::setKeyDown(Keyboard::Control, true);
+    model().Set_Zoom(37, false, false);
+    key(Qt::Key_Home);
+    EXPECT_EQ(zoom(), 37);
+    EXPECT_EQ(status.current, QStringLiteral("59"));
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+// On a real X server: the track tool chosen with a click on its palette
+// button, then a track drawn with three clicks in the board view of a
+// document window; the document then holds that track. Screenshots of both
+// windows go to the folder given as the first argument.
+
+#include "CoreTestState.h"
+#include "GlobalsGuard.h"
+
+#include "board/ZeRoutageCourbe.h"
+#include "core/Variables.h"
+#include "document/ClassPage.h"
+#include "document/Class_Document.h"
+#include "document/Documents.h"
+#include "palettes/BoutonAvecIcone.h"
+#include "palettes/Palette.h"
+#include "window/CurrentWindow.h"
+#include "window/Window_Document.h"
+#include "window/ui/CanvasWidget.h"
+#include "window/ui/FenetreDocument.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString screenshots;
+
+void keep(QWidget& window, const char* name)
+{
+    if (!screenshots.isEmpty())
+        window.grab().save(screenshots + u'/' + QLatin1String(name));
+}
+
+TEST(PaletteOnX, TrackToolFromThePaletteThenThreeClicksInTheBoardView)
+{
+    CoreTestState core;
+    GlobalsGuard globals;
+    // The test driver puts half a second between two clicks.
+    globals.set(Variables::Temp_DoubleClique, int64_t { 60 });
+    globals.set(Variables::AttiranceObj, false);
+    globals.set(Variables::Orthogonalite, false);
+    Variables::Preferences = std::make_unique<Classe_Preference>(QStringLiteral("ONDES 4 Prefs"));
+
+    Class_Document document;
+    document.SetPage(ClassPage(297000, 210000, 0, 0, true, QStringLiteral("A4 H")), true);
+    document.SetPage(ClassPage(297000, 210000, 0, 0, true, QStringLiteral("A4 H")), false);
+    const std::unique_ptr<Palette> palette(Palette::instance());
+    palette->show();
+    QPointer<FenetreDocument> window = new FenetreDocument(document);
+    document.MyWindow = &window->model();
+    window->move(0, 200);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_EQ(Variables::CurrentWindow, &window->model());
+
+    // A first press in the board view makes it the edited view: the palette
+    // shows its board tools.
+    CanvasWidget* board = window->canvasWidget(false);
+    ASSERT_TRUE(board->isVisible());
+    QTest::mouseClick(board, Qt::LeftButton, {}, QPoint(40, 40));
+    QTest::qWait(100);
+    EXPECT_EQ(palette->EnsembleBoutons->currentIndex(), 1);
+    BoutonAvecIcone* track = palette->bouton(QStringLiteral("BoutRoutPiste"));
+    ASSERT_TRUE(track->isVisible());
+    keep(*palette, "palette-board-tools.png");
+
+    QTest::mouseClick(track, Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_EQ(window->model().DerniereAction, 201);
+
+    QTest::mouseClick(board, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::qWait(100);
+
+    QTest::mouseClick(board, Qt::LeftButton, {}, QPoint(200, 100));
+    QTest::qWait(100);
+    // On the last point again, within the double-click time: the end.
+    QTest::mouseClick(board, Qt::LeftButton, {}, QPoint(200, 100));
+    QTest::qWait(100);
+    keep(*window, "document-with-track.png");
+
+    ASSERT_EQ(document.Objets.size(), 1U);
+    const auto* made = dynamic_cast<const ZeRoutageCourbe*>(document.Objets.front().get());
+    ASSERT_NE(made, nullptr);
+    ASSERT_EQ(made->X.size(), 2U) << "from the first point to the second";
+    EXPECT_LT(made->X[0], made->X[1]);
+    EXPECT_EQ(made->Y[0], made->Y[1]);
+    EXPECT_FALSE(window->model().CurrentAction);
+    EXPECT_TRUE(document.Modifie);
+
+    document.MyWindow = nullptr;
+    delete window.data();
+}
+
+} // namespace
+
+// Runs on the X server of the environment; the wrapper script starts one.
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc > 1) {
+        screenshots = QString::fromLocal8Bit(argv[1]);
+        QDir().mkpath(screenshots);
+    }
+    return RUN_ALL_TESTS();
+}
