@@ -233,10 +233,17 @@ void Class_Document::Electric_FindPL_ReplacePR(int32_t net)
 {
     auto& list = Electric_List_Objet_Routage;
     if (IndexConnexions != nullptr) {
+        const bool zeroDiffere = IndexConnexions->GroupeZeroDiffere();
+        bool zero = false;
         TableSansDoublons groups;
-        for (const uint32_t i : IndexConnexions->MembresPotentielR(net))
-            if (list[i]->Schema)
+        for (const uint32_t i : IndexConnexions->MembresPotentielR(net)) {
+            if (!list[i]->Schema)
+                continue;
+            if (zeroDiffere && list[i]->Potentiel_R == 0)
+                zero = true;
+            else
                 groups.Ajouter(list[i]->Potentiel_R);
+        }
         TableSansDoublons nets;
         for (const int32_t group : groups.Valeurs()) {
             const std::vector<uint32_t> members = IndexConnexions->MembresGroupe(group);
@@ -247,7 +254,10 @@ void Class_Document::Electric_FindPL_ReplacePR(int32_t net)
                     IndexConnexions->ChangerL(*list[i], net);
             }
         }
-        declarerCourtCircuit(nets.Prendre());
+        if (zero)
+            IndexConnexions->DonnerGroupeZero(net, nets.Prendre());
+        else
+            declarerCourtCircuit(nets.Prendre());
         return;
     }
     std::vector<int32_t> groups;

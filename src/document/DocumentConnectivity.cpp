@@ -175,9 +175,14 @@ void DocumentConnectivity::verifierOrphelins(Class_Document& document)
 {
     auto& schema = document.Electric_List_Objet_Schema;
     auto& routage = document.Electric_List_Objet_Routage;
+    IndexPotentiels* index = document.IndexConnexions;
+    if (index != nullptr)
+        index->DiffererGroupeZero();
     for (size_t i = schema.size(); i-- > 0;)
         if (i < schema.size() && schema[i]->Potentiel_L == 0)
             document.Electric_Verif_ObjetL(*schema[i]);
+    if (index != nullptr)
+        index->ReprendreGroupeZero();
     for (size_t i = routage.size(); i-- > 0;)
         if (i < routage.size() && routage[i]->Potentiel_R == 0)
             document.Electric_Verif_ObjetR(*routage[i]);

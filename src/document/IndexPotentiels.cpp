@@ -164,6 +164,9 @@ void IndexPotentiels::PotentielAjoute(int32_t net)
     const auto added = static_cast<int32_t>(doc.Electric_Potentiels.size()) - 1;
     suivants.push_back(-1);
     retires.push_back(false);
+    // A new entry starts unmarked: the hand-outs before it did not reach it.
+    if (auto present = zero.nets.find(net); zero.actif && present != zero.nets.end())
+        present->second.depuis = zero.horloge;
     auto [found, isNew] = indexNets.try_emplace(net, added);
     if (isNew)
         return;
@@ -241,6 +244,12 @@ void IndexPotentiels::ChangerR(ZeSuperObjet& object, int32_t group)
     auto found = positions.find(&object);
     if (found != positions.end() && found->second.second >= 0 && object.Potentiel_R != group) {
         const auto index = static_cast<uint32_t>(found->second.second);
+        if (zero.actif && object.Schema) {
+            if (object.Potentiel_R == 0)
+                lienSort(object.Potentiel_L);
+            else if (group == 0)
+                lienEntre(object.Potentiel_L);
+        }
         groupes.deplacer(index, object.Potentiel_R, group);
         decompter(index, object.Potentiel_R, object.Potentiel_L);
         compter(index, group, object.Potentiel_L);
@@ -256,6 +265,10 @@ void IndexPotentiels::ChangerL(ZeSuperObjet& object, int32_t net)
             potentielsL.deplacer(static_cast<uint32_t>(found->second.first), object.Potentiel_L, net);
         if (found->second.second >= 0 && object.Potentiel_L != net) {
             const auto index = static_cast<uint32_t>(found->second.second);
+            if (zero.actif && lienDuGroupeZero(object, found->second.second)) {
+                lienSort(object.Potentiel_L);
+                lienEntre(net);
+            }
             potentielsR.deplacer(index, object.Potentiel_L, net);
             decompter(index, object.Potentiel_R, object.Potentiel_L);
             compter(index, object.Potentiel_R, net);
@@ -280,6 +293,16 @@ void IndexPotentiels::RenommerL(int32_t oldNet, int32_t newNet)
 {
     if (oldNet == newNet)
         return;
+    if (zero.actif) {
+        if (zero.attente && zero.potentiel == oldNet)
+            zero.potentiel = newNet;
+        if (auto present = zero.nets.find(oldNet); present != zero.nets.end()) {
+            const int32_t links = present->second.liens;
+            ecrireMarque(oldNet, present->second);
+            zero.nets.erase(present);
+            zero.nets.try_emplace(newNet, Presence { 0, zero.horloge }).first->second.liens += links;
+        }
+    }
     for (const uint32_t i : potentielsR.membres(oldNet)) {
         const int32_t group = doc.Electric_List_Objet_Routage[i]->Potentiel_R;
         decompter(i, group, oldNet);
@@ -372,4 +395,83 @@ size_t IndexPotentiels::NombreDeGroupes(int32_t net)
 {
     auto groups = groupesParPotentiel.find(net);
     return groups == groupesParPotentiel.end() ? 0 : groups->second.size();
+}
+
+bool IndexPotentiels::lienDuGroupeZero(const ZeSuperObjet& object, int32_t boardIndex) const
+{
+    return boardIndex >= 0 && object.Schema && object.Potentiel_R == 0;
+}
+
+void IndexPotentiels::lienEntre(int32_t net)
+{
+    if (net != 0)
+        ++zero.nets.try_emplace(net, Presence { 0, zero.horloge }).first->second.liens;
+}
+
+void IndexPotentiels::lienSort(int32_t net)
+{
+    auto present = zero.nets.find(net);
+    if (present == zero.nets.end() || --present->second.liens > 0)
+        return;
+    ecrireMarque(net, present->second);
+    zero.nets.erase(present);
+}
+
+void IndexPotentiels::marquer(int32_t net, bool court)
+{
+    const int32_t index = IndexPotentiel(net);
+    if (index >= 0)
+        doc.Electric_Potentiels[static_cast<size_t>(index)].CourtCircuit = court;
+}
+
+void IndexPotentiels::ecrireMarque(int32_t net, const Presence& presence)
+{
+    if (zero.dernier > presence.depuis)
+        marquer(net, zero.court);
+}
+
+void IndexPotentiels::DiffererGroupeZero()
+{
+    zero = {};
+    zero.actif = true;
+    for (const uint32_t i : groupes.membres(0))
+        if (doc.Electric_List_Objet_Routage[i]->Schema)
+            lienEntre(doc.Electric_List_Objet_Routage[i]->Potentiel_L);
+}
+
+void IndexPotentiels::DonnerGroupeZero(int32_t net, std::vector<int32_t> linkNets)
+{
+    zero.attente = true;
+    zero.potentiel = net;
+    std::erase(linkNets, 0);
+    size_t total = zero.nets.size();
+    for (const int32_t linkNet : linkNets)
+        if (!zero.nets.contains(linkNet))
+            ++total;
+    const bool court = total > 1;
+    ++zero.horloge;
+    for (const int32_t linkNet : linkNets) {
+        marquer(linkNet, court);
+        if (auto present = zero.nets.find(linkNet); present != zero.nets.end())
+            present->second.depuis = zero.horloge;
+    }
+    zero.dernier = zero.horloge;
+    zero.court = court;
+}
+
+void IndexPotentiels::ReprendreGroupeZero()
+{
+    if (!zero.actif)
+        return;
+    for (const auto& [net, presence] : zero.nets)
+        ecrireMarque(net, presence);
+    const bool attente = zero.attente;
+    const int32_t net = zero.potentiel;
+    zero = {};
+    if (!attente)
+        return;
+    const std::vector<uint32_t> members = groupes.membres(0);
+    for (const uint32_t i : members)
+        if (!doc.Electric_List_Objet_Routage[i]->Schema)
+            ChangerL(*doc.Electric_List_Objet_Routage[i], net);
 }

@@ -71,6 +71,20 @@ public:
     // The number of groups (0 among them) of the board members of a net.
     size_t NombreDeGroupes(int32_t net);
 
+    // A run of orphan checks hands each orphan's net to the board members of
+    // its links' groups, "no group" (0) among them: every board-only member
+    // of group 0 takes the net, and every net of group 0's links is marked
+    // short-circuited or not. While deferred, group 0 is not walked at each
+    // hand-out: its board-only members take only the last net handed (renamed
+    // as nets merge), and the short-circuit mark of each net of its links is
+    // the one of the last hand-out since that net came into the group. Both
+    // are written when the deferral ends, before anything reads them.
+    void DiffererGroupeZero();
+    void ReprendreGroupeZero();
+    bool GroupeZeroDiffere() const { return zero.actif; }
+    // The net handed to group 0 and to the groups whose link nets are given.
+    void DonnerGroupeZero(int32_t net, std::vector<int32_t> linkNets);
+
 private:
     // The indexes of a list by one value of their entries.
     struct Seaux {
@@ -90,6 +104,26 @@ private:
     };
     void compter(uint32_t index, int32_t group, int32_t net);
     void decompter(uint32_t index, int32_t group, int32_t net);
+
+    // The deferred hand-outs to group 0 (see DiffererGroupeZero).
+    struct Presence {
+        int32_t liens = 0; // links of group 0 with the net
+        uint64_t depuis = 0; // the hand-out the net's mark last took
+    };
+    struct GroupeZero {
+        bool actif = false;
+        bool attente = false;
+        int32_t potentiel = 0; // the net its board-only members take
+        std::unordered_map<int32_t, Presence> nets;
+        uint64_t horloge = 0; // hand-outs so far
+        uint64_t dernier = 0; // the last one to group 0
+        bool court = false; // and the mark it gave
+    };
+    void lienEntre(int32_t net);
+    void lienSort(int32_t net);
+    void marquer(int32_t net, bool court);
+    void ecrireMarque(int32_t net, const Presence& presence);
+    bool lienDuGroupeZero(const ZeSuperObjet& object, int32_t boardIndex) const;
 
     Class_Document& doc;
     bool actif;
@@ -116,4 +150,5 @@ private:
     std::unordered_map<int32_t, int32_t> nonLiens; // board-only members of a group
     std::unordered_map<uint64_t, int32_t> nonLiensParPotentiel; // and of a group and net
     std::unordered_map<int32_t, Meilleurs> meilleurs;
+    GroupeZero zero;
 };

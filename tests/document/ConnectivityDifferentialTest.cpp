@@ -365,6 +365,35 @@ TEST_P(ConnectivityDifferential, IndexedChecksGiveThePlainResults)
     ASSERT_TRUE(contactsHold(pair.indexe)) << "second whole check, seed " << seed;
 }
 
+// Big deletes leave many orphans at once, most board entries without a
+// copper group: the indexed re-check hands nets to that "no group" in one
+// go, where the plain one walks it for each orphan.
+TEST_P(ConnectivityDifferential, BigDeletesGiveThePlainResults)
+{
+    const uint32_t seed = GetParam();
+    Paire pair(seed, 140);
+    pair.verifier();
+    ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "whole check, seed " << seed;
+    Generateur one(seed + 3000);
+    Generateur two(seed + 3000);
+    Generateur choix(seed + 4000);
+    for (int32_t round = 0; round < 3; ++round) {
+        // A third to two thirds of the objects, the two buses aside.
+        const int32_t share = choix.entre(1, 2);
+        std::vector<size_t> indexes;
+        for (size_t i = 2; i < pair.indexe.Objets.size(); ++i)
+            if (choix.entre(0, 2) < share)
+                indexes.push_back(i);
+        pair.selectionner(indexes);
+        pair.supprimerSelection();
+        ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "deletion " << round << ", seed " << seed;
+        ASSERT_TRUE(contactsHold(pair.indexe)) << "deletion " << round << ", seed " << seed;
+        for (int32_t added = 0; added < 40; ++added)
+            pair.ajouter(one, two);
+        ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "additions " << round << ", seed " << seed;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, ConnectivityDifferential, ::testing::Range(1u, 61u));
 
 } // namespace
