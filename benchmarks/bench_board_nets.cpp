@@ -108,7 +108,7 @@ void BM_MovePad(benchmark::State& state)
     doc.Selectionner_InvEtat(pad);
     int32_t step = 1;
     for (auto _ : state) {
-        doc.Annuler_SauverSelection();
+        doc.Annuler_Sauver();
         doc.Selection_Translater(step, 0, false);
         step = -step;
     }

@@ -54,6 +54,23 @@ ZeRoutageNewTexte::ZeRoutageNewTexte(const QString& texte, int32_t x, int32_t y,
     Definir_Rectangle_Cara();
 }
 
+ZeRoutageNewTexte::ZeRoutageNewTexte(const ZeRoutageNewTexte& source, Copie)
+    : ZeSuperObjet(source.MonDoc)
+    , LAngle(source.LAngle)
+    , Hauteur(source.Hauteur)
+    , Largeur(source.Largeur)
+    , X(source.X)
+    , Y(source.Y)
+    , Epaisseur(source.Epaisseur)
+    , Texte(ByteWriter::storedText(source.Texte))
+    , TexteAEcrire(source.TexteAEcrire)
+    , Inverse(source.Inverse)
+{
+    Routage = true;
+    Couche_R = source.Couche_R;
+    Definir_Rectangle_Cara();
+}
+
 ZeRoutageNewTexte::ZeRoutageNewTexte(ByteReader& stream, Class_Document* document, int32_t version)
     : ZeSuperObjet(stream, document, version)
 {
@@ -218,16 +235,7 @@ void ZeRoutageNewTexte::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, b
 
 std::unique_ptr<ZeSuperObjet> ZeRoutageNewTexte::Cloner() const
 {
-    auto copy = std::make_unique<ZeRoutageNewTexte>(Texte, X, Y, MonDoc);
-    copy->Epaisseur = Epaisseur;
-    copy->Hauteur = Hauteur;
-    copy->Inverse = Inverse;
-    copy->LAngle = LAngle;
-    copy->Largeur = Largeur;
-    copy->Couche_R = Couche_R;
-    copy->TexteAEcrire = TexteAEcrire;
-    copy->ChangerProprietes(0, 0);
-    return copy;
+    return std::unique_ptr<ZeRoutageNewTexte>(new ZeRoutageNewTexte(*this, Copie {}));
 }
 
 void ZeRoutageNewTexte::Changer_Document(Class_Document* document)

@@ -76,6 +76,10 @@ protected:
     void Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView) override;
 
 private:
+    // A copy of the source's fields, laid out once.
+    struct Copie { };
+    ZeRoutageNewTexte(const ZeRoutageNewTexte& source, Copie);
+
     // Everything the strokes of a layout are made from. While it stays the
     // same the strokes stand: the export writes them without a new layout.
     struct Disposition {

@@ -112,4 +112,12 @@ QString FormulesAffichage(const QString& text, const QDateTime& when)
     return TextTools::replaceAllIgnoreCase(result, QStringLiteral("#DATE"), Dates::shortDate(when));
 }
 
+QString FormulesAffichage(const QString& text)
+{
+    // Every formula starts with #DATE.
+    if (!text.contains(QStringLiteral("#DATE"), Qt::CaseInsensitive))
+        return text;
+    return FormulesAffichage(text, QDateTime::currentDateTime());
+}
+
 } // namespace MethodesGlobales

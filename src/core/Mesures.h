@@ -31,6 +31,9 @@ int32_t KeyCode();
 // Appends value when the table does not hold it yet.
 void Table_Ajoute_Entree(std::vector<int32_t>& table, int32_t value);
 // Replaces the date codes #DATE_WEEK, #DATE_TIME, #DATE2 and #DATE.
-QString FormulesAffichage(const QString& text, const QDateTime& when = QDateTime::currentDateTime());
+QString FormulesAffichage(const QString& text, const QDateTime& when);
+// The same at the current time; a text without a date formula comes back as
+// it is, without asking the clock.
+QString FormulesAffichage(const QString& text);
 
 } // namespace MethodesGlobales

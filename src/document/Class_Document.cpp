@@ -312,20 +312,6 @@ void Class_Document::Annuler_Sauver()
     DocSauve = std::move(snapshot);
 }
 
-void Class_Document::Annuler_SauverSelection(bool copier)
-{
-    auto snapshot = std::make_unique<DocumentSauve>();
-    snapshot->SauverSelection(Objets, ObjetsSelectionnes, Electric_Potentiels, Electric_Groupes_Pistes, copier);
-    snapshot->NombreCouches = static_cast<int32_t>(Couches.size());
-    DocSauve = std::move(snapshot);
-}
-
-void Class_Document::Annuler_Noter(const ZeSuperObjet& object)
-{
-    if (DocSauve != nullptr)
-        DocSauve->Noter(object);
-}
-
 void Class_Document::Annuler()
 {
     if (DocSauve == nullptr)
@@ -336,10 +322,7 @@ void Class_Document::Annuler()
     Electric_List_Objet_Routage.clear();
     Electric_List_Bus.clear();
     AttiranceLastObj = nullptr;
-    if (DocSauve->Partiel())
-        DocSauve->RestituerSelection(Objets, Electric_Potentiels, Electric_Groupes_Pistes);
-    else
-        DocSauve->RestituerObjets(Objets, Electric_Potentiels, Electric_Groupes_Pistes);
+    DocSauve->RestituerObjets(Objets, Electric_Potentiels, Electric_Groupes_Pistes);
     BoiteChangee();
     if (DocSauve->FeuillesSauvees)
         restoreSheets(*DocSauve->FeuillesSauvees);

@@ -203,15 +203,6 @@ public:
     QString IO_Exporter_Nomenclature();
 
     void Annuler_Sauver();
-    // The undo snapshot of an edit that changes only the selected objects,
-    // the nets and copper groups, and adds objects (a move, a turn, a mirror,
-    // a delete of the selection): it copies the selection alone, and notes
-    // the nets and groups of the other objects as they change. Undo gives
-    // back what Annuler_Sauver's snapshot would. Without copier, the
-    // selection's copies come later through DocSauve->Adopter.
-    void Annuler_SauverSelection(bool copier = true);
-    // An object is about to change its net or copper group.
-    void Annuler_Noter(const ZeSuperObjet& object);
     // Restores the snapshot, if any; it can be restored again.
     void Annuler();
 

@@ -28,22 +28,17 @@ template <class Take> void removeSelectedEntries(std::vector<ZeSuperObjet*>& lis
 
 } // namespace
 
-// The deleted objects themselves are the snapshot's copies.
 void Class_Document::Selection_Supprimer()
 {
-    Annuler_SauverSelection(false);
-    DocSauve->Adopter(removeSelection());
+    Annuler_Sauver();
+    removeSelection();
 }
 
 std::vector<std::unique_ptr<ZeSuperObjet>> Class_Document::removeSelection()
 {
-    // The dropped numbers, each once, in the order met.
-    std::vector<int32_t> dropped;
+    // The dropped numbers.
     std::unordered_set<int32_t> met;
-    const auto drop = [&dropped, &met](int32_t number) {
-        if (met.insert(number).second)
-            dropped.push_back(number);
-    };
+    const auto drop = [&met](int32_t number) { met.insert(number); };
     std::vector<ZeSuperObjet*> leaving;
     removeSelectedEntries(Electric_List_Objet_Schema, [&](ZeSuperObjet& entry) {
         drop(entry.Potentiel_L);
@@ -58,20 +53,22 @@ std::vector<std::unique_ptr<ZeSuperObjet>> Class_Document::removeSelection()
     // that group on the board.
     for (ZeSuperObjet* entry : Electric_List_Objet_Schema)
         if (entry->Potentiel_L > 0 && met.contains(entry->Potentiel_L))
-            entry->DonnerPotentielL(0);
+            entry->Potentiel_L = 0;
     for (ZeSuperObjet* entry : Electric_List_Objet_Routage) {
         if (entry->Potentiel_L > 0 && met.contains(entry->Potentiel_L))
-            entry->DonnerPotentielL(0);
+            entry->Potentiel_L = 0;
         if (entry->Potentiel_R <= 0 && met.contains(entry->Potentiel_R))
-            entry->DonnerPotentielR(0);
+            entry->Potentiel_R = 0;
     }
-    for (auto number = dropped.rbegin(); number != dropped.rend(); ++number)
-        Electric_Potentiel_Supprimer(*number);
+    // Every entry of a dropped number goes, in one pass over the table.
+    met.erase(-1);
+    std::erase_if(
+        Electric_Potentiels, [&met](const ObjetPotentiel& entry) { return met.contains(entry.Numero_Potentiel); });
     // The numbers just dropped must not come back with an object that stays
     // (a group's members) or with one marked but left in place.
     for (ZeSuperObjet* entry : leaving) {
-        entry->DonnerPotentielL(0);
-        entry->DonnerPotentielR(0);
+        entry->Potentiel_L = 0;
+        entry->Potentiel_R = 0;
     }
     std::unordered_map<const ZeSuperObjet*, size_t> rank;
     for (size_t i = 0; i < ObjetsSelectionnes.size(); ++i)
@@ -102,7 +99,7 @@ void Class_Document::Selection_Translater(int32_t dx, int32_t dy, bool side)
 
 void Class_Document::Selection_Tourner(int32_t cx, int32_t cy, int32_t degrees, bool side)
 {
-    Annuler_SauverSelection();
+    Annuler_Sauver();
     if (degrees == 0)
         return;
     MethodesGlobales::Obj_Tourner(ObjetsSelectionnes, cx, cy, degrees, side);
@@ -115,7 +112,7 @@ void Class_Document::Selection_Tourner(int32_t cx, int32_t cy, int32_t degrees, 
 
 void Class_Document::Selection_Miroir(int32_t cx, int32_t cy, bool horizontal, bool side)
 {
-    Annuler_SauverSelection();
+    Annuler_Sauver();
     MethodesGlobales::Obj_Miroir(ObjetsSelectionnes, cx, cy, horizontal, side);
     if (side)
         Electric_Potentiel_Selection_L();

@@ -52,7 +52,7 @@ void donnerPotentiel(Class_Document& document, ZeSuperObjet& object, int32_t net
     if (document.IndexConnexions != nullptr)
         document.IndexConnexions->ChangerL(object, net);
     else
-        object.DonnerPotentielL(net);
+        object.Potentiel_L = net;
 }
 
 void donnerGroupe(Class_Document& document, ZeSuperObjet& object, int32_t group)
@@ -60,7 +60,7 @@ void donnerGroupe(Class_Document& document, ZeSuperObjet& object, int32_t group)
     if (document.IndexConnexions != nullptr)
         document.IndexConnexions->ChangerR(object, group);
     else
-        object.DonnerPotentielR(group);
+        object.Potentiel_R = group;
 }
 
 void retirerGroupe(Class_Document& document, int32_t group)
@@ -144,7 +144,7 @@ void DocumentConnectivity::Electric_Potentiel_Selection_L(Class_Document& docume
     std::vector<ZeSuperObjet*> taken;
     for (size_t i = list.size(); i-- > 0;) {
         if (std::ranges::find(nets, list[i]->Potentiel_L) != nets.end()) {
-            list[i]->DonnerPotentielL(0);
+            list[i]->Potentiel_L = 0;
             taken.push_back(list[i]);
         }
     }

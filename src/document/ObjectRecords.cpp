@@ -1,14 +1,15 @@
 #include "document/ObjectRecords.h"
 
 #include "board/ZeRoutageCourbe.h"
-#include "board/ZeRoutagePastille.h"
 #include "board/ZeRoutageNewTexte.h"
+#include "board/ZeRoutagePastille.h"
 #include "board/ZeRoutagePastilleEtendue.h"
 #include "board/ZeRoutagePolygone.h"
 #include "board/ZeRoutageRond.h"
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeLien.h"
 #include "objects/ZeSuperObjet.h"
+#include "platform/TextTools.h"
 #include "schematic/ZeLogiqueBus.h"
 #include "schematic/ZeLogiqueCourbe.h"
 #include "schematic/ZeLogiqueIOBus.h"
@@ -16,7 +17,6 @@
 #include "schematic/ZeLogiquePolygone.h"
 #include "schematic/ZeLogiqueRond.h"
 #include "schematic/ZeLogiqueTexte.h"
-#include "platform/TextTools.h"
 
 #include <vector>
 

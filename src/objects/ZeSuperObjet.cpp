@@ -170,22 +170,8 @@ void ZeSuperObjet::boiteChangee()
 void ZeSuperObjet::Potentiel_Changer(int32_t oldNet, int32_t newNet)
 {
     if (Potentiel_L == oldNet)
-        DonnerPotentielL(newNet);
+        Potentiel_L = newNet;
     Event_Potentiel_Change(oldNet, newNet);
-}
-
-void ZeSuperObjet::DonnerPotentielL(int32_t net)
-{
-    if (net != Potentiel_L && MonDoc != nullptr)
-        MonDoc->Annuler_Noter(*this);
-    Potentiel_L = net;
-}
-
-void ZeSuperObjet::DonnerPotentielR(int32_t group)
-{
-    if (group != Potentiel_R && MonDoc != nullptr)
-        MonDoc->Annuler_Noter(*this);
-    Potentiel_R = group;
 }
 
 void ZeSuperObjet::ChangerProprietes(int32_t code, int32_t value)

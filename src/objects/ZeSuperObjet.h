@@ -74,10 +74,6 @@ public:
     virtual void Imprimer(int32_t layer, Graphics& picture, bool SchemaView);
     virtual void CalcMinMax();
     virtual void Potentiel_Changer(int32_t oldNet, int32_t newNet);
-    // The document's code writes the net and copper group through these, so
-    // that an undo snapshot of the selection can note the values they replace.
-    void DonnerPotentielL(int32_t net);
-    void DonnerPotentielR(int32_t group);
     virtual void ChangerProprietes(int32_t code, int32_t value);
     virtual void ChangeCouche(bool insert, int32_t layer, int32_t newLayer);
     virtual bool Point_SourisXY(int32_t x, int32_t y, bool SchemaView);
