@@ -18,9 +18,11 @@
 #include "output/ui/HoteImpression.h"
 #include "output/ui/OutputHooks.h"
 #include "palettes/FenetreProprieteCouche.h"
+#include "palettes/Fenetre_ObjProp.h"
 #include "palettes/Palette.h"
 #include "palettes/PaletteLayer.h"
 #include "palettes/PalettePotentiels.h"
+#include "palettes/ThicknessWindow.h"
 #include "platform/Files.h"
 #include "platform/Keyboard.h"
 #include "window/PaletteVerifEnCours.h"
@@ -107,6 +109,8 @@ void App::installWindows()
 void App::installPalettes()
 {
     FenetreProprieteCouche::install();
+    Fenetre_ObjProp::install();
+    ThicknessWindow::install();
     Palette::installMenuBar = [](QMainWindow& window) { window.setMenuBar(Menu::shared().buildMenuBar(&window)); };
     FenetreDocument::hauteurPalette = [] {
         const Palette* palette = Palette::existante();
@@ -120,6 +124,7 @@ void App::installPalettes()
     hooks.showToolPalette = [montrer] { montrer(Palette::instance()); };
     hooks.showLayersPalette = [montrer] { montrer(PaletteLayer::instance()); };
     hooks.showNetsPalette = [montrer] { montrer(PalettePotentiels::instance()); };
+    hooks.showSizesPalette = [montrer] { montrer(ThicknessWindow::instance()); };
 }
 
 int App::run()
