@@ -142,6 +142,12 @@ QString ObjPropModel::champ(const QString& field) const
     return found == champs.end() ? QString() : found->second;
 }
 
+QString ObjPropModel::rempli(const QString& field) const
+{
+    const auto found = champsRemplis.find(field);
+    return found == champsRemplis.end() ? QString() : found->second;
+}
+
 bool ObjPropModel::appliquer(Class_Document* document)
 {
     const bool infos = Set_Components_Infos();
@@ -185,7 +191,7 @@ bool ObjPropModel::Set_GlobalProperties()
             codes.emplace_back(CodeCorps, *points);
     for (const auto& [field, code] : champsTailles()) {
         const QString text = champ(field);
-        if (!coche(caseDuChamp(field)) || text == champsRemplis[field])
+        if (!coche(caseDuChamp(field)) || text == rempli(field))
             continue;
         if (const auto size = TailleSaisie::lire(text))
             codes.emplace_back(code, *size);

@@ -77,6 +77,8 @@ private:
     bool Set_GlobalProperties();
     bool coche(const QString& box) const;
     QString champ(const QString& field) const;
+    // What the filling wrote into the field.
+    QString rempli(const QString& field) const;
 
     std::map<QString, QString> champsRemplis;
     QString corpsRempli;
