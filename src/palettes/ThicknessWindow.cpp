@@ -121,7 +121,9 @@ QLineEdit* ThicknessWindow::nouveauChamp(
 {
     auto* edit = new QLineEdit(page);
     edit->setObjectName(name);
-    edit->setGeometry(75, hautLignes[static_cast<size_t>(row)], 80, 18);
+    // Narrower than the 80 pixels of the layout so that the field ends inside
+    // the palette.
+    edit->setGeometry(75, hautLignes[static_cast<size_t>(row)], 68, 18);
     QFont font = edit->font();
     font.setPointSize(10);
     edit->setFont(font);
