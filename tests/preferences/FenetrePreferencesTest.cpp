@@ -1,6 +1,7 @@
 #include "preferences/FenetrePreferences.h"
 
 #include "CoreTestState.h"
+#include "TranslationState.h"
 #include "core/CoreServices.h"
 #include "core/PageCatalogue.h"
 #include "core/ui/CaseAvecAide.h"
@@ -250,6 +251,24 @@ const Changement changements[] = {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ChaqueControle, ::testing::ValuesIn(changements), [](const auto& info) { return info.param.nom; });
+
+TEST_F(FenetrePreferencesTest, TextsAreTranslatedInTheWindowsChapterAndMissingOnesStayEnglish)
+{
+    for (const char* language : { "English", "Francais" })
+        state.data.write(QString::fromLatin1(language) + QStringLiteral("/Ondes_Lang.txt"),
+            TranslationState::testLanguageFile(QString::fromLatin1(language)));
+    TranslationState lang;
+    ASSERT_TRUE(lang.load(QStringLiteral("Francais")));
+    FenetrePreferences* window = FenetrePreferences::Show();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pr\u00e9f\u00e9rences"));
+    EXPECT_EQ(LANGAGE::Lang_GetWinName(window->windowTitle()), QStringLiteral("WindowPref"));
+    EXPECT_EQ(window->CheckBox4->text(), QStringLiteral("Display green point"));
+    EXPECT_EQ(window->CheckBox4->WinName, QStringLiteral("WindowPref"));
+    EXPECT_TRUE(lang.errorLog.join(u'\n').contains(
+        QStringLiteral("Langage Error : Missing word [Display green point] in chapter [WindowPref] in language file "
+                       "[Francais].")))
+        << lang.errorLog.join(u'\n').toStdString();
+}
 
 TEST_F(FenetrePreferencesTest, GridBoxEnablesItsPointBoxAndLeavesItsTick)
 {
