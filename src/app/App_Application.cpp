@@ -25,6 +25,7 @@
 #include "palettes/ThicknessWindow.h"
 #include "platform/Files.h"
 #include "platform/Keyboard.h"
+#include "preferences/FenetrePreferences.h"
 #include "window/PaletteVerifEnCours.h"
 #include "window/Window_Document.h"
 #include "window/ui/FenetreDocument.h"
@@ -103,6 +104,7 @@ void App::installWindows()
     };
     OutputHooks::DocumentCourant = [] { return OpenDocuments::current(); };
     installPalettes();
+    installPreferences();
 }
 
 // To show a palette is to build it when needed, show it and bring it to the front.
@@ -125,6 +127,12 @@ void App::installPalettes()
     hooks.showLayersPalette = [montrer] { montrer(PaletteLayer::instance()); };
     hooks.showNetsPalette = [montrer] { montrer(PalettePotentiels::instance()); };
     hooks.showSizesPalette = [montrer] { montrer(ThicknessWindow::instance()); };
+}
+
+void App::installPreferences()
+{
+    AppHooks::get().showPreferences = [] { FenetrePreferences::Show(); };
+    OutputHooks::OuvrirPreferencesImpression = [] { FenetrePreferences::ShowImpression(); };
 }
 
 int App::run()
