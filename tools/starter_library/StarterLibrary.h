@@ -14,8 +14,8 @@ class Class_Document;
 // for surface-mount parts, and a legend outline), one link per pin from the
 // outer end of its pin line to the centre of its pad, and the fields "Ref"
 // (a template numbered by "#?") and "Value", shown by texts of both views.
-// Each view's page origin is the end of the first pin and the centre of the
-// first pad, so that a placed part keeps its pins on the 2.54 mm grid.
+// The schematic page's origin is the free end of a pin and the board page's
+// the centre of pad 1, so that a placed part keeps its pins on the grid.
 // The same call gives the same documents, byte for byte.
 class StarterLibrary {
 public:
