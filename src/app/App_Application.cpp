@@ -23,6 +23,7 @@
 #include "palettes/PalettePotentiels.h"
 #include "platform/Files.h"
 #include "platform/Keyboard.h"
+#include "preferences/FenetrePreferences.h"
 #include "window/PaletteVerifEnCours.h"
 #include "window/Window_Document.h"
 #include "window/ui/FenetreDocument.h"
@@ -101,6 +102,7 @@ void App::installWindows()
     };
     OutputHooks::DocumentCourant = [] { return OpenDocuments::current(); };
     installPalettes();
+    installPreferences();
 }
 
 // To show a palette is to build it when needed, show it and bring it to the front.
@@ -120,6 +122,12 @@ void App::installPalettes()
     hooks.showToolPalette = [montrer] { montrer(Palette::instance()); };
     hooks.showLayersPalette = [montrer] { montrer(PaletteLayer::instance()); };
     hooks.showNetsPalette = [montrer] { montrer(PalettePotentiels::instance()); };
+}
+
+void App::installPreferences()
+{
+    AppHooks::get().showPreferences = [] { FenetrePreferences::Show(); };
+    OutputHooks::OuvrirPreferencesImpression = [] { FenetrePreferences::ShowImpression(); };
 }
 
 int App::run()
