@@ -43,7 +43,7 @@ QList<NavigateurModule*> NavigateurModule::ouverts()
 {
     QList<NavigateurModule*> open;
     for (const QPointer<NavigateurModule>& browser : tous()) {
-        if (!browser.isNull())
+        if (!browser.isNull() && browser->isVisible())
             open << browser.data();
     }
     return open;

@@ -21,7 +21,7 @@ class NavigateurModule : public PaletteOndes, private NavigateurModel::Hote {
 public:
     // Builds one more browser and shows it.
     static NavigateurModule* nouveau();
-    // The browsers open now, oldest first.
+    // The browsers shown now, oldest first.
     static QList<NavigateurModule*> ouverts();
 
     // Opens a file as a document of its own; the application fills it.

@@ -94,6 +94,11 @@ TEST_F(BrowserWindow, TwoNumberedBrowsersKeepTheirOwnPlaceAndCategory)
     EXPECT_EQ(stored(1, "Folder"), 0);
     EXPECT_EQ(first->ListeDossiers->text(), QStringLiteral("Capacitors"));
     EXPECT_EQ(state.errors.reported(), "");
+
+    first->close();
+    EXPECT_EQ(NavigateurModule::ouverts(), QList<NavigateurModule*> { second }) << "a closed browser is not counted";
+    EXPECT_EQ(NavigateurModule::nouveau()->objectName(), QStringLiteral("NavigateurModule3"))
+        << "numbers never come back";
 }
 
 TEST_F(BrowserWindow, ClickPreviewsAndPlaceArmsTheToolOrOpensWithAlt)
