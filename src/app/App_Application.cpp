@@ -19,6 +19,7 @@
 #include "output/ui/OutputHooks.h"
 #include "palettes/FenetreProprieteCouche.h"
 #include "palettes/Fenetre_ObjProp.h"
+#include "palettes/NavigateurModule.h"
 #include "palettes/Palette.h"
 #include "palettes/PaletteLayer.h"
 #include "palettes/PalettePotentiels.h"
@@ -27,6 +28,7 @@
 #include "platform/Keyboard.h"
 #include "preferences/FenetrePreferences.h"
 #include "window/PaletteVerifEnCours.h"
+#include "window/Window_AskText.h"
 #include "window/Window_Document.h"
 #include "window/ui/FenetreDocument.h"
 
@@ -76,9 +78,11 @@ void App::installWindows()
 {
     static AppPlatformServices services;
     static QtAppDialogs dialogs;
+    static Window_AskText::Service askText;
     PlatformServices::install(&services);
     AppDialogs::install(&dialogs);
     SaveDialog::install(&dialogs);
+    AskTextDialog::install(&askText);
     FenetreErreur::install();
     FenetreLangage::installAsLanguageChooser();
     PaletteVerifEnCours::install();
@@ -127,6 +131,9 @@ void App::installPalettes()
     hooks.showLayersPalette = [montrer] { montrer(PaletteLayer::instance()); };
     hooks.showNetsPalette = [montrer] { montrer(PalettePotentiels::instance()); };
     hooks.showSizesPalette = [montrer] { montrer(ThicknessWindow::instance()); };
+    hooks.newComponentBrowser = [] { NavigateurModule::nouveau(); };
+    hooks.openComponentBrowsers = [] { return static_cast<int32_t>(NavigateurModule::ouverts().size()); };
+    NavigateurModule::ouvrirDocument = [](const QString& path) { return OuvrirDocument(path, nullptr, true); };
 }
 
 void App::installPreferences()
