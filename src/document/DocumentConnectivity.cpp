@@ -23,6 +23,10 @@ void refreshNetsPalette(Class_Document& document)
     DocumentPalettes* palettes = DocumentPalettes::current();
     if (document.TotalVerif || !Variables::Voir_Fen_Potentiel || palettes == nullptr)
         return;
+    // Group 0's nets and marks are written when its deferral ends, which
+    // refreshes the list then.
+    if (document.IndexConnexions != nullptr && document.IndexConnexions->GroupeZeroDiffere())
+        return;
     if (document.IndexConnexions != nullptr)
         document.IndexConnexions->Compacter();
     palettes->GenererLIste();
@@ -181,8 +185,10 @@ void DocumentConnectivity::verifierOrphelins(Class_Document& document)
     for (size_t i = schema.size(); i-- > 0;)
         if (i < schema.size() && schema[i]->Potentiel_L == 0)
             document.Electric_Verif_ObjetL(*schema[i]);
-    if (index != nullptr)
+    if (index != nullptr) {
         index->ReprendreGroupeZero();
+        refreshNetsPalette(document);
+    }
     for (size_t i = routage.size(); i-- > 0;)
         if (i < routage.size() && routage[i]->Potentiel_R == 0)
             document.Electric_Verif_ObjetR(*routage[i]);
