@@ -17,10 +17,13 @@
 #include "output/ui/FenetreImprimer.h"
 #include "output/ui/HoteImpression.h"
 #include "output/ui/OutputHooks.h"
+#include "palettes/DocumentsPaletteActions.h"
 #include "palettes/FenetreProprieteCouche.h"
+#include "palettes/NavigateurDocuments.h"
 #include "palettes/Palette.h"
 #include "palettes/PaletteLayer.h"
 #include "palettes/PalettePotentiels.h"
+#include "palettes/Palette_Cherche.h"
 #include "platform/Files.h"
 #include "platform/Keyboard.h"
 #include "window/PaletteVerifEnCours.h"
@@ -120,6 +123,15 @@ void App::installPalettes()
     hooks.showToolPalette = [montrer] { montrer(Palette::instance()); };
     hooks.showLayersPalette = [montrer] { montrer(PaletteLayer::instance()); };
     hooks.showNetsPalette = [montrer] { montrer(PalettePotentiels::instance()); };
+    hooks.showDocumentsPalette = [montrer] { montrer(NavigateurDocuments::instance()); };
+    hooks.refreshDocumentsPalette = [] {
+        if (NavigateurDocuments* palette = NavigateurDocuments::existante())
+            palette->RefaireListe();
+    };
+    hooks.showFindPalette = [montrer] { montrer(Palette_Cherche::instance()); };
+    DocumentsPaletteActions::operations
+        = { [] { NouveauDocument(); }, [](const QString& path) { return OuvrirDocument(path, nullptr, true); },
+              [](int32_t index) { return FermerDocument(index); } };
 }
 
 int App::run()
