@@ -26,6 +26,7 @@
 #include "palettes/Palette_Cherche.h"
 #include "platform/Files.h"
 #include "platform/Keyboard.h"
+#include "preferences/FenetrePreferences.h"
 #include "window/PaletteVerifEnCours.h"
 #include "window/Window_Document.h"
 #include "window/ui/FenetreDocument.h"
@@ -104,6 +105,7 @@ void App::installWindows()
     };
     OutputHooks::DocumentCourant = [] { return OpenDocuments::current(); };
     installPalettes();
+    installPreferences();
 }
 
 // To show a palette is to build it when needed, show it and bring it to the front.
@@ -132,6 +134,12 @@ void App::installPalettes()
     DocumentsPaletteActions::operations
         = { [] { NouveauDocument(); }, [](const QString& path) { return OuvrirDocument(path, nullptr, true); },
               [](int32_t index) { return FermerDocument(index); } };
+}
+
+void App::installPreferences()
+{
+    AppHooks::get().showPreferences = [] { FenetrePreferences::Show(); };
+    OutputHooks::OuvrirPreferencesImpression = [] { FenetrePreferences::ShowImpression(); };
 }
 
 int App::run()
