@@ -19,11 +19,13 @@
 #include "output/ui/OutputHooks.h"
 #include "palettes/DocumentsPaletteActions.h"
 #include "palettes/FenetreProprieteCouche.h"
+#include "palettes/Fenetre_ObjProp.h"
 #include "palettes/NavigateurDocuments.h"
 #include "palettes/Palette.h"
 #include "palettes/PaletteLayer.h"
 #include "palettes/PalettePotentiels.h"
 #include "palettes/Palette_Cherche.h"
+#include "palettes/ThicknessWindow.h"
 #include "platform/Files.h"
 #include "platform/Keyboard.h"
 #include "preferences/FenetrePreferences.h"
@@ -112,6 +114,8 @@ void App::installWindows()
 void App::installPalettes()
 {
     FenetreProprieteCouche::install();
+    Fenetre_ObjProp::install();
+    ThicknessWindow::install();
     Palette::installMenuBar = [](QMainWindow& window) { window.setMenuBar(Menu::shared().buildMenuBar(&window)); };
     FenetreDocument::hauteurPalette = [] {
         const Palette* palette = Palette::existante();
@@ -125,6 +129,7 @@ void App::installPalettes()
     hooks.showToolPalette = [montrer] { montrer(Palette::instance()); };
     hooks.showLayersPalette = [montrer] { montrer(PaletteLayer::instance()); };
     hooks.showNetsPalette = [montrer] { montrer(PalettePotentiels::instance()); };
+    hooks.showSizesPalette = [montrer] { montrer(ThicknessWindow::instance()); };
     hooks.showDocumentsPalette = [montrer] { montrer(NavigateurDocuments::instance()); };
     hooks.refreshDocumentsPalette = [] {
         if (NavigateurDocuments* palette = NavigateurDocuments::existante())
