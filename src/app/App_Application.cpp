@@ -21,6 +21,7 @@
 #include "palettes/FenetreProprieteCouche.h"
 #include "palettes/Fenetre_ObjProp.h"
 #include "palettes/NavigateurDocuments.h"
+#include "palettes/NavigateurModule.h"
 #include "palettes/Palette.h"
 #include "palettes/PaletteLayer.h"
 #include "palettes/PalettePotentiels.h"
@@ -30,6 +31,7 @@
 #include "platform/Keyboard.h"
 #include "preferences/FenetrePreferences.h"
 #include "window/PaletteVerifEnCours.h"
+#include "window/Window_AskText.h"
 #include "window/Window_Document.h"
 #include "window/ui/FenetreDocument.h"
 
@@ -79,9 +81,11 @@ void App::installWindows()
 {
     static AppPlatformServices services;
     static QtAppDialogs dialogs;
+    static Window_AskText::Service askText;
     PlatformServices::install(&services);
     AppDialogs::install(&dialogs);
     SaveDialog::install(&dialogs);
+    AskTextDialog::install(&askText);
     FenetreErreur::install();
     FenetreLangage::installAsLanguageChooser();
     PaletteVerifEnCours::install();
@@ -130,6 +134,9 @@ void App::installPalettes()
     hooks.showLayersPalette = [montrer] { montrer(PaletteLayer::instance()); };
     hooks.showNetsPalette = [montrer] { montrer(PalettePotentiels::instance()); };
     hooks.showSizesPalette = [montrer] { montrer(ThicknessWindow::instance()); };
+    hooks.newComponentBrowser = [] { NavigateurModule::nouveau(); };
+    hooks.openComponentBrowsers = [] { return static_cast<int32_t>(NavigateurModule::ouverts().size()); };
+    NavigateurModule::ouvrirDocument = [](const QString& path) { return OuvrirDocument(path, nullptr, true); };
     hooks.showDocumentsPalette = [montrer] { montrer(NavigateurDocuments::instance()); };
     hooks.refreshDocumentsPalette = [] {
         if (NavigateurDocuments* palette = NavigateurDocuments::existante())
