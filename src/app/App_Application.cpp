@@ -137,6 +137,16 @@ void App::installPalettes()
     hooks.newComponentBrowser = [] { NavigateurModule::nouveau(); };
     hooks.openComponentBrowsers = [] { return static_cast<int32_t>(NavigateurModule::ouverts().size()); };
     NavigateurModule::ouvrirDocument = [](const QString& path) { return OuvrirDocument(path, nullptr, true); };
+    installDocumentPalettes();
+}
+
+void App::installDocumentPalettes()
+{
+    const auto montrer = [](QWidget* palette) {
+        palette->show();
+        palette->raise();
+    };
+    AppHooks& hooks = AppHooks::get();
     hooks.showDocumentsPalette = [montrer] { montrer(NavigateurDocuments::instance()); };
     hooks.refreshDocumentsPalette = [] {
         if (NavigateurDocuments* palette = NavigateurDocuments::existante())

@@ -1,6 +1,5 @@
 #include "AppTestState.h"
 
-#include "document/LayerPropertiesDialog.h"
 #include "palettes/BoutonAvecIcone.h"
 #include "palettes/DocumentsPaletteActions.h"
 #include "palettes/NavigateurDocuments.h"
@@ -17,7 +16,7 @@ class DocumentsPalette : public ::testing::Test {
 protected:
     DocumentsPalette()
     {
-        App::installPalettes();
+        App::installDocumentPalettes();
         runHook(AppHooks::get().showDocumentsPalette);
         palette = NavigateurDocuments::existante();
         NavigateurDocuments::choisirFichier = [this](QWidget*, const QString&) { return chosenFile; };
@@ -27,7 +26,6 @@ protected:
         delete NavigateurDocuments::existante();
         NavigateurDocuments::choisirFichier = nullptr;
         DocumentsPaletteActions::operations = {};
-        LayerPropertiesDialog::install(nullptr);
     }
 
     QString writeDocument(const QString& name)
