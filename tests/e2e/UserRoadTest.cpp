@@ -23,6 +23,7 @@
 #include "output/ui/FenetreNomenclature.h"
 #include "palettes/BoutonAvecIcone.h"
 #include "palettes/Palette.h"
+#include "palettes/PaletteLayer.h"
 #include "schematic/ZeLogiqueCourbe.h"
 #include "schematic/ZeLogiqueNoeud.h"
 #include "window/Window_Document.h"
@@ -46,6 +47,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -133,6 +135,16 @@ template <class Kind> std::vector<const Kind*> objectsOf(const Class_Document& d
             found.push_back(made);
     }
     return found;
+}
+
+int colours(const QImage& picture)
+{
+    QSet<QRgb> seen;
+    for (int y = 0; y < picture.height() && seen.size() < 2; ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            seen.insert(picture.pixel(x, y));
+    }
+    return static_cast<int>(seen.size());
 }
 
 void copyTree(const QString& from, const QString& to)
@@ -305,6 +317,20 @@ private:
         driver.click(*button);
     }
 
+    // The layer chosen with a click on its name in the layers palette.
+    void workOnLayer(const QString& name)
+    {
+        PaletteLayer* layers = PaletteLayer::existante();
+        ASSERT_TRUE(layers != nullptr && layers->isVisible()) << "no layers palette";
+        const QList<QListWidgetItem*> found = layers->ListeCouche->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << "no layer " << name.toStdString();
+        const QRect row = layers->ListeCouche->visualItemRect(found.front());
+        QTest::mouseClick(layers->ListeCouche->viewport(), Qt::LeftButton, {}, row.center());
+        const Class_Document& document = *window->model().document();
+        ASSERT_EQ(document.Couches.at(static_cast<size_t>(document.RoutageCoucheDeTravail)).Nom, name);
+        boardLayer = document.RoutageCoucheDeTravail;
+    }
+
     // A line through the points, ended by a double click on the last one.
     void line(CanvasWidget& view, std::initializer_list<QPoint> points)
     {
@@ -333,6 +359,7 @@ private:
         driver.key(*window, Qt::Key_Escape);
 
         driver.clickAt(board, { 20, 20 });
+        ASSERT_NO_FATAL_FAILURE(workOnLayer(QStringLiteral("Copper on copper side")));
         ASSERT_NO_FATAL_FAILURE(tool("BoutRoutPiste", 1));
         line(board, { { 60, 60 }, { 140, 60 }, { 140, 120 }, { 220, 120 }, { 220, 40 } });
         ASSERT_NO_FATAL_FAILURE(tool("BoutRoutRectangle", 1));
@@ -365,10 +392,12 @@ private:
         EXPECT_TRUE(document.Modifie);
     }
 
-    // The document window and the palette, for the README.
+    // The document window and the palettes around it, for the README.
     void keepForReadme()
     {
-        const QRect area = window->frameGeometry().united(palette->frameGeometry());
+        QRect area = window->frameGeometry().united(palette->frameGeometry());
+        if (const PaletteLayer* layers = PaletteLayer::existante())
+            area = area.united(layers->frameGeometry());
         QGuiApplication::primaryScreen()
             ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
             .save(screenshots + QStringLiteral("/first-steps.png"));
@@ -440,7 +469,11 @@ private:
                 gerbv, { QStringLiteral("--export=png"), QStringLiteral("--output=") + png, file.fileName() });
             ASSERT_TRUE(process.waitForFinished(30000)) << name.toStdString();
             EXPECT_EQ(process.exitCode(), 0) << name.toStdString() << process.readAllStandardError().toStdString();
-            EXPECT_FALSE(QImage(png).isNull()) << "gerbv drew nothing of " << name.toStdString();
+            const QImage picture(png);
+            ASSERT_FALSE(picture.isNull()) << "gerbv drew nothing of " << name.toStdString();
+            if (name.contains(QStringLiteral("layer%1)").arg(boardLayer))) {
+                EXPECT_GT(colours(picture), 1) << "the track and rectangle are not in " << name.toStdString();
+            }
         }
     }
 
@@ -481,7 +514,7 @@ private:
         EXPECT_EQ(item->checkState() == Qt::Checked, ticked) << "row " << row << " of the list";
     }
 
-    // 6. The working layer of the board printed to a PDF file, and the
+    // 6. The layer the board was drawn on printed to a PDF file, and the
     // parts list written to a text file.
     void printAndPartsList()
     {
@@ -493,7 +526,7 @@ private:
         EXPECT_FALSE(printer->ImpSchema->isChecked());
         ASSERT_EQ(static_cast<size_t>(printer->ListeCouches->count()), document.Couches.size());
         for (int row = 0; row < printer->ListeCouches->count(); ++row)
-            tick(*printer->ListeCouches, row, row == document.RoutageCoucheDeTravail);
+            tick(*printer->ListeCouches, row, row == boardLayer);
         driver.screenshot(QStringLiteral("6-print-window"));
         const QString pdf = QDir(work).filePath(QStringLiteral("board.pdf"));
         driver.answerModals([this, pdf](QWidget& modal) { return answerPrinting(modal, pdf); });
@@ -540,6 +573,7 @@ private:
     QElapsedTimer clock;
     Palette* palette = nullptr;
     FenetreDocument* window = nullptr;
+    int32_t boardLayer = -1; // the layer the board was drawn on
 };
 
 TEST(UserRoad, DrawSaveReopenExportPrintAndQuit)
