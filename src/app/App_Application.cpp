@@ -18,12 +18,14 @@
 #include "output/ui/HoteImpression.h"
 #include "output/ui/OutputHooks.h"
 #include "palettes/FenetreProprieteCouche.h"
+#include "palettes/NavigateurModule.h"
 #include "palettes/Palette.h"
 #include "palettes/PaletteLayer.h"
 #include "palettes/PalettePotentiels.h"
 #include "platform/Files.h"
 #include "platform/Keyboard.h"
 #include "window/PaletteVerifEnCours.h"
+#include "window/Window_AskText.h"
 #include "window/Window_Document.h"
 #include "window/ui/FenetreDocument.h"
 
@@ -73,9 +75,11 @@ void App::installWindows()
 {
     static AppPlatformServices services;
     static QtAppDialogs dialogs;
+    static Window_AskText::Service askText;
     PlatformServices::install(&services);
     AppDialogs::install(&dialogs);
     SaveDialog::install(&dialogs);
+    AskTextDialog::install(&askText);
     FenetreErreur::install();
     FenetreLangage::installAsLanguageChooser();
     PaletteVerifEnCours::install();
@@ -120,6 +124,9 @@ void App::installPalettes()
     hooks.showToolPalette = [montrer] { montrer(Palette::instance()); };
     hooks.showLayersPalette = [montrer] { montrer(PaletteLayer::instance()); };
     hooks.showNetsPalette = [montrer] { montrer(PalettePotentiels::instance()); };
+    hooks.newComponentBrowser = [] { NavigateurModule::nouveau(); };
+    hooks.openComponentBrowsers = [] { return static_cast<int32_t>(NavigateurModule::ouverts().size()); };
+    NavigateurModule::ouvrirDocument = [](const QString& path) { return OuvrirDocument(path, nullptr, true); };
 }
 
 int App::run()
