@@ -31,6 +31,7 @@
 
 #include <QFileOpenEvent>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -62,12 +63,20 @@ App::App(int& argc, char** argv)
     installWindows();
 }
 
-// The documents and pictures go while their windows and Qt still exist.
+// The documents and pictures go while their windows and Qt still exist; so
+// do the windows nothing owns: the tool palette and the component browsers.
 App::~App()
 {
     while (OpenDocuments::count() > 0)
         OpenDocuments::take(OpenDocuments::count() - 1);
     delete Palette::existante();
+    QList<QPointer<NavigateurModule>> browsers;
+    for (QWidget* window : topLevelWidgets()) {
+        if (auto* browser = qobject_cast<NavigateurModule*>(window))
+            browsers << browser;
+    }
+    for (const QPointer<NavigateurModule>& browser : browsers)
+        delete browser.data();
     Pictures::release();
 }
 

@@ -36,6 +36,7 @@ void UserDriver::answerModals(std::function<bool(QWidget&)> answer)
 {
     modalAnswer = std::move(answer);
     answeredCount = 0;
+    lastAnswered = nullptr;
     modalTimer.start();
 }
 
@@ -47,8 +48,14 @@ void UserDriver::stopAnswering()
 
 void UserDriver::tick()
 {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible() || modal == lastAnswered || !modalAnswer)
+    QWidget* modal = QApplication::activePopupWidget();
+    if (modal == nullptr)
+        modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) {
+        lastAnswered = nullptr; // the answered one has gone; it may come again
+        return;
+    }
+    if (modal == lastAnswered || !modalAnswer)
         return;
     if (modalAnswer(*modal)) {
         lastAnswered = modal;

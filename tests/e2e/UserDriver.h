@@ -15,16 +15,16 @@ class QWidget;
 
 // Drives the program's own top-level windows as a user would, from inside
 // the process: clicks on the menu bars, buttons and views, keys, and the
-// answers to the modal dialogs. A modal dialog runs its own event loop
-// inside the call that opened it, so it is answered from a timer that fires
-// within that loop.
+// answers to the modal dialogs and pop-up menus. A modal dialog runs its own
+// event loop inside the call that opened it, so it is answered from a timer
+// that fires within that loop.
 class UserDriver : public QObject {
     Q_OBJECT
 public:
     explicit UserDriver(QString screenshotFolder);
 
-    // Answers the modal dialogs that show from now on: the answer gets each
-    // new one and says whether it took it. One answer at a time; answered()
+    // Answers the modal dialogs and pop-up menus that show from now on: the
+    // answer gets each new one and says whether it took it. One answer at a time; answered()
     // counts from here.
     void answerModals(std::function<bool(QWidget&)> answer);
     void stopAnswering();

@@ -8,6 +8,7 @@
 // screen is kept at each step in the folder given as the first argument.
 
 #include "GerberChecker.h"
+#include "QtPrinters.h"
 #include "UserDriver.h"
 
 #include "app/App.h"
@@ -15,13 +16,17 @@
 #include "app/SaveChanges.h"
 #include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutagePolygone.h"
+#include "core/Mesures.h"
 #include "core/ui/FenetreErreur.h"
 #include "core/ui/FenetreLangage.h"
 #include "document/Class_Document.h"
+#include "objects/ZeEnsemble.h"
+#include "objects/ZeLien.h"
 #include "output/ui/FenetreExport.h"
 #include "output/ui/FenetreImprimer.h"
 #include "output/ui/FenetreNomenclature.h"
 #include "palettes/BoutonAvecIcone.h"
+#include "palettes/NavigateurModule.h"
 #include "palettes/Palette.h"
 #include "palettes/PaletteLayer.h"
 #include "schematic/ZeLogiqueCourbe.h"
@@ -42,6 +47,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QProcess>
@@ -52,6 +58,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -239,8 +246,8 @@ private:
     {
         driver.stopAnswering();
         using Step = void (Road::*)();
-        for (Step step : { &Road::started, &Road::draw, &Road::saveCloseReopen, &Road::exportGerber,
-                 &Road::printAndPartsList, &Road::quit }) {
+        for (Step step : { &Road::started, &Road::draw, &Road::placeAndLink, &Road::saveCloseReopen,
+                 &Road::exportGerber, &Road::printAndPartsList, &Road::quit }) {
             (this->*step)();
             if (::testing::Test::HasFatalFailure() || shownError())
                 return abandon();
@@ -403,6 +410,102 @@ private:
             .save(screenshots + QStringLiteral("/first-steps.png"));
     }
 
+    // A component of the browser's library: its category chosen in the
+    // pop-up, its row clicked, the place button, then a click in the view the
+    // window asks for first and one in the other view.
+    void place(NavigateurModule& browser, const QString& category, const QString& name, QPoint schematicPoint,
+        QPoint boardPoint)
+    {
+        driver.answerModals([category](QWidget& popup) {
+            auto* menu = qobject_cast<QMenu*>(&popup);
+            if (menu == nullptr)
+                return false;
+            for (QAction* action : menu->actions()) {
+                if (action->text() == category) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                    return true;
+                }
+            }
+            return false;
+        });
+        driver.click(*browser.ListeDossiers);
+        driver.stopAnswering();
+        ASSERT_EQ(browser.ListeDossiers->text(), category);
+        const QList<QListWidgetItem*> rows = browser.ListModules->findItems(name, Qt::MatchStartsWith);
+        ASSERT_EQ(rows.size(), 1) << "no " << name.toStdString() << " in " << category.toStdString();
+        QTest::mouseClick(browser.ListModules->viewport(), Qt::LeftButton, {},
+            browser.ListModules->visualItemRect(rows.front()).center());
+        driver.click(*browser.OuvrirModule);
+        ASSERT_TRUE(window->model().CurrentAction) << "the place tool is not armed";
+        const bool schematicFirst = window->model().CoteActif();
+        driver.clickAt(*window->canvasWidget(schematicFirst), schematicFirst ? schematicPoint : boardPoint);
+        driver.clickAt(*window->canvasWidget(!schematicFirst), schematicFirst ? boardPoint : schematicPoint);
+        ASSERT_FALSE(window->model().CurrentAction) << "the component was not placed in both views";
+    }
+
+    // The links of a placed component, its pins first to last.
+    static std::vector<const ZeLien*> pins(const ZeEnsemble& component)
+    {
+        std::vector<const ZeLien*> links;
+        for (const auto& part : component.SousObjets) {
+            if (const auto* link = dynamic_cast<const ZeLien*>(part.get()))
+                links.push_back(link);
+        }
+        return links;
+    }
+
+    // Where a schematic point lies in the schematic view.
+    QPoint inSchematic(int32_t x, int32_t y) const
+    {
+        const Canvas_Etendu& view = window->model().canvas(true);
+        return { MethodesGlobales::ConvertUnitToPix(x, view.Zoom(), view.ScrollX()),
+            MethodesGlobales::ConvertUnitToPix(y, view.Zoom(), view.ScrollY()) };
+    }
+
+    // 3. A resistor and a LED placed from a component browser, and a wire
+    // from the first pin of one to the first pin of the other.
+    void placeAndLink()
+    {
+        ASSERT_NO_FATAL_FAILURE(menu(*window, { "FenetreMenu", "FenetreComposants" }));
+        NavigateurModule* browser = nullptr;
+        ASSERT_TRUE(UserDriver::waitFor([&] {
+            const QList<NavigateurModule*> open = NavigateurModule::ouverts();
+            browser = open.isEmpty() ? nullptr : open.back();
+            return browser != nullptr;
+        })) << "no component browser";
+        ASSERT_NO_FATAL_FAILURE(
+            place(*browser, QStringLiteral("Passives"), QStringLiteral("Resistor"), { 380, 60 }, { 440, 200 }));
+        ASSERT_NO_FATAL_FAILURE(
+            place(*browser, QStringLiteral("Semiconductors"), QStringLiteral("LED"), { 380, 200 }, { 540, 200 }));
+        driver.screenshot(QStringLiteral("3-placed"));
+
+        const Class_Document& document = *window->model().document();
+        const auto components = objectsOf<ZeEnsemble>(document);
+        ASSERT_EQ(components.size(), 2U);
+        const auto resistor = pins(*components[0]);
+        const auto led = pins(*components[1]);
+        ASSERT_EQ(resistor.size(), 2U);
+        ASSERT_EQ(led.size(), 2U);
+
+        const QPoint from = inSchematic(resistor[0]->XSchem, resistor[0]->YSchem);
+        const QPoint to = inSchematic(led[0]->XSchem, led[0]->YSchem);
+        CanvasWidget& schematic = *window->canvasWidget(true);
+        driver.clickAt(schematic, { 20, 20 });
+        ASSERT_NO_FATAL_FAILURE(tool("BoutLLiaison", 0));
+        line(schematic, { from, QPoint(from.x() - 20, from.y()), QPoint(from.x() - 20, to.y()), to });
+        QTest::qWait(200);
+        driver.screenshot(QStringLiteral("3-linked"));
+
+        const auto wires = objectsOf<ZeLogiqueCourbe>(document);
+        ASSERT_EQ(wires.size(), 3U);
+        const ZeLogiqueCourbe& link = *wires.back();
+        EXPECT_TRUE(UserDriver::waitFor([&] {
+            return link.Potentiel_L != 0 && resistor[0]->Potentiel_L == link.Potentiel_L
+                && led[0]->Potentiel_L == link.Potentiel_L;
+        })) << "the wire does not join the two pins: "
+            << link.Potentiel_L << ", " << resistor[0]->Potentiel_L << ", " << led[0]->Potentiel_L;
+    }
+
     // 4. Saved under a new name, closed, reopened from the recent documents:
     // the same objects, nets and view.
     void saveCloseReopen()
@@ -554,6 +657,9 @@ private:
         ASSERT_TRUE(list.open(QIODevice::ReadOnly)) << "no parts list written";
         const QString text = QString::fromUtf8(list.readAll());
         EXPECT_TRUE(text.startsWith(titles.join(QChar(9)))) << text.toStdString();
+        for (const char* part : { "10k", "LED" })
+            EXPECT_TRUE(text.contains(QLatin1String(part))) << "no " << part << " in the parts list:\n"
+                                                            << text.toStdString();
     }
 
     // 7. Quit from the menu; the test checks the exit code and the
