@@ -2,7 +2,8 @@
 // application object of the program runs its own start-up with an empty
 // data folder, and a driver works its windows only: menus, palette buttons,
 // clicks in the views, keys and the answers to the dialogs. It draws in
-// both views, saves, closes and reopens from the recent documents, exports
+// both views, places a resistor and a LED from a component browser and
+// wires them, saves, closes and reopens from the recent documents, exports
 // Gerber files, prints the board to a PDF, writes the parts list and quits.
 // The checks are on the document and the files written; a screenshot of the
 // screen is kept at each step in the folder given as the first argument.
