@@ -18,12 +18,15 @@
 #include "output/ui/HoteImpression.h"
 #include "output/ui/OutputHooks.h"
 #include "palettes/FenetreProprieteCouche.h"
+#include "palettes/Fenetre_ObjProp.h"
 #include "palettes/NavigateurModule.h"
 #include "palettes/Palette.h"
 #include "palettes/PaletteLayer.h"
 #include "palettes/PalettePotentiels.h"
+#include "palettes/ThicknessWindow.h"
 #include "platform/Files.h"
 #include "platform/Keyboard.h"
+#include "preferences/FenetrePreferences.h"
 #include "window/PaletteVerifEnCours.h"
 #include "window/Window_AskText.h"
 #include "window/Window_Document.h"
@@ -114,12 +117,15 @@ void App::installWindows()
     };
     OutputHooks::DocumentCourant = [] { return OpenDocuments::current(); };
     installPalettes();
+    installPreferences();
 }
 
 // To show a palette is to build it when needed, show it and bring it to the front.
 void App::installPalettes()
 {
     FenetreProprieteCouche::install();
+    Fenetre_ObjProp::install();
+    ThicknessWindow::install();
     Palette::installMenuBar = [](QMainWindow& window) { window.setMenuBar(Menu::shared().buildMenuBar(&window)); };
     FenetreDocument::hauteurPalette = [] {
         const Palette* palette = Palette::existante();
@@ -133,9 +139,16 @@ void App::installPalettes()
     hooks.showToolPalette = [montrer] { montrer(Palette::instance()); };
     hooks.showLayersPalette = [montrer] { montrer(PaletteLayer::instance()); };
     hooks.showNetsPalette = [montrer] { montrer(PalettePotentiels::instance()); };
+    hooks.showSizesPalette = [montrer] { montrer(ThicknessWindow::instance()); };
     hooks.newComponentBrowser = [] { NavigateurModule::nouveau(); };
     hooks.openComponentBrowsers = [] { return static_cast<int32_t>(NavigateurModule::ouverts().size()); };
     NavigateurModule::ouvrirDocument = [](const QString& path) { return OuvrirDocument(path, nullptr, true); };
+}
+
+void App::installPreferences()
+{
+    AppHooks::get().showPreferences = [] { FenetrePreferences::Show(); };
+    OutputHooks::OuvrirPreferencesImpression = [] { FenetrePreferences::ShowImpression(); };
 }
 
 int App::run()
