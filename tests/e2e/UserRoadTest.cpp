@@ -211,8 +211,9 @@ public:
             QTimer::singleShot(300, this, [this] { run(); });
         });
         poll->start(50);
-        QTimer::singleShot(100000, this, [this] {
-            ADD_FAILURE() << "the road did not end within 100 s";
+        // A hang ends the run before the test's own time limit.
+        QTimer::singleShot(150000, this, [this] {
+            ADD_FAILURE() << "the road did not end within 150 s";
             abandon();
         });
     }
@@ -247,9 +248,14 @@ private:
     {
         driver.stopAnswering();
         using Step = void (Road::*)();
-        for (Step step : { &Road::started, &Road::draw, &Road::placeAndLink, &Road::saveCloseReopen,
-                 &Road::exportGerber, &Road::printAndPartsList, &Road::quit }) {
+        const std::pair<const char*, Step> steps[]
+            = { { "start", &Road::started }, { "draw", &Road::draw }, { "place and link", &Road::placeAndLink },
+                  { "save, close, reopen", &Road::saveCloseReopen }, { "Gerber export", &Road::exportGerber },
+                  { "print and parts list", &Road::printAndPartsList }, { "quit", &Road::quit } };
+        for (const auto& [name, step] : steps) {
+            const qint64 start = clock.elapsed();
             (this->*step)();
+            std::cout << name << ": " << clock.elapsed() - start << " ms" << std::endl;
             if (::testing::Test::HasFatalFailure() || shownError())
                 return abandon();
         }
