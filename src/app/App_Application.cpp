@@ -23,6 +23,7 @@
 #include "palettes/PalettePotentiels.h"
 #include "platform/Files.h"
 #include "platform/Keyboard.h"
+#include "preferences/Fenetre_PrefDoc.h"
 #include "window/PaletteVerifEnCours.h"
 #include "window/Window_Document.h"
 #include "window/ui/FenetreDocument.h"
@@ -79,6 +80,7 @@ void App::installWindows()
     FenetreErreur::install();
     FenetreLangage::installAsLanguageChooser();
     PaletteVerifEnCours::install();
+    Fenetre_PrefDoc::install();
 
     Menu& menu = Menu::shared();
     ApplicationAddMenuHandlers(menu);

@@ -124,6 +124,7 @@ const std::map<QString, QString> windowChapters {
     { QStringLiteral("output/ui/FenetreAppercu.cpp"), QStringLiteral("FloatingWindows") },
     { QStringLiteral("window/Window_Document_Menus.cpp"), QStringLiteral("WindowDocument") },
     { QStringLiteral("app/FenetreAPropos.cpp"), QStringLiteral("WindowAbout") },
+    { QStringLiteral("preferences/Fenetre_PrefDoc.cpp"), QStringLiteral("WindowDocProp") },
 };
 
 const QString languageFilePath = QStringLiteral("data/Ondes Datas/English/Ondes_Lang.txt");
