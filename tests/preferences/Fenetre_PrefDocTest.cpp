@@ -1,7 +1,9 @@
 #include "preferences/Fenetre_PrefDoc.h"
 #include "../output/GerberChecker.h"
 #include "PrefDocTestSupport.h"
+#include "TranslationState.h"
 #include "board/TableOuvertures.h"
+#include "core/ui/TxtTraduit.h"
 #include "document/ClassPage.h"
 #include "document/PrefDocOpener.h"
 #include "output/ExportGerber.h"
@@ -97,6 +99,23 @@ TEST_F(PrefDocWindowFixture, OpeningAndPressingOkChangesNothing)
     EXPECT_EQ(window.activations, 1);
     runDeferredDeletes();
     EXPECT_EQ(Fenetre_PrefDoc::existante(), nullptr);
+}
+
+TEST(PrefDocTranslation, EveryTextOfTheWindowIsInItsChapter)
+{
+    PrefDocTestState state;
+    TempDataFolder data { true };
+    TranslationState lang;
+    ASSERT_TRUE(lang.load(QStringLiteral("English")));
+    Class_Document doc;
+    state.globals.set(Variables::CurrentDocument, &doc);
+    std::unique_ptr<Fenetre_PrefDoc> prefs(Fenetre_PrefDoc::instance());
+    prefs->TabPreference->setCurrentIndex(Fenetre_PrefDoc::OngletCouches);
+    prefs->show();
+    EXPECT_EQ(prefs->StaticText2->text(), QStringLiteral("Miror Layers :"));
+    EXPECT_EQ(prefs->TabPreference->tabText(Fenetre_PrefDoc::OngletTaille), QStringLiteral("Document size"));
+    EXPECT_EQ(prefs->BoutonAjouter->text(), QStringLiteral("Add…"));
+    EXPECT_EQ(lang.history, QStringList());
 }
 
 TEST_F(PrefDocWindowFixture, AnOpenerWaitsForTheEventLoopAndASecondOneOnlyTurnsTheTab)
