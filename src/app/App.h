@@ -38,6 +38,9 @@ public:
     static void installWindows();
     // The palettes' hooks, the tool palette's menu bar, the layer dialog.
     static void installPalettes();
+    // The preferences window from the menu and from the output windows'
+    // Options buttons.
+    static void installPreferences();
 
     // --- Start-up and shut-down ---
     // The start-up from the error log on; the paths are the documents the

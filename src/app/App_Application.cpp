@@ -23,6 +23,7 @@
 #include "palettes/PalettePotentiels.h"
 #include "platform/Files.h"
 #include "platform/Keyboard.h"
+#include "preferences/FenetrePreferences.h"
 #include "preferences/Fenetre_PrefDoc.h"
 #include "window/PaletteVerifEnCours.h"
 #include "window/Window_Document.h"
@@ -103,6 +104,7 @@ void App::installWindows()
     };
     OutputHooks::DocumentCourant = [] { return OpenDocuments::current(); };
     installPalettes();
+    installPreferences();
 }
 
 // To show a palette is to build it when needed, show it and bring it to the front.
@@ -122,6 +124,12 @@ void App::installPalettes()
     hooks.showToolPalette = [montrer] { montrer(Palette::instance()); };
     hooks.showLayersPalette = [montrer] { montrer(PaletteLayer::instance()); };
     hooks.showNetsPalette = [montrer] { montrer(PalettePotentiels::instance()); };
+}
+
+void App::installPreferences()
+{
+    AppHooks::get().showPreferences = [] { FenetrePreferences::Show(); };
+    OutputHooks::OuvrirPreferencesImpression = [] { FenetrePreferences::ShowImpression(); };
 }
 
 int App::run()

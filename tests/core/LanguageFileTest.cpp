@@ -84,6 +84,9 @@ const std::vector<TextVariable> textVariables {
         { { "FloatingWindows", "Folios & Layers" }, { "FloatingWindows", "Electric levels" } } },
     // The captions of the layer properties dialog.
     { "palettes/FenetreProprieteCouche.cpp", "QString::fromUtf8(text)", { { "WindowLayerProp", "WindowLayerProp" }, { "WindowLayerProp", "Layer Properties" }, { "WindowLayerProp", "Name\u00a0:" }, { "WindowLayerProp", "Properties" }, { "WindowLayerProp", "Color\u00a0:" }, { "WindowLayerProp", "Miror layer :" }, { "WindowLayerProp", "Type of Layer" }, { "WindowLayerProp", "Sketch layer" }, { "WindowLayerProp", "Road layer" }, { "WindowLayerProp", "The type of layer 0 can't be modified." } } },
+    // The preferences window's boxes without help text: the second argument
+    // is their parent.
+    { "preferences/FenetrePreferences_Onglets.cpp", "tab", {} },
     // Error messages: listed where Erreur is called.
     { "core/MethodesGlobales.cpp", "message", {} },
     { "window/Window_Document_MenuCxt.cpp", "name",
@@ -124,6 +127,9 @@ const std::map<QString, QString> windowChapters {
     { QStringLiteral("output/ui/FenetreAppercu.cpp"), QStringLiteral("FloatingWindows") },
     { QStringLiteral("window/Window_Document_Menus.cpp"), QStringLiteral("WindowDocument") },
     { QStringLiteral("app/FenetreAPropos.cpp"), QStringLiteral("WindowAbout") },
+    { QStringLiteral("preferences/FenetrePreferences.cpp"), QStringLiteral("WindowPref") },
+    { QStringLiteral("preferences/FenetrePreferences_Onglets.cpp"), QStringLiteral("WindowPref") },
+    { QStringLiteral("preferences/PreferencesModel.cpp"), QStringLiteral("WindowPref") },
     { QStringLiteral("preferences/Fenetre_PrefDoc.cpp"), QStringLiteral("WindowDocProp") },
 };
 

@@ -11,6 +11,11 @@ CaseAvecAide::CaseAvecAide(const QString& caption, const QString& commentaire, Q
 {
 }
 
+CaseAvecAide::CaseAvecAide(const QString& caption, QWidget* parent)
+    : QCheckBox(caption, parent)
+{
+}
+
 void CaseAvecAide::setHelpArea(QLabel* area)
 {
     helpArea = area;

@@ -12,6 +12,8 @@ class CaseAvecAide : public QCheckBox {
     Q_OBJECT
 public:
     CaseAvecAide(const QString& caption, const QString& commentaire, QWidget* parent = nullptr);
+    // A box without help text.
+    CaseAvecAide(const QString& caption, QWidget* parent);
 
     // The help area of the application preferences window.
     static void setHelpArea(QLabel* area);

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "preferences/PreferencesModel.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <functional>
+
+class CaseAvecAide;
+class ChoixCouleur;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+class QTabWidget;
+
+// The application preferences window: four tabs whose controls show the
+// program's settings and change them at once. Only OK closes it; the settings
+// reach the preferences file when the program quits.
+class FenetrePreferences : public QDialog {
+    Q_OBJECT
+public:
+    enum Onglet { AffichageCouleurs = 0, Comportement = 1, DocumentParDefaut = 2, ImpressionExport = 3 };
+
+    // The open window, or a new one built on the current settings.
+    static FenetrePreferences* Instance();
+    // The window shown and brought to the front; returns at once.
+    static FenetrePreferences* Show();
+    // The Options buttons of the export and print windows.
+    static FenetrePreferences* ShowImpression();
+
+    // The folder dialog of "Browse", from a starting folder; empty when
+    // cancelled. Tests replace it.
+    static inline std::function<QString(const QString& depart)> choisirDossier;
+    // The installed font families; tests replace it.
+    static inline std::function<QStringList()> policesInstallees;
+
+    void OKBouton_Action();
+
+    QTabWidget* TabPanel1 = nullptr;
+    QPushButton* OKBouton = nullptr;
+    QLabel* TexteAide = nullptr;
+
+    // "Display and colors"
+    CaseAvecAide* CheckBox4 = nullptr;
+    CaseAvecAide* CaseGrilleDansSchema = nullptr;
+    CaseAvecAide* CaseGrilleDePointSchema = nullptr;
+    CaseAvecAide* CaseGrilleDansCuivre = nullptr;
+    CaseAvecAide* CaseGrilleDePointCuivre = nullptr;
+    CaseAvecAide* CheckBox9 = nullptr;
+    CaseAvecAide* VoiNomBus = nullptr;
+    CaseAvecAide* VoirNomES = nullptr;
+    ChoixCouleur* SchemCoul1 = nullptr;
+    ChoixCouleur* SchemCoul2 = nullptr;
+    ChoixCouleur* RoutCoul1 = nullptr;
+    ChoixCouleur* RoutCoul2 = nullptr;
+    ChoixCouleur* CouleurPotChoisi = nullptr;
+    ChoixCouleur* CouleurSelection = nullptr;
+
+    // "Comportment"
+    QComboBox* MenuStart = nullptr;
+    CaseAvecAide* CheckBox6 = nullptr;
+    CaseAvecAide* CaseRafale = nullptr;
+    CaseAvecAide* AffAppercu = nullptr;
+    CaseAvecAide* CaseAfficherCommentaire = nullptr;
+    CaseAvecAide* CheckBox3 = nullptr;
+    QLineEdit* BiseauTaille1 = nullptr;
+    CaseAvecAide* DupliqueDroite = nullptr;
+    CaseAvecAide* DupliqueBas = nullptr;
+    QLineEdit* Champ_Chemin_DossierComposants = nullptr;
+    QPushButton* PushButton1 = nullptr;
+    CaseAvecAide* CheckBox11 = nullptr;
+    CaseAvecAide* CheckBox111 = nullptr;
+    CaseAvecAide* CheckBox1 = nullptr;
+    CaseAvecAide* Biseau = nullptr;
+    QLineEdit* BiseauTaille = nullptr;
+
+    // "Default Document"
+    QComboBox* MenuTailleL = nullptr;
+    QComboBox* MenuTailleR = nullptr;
+    QComboBox* LMenuPolice = nullptr;
+
+    // "Print and Export"
+    QLabel* TexteFinesseS = nullptr;
+    QSlider* FinesseSchema = nullptr;
+    QLabel* TexteFinesseR = nullptr;
+    QSlider* FinesseRoutage = nullptr;
+    CaseAvecAide* CaseImprimerCouleur = nullptr;
+    CaseAvecAide* CaseCouleurCouche = nullptr;
+    CaseAvecAide* PlusieurPages = nullptr;
+    QLineEdit* PrinterScaleSCH = nullptr;
+    QLineEdit* PrinterScalePCB = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    // No Cancel: Escape does not close the window.
+    void reject() override { }
+
+private:
+    FenetrePreferences();
+    QWidget* onglet(const QString& caption);
+    // Positions are given in the window, as the layout lists them.
+    static void placer(QWidget* control, int left, int top, int width, int height);
+    void construireAffichage(QWidget* tab);
+    void construireComportement(QWidget* tab);
+    void construireDocument(QWidget* tab);
+    void construireImpression(QWidget* tab);
+    CaseAvecAide* lier(CaseAvecAide* box, PreferencesModel::Case setting);
+    ChoixCouleur* lier(ChoixCouleur* swatch, int top, PreferencesModel::Couleur setting);
+    QLineEdit* lier(QLineEdit* field, PreferencesModel::Champ setting);
+    QSlider* lier(QSlider* slider, QLabel* label, PreferencesModel::Finesse setting);
+    void remplir(QComboBox* popup, const PreferencesModel::Choix& choix);
+    void Browse_Action();
+
+    PreferencesModel model;
+    bool fermeParOK = false;
+    static QPointer<FenetrePreferences> instance;
+};

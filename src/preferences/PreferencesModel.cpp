@@ -1,0 +1,264 @@
+#include "preferences/PreferencesModel.h"
+
+#include "core/LANGAGE.h"
+#include "core/PageCatalogue.h"
+#include "core/Variables.h"
+#include "document/ClassPage.h"
+#include "platform/TextTools.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QString Chapitre = QStringLiteral("WindowPref");
+const QString Micron = QStringLiteral("\u00b5m");
+
+bool* reglage(PreferencesModel::Case box)
+{
+    using C = PreferencesModel::Case;
+    switch (box) {
+    case C::VoirRondVert:
+        return &Variables::VoirRondVert;
+    case C::GrilleSchema:
+        return &Variables::AfficherGrilleSchema;
+    case C::PointsSchema:
+        return &Variables::GrilleDePointsSchema;
+    case C::GrilleRoutage:
+        return &Variables::AfficherGrilleRoutage;
+    case C::PointsRoutage:
+        return &Variables::GrilleDePointsRoutage;
+    case C::Liens:
+        return &Variables::VoirLesLiens;
+    case C::NomBus:
+        return &Variables::Voir_Nom_BUS;
+    case C::NomIOBus:
+        return &Variables::Voir_Nom_IOBUS;
+    case C::Pouces:
+        return &Variables::MesuresEnPouces;
+    case C::Rafale:
+        return &Variables::RafaleDeModules;
+    case C::Appercu:
+        return &Variables::VoirAppercu;
+    case C::Commentaires:
+        return &Variables::AfficherCommentaires;
+    case C::CoordonneeXY:
+        return &Variables::AfficherCoordonneeXY;
+    case C::DupliqueDroite:
+        return &Variables::DupliqueADroite;
+    case C::DupliqueBas:
+        return &Variables::DupliqueEnBas;
+    case C::Attirance:
+        return &Variables::AttiranceObj;
+    case C::AttiranceCoucheTravail:
+        return &Variables::Attirance_ToutesCouches;
+    case C::SelectionCoucheTravail:
+        return &Variables::SelectionCoucheSeulement;
+    case C::Biseau:
+        return &Variables::Biseautomatique;
+    case C::ImprimerCouleur:
+        return &Variables::ImprimeEnCouleur;
+    case C::CopieCouleur:
+        return &Variables::CopieCouleur;
+    case C::PlusieurPages:
+        return &Variables::SchemaPlusieurPages;
+    }
+    return nullptr;
+}
+
+// The box "Only on work layer" shows the opposite of attraction on all layers.
+bool inverse(PreferencesModel::Case box)
+{
+    return box == PreferencesModel::Case::AttiranceCoucheTravail;
+}
+
+QColor& reglage(PreferencesModel::Couleur swatch)
+{
+    using C = PreferencesModel::Couleur;
+    switch (swatch) {
+    case C::SchemaFond:
+        return Variables::SchemaCouleurDeFond;
+    case C::SchemaGrille:
+        return Variables::SchemaCouleurDeGrille;
+    case C::RoutageFond:
+        return Variables::RoutageCouleurDeFond;
+    case C::RoutageGrille:
+        return Variables::RoutageCouleurDeGrille;
+    case C::Potentiel:
+        return Variables::Color_SelectedPotential;
+    case C::Selection:
+        break;
+    }
+    return Variables::Color_SelectedObjets;
+}
+
+int32_t& reglage(PreferencesModel::Finesse slider)
+{
+    return slider == PreferencesModel::Finesse::Schema ? Variables::PrintL_Res : Variables::PrintR_Res;
+}
+
+QString& reglage(PreferencesModel::Page popup)
+{
+    return popup == PreferencesModel::Page::Schema ? Variables::PageL_Default : Variables::PageR_Default;
+}
+
+// A typed size is taken only when, its fraction dropped, it is above 0 and
+// fits in 32 bits; otherwise the setting keeps its value.
+void prendreTaille(int32_t& setting, const QString& text)
+{
+    const double value = std::trunc(TextTools::leadingNumber(text));
+    if (value > 0 && value <= std::numeric_limits<int32_t>::max())
+        setting = static_cast<int32_t>(value);
+}
+
+// The last entry named like the setting, else the first entry.
+int choisi(const QStringList& names, const QString& setting)
+{
+    int found = -1;
+    for (int i = 0; i < names.size(); ++i) {
+        if (TextTools::equalsIgnoreCase(names[i], setting))
+            found = i;
+    }
+    return found < 0 && !names.isEmpty() ? 0 : found;
+}
+
+} // namespace
+
+PreferencesModel::PreferencesModel()
+    : textes { QString::number(Variables::NmbPasTranslation), QString::number(Variables::PasBiseau) + Micron,
+        QString::number(Variables::PrintL_Scale), QString::number(Variables::PrintR_Scale) }
+{
+}
+
+bool PreferencesModel::cochee(Case box)
+{
+    return *reglage(box) != inverse(box);
+}
+
+void PreferencesModel::cocher(Case box, bool value)
+{
+    *reglage(box) = value != inverse(box);
+}
+
+bool PreferencesModel::active(Case box)
+{
+    if (box == Case::PointsSchema)
+        return Variables::AfficherGrilleSchema;
+    if (box == Case::PointsRoutage)
+        return Variables::AfficherGrilleRoutage;
+    return true;
+}
+
+QColor PreferencesModel::couleur(Couleur swatch)
+{
+    return reglage(swatch);
+}
+
+void PreferencesModel::changerCouleur(Couleur swatch, const QColor& color)
+{
+    reglage(swatch) = color;
+}
+
+QStringList PreferencesModel::lignesDemarrage()
+{
+    return { LANGAGE::Langue(QStringLiteral("Do Nothing"), Chapitre),
+        LANGAGE::Langue(QStringLiteral("New Document"), Chapitre),
+        LANGAGE::Langue(QStringLiteral("Open last document opened"), Chapitre),
+        LANGAGE::Langue(QStringLiteral("Open last document saved"), Chapitre) };
+}
+
+int PreferencesModel::ligneDemarrage()
+{
+    return Variables::DocAtStart >= 1 && Variables::DocAtStart <= 4 ? Variables::DocAtStart - 1 : -1;
+}
+
+void PreferencesModel::choisirDemarrage(int row)
+{
+    if (row >= 0 && row < 4)
+        Variables::DocAtStart = row + 1;
+}
+
+void PreferencesModel::fermer() const
+{
+    const double steps = TextTools::leadingNumber(texte(Champ::Translation));
+    Variables::NmbPasTranslation = static_cast<int32_t>(std::max(2.0, std::min(20.0, steps)));
+    prendreTaille(Variables::PasBiseau, texte(Champ::Biseau));
+    prendreTaille(Variables::PrintL_Scale, texte(Champ::EchelleSchema));
+    prendreTaille(Variables::PrintR_Scale, texte(Champ::EchelleRoutage));
+}
+
+PreferencesModel::Plage PreferencesModel::plage(Finesse slider)
+{
+    return slider == Finesse::Schema ? Plage { 1, 10, 1, 3 } : Plage { 10, 50, 5, 20 };
+}
+
+int PreferencesModel::position(Finesse slider)
+{
+    return std::clamp(reglage(slider), plage(slider).minimum, plage(slider).maximum);
+}
+
+void PreferencesModel::glisser(Finesse slider, int value)
+{
+    reglage(slider) = std::clamp(value, plage(slider).minimum, plage(slider).maximum);
+}
+
+QString PreferencesModel::libelle(Finesse slider)
+{
+    const QString prefix = slider == Finesse::Schema ? LANGAGE::Langue(QStringLiteral("Scheme finesse :"), Chapitre)
+                                                     : LANGAGE::Langue(QStringLiteral("PCB finesse : "), Chapitre);
+    return prefix + QString::number(reglage(slider)) + LANGAGE::Langue(QStringLiteral(" Pixels / mm"), Chapitre);
+}
+
+PreferencesModel::Choix PreferencesModel::pages(Page popup)
+{
+    Choix choix;
+    for (const auto& page : Variables::PagesList)
+        choix.noms << page->Name;
+    choix.choisi = choisi(choix.noms, reglage(popup));
+    return choix;
+}
+
+void PreferencesModel::choisirPage(Page popup, const QString& name)
+{
+    reglage(popup) = name;
+}
+
+PreferencesModel::Choix PreferencesModel::polices(const QStringList& installed)
+{
+    return { installed, choisi(installed, Variables::PoliceLogique) };
+}
+
+void PreferencesModel::choisirPolice(const QString& name)
+{
+    Variables::PoliceLogique = name;
+}
+
+QString PreferencesModel::dossierComposants()
+{
+    return Variables::CheminDossierModule;
+}
+
+QString PreferencesModel::dossierDepart()
+{
+    QString path = Variables::CheminDossierModule;
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    const QFileInfo item(path);
+    if (path.isEmpty() || !item.exists())
+        return QDir::homePath();
+    return item.absolutePath();
+}
+
+void PreferencesModel::choisirDossier(const QString& folder)
+{
+    if (folder.isEmpty())
+        return;
+    QString path = QDir(folder).absolutePath();
+    if (!path.endsWith(u'/'))
+        path += u'/';
+    Variables::CheminDossierModule = path;
+}

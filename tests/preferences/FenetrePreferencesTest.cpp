@@ -1,0 +1,346 @@
+#include "preferences/FenetrePreferences.h"
+
+#include "CoreTestState.h"
+#include "TranslationState.h"
+#include "core/CoreServices.h"
+#include "core/PageCatalogue.h"
+#include "core/ui/CaseAvecAide.h"
+#include "document/ClassPage.h"
+#include "palettes/ChoixCouleur.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+void taper(QLineEdit* field, const QString& text)
+{
+    field->selectAll();
+    QTest::keyClicks(field, text);
+}
+
+void cliquer(QWidget* control)
+{
+    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(5, control->height() / 2));
+}
+
+// A program that has started on a fresh data folder with a small page
+// catalogue and three installed fonts; the folder and colour dialogs answer
+// from the test.
+class FenetrePreferencesTest : public ::testing::Test {
+protected:
+    FenetrePreferencesTest()
+    {
+        CoreServices::start();
+        for (const char* name : { "A4 H", "A3 H", "Letter V" })
+            Variables::PagesList.push_back(
+                std::make_unique<ClassPage>(1000, 1000, 0, 0, true, QString::fromLatin1(name)));
+        FenetrePreferences::policesInstallees = [] { return QStringList { "Sans", "Geneva", "Mono" }; };
+        FenetrePreferences::choisirDossier = [this](const QString& depart) {
+            departs << depart;
+            return dossier;
+        };
+        ChoixCouleur::choisir = [this](const QColor&, const QString&) { return couleur; };
+    }
+
+    ~FenetrePreferencesTest() override
+    {
+        if (FenetrePreferences* window = ouverte())
+            window->OKBouton_Action();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Variables::PagesList.clear();
+        FenetrePreferences::policesInstallees = nullptr;
+        FenetrePreferences::choisirDossier = nullptr;
+        ChoixCouleur::choisir = nullptr;
+    }
+
+    static FenetrePreferences* ouverte()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* preferences = qobject_cast<FenetrePreferences*>(window); preferences && preferences->isVisible())
+                return preferences;
+        }
+        return nullptr;
+    }
+
+    // The preferences file as the program writes it at quit.
+    QByteArray quitter()
+    {
+        CoreServices::quit();
+        return state.prefsFile();
+    }
+
+    CoreTestState state;
+    QStringList departs;
+    QString dossier;
+    std::optional<QColor> couleur;
+};
+
+TEST_F(FenetrePreferencesTest, OpensOnTheFirstTabWithEveryControlShowingItsSetting)
+{
+    Variables::AfficherGrilleSchema = false;
+    Variables::GrilleDePointsSchema = true;
+    Variables::DocAtStart = 3;
+    Variables::PasBiseau = 1270;
+    Variables::PageR_Default = QStringLiteral("letter v");
+    Variables::PoliceLogique = QStringLiteral("Mono");
+    Variables::PrintR_Scale = 1200;
+    Variables::SchemaCouleurDeGrille = QColor(1, 2, 3);
+    FenetrePreferences* window = FenetrePreferences::Show();
+
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Preferences"));
+    EXPECT_EQ(LANGAGE::Lang_GetWinName(QStringLiteral("Preferences")), QStringLiteral("WindowPref"));
+    EXPECT_TRUE(window->isModal());
+    EXPECT_EQ(window->size(), QSize(539, 468));
+    EXPECT_EQ(window->TabPanel1->currentIndex(), 0);
+    const QStringList tabs { "Display and colors", "Comportment", "Default Document", "Print and Export" };
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(window->TabPanel1->tabText(i), tabs[i]);
+    EXPECT_EQ(window->TexteAide->text(), QStringLiteral("-"));
+
+    EXPECT_FALSE(window->CaseGrilleDansSchema->isChecked());
+    EXPECT_FALSE(window->CaseGrilleDePointSchema->isEnabled());
+    EXPECT_TRUE(window->CaseGrilleDePointSchema->isChecked());
+    EXPECT_EQ(window->SchemCoul2->Couleur, QColor(1, 2, 3));
+    EXPECT_EQ(window->MenuStart->currentIndex(), 2);
+    EXPECT_EQ(window->MenuStart->itemText(0), QStringLiteral("Do Nothing"));
+    EXPECT_EQ(window->BiseauTaille->text(), QStringLiteral("1270\u00b5m"));
+    EXPECT_EQ(window->BiseauTaille1->text(), QStringLiteral("5"));
+    EXPECT_EQ(window->Champ_Chemin_DossierComposants->text(), Variables::CheminDossierModule);
+    EXPECT_EQ(window->MenuTailleL->currentText(), QStringLiteral("A4 H"));
+    EXPECT_EQ(window->MenuTailleR->currentText(), QStringLiteral("Letter V"));
+    EXPECT_EQ(window->LMenuPolice->currentText(), QStringLiteral("Mono"));
+    EXPECT_EQ(window->FinesseSchema->value(), 10);
+    EXPECT_EQ(window->TexteFinesseS->text(), QStringLiteral("Scheme finesse :20 Pixels / mm"));
+    EXPECT_EQ(window->TexteFinesseR->text(), QStringLiteral("PCB finesse : 20 Pixels / mm"));
+    EXPECT_EQ(window->PrinterScalePCB->text(), QStringLiteral("1200"));
+    EXPECT_TRUE(window->CaseImprimerCouleur->isChecked());
+}
+
+// Settings the controls cannot show as stored: a resolution above its
+// slider, a start-up action, page and font that no list holds, sizes that
+// typing could not give.
+TEST_F(FenetrePreferencesTest, OpenAndOkLeaveThePreferencesFileByteForByte)
+{
+    Variables::DocAtStart = 7;
+    Variables::PageL_Default = QStringLiteral("B5");
+    Variables::PoliceLogique = QStringLiteral("Gone");
+    Variables::PasBiseau = -40;
+    Variables::PrintR_Scale = 0;
+    Variables::PrintR_Res = 3;
+    quitter();
+    // A run without the window writes the file it read.
+    CoreServices::start();
+    const QByteArray before = quitter();
+    ASSERT_FALSE(before.isEmpty());
+
+    CoreServices::start();
+    FenetrePreferences* window = FenetrePreferences::Show();
+    for (int tab = 0; tab < 4; ++tab)
+        window->TabPanel1->setCurrentIndex(tab);
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible()) << "only OK closes the window";
+    cliquer(window->OKBouton);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(quitter(), before);
+}
+
+// One change on a control, OK, quit: the preferences file holds the new
+// value under the setting's key.
+struct Changement {
+    const char* nom;
+    std::function<void(FenetrePreferences&)> faire;
+    const char* chapitre;
+    const char* cle;
+    const char* valeur;
+};
+
+class ChaqueControle : public FenetrePreferencesTest, public ::testing::WithParamInterface<Changement> { };
+
+TEST_P(ChaqueControle, ChangeOkQuitReachesThePreferencesFile)
+{
+    dossier = state.data.path() + QStringLiteral("MyLib");
+    couleur = QColor(10, 20, 30);
+    FenetrePreferences* window = FenetrePreferences::Show();
+    GetParam().faire(*window);
+    cliquer(window->OKBouton);
+    quitter();
+
+    Classe_Preference lu(QStringLiteral("ONDES 4 Prefs"));
+    ASSERT_TRUE(lu.Fichier_Lire());
+    QString attendu = QString::fromUtf8(GetParam().valeur);
+    attendu.replace(QStringLiteral("<data>"), state.data.path());
+    EXPECT_EQ(lu.VALRead(QString::fromUtf8(GetParam().chapitre), QString::fromUtf8(GetParam().cle)), attendu);
+}
+
+void onglet(FenetrePreferences& window, int tab)
+{
+    window.TabPanel1->setCurrentIndex(tab);
+}
+
+const Changement changements[] = {
+    { "GreenPoint", [](FenetrePreferences& w) { w.CheckBox4->click(); }, "EnvPrefs", "display green point", "No" },
+    { "PointGridPCB", [](FenetrePreferences& w) { w.CaseGrilleDePointCuivre->click(); }, "EnvPrefs",
+        "point grid in PCB", "Yes" },
+    { "Links", [](FenetrePreferences& w) { w.CheckBox9->click(); }, "EnvPrefs", "See electrical link", "No" },
+    { "SchematicBackground", [](FenetrePreferences& w) { QTest::mouseClick(w.SchemCoul1, Qt::LeftButton); },
+        "EnvColors", "SCH, Back color", "R010G020B030" },
+    { "SelectedObjects", [](FenetrePreferences& w) { QTest::mouseClick(w.CouleurSelection, Qt::LeftButton); },
+        "EnvColors", "Selected Objets Color", "R010G020B030" },
+    { "StartAction",
+        [](FenetrePreferences& w) {
+            onglet(w, 1);
+            w.MenuStart->setCurrentIndex(3);
+        },
+        "LastDocuments", "Operation at Start", "4" },
+    { "Imperial", [](FenetrePreferences& w) { w.CheckBox6->click(); }, "EnvPrefs", "measurement in imperial systeme",
+        "Yes" },
+    { "FineSteps",
+        [](FenetrePreferences& w) {
+            onglet(w, 1);
+            taper(w.BiseauTaille1, QStringLiteral("100"));
+        },
+        "ConstructObjects", "Number of SHIFTED translation with arrows", "20" },
+    { "BevelSize",
+        [](FenetrePreferences& w) {
+            onglet(w, 1);
+            taper(w.BiseauTaille, QStringLiteral("800 \u00b5m"));
+        },
+        "ConstructObjects", "bevel size", "800" },
+    { "OnlyOnWorkLayer", [](FenetrePreferences& w) { w.CheckBox111->click(); }, "Attraction",
+        "Attraction on all Layer (PCB)", "Yes" },
+    { "DuplicateBelow", [](FenetrePreferences& w) { w.DupliqueBas->click(); }, "ConstructObjects", "Duplicate to below",
+        "No" },
+    { "LibraryFolder", [](FenetrePreferences& w) { w.PushButton1->click(); }, "EnvPrefs", "Defaut Component path",
+        "<data>MyLib/" },
+    // The two page keys are crossed in the file.
+    { "SchematicPage", [](FenetrePreferences& w) { w.MenuTailleL->setCurrentIndex(2); }, "Default Document", "PCB Size",
+        "Letter V" },
+    { "BoardPage", [](FenetrePreferences& w) { w.MenuTailleR->setCurrentIndex(1); }, "Default Document", "SCH Size",
+        "A3 H" },
+    { "Font", [](FenetrePreferences& w) { w.LMenuPolice->setCurrentIndex(2); }, "EnvPrefs", "SCH font", "Mono" },
+    { "SchematicResolution",
+        [](FenetrePreferences& w) {
+            onglet(w, 3);
+            w.FinesseSchema->triggerAction(QAbstractSlider::SliderPageStepSub);
+        },
+        "Printer", "SCH Resolution", "7" },
+    { "BoardResolution", [](FenetrePreferences& w) { w.FinesseRoutage->setValue(35); }, "Printer", "PCB Resolution",
+        "35" },
+    { "ColourExport", [](FenetrePreferences& w) { w.CaseCouleurCouche->click(); }, "Printer", "colored exportation",
+        "No" },
+    { "SeveralPages", [](FenetrePreferences& w) { w.PlusieurPages->click(); }, "Printer", "print schem on several page",
+        "Yes" },
+    { "SchematicScale",
+        [](FenetrePreferences& w) {
+            onglet(w, 3);
+            taper(w.PrinterScaleSCH, QStringLiteral("1500 per mille"));
+        },
+        "Printer", "SCH Scale", "1500" },
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChaqueControle, ::testing::ValuesIn(changements), [](const auto& info) { return info.param.nom; });
+
+TEST_F(FenetrePreferencesTest, TextsAreTranslatedInTheWindowsChapterAndMissingOnesStayEnglish)
+{
+    for (const char* language : { "English", "Francais" })
+        state.data.write(QString::fromLatin1(language) + QStringLiteral("/Ondes_Lang.txt"),
+            TranslationState::testLanguageFile(QString::fromLatin1(language)));
+    TranslationState lang;
+    ASSERT_TRUE(lang.load(QStringLiteral("Francais")));
+    FenetrePreferences* window = FenetrePreferences::Show();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pr\u00e9f\u00e9rences"));
+    EXPECT_EQ(LANGAGE::Lang_GetWinName(window->windowTitle()), QStringLiteral("WindowPref"));
+    EXPECT_EQ(window->CheckBox4->text(), QStringLiteral("Display green point"));
+    EXPECT_EQ(window->CheckBox4->WinName, QStringLiteral("WindowPref"));
+    EXPECT_TRUE(lang.errorLog.join(u'\n').contains(
+        QStringLiteral("Langage Error : Missing word [Display green point] in chapter [WindowPref] in language file "
+                       "[Francais].")))
+        << lang.errorLog.join(u'\n').toStdString();
+}
+
+TEST_F(FenetrePreferencesTest, GridBoxEnablesItsPointBoxAndLeavesItsTick)
+{
+    FenetrePreferences* window = FenetrePreferences::Show();
+    ASSERT_TRUE(window->CaseGrilleDansCuivre->isChecked());
+    const bool points = Variables::GrilleDePointsRoutage;
+    cliquer(window->CaseGrilleDansCuivre);
+    EXPECT_FALSE(Variables::AfficherGrilleRoutage);
+    EXPECT_FALSE(window->CaseGrilleDePointCuivre->isEnabled());
+    EXPECT_EQ(window->CaseGrilleDePointCuivre->isChecked(), points);
+    cliquer(window->CaseGrilleDansCuivre);
+    EXPECT_TRUE(window->CaseGrilleDePointCuivre->isEnabled());
+    EXPECT_EQ(Variables::GrilleDePointsRoutage, points);
+}
+
+TEST_F(FenetrePreferencesTest, CancelledPickersChangeNothing)
+{
+    const QString library = Variables::CheminDossierModule;
+    const QColor background = Variables::RoutageCouleurDeFond;
+    FenetrePreferences* window = FenetrePreferences::Show();
+    window->PushButton1->click();
+    QTest::mouseClick(window->RoutCoul1, Qt::LeftButton);
+    EXPECT_EQ(Variables::CheminDossierModule, library);
+    EXPECT_EQ(window->Champ_Chemin_DossierComposants->text(), library);
+    EXPECT_EQ(Variables::RoutageCouleurDeFond, background);
+    EXPECT_EQ(window->RoutCoul1->Couleur, background);
+    ASSERT_EQ(departs.size(), 1);
+}
+
+TEST_F(FenetrePreferencesTest, HelpAreaShowsTheHelpOfTheBoxUnderTheMouse)
+{
+    FenetrePreferences* window = FenetrePreferences::Show();
+    window->TabPanel1->setCurrentIndex(FenetrePreferences::Comportement);
+    const QString help = QStringLiteral("Activate magnetizing on the objects, and the handles of the selected objects");
+    EXPECT_EQ(window->CheckBox11->toolTip(), help);
+
+    const auto entrer = [](QWidget* box) {
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QApplication::sendEvent(box, &enter);
+    };
+    const auto sortir = [](QWidget* box) {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(box, &leave);
+    };
+    entrer(window->CheckBox11);
+    EXPECT_EQ(window->TexteAide->text(), help);
+    sortir(window->CheckBox11);
+    EXPECT_EQ(window->TexteAide->text(), QString());
+    // A box without help leaves the area empty; the laid-out "-" does not come back.
+    entrer(window->CheckBox6);
+    EXPECT_EQ(window->TexteAide->text(), QString());
+    EXPECT_EQ(window->CheckBox6->toolTip(), QString());
+}
+
+TEST_F(FenetrePreferencesTest, OneWindowAtATimeAndANewOneAfterOk)
+{
+    FenetrePreferences* window = FenetrePreferences::Show();
+    window->TabPanel1->setCurrentIndex(FenetrePreferences::Comportement);
+    EXPECT_EQ(FenetrePreferences::Show(), window);
+    EXPECT_EQ(window->TabPanel1->currentIndex(), FenetrePreferences::Comportement);
+    EXPECT_EQ(FenetrePreferences::ShowImpression(), window);
+    EXPECT_EQ(window->TabPanel1->currentIndex(), FenetrePreferences::ImpressionExport);
+
+    taper(window->PrinterScalePCB, QStringLiteral("1250mm"));
+    EXPECT_EQ(Variables::PrintR_Scale, 1000) << "a scale is stored when the window closes";
+    cliquer(window->OKBouton);
+    EXPECT_EQ(Variables::PrintR_Scale, 1250);
+
+    FenetrePreferences* next = FenetrePreferences::Show();
+    EXPECT_NE(next, window);
+    EXPECT_EQ(next->TabPanel1->currentIndex(), FenetrePreferences::AffichageCouleurs);
+    EXPECT_EQ(next->PrinterScalePCB->text(), QStringLiteral("1250"));
+}
+
+} // namespace
