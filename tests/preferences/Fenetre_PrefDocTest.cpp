@@ -2,7 +2,6 @@
 #include "../output/GerberChecker.h"
 #include "PrefDocTestSupport.h"
 #include "TranslationState.h"
-#include "board/TableOuvertures.h"
 #include "core/ui/TxtTraduit.h"
 #include "document/ClassPage.h"
 #include "document/PrefDocOpener.h"
@@ -20,12 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray record(const char* name, int32_t width, int32_t height)
-{
-    return QByteArray("New page\rname : ") + name + "\rsize H : " + QByteArray::number(width)
-        + "\rsize V : " + QByteArray::number(height) + "\rorigin X : 0\rorigin Y : 0\r";
-}
 
 // The window goes once the event that closed it has returned.
 void runDeferredDeletes()

@@ -7,12 +7,6 @@
 
 namespace {
 
-QByteArray record(const char* name, int32_t width, int32_t height)
-{
-    return QByteArray("New page\rname : ") + name + "\rsize H : " + QByteArray::number(width)
-        + "\rsize V : " + QByteArray::number(height) + "\rorigin X : 0\rorigin Y : 0\r";
-}
-
 // A catalogue file in the test's language folder, read as at start-up.
 class PageSizesFixture : public ::testing::Test {
 protected:

@@ -16,6 +16,7 @@
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeSuperObjet.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -72,6 +73,13 @@ public:
     GlobalsGuard globals;
     RecordingErrorDisplay errors;
 };
+
+// One record of the page-size catalogue file.
+inline QByteArray record(const char* name, int32_t width, int32_t height)
+{
+    return QByteArray("New page\rname : ") + name + "\rsize H : " + QByteArray::number(width)
+        + "\rsize V : " + QByteArray::number(height) + "\rorigin X : 0\rorigin Y : 0\r";
+}
 
 // The generated board at a size the sanitizer build walks quickly: 80 pads
 // and their tracks on the five layers of a new document.
