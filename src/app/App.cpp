@@ -139,6 +139,9 @@ bool App::_FichierQuitter_Action()
         if (FermerDocument(0))
             return true;
     }
+    // The next start opens as many browsers as are open now.
+    if (const auto& open = AppHooks::get().openComponentBrowsers)
+        Variables::Nmb_Palettes_Composants = open();
     CoreServices::quit();
     return false;
 }

@@ -23,6 +23,8 @@ struct AppHooks {
     std::function<void()> refreshDocumentsPalette;
     // Opens one more component-library browser.
     std::function<void()> newComponentBrowser;
+    // The number of component-library browsers open now.
+    std::function<int32_t()> openComponentBrowsers;
     std::function<void()> showPreferences;
     std::function<void()> showExport;
     std::function<void()> showPrint;

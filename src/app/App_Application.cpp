@@ -18,14 +18,18 @@
 #include "output/ui/HoteImpression.h"
 #include "output/ui/OutputHooks.h"
 #include "palettes/FenetreProprieteCouche.h"
+#include "palettes/Fenetre_ObjProp.h"
+#include "palettes/NavigateurModule.h"
 #include "palettes/Palette.h"
 #include "palettes/PaletteLayer.h"
 #include "palettes/PalettePotentiels.h"
+#include "palettes/ThicknessWindow.h"
 #include "platform/Files.h"
 #include "platform/Keyboard.h"
 #include "preferences/FenetrePreferences.h"
 #include "preferences/Fenetre_PrefDoc.h"
 #include "window/PaletteVerifEnCours.h"
+#include "window/Window_AskText.h"
 #include "window/Window_Document.h"
 #include "window/ui/FenetreDocument.h"
 
@@ -75,9 +79,11 @@ void App::installWindows()
 {
     static AppPlatformServices services;
     static QtAppDialogs dialogs;
+    static Window_AskText::Service askText;
     PlatformServices::install(&services);
     AppDialogs::install(&dialogs);
     SaveDialog::install(&dialogs);
+    AskTextDialog::install(&askText);
     FenetreErreur::install();
     FenetreLangage::installAsLanguageChooser();
     PaletteVerifEnCours::install();
@@ -111,6 +117,8 @@ void App::installWindows()
 void App::installPalettes()
 {
     FenetreProprieteCouche::install();
+    Fenetre_ObjProp::install();
+    ThicknessWindow::install();
     Palette::installMenuBar = [](QMainWindow& window) { window.setMenuBar(Menu::shared().buildMenuBar(&window)); };
     FenetreDocument::hauteurPalette = [] {
         const Palette* palette = Palette::existante();
@@ -124,6 +132,10 @@ void App::installPalettes()
     hooks.showToolPalette = [montrer] { montrer(Palette::instance()); };
     hooks.showLayersPalette = [montrer] { montrer(PaletteLayer::instance()); };
     hooks.showNetsPalette = [montrer] { montrer(PalettePotentiels::instance()); };
+    hooks.showSizesPalette = [montrer] { montrer(ThicknessWindow::instance()); };
+    hooks.newComponentBrowser = [] { NavigateurModule::nouveau(); };
+    hooks.openComponentBrowsers = [] { return static_cast<int32_t>(NavigateurModule::ouverts().size()); };
+    NavigateurModule::ouvrirDocument = [](const QString& path) { return OuvrirDocument(path, nullptr, true); };
 }
 
 void App::installPreferences()

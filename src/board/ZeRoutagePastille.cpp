@@ -11,6 +11,7 @@
 #include "objects/BoiteContact.h"
 #include "objects/Geometrie.h"
 #include "objects/Graphics.h"
+#include "objects/PropertiesDialog.h"
 #include "objects/SizesPalette.h"
 #include "objects/ViewState.h"
 #include "platform/ByteReader.h"
@@ -136,6 +137,25 @@ void ZeRoutagePastille::Get_Properties(int32_t x, int32_t y, bool SchemaView)
     Variables::PastilleLargeur = MethodesGlobales::Lire_Mesure(width);
     Variables::PastilleHauteur = MethodesGlobales::Lire_Mesure(height);
     Variables::PastilleTrou = MethodesGlobales::Lire_Mesure(hole);
+}
+
+void ZeRoutagePastille::GetProperties_Fenetre_ObjProp()
+{
+    remplirProprietes(*this, DiametreTrou);
+}
+
+void ZeRoutagePastille::remplirProprietes(const ZeSuperObjet& pad, int32_t hole)
+{
+    PropertiesDialog* dialog = PropertiesDialog::current();
+    if (dialog == nullptr)
+        return;
+    const auto etendue = [](int32_t low, int32_t high) {
+        return MethodesGlobales::Afficher_Mesure(SafeMath::saturate(int64_t { high } - low), true, true);
+    };
+    dialog->setFieldText(QStringLiteral("Pastille_H"), etendue(pad.YRMin, pad.YRMax));
+    dialog->setFieldText(QStringLiteral("Pastille_L"), etendue(pad.XRMin, pad.XRMax));
+    dialog->setFieldText(QStringLiteral("Pastille_D"), MethodesGlobales::Afficher_Mesure(hole, true, true));
+    dialog->Groupes_Enable(2, false, false, true, false, false, false);
 }
 
 int32_t ZeRoutagePastille::Attirance_Proximite(int32_t x, int32_t y, bool SchemaView)

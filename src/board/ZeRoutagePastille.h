@@ -25,6 +25,10 @@ public:
     void CalcMinMax() override;
     // The pipette: the pad's sizes become the default pad size.
     void Get_Properties(int32_t x, int32_t y, bool SchemaView) override;
+    void GetProperties_Fenetre_ObjProp() override;
+    // Fills the properties dialog with the board box of a pad of either kind
+    // and its hole.
+    static void remplirProprietes(const ZeSuperObjet& pad, int32_t hole);
     int32_t Attirance_Proximite(int32_t x, int32_t y, bool SchemaView) override;
     void Attirance_RecupXY(int32_t& x, int32_t& y) override;
 

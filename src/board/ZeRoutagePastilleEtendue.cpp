@@ -4,6 +4,7 @@
 #include "board/BoardPixels.h"
 #include "board/GerberEcriture.h"
 #include "board/TableOuvertures.h"
+#include "board/ZeRoutagePastille.h"
 #include "core/LectureFichier.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
@@ -254,6 +255,11 @@ void ZeRoutagePastilleEtendue::Event_ChangePropriete(int32_t code, int32_t value
         redimensionner(value, true);
     else if (code == 4)
         DiametreTrou = value;
+}
+
+void ZeRoutagePastilleEtendue::GetProperties_Fenetre_ObjProp()
+{
+    ZeRoutagePastille::remplirProprietes(*this, DiametreTrou);
 }
 
 void ZeRoutagePastilleEtendue::Event_Selectionne()

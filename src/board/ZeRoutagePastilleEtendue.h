@@ -37,6 +37,7 @@ public:
     void SetGoodColor() override;
     void Changer_Document(Class_Document* document) override;
     void Hightlight(bool on) override;
+    void GetProperties_Fenetre_ObjProp() override;
 
     int32_t DiametreTrou = 0;
     int32_t X = 0;

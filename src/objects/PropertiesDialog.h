@@ -16,6 +16,8 @@ public:
     virtual void setChecked(const QString& box, bool on) = 0;
     // Sets the text of the edit field named field.
     virtual void setFieldText(const QString& field, const QString& text) = 0;
+    // Sets the caption of the button named button ("Menu_Corps").
+    virtual void setCaption(const QString&, const QString&) { }
     // Shows page and enables the groups of the component, tracks, pads and
     // text, and the two text size groups.
     virtual void Groupes_Enable(

@@ -6,6 +6,7 @@
 #include "document/Class_Document.h"
 #include "objects/Geometrie.h"
 #include "objects/Graphics.h"
+#include "objects/PropertiesDialog.h"
 #include "objects/ViewState.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
@@ -212,6 +213,17 @@ void ZeLogiqueTexte::Event_Trace(const ViewState& canvas, bool)
     const int32_t baseline = SafeMath::truncateToInt32(Y + StringHeight / 2.0);
     g.DrawString(s, MethodesGlobales::ConvertUnitToPix(left, canvas.Zoom, canvas.ScrollX),
         MethodesGlobales::ConvertUnitToPix(baseline, canvas.Zoom, canvas.ScrollY), LargeurRetour);
+}
+
+void ZeLogiqueTexte::GetProperties_Fenetre_ObjProp()
+{
+    PropertiesDialog* dialog = PropertiesDialog::current();
+    if (dialog == nullptr)
+        return;
+    dialog->Set_TxtAChanger(Texte);
+    dialog->setCaption(QStringLiteral("Menu_Corps"), QString::number(Corps));
+    dialog->setChecked(QStringLiteral("ChangeCorpsTxt"), true);
+    dialog->Groupes_Enable(1, false, false, false, true, true, false);
 }
 
 void ZeLogiqueTexte::Event_ChangePropriete(int32_t code, int32_t value)

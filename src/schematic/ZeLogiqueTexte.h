@@ -28,6 +28,7 @@ public:
     void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override;
     void CalcMinMax() override;
     void Construire(int32_t x, int32_t y, bool SchemaView) override;
+    void GetProperties_Fenetre_ObjProp() override;
 
     // The string shown for a sheet: the override or the text, with its
     // date and sheet codes replaced.

@@ -148,9 +148,8 @@ void Window_Document::Action_Preparer(int32_t code)
         placerOrigine();
         break;
     case 1001:
+        // The dialog recomputes the nets of what its OK changed.
         MyDocument->Selection_AfficherProprietes();
-        MyDocument->Electric_Potentiel_Selection_L();
-        MyDocument->Electric_Potentiel_Selection_R();
         break;
     case 1002:
         MyDocument->Annuler_Sauver();

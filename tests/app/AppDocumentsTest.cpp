@@ -201,6 +201,16 @@ TEST_F(Documents, QuitWithNothingModifiedWritesTheSettings)
     EXPECT_TRUE(app.core.prefsFile().startsWith("ONDES 4 Prefs"));
 }
 
+TEST_F(Documents, QuitCountsTheBrowsersOpenNowLessOne)
+{
+    Variables::Preferences = std::make_unique<Classe_Preference>(QStringLiteral("ONDES 4 Prefs"));
+    Variables::Nmb_Palettes_Composants = 3;
+    AppHooks::get().openComponentBrowsers = [] { return 1; };
+    EXPECT_FALSE(App::_FichierQuitter_Action());
+    EXPECT_EQ(Variables::Preferences->VALRead(QStringLiteral("Windows"), QStringLiteral("Number Component window")),
+        QStringLiteral("0"));
+}
+
 TEST_F(Documents, SaveAndCloseAllAsksEveryDocumentAndKeepsACancelledOneAsItWas)
 {
     App::NouveauDocument();

@@ -7,12 +7,16 @@
 #include "GlobalsGuard.h"
 
 #include "board/ZeRoutageCourbe.h"
+#include "board/ZeRoutagePastille.h"
 #include "core/Variables.h"
 #include "document/ClassPage.h"
 #include "document/Class_Document.h"
 #include "document/Documents.h"
+#include "objects/SizesPalette.h"
 #include "palettes/BoutonAvecIcone.h"
+#include "palettes/Fenetre_ObjProp.h"
 #include "palettes/Palette.h"
+#include "palettes/ThicknessWindow.h"
 #include "window/CurrentWindow.h"
 #include "window/Window_Document.h"
 #include "window/ui/CanvasWidget.h"
@@ -20,9 +24,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -92,6 +99,69 @@ TEST(PaletteOnX, TrackToolFromThePaletteThenThreeClicksInTheBoardView)
     EXPECT_FALSE(window->model().CurrentAction);
     EXPECT_TRUE(document.Modifie);
 
+    document.MyWindow = nullptr;
+    delete window.data();
+}
+
+// The properties command opens the modal dialog on the selected pad; the
+// user clicks into the height field, types a new height and presses OK.
+// Then the sizes palette takes a typed hole size and the eyedropper.
+TEST(PaletteOnX, PropertiesDialogAndSizesPaletteTakeTypedSizes)
+{
+    CoreTestState core;
+    GlobalsGuard globals;
+    globals.set(Variables::MesuresEnPouces, false);
+    globals.set(Variables::PastilleHauteur, 2000);
+    globals.set(Variables::PastilleLargeur, 2000);
+    globals.set(Variables::PastilleTrou, 700);
+    globals.set(Variables::AfficherEpaisseur, false);
+    Variables::Preferences = std::make_unique<Classe_Preference>(QStringLiteral("ONDES 4 Prefs"));
+    Fenetre_ObjProp::install();
+    ThicknessWindow::install();
+
+    Class_Document document;
+    QPointer<FenetreDocument> window = new FenetreDocument(document);
+    document.MyWindow = &window->model();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto& pad = static_cast<ZeRoutagePastille&>(
+        *document.Objet_Ajouter(std::make_unique<ZeRoutagePastille>(0, 0, &document), false));
+    document.Selectionner_InvEtat(&pad);
+
+    bool answered = false;
+    QTimer::singleShot(200, [&answered] {
+        auto* dialog = qobject_cast<Fenetre_ObjProp*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        QLineEdit* height = dialog->champs.at(QStringLiteral("Pastille_H"));
+        QTest::mouseClick(height, Qt::LeftButton);
+        height->selectAll();
+        QTest::keyClicks(height, QStringLiteral("2500"));
+        keep(*dialog, "properties-dialog-pad.png");
+        answered = true;
+        QTest::mouseClick(dialog->BoutonOK, Qt::LeftButton);
+    });
+    window->model().Action_Preparer(1001);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(pad.Hauteur, 2500);
+    EXPECT_EQ(pad.Largeur, 2000);
+    EXPECT_TRUE(document.Modifie);
+
+    ThicknessWindow* sizes = ThicknessWindow::instance();
+    sizes->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sizes));
+    QTest::mouseClick(sizes->TrouPastilleTXT, Qt::LeftButton);
+    sizes->TrouPastilleTXT->selectAll();
+    QTest::keyClicks(sizes->TrouPastilleTXT, QStringLiteral("900"));
+    EXPECT_EQ(Variables::PastilleTrou, 900);
+    document.Get_Object_properties(0, 0, false);
+    EXPECT_EQ(Variables::PastilleHauteur, 2500) << "the eyedropper on the edited pad";
+    keep(*sizes, "sizes-palette.png");
+
+    delete sizes;
+    PropertiesDialog::install(nullptr);
+    SizesPalette::install(nullptr);
     document.MyWindow = nullptr;
     delete window.data();
 }

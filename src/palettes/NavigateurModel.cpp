@@ -1,0 +1,288 @@
+#include "palettes/NavigateurModel.h"
+
+#include "core/LANGAGE.h"
+#include "core/MethodesGlobales.h"
+#include "core/Variables.h"
+#include "document/Class_Document.h"
+#include "document/DocumentPreview.h"
+#include "document/Documents.h"
+#include "platform/Files.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+
+namespace {
+
+const QString Chapitre = QStringLiteral("FloatingWindows");
+
+QString enDossier(const QString& path)
+{
+    if (path.isEmpty() || path.endsWith(u'/'))
+        return path;
+    return path + u'/';
+}
+
+QString sansSeparateur(const QString& folder)
+{
+    return folder.size() > 1 && folder.endsWith(u'/') ? folder.chopped(1) : folder;
+}
+
+void dossierIntrouvable()
+{
+    MethodesGlobales::Erreur(QStringLiteral("Library folder not found. Please choose or create one."), QString(), 2);
+}
+
+bool estComposant(const QString& folder, const QString& name)
+{
+    return name.endsWith(QStringLiteral(".OND"), Qt::CaseInsensitive) && !QFileInfo(folder + name).isDir();
+}
+
+// The picture drawn at its own size on a 112 x 112 square, a larger one cut.
+QImage carre(const QImage& picture)
+{
+    QImage square(NavigateurModel::Cote, NavigateurModel::Cote, QImage::Format_ARGB32);
+    square.fill(Qt::white);
+    QPainter painter(&square);
+    painter.drawImage(0, 0, picture);
+    return square;
+}
+
+} // namespace
+
+NavigateurModel::NavigateurModel(Hote& hote)
+    : hote(hote)
+{
+}
+
+QString NavigateurModel::cheminCategorie() const
+{
+    if (DossierChoisi < 0 || DossierChoisi >= Dossiers.size())
+        return QString();
+    return CheminEnCours + Dossiers[DossierChoisi] + u'/';
+}
+
+QString NavigateurModel::cheminSelection() const
+{
+    const QString category = cheminCategorie();
+    if (category.isEmpty() || Selection < 0 || Selection >= Modules.size())
+        return QString();
+    return category + Modules[Selection];
+}
+
+int32_t NavigateurModel::gaucheApercu(int32_t left, int32_t screenWidth)
+{
+    return double(left) < double(screenWidth) / 2.0 ? left + 175 : left - 120;
+}
+
+bool NavigateurModel::nomSimple(const QString& name)
+{
+    if (name.isEmpty() || name == u"." || name == u"..")
+        return false;
+    return std::none_of(
+        name.begin(), name.end(), [](QChar c) { return c == u'/' || c.category() == QChar::Other_Control; });
+}
+
+void NavigateurModel::Event_Open()
+{
+    Num_Palette = ++Variables::Nmb_Palettes_Composants;
+    const QString chapter = chapitre();
+    CheminEnCours = Variables::CheminDossierModule;
+    if (Variables::Preferences)
+        CheminEnCours = Variables::Preferences->Val_Read(chapter, QStringLiteral("Path"), CheminEnCours);
+    CheminEnCours = enDossier(CheminEnCours);
+    LireLesDossiers();
+    const int32_t stored
+        = Variables::Preferences ? Variables::Preferences->Val_Read(chapter, QStringLiteral("Folder"), 0) : 0;
+    if (!Dossiers.isEmpty())
+        DossierChoisi = stored >= 0 && stored < Dossiers.size() ? stored : 0;
+    LireSousDossier();
+    ecrirePreferences();
+}
+
+void NavigateurModel::LireLesDossiers()
+{
+    Dossiers.clear();
+    DossierChoisi = -1;
+    if (!Files::isFolder(CheminEnCours)) {
+        dossierIntrouvable();
+        const bool defaultLibrary = Variables::CheminDossierModule == CheminEnCours;
+        ChoisirBibliotheque();
+        if (defaultLibrary)
+            Variables::CheminDossierModule = CheminEnCours;
+        return;
+    }
+    if (lireCategories()) {
+        DossierChoisi = 0;
+        LireSousDossier();
+        return;
+    }
+    // A folder without sub-folders is taken for a category of its parent.
+    QDir parent(sansSeparateur(CheminEnCours));
+    if (parent.isRoot() || !parent.cdUp()) {
+        dossierIntrouvable();
+        return;
+    }
+    CheminEnCours = enDossier(parent.absolutePath());
+    LireLesDossiers();
+    MethodesGlobales::Erreur(
+        QStringLiteral("There are no folder. I considere that the parent folder is the library."), QString(), 3);
+}
+
+bool NavigateurModel::lireCategories()
+{
+    Titre = QString::number(Num_Palette) + u':' + QFileInfo(sansSeparateur(CheminEnCours)).fileName();
+    for (const QString& name : Files::listFolder(CheminEnCours, false)) {
+        if (QFileInfo(CheminEnCours + name).isDir())
+            Dossiers << name;
+    }
+    return !Dossiers.isEmpty();
+}
+
+void NavigateurModel::LireSousDossier()
+{
+    const QString category = cheminCategorie();
+    if (category.isEmpty()) {
+        Modules.clear();
+        Selection = -1;
+        return;
+    }
+    if (!Files::isFolder(category)) {
+        dossierIntrouvable();
+        return;
+    }
+    Modules.clear();
+    for (const QString& name : Files::listFolder(category, true)) {
+        if (estComposant(category, name))
+            Modules << name;
+    }
+    Selection = -1;
+}
+
+void NavigateurModel::ChoisirBibliotheque()
+{
+    const QString parent = enDossier(QFileInfo(sansSeparateur(CheminEnCours)).path());
+    const QString start = !CheminEnCours.isEmpty() && Files::isFolder(parent) ? parent : QString();
+    const QString chosen = hote.choisirDossier(start);
+    if (chosen.isEmpty())
+        return;
+    CheminEnCours = enDossier(QFileInfo(chosen).absoluteFilePath());
+    LireLesDossiers();
+    LireSousDossier();
+}
+
+void NavigateurModel::ListeDossiers_Action(int32_t index)
+{
+    if (index < 0 || index >= Dossiers.size())
+        return;
+    DossierChoisi = index;
+    if (Variables::Preferences)
+        Variables::Preferences->Val_Write(chapitre(), QStringLiteral("Folder"), DossierChoisi);
+    LireSousDossier();
+    Selection = Modules.isEmpty() ? -1 : 0;
+}
+
+void NavigateurModel::ListModules_CellClick(int32_t row)
+{
+    if (row < 0 || row >= Modules.size())
+        return;
+    Selection = row;
+    if (!Variables::VoirAppercu)
+        return;
+    const QString path = cheminSelection();
+    if (!QFileInfo(path).isFile())
+        return;
+    const QImage picture = DocumentPreview::load(path);
+    if (picture.isNull()) {
+        MethodesGlobales::Message(LANGAGE::Langue(QStringLiteral("No preview"), Chapitre));
+        hote.montrerApercu(QImage());
+        return;
+    }
+    hote.montrerApercu(carre(picture));
+}
+
+void NavigateurModel::Placer()
+{
+    const QString path = cheminSelection();
+    if (!path.isEmpty() && Variables::CurrentDocument != nullptr)
+        hote.placer(path);
+}
+
+void NavigateurModel::Ouvrir()
+{
+    const QString path = cheminSelection();
+    if (path.isEmpty())
+        return;
+    if (!hote.ouvrir(path))
+        MethodesGlobales::Erreur(QStringLiteral("This document cannot be open\u00A0!"), QString(), 2);
+}
+
+// The whole document is saved into the shown category under the component
+// name; a cancelled dialog gives the document its own path and name back.
+void NavigateurModel::SauverModule_Sup_Action()
+{
+    Class_Document* document = Variables::CurrentDocument;
+    if (document == nullptr)
+        return;
+    const QString category = cheminCategorie();
+    if (category.isEmpty()) {
+        dossierIntrouvable();
+        return;
+    }
+    const QString keptPath = document->CheminFichier;
+    const QString keptName = document->NomDocument;
+    document->CheminFichier = category;
+    document->SetName(LANGAGE::Langue(QStringLiteral("Component"), QStringLiteral("Document")));
+    if (!document->Fichier_Enregistrer() && document->CheminFichier == category) {
+        document->CheminFichier = keptPath;
+        document->SetName(keptName);
+    }
+    LireSousDossier();
+}
+
+void NavigateurModel::NouveauModule_Sup_Action()
+{
+    const QString name = hote.demanderTexte(LANGAGE::Langue(QStringLiteral("Name of the new folder\u00A0:"), Chapitre),
+        LANGAGE::Langue(QStringLiteral("New folder"), Chapitre));
+    if (!name.isEmpty())
+        creerCategorie(name);
+    LireLesDossiers();
+    LireSousDossier();
+}
+
+void NavigateurModel::creerCategorie(const QString& name) const
+{
+    if (!nomSimple(name)) {
+        MethodesGlobales::Erreur(QStringLiteral("This folder name is not allowed."), QString(), 2);
+        return;
+    }
+    if (Files::exists(Files::childPath(CheminEnCours, name))) {
+        MethodesGlobales::Erreur(QStringLiteral("This folder\u00A0already exists\u00A0!"), QString(), 2);
+        return;
+    }
+    if (!QDir().mkdir(CheminEnCours + name))
+        MethodesGlobales::Erreur(QStringLiteral("This folder cannot be created : "), CheminEnCours + name, 2);
+}
+
+void NavigateurModel::Poubelle_Sup_Action()
+{
+    const QString path = cheminSelection();
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    if (!Files::moveToTrash(path))
+        MethodesGlobales::Erreur(QStringLiteral("This file cannot be moved to the Trash : "), path, 2);
+    LireSousDossier();
+}
+
+void NavigateurModel::Event_MouseExit()
+{
+    ecrirePreferences();
+}
+
+void NavigateurModel::ecrirePreferences() const
+{
+    if (!Variables::Preferences)
+        return;
+    Variables::Preferences->Val_Write(chapitre(), QStringLiteral("Path"), CheminEnCours);
+    Variables::Preferences->Val_Write(chapitre(), QStringLiteral("Folder"), DossierChoisi);
+}

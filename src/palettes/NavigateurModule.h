@@ -1,0 +1,66 @@
+#pragma once
+
+#include "palettes/NavigateurModel.h"
+#include "palettes/PaletteOndes.h"
+
+#include <QList>
+
+#include <functional>
+
+class BoutonAvecIcone;
+class QListWidget;
+class QToolButton;
+
+// A component library browser: the pop-up of categories, the list of the
+// category's components and five buttons (place, or open with Alt; save the
+// document as a component; trash; new category; other library). Several may
+// be open; each is numbered and keeps its library under its own chapter.
+// Its object name is "NavigateurModule" followed by its number.
+class NavigateurModule : public PaletteOndes, private NavigateurModel::Hote {
+    Q_OBJECT
+public:
+    // Builds one more browser and shows it.
+    static NavigateurModule* nouveau();
+    // The browsers shown now, oldest first.
+    static QList<NavigateurModule*> ouverts();
+
+    // Opens a file as a document of its own; the application fills it.
+    static inline std::function<bool(const QString&)> ouvrirDocument;
+    // Replaces the folder dialog (tests): the chosen folder or "".
+    static inline std::function<QString(const QString& start)> dialogueDossier;
+
+    void Event_Open() override;
+
+    NavigateurModel modele;
+    QToolButton* ListeDossiers = nullptr;
+    QListWidget* ListModules = nullptr;
+    BoutonAvecIcone* OuvrirModule = nullptr;
+    BoutonAvecIcone* SauverModule = nullptr;
+    BoutonAvecIcone* Poubelle = nullptr;
+    BoutonAvecIcone* NouveauModule = nullptr;
+    BoutonAvecIcone* ChangeDossier = nullptr;
+
+protected:
+    void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    NavigateurModule();
+
+    BoutonAvecIcone* bouton(const char* name, int32_t left, int32_t picture, const char* description);
+    void connecter();
+    // Runs a command of the model, then shows what it left.
+    void faire(const std::function<void()>& command);
+    void afficher();
+    void oterFocus();
+
+    QString choisirDossier(const QString& start) override;
+    QString demanderTexte(const QString& prompt, const QString& title) override;
+    void placer(const QString& path) override;
+    bool ouvrir(const QString& path) override;
+    void montrerApercu(const QImage& picture) override;
+
+    bool remplissage = false;
+    QStringList categoriesAffichees;
+    QStringList lignesAffichees;
+};

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "objects/PropertiesDialog.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+class Class_Document;
+class ZeEnsemble;
+class ZeSuperObjet;
+
+// The state and rules of the object properties dialog, without a window. A
+// single object fills it through the dialog's call-backs; OK turns what the
+// user changed into property codes sent to every object. What the filling
+// wrote is kept, so that a field left as it was sends nothing: opening the
+// dialog and pressing OK changes no object.
+class ObjPropModel : public PropertiesDialog {
+public:
+    struct Ligne {
+        QString nom;
+        QString valeur;
+        bool operator==(const Ligne&) const = default;
+    };
+    struct Groupes {
+        bool composant = false;
+        bool pistes = false;
+        bool pastilles = false;
+        bool texte = false;
+        bool corpsSchema = false;
+        bool tailleCarte = false;
+    };
+
+    // The twelve sizes of the text size button's menu.
+    static const QStringList& taillesCorps();
+    // The edit field whose keyboard entry ticks the box, "" for none.
+    static QString caseDuChamp(const QString& field);
+    // The size fields, each with its property code.
+    static const std::vector<std::pair<QString, int32_t>>& champsTailles();
+
+    // Takes the objects and has a single one fill the dialog.
+    void Charger_Objets(const std::vector<ZeSuperObjet*>& objects) override;
+
+    void setChecked(const QString& box, bool on) override;
+    void setFieldText(const QString& field, const QString& text) override;
+    void setCaption(const QString& button, const QString& caption) override;
+    void Groupes_Enable(int32_t page, bool component, bool tracks, bool pads, bool text, bool schematicTextSize,
+        bool boardTextSize) override;
+    void Set_TxtAChanger(const QString& text) override;
+    void Set_Ensemble(ZeEnsemble& group);
+
+    // Champ_Text is editable only for a text object that has a text.
+    bool champTexteActif() const;
+
+    // The two halves of OK, then the document marked modified, the nets of
+    // the edited objects recomputed and the views redrawn when anything
+    // was sent. True when something was sent.
+    bool appliquer(Class_Document* document);
+
+    std::vector<ZeSuperObjet*> Objets;
+    QString AncienText;
+    ZeEnsemble* TheEnsemble = nullptr;
+    int32_t Page = 0;
+    Groupes groupes;
+    std::map<QString, bool> cases;
+    std::map<QString, QString> champs;
+    QString Menu_Corps = QStringLiteral("Untitled");
+    std::vector<Ligne> lignes;
+    // How many objects the component holds, -1 before a component filled it.
+    int32_t membres = -1;
+
+private:
+    bool Set_Components_Infos();
+    bool Set_GlobalProperties();
+    bool coche(const QString& box) const;
+    QString champ(const QString& field) const;
+    // What the filling wrote into the field.
+    QString rempli(const QString& field) const;
+
+    std::map<QString, QString> champsRemplis;
+    QString corpsRempli;
+    std::vector<Ligne> lignesRemplies;
+};

@@ -1,0 +1,162 @@
+#include "PaletteTestSupport.h"
+
+#include "output/ui/FenetreAppercu.h"
+#include "palettes/BoutonAvecIcone.h"
+#include "palettes/NavigateurModule.h"
+#include "platform/Keyboard.h"
+#include "schematic/ZeLogiqueRond.h"
+#include "window/AskTextDialog.h"
+#include "window/Window_Document.h"
+#include "window/tools/ActionClass.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class AnswerAskText : public AskTextDialog {
+public:
+    AnswerAskText() { AskTextDialog::install(this); }
+    ~AnswerAskText() override { AskTextDialog::install(nullptr); }
+    QString Ouvrir(const QString&, const QString&) override { return answer; }
+    QString answer;
+};
+
+// Two categories in "Lib" of the test's data folder; "Capacitors" holds a
+// real component, a circle of the schematic written by the program's writer.
+class BrowserWindow : public ::testing::Test {
+protected:
+    BrowserWindow()
+    {
+        state.globals.set(Variables::VoirAppercu, true);
+        state.globals.set(Variables::CheminDossierModule, library);
+        QDir().mkpath(library + QStringLiteral("Resistors"));
+        QDir().mkpath(library + QStringLiteral("Capacitors"));
+        Class_Document part;
+        part.Objets.push_back(std::make_unique<ZeLogiqueRond>(0, 0, 4000, 4000, &part));
+        EXPECT_TRUE(Files::writeAtomically(component, part.Fichier_Contenu()));
+        EXPECT_TRUE(Files::writeAtomically(library + QStringLiteral("Capacitors/C2.OND"), part.Fichier_Contenu()));
+        NavigateurModule::ouvrirDocument = [this](const QString& path) {
+            opened << path;
+            return true;
+        };
+    }
+    ~BrowserWindow() override
+    {
+        qDeleteAll(NavigateurModule::ouverts());
+        delete FenetreAppercu::Instance();
+        NavigateurModule::ouvrirDocument = nullptr;
+    }
+
+    static void clickRow(QListWidget* list, int row)
+    {
+        const QRect cell = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    int32_t stored(int number, const char* key) const
+    {
+        return Variables::Preferences->Val_Read(
+            QStringLiteral("Window_Devices") + QString::number(number), QLatin1String(key), -9999);
+    }
+
+    PaletteTestState state;
+    const QString library = state.core.data.path() + QStringLiteral("Lib/");
+    const QString component = library + QStringLiteral("Capacitors/C1.OND");
+    QStringList opened;
+};
+
+TEST_F(BrowserWindow, TwoNumberedBrowsersKeepTheirOwnPlaceAndCategory)
+{
+    NavigateurModule* first = NavigateurModule::nouveau();
+    NavigateurModule* second = NavigateurModule::nouveau();
+    EXPECT_EQ(NavigateurModule::ouverts(), (QList<NavigateurModule*> { first, second }));
+    EXPECT_EQ(first->objectName(), QStringLiteral("NavigateurModule1"));
+    EXPECT_EQ(second->objectName(), QStringLiteral("NavigateurModule2"));
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("1:Lib"));
+    EXPECT_EQ(second->windowTitle(), QStringLiteral("2:Lib"));
+    EXPECT_EQ(first->width(), 173);
+    for (int number : { 1, 2 }) {
+        EXPECT_EQ(stored(number, "_top"), 515) << number;
+        EXPECT_EQ(stored(number, "_left"), 0) << number;
+        EXPECT_EQ(stored(number, "_height"), 86) << number;
+    }
+    EXPECT_EQ(first->ListeDossiers->text(), QStringLiteral("Capacitors"));
+    EXPECT_EQ(first->ListModules->count(), 2);
+
+    second->ListeDossiers->menu()->actions().at(1)->trigger();
+    EXPECT_EQ(second->ListeDossiers->text(), QStringLiteral("Resistors"));
+    EXPECT_EQ(second->ListModules->count(), 0);
+    EXPECT_EQ(stored(2, "Folder"), 1);
+    EXPECT_EQ(stored(1, "Folder"), 0);
+    EXPECT_EQ(first->ListeDossiers->text(), QStringLiteral("Capacitors"));
+    EXPECT_EQ(state.errors.reported(), "");
+
+    first->close();
+    EXPECT_EQ(NavigateurModule::ouverts(), QList<NavigateurModule*> { second }) << "a closed browser is not counted";
+    EXPECT_EQ(NavigateurModule::nouveau()->objectName(), QStringLiteral("NavigateurModule3"))
+        << "numbers never come back";
+}
+
+TEST_F(BrowserWindow, ClickPreviewsAndPlaceArmsTheToolOrOpensWithAlt)
+{
+    Class_Document document;
+    Window_Document window(document);
+    document.MyWindow = &window;
+    state.globals.set(Variables::CurrentDocument, &document);
+    NavigateurModule* browser = NavigateurModule::nouveau();
+    browser->move(0, 200);
+
+    QTest::mouseClick(browser->OuvrirModule, Qt::LeftButton);
+    EXPECT_EQ(window.CurrentAction, nullptr) << "nothing selected, nothing placed";
+
+    clickRow(browser->ListModules, 0);
+    EXPECT_EQ(browser->modele.Selection, 0);
+    FenetreAppercu* preview = FenetreAppercu::Instance();
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_TRUE(preview->backdrop().isNull()) << "C1 has no preview side file";
+    EXPECT_EQ(preview->x(), NavigateurModel::gaucheApercu(browser->x(), PaletteOndes::largeurEcran()));
+    EXPECT_EQ(preview->y(), browser->y());
+
+    QTest::mouseClick(browser->OuvrirModule, Qt::LeftButton);
+    ASSERT_NE(window.CurrentAction, nullptr);
+    EXPECT_EQ(window.CurrentAction->ObjetsEnAttente.size(), 1U);
+    EXPECT_EQ(window.LastComponentPath, component);
+
+    Keyboard::setKeyDown(Keyboard::Option, true);
+    QTest::mouseClick(browser->OuvrirModule, Qt::LeftButton);
+    Keyboard::reset();
+    EXPECT_EQ(opened, QStringList { component });
+    EXPECT_EQ(state.errors.reported(), "");
+    document.MyWindow = nullptr;
+}
+
+TEST_F(BrowserWindow, TrashAndNewCategoryButtons)
+{
+    Class_Document document;
+    state.globals.set(Variables::CurrentDocument, &document);
+    AnswerAskText ask;
+    NavigateurModule* browser = NavigateurModule::nouveau();
+
+    QTest::mouseClick(browser->Poubelle, Qt::LeftButton);
+    EXPECT_EQ(browser->ListModules->count(), 2) << "nothing selected, nothing trashed";
+    clickRow(browser->ListModules, 0);
+    QTest::mouseClick(browser->Poubelle, Qt::LeftButton);
+    EXPECT_EQ(browser->ListModules->count(), 1);
+    EXPECT_EQ(browser->ListModules->item(0)->text(), QStringLiteral("C2.OND"));
+    EXPECT_TRUE(QFileInfo::exists(state.core.data.trashed(QStringLiteral("C1.OND"))));
+
+    ask.answer = QStringLiteral("../x");
+    QTest::mouseClick(browser->NouveauModule, Qt::LeftButton);
+    EXPECT_EQ(state.errors.reported(), "2 : This folder name is not allowed.\n");
+    EXPECT_FALSE(QFileInfo::exists(state.core.data.path() + QStringLiteral("x")));
+    ask.answer = QStringLiteral("Diodes");
+    QTest::mouseClick(browser->NouveauModule, Qt::LeftButton);
+    EXPECT_EQ(browser->ListeDossiers->menu()->actions().size(), 3);
+    EXPECT_EQ(browser->ListeDossiers->text(), QStringLiteral("Capacitors"));
+}
+
+} // namespace
