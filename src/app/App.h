@@ -38,6 +38,9 @@ public:
     static void installWindows();
     // The palettes' hooks, the tool palette's menu bar, the layer dialog.
     static void installPalettes();
+    // The open-documents and find palettes' hooks, and the document
+    // operations the open-documents palette calls.
+    static void installDocumentPalettes();
     // The preferences window from the menu and from the output windows'
     // Options buttons.
     static void installPreferences();

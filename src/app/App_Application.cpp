@@ -17,12 +17,15 @@
 #include "output/ui/FenetreImprimer.h"
 #include "output/ui/HoteImpression.h"
 #include "output/ui/OutputHooks.h"
+#include "palettes/DocumentsPaletteActions.h"
 #include "palettes/FenetreProprieteCouche.h"
 #include "palettes/Fenetre_ObjProp.h"
+#include "palettes/NavigateurDocuments.h"
 #include "palettes/NavigateurModule.h"
 #include "palettes/Palette.h"
 #include "palettes/PaletteLayer.h"
 #include "palettes/PalettePotentiels.h"
+#include "palettes/Palette_Cherche.h"
 #include "palettes/ThicknessWindow.h"
 #include "platform/Files.h"
 #include "platform/Keyboard.h"
@@ -136,6 +139,25 @@ void App::installPalettes()
     hooks.newComponentBrowser = [] { NavigateurModule::nouveau(); };
     hooks.openComponentBrowsers = [] { return static_cast<int32_t>(NavigateurModule::ouverts().size()); };
     NavigateurModule::ouvrirDocument = [](const QString& path) { return OuvrirDocument(path, nullptr, true); };
+    installDocumentPalettes();
+}
+
+void App::installDocumentPalettes()
+{
+    const auto montrer = [](QWidget* palette) {
+        palette->show();
+        palette->raise();
+    };
+    AppHooks& hooks = AppHooks::get();
+    hooks.showDocumentsPalette = [montrer] { montrer(NavigateurDocuments::instance()); };
+    hooks.refreshDocumentsPalette = [] {
+        if (NavigateurDocuments* palette = NavigateurDocuments::existante())
+            palette->RefaireListe();
+    };
+    hooks.showFindPalette = [montrer] { montrer(Palette_Cherche::instance()); };
+    DocumentsPaletteActions::operations
+        = { [] { NouveauDocument(); }, [](const QString& path) { return OuvrirDocument(path, nullptr, true); },
+              [](int32_t index) { return FermerDocument(index); } };
 }
 
 void App::installPreferences()

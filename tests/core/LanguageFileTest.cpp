@@ -79,18 +79,13 @@ const std::vector<TextVariable> textVariables {
     { "palettes/BoutonAvecIcone.cpp", "Description",
         { { "Palette", "Scroll sheet by dragging with the mouse." }, { "Palette", "Stop current action = Esc key" }, { "Palette", "Eyedropper. Pick up the properties of the clicked object." }, { "Palette", "Measuring Tool. To measure !" }, { "Palette", "Repeat last action = space key" }, { "Palette", "Schematic/PCB link" }, { "Palette", "Press this button to create fill polygons. Select color below." }, { "Palette", "Fill polygons colors." }, { "Palette", "orthogonality : make lines, roads and polygones ortogonal" }, { "Palette", "Electric wire" }, { "Palette", "Knot tool" }, { "Palette", "BUS, to draw data bus." }, { "Palette", "BUS I/O. Used to create a linck between an object to BUS." }, { "Palette", "Lines tool" }, { "Palette", "Rectangle tool" }, { "Palette", "Polygon tool" }, { "Palette", "Oval tool" }, { "Palette", "Text tool" }, { "Palette", "Text size" }, { "Palette", "Road or line according to the working layer." }, { "Palette", "Pin" }, { "Palette", "Bevel selected road" }, { "Palette", "Bevel corner road with mouse." }, { "Palette", "Wide pins menu." },
             { "FloatingWindows", "Electrical check" }, { "FloatingWindows", "Display PCB connexion" }, { "FloatingWindows", "Press this bouton to display connected objects." }, { "FloatingWindows", "Potential name Filter" },
-<<<<<<< HEAD
-            { "FloatingWindows", "Pins size" }, { "FloatingWindows", "Road size" }, { "FloatingWindows", "Character size" } } },
+            { "FloatingWindows", "Pins size" }, { "FloatingWindows", "Road size" }, { "FloatingWindows", "Character size" },
+            { "FloatingWindows", "Place selected component. Press \"Alt\" key to open." }, { "FloatingWindows", "Save work as a component." }, { "FloatingWindows", "Place selected component in the trash." }, { "FloatingWindows", "New components folder" }, { "FloatingWindows", "Open other library" },
+            { "FloatingWindows", "New document" }, { "FloatingWindows", "Open document" }, { "FloatingWindows", "Close selected document" }, { "FloatingWindows", "List of 10 last open documents" } } },
     // The floating palettes' design titles.
     { "palettes/PaletteOndes.cpp", "designTitle",
         { { "FloatingWindows", "Folios & Layers" }, { "FloatingWindows", "Electric levels" },
-            { "FloatingWindows", "Thicknesses" } } },
-=======
-            { "FloatingWindows", "Place selected component. Press \"Alt\" key to open." }, { "FloatingWindows", "Save work as a component." }, { "FloatingWindows", "Place selected component in the trash." }, { "FloatingWindows", "New components folder" }, { "FloatingWindows", "Open other library" } } },
-    // The floating palettes' design titles.
-    { "palettes/PaletteOndes.cpp", "designTitle",
-        { { "FloatingWindows", "Folios & Layers" }, { "FloatingWindows", "Electric levels" }, { "FloatingWindows", "Components" } } },
->>>>>>> browser
+            { "FloatingWindows", "Thicknesses" }, { "FloatingWindows", "Components" }, { "FloatingWindows", "Documents" }, { "FloatingWindows", "Search" } } },
     // The captions of the layer properties dialog.
     { "palettes/FenetreProprieteCouche.cpp", "QString::fromUtf8(text)", { { "WindowLayerProp", "WindowLayerProp" }, { "WindowLayerProp", "Layer Properties" }, { "WindowLayerProp", "Name\u00a0:" }, { "WindowLayerProp", "Properties" }, { "WindowLayerProp", "Color\u00a0:" }, { "WindowLayerProp", "Miror layer :" }, { "WindowLayerProp", "Type of Layer" }, { "WindowLayerProp", "Sketch layer" }, { "WindowLayerProp", "Road layer" }, { "WindowLayerProp", "The type of layer 0 can't be modified." } } },
     // The preferences window's boxes without help text: the second argument

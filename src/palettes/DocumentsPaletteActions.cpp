@@ -1,0 +1,90 @@
+#include "palettes/DocumentsPaletteActions.h"
+
+#include "core/MethodesGlobales.h"
+#include "core/Variables.h"
+#include "document/Documents.h"
+#include "platform/Files.h"
+
+#include <QFileInfo>
+
+namespace {
+
+Class_Document* documentOfRow(int32_t row)
+{
+    if (row < 0 || static_cast<size_t>(row) >= Variables::Documents.size())
+        return nullptr;
+    return Variables::Documents[static_cast<size_t>(row)].get();
+}
+
+void rendreCourant(Class_Document* document)
+{
+    Variables::CurrentDocument = document;
+    if (document != nullptr)
+        document->Activer();
+}
+
+} // namespace
+
+QStringList DocumentsPaletteActions::lignes()
+{
+    QStringList rows;
+    for (const auto& document : Variables::Documents)
+        rows << document->NomDocument;
+    return rows;
+}
+
+void DocumentsPaletteActions::activer(int32_t row)
+{
+    if (Class_Document* document = documentOfRow(row))
+        rendreCourant(document);
+}
+
+void DocumentsPaletteActions::nouveau()
+{
+    if (!operations.nouveauDocument)
+        return;
+    operations.nouveauDocument();
+    if (Variables::CurrentDocument != nullptr)
+        Variables::CurrentDocument->Activer();
+}
+
+void DocumentsPaletteActions::ouvrir(const QString& path)
+{
+    if (!path.isEmpty() && operations.ouvrirDocument)
+        operations.ouvrirDocument(path);
+}
+
+void DocumentsPaletteActions::fermer(int32_t row)
+{
+    Class_Document* document = documentOfRow(row);
+    if (document == nullptr || !operations.fermerDocument)
+        return;
+    if (document != Variables::CurrentDocument)
+        rendreCourant(document);
+    if (operations.fermerDocument(row))
+        MethodesGlobales::Erreur(QStringLiteral("Error in closing document."), QString(), 3);
+    rendreCourant(documentOfRow(0));
+}
+
+QStringList DocumentsPaletteActions::lignesRecentes()
+{
+    if (Variables::AnciensDocs.isEmpty())
+        MethodesGlobales::Erreur(QStringLiteral("Empty menu\u00A0!"), QString(), 3);
+    QStringList rows;
+    for (const QString& path : Variables::AnciensDocs)
+        rows << QFileInfo(path).fileName();
+    return rows;
+}
+
+void DocumentsPaletteActions::ouvrirRecent(int32_t row)
+{
+    if (row < 0 || row >= Variables::AnciensDocs.size())
+        return;
+    const QString path = Variables::AnciensDocs[row];
+    if (!Files::exists(path) || Files::isFolder(path)) {
+        MethodesGlobales::Erreur(QStringLiteral("This document cannot be open\u00A0!"), path, 2);
+        Variables::AnciensDocs.removeAt(row);
+        return;
+    }
+    ouvrir(path);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+
+// What the open-documents palette does. Its rows are the open documents in
+// the order of Variables::Documents, so a row is a document index; a row
+// outside the list does nothing, since the list may have changed since the
+// rows were built.
+class DocumentsPaletteActions {
+public:
+    // The application's document operations, installed by the application.
+    struct Operations {
+        std::function<void()> nouveauDocument;
+        // False when the file could not be opened; the application has
+        // reported why.
+        std::function<bool(const QString& path)> ouvrirDocument;
+        // True when the document stays open.
+        std::function<bool(int32_t index)> fermerDocument;
+    };
+    static inline Operations operations;
+
+    // The names of the open documents, one a row.
+    static QStringList lignes();
+    // The document of the row becomes the current one and is activated.
+    static void activer(int32_t row);
+    static void nouveau();
+    // An empty path (the dialog cancelled) opens nothing.
+    static void ouvrir(const QString& path);
+    // Closes the document of the row, making it current first so that the
+    // save question names it; then the first open document, if any, is
+    // current.
+    static void fermer(int32_t row);
+    // The file names of the recent documents, oldest first.
+    static QStringList lignesRecentes();
+    // Opens the recent document of that menu row; one whose file has gone
+    // is reported and dropped from the list.
+    static void ouvrirRecent(int32_t row);
+};

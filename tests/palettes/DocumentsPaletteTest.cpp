@@ -1,0 +1,287 @@
+#include "PaletteTestSupport.h"
+
+#include "document/DocumentWindow.h"
+#include "palettes/BoutonAvecIcone.h"
+#include "palettes/DocumentsPaletteActions.h"
+#include "palettes/NavigateurDocuments.h"
+#include "palettes/PaletteLayer.h"
+#include "palettes/PalettePotentiels.h"
+#include "platform/Files.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records when its document asks to be brought to the front.
+class FrontLogWindow : public DocumentWindow {
+public:
+    FrontLogWindow(QStringList& log, QString name)
+        : log(log)
+        , name(std::move(name))
+    {
+    }
+    int32_t Get_PasGrille(bool) const override { return 500; }
+    void activer_Document() override { log << QStringLiteral("front ") + name; }
+
+    QStringList& log;
+    QString name;
+};
+
+// The open-documents palette, open, over documents that the installed
+// operations create and close as the application does: each change of the
+// list asks the palette to rebuild it.
+class DocumentsFixture : public ::testing::Test {
+protected:
+    DocumentsFixture()
+    {
+        state.globals.set(Variables::NavDocument, false);
+        DocumentsPaletteActions::operations = { [this] { nouveau(); },
+            [this](const QString& path) {
+                log << QStringLiteral("open ") + path;
+                return openSucceeds;
+            },
+            [this](int32_t index) { return fermer(index); } };
+        NavigateurDocuments::choisirFichier = [this](QWidget*, const QString& title) {
+            log << QStringLiteral("dialog ") + title;
+            return chosenFile;
+        };
+        palette = NavigateurDocuments::instance();
+    }
+    ~DocumentsFixture() override
+    {
+        delete PaletteLayer::existante();
+        delete PalettePotentiels::existante();
+        delete NavigateurDocuments::existante();
+        DocumentsPaletteActions::operations = {};
+        NavigateurDocuments::choisirFichier = nullptr;
+        Variables::Documents.clear();
+    }
+
+    Class_Document* ajouter(const QString& name)
+    {
+        auto document = std::make_unique<Class_Document>();
+        document->NomDocument = name;
+        windows.push_back(std::make_unique<FrontLogWindow>(log, name));
+        document->MyWindow = windows.back().get();
+        Variables::Documents.push_back(std::move(document));
+        Variables::CurrentDocument = Variables::Documents.back().get();
+        rafraichir();
+        return Variables::CurrentDocument;
+    }
+    void nouveau() { ajouter(QStringLiteral("Untitled %1").arg(Variables::Documents.size())); }
+    bool fermer(int32_t index)
+    {
+        log << QStringLiteral("close %1 while %2 is current").arg(index).arg(Variables::CurrentDocument->NomDocument);
+        if (keepOpen)
+            return true;
+        if (Variables::CurrentDocument == Variables::Documents[index].get())
+            Variables::CurrentDocument = nullptr;
+        Variables::Documents.erase(Variables::Documents.begin() + index);
+        rafraichir();
+        return false;
+    }
+    void rafraichir()
+    {
+        if (Variables::NavDocument && NavigateurDocuments::existante() != nullptr)
+            NavigateurDocuments::existante()->RefaireListe();
+    }
+
+    QStringList rows() const
+    {
+        QStringList texts;
+        for (int i = 0; i < palette->ListeDocuments->count(); ++i)
+            texts << palette->ListeDocuments->item(i)->text();
+        return texts;
+    }
+    void choisir(int row) { palette->ListeDocuments->item(row)->setSelected(true); }
+    void presser(BoutonAvecIcone* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    QStringList menuRecent()
+    {
+        emit palette->BevelButton1->menuLignes()->aboutToShow();
+        QStringList texts;
+        for (const QAction* action : palette->BevelButton1->menuLignes()->actions())
+            texts << action->text();
+        return texts;
+    }
+    void choisirRecent(int row)
+    {
+        menuRecent();
+        palette->BevelButton1->menuLignes()->actions().at(row)->trigger();
+    }
+
+    PaletteTestState state;
+    std::vector<std::unique_ptr<FrontLogWindow>> windows;
+    NavigateurDocuments* palette = nullptr;
+    QStringList log;
+    QString chosenFile;
+    bool openSucceeds = true;
+    bool keepOpen = false;
+};
+
+TEST_F(DocumentsFixture, RowsFollowTheOpenDocumentsWithNoRowSelected)
+{
+    EXPECT_TRUE(Variables::NavDocument);
+    EXPECT_TRUE(rows().isEmpty());
+    ajouter("A");
+    ajouter("B");
+    choisir(0);
+    ajouter("C");
+    EXPECT_EQ(rows(), QStringList({ "A", "B", "C" }));
+    EXPECT_TRUE(palette->ListeDocuments->selectedItems().isEmpty());
+    EXPECT_EQ(palette->ListeDocuments->currentRow(), -1);
+    palette->close();
+    EXPECT_FALSE(Variables::NavDocument);
+}
+
+TEST_F(DocumentsFixture, WithoutACurrentDocumentNoButtonActsButTheMenuStillOpens)
+{
+    Variables::AnciensDocs = { QStringLiteral("/gone/a.OND") };
+    chosenFile = QStringLiteral("/x.OND");
+    for (BoutonAvecIcone* button : { palette->BoutonNouveau, palette->BoutonOuvrir, palette->BoutonFermer })
+        presser(button);
+    EXPECT_EQ(menuRecent(), QStringList({ "a.OND" }));
+    choisirRecent(0);
+    EXPECT_TRUE(log.isEmpty()) << log.join(", ").toStdString();
+    EXPECT_TRUE(Variables::Documents.empty());
+    EXPECT_EQ(Variables::AnciensDocs.size(), 1) << "the gone entry is kept: nothing was tried";
+}
+
+TEST_F(DocumentsFixture, DoubleClickMakesTheSelectedRowsDocumentCurrentAndBringsItForward)
+{
+    Class_Document* a = ajouter("A");
+    ajouter("B");
+    log.clear();
+    emit palette->ListeDocuments->itemDoubleClicked(palette->ListeDocuments->item(0));
+    EXPECT_EQ(Variables::CurrentDocument, Variables::Documents[1].get()) << "no row selected: nothing";
+    choisir(0);
+    emit palette->ListeDocuments->itemDoubleClicked(palette->ListeDocuments->item(0));
+    EXPECT_EQ(Variables::CurrentDocument, a);
+    EXPECT_EQ(log, QStringList({ "front A" }));
+}
+
+TEST_F(DocumentsFixture, NewAddsARowAndActivatesTheNewDocument)
+{
+    ajouter("A");
+    log.clear();
+    presser(palette->BoutonNouveau);
+    EXPECT_EQ(rows(), QStringList({ "A", "Untitled 1" }));
+    EXPECT_EQ(Variables::CurrentDocument, Variables::Documents[1].get());
+    EXPECT_EQ(log, QStringList({ "front Untitled 1" }));
+}
+
+TEST_F(DocumentsFixture, OpenAsksForAFileAndOpensWhatWasChosen)
+{
+    ajouter("A");
+    log.clear();
+    presser(palette->BoutonOuvrir);
+    EXPECT_EQ(log, QStringList({ "dialog Select ONDES file." })) << "cancelled: nothing opened";
+    log.clear();
+    chosenFile = QStringLiteral("/docs/b.OND");
+    openSucceeds = false;
+    presser(palette->BoutonOuvrir);
+    EXPECT_EQ(log, QStringList({ "dialog Select ONDES file.", "open /docs/b.OND" }));
+    EXPECT_EQ(state.errors.reported(), "") << "the application reports its own failure, once";
+}
+
+TEST_F(DocumentsFixture, CloseWithoutASelectedRowDoesNothing)
+{
+    ajouter("A");
+    log.clear();
+    presser(palette->BoutonFermer);
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(rows(), QStringList({ "A" }));
+}
+
+TEST_F(DocumentsFixture, CloseMakesTheRowsDocumentCurrentFirstThenTheFirstDocument)
+{
+    ajouter("A");
+    ajouter("B");
+    ajouter("C");
+    log.clear();
+    choisir(0);
+    presser(palette->BoutonFermer);
+    EXPECT_EQ(log, QStringList({ "front A", "close 0 while A is current", "front B" }));
+    EXPECT_EQ(rows(), QStringList({ "B", "C" }));
+    EXPECT_TRUE(palette->ListeDocuments->selectedItems().isEmpty());
+    EXPECT_EQ(Variables::CurrentDocument, Variables::Documents[0].get());
+    EXPECT_EQ(state.errors.reported(), "");
+}
+
+TEST_F(DocumentsFixture, ACloseThatIsCancelledIsReportedAndTheFirstDocumentBecomesCurrent)
+{
+    ajouter("A");
+    ajouter("B");
+    keepOpen = true;
+    choisir(1);
+    log.clear();
+    presser(palette->BoutonFermer);
+    EXPECT_EQ(log, QStringList({ "close 1 while B is current", "front A" }));
+    EXPECT_EQ(state.errors.reported(), "3 : Error in closing document.\n");
+    EXPECT_EQ(rows(), QStringList({ "A", "B" }));
+    EXPECT_EQ(Variables::CurrentDocument, Variables::Documents[0].get());
+}
+
+TEST_F(DocumentsFixture, ClosingTheLastDocumentLeavesNoneCurrentAndEmptiesTheOpenPalettesLists)
+{
+    ajouter("A");
+    PaletteLayer* layers = PaletteLayer::instance();
+    layers->RefaireListe({ "Sheet" }, 0, Variables::CurrentDocument->Couches, 1);
+    PalettePotentiels* nets = PalettePotentiels::instance();
+    nets->ListeP->addItem(QStringLiteral("GND"));
+    choisir(0);
+    presser(palette->BoutonFermer);
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_EQ(Variables::CurrentDocument, nullptr);
+    EXPECT_EQ(layers->ListeFeuille->count(), 0);
+    EXPECT_EQ(layers->ListeCouche->count(), 0);
+    EXPECT_EQ(nets->ListeP->count(), 0);
+}
+
+TEST_F(DocumentsFixture, RecentMenuShowsFileNamesOldestFirst)
+{
+    EXPECT_TRUE(menuRecent().isEmpty());
+    EXPECT_EQ(state.errors.reported(), "3 : Empty menu\u00A0!\n");
+    Variables::AnciensDocs
+        = { QStringLiteral("/one/board.OND"), QStringLiteral("/two/board.OND"), QStringLiteral("/two/amp.OND") };
+    EXPECT_EQ(menuRecent(), QStringList({ "board.OND", "board.OND", "amp.OND" }));
+    EXPECT_EQ(menuRecent().size(), 3) << "each opening starts from an empty menu";
+}
+
+TEST_F(DocumentsFixture, ARecentDocumentWhoseFileIsGoneIsReportedAndDropped)
+{
+    QTemporaryDir folder;
+    const QString kept = folder.filePath(QStringLiteral("kept.OND"));
+    ASSERT_TRUE(Files::writeAtomically(kept, QByteArray("x")));
+    const QString gone = folder.filePath(QStringLiteral("gone.OND"));
+    Variables::AnciensDocs = { gone, kept };
+    ajouter("A");
+    log.clear();
+    choisirRecent(0);
+    EXPECT_EQ(state.errors.reported(), "2 : This document cannot be open\u00A0! " + gone.toStdString() + "\n");
+    EXPECT_EQ(Variables::AnciensDocs, QStringList({ kept }));
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(menuRecent(), QStringList({ "kept.OND" }));
+    choisirRecent(0);
+    EXPECT_EQ(log, QStringList({ "open " + kept }));
+}
+
+TEST_F(DocumentsFixture, RowsOutsideTheListDoNothing)
+{
+    ajouter("A");
+    log.clear();
+    for (const int32_t row : { -1, 1, 7 }) {
+        DocumentsPaletteActions::activer(row);
+        DocumentsPaletteActions::fermer(row);
+        DocumentsPaletteActions::ouvrirRecent(row);
+    }
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(rows(), QStringList({ "A" }));
+    EXPECT_EQ(state.errors.reported(), "");
+}
+
+} // namespace
