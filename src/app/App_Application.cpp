@@ -30,6 +30,7 @@
 #include "platform/Files.h"
 #include "platform/Keyboard.h"
 #include "preferences/FenetrePreferences.h"
+#include "preferences/Fenetre_PrefDoc.h"
 #include "window/PaletteVerifEnCours.h"
 #include "window/Window_AskText.h"
 #include "window/Window_Document.h"
@@ -98,6 +99,7 @@ void App::installWindows()
     FenetreErreur::install();
     FenetreLangage::installAsLanguageChooser();
     PaletteVerifEnCours::install();
+    Fenetre_PrefDoc::install();
 
     Menu& menu = Menu::shared();
     ApplicationAddMenuHandlers(menu);
