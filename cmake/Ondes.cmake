@@ -26,6 +26,22 @@ function(ondes_uninstrumented name)
   endif()
 endfunction()
 
+# GoogleTest and the Qt headers every test file reads, compiled once and
+# shared by the test executables, which all have the same flags: parsing them
+# was about a third of a test file's compile time. The target holds only the
+# precompiled header.
+function(ondes_test_header)
+  if(TARGET ondes_test_pch)
+    return()
+  endif()
+  file(WRITE "${CMAKE_BINARY_DIR}/ondes_test_pch.cpp" "namespace {}\n")
+  add_library(ondes_test_pch STATIC "${CMAKE_BINARY_DIR}/ondes_test_pch.cpp")
+  target_link_libraries(ondes_test_pch PRIVATE Qt6::Widgets GTest::gtest GTest::gmock)
+  ondes_uninstrumented(ondes_test_pch)
+  target_precompile_headers(ondes_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h> <QApplication> <QByteArray>
+    <QImage> <QString> <QStringList> <QWidget> <functional> <memory> <vector>)
+endfunction()
+
 # One test executable per test folder, registered as one CTest test: starting
 # an application object per test case would cost more than the tests.
 function(ondes_test name folder)
@@ -38,6 +54,8 @@ function(ondes_test name folder)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} ondes_testsupport GTest::gtest GTest::gmock)
   add_dependencies(${name} ondes_data)
   ondes_uninstrumented(${name})
+  ondes_test_header()
+  target_precompile_headers(${name} REUSE_FROM ondes_test_pch)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY "${ONDES_RUNTIME_DIR}")
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

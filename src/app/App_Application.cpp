@@ -30,6 +30,7 @@
 #include "platform/Files.h"
 #include "platform/Keyboard.h"
 #include "preferences/FenetrePreferences.h"
+#include "preferences/Fenetre_PrefDoc.h"
 #include "window/PaletteVerifEnCours.h"
 #include "window/Window_AskText.h"
 #include "window/Window_Document.h"
@@ -37,6 +38,7 @@
 
 #include <QFileOpenEvent>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -68,12 +70,20 @@ App::App(int& argc, char** argv)
     installWindows();
 }
 
-// The documents and pictures go while their windows and Qt still exist.
+// The documents and pictures go while their windows and Qt still exist; so
+// do the windows nothing owns: the tool palette and the component browsers.
 App::~App()
 {
     while (OpenDocuments::count() > 0)
         OpenDocuments::take(OpenDocuments::count() - 1);
     delete Palette::existante();
+    QList<QPointer<NavigateurModule>> browsers;
+    for (QWidget* window : topLevelWidgets()) {
+        if (auto* browser = qobject_cast<NavigateurModule*>(window))
+            browsers << browser;
+    }
+    for (const QPointer<NavigateurModule>& browser : browsers)
+        delete browser.data();
     Pictures::release();
 }
 
@@ -89,6 +99,7 @@ void App::installWindows()
     FenetreErreur::install();
     FenetreLangage::installAsLanguageChooser();
     PaletteVerifEnCours::install();
+    Fenetre_PrefDoc::install();
 
     Menu& menu = Menu::shared();
     ApplicationAddMenuHandlers(menu);

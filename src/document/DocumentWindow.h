@@ -23,6 +23,9 @@ public:
     // The page frame the schematic canvas (side True) or the board canvas
     // draws; owned by the document, which hands the new one at every change.
     virtual void setCanvasPage(bool, ClassPage*) { }
+    // Fits the schematic view (side True) or the board view to its whole
+    // page, scrolled to the origin, and redraws it.
+    virtual void Zoom_Total(bool) { }
     // Closes the window; the document is going.
     virtual void Close() { }
 

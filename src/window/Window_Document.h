@@ -95,7 +95,7 @@ public:
 
     // --- Zoom, grid step and scrolling ---
     void Set_Zoom(int32_t zoom, bool side, bool redraw);
-    void Zoom_Total(bool side);
+    void Zoom_Total(bool side) override;
     void Zoom_AutoCalc(bool side);
     void refaire_Ascensseurs(bool side);
     void Scroll(int32_t dx, int32_t dy, bool side, bool bars);

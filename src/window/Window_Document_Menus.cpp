@@ -98,9 +98,13 @@ void Window_Document::editer(const std::function<void(Class_Document&)>& edit)
 
 // --- File ---
 
+// As the window's close box: the close request decides whether the document
+// goes (the application asks about unsaved changes and forgets the document),
+// and only then does the window close.
 bool Window_Document::_FichierFermer_Action()
 {
-    Close();
+    if (!Event_CancelClose())
+        Close();
     return false;
 }
 

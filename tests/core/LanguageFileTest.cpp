@@ -136,6 +136,7 @@ const std::map<QString, QString> windowChapters {
     { QStringLiteral("preferences/FenetrePreferences.cpp"), QStringLiteral("WindowPref") },
     { QStringLiteral("preferences/FenetrePreferences_Onglets.cpp"), QStringLiteral("WindowPref") },
     { QStringLiteral("preferences/PreferencesModel.cpp"), QStringLiteral("WindowPref") },
+    { QStringLiteral("preferences/Fenetre_PrefDoc.cpp"), QStringLiteral("WindowDocProp") },
 };
 
 const QString languageFilePath = QStringLiteral("data/Ondes Datas/English/Ondes_Lang.txt");

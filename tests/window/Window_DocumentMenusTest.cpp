@@ -329,6 +329,28 @@ TEST_F(Commands, SaveAsClearsModifiedOnlyWhenSaved)
     EXPECT_EQ(objects(), 3);
 }
 
+// Close goes through the application's close as the close box does: a
+// document kept open (a cancelled save question) keeps its window.
+TEST_F(Commands, CloseAsksTheApplicationFirst)
+{
+    int asked = 0;
+    bool keep = true;
+    Window_Document::fermerDocument = [&](Class_Document& closing) {
+        EXPECT_EQ(&closing, &doc);
+        ++asked;
+        return keep;
+    };
+    run(QStringLiteral("FichierFermer"));
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(view.closed);
+    EXPECT_EQ(window.document(), &doc);
+    keep = false;
+    run(QStringLiteral("FichierFermer"));
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(view.closed);
+    Window_Document::fermerDocument = {};
+}
+
 // --- Context menu ------------------------------------------------------------
 
 class ContextMenu : public Commands {

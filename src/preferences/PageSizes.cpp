@@ -1,0 +1,49 @@
+#include "preferences/PageSizes.h"
+
+#include "core/PageCatalogue.h"
+#include "core/Variables.h"
+#include "document/ClassPage.h"
+#include "document/Class_Document.h"
+#include "document/DocumentWindow.h"
+#include "platform/Files.h"
+#include "platform/PlatformServices.h"
+#include "platform/TextTools.h"
+
+#include <QUrl>
+
+PageSizes::Liste PageSizes::GenererListePages(const ClassPage& page)
+{
+    Liste list;
+    for (const auto& entry : Variables::PagesList) {
+        if (TextTools::equalsIgnoreCase(entry->Name, page.Name))
+            list.choisie = static_cast<int32_t>(list.noms.size());
+        list.noms << entry->Name;
+    }
+    return list;
+}
+
+bool PageSizes::Taille_Change(Class_Document& document, int32_t row, bool side)
+{
+    if (row < 0 || row >= static_cast<int32_t>(Variables::PagesList.size()))
+        return false;
+    document.Annuler_Sauver();
+    // A copy: rereading the catalogue must not change or free the document's page.
+    document.SetPage(*Variables::PagesList[static_cast<size_t>(row)], side);
+    document.Modifie = true;
+    if (document.MyWindow != nullptr)
+        document.MyWindow->Zoom_Total(side);
+    return true;
+}
+
+void PageSizes::OpenSize()
+{
+    if (Variables::DossierData.isEmpty())
+        return;
+    const QString path = Files::childPath(Variables::DossierData, QStringLiteral("pages_description.txt"));
+    PlatformServices::current().openUrl(QUrl::fromLocalFile(path));
+}
+
+void PageSizes::LoadSize()
+{
+    Variables::LoadPages();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QStringList>
+
+#include <cstdint>
+
+class ClassPage;
+class Class_Document;
+
+// The page-size tab of the document preferences window, without widgets:
+// the catalogue's names in both lists and the choice of a page frame.
+class PageSizes {
+public:
+    struct Liste {
+        QStringList noms; // the catalogue's entries, in catalogue order
+        int32_t choisie = -1; // the last entry named like the page, ignoring case; -1 for none
+    };
+
+    // The list of one view, preselecting the document's page of that view.
+    static Liste GenererListePages(const ClassPage& page);
+    // Gives the document its own copy of catalogue entry row as the page of
+    // the schematic view (side True) or the board view, takes the undo
+    // snapshot, marks the document modified and fits that view to the page.
+    // A row outside the catalogue does nothing and gives False.
+    static bool Taille_Change(Class_Document& document, int32_t row, bool side);
+    // Hands the catalogue file to the application the system opens it with.
+    static void OpenSize();
+    // Rereads the catalogue; a missing file leaves it as it is.
+    static void LoadSize();
+};

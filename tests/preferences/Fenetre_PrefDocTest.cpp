@@ -1,0 +1,297 @@
+#include "preferences/Fenetre_PrefDoc.h"
+#include "../output/GerberChecker.h"
+#include "PrefDocTestSupport.h"
+#include "TranslationState.h"
+#include "core/ui/TxtTraduit.h"
+#include "document/ClassPage.h"
+#include "document/PrefDocOpener.h"
+#include "output/ExportGerber.h"
+#include "output/ExportGerberControles.h"
+#include "output/ExportGerberDestination.h"
+#include "preferences/ListeCouches.h"
+#include "window/Window_Document.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The window goes once the event that closed it has returned.
+void runDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A current document on pages of a small catalogue, with its window model.
+class PrefDocWindowFixture : public ::testing::Test {
+protected:
+    PrefDocWindowFixture()
+    {
+        state.globals.set(Variables::DossierData, state.core.data.path() + QStringLiteral("English/"));
+        writeCatalogue(
+            record("A4 H", 297000, 210000) + record("A3 H", 420000, 297000) + record("Euro", 100000, 160000));
+        Variables::LoadPages();
+        doc.SetPage(*Variables::PagesList[0], true);
+        doc.SetPage(ClassPage(100000, 160000, 0, 0, true, QStringLiteral("euro")), false);
+        state.globals.set(Variables::CurrentDocument, &doc);
+    }
+    ~PrefDocWindowFixture() override
+    {
+        delete Fenetre_PrefDoc::existante();
+        Fenetre_PrefDoc::pendantAffichage = nullptr;
+        doc.MyWindow = nullptr;
+    }
+
+    void writeCatalogue(const QByteArray& text)
+    {
+        state.core.data.write(QStringLiteral("English/pages_description.txt"), text);
+    }
+
+    QStringList rows(int column) const
+    {
+        QStringList texts;
+        const ListeCouches& list = *Fenetre_PrefDoc::existante()->ListeGauche;
+        for (int i = 0; i < list.topLevelItemCount(); ++i)
+            texts << list.topLevelItem(i)->text(column);
+        return texts;
+    }
+
+    PrefDocTestState state;
+    ScriptedLayerDialog dialog;
+    Class_Document doc;
+};
+
+TEST_F(PrefDocWindowFixture, OpeningAndPressingOkChangesNothing)
+{
+    RecordingDocumentWindow window;
+    doc.MyWindow = &window;
+    const ClassPage* pageL = doc.PageL.get();
+    const ClassPage* pageR = doc.PageR.get();
+    int shown = 0;
+    Fenetre_PrefDoc::pendantAffichage = [&](Fenetre_PrefDoc& prefs) {
+        ++shown;
+        EXPECT_EQ(prefs.TabPreference->currentIndex(), Fenetre_PrefDoc::OngletCouches);
+        EXPECT_EQ(prefs.windowTitle(), QStringLiteral("Document Preferences"));
+        EXPECT_EQ(prefs.Taille_L->currentText(), QStringLiteral("A4 H"));
+        EXPECT_EQ(prefs.Taille_R->currentText(), QStringLiteral("Euro")); // by name, ignoring case
+        EXPECT_EQ(prefs.Taille_L->count(), 3);
+        EXPECT_EQ(rows(0).size(), 5);
+        prefs.BoutonOK->click();
+    };
+    Fenetre_PrefDoc::Ouvrir(Fenetre_PrefDoc::OngletCouches);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(doc.PageL.get(), pageL);
+    EXPECT_EQ(doc.PageR.get(), pageR);
+    EXPECT_FALSE(doc.Modifie);
+    EXPECT_EQ(doc.DocSauve, nullptr);
+    EXPECT_TRUE(window.fitted.empty());
+    EXPECT_EQ(window.activations, 1);
+    runDeferredDeletes();
+    EXPECT_EQ(Fenetre_PrefDoc::existante(), nullptr);
+}
+
+TEST(PrefDocTranslation, EveryTextOfTheWindowIsInItsChapter)
+{
+    PrefDocTestState state;
+    TempDataFolder data { true };
+    TranslationState lang;
+    ASSERT_TRUE(lang.load(QStringLiteral("English")));
+    Class_Document doc;
+    state.globals.set(Variables::CurrentDocument, &doc);
+    std::unique_ptr<Fenetre_PrefDoc> prefs(Fenetre_PrefDoc::instance());
+    prefs->TabPreference->setCurrentIndex(Fenetre_PrefDoc::OngletCouches);
+    prefs->show();
+    EXPECT_EQ(prefs->StaticText2->text(), QStringLiteral("Miror Layers :"));
+    EXPECT_EQ(prefs->TabPreference->tabText(Fenetre_PrefDoc::OngletTaille), QStringLiteral("Document size"));
+    EXPECT_EQ(prefs->BoutonAjouter->text(), QStringLiteral("Add…"));
+    EXPECT_EQ(lang.history, QStringList());
+}
+
+TEST_F(PrefDocWindowFixture, AnOpenerWaitsForTheEventLoopAndASecondOneOnlyTurnsTheTab)
+{
+    Fenetre_PrefDoc::install();
+    int shown = 0;
+    Fenetre_PrefDoc::pendantAffichage = [&](Fenetre_PrefDoc& prefs) {
+        ++shown;
+        prefs.show();
+        Fenetre_PrefDoc::Ouvrir(Fenetre_PrefDoc::OngletTaille);
+        EXPECT_EQ(prefs.TabPreference->currentIndex(), Fenetre_PrefDoc::OngletTaille);
+        prefs.BoutonOK->click();
+    };
+    PrefDocOpener::open(Fenetre_PrefDoc::OngletCouches);
+    EXPECT_EQ(Fenetre_PrefDoc::existante(), nullptr);
+    QCoreApplication::processEvents();
+    PrefDocOpener::install({});
+    EXPECT_EQ(shown, 1);
+    const Fenetre_PrefDoc* left = Fenetre_PrefDoc::existante();
+    EXPECT_TRUE(left == nullptr || !left->isVisible());
+}
+
+TEST_F(PrefDocWindowFixture, ChoosingABoardSizeFitsTheBoardViewAndSurvivesAReload)
+{
+    Window_Document window(doc);
+    doc.MyWindow = &window;
+    window.Canvas_L.setSize(602, 296);
+    window.Canvas_R.setSize(602, 296);
+    window.Set_Zoom(40, true, false);
+    window.Set_Zoom(40, false, false);
+    Fenetre_PrefDoc& prefs = *Fenetre_PrefDoc::instance();
+
+    prefs.Taille_R->setCurrentIndex(1);
+    EXPECT_EQ(doc.PageR->Name, QStringLiteral("A3 H"));
+    EXPECT_EQ(window.Canvas_R.MaPage, doc.PageR.get());
+    EXPECT_NE(window.Canvas_R.Zoom(), 40);
+    const ViewState& board = window.Canvas_R.Layers.View;
+    EXPECT_NEAR((int64_t { board.WinXMin } + board.WinXMax) / 2, 420000 / 2, 1); // the whole page, centred
+    EXPECT_EQ(window.Canvas_L.Zoom(), 40);
+    EXPECT_EQ(doc.PageL->Name, QStringLiteral("A4 H"));
+    EXPECT_TRUE(doc.Modifie);
+
+    writeCatalogue(record("A3 H", 1000, 1000) + record("Long", 900000, 100000));
+    prefs.LoadSize_btn->click();
+    EXPECT_EQ(prefs.Taille_R->count(), 2);
+    EXPECT_EQ(prefs.Taille_R->currentText(), QStringLiteral("A3 H"));
+    EXPECT_EQ(prefs.Taille_L->currentIndex(), -1); // no entry named A4 H any more
+    EXPECT_EQ(window.Canvas_R.MaPage, doc.PageR.get());
+    EXPECT_EQ(doc.PageR->SizeH, 420000);
+    EXPECT_EQ(doc.PageL->Name, QStringLiteral("A4 H"));
+
+    prefs.OpenSize_btn->click();
+    EXPECT_EQ(state.core.services.urls.size(), 1);
+}
+
+// The list as a person drives it: select, press, drop, double-click.
+class LayerTab : public PrefDocWindowFixture {
+protected:
+    LayerTab()
+    {
+        prefs.TabPreference->setCurrentIndex(Fenetre_PrefDoc::OngletCouches);
+        prefs.show();
+    }
+
+    void select(int row) { list.setCurrentItem(list.topLevelItem(row)); }
+    // Drops the selected row on the upper or lower half of a
+    // row, or below the last row when row is the row count.
+    void drop(int row, bool lowerHalf)
+    {
+        QPoint point = row < list.topLevelItemCount() ? list.visualItemRect(list.topLevelItem(row)).center()
+                                                      : QPoint(10, list.viewport()->height() - 2);
+        point.ry() += lowerHalf ? 3 : -3;
+        list.Deposer(point);
+    }
+
+    Fenetre_PrefDoc& prefs = *Fenetre_PrefDoc::instance();
+    ListeCouches& list = *prefs.ListeGauche;
+};
+
+TEST_F(LayerTab, RowZeroNeitherMovesNorIsDeletedAndNothingGoesAboveIt)
+{
+    EXPECT_FALSE(list.topLevelItem(0)->flags().testFlag(Qt::ItemIsDragEnabled));
+    EXPECT_TRUE(list.topLevelItem(1)->flags().testFlag(Qt::ItemIsDragEnabled));
+    const QStringList layers = rows(0);
+    select(0);
+    prefs.BoutonSupprimer->click();
+    EXPECT_EQ(state.errors.reported(), "3 : You can't modify the layer 0 !\n");
+    select(0); // the rebuilt list has no selection
+    prefs.BoutonAjouter->click(); // adds after layer 0
+    EXPECT_EQ(rows(0).size(), 6);
+    select(3);
+    drop(0, false);
+    EXPECT_EQ(rows(0).size(), 6);
+    EXPECT_EQ(rows(0)[3], layers[2]);
+    list.clearSelection();
+    prefs.BoutonAjouter->click();
+    EXPECT_EQ(rows(0).size(), 6);
+    EXPECT_EQ(dialog.shown, 1);
+}
+
+TEST_F(LayerTab, MirrorColumnShowsTheMirrorLayerByName)
+{
+    EXPECT_EQ(rows(1),
+        QStringList({ QString(), doc.Couches[4].Nom, doc.Couches[3].Nom, doc.Couches[2].Nom, doc.Couches[1].Nom }));
+    EXPECT_EQ(list.topLevelItem(1)->foreground(0).color(), doc.Couches[1].Couleur);
+    EXPECT_EQ(list.topLevelItem(1)->foreground(1).color(), doc.Couches[4].Couleur);
+}
+
+class ReferenceControls : public ExportGerberControles {
+public:
+    bool CaseRoutage() const override { return true; }
+    int32_t ModeCouches() const override { return ToutesCouches; }
+    bool BoutonDestination(int32_t index) const override { return index == PressePapiers; }
+};
+
+class ClipboardText : public ExportGerberDestination {
+public:
+    QString ChoisirFichier(const QString&) override { return QString(); }
+    void PressePapiers(const QString& gerber) override { text = gerber; }
+    QString text;
+};
+
+QString gerberOf(Class_Document& document)
+{
+    ReferenceControls controls;
+    ClipboardText clipboard;
+    ExportGerber(controls, clipboard).Executer(&document);
+    return clipboard.text;
+}
+
+// Add, move by drag, edit and delete on the generated board, through the
+// window; the Gerber text afterwards is byte for byte that of the same board
+// whose layers and objects were set directly to where they should be.
+TEST_F(LayerTab, GerberAfterTheChangesMatchesTheLayersShown)
+{
+    BoardGenerator::Board board = smallBoard();
+    Class_Document& generated = *board.document;
+    generated.RoutageCoucheDeTravail = 2;
+    state.globals.set(Variables::CurrentDocument, &generated);
+    prefs.GenererListeCouches();
+    const QStringList names = rows(0);
+
+    dialog.script = [](Couche& layer) {
+        layer.Nom = QStringLiteral("Inner");
+        layer.Type = Couche::TypeCuivre;
+        layer.Couche_Miroire = 2;
+    };
+    select(2);
+    ASSERT_EQ(list.LigneChoisie(), 2);
+    prefs.BoutonAjouter->click(); // 0 1 2 Inner 3 4
+    ASSERT_EQ(rows(0).size(), 6);
+    select(1);
+    drop(4, true); // after the former layer 3: 0 2 Inner 3 1 4
+    select(5);
+    drop(5, false); // on its own place
+    dialog.script = [](Couche& layer) { layer.Nom = QStringLiteral("Bottom legend"); };
+    const QPoint last = list.visualItemRect(list.topLevelItem(5)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, last);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, last);
+    select(3);
+    prefs.BoutonSupprimer->click(); // the former layer 3 goes onto Inner: 0 2 Inner 1 4
+
+    EXPECT_EQ(rows(0),
+        QStringList({ names[0], names[2], QStringLiteral("Inner"), names[1], QStringLiteral("Bottom legend") }));
+    // The mirror of the deleted layer is the layer its objects went to.
+    EXPECT_EQ(rows(1),
+        QStringList({ QString(), QStringLiteral("Inner"), names[2], QStringLiteral("Bottom legend"), names[1] }));
+    EXPECT_EQ(generated.RoutageCoucheDeTravail, 1);
+    EXPECT_EQ(state.errors.reported(), "");
+
+    BoardGenerator::Board reference = smallBoard();
+    Class_Document& expected = *reference.document;
+    const std::vector<int32_t> newIndex { 0, 3, 1, 2, 4 };
+    for (const auto& object : expected.Objets)
+        moveLayers(*object, newIndex);
+    expected.Couches = { generated.Couches[0], generated.Couches[1], generated.Couches[2], generated.Couches[3],
+        generated.Couches[4] };
+
+    const QString text = gerberOf(generated);
+    EXPECT_EQ(VerifierGerber(text), QString());
+    EXPECT_TRUE(text == gerberOf(expected));
+    for (int32_t layer = 0; layer < 5; ++layer)
+        EXPECT_TRUE(text.contains(QStringLiteral("layer%1 : %2*").arg(layer).arg(rows(0)[layer]))) << layer;
+}
+
+} // namespace
