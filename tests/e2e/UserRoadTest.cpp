@@ -10,6 +10,7 @@
 
 #include "GerberChecker.h"
 #include "QtPrinters.h"
+#include "TempDataFolder.h"
 #include "UserDriver.h"
 
 #include "app/App.h"
@@ -153,19 +154,6 @@ int colours(const QImage& picture)
             seen.insert(picture.pixel(x, y));
     }
     return static_cast<int>(seen.size());
-}
-
-void copyTree(const QString& from, const QString& to)
-{
-    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + source.mid(from.size());
-        if (QFileInfo(source).isDir())
-            QDir().mkpath(target);
-        else
-            QFile::copy(source, target);
-    }
 }
 
 // A file dialog answered with a file of that folder: the name it proposes,

@@ -7,8 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
-
 void copyTree(const QString& from, const QString& to)
 {
     QDir().mkpath(to);
@@ -22,8 +20,6 @@ void copyTree(const QString& from, const QString& to)
             QFile::copy(source, target);
     }
 }
-
-} // namespace
 
 TempDataFolder::TempDataFolder(bool copyShipped)
 {

@@ -7,6 +7,9 @@
 // A fresh "Ondes Datas" for one test: the program reads and writes there and
 // it is removed afterwards. copyShipped fills it with the shipped data. The
 // user's Trash lies inside it too, in a folder not created yet.
+// Copies the folder tree below from into to, hidden files included.
+void copyTree(const QString& from, const QString& to);
+
 class TempDataFolder {
 public:
     explicit TempDataFolder(bool copyShipped = false);
