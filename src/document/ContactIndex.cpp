@@ -6,13 +6,6 @@
 #include <cmath>
 #include <numeric>
 
-namespace {
-
-// A box covering more cells goes to the members tried by every query.
-constexpr int64_t CellulesParBoiteMax = 64;
-
-} // namespace
-
 // One micrometre of margin absorbs the rounding of the kinds' own tests.
 bool ContactIndex::boite(const ZeSuperObjet& object, bool SchemaView, BoiteContact& box)
 {
@@ -24,21 +17,6 @@ bool ContactIndex::boite(const ZeSuperObjet& object, bool SchemaView, BoiteConta
         box.xMax += 1;
         box.yMax += 1;
     }
-    return true;
-}
-
-template <class F> bool ContactIndex::pourChaqueCellule(size_t i, F f) const
-{
-    const BoiteContact& b = boites[i];
-    const int64_t c0 = colonne(b.xMin);
-    const int64_t c1 = colonne(b.xMax);
-    const int64_t r0 = rangee(b.yMin);
-    const int64_t r1 = rangee(b.yMax);
-    if ((c1 - c0 + 1) * (r1 - r0 + 1) > CellulesParBoiteMax)
-        return false;
-    for (int64_t r = r0; r <= r1; ++r)
-        for (int64_t c = c0; c <= c1; ++c)
-            f(static_cast<size_t>(r * colonnes + c));
     return true;
 }
 
@@ -74,37 +52,14 @@ ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaVi
         { 1.0, cotes / static_cast<double>(connues), std::sqrt(largeur * hauteur / static_cast<double>(connues)) });
     while ((largeur / cote + 1) * (hauteur / cote + 1) > 4.0 * static_cast<double>(connues) + 16)
         cote *= 2;
-    pas = static_cast<int64_t>(std::ceil(cote));
-    x0 = etendue.xMin;
-    y0 = etendue.yMin;
-    colonnes = (etendue.xMax - x0) / pas + 1;
-    rangees = (etendue.yMax - y0) / pas + 1;
-    // Counted, then placed: one array for all the cells.
-    debuts.assign(static_cast<size_t>(colonnes * rangees) + 1, 0);
-    for (size_t i = 0; i < taille; ++i) {
-        if (!connue[i] || boites[i].vide)
-            continue;
-        if (!pourChaqueCellule(i, [this](size_t cell) { ++debuts[cell + 1]; }))
-            partout.push_back(i);
-    }
-    std::partial_sum(debuts.begin(), debuts.end(), debuts.begin());
-    membres.resize(debuts.back());
-    std::vector<uint32_t> suivant(debuts.begin(), debuts.end() - 1);
-    for (size_t i = 0; i < taille; ++i) {
-        if (connue[i] && !boites[i].vide)
-            pourChaqueCellule(i, [&](size_t cell) { membres[suivant[cell]++] = static_cast<uint32_t>(i); });
-    }
+    grille.construire(taille, { etendue.xMin, etendue.yMin, etendue.xMax, etendue.yMax },
+        static_cast<int64_t>(std::ceil(cote)), [this, &connue](size_t i) {
+            const BoiteContact& b = boites[i];
+            return connue[i] && !b.vide ? std::optional(GrilleBoites::Zone { b.xMin, b.yMin, b.xMax, b.yMax })
+                                        : std::nullopt;
+        });
+    partout.insert(partout.end(), grille.tropGrandes().begin(), grille.tropGrandes().end());
     std::ranges::sort(partout);
-}
-
-int64_t ContactIndex::colonne(int64_t x) const
-{
-    return std::clamp<int64_t>((x - x0) / pas, 0, colonnes - 1);
-}
-
-int64_t ContactIndex::rangee(int64_t y) const
-{
-    return std::clamp<int64_t>((y - y0) / pas, 0, rangees - 1);
 }
 
 const std::vector<size_t>& ContactIndex::Candidats(const ZeSuperObjet& object)
@@ -117,9 +72,8 @@ const std::vector<size_t>& ContactIndex::Candidats(const ZeSuperObjet& object)
         return resultat;
     }
     resultat = partout;
-    const bool dansLaGrille = !box.vide && colonnes > 0 && box.xMax >= x0 && box.yMax >= y0
-        && box.xMin <= x0 + colonnes * pas && box.yMin <= y0 + rangees * pas;
-    if (!dansLaGrille)
+    const GrilleBoites::Zone zone { box.xMin, box.yMin, box.xMax, box.yMax };
+    if (box.vide || !grille.couvre(zone))
         return resultat;
     if (++requete == 0) {
         std::ranges::fill(vu, 0);
@@ -127,18 +81,12 @@ const std::vector<size_t>& ContactIndex::Candidats(const ZeSuperObjet& object)
     }
     for (const size_t i : partout)
         vu[i] = requete;
-    for (int64_t r = rangee(box.yMin); r <= rangee(box.yMax); ++r) {
-        for (int64_t c = colonne(box.xMin); c <= colonne(box.xMax); ++c) {
-            const auto cell = static_cast<size_t>(r * colonnes + c);
-            for (uint32_t k = debuts[cell]; k < debuts[cell + 1]; ++k) {
-                const uint32_t i = membres[k];
-                if (vu[i] != requete && boites[i].rencontre(box)) {
-                    vu[i] = requete;
-                    resultat.push_back(i);
-                }
-            }
+    grille.pourChaqueMembre(zone, [&](uint32_t i) {
+        if (vu[i] != requete && boites[i].rencontre(box)) {
+            vu[i] = requete;
+            resultat.push_back(i);
         }
-    }
+    });
     std::ranges::sort(resultat);
     return resultat;
 }

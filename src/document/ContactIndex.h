@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/GrilleBoites.h"
 #include "objects/BoiteContact.h"
 
 #include <cstdint>
@@ -27,23 +28,12 @@ public:
 
 private:
     static bool boite(const ZeSuperObjet& object, bool SchemaView, BoiteContact& box);
-    int64_t colonne(int64_t x) const;
-    int64_t rangee(int64_t y) const;
-    // Calls f(cell) for every cell of member i; False when it goes everywhere.
-    template <class F> bool pourChaqueCellule(size_t i, F f) const;
 
     size_t taille;
     bool vue;
     std::vector<BoiteContact> boites;
     std::vector<size_t> partout; // candidates of every query
-    int64_t x0 = 0;
-    int64_t y0 = 0;
-    int64_t pas = 1;
-    int64_t colonnes = 0;
-    int64_t rangees = 0;
-    // The members of cell c are membres[debuts[c]] to membres[debuts[c + 1] - 1].
-    std::vector<uint32_t> debuts;
-    std::vector<uint32_t> membres;
+    GrilleBoites grille;
     std::vector<uint32_t> vu; // query stamp of each member
     uint32_t requete = 0;
     std::vector<size_t> resultat;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/GrilleBoites.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -22,13 +24,11 @@ public:
 private:
     bool aJour(const std::vector<std::unique_ptr<ZeSuperObjet>>& objects, uint64_t revision) const;
     void construire(const std::vector<std::unique_ptr<ZeSuperObjet>>& objects, uint64_t revision);
-    int64_t colonne(int64_t x) const;
-    int64_t rangee(int64_t y) const;
 
     struct Boite {
         int32_t xMin, yMin, xMax, yMax;
     };
-    static Boite normale(const Boite& b);
+    static GrilleBoites::Zone normale(const Boite& b);
 
     // What the grid was built from.
     uint64_t revisionConstruite = 0;
@@ -38,15 +38,7 @@ private:
 
     std::vector<Boite> boites;
     std::vector<bool> dessinables;
-    std::vector<uint32_t> partout; // objects too big for the grid
-    int64_t x0 = 0;
-    int64_t y0 = 0;
-    int64_t pas = 1;
-    int64_t colonnes = 0;
-    int64_t rangees = 0;
-    // The objects of cell c are membres[debuts[c]] to membres[debuts[c + 1] - 1].
-    std::vector<uint32_t> debuts;
-    std::vector<uint32_t> membres;
+    GrilleBoites grille;
     std::vector<uint32_t> vu; // query stamp of each object
     uint32_t requete = 0;
     std::vector<uint32_t> resultat;

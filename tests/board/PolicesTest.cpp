@@ -131,8 +131,9 @@ TEST(ShippedFont, CapitalsFillTheTextHeight)
         ASSERT_NE(glyph, nullptr) << code;
         const auto [top, bottom] = etendueVerticale(*glyph);
         EXPECT_EQ(top, -Polices::ReferenceY) << char(code);
-        if (code != 'Q')
+        if (code != 'Q') {
             EXPECT_EQ(bottom, Polices::HauteurCellule - Polices::ReferenceY) << char(code);
+        }
     }
     EXPECT_NE(Polices::glyphe(0xFF), nullptr);
 

@@ -353,8 +353,9 @@ TEST_F(Browser, NewCategoryMustBeAPlainNewChildName)
         browser.NouveauModule_Sup_Action();
         EXPECT_EQ(reported(), c.report);
         EXPECT_EQ(browser.DossierChoisi, 0) << "the pop-up shows its first category again";
-        if (c.created)
+        if (c.created) {
             EXPECT_TRUE(Files::isFolder(library + QString::fromUtf8(c.answer)));
+        }
     }
     EXPECT_EQ(browser.Dossiers, (QStringList { "Capacitors", "Diodes", "Resistors" }));
     EXPECT_FALSE(QFileInfo::exists(state.core.data.path() + QStringLiteral("Escaped")));
