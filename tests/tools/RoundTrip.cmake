@@ -5,17 +5,12 @@ cmake_minimum_required(VERSION 3.20)
 # head: each is tried as it is (refused for its version) and behind the
 # current head, where none is whole: a current file holds every section.
 
+include("${CMAKE_CURRENT_LIST_DIR}/WrittenBack.cmake")
+
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
-execute_process(COMMAND "${TOOL}" "${GOLDEN}" "${WORK}/golden.OND" RESULT_VARIABLE rc ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "golden file not read (${rc}): ${err}")
-endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${GOLDEN}" "${WORK}/golden.OND" RESULT_VARIABLE differ)
-if(NOT differ EQUAL 0)
-  message(FATAL_ERROR "golden file not written back byte for byte")
-endif()
+expect_written_back("${GOLDEN}" "${WORK}/golden.OND")
 
 # The length byte of the 37-character head is '%'.
 file(WRITE "${WORK}/head" "%Document ONDES format 4.0 ONDS - ONDS")
