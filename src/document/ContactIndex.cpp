@@ -21,18 +21,19 @@ bool ContactIndex::boite(const ZeSuperObjet& object, bool SchemaView, BoiteConta
 }
 
 ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaView)
-    : taille(list.size())
+    : liste(list)
+    , taille(list.size())
     , vue(SchemaView)
     , boites(list.size())
+    , connues(list.size(), false)
     , vu(list.size(), 0)
 {
     BoiteContact etendue;
     double cotes = 0;
-    size_t connues = 0;
-    std::vector<bool> connue(taille, false);
+    size_t nombre = 0;
     for (size_t i = 0; i < taille; ++i) {
-        connue[i] = boite(*list[i], vue, boites[i]);
-        if (!connue[i]) {
+        connues[i] = boite(*list[i], vue, boites[i]);
+        if (!connues[i]) {
             partout.push_back(i);
             continue;
         }
@@ -41,22 +42,22 @@ ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaVi
         etendue.inclure(boites[i].xMin, boites[i].yMin);
         etendue.inclure(boites[i].xMax, boites[i].yMax);
         cotes += static_cast<double>(std::max(boites[i].xMax - boites[i].xMin, boites[i].yMax - boites[i].yMin));
-        ++connues;
+        ++nombre;
     }
-    if (connues == 0)
+    if (nombre == 0)
         return;
     const double largeur = static_cast<double>(etendue.xMax - etendue.xMin) + 1;
     const double hauteur = static_cast<double>(etendue.yMax - etendue.yMin) + 1;
     // About one member per cell, and cells no smaller than a member.
     double cote = std::max(
-        { 1.0, cotes / static_cast<double>(connues), std::sqrt(largeur * hauteur / static_cast<double>(connues)) });
-    while ((largeur / cote + 1) * (hauteur / cote + 1) > 4.0 * static_cast<double>(connues) + 16)
+        { 1.0, cotes / static_cast<double>(nombre), std::sqrt(largeur * hauteur / static_cast<double>(nombre)) });
+    while ((largeur / cote + 1) * (hauteur / cote + 1) > 4.0 * static_cast<double>(nombre) + 16)
         cote *= 2;
     grille.construire(taille, { etendue.xMin, etendue.yMin, etendue.xMax, etendue.yMax },
-        static_cast<int64_t>(std::ceil(cote)), [this, &connue](size_t i) {
+        static_cast<int64_t>(std::ceil(cote)), [this](size_t i) {
             const BoiteContact& b = boites[i];
-            return connue[i] && !b.vide ? std::optional(GrilleBoites::Zone { b.xMin, b.yMin, b.xMax, b.yMax })
-                                        : std::nullopt;
+            return connues[i] && !b.vide ? std::optional(GrilleBoites::Zone { b.xMin, b.yMin, b.xMax, b.yMax })
+                                         : std::nullopt;
         });
     partout.insert(partout.end(), grille.tropGrandes().begin(), grille.tropGrandes().end());
     std::ranges::sort(partout);
@@ -66,7 +67,10 @@ const std::vector<size_t>& ContactIndex::Candidats(const ZeSuperObjet& object)
 {
     resultat.clear();
     BoiteContact box;
-    if (!boite(object, vue, box)) {
+    bool connue = false;
+    if (!boiteDuMembre(object, box, connue))
+        connue = boite(object, vue, box);
+    if (!connue) {
         resultat.resize(taille);
         std::iota(resultat.begin(), resultat.end(), size_t { 0 });
         return resultat;
@@ -89,6 +93,17 @@ const std::vector<size_t>& ContactIndex::Candidats(const ZeSuperObjet& object)
     });
     std::ranges::sort(resultat);
     return resultat;
+}
+
+bool ContactIndex::boiteDuMembre(const ZeSuperObjet& object, BoiteContact& box, bool& connue) const
+{
+    const int32_t place = vue ? object.PlaceListeL : object.PlaceListeR;
+    if (place < 0 || static_cast<size_t>(place) >= std::min(taille, liste.size())
+        || liste[static_cast<size_t>(place)] != &object)
+        return false;
+    box = boites[static_cast<size_t>(place)];
+    connue = connues[static_cast<size_t>(place)];
+    return true;
 }
 
 std::vector<size_t> ContactIndex::CandidatsSansIndex(

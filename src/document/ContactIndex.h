@@ -29,9 +29,14 @@ public:
 private:
     static bool boite(const ZeSuperObjet& object, bool SchemaView, BoiteContact& box);
 
+    // The box of a member of the list, as built; False when not a member.
+    bool boiteDuMembre(const ZeSuperObjet& object, BoiteContact& box, bool& connue) const;
+
+    const std::vector<ZeSuperObjet*>& liste;
     size_t taille;
     bool vue;
     std::vector<BoiteContact> boites;
+    std::vector<bool> connues;
     std::vector<size_t> partout; // candidates of every query
     GrilleBoites grille;
     std::vector<uint32_t> vu; // query stamp of each member

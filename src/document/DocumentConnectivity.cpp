@@ -42,13 +42,16 @@ bool touchesR(ZeSuperObjet& object, ZeSuperObjet& member)
     return &object != &member && (object.Electric_Touche_R(member) || member.Electric_Touche_R(object));
 }
 
-// The members of one list that may touch the object, in list order.
-std::vector<size_t> candidats(Class_Document& document, bool side, const ZeSuperObjet& object)
+// The members of one list that may touch the object, in list order: the
+// index's own answer, or one found into scratch without an index.
+const std::vector<size_t>& candidats(
+    Class_Document& document, bool side, const ZeSuperObjet& object, std::vector<size_t>& scratch)
 {
     if (document.IndexConnexions != nullptr)
         return document.IndexConnexions->Candidats(side, object);
-    return ContactIndex::CandidatsSansIndex(
+    scratch = ContactIndex::CandidatsSansIndex(
         side ? document.Electric_List_Objet_Schema : document.Electric_List_Objet_Routage, side, object);
+    return scratch;
 }
 
 void donnerPotentiel(Class_Document& document, ZeSuperObjet& object, int32_t net)
@@ -82,7 +85,8 @@ void DocumentConnectivity::Electric_Verif_ObjetL(Class_Document& document, ZeSup
     if (viewHidden(document, true))
         return;
     std::vector<int32_t> nets;
-    for (const size_t i : candidats(document, true, object)) {
+    std::vector<size_t> scratch;
+    for (const size_t i : candidats(document, true, object, scratch)) {
         ZeSuperObjet& member = *document.Electric_List_Objet_Schema[i];
         if (member.Potentiel_L != 0 && touchesL(object, member))
             MethodesGlobales::Table_Ajoute_Entree(nets, member.Potentiel_L);
@@ -115,7 +119,8 @@ void DocumentConnectivity::Electric_Verif_ObjetR(Class_Document& document, ZeSup
         return;
     auto& list = document.Electric_List_Objet_Routage;
     std::vector<int32_t> groups;
-    for (const size_t i : candidats(document, false, object)) {
+    std::vector<size_t> scratch;
+    for (const size_t i : candidats(document, false, object, scratch)) {
         ZeSuperObjet& member = *list[i];
         if (member.Potentiel_R != 0 && touchesR(object, member))
             MethodesGlobales::Table_Ajoute_Entree(groups, member.Potentiel_R);

@@ -23,12 +23,14 @@ uint64_t cle(int32_t group, int32_t net)
 }
 
 // Lowers one count, forgetting it at zero.
-template <class Map, class Key> void retirer(Map& counts, const Key& key)
+void retirer(TableHachee<int32_t, int32_t>& counts, int32_t key)
 {
-    auto found = counts.find(key);
-    if (found != counts.end() && --found->second <= 0)
-        counts.erase(found);
+    int32_t* found = counts.trouver(key);
+    if (found != nullptr && --*found <= 0)
+        counts.effacer(key);
 }
+
+const std::vector<uint32_t> aucunMembre;
 
 } // namespace
 
@@ -45,7 +47,7 @@ void IndexPotentiels::Seaux::deplacer(uint32_t index, int32_t from, int32_t to)
 {
     if (from == to)
         return;
-    std::vector<uint32_t>& bucket = parValeur[from];
+    std::vector<uint32_t>& bucket = *parValeur.trouver(from);
     const uint32_t at = place[index];
     bucket[at] = bucket.back();
     place[bucket[at]] = at;
@@ -57,11 +59,11 @@ void IndexPotentiels::Seaux::renommer(int32_t from, int32_t to)
 {
     if (from == to)
         return;
-    auto found = parValeur.find(from);
-    if (found == parValeur.end())
+    std::vector<uint32_t>* found = parValeur.trouver(from);
+    if (found == nullptr)
         return;
-    std::vector<uint32_t> moved = std::move(found->second);
-    parValeur.erase(found);
+    std::vector<uint32_t> moved = std::move(*found);
+    parValeur.effacer(from);
     std::vector<uint32_t>& target = parValeur[to];
     if (target.empty()) {
         target = std::move(moved);
@@ -75,7 +77,8 @@ void IndexPotentiels::Seaux::renommer(int32_t from, int32_t to)
 
 const std::vector<uint32_t>& IndexPotentiels::Seaux::membres(int32_t value)
 {
-    return parValeur[value];
+    const std::vector<uint32_t>* found = parValeur.trouver(value);
+    return found == nullptr ? aucunMembre : *found;
 }
 
 IndexPotentiels::IndexPotentiels(Class_Document& document)
@@ -91,13 +94,13 @@ IndexPotentiels::IndexPotentiels(Class_Document& document)
     doc.IndexConnexions = this;
     const auto& schema = doc.Electric_List_Objet_Schema;
     const auto& routage = doc.Electric_List_Objet_Routage;
-    positions.reserve(schema.size() + routage.size());
+    // An object listed twice is found at its last place.
     for (uint32_t i = 0; i < schema.size(); ++i) {
-        positions.try_emplace(schema[i], std::pair { -1, -1 }).first->second.first = static_cast<int32_t>(i);
+        schema[i]->PlaceListeL = static_cast<int32_t>(i);
         potentielsL.ajouter(i, schema[i]->Potentiel_L);
     }
     for (uint32_t i = 0; i < routage.size(); ++i) {
-        positions.try_emplace(routage[i], std::pair { -1, -1 }).first->second.second = static_cast<int32_t>(i);
+        routage[i]->PlaceListeR = static_cast<int32_t>(i);
         groupes.ajouter(i, routage[i]->Potentiel_R);
         potentielsR.ajouter(i, routage[i]->Potentiel_L);
         compter(i, routage[i]->Potentiel_R, routage[i]->Potentiel_L);
@@ -140,18 +143,18 @@ void IndexPotentiels::indexerPotentiels()
     retires.assign(table.size(), false);
     nombreRetires = 0;
     for (size_t i = table.size(); i-- > 0;) {
-        auto [found, added] = indexNets.try_emplace(table[i].Numero_Potentiel, static_cast<int32_t>(i));
+        auto [found, added] = indexNets.essayer(table[i].Numero_Potentiel, static_cast<int32_t>(i));
         if (!added) {
-            suivants[i] = found->second;
-            found->second = static_cast<int32_t>(i);
+            suivants[i] = *found;
+            *found = static_cast<int32_t>(i);
         }
     }
 }
 
 int32_t IndexPotentiels::IndexPotentiel(int32_t net) const
 {
-    auto found = indexNets.find(net);
-    return found == indexNets.end() ? -1 : found->second;
+    const int32_t* found = indexNets.trouver(net);
+    return found == nullptr ? -1 : *found;
 }
 
 int32_t IndexPotentiels::NouveauNumeroL()
@@ -165,12 +168,12 @@ void IndexPotentiels::PotentielAjoute(int32_t net)
     suivants.push_back(-1);
     retires.push_back(false);
     // A new entry starts unmarked: the hand-outs before it did not reach it.
-    if (auto present = zero.nets.find(net); zero.actif && present != zero.nets.end())
-        present->second.depuis = zero.horloge;
-    auto [found, isNew] = indexNets.try_emplace(net, added);
+    if (Presence* present = zero.nets.trouver(net); zero.actif && present != nullptr)
+        present->depuis = zero.horloge;
+    auto [found, isNew] = indexNets.essayer(net, added);
     if (isNew)
         return;
-    int32_t last = found->second;
+    int32_t last = *found;
     while (suivants[static_cast<size_t>(last)] >= 0)
         last = suivants[static_cast<size_t>(last)];
     suivants[static_cast<size_t>(last)] = added;
@@ -178,16 +181,16 @@ void IndexPotentiels::PotentielAjoute(int32_t net)
 
 void IndexPotentiels::PotentielSupprime(int32_t net)
 {
-    auto found = indexNets.find(net);
-    if (found == indexNets.end())
+    const int32_t* found = indexNets.trouver(net);
+    if (found == nullptr)
         return;
-    for (int32_t i = found->second; i >= 0; i = suivants[static_cast<size_t>(i)]) {
+    for (int32_t i = *found; i >= 0; i = suivants[static_cast<size_t>(i)]) {
         ObjetPotentiel& entry = doc.Electric_Potentiels[static_cast<size_t>(i)];
         entry = ObjetPotentiel(0, QString());
         retires[static_cast<size_t>(i)] = true;
         ++nombreRetires;
     }
-    indexNets.erase(found);
+    indexNets.effacer(net);
     numerosL.Liberer(net);
 }
 
@@ -215,12 +218,12 @@ int32_t IndexPotentiels::NouveauNumeroR()
 
 void IndexPotentiels::GroupeRetire(int32_t group)
 {
-    auto found = placesGroupes.find(group);
-    if (found == placesGroupes.end())
+    const std::vector<size_t>* found = placesGroupes.trouver(group);
+    if (found == nullptr)
         return;
-    for (const size_t place : found->second)
+    for (const size_t place : *found)
         groupeVivant[place] = false;
-    placesGroupes.erase(found);
+    placesGroupes.effacer(group);
     numerosR.Liberer(group);
 }
 
@@ -241,9 +244,9 @@ const std::vector<uint32_t>& IndexPotentiels::MembresPotentielL(int32_t net)
 
 void IndexPotentiels::ChangerR(ZeSuperObjet& object, int32_t group)
 {
-    auto found = positions.find(&object);
-    if (found != positions.end() && found->second.second >= 0 && object.Potentiel_R != group) {
-        const auto index = static_cast<uint32_t>(found->second.second);
+    const int32_t place = placeR(object);
+    if (place >= 0 && object.Potentiel_R != group) {
+        const auto index = static_cast<uint32_t>(place);
         if (zero.actif && object.Schema) {
             if (object.Potentiel_R == 0)
                 lienSort(object.Potentiel_L);
@@ -259,20 +262,17 @@ void IndexPotentiels::ChangerR(ZeSuperObjet& object, int32_t group)
 
 void IndexPotentiels::ChangerL(ZeSuperObjet& object, int32_t net)
 {
-    auto found = positions.find(&object);
-    if (found != positions.end()) {
-        if (found->second.first >= 0)
-            potentielsL.deplacer(static_cast<uint32_t>(found->second.first), object.Potentiel_L, net);
-        if (found->second.second >= 0 && object.Potentiel_L != net) {
-            const auto index = static_cast<uint32_t>(found->second.second);
-            if (zero.actif && lienDuGroupeZero(object, found->second.second)) {
-                lienSort(object.Potentiel_L);
-                lienEntre(net);
-            }
-            potentielsR.deplacer(index, object.Potentiel_L, net);
-            decompter(index, object.Potentiel_R, object.Potentiel_L);
-            compter(index, object.Potentiel_R, net);
+    if (const int32_t place = placeL(object); place >= 0)
+        potentielsL.deplacer(static_cast<uint32_t>(place), object.Potentiel_L, net);
+    if (const int32_t place = placeR(object); place >= 0 && object.Potentiel_L != net) {
+        const auto index = static_cast<uint32_t>(place);
+        if (zero.actif && lienDuGroupeZero(object, place)) {
+            lienSort(object.Potentiel_L);
+            lienEntre(net);
         }
+        potentielsR.deplacer(index, object.Potentiel_L, net);
+        decompter(index, object.Potentiel_R, object.Potentiel_L);
+        compter(index, object.Potentiel_R, net);
     }
     object.Potentiel_L = net;
 }
@@ -296,11 +296,11 @@ void IndexPotentiels::RenommerL(int32_t oldNet, int32_t newNet)
     if (zero.actif) {
         if (zero.attente && zero.potentiel == oldNet)
             zero.potentiel = newNet;
-        if (auto present = zero.nets.find(oldNet); present != zero.nets.end()) {
-            const int32_t links = present->second.liens;
-            ecrireMarque(oldNet, present->second);
-            zero.nets.erase(present);
-            zero.nets.try_emplace(newNet, Presence { 0, zero.horloge }).first->second.liens += links;
+        if (const Presence* present = zero.nets.trouver(oldNet); present != nullptr) {
+            const int32_t links = present->liens;
+            ecrireMarque(oldNet, *present);
+            zero.nets.effacer(oldNet);
+            zero.nets.essayer(newNet, Presence { 0, zero.horloge }).first->liens += links;
         }
     }
     for (const uint32_t i : potentielsR.membres(oldNet)) {
@@ -314,12 +314,18 @@ void IndexPotentiels::RenommerL(int32_t oldNet, int32_t newNet)
 
 void IndexPotentiels::compter(uint32_t index, int32_t group, int32_t net)
 {
-    ++potentielsParGroupe[group][net];
-    ++groupesParPotentiel[net][group];
     const ZeSuperObjet& member = *doc.Electric_List_Objet_Routage[index];
+    auto [pair, added] = paires.essayer(cle(group, net));
+    if (added) {
+        std::vector<int32_t>& nets = potentielsParGroupe[group];
+        pair->place = static_cast<uint32_t>(nets.size());
+        nets.push_back(net);
+        ++groupesParPotentiel[net];
+    }
+    ++pair->membres;
     if (!member.Schema) {
+        ++pair->nonLiens;
         ++nonLiens[group];
-        ++nonLiensParPotentiel[cle(group, net)];
     }
     if (net == 0)
         return;
@@ -331,25 +337,32 @@ void IndexPotentiels::compter(uint32_t index, int32_t group, int32_t net)
 
 void IndexPotentiels::decompter(uint32_t index, int32_t group, int32_t net)
 {
-    auto counts = potentielsParGroupe.find(group);
-    if (counts != potentielsParGroupe.end()) {
-        retirer(counts->second, net);
-        if (counts->second.empty())
-            potentielsParGroupe.erase(counts);
+    const bool boardOnly = !doc.Electric_List_Objet_Routage[index]->Schema;
+    if (Paire* pair = paires.trouver(cle(group, net)); pair != nullptr) {
+        if (boardOnly)
+            --pair->nonLiens;
+        if (--pair->membres <= 0)
+            retirerPaire(group, net, pair->place);
     }
-    auto groups = groupesParPotentiel.find(net);
-    if (groups != groupesParPotentiel.end()) {
-        retirer(groups->second, group);
-        if (groups->second.empty())
-            groupesParPotentiel.erase(groups);
-    }
-    if (!doc.Electric_List_Objet_Routage[index]->Schema) {
+    if (boardOnly)
         retirer(nonLiens, group);
-        retirer(nonLiensParPotentiel, cle(group, net));
-    }
-    auto best = meilleurs.find(group);
-    if (best != meilleurs.end() && (best->second.tout == index || best->second.lien == index))
-        best->second.sale = true;
+    Meilleurs* best = meilleurs.trouver(group);
+    if (best != nullptr && (best->tout == index || best->lien == index))
+        best->sale = true;
+}
+
+// The net leaves the group's list: the last one takes its place.
+void IndexPotentiels::retirerPaire(int32_t group, int32_t net, uint32_t place)
+{
+    std::vector<int32_t>& nets = *potentielsParGroupe.trouver(group);
+    const int32_t moved = nets.back();
+    nets[place] = moved;
+    paires.trouver(cle(group, moved))->place = place;
+    nets.pop_back();
+    if (nets.empty())
+        potentielsParGroupe.effacer(group);
+    paires.effacer(cle(group, net));
+    retirer(groupesParPotentiel, net);
 }
 
 int32_t IndexPotentiels::PotentielDuGroupe(int32_t group)
@@ -372,19 +385,18 @@ int32_t IndexPotentiels::PotentielDuGroupe(int32_t group)
 
 bool IndexPotentiels::GroupeUniforme(int32_t group, int32_t net)
 {
-    auto total = nonLiens.find(group);
-    if (total == nonLiens.end())
+    const int32_t* total = nonLiens.trouver(group);
+    if (total == nullptr)
         return true;
-    auto withNet = nonLiensParPotentiel.find(cle(group, net));
-    return withNet != nonLiensParPotentiel.end() && withNet->second == total->second;
+    const Paire* pair = paires.trouver(cle(group, net));
+    return pair != nullptr && pair->nonLiens == *total;
 }
 
 std::vector<int32_t> IndexPotentiels::PotentielsDuGroupe(int32_t group)
 {
     std::vector<int32_t> nets;
-    auto counts = potentielsParGroupe.find(group);
-    if (counts != potentielsParGroupe.end())
-        for (const auto& [net, count] : counts->second)
+    if (const std::vector<int32_t>* found = potentielsParGroupe.trouver(group); found != nullptr)
+        for (const int32_t net : *found)
             if (net != 0)
                 nets.push_back(net);
     std::ranges::sort(nets);
@@ -393,8 +405,8 @@ std::vector<int32_t> IndexPotentiels::PotentielsDuGroupe(int32_t group)
 
 size_t IndexPotentiels::NombreDeGroupes(int32_t net)
 {
-    auto groups = groupesParPotentiel.find(net);
-    return groups == groupesParPotentiel.end() ? 0 : groups->second.size();
+    const int32_t* groups = groupesParPotentiel.trouver(net);
+    return groups == nullptr ? 0 : static_cast<size_t>(*groups);
 }
 
 bool IndexPotentiels::lienDuGroupeZero(const ZeSuperObjet& object, int32_t boardIndex) const
@@ -402,19 +414,35 @@ bool IndexPotentiels::lienDuGroupeZero(const ZeSuperObjet& object, int32_t board
     return boardIndex >= 0 && object.Schema && object.Potentiel_R == 0;
 }
 
+int32_t IndexPotentiels::placeL(const ZeSuperObjet& object) const
+{
+    const auto& list = doc.Electric_List_Objet_Schema;
+    const int32_t place = object.PlaceListeL;
+    return place >= 0 && static_cast<size_t>(place) < list.size() && list[static_cast<size_t>(place)] == &object ? place
+                                                                                                                 : -1;
+}
+
+int32_t IndexPotentiels::placeR(const ZeSuperObjet& object) const
+{
+    const auto& list = doc.Electric_List_Objet_Routage;
+    const int32_t place = object.PlaceListeR;
+    return place >= 0 && static_cast<size_t>(place) < list.size() && list[static_cast<size_t>(place)] == &object ? place
+                                                                                                                 : -1;
+}
+
 void IndexPotentiels::lienEntre(int32_t net)
 {
     if (net != 0)
-        ++zero.nets.try_emplace(net, Presence { 0, zero.horloge }).first->second.liens;
+        ++zero.nets.essayer(net, Presence { 0, zero.horloge }).first->liens;
 }
 
 void IndexPotentiels::lienSort(int32_t net)
 {
-    auto present = zero.nets.find(net);
-    if (present == zero.nets.end() || --present->second.liens > 0)
+    Presence* present = zero.nets.trouver(net);
+    if (present == nullptr || --present->liens > 0)
         return;
-    ecrireMarque(net, present->second);
-    zero.nets.erase(present);
+    ecrireMarque(net, *present);
+    zero.nets.effacer(net);
 }
 
 void IndexPotentiels::marquer(int32_t net, bool court)
@@ -446,14 +474,14 @@ void IndexPotentiels::DonnerGroupeZero(int32_t net, std::vector<int32_t> linkNet
     std::erase(linkNets, 0);
     size_t total = zero.nets.size();
     for (const int32_t linkNet : linkNets)
-        if (!zero.nets.contains(linkNet))
+        if (!zero.nets.contient(linkNet))
             ++total;
     const bool court = total > 1;
     ++zero.horloge;
     for (const int32_t linkNet : linkNets) {
         marquer(linkNet, court);
-        if (auto present = zero.nets.find(linkNet); present != zero.nets.end())
-            present->second.depuis = zero.horloge;
+        if (Presence* present = zero.nets.trouver(linkNet); present != nullptr)
+            present->depuis = zero.horloge;
     }
     zero.dernier = zero.horloge;
     zero.court = court;
@@ -463,8 +491,7 @@ void IndexPotentiels::ReprendreGroupeZero()
 {
     if (!zero.actif)
         return;
-    for (const auto& [net, presence] : zero.nets)
-        ecrireMarque(net, presence);
+    zero.nets.pourChaque([this](int32_t net, const Presence& presence) { ecrireMarque(net, presence); });
     const bool attente = zero.attente;
     const int32_t net = zero.potentiel;
     zero = {};

@@ -2,10 +2,10 @@
 
 #include "document/ContactIndex.h"
 #include "document/NumerosLibres.h"
+#include "document/TableHachee.h"
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 class Class_Document;
@@ -48,7 +48,8 @@ public:
     void GroupeRetire(int32_t group);
 
     // Indexes in the board list of the members of one group, of one net; in
-    // the schematic list of the members of one net. In no particular order.
+    // the schematic list of the members of one net. In no particular order;
+    // good until the next change of a number.
     const std::vector<uint32_t>& MembresGroupe(int32_t group);
     const std::vector<uint32_t>& MembresPotentielR(int32_t net);
     const std::vector<uint32_t>& MembresPotentielL(int32_t net);
@@ -88,7 +89,7 @@ public:
 private:
     // The indexes of a list by one value of their entries.
     struct Seaux {
-        std::unordered_map<int32_t, std::vector<uint32_t>> parValeur;
+        TableHachee<int32_t, std::vector<uint32_t>> parValeur;
         std::vector<uint32_t> place;
         void ajouter(uint32_t index, int32_t value);
         void deplacer(uint32_t index, int32_t from, int32_t to);
@@ -102,8 +103,14 @@ private:
         int64_t tout = -1;
         bool sale = false;
     };
+    struct Paire {
+        int32_t membres = 0;
+        int32_t nonLiens = 0; // board-only members
+        uint32_t place = 0; // of the net among the group's
+    };
     void compter(uint32_t index, int32_t group, int32_t net);
     void decompter(uint32_t index, int32_t group, int32_t net);
+    void retirerPaire(int32_t group, int32_t net, uint32_t place);
 
     // The deferred hand-outs to group 0 (see DiffererGroupeZero).
     struct Presence {
@@ -114,7 +121,7 @@ private:
         bool actif = false;
         bool attente = false;
         int32_t potentiel = 0; // the net its board-only members take
-        std::unordered_map<int32_t, Presence> nets;
+        TableHachee<int32_t, Presence> nets;
         uint64_t horloge = 0; // hand-outs so far
         uint64_t dernier = 0; // the last one to group 0
         bool court = false; // and the mark it gave
@@ -124,17 +131,19 @@ private:
     void marquer(int32_t net, bool court);
     void ecrireMarque(int32_t net, const Presence& presence);
     bool lienDuGroupeZero(const ZeSuperObjet& object, int32_t boardIndex) const;
+    // The object's index in the schematic, the board list; -1.
+    int32_t placeL(const ZeSuperObjet& object) const;
+    int32_t placeR(const ZeSuperObjet& object) const;
 
     Class_Document& doc;
     bool actif;
-    std::unordered_map<const ZeSuperObjet*, std::pair<int32_t, int32_t>> positions; // schematic, board; -1
     Seaux groupes;
     Seaux potentielsR;
     Seaux potentielsL;
     std::vector<ZeSuperObjet*> relais;
     void indexerPotentiels();
 
-    std::unordered_map<int32_t, int32_t> indexNets; // first entry of each net
+    TableHachee<int32_t, int32_t> indexNets; // first entry of each net
     std::vector<int32_t> suivants; // next entry of the same number; -1
     std::vector<bool> retires;
     size_t nombreRetires = 0;
@@ -142,13 +151,13 @@ private:
     NumerosLibres numerosR;
     std::vector<int32_t> ordreGroupes;
     std::vector<bool> groupeVivant;
-    std::unordered_map<int32_t, std::vector<size_t>> placesGroupes;
+    TableHachee<int32_t, std::vector<size_t>> placesGroupes;
     std::unique_ptr<ContactIndex> contactsL;
     std::unique_ptr<ContactIndex> contactsR;
-    std::unordered_map<int32_t, std::unordered_map<int32_t, int32_t>> potentielsParGroupe;
-    std::unordered_map<int32_t, std::unordered_map<int32_t, int32_t>> groupesParPotentiel;
-    std::unordered_map<int32_t, int32_t> nonLiens; // board-only members of a group
-    std::unordered_map<uint64_t, int32_t> nonLiensParPotentiel; // and of a group and net
-    std::unordered_map<int32_t, Meilleurs> meilleurs;
+    TableHachee<uint64_t, Paire> paires; // of each group and net that has members
+    TableHachee<int32_t, std::vector<int32_t>> potentielsParGroupe; // distinct
+    TableHachee<int32_t, int32_t> groupesParPotentiel; // number of distinct groups
+    TableHachee<int32_t, int32_t> nonLiens; // board-only members of a group
+    TableHachee<int32_t, Meilleurs> meilleurs;
     GroupeZero zero;
 };

@@ -147,6 +147,10 @@ public:
     int32_t Couche_L = 0;
     bool Electric = false;
     int32_t Potentiel_R = 0;
+    // Where the lookup tables of a check last put the object in the schematic
+    // and board electrical lists; trusted only where the list holds it.
+    int32_t PlaceListeL = -1;
+    int32_t PlaceListeR = -1;
     QString ObjectsString = QStringLiteral("ObjectsString");
     QColor Couleur_actual = QColor(0, 0, 0);
     bool HightLighted = false;
