@@ -38,11 +38,12 @@ int32_t premierLibre(const std::vector<int32_t>& used, int32_t first, int32_t st
 }
 
 // Every entry of one net, in both lists, is told; so are the entries that
-// pass a renumbering on to an object of their own.
+// pass a renumbering on to an object of their own. Telling an entry leaves
+// the tables as they are: they learn the new number last.
 void changerPotentielIndexe(Class_Document& document, IndexPotentiels& index, int32_t oldNet, int32_t newNet)
 {
-    const std::vector<uint32_t> schema = index.MembresPotentielL(oldNet);
-    const std::vector<uint32_t> routage = index.MembresPotentielR(oldNet);
+    const std::vector<uint32_t>& schema = index.MembresPotentielL(oldNet);
+    const std::vector<uint32_t>& routage = index.MembresPotentielR(oldNet);
     for (const uint32_t i : schema)
         document.Electric_List_Objet_Schema[i]->Potentiel_Changer(oldNet, newNet);
     for (const uint32_t i : routage)

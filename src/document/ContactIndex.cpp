@@ -4,7 +4,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
+
+namespace {
+
+// Clamping to the 32-bit range keeps every box that meets another meeting it.
+int64_t borne(int64_t value)
+{
+    return std::clamp<int64_t>(value, INT32_MIN, INT32_MAX);
+}
+
+} // namespace
 
 // One micrometre of margin absorbs the rounding of the kinds' own tests.
 bool ContactIndex::boite(const ZeSuperObjet& object, bool SchemaView, BoiteContact& box)
@@ -12,10 +23,10 @@ bool ContactIndex::boite(const ZeSuperObjet& object, bool SchemaView, BoiteConta
     if (!object.Electric_Boite(SchemaView, box))
         return false;
     if (!box.vide) {
-        box.xMin -= 1;
-        box.yMin -= 1;
-        box.xMax += 1;
-        box.yMax += 1;
+        box.xMin = borne(box.xMin - 1);
+        box.yMin = borne(box.yMin - 1);
+        box.xMax = borne(box.xMax + 1);
+        box.yMax = borne(box.yMax + 1);
     }
     return true;
 }
@@ -25,8 +36,8 @@ ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaVi
     , taille(list.size())
     , vue(SchemaView)
     , boites(list.size())
+    , cadres(list.size())
     , connues(list.size(), false)
-    , vu(list.size(), 0)
 {
     BoiteContact etendue;
     double cotes = 0;
@@ -39,6 +50,8 @@ ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaVi
         }
         if (boites[i].vide)
             continue;
+        cadres[i] = { static_cast<int32_t>(boites[i].xMin), static_cast<int32_t>(boites[i].yMin),
+            static_cast<int32_t>(boites[i].xMax), static_cast<int32_t>(boites[i].yMax) };
         etendue.inclure(boites[i].xMin, boites[i].yMin);
         etendue.inclure(boites[i].xMax, boites[i].yMax);
         cotes += static_cast<double>(std::max(boites[i].xMax - boites[i].xMin, boites[i].yMax - boites[i].yMin));
@@ -79,19 +92,15 @@ const std::vector<size_t>& ContactIndex::Candidats(const ZeSuperObjet& object)
     const GrilleBoites::Zone zone { box.xMin, box.yMin, box.xMax, box.yMax };
     if (box.vide || !grille.couvre(zone))
         return resultat;
-    if (++requete == 0) {
-        std::ranges::fill(vu, 0);
-        requete = 1;
-    }
-    for (const size_t i : partout)
-        vu[i] = requete;
+    // The grid holds none of the members of every query; a member covering
+    // several cells comes once per cell.
     grille.pourChaqueMembre(zone, [&](uint32_t i) {
-        if (vu[i] != requete && boites[i].rencontre(box)) {
-            vu[i] = requete;
+        const Cadre& c = cadres[i];
+        if (c.xMin <= box.xMax && box.xMin <= c.xMax && c.yMin <= box.yMax && box.yMin <= c.yMax)
             resultat.push_back(i);
-        }
     });
     std::ranges::sort(resultat);
+    resultat.erase(std::unique(resultat.begin(), resultat.end()), resultat.end());
     return resultat;
 }
 

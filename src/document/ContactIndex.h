@@ -32,14 +32,19 @@ private:
     // The box of a member of the list, as built; False when not a member.
     bool boiteDuMembre(const ZeSuperObjet& object, BoiteContact& box, bool& connue) const;
 
+    // The filed boxes again, packed for the queries' tests: four to a cache
+    // line, where a query meets them in no order.
+    struct Cadre {
+        int32_t xMin, yMin, xMax, yMax;
+    };
+
     const std::vector<ZeSuperObjet*>& liste;
     size_t taille;
     bool vue;
     std::vector<BoiteContact> boites;
+    std::vector<Cadre> cadres;
     std::vector<bool> connues;
     std::vector<size_t> partout; // candidates of every query
     GrilleBoites grille;
-    std::vector<uint32_t> vu; // query stamp of each member
-    uint32_t requete = 0;
     std::vector<size_t> resultat;
 };

@@ -1,0 +1,45 @@
+#include "document/TableHachee.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <random>
+
+// Random inserts and erases over few keys, so that probe runs are long and
+// wrap around the array, checked at each step against an ordered map.
+TEST(TableHachee, AgreesWithAMapThroughInsertsAndErases)
+{
+    for (const int32_t keys : { 5, 40, 300 }) {
+        TableHachee<int32_t, int32_t> table;
+        std::map<int32_t, int32_t> expected;
+        std::mt19937 random(static_cast<uint32_t>(keys));
+        std::uniform_int_distribution<int32_t> key(-keys, keys);
+        for (int step = 0; step < 20000; ++step) {
+            const int32_t k = key(random) * 1000;
+            if (random() % 3 == 0) {
+                EXPECT_EQ(table.effacer(k), expected.erase(k) == 1);
+            } else {
+                auto [value, added] = table.essayer(k, step);
+                EXPECT_EQ(added, !expected.contains(k));
+                expected.try_emplace(k, step);
+                ++*value;
+                ++expected[k];
+            }
+            ASSERT_EQ(table.size(), expected.size());
+        }
+        for (const auto& [k, v] : expected) {
+            ASSERT_NE(table.trouver(k), nullptr) << k;
+            EXPECT_EQ(*table.trouver(k), v);
+        }
+        size_t visited = 0;
+        table.pourChaque([&](int32_t k, int32_t v) {
+            ++visited;
+            EXPECT_EQ(expected.at(k), v);
+        });
+        EXPECT_EQ(visited, expected.size());
+        table.clear();
+        EXPECT_TRUE(table.empty());
+        EXPECT_EQ(table.trouver(0), nullptr);
+    }
+}
