@@ -285,9 +285,11 @@ struct Paire {
     }
     void deplacerSelection(int32_t dx, int32_t dy, bool side)
     {
-        for (Class_Document* doc : { &indexe, &reference })
+        for (Class_Document* doc : { &indexe, &reference }) {
+            doc->Annuler_Garder(doc->ObjetsSelectionnes);
             for (ZeSuperObjet* object : doc->ObjetsSelectionnes)
                 object->Translater(dx, dy, side);
+        }
         indexe.Electric_Potentiel_Selection_L();
         indexe.Electric_Potentiel_Selection_R();
         reference.Electric_Potentiel_Selection_L();
