@@ -247,8 +247,8 @@ ZeSuperObjet* Class_Document::Objet_Ajouter(std::unique_ptr<ZeSuperObjet> object
 
 // The loops go by index: events run while yielding may change the lists.
 // Drawing one object takes a fraction of a microsecond, far less than
-// reading the clock to yield, which the loops therefore do once every
-// ObjetsEntreAttentes objects.
+// reading the clock to yield, which the loops over the objects therefore do
+// once every ObjetsEntreAttentes objects.
 void Class_Document::Dessiner_Objets(CanvasLayers& canvas)
 {
     Graphics& port = canvas.newDocLayer();
