@@ -246,6 +246,9 @@ ZeSuperObjet* Class_Document::Objet_Ajouter(std::unique_ptr<ZeSuperObjet> object
 }
 
 // The loops go by index: events run while yielding may change the lists.
+// Drawing one object takes a fraction of a microsecond, far less than
+// reading the clock to yield, which the loops over the objects therefore do
+// once every ObjetsEntreAttentes objects.
 void Class_Document::Dessiner_Objets(CanvasLayers& canvas)
 {
     Graphics& port = canvas.newDocLayer();
@@ -256,16 +259,19 @@ void Class_Document::Dessiner_Objets(CanvasLayers& canvas)
         for (size_t i = 0; i < Objets.size(); ++i) {
             if (!Objets[i]->IsSelected)
                 Objets[i]->Tracer(canvas.View, view);
-            EventLoop::yield();
+            if (i % ObjetsEntreAttentes == 0)
+                EventLoop::yield();
         }
     } else {
         // The board view visits only what its boxes put in view; a copy, as
         // a redraw run while yielding would overwrite the index's answer.
         const std::vector<uint32_t> visible = indexDessin.Visibles(Objets, canvas.View, revisionBoites);
-        for (const uint32_t i : visible) {
+        for (size_t k = 0; k < visible.size(); ++k) {
+            const uint32_t i = visible[k];
             if (i < Objets.size() && !Objets[i]->IsSelected)
                 Objets[i]->Tracer(canvas.View, view);
-            EventLoop::yield();
+            if (k % ObjetsEntreAttentes == 0)
+                EventLoop::yield();
         }
     }
     for (size_t i = 0; i < Objets_Cheveux.size(); ++i) {

@@ -27,6 +27,14 @@ public:
         return !vide() && zone.xMax >= x0 && zone.yMax >= y0 && zone.xMin <= x0 + colonnes * pas
             && zone.yMin <= y0 + rangees * pas;
     }
+    // The number of cells, and of those the zone meets once clamped to the grid.
+    int64_t cellules() const { return colonnes * rangees; }
+    int64_t cellulesDe(const Zone& zone) const
+    {
+        if (vide())
+            return 0;
+        return (colonne(zone.xMax) - colonne(zone.xMin) + 1) * (rangee(zone.yMax) - rangee(zone.yMin) + 1);
+    }
     // The filed boxes too big for the cells, ascending.
     const std::vector<uint32_t>& tropGrandes() const { return partout; }
     // Calls f(i) for each box filed in a cell that the zone meets, the zone

@@ -88,9 +88,18 @@ const std::vector<uint32_t>& IndexDessin::Visibles(
             resultat.push_back(i);
         }
     };
+    // A view over a quarter of the cells or more tests every box in list
+    // order: fewer steps than the cells and their repeated members.
+    const GrilleBoites::Zone zone { view.WinXMin, view.WinYMin, view.WinXMax, view.WinYMax };
+    if (grille.cellulesDe(zone) * 4 >= grille.cellules()) {
+        for (uint32_t i = 0; i < taille; ++i)
+            if (dessinables[i] && rencontre(boites[i]))
+                resultat.push_back(i);
+        return resultat;
+    }
     for (const uint32_t i : grille.tropGrandes())
         essayer(i);
-    grille.pourChaqueMembre({ view.WinXMin, view.WinYMin, view.WinXMax, view.WinYMax }, essayer);
+    grille.pourChaqueMembre(zone, essayer);
     // A view that shows much of the board reads the stamps in list order
     // rather than sorting.
     if (resultat.size() * 16 < taille) {

@@ -1,6 +1,7 @@
 #include "objects/Graphics.h"
 
 #include <QFontMetrics>
+#include <QPaintDevice>
 
 #include <algorithm>
 #include <cmath>
@@ -65,9 +66,9 @@ struct Ellipse {
     }
 };
 
-bool inside(double x, double y, double xmin, double ymin, double xmax, double ymax)
+bool inside(int64_t x, int64_t y, double xmin, double ymin, double xmax, double ymax)
 {
-    return x >= xmin && x <= xmax && y >= ymin && y <= ymax;
+    return double(x) >= xmin && double(x) <= xmax && double(y) >= ymin && double(y) <= ymax;
 }
 
 } // namespace
@@ -76,6 +77,13 @@ Graphics::Graphics(QPaintDevice* device)
     : device(device)
     , bounds(0, 0, device->width(), device->height())
 {
+    if (device->devType() != QInternal::Image)
+        return;
+    auto* picture = static_cast<QImage*>(device);
+    const QImage::Format format = picture->format();
+    if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
+        || format == QImage::Format_ARGB32_Premultiplied)
+        image = picture;
 }
 
 Graphics::~Graphics()
@@ -87,6 +95,7 @@ void Graphics::end()
 {
     if (activePainter.isActive())
         activePainter.end();
+    bits = nullptr;
 }
 
 QPainter& Graphics::painter()
@@ -95,8 +104,17 @@ QPainter& Graphics::painter()
         activePainter.begin(device);
         activePainter.setRenderHint(QPainter::Antialiasing, false);
         activePainter.setPen(Qt::NoPen);
+        // The painter may have taken a copy of a shared picture.
+        bits = nullptr;
     }
     return activePainter;
+}
+
+uchar* Graphics::pixels()
+{
+    if (image != nullptr && bits == nullptr)
+        bits = image->bits();
+    return bits;
 }
 
 void Graphics::fillArea(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
@@ -107,6 +125,18 @@ void Graphics::fillArea(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
     y2 = std::min<int64_t>(y2, bounds.bottom() + 1);
     if (x1 >= x2 || y1 >= y2)
         return;
+    // An opaque colour replaces what lies under it, in the value the
+    // painter's solid fill gives a 32-bit pixel.
+    const QRgba64 colour = ForeColor.rgba64();
+    if (colour.isOpaque() && pixels() != nullptr) {
+        const uint32_t value = colour.toArgb32();
+        const qsizetype stride = image->bytesPerLine();
+        for (int64_t y = y1; y < y2; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(bits + y * stride);
+            std::fill(row + x1, row + x2, value);
+        }
+        return;
+    }
     painter().fillRect(
         QRect(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1), static_cast<int>(y2 - y1)),
         ForeColor);
@@ -144,15 +174,20 @@ void Graphics::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     const double ymin = -double(PenHeight);
     const double xmax = bounds.width();
     const double ymax = bounds.height();
-    Segment s { double(x1), double(y1), double(x2), double(y2) };
-    if (!inside(s.x0, s.y0, xmin, ymin, xmax, ymax) || !inside(s.x1, s.y1, xmin, ymin, xmax, ymax)) {
+    int64_t x = x1;
+    int64_t y = y1;
+    int64_t endX = x2;
+    int64_t endY = y2;
+    if (!inside(x, y, xmin, ymin, xmax, ymax) || !inside(endX, endY, xmin, ymin, xmax, ymax)) {
+        // Only a cut segment has ends between pixels.
+        Segment s { double(x1), double(y1), double(x2), double(y2) };
         if (!clipSegment(s, xmin, ymin, xmax, ymax))
             return;
+        x = std::llround(s.x0);
+        y = std::llround(s.y0);
+        endX = std::llround(s.x1);
+        endY = std::llround(s.y1);
     }
-    int64_t x = std::llround(s.x0);
-    int64_t y = std::llround(s.y0);
-    const int64_t endX = std::llround(s.x1);
-    const int64_t endY = std::llround(s.y1);
     const int64_t dx = std::llabs(endX - x);
     const int64_t dy = std::llabs(endY - y);
     const int64_t sx = x < endX ? 1 : -1;

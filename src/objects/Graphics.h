@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QList>
 #include <QPainter>
 #include <QPoint>
@@ -54,10 +55,16 @@ private:
     QPainter& painter();
     // Fills the half-open pixel area [x1, x2) x [y1, y2), cut to the device.
     void fillArea(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
+    // The pixels of a 32-bit picture, into which an opaque colour is written
+    // directly: the pixels the painter would give, without its cost per
+    // call. Null for any other device.
+    uchar* pixels();
     bool penDraws() const { return PenWidth >= 1 && PenHeight >= 1; }
     QFont textFont() const;
 
     QPaintDevice* device;
+    QImage* image = nullptr; // the device, when a picture written directly
+    uchar* bits = nullptr; // its pixels, read again when a painting starts
     QRect bounds;
     QPainter activePainter;
 };

@@ -198,4 +198,37 @@ TEST_F(GraphicsTest, TextBelowOnePixelIsNotDrawn)
     EXPECT_EQ(count(), 0);
 }
 
+// Opaque fills are written straight into 32-bit pictures; other pictures
+// and see-through colours go through the painter. The same drawing, text
+// and translucent fills between the fills, gives the same pixels either way.
+TEST(GraphicsPixels, DirectFillsGiveThePaintersPixels)
+{
+    const auto draw = [](QImage& picture) {
+        picture.fill(QColor(128, 128, 128));
+        Graphics port(&picture);
+        port.ForeColor = QColor(0, 136, 0);
+        port.PenWidth = port.PenHeight = 3;
+        port.DrawLine(-5, 2, 70, 37);
+        port.DrawOval(4, 4, 30, 20);
+        port.ForeColor = QColor(255, 0, 0, 128);
+        port.FillRect(10, 10, 30, 15);
+        port.ForeColor = QColor::fromHsvF(0.6f, 0.7f, 0.9f);
+        port.FillPolygon({ { 5, 30 }, { 60, 5 }, { 55, 45 } });
+        port.TextFont = QStringLiteral("DejaVu Sans");
+        port.DrawString(QStringLiteral("Hg"), 20, 30, 5000);
+        port.ForeColor = QColor(0, 0, 255);
+        port.PenWidth = port.PenHeight = 1;
+        port.DrawRect(0, 0, 64, 48);
+        port.DrawLine(63, 0, 0, 47);
+    };
+    QImage painted(64, 48, QImage::Format_RGBA8888_Premultiplied);
+    draw(painted);
+    for (const QImage::Format format :
+        { QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied }) {
+        QImage direct(64, 48, format);
+        draw(direct);
+        EXPECT_EQ(direct.convertToFormat(QImage::Format_RGBA8888_Premultiplied), painted) << format;
+    }
+}
+
 } // namespace
