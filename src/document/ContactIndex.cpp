@@ -24,15 +24,16 @@ ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaVi
     : taille(list.size())
     , vue(SchemaView)
     , boites(list.size())
+    , connues(list.size(), false)
+    , deplace(list.size(), false)
     , vu(list.size(), 0)
 {
     BoiteContact etendue;
     double cotes = 0;
-    size_t connues = 0;
-    std::vector<bool> connue(taille, false);
+    size_t nombre = 0;
     for (size_t i = 0; i < taille; ++i) {
-        connue[i] = boite(*list[i], vue, boites[i]);
-        if (!connue[i]) {
+        connues[i] = boite(*list[i], vue, boites[i]);
+        if (!connues[i]) {
             partout.push_back(i);
             continue;
         }
@@ -41,25 +42,37 @@ ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaVi
         etendue.inclure(boites[i].xMin, boites[i].yMin);
         etendue.inclure(boites[i].xMax, boites[i].yMax);
         cotes += static_cast<double>(std::max(boites[i].xMax - boites[i].xMin, boites[i].yMax - boites[i].yMin));
-        ++connues;
+        ++nombre;
     }
-    if (connues == 0)
+    if (nombre == 0)
         return;
     const double largeur = static_cast<double>(etendue.xMax - etendue.xMin) + 1;
     const double hauteur = static_cast<double>(etendue.yMax - etendue.yMin) + 1;
     // About one member per cell, and cells no smaller than a member.
     double cote = std::max(
-        { 1.0, cotes / static_cast<double>(connues), std::sqrt(largeur * hauteur / static_cast<double>(connues)) });
-    while ((largeur / cote + 1) * (hauteur / cote + 1) > 4.0 * static_cast<double>(connues) + 16)
+        { 1.0, cotes / static_cast<double>(nombre), std::sqrt(largeur * hauteur / static_cast<double>(nombre)) });
+    while ((largeur / cote + 1) * (hauteur / cote + 1) > 4.0 * static_cast<double>(nombre) + 16)
         cote *= 2;
     grille.construire(taille, { etendue.xMin, etendue.yMin, etendue.xMax, etendue.yMax },
-        static_cast<int64_t>(std::ceil(cote)), [this, &connue](size_t i) {
+        static_cast<int64_t>(std::ceil(cote)), [this](size_t i) {
             const BoiteContact& b = boites[i];
-            return connue[i] && !b.vide ? std::optional(GrilleBoites::Zone { b.xMin, b.yMin, b.xMax, b.yMax })
-                                        : std::nullopt;
+            return connues[i] && !b.vide ? std::optional(GrilleBoites::Zone { b.xMin, b.yMin, b.xMax, b.yMax })
+                                         : std::nullopt;
         });
     partout.insert(partout.end(), grille.tropGrandes().begin(), grille.tropGrandes().end());
     std::ranges::sort(partout);
+}
+
+bool ContactIndex::Deplacer(size_t index, const ZeSuperObjet& object)
+{
+    if (index >= taille)
+        return true;
+    connues[index] = boite(object, vue, boites[index]);
+    if (!deplace[index]) {
+        deplace[index] = true;
+        deplaces.push_back(index);
+    }
+    return deplaces.size() <= 64 + taille / 64;
 }
 
 const std::vector<size_t>& ContactIndex::Candidats(const ZeSuperObjet& object)
@@ -72,21 +85,29 @@ const std::vector<size_t>& ContactIndex::Candidats(const ZeSuperObjet& object)
         return resultat;
     }
     resultat = partout;
-    const GrilleBoites::Zone zone { box.xMin, box.yMin, box.xMax, box.yMax };
-    if (box.vide || !grille.couvre(zone))
-        return resultat;
     if (++requete == 0) {
         std::ranges::fill(vu, 0);
         requete = 1;
     }
     for (const size_t i : partout)
         vu[i] = requete;
-    grille.pourChaqueMembre(zone, [&](uint32_t i) {
-        if (vu[i] != requete && boites[i].rencontre(box)) {
+    // A moved member is tried as a member of partout would be, or as a
+    // member of the grid under its present box.
+    for (const size_t i : deplaces) {
+        if (vu[i] != requete && (!connues[i] || boites[i].rencontre(box))) {
             vu[i] = requete;
             resultat.push_back(i);
         }
-    });
+    }
+    const GrilleBoites::Zone zone { box.xMin, box.yMin, box.xMax, box.yMax };
+    if (!box.vide && grille.couvre(zone)) {
+        grille.pourChaqueMembre(zone, [&](uint32_t i) {
+            if (vu[i] != requete && !deplace[i] && boites[i].rencontre(box)) {
+                vu[i] = requete;
+                resultat.push_back(i);
+            }
+        });
+    }
     std::ranges::sort(resultat);
     return resultat;
 }
