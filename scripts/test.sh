@@ -9,6 +9,9 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Every undo snapshot is checked against a full copy: an edit that changes an
+# object without telling the snapshot stops the test.
+export ONDES_VERIFY_UNDO=1
 cmake -S . -B build-check -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DONDES_SANITIZE=ON
 cmake --build build-check --parallel "$(nproc)"
 for bench in build-check/bin/bench_*; do

@@ -56,6 +56,8 @@ Class_Document::~Class_Document()
     Electric_List_Objet_Routage.clear();
     Electric_List_Bus.clear();
     AttiranceLastObj = nullptr;
+    if (DocSauve != nullptr)
+        DocSauve->Verifier(Objets);
     DocSauve.reset();
     Objets_Cheveux.clear();
     Objets.clear();
@@ -153,11 +155,15 @@ QString Class_Document::Electric_Potentiels_TrouverNom(int32_t net) const
 void Class_Document::Couches_Changer(bool insert, int32_t layer, int32_t newLayer, bool selectionOnly)
 {
     if (selectionOnly) {
-        for (ZeSuperObjet* object : ObjetsSelectionnes)
+        for (ZeSuperObjet* object : ObjetsSelectionnes) {
+            Annuler_Garder(*object);
             object->ChangeCouche(insert, layer, newLayer);
+        }
     } else {
-        for (const auto& object : Objets)
+        for (const auto& object : Objets) {
+            Annuler_Garder(*object);
             object->ChangeCouche(insert, layer, newLayer);
+        }
     }
     Modifie = true;
 }
@@ -172,8 +178,10 @@ void Class_Document::Selection_Changer_Feuille(int32_t sheet)
 {
     if (sheet < 0 || sheet > lastSheetIndex())
         return;
-    for (ZeSuperObjet* object : ObjetsSelectionnes)
+    for (ZeSuperObjet* object : ObjetsSelectionnes) {
+        Annuler_Garder(*object);
         object->Changer_Feuille(sheet);
+    }
     Electric_Potentiel_Selection_L();
     if (!ObjetsSelectionnes.empty())
         Modifie = true;
@@ -308,10 +316,23 @@ QString Class_Document::IO_Exporter_Nomenclature()
 
 void Class_Document::Annuler_Sauver()
 {
-    auto snapshot = std::make_unique<DocumentSauve>();
-    snapshot->SauverObjets(Objets, Electric_Potentiels, Electric_Groupes_Pistes);
-    snapshot->NombreCouches = static_cast<int32_t>(Couches.size());
-    DocSauve = std::move(snapshot);
+    if (DocSauve != nullptr)
+        DocSauve->Verifier(Objets);
+    DocSauve.reset();
+    DocSauve = std::make_unique<DocumentSauve>(
+        Objets, Electric_Potentiels, Electric_Groupes_Pistes, static_cast<int32_t>(Couches.size()));
+}
+
+void Class_Document::Annuler_Garder(const std::vector<ZeSuperObjet*>& objects)
+{
+    for (const ZeSuperObjet* object : objects)
+        Annuler_Garder(*object);
+}
+
+void Class_Document::Annuler_Retirer(std::unique_ptr<ZeSuperObjet> object)
+{
+    if (DocSauve != nullptr)
+        DocSauve->Retirer(std::move(object));
 }
 
 void Class_Document::Annuler()
@@ -324,6 +345,7 @@ void Class_Document::Annuler()
     Electric_List_Objet_Routage.clear();
     Electric_List_Bus.clear();
     AttiranceLastObj = nullptr;
+    DocSauve->Verifier(Objets);
     DocSauve->RestituerObjets(Objets, Electric_Potentiels, Electric_Groupes_Pistes);
     BoiteChangee();
     if (DocSauve->FeuillesSauvees)
@@ -357,8 +379,12 @@ void Class_Document::keepOnExistingSheetsAndLayers(int32_t layersOfSnapshot)
 {
     const int32_t lastSheet = lastSheetIndex();
     const int32_t lastLayer = lastLayerIndex();
+    const bool layersGone = layersOfSnapshot > lastLayer + 1;
     for (const auto& object : Objets) {
-        if (object->Schema && object->Couche_L > lastSheet)
+        const bool offSheets = object->Schema && object->Couche_L > lastSheet;
+        if (offSheets || layersGone)
+            Annuler_Garder(*object);
+        if (offSheets)
             object->Changer_Feuille(lastSheet);
         for (int32_t gone = lastLayer + 1; gone < layersOfSnapshot; ++gone)
             object->ChangeCouche(false, gone, lastLayer);

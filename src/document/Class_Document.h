@@ -205,6 +205,28 @@ public:
     void Annuler_Sauver();
     // Restores the snapshot, if any; it can be restored again.
     void Annuler();
+    // Every change to an object of the list that Undo gives back (points,
+    // sizes, layer, sheet, texts, members) is announced first, with the
+    // object of the list holding what changes; so are net numbers, by part,
+    // and removals from the list. Nothing without a snapshot.
+    void Annuler_Garder(const ZeSuperObjet& object)
+    {
+        if (DocSauve != nullptr)
+            DocSauve->Garder(object);
+    }
+    void Annuler_Garder(const std::vector<ZeSuperObjet*>& objects);
+    void Annuler_GarderPotentiels(const ZeSuperObjet& part)
+    {
+        if (DocSauve != nullptr)
+            DocSauve->GarderPotentiels(part);
+    }
+    void Annuler_GarderOrdre()
+    {
+        if (DocSauve != nullptr)
+            DocSauve->GarderOrdre(Objets);
+    }
+    // An object taken out of the list for good: the snapshot keeps it.
+    void Annuler_Retirer(std::unique_ptr<ZeSuperObjet> object);
 
     void Electric_Verif_ObjetL(ZeSuperObjet& object);
     void Electric_Verif_ObjetR(ZeSuperObjet& object);

@@ -31,7 +31,8 @@ template <class Take> void removeSelectedEntries(std::vector<ZeSuperObjet*>& lis
 void Class_Document::Selection_Supprimer()
 {
     Annuler_Sauver();
-    removeSelection();
+    for (auto& object : removeSelection())
+        Annuler_Retirer(std::move(object));
 }
 
 std::vector<std::unique_ptr<ZeSuperObjet>> Class_Document::removeSelection()
@@ -53,12 +54,12 @@ std::vector<std::unique_ptr<ZeSuperObjet>> Class_Document::removeSelection()
     // that group on the board.
     for (ZeSuperObjet* entry : Electric_List_Objet_Schema)
         if (entry->Potentiel_L > 0 && met.contains(entry->Potentiel_L))
-            entry->Potentiel_L = 0;
+            entry->SetPotentiel_L(0);
     for (ZeSuperObjet* entry : Electric_List_Objet_Routage) {
         if (entry->Potentiel_L > 0 && met.contains(entry->Potentiel_L))
-            entry->Potentiel_L = 0;
+            entry->SetPotentiel_L(0);
         if (entry->Potentiel_R <= 0 && met.contains(entry->Potentiel_R))
-            entry->Potentiel_R = 0;
+            entry->SetPotentiel_R(0);
     }
     // Every entry of a dropped number goes, in one pass over the table.
     met.erase(-1);
@@ -67,13 +68,14 @@ std::vector<std::unique_ptr<ZeSuperObjet>> Class_Document::removeSelection()
     // The numbers just dropped must not come back with an object that stays
     // (a group's members) or with one marked but left in place.
     for (ZeSuperObjet* entry : leaving) {
-        entry->Potentiel_L = 0;
-        entry->Potentiel_R = 0;
+        entry->SetPotentiel_L(0);
+        entry->SetPotentiel_R(0);
     }
     std::unordered_map<const ZeSuperObjet*, size_t> rank;
     for (size_t i = 0; i < ObjetsSelectionnes.size(); ++i)
         rank.emplace(ObjetsSelectionnes[i], i);
     std::vector<std::unique_ptr<ZeSuperObjet>> removed(ObjetsSelectionnes.size());
+    Annuler_GarderOrdre();
     for (auto& object : Objets) {
         const auto found = rank.find(object.get());
         if (found != rank.end() && removed[found->second] == nullptr)
@@ -93,6 +95,7 @@ std::vector<std::unique_ptr<ZeSuperObjet>> Class_Document::removeSelection()
 
 void Class_Document::Selection_Translater(int32_t dx, int32_t dy, bool side)
 {
+    Annuler_Garder(ObjetsSelectionnes);
     MethodesGlobales::Obj_Translation(ObjetsSelectionnes, dx, dy, side);
     Selection_Translater_VerifElec(side);
 }
@@ -102,6 +105,7 @@ void Class_Document::Selection_Tourner(int32_t cx, int32_t cy, int32_t degrees, 
     Annuler_Sauver();
     if (degrees == 0)
         return;
+    Annuler_Garder(ObjetsSelectionnes);
     MethodesGlobales::Obj_Tourner(ObjetsSelectionnes, cx, cy, degrees, side);
     if (side)
         Electric_Potentiel_Selection_L();
@@ -113,6 +117,7 @@ void Class_Document::Selection_Tourner(int32_t cx, int32_t cy, int32_t degrees, 
 void Class_Document::Selection_Miroir(int32_t cx, int32_t cy, bool horizontal, bool side)
 {
     Annuler_Sauver();
+    Annuler_Garder(ObjetsSelectionnes);
     MethodesGlobales::Obj_Miroir(ObjetsSelectionnes, cx, cy, horizontal, side);
     if (side)
         Electric_Potentiel_Selection_L();
@@ -158,6 +163,7 @@ void Class_Document::Selection_Assembler()
     auto group = std::make_unique<ZeEnsemble>(this);
     // The members leave with their nets dropped; the group's check gives
     // them their nets again.
+    Annuler_Garder(ObjetsSelectionnes);
     for (auto& member : removeSelection()) {
         member->Desselectionner();
         group->SousObjets.push_back(std::move(member));
@@ -182,11 +188,13 @@ void Class_Document::Selection_Dissocier()
             ObjetsSelectionnes.erase(ObjetsSelectionnes.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
+        Annuler_Garder(*entry);
         entry->Dissocier();
         ++dissolved;
         ++i;
     }
-    removeSelection();
+    for (auto& object : removeSelection())
+        Annuler_Retirer(std::move(object));
     purgeObjects();
     Modifie = true;
     MethodesGlobales::Message(QString::number(dissolved)
@@ -203,13 +211,16 @@ void Class_Document::Purger()
 void Class_Document::purgeObjects()
 {
     Selection_Desselectionner();
+    Annuler_GarderOrdre();
     for (size_t i = 0; i < Objets.size();) {
+        Annuler_Garder(*Objets[i]);
         if (!Objets[i]->Purger()) {
             ++i;
             continue;
         }
         if (Objets[i].get() == AttiranceLastObj)
             AttiranceLastObj = nullptr;
+        Annuler_Retirer(std::move(Objets[i]));
         Objets.erase(Objets.begin() + static_cast<std::ptrdiff_t>(i));
         BoiteChangee();
     }
@@ -219,6 +230,7 @@ void Class_Document::purgeObjects()
 void Class_Document::Selection_Biseauter()
 {
     Annuler_Sauver();
+    Annuler_Garder(ObjetsSelectionnes);
     for (ZeSuperObjet* object : ObjetsSelectionnes)
         object->Biseauter(Variables::PasBiseau, 0, 0);
     Electric_Potentiel_Selection_R();
@@ -229,9 +241,14 @@ void Class_Document::Selection_Biseauter()
 void Class_Document::BiseauterPoint(int32_t x, int32_t y)
 {
     std::vector<ZeSuperObjet*> changed;
-    for (const auto& object : Objets)
+    for (const auto& object : Objets) {
+        // A corner lies inside its object's box.
+        if (x < object->XRMin || x > object->XRMax || y < object->YRMin || y > object->YRMax)
+            continue;
+        Annuler_Garder(*object);
         if (object->BiseauterAuPoint(Variables::PasBiseau, x, y))
             changed.push_back(object.get());
+    }
     if (!changed.empty())
         recomputeCopperGroups(changed);
     Modifie = true;
@@ -265,6 +282,7 @@ void Class_Document::Selection_Copier()
 
 void Class_Document::Selection_ModifObjets(int32_t code, int32_t value)
 {
+    Annuler_Garder(ObjetsSelectionnes);
     for (ZeSuperObjet* object : ObjetsSelectionnes)
         object->ChangerProprietes(code, value);
 }
@@ -285,6 +303,8 @@ void Class_Document::SetOrigine(int32_t x, int32_t y, bool side)
 
 void Class_Document::Echelle(int32_t factor, bool side)
 {
-    for (const auto& object : Objets)
+    for (const auto& object : Objets) {
+        Annuler_Garder(*object);
         object->Zoomer(factor, factor, 0, 0, side);
+    }
 }

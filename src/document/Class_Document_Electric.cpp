@@ -154,13 +154,13 @@ void Class_Document::Electric_Potentiel_Changer_R(int32_t oldGroup, int32_t newG
         return;
     if (IndexConnexions != nullptr) {
         for (const uint32_t i : IndexConnexions->MembresGroupe(oldGroup))
-            Electric_List_Objet_Routage[i]->Potentiel_R = newGroup;
+            Electric_List_Objet_Routage[i]->SetPotentiel_R(newGroup);
         IndexConnexions->RenommerR(oldGroup, newGroup);
         return;
     }
     for (ZeSuperObjet* member : Electric_List_Objet_Routage)
         if (member->Potentiel_R == oldGroup)
-            member->Potentiel_R = newGroup;
+            member->SetPotentiel_R(newGroup);
 }
 
 // The group's net comes from a link of it that has one, the one nearest the
@@ -199,7 +199,7 @@ void Class_Document::Electric_Groupe_DonnerPotentiel(int32_t group)
     const int32_t net = linkNets.empty() ? nets.front() : linkNets.front();
     for (ZeSuperObjet* member : Electric_List_Objet_Routage)
         if (member->Potentiel_R == group && !member->Schema)
-            member->Potentiel_L = net;
+            member->SetPotentiel_L(net);
     Electric_DeclarerFini(net);
 }
 
@@ -285,7 +285,7 @@ void Class_Document::Electric_FindPL_ReplacePR(int32_t net)
         if (list[i]->Schema)
             MethodesGlobales::Table_Ajoute_Entree(nets, list[i]->Potentiel_L);
         else
-            list[i]->Potentiel_L = net;
+            list[i]->SetPotentiel_L(net);
     }
     declarerCourtCircuit(nets);
 }

@@ -16,6 +16,7 @@ ZeSuperPoignee* Class_Document::Selection_GetCliqued_Poignee(int32_t x, int32_t 
 
 void Class_Document::Selection_TranslaterPoint(int32_t i, int32_t dx, int32_t dy, bool keepLines, bool side)
 {
+    Annuler_Garder(ObjetsSelectionnes);
     for (ZeSuperObjet* object : ObjetsSelectionnes) {
         object->Translater_Point(i, dx, dy, keepLines, side);
         object->CalcMinMax();
@@ -25,6 +26,7 @@ void Class_Document::Selection_TranslaterPoint(int32_t i, int32_t dx, int32_t dy
 
 void Class_Document::Selection_TranslaterSegment(int32_t i, int32_t dx, int32_t dy, bool side)
 {
+    Annuler_Garder(ObjetsSelectionnes);
     for (ZeSuperObjet* object : ObjetsSelectionnes) {
         object->Translater_Segment(i, dx, dy, side);
         object->CalcMinMax();
@@ -47,6 +49,7 @@ void Class_Document::Selection_Translater_VerifElec(bool side)
 
 void Class_Document::Selection_AjoutSupriPT(int32_t x, int32_t y, bool add, bool side)
 {
+    Annuler_Garder(ObjetsSelectionnes);
     for (ZeSuperObjet* object : ObjetsSelectionnes) {
         if (side ? object->Schema : object->Routage) {
             if (add)

@@ -49,12 +49,18 @@ void Class_Document::Chercher_Remplacer_Texte(
     const QString& text, const QString& replacement, bool schematicTexts, bool boardTexts, bool selectionOnly)
 {
     Annuler_Sauver();
+    // Only an object holding the text can change.
+    const auto replace = [&](ZeSuperObjet& object) {
+        if (object.Chercher_Texte(text, schematicTexts, boardTexts, QString()) >= 1)
+            Annuler_Garder(object);
+        object.Chercher_Texte(text, schematicTexts, boardTexts, replacement);
+    };
     if (selectionOnly) {
         for (ZeSuperObjet* object : ObjetsSelectionnes)
-            object->Chercher_Texte(text, schematicTexts, boardTexts, replacement);
+            replace(*object);
     } else {
         for (const auto& object : Objets)
-            object->Chercher_Texte(text, schematicTexts, boardTexts, replacement);
+            replace(*object);
     }
 }
 
@@ -64,6 +70,8 @@ void Class_Document::NumeroterLesTextes()
 {
     Annuler_Sauver();
     const size_t count = Objets.size();
+    for (const auto& object : Objets)
+        Annuler_Garder(*object);
     for (size_t i = 0; i < count; ++i) {
         for (QString pattern = Objets[i]->NumeroterTexte(0, QString()); !pattern.isEmpty();
              pattern = Objets[i]->NumeroterTexte(0, QString()))

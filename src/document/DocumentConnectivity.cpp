@@ -56,7 +56,7 @@ void donnerPotentiel(Class_Document& document, ZeSuperObjet& object, int32_t net
     if (document.IndexConnexions != nullptr)
         document.IndexConnexions->ChangerL(object, net);
     else
-        object.Potentiel_L = net;
+        object.SetPotentiel_L(net);
 }
 
 void donnerGroupe(Class_Document& document, ZeSuperObjet& object, int32_t group)
@@ -64,7 +64,7 @@ void donnerGroupe(Class_Document& document, ZeSuperObjet& object, int32_t group)
     if (document.IndexConnexions != nullptr)
         document.IndexConnexions->ChangerR(object, group);
     else
-        object.Potentiel_R = group;
+        object.SetPotentiel_R(group);
 }
 
 void retirerGroupe(Class_Document& document, int32_t group)
@@ -148,7 +148,7 @@ void DocumentConnectivity::Electric_Potentiel_Selection_L(Class_Document& docume
     std::vector<ZeSuperObjet*> taken;
     for (size_t i = list.size(); i-- > 0;) {
         if (std::ranges::find(nets, list[i]->Potentiel_L) != nets.end()) {
-            list[i]->Potentiel_L = 0;
+            list[i]->SetPotentiel_L(0);
             taken.push_back(list[i]);
         }
     }

@@ -1,45 +1,152 @@
 #include "document/DocumentSauve.h"
 
 #include "objects/ZeSuperObjet.h"
+#include "platform/ByteWriter.h"
+
+#include <QtGlobal>
+
+#include <typeinfo>
 
 namespace {
 
-// A kind that cannot be copied gives nothing, and is left out.
-void appendCopies(
-    const std::vector<std::unique_ptr<ZeSuperObjet>>& from, std::vector<std::unique_ptr<ZeSuperObjet>>& to)
+bool verificationDemandee()
 {
-    for (const auto& object : from) {
-        std::unique_ptr<ZeSuperObjet> copy = object->Cloner();
-        if (copy == nullptr)
-            continue;
-        object->copyNetsTo(*copy);
-        to.push_back(std::move(copy));
-    }
+    static const bool asked = qEnvironmentVariableIsSet("ONDES_VERIFY_UNDO");
+    return asked;
+}
+
+// What a restored object holds: its record and the net numbers of its parts.
+QByteArray empreinte(ZeSuperObjet& copy)
+{
+    ByteWriter stream;
+    copy.Enregistrer(stream);
+    copy.forEachPart([&stream](ZeSuperObjet& part) {
+        stream.writeInt32(part.Potentiel_L);
+        stream.writeInt32(part.Potentiel_R);
+    });
+    return stream.bytes();
 }
 
 } // namespace
 
-DocumentSauve::DocumentSauve() = default;
+DocumentSauve::DocumentSauve(
+    const Objets& objects, const std::vector<ObjetPotentiel>& nets, const std::vector<int32_t>& groups, int32_t layers)
+    : NombreCouches(layers)
+    , nombreObjets(objects.size())
+    , groupesDePistes(groups)
+{
+    potentielsSauves.reserve(nets.size());
+    for (const ObjetPotentiel& net : nets)
+        potentielsSauves.push_back(net.Cloner());
+    if (verificationDemandee())
+        for (const auto& copy : copiesRestituees(objects))
+            empreintes.push_back(empreinte(*copy));
+}
 
 DocumentSauve::~DocumentSauve() = default;
 
-void DocumentSauve::SauverObjets(const std::vector<std::unique_ptr<ZeSuperObjet>>& objects,
-    const std::vector<ObjetPotentiel>& nets, const std::vector<int32_t>& groups)
+void DocumentSauve::Garder(const ZeSuperObjet& object)
 {
-    appendCopies(objects, ObjetsSauves);
-    for (const ObjetPotentiel& net : nets)
-        PotentielsSauves.push_back(net.Cloner());
-    GroupesDePistesSauves = groups;
+    if (copies.contains(&object))
+        return;
+    copies.emplace(&object, Copie { copier(object, true), false });
 }
 
-void DocumentSauve::RestituerObjets(std::vector<std::unique_ptr<ZeSuperObjet>>& objects,
-    std::vector<ObjetPotentiel>& nets, std::vector<int32_t>& groups) const
+void DocumentSauve::GarderPotentiels(const ZeSuperObjet& part)
 {
-    objects.clear();
+    potentiels.try_emplace(&part, part.Potentiel_L, part.Potentiel_R);
+}
+
+void DocumentSauve::GarderOrdre(const Objets& objects)
+{
+    if (ordreFige)
+        return;
+    // Entries are only ever added at the end until now.
+    ordreFige.emplace();
+    ordreFige->reserve(nombreObjets);
+    for (size_t i = 0; i < nombreObjets && i < objects.size(); ++i)
+        ordreFige->push_back(objects[i].get());
+}
+
+void DocumentSauve::Retirer(std::unique_ptr<ZeSuperObjet> object)
+{
+    const ZeSuperObjet* key = object.get();
+    if (key != nullptr && !copies.contains(key))
+        copies.emplace(key, Copie { std::move(object), true });
+}
+
+std::vector<const ZeSuperObjet*> DocumentSauve::ordre(const Objets& objects) const
+{
+    if (ordreFige)
+        return *ordreFige;
+    std::vector<const ZeSuperObjet*> kept;
+    kept.reserve(nombreObjets);
+    for (size_t i = 0; i < nombreObjets && i < objects.size(); ++i)
+        kept.push_back(objects[i].get());
+    return kept;
+}
+
+// A kind that cannot be copied gives nothing, and is left out.
+std::unique_ptr<ZeSuperObjet> DocumentSauve::copier(const ZeSuperObjet& object, bool original) const
+{
+    std::unique_ptr<ZeSuperObjet> copy = object.Cloner();
+    if (copy != nullptr)
+        object.copyNetsTo(*copy, original ? &potentiels : nullptr);
+    return copy;
+}
+
+DocumentSauve::Objets DocumentSauve::copiesRestituees(const Objets& objects) const
+{
+    Objets restored;
+    for (const ZeSuperObjet* object : ordre(objects)) {
+        const auto kept = copies.find(object);
+        const bool copied = kept != copies.end();
+        std::unique_ptr<ZeSuperObjet> copy
+            = copier(copied ? *kept->second.objet : *object, !copied || kept->second.original);
+        if (copy != nullptr)
+            restored.push_back(std::move(copy));
+    }
+    return restored;
+}
+
+void DocumentSauve::Verifier(const Objets& objects) const
+{
+    if (!verificationDemandee())
+        return;
+    const Objets restored = copiesRestituees(objects);
+    if (restored.size() != empreintes.size())
+        qFatal("The undo snapshot gives back %zu objects instead of %zu", restored.size(), empreintes.size());
+    for (size_t i = 0; i < restored.size(); ++i)
+        if (empreinte(*restored[i]) != empreintes[i])
+            qFatal("The undo snapshot missed a change to object %zu (%s)", i, typeid(*restored[i]).name());
+}
+
+void DocumentSauve::RestituerObjets(Objets& objects, std::vector<ObjetPotentiel>& nets, std::vector<int32_t>& groups)
+{
+    objects = copiesRestituees(objects);
     nets.clear();
-    groups.clear();
-    appendCopies(ObjetsSauves, objects);
-    for (const ObjetPotentiel& net : PotentielsSauves)
+    for (const ObjetPotentiel& net : potentielsSauves)
         nets.push_back(net.Cloner());
-    groups = GroupesDePistesSauves;
+    groups = groupesDePistes;
+    repartir(objects);
+}
+
+// The snapshot now stands for the restored lists: nothing of them changed yet.
+void DocumentSauve::repartir(const Objets& objects)
+{
+    copies.clear();
+    potentiels.clear();
+    ordreFige.reset();
+    nombreObjets = objects.size();
+}
+
+void DocumentSauve::ChangerCouche(bool insert, int32_t layer, int32_t newLayer, const Objets& objects)
+{
+    for (auto& [key, copy] : copies)
+        copy.objet->ChangeCouche(insert, layer, newLayer);
+    if (!verificationDemandee())
+        return;
+    empreintes.clear();
+    for (const auto& copy : copiesRestituees(objects))
+        empreintes.push_back(empreinte(*copy));
 }

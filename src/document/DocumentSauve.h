@@ -7,33 +7,78 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 class ZeSuperObjet;
 
-// The one-level undo snapshot of a document: its own copies of the objects
-// (with their nets and copper groups), of the nets and of the copper-group
-// numbers. Restoring hands out fresh copies, so it can be restored again.
+// The one-level undo snapshot of a document. Taking it costs what the
+// document's nets cost, not its objects: it notes how many objects there are
+// and copies the net table and the copper-group numbers. An object is copied
+// only when something is about to change it (Garder), and a net number keeps
+// its first value when it is about to change (GarderPotentiels); an object
+// leaving the document is handed over as it is (Retirer). So the document must
+// tell the snapshot before every such change. Restoring hands out fresh copies
+// of the state at the snapshot, so it can be restored again.
 class DocumentSauve {
 public:
-    DocumentSauve();
+    using Objets = std::vector<std::unique_ptr<ZeSuperObjet>>;
+
+    DocumentSauve(const Objets& objects, const std::vector<ObjetPotentiel>& nets, const std::vector<int32_t>& groups,
+        int32_t layers);
     ~DocumentSauve();
     DocumentSauve(const DocumentSauve&) = delete;
     DocumentSauve& operator=(const DocumentSauve&) = delete;
 
-    void SauverObjets(const std::vector<std::unique_ptr<ZeSuperObjet>>& objects,
-        const std::vector<ObjetPotentiel>& nets, const std::vector<int32_t>& groups);
-    // Empties the three lists and refills them with copies of the snapshot.
-    void RestituerObjets(std::vector<std::unique_ptr<ZeSuperObjet>>& objects, std::vector<ObjetPotentiel>& nets,
-        std::vector<int32_t>& groups) const;
+    // Before an object of the document list changes: keeps it as it is now.
+    void Garder(const ZeSuperObjet& object);
+    // Before a net or group number of an object, at any depth, changes.
+    void GarderPotentiels(const ZeSuperObjet& part);
+    // Before the document list loses or reorders entries (objects added at
+    // its end need nothing).
+    void GarderOrdre(const Objets& objects);
+    // An object that left the document list after GarderOrdre: kept as it is
+    // unless it was copied already.
+    void Retirer(std::unique_ptr<ZeSuperObjet> object);
+    // Empties the three lists and refills them with copies of the snapshot;
+    // the snapshot then stands for the lists as they are refilled.
+    void RestituerObjets(Objets& objects, std::vector<ObjetPotentiel>& nets, std::vector<int32_t>& groups);
+    // Moves what the snapshot holds to the layers a layer insertion, removal
+    // or move gives: the layer change is not undone.
+    // Call it after the document's own objects were moved, each kept first.
+    void ChangerCouche(bool insert, int32_t layer, int32_t newLayer, const Objets& objects);
+    // For the tests: with ONDES_VERIFY_UNDO set in the environment, the
+    // snapshot also notes what each object is restored as, and this stops the
+    // program when it would give back something else: a change made without
+    // telling the snapshot.
+    void Verifier(const Objets& objects) const;
 
-    std::vector<std::unique_ptr<ZeSuperObjet>> ObjetsSauves;
-    std::vector<int32_t> GroupesDePistesSauves;
-    std::vector<ObjetPotentiel> PotentielsSauves;
     // How many layers the document had: objects restored onto a layer
     // deleted since then are moved to the last layer.
     int32_t NombreCouches = 0;
     // The sheet names, kept only by the window's sheet commands so that
     // Undo brings a deleted sheet back (or takes a new one away).
     std::optional<QStringList> FeuillesSauvees;
+
+private:
+    struct Copie {
+        std::unique_ptr<ZeSuperObjet> objet;
+        // The object itself, handed over when it left: its net numbers may
+        // have changed since the snapshot, so the kept ones are applied.
+        bool original = false;
+    };
+    // The objects of the snapshot, in order, each as it is now.
+    std::vector<const ZeSuperObjet*> ordre(const Objets& objects) const;
+    std::unique_ptr<ZeSuperObjet> copier(const ZeSuperObjet& object, bool original) const;
+    Objets copiesRestituees(const Objets& objects) const;
+    void repartir(const Objets& objects);
+
+    size_t nombreObjets = 0;
+    std::optional<std::vector<const ZeSuperObjet*>> ordreFige;
+    std::unordered_map<const ZeSuperObjet*, Copie> copies;
+    std::unordered_map<const ZeSuperObjet*, std::pair<int32_t, int32_t>> potentiels;
+    std::vector<int32_t> groupesDePistes;
+    std::vector<ObjetPotentiel> potentielsSauves;
+    std::vector<QByteArray> empreintes;
 };

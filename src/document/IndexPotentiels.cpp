@@ -363,7 +363,7 @@ void IndexPotentiels::ChangerR(ZeSuperObjet& object, int32_t group)
         decompter(index, object.Potentiel_R, object.Potentiel_L);
         compter(index, group, object.Potentiel_L);
     }
-    object.Potentiel_R = group;
+    object.SetPotentiel_R(group);
 }
 
 void IndexPotentiels::ChangerL(ZeSuperObjet& object, int32_t net)
@@ -383,7 +383,7 @@ void IndexPotentiels::ChangerL(ZeSuperObjet& object, int32_t net)
             compter(index, object.Potentiel_R, net);
         }
     }
-    object.Potentiel_L = net;
+    object.SetPotentiel_L(net);
 }
 
 void IndexPotentiels::RenommerR(int32_t oldGroup, int32_t newGroup)

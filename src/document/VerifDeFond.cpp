@@ -69,10 +69,10 @@ void VerifDeFond::remettreAZero()
     document.Electric_Potentiels.clear();
     document.Electric_ExtractionDesObjets();
     for (ZeSuperObjet* member : document.Electric_List_Objet_Schema)
-        member->Potentiel_L = 0;
+        member->SetPotentiel_L(0);
     for (ZeSuperObjet* member : document.Electric_List_Objet_Routage) {
-        member->Potentiel_L = 0;
-        member->Potentiel_R = 0;
+        member->SetPotentiel_L(0);
+        member->SetPotentiel_R(0);
     }
 }
 

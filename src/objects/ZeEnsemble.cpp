@@ -461,10 +461,10 @@ void ZeEnsemble::lireMembres(ByteReader& stream)
     }
 }
 
-void ZeEnsemble::copyNetsTo(ZeSuperObjet& copy) const
+void ZeEnsemble::copyNetsTo(ZeSuperObjet& copy, const PotentielsGardes* kept) const
 {
-    ZeSuperObjet::copyNetsTo(copy);
+    ZeSuperObjet::copyNetsTo(copy, kept);
     auto& group = static_cast<ZeEnsemble&>(copy);
     for (size_t i = 0; i < SousObjets.size() && i < group.SousObjets.size(); ++i)
-        SousObjets[i]->copyNetsTo(*group.SousObjets[i]);
+        SousObjets[i]->copyNetsTo(*group.SousObjets[i], kept);
 }

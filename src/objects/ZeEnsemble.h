@@ -27,7 +27,7 @@ public:
     void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
     std::unique_ptr<ZeSuperObjet> Cloner() const override;
     // A copy made by Cloner gets the nets of every member, at every depth.
-    void copyNetsTo(ZeSuperObjet& copy) const override;
+    void copyNetsTo(ZeSuperObjet& copy, const PotentielsGardes* kept = nullptr) const override;
     void Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView) override;
     void Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView) override;
     void GetProperties_Fenetre_ObjProp() override;

@@ -170,7 +170,7 @@ void ZeSuperObjet::boiteChangee()
 void ZeSuperObjet::Potentiel_Changer(int32_t oldNet, int32_t newNet)
 {
     if (Potentiel_L == oldNet)
-        Potentiel_L = newNet;
+        SetPotentiel_L(newNet);
     Event_Potentiel_Change(oldNet, newNet);
 }
 
@@ -433,8 +433,28 @@ bool ZeSuperObjet::Electric_Boite(bool, BoiteContact&) const
     return false;
 }
 
-void ZeSuperObjet::copyNetsTo(ZeSuperObjet& copy) const
+void ZeSuperObjet::copyNetsTo(ZeSuperObjet& copy, const PotentielsGardes* kept) const
 {
-    copy.Potentiel_L = Potentiel_L;
-    copy.Potentiel_R = Potentiel_R;
+    const auto found = kept != nullptr ? kept->find(this) : PotentielsGardes::const_iterator();
+    const bool changed = kept != nullptr && found != kept->end();
+    copy.Potentiel_L = changed ? found->second.first : Potentiel_L;
+    copy.Potentiel_R = changed ? found->second.second : Potentiel_R;
+}
+
+void ZeSuperObjet::SetPotentiel_L(int32_t net)
+{
+    if (net == Potentiel_L)
+        return;
+    if (MonDoc != nullptr)
+        MonDoc->Annuler_GarderPotentiels(*this);
+    Potentiel_L = net;
+}
+
+void ZeSuperObjet::SetPotentiel_R(int32_t group)
+{
+    if (group == Potentiel_R)
+        return;
+    if (MonDoc != nullptr)
+        MonDoc->Annuler_GarderPotentiels(*this);
+    Potentiel_R = group;
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
+#include <utility>
 
 class ByteReader;
 class ByteWriter;
@@ -111,9 +113,16 @@ public:
     virtual void Hightlight(bool on);
     virtual void Attirance_RecupXY(int32_t& x, int32_t& y);
 
+    // The net and copper group a part had before they changed, by part.
+    using PotentielsGardes = std::unordered_map<const ZeSuperObjet*, std::pair<int32_t, int32_t>>;
     // Gives a copy this object's net and copper group; a group also gives
-    // each member copy its member's, at every depth.
-    virtual void copyNetsTo(ZeSuperObjet& copy) const;
+    // each member copy its member's, at every depth. A part found in kept
+    // gives the numbers kept for it instead.
+    virtual void copyNetsTo(ZeSuperObjet& copy, const PotentielsGardes* kept = nullptr) const;
+    // Every change of a net or copper group number goes through these: the
+    // document's undo snapshot keeps the number first.
+    void SetPotentiel_L(int32_t net);
+    void SetPotentiel_R(int32_t group);
     // Visits this object, then every schematic or board object it holds (a
     // group's members, a bus's label), at every depth.
     virtual void forEachPart(const std::function<void(ZeSuperObjet&)>& visit);

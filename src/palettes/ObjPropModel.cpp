@@ -150,6 +150,8 @@ QString ObjPropModel::rempli(const QString& field) const
 
 bool ObjPropModel::appliquer(Class_Document* document)
 {
+    if (document != nullptr)
+        document->Annuler_Garder(Objets);
     const bool infos = Set_Components_Infos();
     const bool proprietes = Set_GlobalProperties();
     if (!infos && !proprietes)

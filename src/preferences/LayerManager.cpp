@@ -127,10 +127,8 @@ void LayerManager::changer(Class_Document& document, bool insert, int32_t index,
     for (Couche& layer : document.Couches)
         renumeroter(layer.Couche_Miroire, insert, index, target);
     // Undo must bring the objects back onto the layers they were on.
-    if (document.DocSauve != nullptr) {
-        for (const auto& object : document.DocSauve->ObjetsSauves)
-            object->ChangeCouche(insert, index, target);
-    }
+    if (document.DocSauve != nullptr)
+        document.DocSauve->ChangerCouche(insert, index, target, document.Objets);
 }
 
 void LayerManager::borner(Class_Document& document)

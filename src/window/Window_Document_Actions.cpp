@@ -127,8 +127,10 @@ void Window_Document::Action_Automatique(const QString& action)
         objets = MyDocument->ObjetsSelectionnes;
     }
     const bool change = connu && !objets.empty();
-    if (!CurrentAction && change)
+    if (!CurrentAction && change) {
         MyDocument->Annuler_Sauver();
+        MyDocument->Annuler_Garder(objets);
+    }
     int32_t cx = 0;
     int32_t cy = 0;
     MethodesGlobales::Obj_PtMilieu(objets, cx, cy, Get_PasGrille(side), side);

@@ -17,8 +17,8 @@ namespace {
 // add operation computes them afresh, members included.
 void effacerNumeros(ZeSuperObjet& object)
 {
-    object.Potentiel_L = 0;
-    object.Potentiel_R = 0;
+    object.SetPotentiel_L(0);
+    object.SetPotentiel_R(0);
     if (auto* group = dynamic_cast<ZeEnsemble*>(&object))
         for (const auto& member : group->SousObjets)
             effacerNumeros(*member);

@@ -32,7 +32,7 @@ void ConnectivityReference::Electric_Verif_ObjetL(Class_Document& d, ZeSuperObje
     QString name = object.Electric_Nommer_Potentiel();
     if (nets.empty()) {
         if (object.Potentiel_L == 0)
-            object.Potentiel_L = nouveauL(d, name);
+            object.SetPotentiel_L(nouveauL(d, name));
     } else {
         for (size_t i = 0; name.isEmpty() && i < nets.size(); ++i) {
             const int32_t index = trouverIndex(d, nets[i]);
@@ -40,7 +40,7 @@ void ConnectivityReference::Electric_Verif_ObjetL(Class_Document& d, ZeSuperObje
                 name = d.Electric_Potentiels[index].DonnerNom();
         }
         const int32_t net = nouveauL(d, name);
-        object.Potentiel_L = net;
+        object.SetPotentiel_L(net);
         std::erase(nets, net);
         for (size_t i = nets.size(); i-- > 0;)
             fusionner(d, net, nets[i]);
@@ -58,7 +58,7 @@ void ConnectivityReference::Electric_Verif_ObjetR(Class_Document& d, ZeSuperObje
             ajouter(groups, member->Potentiel_R);
     if (groups.empty()) {
         if (object.Potentiel_R == 0)
-            object.Potentiel_R = nouveauR(d);
+            object.SetPotentiel_R(nouveauR(d));
         return;
     }
     const int32_t group = groups.front();
@@ -66,7 +66,7 @@ void ConnectivityReference::Electric_Verif_ObjetR(Class_Document& d, ZeSuperObje
         changerR(d, groups[i], group);
         std::erase(d.Electric_Groupes_Pistes, groups[i]);
     }
-    object.Potentiel_R = group;
+    object.SetPotentiel_R(group);
     donnerPotentiel(d, group);
     declarerCC(d, group);
 }
@@ -82,7 +82,7 @@ void ConnectivityReference::Electric_Potentiel_Selection_L(Class_Document& d)
     std::vector<ZeSuperObjet*> taken;
     for (size_t i = list.size(); i-- > 0;) {
         if (contient(nets, list[i]->Potentiel_L)) {
-            list[i]->Potentiel_L = 0;
+            list[i]->SetPotentiel_L(0);
             taken.push_back(list[i]);
         }
     }
@@ -116,7 +116,7 @@ void ConnectivityReference::Selection_R(Class_Document& d)
     for (const int32_t group : groups)
         std::erase(d.Electric_Groupes_Pistes, group);
     for (ZeSuperObjet* member : taken)
-        member->Potentiel_R = 0;
+        member->SetPotentiel_R(0);
     ConnectivityReference reference;
     for (size_t i = taken.size(); i-- > 0;)
         reference.Electric_Verif_ObjetR(d, *taken[i]);
@@ -139,10 +139,10 @@ void ConnectivityReference::Verification(Class_Document& d)
     d.Electric_Potentiels.clear();
     d.Electric_ExtractionDesObjets();
     for (ZeSuperObjet* member : d.Electric_List_Objet_Schema)
-        member->Potentiel_L = 0;
+        member->SetPotentiel_L(0);
     for (ZeSuperObjet* member : d.Electric_List_Objet_Routage) {
-        member->Potentiel_L = 0;
-        member->Potentiel_R = 0;
+        member->SetPotentiel_L(0);
+        member->SetPotentiel_R(0);
     }
     ConnectivityReference reference;
     for (ZeSuperObjet* member : d.Electric_List_Objet_Schema)
@@ -292,7 +292,7 @@ void ConnectivityReference::changerR(Class_Document& d, int32_t oldGroup, int32_
         return;
     for (ZeSuperObjet* member : d.Electric_List_Objet_Routage)
         if (member->Potentiel_R == oldGroup)
-            member->Potentiel_R = newGroup;
+            member->SetPotentiel_R(newGroup);
 }
 
 // From a link of the group first, the one nearest the end of the board list.
@@ -315,7 +315,7 @@ void ConnectivityReference::donnerPotentiel(Class_Document& d, int32_t group)
     const int32_t net = linkNets.empty() ? nets.front() : linkNets.front();
     for (ZeSuperObjet* member : d.Electric_List_Objet_Routage)
         if (member->Potentiel_R == group && !member->Schema)
-            member->Potentiel_L = net;
+            member->SetPotentiel_L(net);
     declarerFini(d, net);
 }
 
@@ -363,7 +363,7 @@ void ConnectivityReference::findPL(Class_Document& d, int32_t net)
         if (list[i]->Schema)
             ajouter(nets, list[i]->Potentiel_L);
         else
-            list[i]->Potentiel_L = net;
+            list[i]->SetPotentiel_L(net);
     }
     courtCircuit(d, nets);
 }

@@ -165,12 +165,12 @@ public:
             copy->members.push_back(member->Cloner());
         return copy;
     }
-    void copyNetsTo(ZeSuperObjet& copy) const override
+    void copyNetsTo(ZeSuperObjet& copy, const PotentielsGardes* kept = nullptr) const override
     {
-        ZeSuperObjet::copyNetsTo(copy);
+        ZeSuperObjet::copyNetsTo(copy, kept);
         auto& group = static_cast<Groupe&>(copy);
         for (size_t i = 0; i < members.size(); ++i)
-            members[i]->copyNetsTo(*group.members[i]);
+            members[i]->copyNetsTo(*group.members[i], kept);
     }
     Element& member(size_t i) const { return static_cast<Element&>(*members[i]); }
 

@@ -65,12 +65,17 @@ protected:
                           .arg(int(net.Finished));
         return result;
     }
-    // An edit: the wire joins the component's net, whose table entry goes.
+    // An edit, announced as the document's edits announce theirs: the wire
+    // joins the component's net, whose table entry goes, a member changes
+    // group, and the last object is deleted.
     void edit()
     {
-        doc.Objets[0]->Potentiel_L = 1001;
+        doc.Objets[0]->SetPotentiel_L(1001);
         doc.Electric_Potentiels.erase(doc.Electric_Potentiels.begin());
         doc.Electric_Groupes_Pistes = { -1001 };
+        static_cast<Groupe&>(*doc.Objets[1]).member(1).SetPotentiel_R(-1001);
+        doc.Annuler_GarderOrdre();
+        doc.Annuler_Retirer(std::move(doc.Objets.back()));
         doc.Objets.pop_back();
     }
 
@@ -106,24 +111,68 @@ TEST_F(Undo, OneLevelOnly)
     doc.Annuler_Sauver();
     edit();
     doc.Annuler_Sauver();
-    doc.Objets[0]->Potentiel_L = 7;
+    doc.Objets[0]->SetPotentiel_L(7);
     doc.Annuler();
-    EXPECT_EQ(state(), QStringList({ "1:1001/0", "2:0/0", "3:1001/-1000", "4:1001/-1000" }));
+    EXPECT_EQ(state(), QStringList({ "1:1001/0", "2:0/0", "3:1001/-1000", "4:1001/-1001" }));
 }
 
-TEST_F(Undo, TheSnapshotIsItsOwnCopy)
+TEST_F(Undo, RestoringHandsOutFreshCopies)
 {
     doc.Annuler_Sauver();
-    ASSERT_NE(doc.DocSauve, nullptr);
-    ASSERT_EQ(doc.DocSauve->ObjetsSauves.size(), 3u);
-    EXPECT_NE(doc.DocSauve->ObjetsSauves[0].get(), doc.Objets[0].get());
-    doc.Objets[0]->Potentiel_L = 5;
-    EXPECT_EQ(doc.DocSauve->ObjetsSauves[0]->Potentiel_L, 1000);
-    const ZeSuperObjet* restored = nullptr;
+    const ZeSuperObjet* before = doc.Objets[0].get();
+    doc.Objets[0]->SetPotentiel_L(5);
     doc.Annuler();
-    restored = doc.Objets[0].get();
-    EXPECT_NE(restored, doc.DocSauve->ObjetsSauves[0].get()) << "restoring hands out fresh copies";
-    EXPECT_EQ(restored->MonDoc, &doc);
+    EXPECT_NE(doc.Objets[0].get(), before);
+    EXPECT_EQ(doc.Objets[0]->Potentiel_L, 1000);
+    EXPECT_EQ(doc.Objets[0]->MonDoc, &doc);
+}
+
+// What is kept first wins: an object changed, then copied, then changed
+// again, or deleted after its nets changed, comes back as at the snapshot.
+TEST_F(Undo, TheFirstStateKeptWins)
+{
+    doc.Annuler_Sauver();
+    ZeSuperObjet& group = *doc.Objets[1];
+    static_cast<Groupe&>(group).member(0).SetPotentiel_L(77);
+    doc.Annuler_Garder(group);
+    static_cast<Groupe&>(group).member(0).SetPotentiel_L(78);
+    doc.Objets[0]->SetPotentiel_L(9);
+    doc.Annuler_GarderOrdre();
+    doc.Annuler_Retirer(std::move(doc.Objets.front()));
+    doc.Objets.erase(doc.Objets.begin());
+    doc.Annuler();
+    EXPECT_EQ(state(), before);
+}
+
+// Objects added after the snapshot go; the list order is the snapshot's even
+// when objects left and came back at the end.
+TEST_F(Undo, AddedObjectsGoAndTheOrderIsKept)
+{
+    doc.Annuler_Sauver();
+    doc.Objet_Ajouter(std::make_unique<Element>(&doc, 8, true, false), false);
+    doc.Annuler_GarderOrdre();
+    std::unique_ptr<ZeSuperObjet> moved = std::move(doc.Objets.front());
+    doc.Objets.erase(doc.Objets.begin());
+    doc.Annuler_Garder(*moved);
+    doc.Objet_Ajouter(std::move(moved), false);
+    doc.Annuler();
+    EXPECT_EQ(state(), before);
+}
+
+// The tests run with the snapshot checked against a full copy: a change
+// made without telling the snapshot stops the program.
+TEST_F(Undo, AChangeNotAnnouncedIsCaught)
+{
+    if (!qEnvironmentVariableIsSet("ONDES_VERIFY_UNDO"))
+        GTEST_SKIP() << "the check is off";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            doc.Annuler_Sauver();
+            doc.Objets[0]->Potentiel_L = 3;
+            doc.Annuler();
+        },
+        "missed a change to object 0");
 }
 
 TEST_F(Undo, NothingIsSelectedAfterwardsAndModifiedIsKept)
