@@ -49,6 +49,7 @@ Class_Document::~Class_Document()
     if (MyWindow != nullptr)
         MyWindow->Close();
     MyWindow = nullptr;
+    tablesGardees.reset();
     // The objects go while the layers and lists they may look at still exist.
     ObjetsSelectionnes.clear();
     Electric_List_Objet_Schema.clear();
@@ -234,6 +235,7 @@ ZeSuperObjet* Class_Document::Objet_Ajouter(std::unique_ptr<ZeSuperObjet> object
     ZeSuperObjet* added = Objets.back().get();
     if (!check)
         return added;
+    Electric_OublierTables();
     added->Electric_ExtraireObjet();
     // A check may grow the lists; only the entries this object made are checked.
     const size_t endSchema = Electric_List_Objet_Schema.size();
@@ -395,23 +397,56 @@ void Class_Document::keepOnExistingSheetsAndLayers(int32_t layersOfSnapshot)
     }
 }
 
+// A check outside a run writes the numbers without the kept tables.
 void Class_Document::Electric_Verif_ObjetL(ZeSuperObjet& object)
 {
+    if (IndexConnexions == nullptr)
+        Electric_OublierTables();
     Connectivite->Electric_Verif_ObjetL(*this, object);
 }
 
 void Class_Document::Electric_Verif_ObjetR(ZeSuperObjet& object)
 {
+    if (IndexConnexions == nullptr)
+        Electric_OublierTables();
     Connectivite->Electric_Verif_ObjetR(*this, object);
 }
 
 void Class_Document::Electric_Potentiel_Selection_L()
 {
+    Electric_OublierTables();
     Connectivite->Electric_Potentiel_Selection_L(*this);
+}
+
+void Class_Document::BoiteChangee(const ZeSuperObjet& object)
+{
+    ++revisionBoites;
+    if (tablesGardees != nullptr)
+        tablesGardees->BoiteChangee(object);
+}
+
+IndexPotentiels& Class_Document::Electric_ReprendreTables()
+{
+    if (tablesGardees == nullptr || !tablesGardees->Reprendre()) {
+        tablesGardees.reset();
+        tablesGardees = IndexPotentiels::AGarder(*this);
+        tablesGardees->Reprendre();
+    }
+    return *tablesGardees;
+}
+
+// Kept tables in service are only marked: their run drops them when it ends.
+void Class_Document::Electric_OublierTables()
+{
+    if (tablesGardees != nullptr && IndexConnexions == tablesGardees.get())
+        tablesGardees->Perimer();
+    else
+        tablesGardees.reset();
 }
 
 void Class_Document::Electric_ExtractionDesObjets()
 {
+    Electric_OublierTables();
     Electric_List_Objet_Routage.clear();
     Electric_List_Objet_Schema.clear();
     Electric_List_Bus.clear();

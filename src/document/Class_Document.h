@@ -302,6 +302,15 @@ public:
     // An object's box or the list of objects changed: the drawing index is
     // rebuilt at the next redraw.
     void BoiteChangee() { ++revisionBoites; }
+    // The same for one object's box; the kept lookup tables file it again.
+    void BoiteChangee(const ZeSuperObjet& object);
+    // The lookup tables the document keeps between edits, put in service
+    // for a run (built when missing or out of date); their Garder ends it.
+    // Only while no run is in progress.
+    IndexPotentiels& Electric_ReprendreTables();
+    // Drops the kept tables: nets, groups or lists change without them.
+    void Electric_OublierTables();
+    IndexPotentiels* Electric_TablesGardees() { return tablesGardees.get(); }
     QImage Appercu; // null until the first build
     // The window's view-state block; while no window takes it, the block
     // read is kept and written back unchanged.
@@ -319,6 +328,7 @@ private:
     bool badIndexReported = false;
     uint64_t revisionBoites = 0;
     IndexDessin indexDessin;
+    std::unique_ptr<IndexPotentiels> tablesGardees;
     void declarerCourtCircuit(std::vector<int32_t> nets);
     // Ratsnest lines of one net's links, taken from the end of the board list.
     void relierGroupes(std::vector<ZeSuperObjet*> remaining);
@@ -344,4 +354,6 @@ private:
     std::vector<std::unique_ptr<ZeSuperObjet>> removeSelection();
     void purgeObjects();
     void recomputeCopperGroups(const std::vector<ZeSuperObjet*>& objects);
+    // The copper groups of the selected board entries among the roots' parts.
+    void recalculerGroupes(const std::vector<ZeSuperObjet*>& roots);
 };

@@ -266,7 +266,9 @@ void Class_Document::recomputeCopperGroups(const std::vector<ZeSuperObjet*>& obj
             marked.push_back(object);
         }
     }
-    Electric_Potentiel_Selection_R();
+    std::vector<ZeSuperObjet*> roots = ObjetsSelectionnes;
+    roots.insert(roots.end(), marked.begin(), marked.end());
+    recalculerGroupes(roots);
     for (ZeSuperObjet* object : marked)
         object->IsSelected = false;
 }

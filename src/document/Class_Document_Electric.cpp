@@ -1,4 +1,5 @@
 // Nets, copper groups and ratsnest of the document.
+#include "board/ZeRoutagePastilleEtendue.h"
 #include "core/Mesures.h"
 #include "core/TableSansDoublons.h"
 #include "core/Variables.h"
@@ -7,11 +8,12 @@
 #include "document/DocumentWindow.h"
 #include "document/IndexPotentiels.h"
 #include "document/VerifDeFond.h"
+#include "objects/ZeEnsemble.h"
 #include "objects/ZeSuperCheveu.h"
 #include "objects/ZeSuperObjet.h"
 
 #include <algorithm>
-#include <optional>
+#include <functional>
 #include <unordered_map>
 
 namespace {
@@ -51,6 +53,18 @@ void changerPotentielIndexe(Class_Document& document, IndexPotentiels& index, in
     for (ZeSuperObjet* relay : index.Relais())
         relay->Potentiel_Changer(oldNet, newNet);
     index.RenommerL(oldNet, newNet);
+}
+
+// Every part of an object that may be an entry of the electrical lists.
+template <class F> void pourChaquePartie(ZeSuperObjet& object, const F& f)
+{
+    f(object);
+    if (auto* group = dynamic_cast<ZeEnsemble*>(&object)) {
+        for (const auto& member : group->SousObjets)
+            pourChaquePartie(*member, f);
+    } else if (auto* pad = dynamic_cast<ZeRoutagePastilleEtendue*>(&object); pad != nullptr && pad->SousObjet) {
+        pourChaquePartie(*pad->SousObjet, f);
+    }
 }
 
 } // namespace
@@ -277,29 +291,46 @@ void Class_Document::Electric_FindPL_ReplacePR(int32_t net)
     declarerCourtCircuit(nets);
 }
 
+// The groups of the selection are taken apart and checked again, through the
+// tables of the run in progress or else those the document keeps, so that
+// the edit costs what those groups hold. The selected board entries are
+// found from the selection, parts of groups and of extended pads included.
 void Class_Document::Electric_Potentiel_Selection_R()
+{
+    recalculerGroupes(ObjetsSelectionnes);
+}
+
+void Class_Document::recalculerGroupes(const std::vector<ZeSuperObjet*>& roots)
 {
     TotalVerif = true;
     auto& list = Electric_List_Objet_Routage;
+    const bool gardees = IndexConnexions == nullptr;
+    IndexPotentiels& index = gardees ? Electric_ReprendreTables() : *IndexConnexions;
     std::vector<int32_t> groups;
-    for (ZeSuperObjet* member : list)
-        if (member->IsSelected)
-            MethodesGlobales::Table_Ajoute_Entree(groups, member->Potentiel_R);
-    std::vector<ZeSuperObjet*> taken;
-    for (ZeSuperObjet* member : list)
-        if (std::ranges::find(groups, member->Potentiel_R) != groups.end())
-            taken.push_back(member);
-    for (const int32_t group : groups)
-        std::erase(Electric_Groupes_Pistes, group);
-    for (ZeSuperObjet* member : taken)
-        member->SetPotentiel_R(0);
-    {
-        std::optional<IndexPotentiels> index;
-        if (taken.size() > IndexPotentiels::EntreesMin)
-            index.emplace(*this);
-        for (size_t i = taken.size(); i-- > 0;)
-            Electric_Verif_ObjetR(*taken[i]);
+    for (ZeSuperObjet* root : roots) {
+        pourChaquePartie(*root, [&](ZeSuperObjet& part) {
+            if (part.IsSelected && index.PlaceR(part) >= 0) {
+                MethodesGlobales::Table_Ajoute_Entree(groups, part.Potentiel_R);
+                index.BoiteChangee(part);
+            }
+        });
     }
+    std::vector<uint32_t> places;
+    for (const int32_t group : groups) {
+        const std::vector<uint32_t>& members = index.MembresGroupe(group);
+        places.insert(places.end(), members.begin(), members.end());
+    }
+    std::ranges::sort(places);
+    std::vector<ZeSuperObjet*> taken;
+    taken.reserve(places.size());
+    for (const uint32_t i : places)
+        taken.push_back(list[i]);
+    for (const int32_t group : groups)
+        index.GroupeRetire(group);
+    for (ZeSuperObjet* member : taken)
+        index.ChangerR(*member, 0);
+    for (size_t i = taken.size(); i-- > 0;)
+        Electric_Verif_ObjetR(*taken[i]);
     if (Variables::VoirChevelu) {
         std::vector<int32_t> nets;
         for (size_t i = taken.size(); i-- > 0;)
@@ -307,6 +338,11 @@ void Class_Document::Electric_Potentiel_Selection_R()
         std::erase(nets, 0);
         for (size_t i = nets.size(); i-- > 0;)
             Electric_Chevelu_PotL(nets[i], true);
+    }
+    if (gardees) {
+        index.Garder();
+        if (!index.Valides())
+            tablesGardees.reset();
     }
     TotalVerif = false;
     rafraichirPalettePotentiels();
@@ -336,10 +372,19 @@ void Class_Document::Electric_Chevelu_PotL(int32_t net, bool purge)
 {
     if (purge)
         std::erase_if(Objets_Cheveux, [net](const auto& line) { return line->Potentiel_L == net; });
+    const auto& list = Electric_List_Objet_Routage;
     std::vector<ZeSuperObjet*> remaining;
-    for (size_t i = Electric_List_Objet_Routage.size(); i-- > 0;)
-        if (Electric_List_Objet_Routage[i]->Schema && Electric_List_Objet_Routage[i]->Potentiel_L == net)
-            remaining.push_back(Electric_List_Objet_Routage[i]);
+    if (IndexConnexions != nullptr) {
+        std::vector<uint32_t> members = IndexConnexions->MembresPotentielR(net);
+        std::ranges::sort(members, std::greater {});
+        for (const uint32_t i : members)
+            if (list[i]->Schema)
+                remaining.push_back(list[i]);
+    } else {
+        for (size_t i = list.size(); i-- > 0;)
+            if (list[i]->Schema && list[i]->Potentiel_L == net)
+                remaining.push_back(list[i]);
+    }
     relierGroupes(std::move(remaining));
 }
 

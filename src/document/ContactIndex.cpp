@@ -38,6 +38,7 @@ ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaVi
     , boites(list.size())
     , cadres(list.size())
     , connues(list.size(), false)
+    , deplace(list.size(), false)
 {
     BoiteContact etendue;
     double cotes = 0;
@@ -50,8 +51,7 @@ ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaVi
         }
         if (boites[i].vide)
             continue;
-        cadres[i] = { static_cast<int32_t>(boites[i].xMin), static_cast<int32_t>(boites[i].yMin),
-            static_cast<int32_t>(boites[i].xMax), static_cast<int32_t>(boites[i].yMax) };
+        cadrer(i);
         etendue.inclure(boites[i].xMin, boites[i].yMin);
         etendue.inclure(boites[i].xMax, boites[i].yMax);
         cotes += static_cast<double>(std::max(boites[i].xMax - boites[i].xMin, boites[i].yMax - boites[i].yMin));
@@ -76,6 +76,26 @@ ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaVi
     std::ranges::sort(partout);
 }
 
+void ContactIndex::cadrer(size_t i)
+{
+    const BoiteContact& b = boites[i];
+    cadres[i] = { static_cast<int32_t>(b.xMin), static_cast<int32_t>(b.yMin), static_cast<int32_t>(b.xMax),
+        static_cast<int32_t>(b.yMax) };
+}
+
+bool ContactIndex::Deplacer(size_t index, const ZeSuperObjet& object)
+{
+    if (index >= taille)
+        return true;
+    connues[index] = boite(object, vue, boites[index]);
+    cadrer(index);
+    if (!deplace[index]) {
+        deplace[index] = true;
+        deplaces.push_back(index);
+    }
+    return deplaces.size() <= 64 + taille / 64;
+}
+
 const std::vector<size_t>& ContactIndex::Candidats(const ZeSuperObjet& object)
 {
     resultat.clear();
@@ -89,16 +109,22 @@ const std::vector<size_t>& ContactIndex::Candidats(const ZeSuperObjet& object)
         return resultat;
     }
     resultat = partout;
+    const auto rencontre = [&box](const Cadre& c) {
+        return c.xMin <= box.xMax && box.xMin <= c.xMax && c.yMin <= box.yMax && box.yMin <= c.yMax;
+    };
+    // A moved member is tried as a member of partout would be, or as a
+    // member of the grid under its present box.
+    for (const size_t i : deplaces)
+        if (!connues[i] || (!boites[i].vide && !box.vide && rencontre(cadres[i])))
+            resultat.push_back(i);
     const GrilleBoites::Zone zone { box.xMin, box.yMin, box.xMax, box.yMax };
-    if (box.vide || !grille.couvre(zone))
-        return resultat;
     // The grid holds none of the members of every query; a member covering
     // several cells comes once per cell.
-    grille.pourChaqueMembre(zone, [&](uint32_t i) {
-        const Cadre& c = cadres[i];
-        if (c.xMin <= box.xMax && box.xMin <= c.xMax && c.yMin <= box.yMax && box.yMin <= c.yMax)
-            resultat.push_back(i);
-    });
+    if (!box.vide && grille.couvre(zone))
+        grille.pourChaqueMembre(zone, [&](uint32_t i) {
+            if (!deplace[i] && rencontre(cadres[i]))
+                resultat.push_back(i);
+        });
     std::ranges::sort(resultat);
     resultat.erase(std::unique(resultat.begin(), resultat.end()), resultat.end());
     return resultat;

@@ -13,8 +13,9 @@ class ZeSuperObjet;
 // candidates come back in list order, and the caller runs the same contact
 // tests on them as on the whole list. Members whose kind cannot bound its
 // contacts, or whose box covers too many cells, are candidates of every
-// query. The index holds the list as it was built: the list and the objects'
-// geometry must not change while it is used.
+// query. The index holds the list as it was built: the list must not change
+// while it is used, and a member whose geometry changed is filed again
+// (Deplacer) before the next query.
 class ContactIndex {
 public:
     ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaView);
@@ -22,6 +23,9 @@ public:
     // The indexes in the list of the members whose boxes meet the object's,
     // ascending; every index when the object's box is unknown.
     const std::vector<size_t>& Candidats(const ZeSuperObjet& object);
+    // Files the member again under its present box. False once so many have
+    // moved that a new index would answer faster.
+    bool Deplacer(size_t index, const ZeSuperObjet& object);
     // The same, from one scan of the list, for a single query without an index.
     static std::vector<size_t> CandidatsSansIndex(
         const std::vector<ZeSuperObjet*>& list, bool SchemaView, const ZeSuperObjet& object);
@@ -31,6 +35,7 @@ private:
 
     // The box of a member of the list, as built; False when not a member.
     bool boiteDuMembre(const ZeSuperObjet& object, BoiteContact& box, bool& connue) const;
+    void cadrer(size_t i);
 
     // The filed boxes again, packed for the queries' tests: four to a cache
     // line, where a query meets them in no order.
@@ -43,7 +48,11 @@ private:
     bool vue;
     std::vector<BoiteContact> boites;
     std::vector<Cadre> cadres;
-    std::vector<bool> connues;
+    std::vector<bool> connues; // the kind bounds its contacts
+    // Members filed in the grid under a box they no longer have: the grid's
+    // answer for them is ignored, and every query tries their present box.
+    std::vector<bool> deplace;
+    std::vector<size_t> deplaces;
     std::vector<size_t> partout; // candidates of every query
     GrilleBoites grille;
     std::vector<size_t> resultat;

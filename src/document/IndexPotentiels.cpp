@@ -82,16 +82,36 @@ const std::vector<uint32_t>& IndexPotentiels::Seaux::membres(int32_t value)
 }
 
 IndexPotentiels::IndexPotentiels(Class_Document& document)
+    : IndexPotentiels(document, document.IndexConnexions == nullptr)
+{
+    if (!actif)
+        return;
+    doc.Electric_OublierTables();
+    doc.IndexConnexions = this;
+    enService = true;
+}
+
+IndexPotentiels::IndexPotentiels(Class_Document& document, bool build)
     : doc(document)
-    , actif(document.IndexConnexions == nullptr)
+    , actif(build)
     , numerosL(numerosDesPotentiels(document), 1000, 1)
     , numerosR(document.Electric_Groupes_Pistes, -1000, -1)
     , ordreGroupes(document.Electric_Groupes_Pistes)
     , groupeVivant(document.Electric_Groupes_Pistes.size(), true)
 {
-    if (!actif)
-        return;
-    doc.IndexConnexions = this;
+    if (actif)
+        construire();
+}
+
+std::unique_ptr<IndexPotentiels> IndexPotentiels::AGarder(Class_Document& document)
+{
+    std::unique_ptr<IndexPotentiels> tables(new IndexPotentiels(document, true));
+    tables->signee = tables->signature();
+    return tables;
+}
+
+void IndexPotentiels::construire()
+{
     const auto& schema = doc.Electric_List_Objet_Schema;
     const auto& routage = doc.Electric_List_Objet_Routage;
     // An object listed twice is found at its last place.
@@ -114,15 +134,103 @@ IndexPotentiels::IndexPotentiels(Class_Document& document)
 
 IndexPotentiels::~IndexPotentiels()
 {
-    if (!actif)
+    if (!enService)
         return;
     Compacter();
     doc.IndexConnexions = nullptr;
+    ecrireGroupes();
+}
+
+void IndexPotentiels::ecrireGroupes()
+{
     std::vector<int32_t> live;
     for (size_t i = 0; i < ordreGroupes.size(); ++i)
         if (groupeVivant[i])
             live.push_back(ordreGroupes[i]);
     doc.Electric_Groupes_Pistes = std::move(live);
+}
+
+IndexPotentiels::Signature IndexPotentiels::signature() const
+{
+    return { doc.Electric_List_Objet_Schema.data(), doc.Electric_List_Objet_Routage.data(),
+        doc.Electric_Potentiels.data(),
+        { doc.Electric_List_Objet_Schema.size(), doc.Electric_List_Objet_Routage.size(), doc.Electric_Potentiels.size(),
+            doc.Electric_Groupes_Pistes.size() } };
+}
+
+bool IndexPotentiels::Reprendre()
+{
+    if (!actif || !valides || enService || doc.IndexConnexions != nullptr || signature() != signee)
+        return false;
+    doc.IndexConnexions = this;
+    enService = true;
+    refilerBoites();
+    return true;
+}
+
+void IndexPotentiels::Garder()
+{
+    if (!enService)
+        return;
+    Compacter();
+    doc.IndexConnexions = nullptr;
+    enService = false;
+    ecrireGroupes();
+    // The places of the groups gone are forgotten once they outnumber the others.
+    if (ordreGroupes.size() > 2 * doc.Electric_Groupes_Pistes.size() + 64) {
+        ordreGroupes = doc.Electric_Groupes_Pistes;
+        groupeVivant.assign(ordreGroupes.size(), true);
+        placesGroupes.clear();
+        for (size_t i = 0; i < ordreGroupes.size(); ++i)
+            placesGroupes[ordreGroupes[i]].push_back(i);
+    }
+    signee = signature();
+}
+
+int32_t IndexPotentiels::PlaceR(const ZeSuperObjet& object) const
+{
+    return placeR(object);
+}
+
+// The places are noted while the object is alive: one that leaves the lists
+// afterwards is never read, the tables being dropped with the lists' change.
+void IndexPotentiels::BoiteChangee(const ZeSuperObjet& object)
+{
+    if (toutesLesBoites)
+        return;
+    const std::pair<int32_t, int32_t> places { placeL(object), placeR(object) };
+    if (places.first < 0 && places.second < 0)
+        return;
+    if (enService) {
+        boitesChangees.push_back(places);
+        refilerBoites();
+        return;
+    }
+    const size_t members = doc.Electric_List_Objet_Schema.size() + doc.Electric_List_Objet_Routage.size();
+    if (boitesChangees.size() > 64 + members / 64) {
+        toutesLesBoites = true;
+        boitesChangees.clear();
+        return;
+    }
+    boitesChangees.push_back(places);
+}
+
+void IndexPotentiels::refilerBoites()
+{
+    if (toutesLesBoites) {
+        contactsL.reset();
+        contactsR.reset();
+    }
+    for (const auto [schema, routage] : boitesChangees) {
+        if (schema >= 0 && contactsL != nullptr
+            && !contactsL->Deplacer(static_cast<size_t>(schema), *doc.Electric_List_Objet_Schema[schema]))
+            contactsL.reset();
+        if (routage >= 0 && contactsR != nullptr
+            && !contactsR->Deplacer(static_cast<size_t>(routage), *doc.Electric_List_Objet_Routage[routage]))
+            contactsR.reset();
+    }
+    boitesChangees.clear();
+    toutesLesBoites = false;
 }
 
 const std::vector<size_t>& IndexPotentiels::Candidats(bool SchemaView, const ZeSuperObjet& object)

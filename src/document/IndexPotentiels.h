@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class Class_Document;
@@ -19,15 +20,42 @@ class ZeSuperObjet;
 // IndexConnexions, every write of a net or group of an entry goes through it
 // and the electrical lists do not change. The group list
 // Electric_Groupes_Pistes is written back when it ends.
+//
+// The document may also keep one between edits (Class_Document::
+// Electric_TablesGardees), so that an edit of a few objects costs what it
+// changes: kept tables serve one run after another (Reprendre, Garder), are
+// told of the boxes that change between runs, and are dropped by anything
+// that changes the nets, groups or lists without them.
 class IndexPotentiels {
 public:
     // Below this many objects to check, plain scans cost less than the tables.
     static constexpr size_t EntreesMin = 8;
 
+    // Tables for one run; none when a run is in progress already. Tables
+    // built afresh replace those the document kept.
     explicit IndexPotentiels(Class_Document& document);
+    // Tables for the document to keep, not yet in service.
+    static std::unique_ptr<IndexPotentiels> AGarder(Class_Document& document);
     ~IndexPotentiels();
     IndexPotentiels(const IndexPotentiels&) = delete;
     IndexPotentiels& operator=(const IndexPotentiels&) = delete;
+
+    // Puts kept tables in service for a run; False, leaving them out of
+    // service, when the document's lists or tables are no longer those they
+    // describe (the caller drops them) or a run is in progress.
+    bool Reprendre();
+    // Ends a run of kept tables: the document gets back what the run wrote
+    // and the tables stay valid for the next.
+    void Garder();
+    // An object's box changed: the contact indexes file it again, before
+    // their next use when out of service.
+    void BoiteChangee(const ZeSuperObjet& object);
+    // The object's index in the board list; -1.
+    int32_t PlaceR(const ZeSuperObjet& object) const;
+    // Kept tables in service that something bypassed: Garder leaves them
+    // invalid, for the document to drop.
+    void Perimer() { valides = false; }
+    bool Valides() const { return valides; }
 
     // Ascending indexes of the members of one list that may touch the object.
     const std::vector<size_t>& Candidats(bool SchemaView, const ZeSuperObjet& object);
@@ -135,8 +163,27 @@ private:
     int32_t placeL(const ZeSuperObjet& object) const;
     int32_t placeR(const ZeSuperObjet& object) const;
 
+    IndexPotentiels(Class_Document& document, bool build);
+    void construire();
+    void ecrireGroupes();
+    void refilerBoites();
+    // What cheaply tells that the document's lists or tables changed.
+    struct Signature {
+        const void* schema = nullptr;
+        const void* routage = nullptr;
+        const void* potentiels = nullptr;
+        size_t tailles[4] = {};
+        bool operator==(const Signature&) const = default;
+    };
+    Signature signature() const;
+
     Class_Document& doc;
     bool actif;
+    bool enService = false;
+    bool valides = true;
+    Signature signee;
+    std::vector<std::pair<int32_t, int32_t>> boitesChangees; // schematic, board places; -1
+    bool toutesLesBoites = false;
     Seaux groupes;
     Seaux potentielsR;
     Seaux potentielsL;

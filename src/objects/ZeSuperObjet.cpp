@@ -164,7 +164,7 @@ void ZeSuperObjet::CalcMinMax() { }
 void ZeSuperObjet::boiteChangee()
 {
     if (MonDoc != nullptr)
-        MonDoc->BoiteChangee();
+        MonDoc->BoiteChangee(*this);
 }
 
 void ZeSuperObjet::Potentiel_Changer(int32_t oldNet, int32_t newNet)

@@ -1,6 +1,8 @@
 // The indexed nets, groups and ratsnest against the plain computation, on
 // random schematics and boards: after a whole check, after objects added
-// and deleted one at a time, and after selections moved and recomputed.
+// and deleted one at a time, and after selections moved and recomputed; and
+// the lookup tables the document keeps between edits against tables built
+// afresh.
 // The nets and groups are also held to a union-find over the contacts of
 // every pair, which shares no code with either computation, so that a
 // misreading the two share cannot pass.
@@ -13,7 +15,9 @@
 #include "board/ZeRoutageRond.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
+#include "document/IndexPotentiels.h"
 #include "document/VerifDeFond.h"
+#include "objects/ListesObjets.h"
 #include "objects/ZeLien.h"
 #include "objects/ZeSuperCheveu.h"
 #include "schematic/ZeLogiqueBus.h"
@@ -23,7 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -393,6 +399,140 @@ TEST_P(ConnectivityDifferential, BigDeletesGiveThePlainResults)
         for (int32_t added = 0; added < 40; ++added)
             pair.ajouter(one, two);
         ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "additions " << round << ", seed " << seed;
+    }
+}
+
+std::vector<uint32_t> trie(std::vector<uint32_t> indexes)
+{
+    std::ranges::sort(indexes);
+    return indexes;
+}
+
+// The members of the list that the object touches, among the candidates.
+std::vector<size_t> touches(Class_Document& doc, bool side, ZeSuperObjet& object, const std::vector<size_t>& candidates)
+{
+    const auto& list = side ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage;
+    std::vector<size_t> found;
+    for (const size_t i : candidates) {
+        ZeSuperObjet& member = *list[i];
+        const bool touch = side ? object.Electric_Touche_L(member) || member.Electric_Touche_L(object)
+                                : object.Electric_Touche_R(member) || member.Electric_Touche_R(object);
+        if (&member != &object && touch)
+            found.push_back(i);
+    }
+    return found;
+}
+
+// The kept tables, put in service as an edit would, answer every question
+// as tables built afresh over the same document do.
+::testing::AssertionResult tablesAgree(Class_Document& doc)
+{
+    IndexPotentiels* kept = doc.Electric_TablesGardees();
+    if (kept == nullptr)
+        return ::testing::AssertionSuccess();
+    if (!kept->Reprendre())
+        return ::testing::AssertionFailure() << "the kept tables no longer match the document";
+    const std::unique_ptr<IndexPotentiels> fresh = IndexPotentiels::AGarder(doc);
+    ::testing::AssertionResult result = ::testing::AssertionSuccess();
+    const auto differ = [&result](const std::string& what, auto number) {
+        if (result)
+            result = ::testing::AssertionFailure() << what << " " << number;
+    };
+    std::set<int32_t> groups(doc.Electric_Groupes_Pistes.begin(), doc.Electric_Groupes_Pistes.end());
+    groups.insert(0);
+    for (const int32_t group : groups) {
+        if (trie(kept->MembresGroupe(group)) != trie(fresh->MembresGroupe(group)))
+            differ("members of group", group);
+        const int32_t net = fresh->PotentielDuGroupe(group);
+        if (kept->PotentielDuGroupe(group) != net
+            || kept->GroupeUniforme(group, net) != fresh->GroupeUniforme(group, net)
+            || kept->PotentielsDuGroupe(group) != fresh->PotentielsDuGroupe(group))
+            differ("nets of group", group);
+    }
+    for (const ObjetPotentiel& entry : doc.Electric_Potentiels) {
+        const int32_t net = entry.Numero_Potentiel;
+        if (trie(kept->MembresPotentielR(net)) != trie(fresh->MembresPotentielR(net))
+            || trie(kept->MembresPotentielL(net)) != trie(fresh->MembresPotentielL(net)))
+            differ("members of net", net);
+        if (kept->NombreDeGroupes(net) != fresh->NombreDeGroupes(net)
+            || kept->IndexPotentiel(net) != fresh->IndexPotentiel(net))
+            differ("groups or place of net", net);
+    }
+    for (const bool side : { true, false }) {
+        const auto& list = side ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage;
+        for (ZeSuperObjet* object : list) {
+            const std::vector<size_t> mine = kept->Candidats(side, *object);
+            if (!std::ranges::is_sorted(mine)
+                || touches(doc, side, *object, mine) != touches(doc, side, *object, fresh->Candidats(side, *object)))
+                differ("contacts of an entry of list", side);
+        }
+    }
+    kept->Garder();
+    return result;
+}
+
+// Edit after edit on one board, the tables the document keeps between them
+// give the plain results: moves and turns of one or a few objects, a drag
+// that recomputes once at the end, an object moved without a recomputation,
+// and now and then an addition or a delete, which drop the tables.
+TEST_P(ConnectivityDifferential, KeptTablesGiveThePlainResultsEditAfterEdit)
+{
+    const uint32_t seed = GetParam();
+    Paire pair(seed, 80);
+    pair.verifier();
+    ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "whole check, seed " << seed;
+    Generateur one(seed + 5000);
+    Generateur two(seed + 5000);
+    Generateur choix(seed + 6000);
+    bool stale = false;
+    for (int32_t step = 0; step < 40; ++step) {
+        std::vector<size_t> indexes;
+        for (int32_t k = choix.entre(1, 5); k > 0; --k)
+            indexes.push_back(static_cast<size_t>(choix.entre(2, static_cast<int32_t>(pair.indexe.Objets.size()) - 1)));
+        pair.selectionner(indexes);
+        const int32_t dx = choix.entre(-2, 2) * Pas;
+        const int32_t dy = choix.entre(-2, 2) * Pas;
+        const std::vector<ZeSuperObjet*>& moved = pair.reference.ObjetsSelectionnes;
+        switch (choix.entre(0, 10)) {
+        case 0:
+            pair.ajouter(one, two);
+            break;
+        case 1:
+            pair.supprimerSelection();
+            break;
+        case 3:
+            // Its nets left as they were, as some property edits do.
+            for (Class_Document* doc : { &pair.indexe, &pair.reference })
+                doc->Objets[indexes.front() - 1]->Translater(dx, dy, false);
+            stale = true;
+            break;
+        case 4:
+            pair.reference.Annuler_Sauver();
+            pair.indexe.Selection_Tourner(dx, dy, 90, false);
+            MethodesGlobales::Obj_Tourner(moved, dx, dy, 90, false);
+            ConnectivityReference::Selection_R(pair.reference);
+            break;
+        case 5:
+            Variables::EtatSouris = 1100;
+            for (int32_t k = 0; k < 3; ++k)
+                pair.indexe.Selection_Translater(dx, dy, false);
+            Variables::EtatSouris = 0;
+            pair.indexe.Electric_Potentiel_Selection_R();
+            MethodesGlobales::Obj_Translation(moved, 3 * dx, 3 * dy, false);
+            ConnectivityReference::Selection_R(pair.reference);
+            break;
+        default:
+            pair.indexe.Annuler_Sauver();
+            pair.reference.Annuler_Sauver();
+            pair.indexe.Selection_Translater(dx, dy, false);
+            MethodesGlobales::Obj_Translation(moved, dx, dy, false);
+            ConnectivityReference::Selection_R(pair.reference);
+        }
+        ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "edit " << step << ", seed " << seed;
+        // Once an object moved without a recomputation, the nets need not
+        // follow the contacts.
+        ASSERT_TRUE(stale || contactsHold(pair.indexe)) << "edit " << step << ", seed " << seed;
+        ASSERT_TRUE(tablesAgree(pair.indexe)) << "edit " << step << ", seed " << seed;
     }
 }
 
