@@ -247,13 +247,25 @@ ZeSuperObjet* Class_Document::Objet_Ajouter(std::unique_ptr<ZeSuperObjet> object
     return added;
 }
 
+namespace {
+
+// A redraw run while yielding replaces the port the redraw began with: the
+// one the canvas holds now is finished.
+void finirCalque(CanvasLayers& canvas)
+{
+    if (canvas.View.ActualPicture != nullptr)
+        canvas.View.ActualPicture->end();
+}
+
+} // namespace
+
 // The loops go by index: events run while yielding may change the lists.
 // Drawing one object takes a fraction of a microsecond, far less than
 // reading the clock to yield, which the loops over the objects therefore do
 // once every ObjetsEntreAttentes objects.
 void Class_Document::Dessiner_Objets(CanvasLayers& canvas)
 {
-    Graphics& port = canvas.newDocLayer();
+    canvas.newDocLayer();
     const bool view = canvas.View.Schema_Routage;
     // A view without an area is drawn whole, as it always was.
     const bool sansAire = canvas.View.WinXMin >= canvas.View.WinXMax || canvas.View.WinYMin >= canvas.View.WinYMax;
@@ -280,18 +292,18 @@ void Class_Document::Dessiner_Objets(CanvasLayers& canvas)
         Objets_Cheveux[i]->Tracer(canvas.View, view);
         EventLoop::yield();
     }
-    port.end();
+    finirCalque(canvas);
 }
 
 void Class_Document::Dessiner_selection(CanvasLayers& canvas)
 {
-    Graphics& port = canvas.newTempLayer();
+    canvas.newTempLayer();
     const bool view = canvas.View.Schema_Routage;
     for (size_t i = 0; i < ObjetsSelectionnes.size(); ++i) {
         ObjetsSelectionnes[i]->Tracer(canvas.View, view);
         EventLoop::yield();
     }
-    port.end();
+    finirCalque(canvas);
 }
 
 void Class_Document::IO_ImprimerPage(int32_t layer, Graphics& picture, bool side)
