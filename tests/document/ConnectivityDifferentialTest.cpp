@@ -502,13 +502,16 @@ TEST_P(ConnectivityDifferential, KeptTablesGiveThePlainResultsEditAfterEdit)
             break;
         case 3:
             // Its nets left as they were, as some property edits do.
-            for (Class_Document* doc : { &pair.indexe, &pair.reference })
+            for (Class_Document* doc : { &pair.indexe, &pair.reference }) {
+                doc->Annuler_Garder(*doc->Objets[indexes.front() - 1]);
                 doc->Objets[indexes.front() - 1]->Translater(dx, dy, false);
+            }
             stale = true;
             break;
         case 4:
             pair.reference.Annuler_Sauver();
             pair.indexe.Selection_Tourner(dx, dy, 90, false);
+            pair.reference.Annuler_Garder(moved);
             MethodesGlobales::Obj_Tourner(moved, dx, dy, 90, false);
             ConnectivityReference::Selection_R(pair.reference);
             break;
@@ -518,6 +521,7 @@ TEST_P(ConnectivityDifferential, KeptTablesGiveThePlainResultsEditAfterEdit)
                 pair.indexe.Selection_Translater(dx, dy, false);
             Variables::EtatSouris = 0;
             pair.indexe.Electric_Potentiel_Selection_R();
+            pair.reference.Annuler_Garder(moved);
             MethodesGlobales::Obj_Translation(moved, 3 * dx, 3 * dy, false);
             ConnectivityReference::Selection_R(pair.reference);
             break;
@@ -525,6 +529,7 @@ TEST_P(ConnectivityDifferential, KeptTablesGiveThePlainResultsEditAfterEdit)
             pair.indexe.Annuler_Sauver();
             pair.reference.Annuler_Sauver();
             pair.indexe.Selection_Translater(dx, dy, false);
+            pair.reference.Annuler_Garder(moved);
             MethodesGlobales::Obj_Translation(moved, dx, dy, false);
             ConnectivityReference::Selection_R(pair.reference);
         }
