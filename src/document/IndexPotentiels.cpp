@@ -187,18 +187,13 @@ void IndexPotentiels::Garder()
     signee = signature();
 }
 
-int32_t IndexPotentiels::PlaceR(const ZeSuperObjet& object) const
-{
-    return placeR(object);
-}
-
 // The places are noted while the object is alive: one that leaves the lists
 // afterwards is never read, the tables being dropped with the lists' change.
 void IndexPotentiels::BoiteChangee(const ZeSuperObjet& object)
 {
     if (toutesLesBoites)
         return;
-    const std::pair<int32_t, int32_t> places { placeL(object), placeR(object) };
+    const std::pair<int32_t, int32_t> places { placeL(object), PlaceR(object) };
     if (places.first < 0 && places.second < 0)
         return;
     if (enService) {
@@ -352,7 +347,7 @@ const std::vector<uint32_t>& IndexPotentiels::MembresPotentielL(int32_t net)
 
 void IndexPotentiels::ChangerR(ZeSuperObjet& object, int32_t group)
 {
-    const int32_t place = placeR(object);
+    const int32_t place = PlaceR(object);
     if (place >= 0 && object.Potentiel_R != group) {
         const auto index = static_cast<uint32_t>(place);
         if (zero.actif && object.Schema) {
@@ -372,7 +367,7 @@ void IndexPotentiels::ChangerL(ZeSuperObjet& object, int32_t net)
 {
     if (const int32_t place = placeL(object); place >= 0)
         potentielsL.deplacer(static_cast<uint32_t>(place), object.Potentiel_L, net);
-    if (const int32_t place = placeR(object); place >= 0 && object.Potentiel_L != net) {
+    if (const int32_t place = PlaceR(object); place >= 0 && object.Potentiel_L != net) {
         const auto index = static_cast<uint32_t>(place);
         if (zero.actif && lienDuGroupeZero(object, place)) {
             lienSort(object.Potentiel_L);
@@ -530,7 +525,7 @@ int32_t IndexPotentiels::placeL(const ZeSuperObjet& object) const
                                                                                                                  : -1;
 }
 
-int32_t IndexPotentiels::placeR(const ZeSuperObjet& object) const
+int32_t IndexPotentiels::PlaceR(const ZeSuperObjet& object) const
 {
     const auto& list = doc.Electric_List_Objet_Routage;
     const int32_t place = object.PlaceListeR;

@@ -159,9 +159,8 @@ private:
     void marquer(int32_t net, bool court);
     void ecrireMarque(int32_t net, const Presence& presence);
     bool lienDuGroupeZero(const ZeSuperObjet& object, int32_t boardIndex) const;
-    // The object's index in the schematic, the board list; -1.
+    // The object's index in the schematic list; -1.
     int32_t placeL(const ZeSuperObjet& object) const;
-    int32_t placeR(const ZeSuperObjet& object) const;
 
     IndexPotentiels(Class_Document& document, bool build);
     void construire();
