@@ -1,6 +1,7 @@
 #include "board/BoardDrawing.h"
 
 #include "board/BoardPixels.h"
+#include "core/Mesures.h"
 #include "objects/Graphics.h"
 #include "objects/ViewState.h"
 #include "objects/ZeSuperObjet.h"
@@ -12,8 +13,6 @@ namespace BoardDrawing {
 
 namespace {
 
-constexpr int64_t MicronsPerPixelAtZoom1 = 12700;
-
 // The corner of a centred size, the fraction dropped.
 int32_t coin(int32_t centre, int32_t size)
 {
@@ -22,17 +21,11 @@ int32_t coin(int32_t centre, int32_t size)
 
 } // namespace
 
-bool boiteVisible(const ZeSuperObjet& object, const ViewState& canvas)
-{
-    return object.YRMin < canvas.WinYMax && object.YRMax > canvas.WinYMin && object.XRMin < canvas.WinXMax
-        && object.XRMax > canvas.WinXMin;
-}
-
 bool segmentVisible(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t pen, int32_t h, const ViewState& canvas)
 {
     const int64_t zoom = std::max(canvas.Zoom, 1);
     const int64_t pixels = std::max<int64_t>(int64_t { pen } - h, 0) + 1;
-    const int64_t margin = (SafeMath::mul64(pixels, MicronsPerPixelAtZoom1) + zoom - 1) / zoom;
+    const int64_t margin = (SafeMath::mul64(pixels, MethodesGlobales::MicronsPerPixelAtZoom1) + zoom - 1) / zoom;
     return std::min(x0, x1) - margin < canvas.WinXMax && std::max(x0, x1) + margin > canvas.WinXMin
         && std::min(y0, y1) - margin < canvas.WinYMax && std::max(y0, y1) + margin > canvas.WinYMin;
 }

@@ -4,16 +4,21 @@
 #include <QPoint>
 #include <cstdint>
 
+#include "objects/ViewState.h"
+#include "objects/ZeSuperObjet.h"
+
 class BoardPixels;
 class Graphics;
-class ZeSuperObjet;
-struct ViewState;
 
 // What the board kinds share to draw into the view and onto paper.
 namespace BoardDrawing {
 
 // The board box overlaps the visible rectangle, every comparison strict.
-bool boiteVisible(const ZeSuperObjet& object, const ViewState& canvas);
+inline bool boiteVisible(const ZeSuperObjet& object, const ViewState& canvas)
+{
+    return object.YRMin < canvas.WinYMax && object.YRMax > canvas.WinYMin && object.XRMin < canvas.WinXMax
+        && object.XRMax > canvas.WinXMin;
+}
 // Whether any pixel of a segment's stroke can fall in the visible
 // rectangle. The stroke reaches beyond the centre line by its pen (drawn
 // from h pixels up and left of each end), and a point less than a pixel

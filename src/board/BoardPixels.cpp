@@ -24,23 +24,3 @@ BoardPixels BoardPixels::impression()
 {
     return BoardPixels(true, 0, 0, 0, Variables::IMP_PointMin);
 }
-
-int32_t BoardPixels::x(int32_t v) const
-{
-    return printer ? MethodesGlobales::ConvertR_UTP(v) : MethodesGlobales::ConvertUnitToPix(v, zoom, originX);
-}
-
-int32_t BoardPixels::y(int32_t v) const
-{
-    return printer ? MethodesGlobales::ConvertR_UTP(v) : MethodesGlobales::ConvertUnitToPix(v, zoom, originY);
-}
-
-int32_t BoardPixels::longueur(int32_t v) const
-{
-    return printer ? MethodesGlobales::ConvertR_UTP(v) : MethodesGlobales::ConvertUnitToPix(v, zoom, 0);
-}
-
-int32_t BoardPixels::stylo(int32_t width) const
-{
-    return std::max(thinnest, longueur(width));
-}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/Mesures.h"
+
+#include <algorithm>
 #include <cstdint>
 
 struct ViewState;
@@ -14,15 +17,20 @@ public:
     // Reads PrintR_Res and IMP_PointMin now.
     static BoardPixels impression();
 
-    int32_t x(int32_t v) const;
-    int32_t y(int32_t v) const;
-    int32_t longueur(int32_t v) const;
+    // Inline: a redraw converts every vertex it draws.
+    int32_t x(int32_t v) const { return convertir(v, originX); }
+    int32_t y(int32_t v) const { return convertir(v, originY); }
+    int32_t longueur(int32_t v) const { return convertir(v, 0); }
     // The pen of a stroke of that width: never thinner than the picture's
     // thinnest pen (one pixel in the view, IMP_PointMin on paper).
-    int32_t stylo(int32_t width) const;
+    int32_t stylo(int32_t width) const { return std::max(thinnest, longueur(width)); }
 
 private:
     BoardPixels(bool printer, int32_t zoom, int32_t originX, int32_t originY, int32_t thinnest);
+    int32_t convertir(int32_t v, int32_t origin) const
+    {
+        return printer ? MethodesGlobales::ConvertR_UTP(v) : MethodesGlobales::ConvertUnitToPix(v, zoom, origin);
+    }
 
     bool printer;
     int32_t zoom;

@@ -25,6 +25,11 @@ public:
     void GetProperties_Fenetre_ObjProp() override;
     void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override;
     void CalcMinMax() override;
+    void prefetchForDrawing() const override
+    {
+        ZeObjt_MultiPts::prefetchForDrawing();
+        __builtin_prefetch(Epaisseur.data());
+    }
     void Construire(int32_t x, int32_t y, bool SchemaView) override;
     void Get_Properties(int32_t x, int32_t y, bool SchemaView) override;
     void NouveauPoint(int32_t x, int32_t y, int32_t n) override;

@@ -12,8 +12,6 @@
 namespace MethodesGlobales {
 namespace {
 
-constexpr int64_t MicronsPerPixelAtZoom1 = 12700;
-
 int32_t toPrinterPixels(int32_t length, int32_t resolution)
 {
     return SafeMath::saturate(SafeMath::mul64(length, resolution) / 1000);
@@ -26,12 +24,6 @@ QString withSuffix(double number, bool withUnit, const QString& suffix)
 }
 
 } // namespace
-
-int32_t ConvertUnitToPix(int32_t coordinate, int32_t zoom, int32_t origin)
-{
-    const int64_t product = SafeMath::mul64(int64_t { coordinate } - origin, zoom);
-    return SafeMath::saturate(product / MicronsPerPixelAtZoom1);
-}
 
 int32_t ConvertPixToUnit(int64_t pixel, int64_t zoom, int64_t origin)
 {

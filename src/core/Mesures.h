@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SafeMath.h"
+
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
@@ -10,7 +12,16 @@
 // Products are formed in 64 bits and results saturate to the int32 range.
 namespace MethodesGlobales {
 
-int32_t ConvertUnitToPix(int32_t coordinate, int32_t zoom, int32_t origin);
+// At zoom 1 a view pixel is this many micrometres.
+inline constexpr int64_t MicronsPerPixelAtZoom1 = 12700;
+
+// Inline: a redraw converts every vertex it draws.
+inline int32_t ConvertUnitToPix(int32_t coordinate, int32_t zoom, int32_t origin)
+{
+    const int64_t product = SafeMath::mul64(int64_t { coordinate } - origin, zoom);
+    return SafeMath::saturate(product / MicronsPerPixelAtZoom1);
+}
+
 // A zoom below 1 counts as 1.
 int32_t ConvertPixToUnit(int64_t pixel, int64_t zoom, int64_t origin);
 // The multiple of step nearest to value; a step below 1 counts as 1.

@@ -105,13 +105,6 @@ void Class_Document::SetPage(const ClassPage& page, bool side)
         MyWindow->setCanvasPage(side, held.get());
 }
 
-const Couche* Class_Document::layerAt(int32_t index) const
-{
-    if (index < 0 || index >= static_cast<int32_t>(Couches.size()))
-        return nullptr;
-    return &Couches[static_cast<size_t>(index)];
-}
-
 int32_t Class_Document::gridStep(bool side) const
 {
     if (MyWindow != nullptr)
@@ -259,6 +252,18 @@ void finirCalque(CanvasLayers& canvas)
 
 } // namespace
 
+// Drawing waits on the memory far more than it computes: the objects a few
+// places ahead are asked for, and, once they have come, what they point to.
+void Class_Document::prefetchForDrawing(const std::vector<uint32_t>& visible, size_t k) const
+{
+    constexpr size_t objet = 16;
+    constexpr size_t contenu = 8;
+    if (k + objet < visible.size() && visible[k + objet] < Objets.size())
+        __builtin_prefetch(Objets[visible[k + objet]].get());
+    if (k + contenu < visible.size() && visible[k + contenu] < Objets.size())
+        Objets[visible[k + contenu]]->prefetchForDrawing();
+}
+
 // The loops go by index: events run while yielding may change the lists.
 // Drawing one object takes a fraction of a microsecond, far less than
 // reading the clock to yield, which the loops over the objects therefore do
@@ -281,6 +286,7 @@ void Class_Document::Dessiner_Objets(CanvasLayers& canvas)
         // a redraw run while yielding would overwrite the index's answer.
         const std::vector<uint32_t> visible = indexDessin.Visibles(Objets, canvas.View, revisionBoites);
         for (size_t k = 0; k < visible.size(); ++k) {
+            prefetchForDrawing(visible, k);
             const uint32_t i = visible[k];
             if (i < Objets.size() && !Objets[i]->IsSelected)
                 Objets[i]->Tracer(canvas.View, view);

@@ -38,7 +38,13 @@ public:
     Class_Document& operator=(const Class_Document&) = delete;
 
     // The layer at index, or nullptr when there is none.
-    const Couche* layerAt(int32_t index) const;
+    // Inline: every object drawn asks for its layer.
+    const Couche* layerAt(int32_t index) const
+    {
+        if (index < 0 || index >= static_cast<int32_t>(Couches.size()))
+            return nullptr;
+        return &Couches[static_cast<size_t>(index)];
+    }
     int32_t lastLayerIndex() const { return static_cast<int32_t>(Couches.size()) - 1; }
     // Grid step of the schematic view (side True) or the board view: the
     // window's, or the view's default for a document without a window.
@@ -318,6 +324,7 @@ public:
     QByteArray VueEtat;
 
 private:
+    void prefetchForDrawing(const std::vector<uint32_t>& visible, size_t k) const;
     void setDefaultPage(const QString& name, bool side);
     void selectSheet(int32_t sheet);
     void keepOnExistingSheetsAndLayers(int32_t layersOfSnapshot);

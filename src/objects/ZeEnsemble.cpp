@@ -196,8 +196,18 @@ void ZeEnsemble::Event_Trace(const ViewState& canvas, bool SchemaView)
         : YRMin < canvas.WinYMax && YRMax > canvas.WinYMin && XRMin < canvas.WinXMax && XRMax > canvas.WinXMin;
     if (!overlaps)
         return;
-    for (const auto& member : SousObjets)
-        member->Tracer(canvas, SchemaView);
+    // Members are read ahead as the document reads its objects ahead.
+    constexpr size_t avance = 4;
+    const size_t count = SousObjets.size();
+    for (size_t i = 0; i < std::min(avance, count); ++i)
+        __builtin_prefetch(SousObjets[i].get());
+    for (size_t i = 0; i < count; ++i) {
+        if (i + avance < count)
+            __builtin_prefetch(SousObjets[i + avance].get());
+        if (i + avance / 2 < count)
+            SousObjets[i + avance / 2]->prefetchForDrawing();
+        SousObjets[i]->Tracer(canvas, SchemaView);
+    }
 }
 
 bool ZeEnsemble::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)

@@ -21,6 +21,7 @@ public:
     static constexpr int32_t BoiteVideMin = 100000000; // minima of a group without members
 
     explicit ZeEnsemble(Class_Document* document);
+    void prefetchForDrawing() const override { __builtin_prefetch(SousObjets.data()); }
     // Stream constructor; readRecord completes the reading.
     ZeEnsemble(ByteReader& stream, Class_Document* document, int32_t version);
 

@@ -38,6 +38,11 @@ public:
     void TracePoignees(const ViewState& canvas, bool SchemaView);
 
     int32_t pointCount() const { return static_cast<int32_t>(X.size()); }
+    void prefetchForDrawing() const override
+    {
+        __builtin_prefetch(X.data());
+        __builtin_prefetch(Y.data());
+    }
 
     std::vector<int32_t> X;
     std::vector<int32_t> Y;

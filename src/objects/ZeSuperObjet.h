@@ -53,6 +53,9 @@ public:
 
     // Draws the object when it is visible in that view; never overridden.
     void Tracer(const ViewState& canvas, bool SchemaView);
+    // Asks the memory for what drawing will read beyond the object itself,
+    // so that a redraw of many objects does not wait on each in turn.
+    virtual void prefetchForDrawing() const { }
     virtual bool Electric_Verif_Point(int32_t x, int32_t y, bool SchemaView);
     virtual void Desselectionner();
     virtual void AjouterPoint(int32_t x, int32_t y, int32_t n);
