@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 
+class ObjetsGerber;
 class ZeSuperObjet;
 
 // The pieces every board object's Gerber statements share. The statements
@@ -33,5 +34,7 @@ int32_t HauteurPage(const ZeSuperObjet& object);
 void Commentaire(QByteArray& text, const ZeSuperObjet& object, const QString& word, const char* ending);
 // True when an object on the given layer writes in the body of layer.
 bool EcritSurCouche(const ZeSuperObjet& object, int32_t layer);
+// Lists the object on the layers EcritSurCouche lets it write on.
+void ClasserSurCouche(ObjetsGerber& lists, ZeSuperObjet& object);
 
 } // namespace GerberEcriture
