@@ -93,7 +93,7 @@ char* ecrirePoint(char* out, const ZeSuperObjet& object, int64_t x, int64_t y)
 void Coordonnee(QByteArray& text, const ZeSuperObjet& object, int64_t micrometres)
 {
     char digits[TailleCoordonnee];
-    text.append(digits, ecrireCoordonnee(digits, borner(object, micrometres)) - digits);
+    Ajouter(text, QByteArrayView(digits, ecrireCoordonnee(digits, borner(object, micrometres))));
 }
 
 void Coordonnee(QByteArray& text, const ZeSuperObjet& object, double micrometres)
@@ -122,16 +122,23 @@ void Point(QByteArray& text, const ZeSuperObjet& object, int32_t x, int32_t y, c
     char* end = ecrirePoint(point, object, x, fileY);
     if (fits)
         end = std::copy(ending.begin(), ending.end(), end);
-    text.append(point, end - point);
+    Ajouter(text, QByteArrayView(point, end));
     if (!fits)
-        text.append(ending);
+        Ajouter(text, ending);
 }
 
 void Commentaire(QByteArray& text, const ZeSuperObjet& object, const QString& word, const char* ending)
 {
-    text += "\rG04 ";
-    text += TableOuvertures::Instance().Mot(word, object.ObjectsString);
-    text += ending;
+    Ajouter(text, "\rG04 ");
+    Ajouter(text, TableOuvertures::Instance().Mot(word, object.ObjectsString));
+    Ajouter(text, ending);
+}
+
+void Ajouter(QByteArray& text, QByteArrayView bytes)
+{
+    const qsizetype size = text.size();
+    text.resize(size + bytes.size());
+    std::copy(bytes.begin(), bytes.end(), text.data() + size);
 }
 
 bool EcritSurCouche(const ZeSuperObjet& object, int32_t layer)
