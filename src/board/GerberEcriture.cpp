@@ -148,6 +148,7 @@ bool EcritSurCouche(const ZeSuperObjet& object, int32_t layer)
 
 void ClasserSurCouche(ObjetsGerber& lists, ZeSuperObjet& object)
 {
+    static_assert(ObjetsGerber::Trous == PasseTrous, "the lists' hole pass is the objects' one");
     if (object.Couche_R == 0)
         lists.AjouterPartout(object);
     else
