@@ -5,6 +5,7 @@
 #include "core/MethodesGlobales.h"
 #include "document/ClassPage.h"
 #include "document/Class_Document.h"
+#include "objects/ObjetsGerber.h"
 #include "objects/ZeSuperObjet.h"
 
 #include <algorithm>
@@ -27,6 +28,8 @@ namespace {
 
 // Longest coordinate after the clamp: a sign and seven digits.
 constexpr int TailleCoordonnee = 8;
+// The operations a point ends with ("D01*") fit in this.
+constexpr qsizetype TailleOperation = 8;
 
 int64_t borner(const ZeSuperObjet& object, int64_t micrometres)
 {
@@ -47,24 +50,42 @@ int64_t borner(const ZeSuperObjet& object, int64_t micrometres)
     return micrometres < 0 ? -CoordonneeMax : CoordonneeMax;
 }
 
-// Writes the coordinate at out and returns the end. Digits by hand: a board
-// writes tens of thousands of them.
+// The two digits of 0 to 99, in turn.
+constexpr char PairesDeChiffres[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                    "8081828384858687888990919293949596979899";
+
+char* ecrirePaire(char* out, uint32_t pair)
+{
+    *out++ = PairesDeChiffres[2 * pair];
+    *out++ = PairesDeChiffres[2 * pair + 1];
+    return out;
+}
+
+// Writes a clamped coordinate at out and returns the end. Digits by hand, two
+// at a time: a board writes hundreds of thousands of them.
 char* ecrireCoordonnee(char* out, int64_t micrometres)
 {
-    uint64_t value = micrometres < 0 ? 0 - static_cast<uint64_t>(micrometres) : static_cast<uint64_t>(micrometres);
-    char digits[TailleCoordonnee];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
+    static_assert(CoordonneeMax < 10000000, "a digit and three pairs");
+    uint32_t value = static_cast<uint32_t>(micrometres < 0 ? -micrometres : micrometres);
     if (micrometres < 0)
         *out++ = '-';
-    for (int i = count; i < 6; ++i)
-        *out++ = '0';
-    while (count > 0)
-        *out++ = digits[--count];
-    return out;
+    if (value >= 1000000) {
+        *out++ = static_cast<char>('0' + value / 1000000);
+        value %= 1000000;
+    }
+    out = ecrirePaire(out, value / 10000);
+    out = ecrirePaire(out, value / 100 % 100);
+    return ecrirePaire(out, value % 100);
+}
+
+// "X", the coordinate, "Y", the coordinate, at out; returns the end.
+char* ecrirePoint(char* out, const ZeSuperObjet& object, int64_t x, int64_t y)
+{
+    *out++ = 'X';
+    out = ecrireCoordonnee(out, borner(object, x));
+    *out++ = 'Y';
+    return ecrireCoordonnee(out, borner(object, y));
 }
 
 } // namespace
@@ -72,7 +93,7 @@ char* ecrireCoordonnee(char* out, int64_t micrometres)
 void Coordonnee(QByteArray& text, const ZeSuperObjet& object, int64_t micrometres)
 {
     char digits[TailleCoordonnee];
-    text.append(digits, ecrireCoordonnee(digits, borner(object, micrometres)) - digits);
+    Ajouter(text, QByteArrayView(digits, ecrireCoordonnee(digits, borner(object, micrometres))));
 }
 
 void Coordonnee(QByteArray& text, const ZeSuperObjet& object, double micrometres)
@@ -94,26 +115,44 @@ int32_t HauteurPage(const ZeSuperObjet& object)
 void Point(QByteArray& text, const ZeSuperObjet& object, int32_t x, int32_t y, const char* operation)
 {
     const int64_t fileY = static_cast<int64_t>(HauteurPage(object)) - y;
-    char point[2 * TailleCoordonnee + 2];
-    char* end = point;
-    *end++ = 'X';
-    end = ecrireCoordonnee(end, borner(object, x));
-    *end++ = 'Y';
-    end = ecrireCoordonnee(end, borner(object, fileY));
-    text.append(point, end - point);
-    text.append(operation);
+    const QByteArrayView ending(operation);
+    const bool fits = ending.size() <= TailleOperation;
+    // One append a point: a board writes hundreds of thousands.
+    char point[2 * TailleCoordonnee + 2 + TailleOperation];
+    char* end = ecrirePoint(point, object, x, fileY);
+    if (fits)
+        end = std::copy(ending.begin(), ending.end(), end);
+    Ajouter(text, QByteArrayView(point, end));
+    if (!fits)
+        Ajouter(text, ending);
 }
 
 void Commentaire(QByteArray& text, const ZeSuperObjet& object, const QString& word, const char* ending)
 {
-    text += "\rG04 ";
-    text += TableOuvertures::Instance().Mot(word, object.ObjectsString);
-    text += ending;
+    Ajouter(text, "\rG04 ");
+    Ajouter(text, TableOuvertures::Instance().Mot(word, object.ObjectsString));
+    Ajouter(text, ending);
+}
+
+void Ajouter(QByteArray& text, QByteArrayView bytes)
+{
+    const qsizetype size = text.size();
+    text.resize(size + bytes.size());
+    std::copy(bytes.begin(), bytes.end(), text.data() + size);
 }
 
 bool EcritSurCouche(const ZeSuperObjet& object, int32_t layer)
 {
     return layer >= 0 && (object.Couche_R == layer || object.Couche_R == 0);
+}
+
+void ClasserSurCouche(ObjetsGerber& lists, ZeSuperObjet& object)
+{
+    static_assert(ObjetsGerber::Trous == PasseTrous, "the lists' hole pass is the objects' one");
+    if (object.Couche_R == 0)
+        lists.AjouterPartout(object);
+    else
+        lists.Ajouter(object, object.Couche_R);
 }
 
 } // namespace GerberEcriture

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <cstdint>
 
+class ObjetsGerber;
 class ZeSuperObjet;
 
 // The pieces every board object's Gerber statements share. The statements
@@ -31,7 +33,13 @@ void Point(QByteArray& text, const ZeSuperObjet& object, int32_t x, int32_t y, c
 int32_t HauteurPage(const ZeSuperObjet& object);
 // Carriage return, "G04 ", the object's translated word and the ending.
 void Commentaire(QByteArray& text, const ZeSuperObjet& object, const QString& word, const char* ending);
+// Appends bytes by growing the text and copying them in: lighter than
+// QByteArray's general insertion, which the export's many short pieces pay
+// for at every append.
+void Ajouter(QByteArray& text, QByteArrayView bytes);
 // True when an object on the given layer writes in the body of layer.
 bool EcritSurCouche(const ZeSuperObjet& object, int32_t layer);
+// Lists the object on the layers EcritSurCouche lets it write on.
+void ClasserSurCouche(ObjetsGerber& lists, ZeSuperObjet& object);
 
 } // namespace GerberEcriture

@@ -12,6 +12,15 @@ TableOuvertures& TableOuvertures::Instance()
 
 int32_t TableOuvertures::Ajouter_Ouverture(const QString& forme, int32_t a, int32_t b, int32_t c)
 {
+    const Demande& last = derniereDemande;
+    if (last.index >= 0 && last.a == a && last.b == b && last.c == c && last.forme == forme)
+        return last.index;
+    derniereDemande = { forme, a, b, c, position(forme, a, b, c) };
+    return derniereDemande.index;
+}
+
+int32_t TableOuvertures::position(const QString& forme, int32_t a, int32_t b, int32_t c)
+{
     Ouverture_Gerber record;
     record.Index = static_cast<int32_t>(Liste_Ouverture.size());
     record.Forme = forme;
@@ -49,11 +58,12 @@ void TableOuvertures::Utiliser(QByteArray& text, const QString& forme, int32_t a
 
 const QByteArray& TableOuvertures::Mot(const QString& word, const QString& chapter)
 {
-    const std::pair<QString, QString> key { word, chapter };
-    auto found = mots.find(key);
-    if (found == mots.end())
-        found = mots.insert(key, GerberEcriture::Nettoyer(LANGAGE::Langue(word, chapter)));
-    return *found;
+    for (const Mot_Traduit& mot : mots) {
+        if (mot.word == word && mot.chapter == chapter)
+            return mot.translation;
+    }
+    mots.push_back({ word, chapter, GerberEcriture::Nettoyer(LANGAGE::Langue(word, chapter)) });
+    return mots.back().translation;
 }
 
 void TableOuvertures::Vider()
@@ -64,6 +74,7 @@ void TableOuvertures::Vider()
     }
     positions.clear();
     mots.clear();
+    derniereDemande = {};
     DerniereOuverture = AucuneOuverture;
     HorsFormatSignale = false;
 }

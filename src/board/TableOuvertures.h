@@ -6,7 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <cstdint>
-#include <utility>
+#include <deque>
 #include <vector>
 
 // The aperture table of a Gerber run and the aperture selected last in the
@@ -38,8 +38,29 @@ public:
     bool HorsFormatSignale = false;
 
 private:
+    // An aperture as the objects ask for it.
+    struct Demande {
+        QString forme;
+        int32_t a = 0;
+        int32_t b = 0;
+        int32_t c = 0;
+        int32_t index = -1; // its position, once found
+    };
+
+    int32_t position(const QString& forme, int32_t a, int32_t b, int32_t c);
+
+    // Objects in a row mostly ask for the aperture asked last: it is found
+    // without building and hashing a record.
+    Demande derniereDemande;
     // Position of each aperture by its fields: a board with thousands of
     // apertures would otherwise compare each new one with all the others.
     QHash<Ouverture_Gerber, int32_t> positions;
-    QHash<std::pair<QString, QString>, QByteArray> mots;
+    struct Mot_Traduit {
+        QString word;
+        QString chapter;
+        QByteArray translation;
+    };
+    // A handful: the objects' few comment words in their chapter. Compared
+    // in turn, which costs less than hashing two texts for every object.
+    std::deque<Mot_Traduit> mots;
 };

@@ -394,6 +394,11 @@ void ZeRoutageCourbe::Event_ChangePropriete(int32_t code, int32_t value)
         std::fill(Epaisseur.begin(), Epaisseur.end(), value);
 }
 
+void ZeRoutageCourbe::sortOntoGerberLayers(ObjetsGerber& lists)
+{
+    GerberEcriture::ClasserSurCouche(lists, *this);
+}
+
 void ZeRoutageCourbe::Event_ExportGerber(QByteArray& text, int32_t layer)
 {
     if (!GerberEcriture::EcritSurCouche(*this, layer) || X.empty())
@@ -411,7 +416,6 @@ void ZeRoutageCourbe::Event_ExportGerber(QByteArray& text, int32_t layer)
             table.Utiliser(text, QStringLiteral("C"), Epaisseur[i], 0, 0);
         }
         GerberEcriture::Point(text, *this, X[i], Y[i], "D01*");
-        EventLoop::yield();
     }
 }
 

@@ -21,6 +21,7 @@ public:
     explicit ZeRoutageCourbe(Class_Document* doc);
 
     std::unique_ptr<ZeSuperObjet> Cloner() const override;
+    void sortOntoGerberLayers(ObjetsGerber& lists) override;
     void SupprimerPoint(int32_t x, int32_t y) override;
     void GetProperties_Fenetre_ObjProp() override;
     void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override;

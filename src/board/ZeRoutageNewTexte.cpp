@@ -13,6 +13,7 @@
 #include "document/Couche.h"
 #include "objects/BoiteContact.h"
 #include "objects/Geometrie.h"
+#include "objects/ObjetsGerber.h"
 #include "objects/PropertiesDialog.h"
 #include "objects/ViewState.h"
 #include "platform/ByteReader.h"
@@ -450,6 +451,14 @@ int32_t ZeRoutageNewTexte::coucheDesTraits() const
     if (layer == nullptr || layer->Couche_Miroire < 0 || layer->Couche_Miroire > MonDoc->lastLayerIndex())
         return Couche_R;
     return layer->Couche_Miroire;
+}
+
+void ZeRoutageNewTexte::sortOntoGerberLayers(ObjetsGerber& lists)
+{
+    if (Couche_R == 0)
+        lists.AjouterPartout(*this);
+    else
+        lists.Ajouter(*this, coucheDesTraits());
 }
 
 void ZeRoutageNewTexte::Event_ExportGerber(QByteArray& text, int32_t layer)

@@ -37,6 +37,7 @@ public:
     void Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView) override;
     void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override;
     std::unique_ptr<ZeSuperObjet> Cloner() const override;
+    void sortOntoGerberLayers(ObjetsGerber& lists) override;
     void Changer_Document(Class_Document* document) override;
     bool Purger() override;
     void SetGoodColor() override;

@@ -11,6 +11,7 @@
 #include "objects/BoiteContact.h"
 #include "objects/Geometrie.h"
 #include "objects/Graphics.h"
+#include "objects/ObjetsGerber.h"
 #include "objects/PropertiesDialog.h"
 #include "objects/SizesPalette.h"
 #include "objects/ViewState.h"
@@ -249,6 +250,12 @@ bool ZeRoutagePastille::Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool 
 bool ZeRoutagePastille::dansRectangle(int32_t x, int32_t y) const
 {
     return X - Largeur / 2.0 <= x && x <= X + Largeur / 2.0 && Y - Hauteur / 2.0 <= y && y <= Y + Hauteur / 2.0;
+}
+
+void ZeRoutagePastille::sortOntoGerberLayers(ObjetsGerber& lists)
+{
+    lists.AjouterTrous(*this);
+    GerberEcriture::ClasserSurCouche(lists, *this);
 }
 
 void ZeRoutagePastille::Event_ExportGerber(QByteArray& text, int32_t layer)

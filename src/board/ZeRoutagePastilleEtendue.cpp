@@ -12,6 +12,7 @@
 #include "objects/BoiteContact.h"
 #include "objects/Geometrie.h"
 #include "objects/Graphics.h"
+#include "objects/ObjetsGerber.h"
 #include "objects/ViewState.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
@@ -308,6 +309,13 @@ void ZeRoutagePastilleEtendue::Event_DecalerCouche(bool insert, int32_t layer, i
 {
     if (SousObjet != nullptr)
         SousObjet->ChangeCouche(insert, layer, newLayer);
+}
+
+void ZeRoutagePastilleEtendue::sortOntoGerberLayers(ObjetsGerber& lists)
+{
+    // Its comment goes on every layer, whatever its shape's layer.
+    lists.AjouterTrous(*this);
+    lists.AjouterPartout(*this);
 }
 
 void ZeRoutagePastilleEtendue::Event_ExportGerber(QByteArray& text, int32_t layer)

@@ -28,6 +28,7 @@ public:
     void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
     // Same centre and hole, an independent copy of the shape left in place.
     std::unique_ptr<ZeSuperObjet> Cloner() const override;
+    void sortOntoGerberLayers(ObjetsGerber& lists) override;
     void Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView) override;
     void Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView) override;
     bool Purger() override;

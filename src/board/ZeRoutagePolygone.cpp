@@ -12,7 +12,6 @@
 #include "objects/ViewState.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
-#include "platform/EventLoop.h"
 #include "platform/SafeMath.h"
 
 #include <algorithm>
@@ -222,6 +221,11 @@ void ZeRoutagePolygone::Event_Electric_extraireObjet_E()
     BoardLayerRules::extraire(*this);
 }
 
+void ZeRoutagePolygone::sortOntoGerberLayers(ObjetsGerber& lists)
+{
+    GerberEcriture::ClasserSurCouche(lists, *this);
+}
+
 void ZeRoutagePolygone::Event_ExportGerber(QByteArray& text, int32_t layer)
 {
     if (!GerberEcriture::EcritSurCouche(*this, layer) || X.empty())
@@ -237,7 +241,6 @@ void ZeRoutagePolygone::Event_ExportGerber(QByteArray& text, int32_t layer)
     GerberEcriture::Point(text, *this, X[0], Y[0], "D02*");
     for (size_t i = X.size(); i-- > 0;) {
         GerberEcriture::Point(text, *this, X[i], Y[i], "D01*");
-        EventLoop::yield();
     }
     if (Plein)
         text += " G37*";

@@ -18,6 +18,7 @@ public:
     ZeRoutagePolygone(ByteReader& stream, Class_Document* document, int32_t version);
 
     std::unique_ptr<ZeSuperObjet> Cloner() const override;
+    void sortOntoGerberLayers(ObjetsGerber& lists) override;
     // The closing edge counts, with the index of the last vertex.
     int32_t CliqueSegment(int32_t x, int32_t y) override;
     // Filled and inside by the even-odd rule.

@@ -12,7 +12,6 @@
 #include "objects/ViewState.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
-#include "platform/EventLoop.h"
 #include "platform/SafeMath.h"
 
 #include <algorithm>
@@ -110,6 +109,11 @@ void ZeRoutageRond::Event_Electric_extraireObjet_E()
     BoardLayerRules::extraire(*this);
 }
 
+void ZeRoutageRond::sortOntoGerberLayers(ObjetsGerber& lists)
+{
+    GerberEcriture::ClasserSurCouche(lists, *this);
+}
+
 void ZeRoutageRond::Event_ExportGerber(QByteArray& text, int32_t layer)
 {
     if (!GerberEcriture::EcritSurCouche(*this, layer))
@@ -144,7 +148,6 @@ void ZeRoutageRond::Event_ExportGerber(QByteArray& text, int32_t layer)
             text += 'Y';
             GerberEcriture::Coordonnee(text, *this, y);
             text += "D01*\r";
-            EventLoop::yield();
         }
     }
     if (Plein)

@@ -14,6 +14,7 @@ public:
     ZeRoutageRond(ByteReader& stream, Class_Document* document, int32_t version);
 
     std::unique_ptr<ZeSuperObjet> Cloner() const override;
+    void sortOntoGerberLayers(ObjetsGerber& lists) override;
     // Makes the sizes positive first, so that a circle drawn up or to the
     // left is handed over with (X, Y) its smaller corner.
     bool Purger() override;

@@ -271,6 +271,12 @@ void ZeEnsemble::Event_ExportGerber(QByteArray& text, int32_t layer)
         member->Exporter_Gerber(text, layer);
 }
 
+void ZeEnsemble::sortOntoGerberLayers(ObjetsGerber& lists)
+{
+    for (const auto& member : SousObjets)
+        member->sortOntoGerberLayers(lists);
+}
+
 void ZeEnsemble::forEachPart(const std::function<void(ZeSuperObjet&)>& visit)
 {
     visit(*this);

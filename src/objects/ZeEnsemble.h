@@ -39,6 +39,7 @@ public:
     void SetGoodColor() override;
     void Changer_Document(Class_Document* document) override;
     void forEachPart(const std::function<void(ZeSuperObjet&)>& visit) override;
+    void sortOntoGerberLayers(ObjetsGerber& lists) override;
     int32_t Attirance_Proximite(int32_t x, int32_t y, bool SchemaView) override;
     void Hightlight(bool on) override;
     void Attirance_RecupXY(int32_t& x, int32_t& y) override;

@@ -212,6 +212,8 @@ void ZeSuperObjet::Exporter_Gerber(QByteArray& text, int32_t layer)
     Event_ExportGerber(text, layer);
 }
 
+void ZeSuperObjet::sortOntoGerberLayers(ObjetsGerber&) { }
+
 void ZeSuperObjet::Changer_Feuille(int32_t sheet)
 {
     Event_ChangeFeuille(sheet);

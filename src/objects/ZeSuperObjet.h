@@ -12,6 +12,7 @@ class ByteReader;
 class ByteWriter;
 class Class_Document;
 class Graphics;
+class ObjetsGerber;
 class ZeSuperPoignee;
 struct BoiteContact;
 struct ViewState;
@@ -84,6 +85,9 @@ public:
     virtual bool Point_SourisXY(int32_t x, int32_t y, bool SchemaView);
     virtual bool Electric_VerifSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     virtual void Exporter_Gerber(QByteArray& text, int32_t layer);
+    // Puts the object, or its parts, on the lists of the layers where its
+    // Event_ExportGerber may write; kinds that write nothing stay off.
+    virtual void sortOntoGerberLayers(ObjetsGerber& lists);
     virtual void Changer_Feuille(int32_t sheet);
     virtual void Construire(int32_t x, int32_t y, bool SchemaView);
     virtual QString Exporter_nomenclature();

@@ -5,6 +5,8 @@
 #include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"
 #include "document/Class_Document.h"
+#include "objects/ObjetsGerber.h"
+#include "objects/ZeSuperObjet.h"
 #include "output/ExportGerberControles.h"
 #include "output/ExportGerberDestination.h"
 #include "platform/EventLoop.h"
@@ -17,6 +19,12 @@ namespace {
 // Bytes a board object takes in a layer section, about: enough that a
 // section seldom grows its buffer more than once.
 constexpr qsizetype OctetsParObjet = 64;
+// Room kept ahead of an object's statements: most objects write far less.
+constexpr qsizetype OctetsDAvance = 4096;
+// The end of every file.
+constexpr QByteArrayView Fin = "\rM02*\r";
+// Objects written between two looks at the event loop.
+constexpr size_t ObjetsEntreAttentes = 64;
 
 } // namespace
 
@@ -39,37 +47,32 @@ void ExportGerber::Executer(Class_Document* document)
     TableOuvertures& table = TableOuvertures::Instance();
     table.Vider();
 
+    const ObjetsGerber lists(document->Objets, static_cast<int32_t>(document->Couches.size()));
     QByteArray mask = "%LNSOLDERMASQUE*% %LPC*% G04" + L(QStringLiteral("Mask")) + "*\r";
-    document->IO_Exporter_Gerber(mask, GerberEcriture::PasseTrous);
+    ecrire(mask, lists, GerberEcriture::PasseTrous);
 
     const QByteArray origin = "\rX0Y0D02* G04 " + L(QStringLiteral("Return to origin")) + '*';
-    const qsizetype estimate = static_cast<qsizetype>(document->Objets.size()) * OctetsParObjet + mask.size();
     QByteArray body;
-    QByteArray text;
     bool exported = false;
     const bool toFiles = controles.BoutonDestination(ExportGerberControles::Document);
     for (int32_t i = document->lastLayerIndex(); i >= 0; --i) {
         if (exportee(*document, i, mode)) {
             table.DerniereOuverture = TableOuvertures::AucuneOuverture;
-            // Doubling, so that the clipboard's growing text is not copied at every layer.
-            if (body.capacity() < body.size() + estimate)
-                body.reserve(std::max(2 * body.capacity(), body.size() + estimate));
-            sectionCouche(body, *document, i);
+            if (toFiles)
+                body.resize(0); // keeps its room from the layer before
+            preparer(body, static_cast<qsizetype>(lists.Objets(i).size()) * OctetsParObjet + mask.size());
+            sectionCouche(body, *document, lists, i);
             body += '\r';
             body += mask;
             exported = true;
-            if (toFiles) {
-                text = fichier(*document, origin, body);
-                enregistrer(*document, i, text);
-                body.resize(0); // keeps its room for the next layer
-            }
+            if (toFiles)
+                enregistrer(*document, i, origin, body);
         }
         EventLoop::yield();
     }
     if (controles.BoutonDestination(ExportGerberControles::PressePapiers)) {
-        // Only the last text goes to the clipboard: it is put together once.
-        if (exported && !toFiles)
-            text = fichier(*document, origin, body);
+        // The last layer's file, or every layer in one: put together once.
+        const QByteArray text = exported ? fichier(*document, origin, body) : QByteArray();
         destination.PressePapiers(QString::fromLatin1(text));
     }
 }
@@ -77,14 +80,13 @@ void ExportGerber::Executer(Class_Document* document)
 QByteArray ExportGerber::fichier(const Class_Document& document, const QByteArray& origin, const QByteArray& body) const
 {
     const QByteArray head = entete(document) + listeOuvertures();
-    const QByteArray end = "\rM02*\r";
     QByteArray text;
-    text.reserve(head.size() + 2 * origin.size() + body.size() + end.size());
+    text.reserve(head.size() + 2 * origin.size() + body.size() + Fin.size());
     text += head;
     text += origin;
     text += body;
     text += origin;
-    text += end;
+    text += Fin;
     return text;
 }
 
@@ -106,7 +108,8 @@ QByteArray ExportGerber::entete(const Class_Document& document) const
         + GerberEcriture::Nettoyer(document.NomDocument) + "*\r%FSLAX43Y43*%\r%MOMM*%\rG01*\r\r";
 }
 
-void ExportGerber::sectionCouche(QByteArray& body, Class_Document& document, int32_t layer) const
+void ExportGerber::sectionCouche(
+    QByteArray& body, const Class_Document& document, const ObjetsGerber& lists, int32_t layer) const
 {
     body += "\r\r%LNLayer*% %LPD*% G04";
     body += L(QStringLiteral("layer"));
@@ -114,7 +117,28 @@ void ExportGerber::sectionCouche(QByteArray& body, Class_Document& document, int
     body += " : ";
     body += GerberEcriture::Nettoyer(document.Couches[static_cast<size_t>(layer)].Nom);
     body += '*';
-    document.IO_Exporter_Gerber(body, layer);
+    ecrire(body, lists, layer);
+}
+
+// Room ahead is made by reserves, which can grow the buffer where it lies,
+// where an append that runs out copies it. Half as much again each time: the
+// clipboard's growing text is not copied at every layer, and a layer's
+// buffer does not hold twice its size.
+void ExportGerber::preparer(QByteArray& text, qsizetype room)
+{
+    if (text.capacity() - text.size() < room)
+        text.reserve(std::max(text.capacity() + text.capacity() / 2, text.size() + room));
+}
+
+void ExportGerber::ecrire(QByteArray& text, const ObjetsGerber& lists, int32_t layer)
+{
+    const std::vector<ZeSuperObjet*>& objects = lists.Objets(layer);
+    for (size_t i = 0; i < objects.size(); ++i) {
+        preparer(text, OctetsDAvance);
+        objects[i]->Exporter_Gerber(text, layer);
+        if (i % ObjetsEntreAttentes == 0)
+            EventLoop::yield();
+    }
 }
 
 QByteArray ExportGerber::listeOuvertures() const
@@ -127,7 +151,8 @@ QByteArray ExportGerber::listeOuvertures() const
     return list;
 }
 
-void ExportGerber::enregistrer(const Class_Document& document, int32_t layer, const QByteArray& text)
+void ExportGerber::enregistrer(
+    const Class_Document& document, int32_t layer, const QByteArray& origin, const QByteArray& body)
 {
     const QString proposition = document.NomDocument + QStringLiteral(" (")
         + LANGAGE::Langue(QStringLiteral("layer"), QStringLiteral("WindowExport")) + QString::number(layer)
@@ -135,6 +160,8 @@ void ExportGerber::enregistrer(const Class_Document& document, int32_t layer, co
     const QString path = destination.ChoisirFichier(proposition);
     if (path.isEmpty())
         return;
-    if (!Files::writeAtomically(path, text))
+    // The file's pieces are written one after the other: a big layer is not copied into one text first.
+    const QByteArray head = entete(document) + listeOuvertures();
+    if (!Files::writeAtomically(path, { head, origin, body, origin, Fin }))
         MethodesGlobales::Erreur(QStringLiteral("Error in writing file."), path, 2);
 }

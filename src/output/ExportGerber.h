@@ -7,6 +7,7 @@
 class Class_Document;
 class ExportGerberControles;
 class ExportGerberDestination;
+class ObjetsGerber;
 
 // The Gerber run: one RS-274X text per exported board layer, each to a file
 // chosen by the user, or one text holding every exported layer on the
@@ -24,11 +25,17 @@ private:
     static QByteArray L(const QString& word);
     bool exportee(const Class_Document& document, int32_t layer, int32_t mode) const;
     QByteArray entete(const Class_Document& document) const;
-    void sectionCouche(QByteArray& body, Class_Document& document, int32_t layer) const;
+    void sectionCouche(
+        QByteArray& body, const Class_Document& document, const ObjetsGerber& lists, int32_t layer) const;
+    // Makes room in text for this many more bytes.
+    static void preparer(QByteArray& text, qsizetype room);
+    // The statements of the objects listed for the layer, or for the hole pass.
+    static void ecrire(QByteArray& text, const ObjetsGerber& lists, int32_t layer);
     QByteArray listeOuvertures() const;
     // A whole file: the header, the apertures used so far and the body between two returns to the origin.
     QByteArray fichier(const Class_Document& document, const QByteArray& origin, const QByteArray& body) const;
-    void enregistrer(const Class_Document& document, int32_t layer, const QByteArray& text);
+    // The same file, to the path the user chooses.
+    void enregistrer(const Class_Document& document, int32_t layer, const QByteArray& origin, const QByteArray& body);
 
     const ExportGerberControles& controles;
     ExportGerberDestination& destination;

@@ -117,10 +117,18 @@ QStringList listFolder(const QString& folder, bool skipHidden)
 
 bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
+    return writeAtomically(path, { QByteArrayView(bytes) }, error);
+}
+
+bool writeAtomically(const QString& path, std::initializer_list<QByteArrayView> pieces, QString* error)
+{
     QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly);
+    for (const QByteArrayView piece : pieces)
+        written = written && file.write(piece.data(), piece.size()) == piece.size();
     // The write is buffered: a disk that fills up shows only in flush, which
     // commit does not check on its own.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
+    if (!written || !file.flush() || !file.commit()) {
         if (error)
             *error = file.errorString();
         file.cancelWriting();
