@@ -39,6 +39,7 @@ ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaVi
     , cadres(list.size())
     , connues(list.size(), false)
     , deplace(list.size(), false)
+    , retenus(list.size(), 0)
 {
     BoiteContact etendue;
     double cotes = 0;
@@ -108,7 +109,9 @@ const std::vector<size_t>& ContactIndex::Candidats(const ZeSuperObjet& object)
         std::iota(resultat.begin(), resultat.end(), size_t { 0 });
         return resultat;
     }
-    resultat = partout;
+    nouvelleRequete();
+    for (const size_t i : partout)
+        retenir(i);
     const auto rencontre = [&box](const Cadre& c) {
         return c.xMin <= box.xMax && box.xMin <= c.xMax && c.yMin <= box.yMax && box.yMin <= c.yMax;
     };
@@ -116,18 +119,47 @@ const std::vector<size_t>& ContactIndex::Candidats(const ZeSuperObjet& object)
     // member of the grid under its present box.
     for (const size_t i : deplaces)
         if (!connues[i] || (!boites[i].vide && !box.vide && rencontre(cadres[i])))
-            resultat.push_back(i);
+            retenir(i);
     const GrilleBoites::Zone zone { box.xMin, box.yMin, box.xMax, box.yMax };
     // The grid holds none of the members of every query; a member covering
     // several cells comes once per cell.
     if (!box.vide && grille.couvre(zone))
         grille.pourChaqueMembre(zone, [&](uint32_t i) {
             if (!deplace[i] && rencontre(cadres[i]))
-                resultat.push_back(i);
+                retenir(i);
         });
-    std::ranges::sort(resultat);
-    resultat.erase(std::unique(resultat.begin(), resultat.end()), resultat.end());
+    ranger();
     return resultat;
+}
+
+void ContactIndex::nouvelleRequete()
+{
+    if (++requete == 0) {
+        std::ranges::fill(retenus, 0);
+        requete = 1;
+    }
+}
+
+void ContactIndex::retenir(size_t i)
+{
+    if (retenus[i] == requete)
+        return;
+    retenus[i] = requete;
+    resultat.push_back(i);
+}
+
+// A few candidates are sorted; a big box's many are read back in list order,
+// which costs no more than the list's length.
+void ContactIndex::ranger()
+{
+    if (resultat.size() * 16 < taille) {
+        std::ranges::sort(resultat);
+        return;
+    }
+    resultat.clear();
+    for (size_t i = 0; i < taille; ++i)
+        if (retenus[i] == requete)
+            resultat.push_back(i);
 }
 
 bool ContactIndex::boiteDuMembre(const ZeSuperObjet& object, BoiteContact& box, bool& connue) const
