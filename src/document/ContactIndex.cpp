@@ -42,9 +42,11 @@ ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaVi
     , retenus(list.size(), 0)
 {
     BoiteContact etendue;
-    double cotes = 0;
+    int64_t cotes = 0;
     size_t nombre = 0;
-    for (size_t i = 0; i < taille; ++i) {
+    // From the end: a check's first queries, from the start of the list,
+    // then find the members this visited last still in the cache.
+    for (size_t i = taille; i-- > 0;) {
         connues[i] = boite(*list[i], vue, boites[i]);
         if (!connues[i]) {
             partout.push_back(i);
@@ -55,7 +57,7 @@ ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaVi
         cadrer(i);
         etendue.inclure(boites[i].xMin, boites[i].yMin);
         etendue.inclure(boites[i].xMax, boites[i].yMax);
-        cotes += static_cast<double>(std::max(boites[i].xMax - boites[i].xMin, boites[i].yMax - boites[i].yMin));
+        cotes += std::max(boites[i].xMax - boites[i].xMin, boites[i].yMax - boites[i].yMin);
         ++nombre;
     }
     if (nombre == 0)
@@ -63,8 +65,8 @@ ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaVi
     const double largeur = static_cast<double>(etendue.xMax - etendue.xMin) + 1;
     const double hauteur = static_cast<double>(etendue.yMax - etendue.yMin) + 1;
     // About one member per cell, and cells no smaller than a member.
-    double cote = std::max(
-        { 1.0, cotes / static_cast<double>(nombre), std::sqrt(largeur * hauteur / static_cast<double>(nombre)) });
+    double cote = std::max({ 1.0, static_cast<double>(cotes) / static_cast<double>(nombre),
+        std::sqrt(largeur * hauteur / static_cast<double>(nombre)) });
     while ((largeur / cote + 1) * (hauteur / cote + 1) > 4.0 * static_cast<double>(nombre) + 16)
         cote *= 2;
     grille.construire(taille, { etendue.xMin, etendue.yMin, etendue.xMax, etendue.yMax },
