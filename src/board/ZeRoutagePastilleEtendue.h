@@ -8,7 +8,7 @@
 // taken from a pad-shape document. The pad keeps the centre and the hole and
 // passes nearly everything else to the shape, which it owns. Its own contact
 // tests answer False: the shape enters the connection list in its place.
-class ZeRoutagePastilleEtendue : public ZeSuperObjet {
+class ZeRoutagePastilleEtendue final : public ZeSuperObjet {
 public:
     // It touches nothing itself; its shape object, registered on its own, does.
     bool Electric_Boite(bool SchemaView, BoiteContact& box) const override;

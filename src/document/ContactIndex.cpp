@@ -39,11 +39,14 @@ ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaVi
     , cadres(list.size())
     , connues(list.size(), false)
     , deplace(list.size(), false)
+    , retenus(list.size(), 0)
 {
     BoiteContact etendue;
-    double cotes = 0;
+    int64_t cotes = 0;
     size_t nombre = 0;
-    for (size_t i = 0; i < taille; ++i) {
+    // From the end: a check's first queries, from the start of the list,
+    // then find the members this visited last still in the cache.
+    for (size_t i = taille; i-- > 0;) {
         connues[i] = boite(*list[i], vue, boites[i]);
         if (!connues[i]) {
             partout.push_back(i);
@@ -54,7 +57,7 @@ ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaVi
         cadrer(i);
         etendue.inclure(boites[i].xMin, boites[i].yMin);
         etendue.inclure(boites[i].xMax, boites[i].yMax);
-        cotes += static_cast<double>(std::max(boites[i].xMax - boites[i].xMin, boites[i].yMax - boites[i].yMin));
+        cotes += std::max(boites[i].xMax - boites[i].xMin, boites[i].yMax - boites[i].yMin);
         ++nombre;
     }
     if (nombre == 0)
@@ -62,8 +65,8 @@ ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaVi
     const double largeur = static_cast<double>(etendue.xMax - etendue.xMin) + 1;
     const double hauteur = static_cast<double>(etendue.yMax - etendue.yMin) + 1;
     // About one member per cell, and cells no smaller than a member.
-    double cote = std::max(
-        { 1.0, cotes / static_cast<double>(nombre), std::sqrt(largeur * hauteur / static_cast<double>(nombre)) });
+    double cote = std::max({ 1.0, static_cast<double>(cotes) / static_cast<double>(nombre),
+        std::sqrt(largeur * hauteur / static_cast<double>(nombre)) });
     while ((largeur / cote + 1) * (hauteur / cote + 1) > 4.0 * static_cast<double>(nombre) + 16)
         cote *= 2;
     grille.construire(taille, { etendue.xMin, etendue.yMin, etendue.xMax, etendue.yMax },
@@ -108,7 +111,9 @@ const std::vector<size_t>& ContactIndex::Candidats(const ZeSuperObjet& object)
         std::iota(resultat.begin(), resultat.end(), size_t { 0 });
         return resultat;
     }
-    resultat = partout;
+    nouvelleRequete();
+    for (const size_t i : partout)
+        retenir(i);
     const auto rencontre = [&box](const Cadre& c) {
         return c.xMin <= box.xMax && box.xMin <= c.xMax && c.yMin <= box.yMax && box.yMin <= c.yMax;
     };
@@ -116,18 +121,47 @@ const std::vector<size_t>& ContactIndex::Candidats(const ZeSuperObjet& object)
     // member of the grid under its present box.
     for (const size_t i : deplaces)
         if (!connues[i] || (!boites[i].vide && !box.vide && rencontre(cadres[i])))
-            resultat.push_back(i);
+            retenir(i);
     const GrilleBoites::Zone zone { box.xMin, box.yMin, box.xMax, box.yMax };
     // The grid holds none of the members of every query; a member covering
     // several cells comes once per cell.
     if (!box.vide && grille.couvre(zone))
         grille.pourChaqueMembre(zone, [&](uint32_t i) {
             if (!deplace[i] && rencontre(cadres[i]))
-                resultat.push_back(i);
+                retenir(i);
         });
-    std::ranges::sort(resultat);
-    resultat.erase(std::unique(resultat.begin(), resultat.end()), resultat.end());
+    ranger();
     return resultat;
+}
+
+void ContactIndex::nouvelleRequete()
+{
+    if (++requete == 0) {
+        std::ranges::fill(retenus, 0);
+        requete = 1;
+    }
+}
+
+void ContactIndex::retenir(size_t i)
+{
+    if (retenus[i] == requete)
+        return;
+    retenus[i] = requete;
+    resultat.push_back(i);
+}
+
+// A few candidates are sorted; a big box's many are read back in list order,
+// which costs no more than the list's length.
+void ContactIndex::ranger()
+{
+    if (resultat.size() * 16 < taille) {
+        std::ranges::sort(resultat);
+        return;
+    }
+    resultat.clear();
+    for (size_t i = 0; i < taille; ++i)
+        if (retenus[i] == requete)
+            resultat.push_back(i);
 }
 
 bool ContactIndex::boiteDuMembre(const ZeSuperObjet& object, BoiteContact& box, bool& connue) const

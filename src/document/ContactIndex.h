@@ -36,6 +36,10 @@ private:
     // The box of a member of the list, as built; False when not a member.
     bool boiteDuMembre(const ZeSuperObjet& object, BoiteContact& box, bool& connue) const;
     void cadrer(size_t i);
+    // The answer of one query: each member once, in list order.
+    void nouvelleRequete();
+    void retenir(size_t i);
+    void ranger();
 
     // The filed boxes again, packed for the queries' tests: four to a cache
     // line, where a query meets them in no order.
@@ -56,4 +60,6 @@ private:
     std::vector<size_t> partout; // candidates of every query
     GrilleBoites grille;
     std::vector<size_t> resultat;
+    std::vector<uint32_t> retenus; // the last query that kept each member
+    uint32_t requete = 0;
 };

@@ -84,7 +84,8 @@ void DocumentConnectivity::Electric_Verif_ObjetL(Class_Document& document, ZeSup
 {
     if (viewHidden(document, true))
         return;
-    std::vector<int32_t> nets;
+    std::vector<int32_t>& nets = trouves;
+    nets.clear();
     std::vector<size_t> scratch;
     for (const size_t i : candidats(document, true, object, scratch)) {
         ZeSuperObjet& member = *document.Electric_List_Objet_Schema[i];
@@ -118,7 +119,8 @@ void DocumentConnectivity::Electric_Verif_ObjetR(Class_Document& document, ZeSup
     if (viewHidden(document, false))
         return;
     auto& list = document.Electric_List_Objet_Routage;
-    std::vector<int32_t> groups;
+    std::vector<int32_t>& groups = trouves;
+    groups.clear();
     std::vector<size_t> scratch;
     for (const size_t i : candidats(document, false, object, scratch)) {
         ZeSuperObjet& member = *list[i];

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 class Class_Document;
 class ZeSuperObjet;
 
@@ -24,4 +27,9 @@ public:
 
 protected:
     static void verifierOrphelins(Class_Document& document);
+
+private:
+    // The nets or groups one entry meets, kept between entries so that a
+    // whole check does not allocate them for each.
+    std::vector<int32_t> trouves;
 };

@@ -101,8 +101,11 @@ template <class F> void GrilleBoites::pourChaqueMembre(const Zone& zone, F f) co
 {
     if (vide())
         return;
-    for (int64_t r = rangee(zone.yMin); r <= rangee(zone.yMax); ++r) {
-        for (int64_t c = colonne(zone.xMin); c <= colonne(zone.xMax); ++c) {
+    // The bounds once: f may write anywhere, so the compiler would divide again at each step.
+    const int64_t c0 = colonne(zone.xMin), c1 = colonne(zone.xMax);
+    const int64_t r0 = rangee(zone.yMin), r1 = rangee(zone.yMax);
+    for (int64_t r = r0; r <= r1; ++r) {
+        for (int64_t c = c0; c <= c1; ++c) {
             const auto cell = static_cast<size_t>(r * colonnes + c);
             for (uint32_t k = debuts[cell]; k < debuts[cell + 1]; ++k)
                 f(membres[k]);

@@ -5,6 +5,8 @@
 #include "objects/ZeSuperObjet.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 namespace {
@@ -31,6 +33,9 @@ void retirer(TableHachee<int32_t, int32_t>& counts, int32_t key)
 }
 
 const std::vector<uint32_t> aucunMembre;
+
+// The relays are found by their exact kind, which costs less than a cast.
+static_assert(std::is_final_v<ZeRoutagePastilleEtendue>);
 
 } // namespace
 
@@ -65,10 +70,10 @@ void IndexPotentiels::Seaux::renommer(int32_t from, int32_t to)
     std::vector<uint32_t> moved = std::move(*found);
     parValeur.effacer(from);
     std::vector<uint32_t>& target = parValeur[to];
-    if (target.empty()) {
-        target = std::move(moved);
-        return;
-    }
+    // The shorter list joins the longer one, whose members keep their places.
+    if (target.size() < moved.size())
+        std::swap(target, moved);
+    target.reserve(target.size() + moved.size());
     for (const uint32_t index : moved) {
         place[index] = static_cast<uint32_t>(target.size());
         target.push_back(index);
@@ -124,7 +129,7 @@ void IndexPotentiels::construire()
         groupes.ajouter(i, routage[i]->Potentiel_R);
         potentielsR.ajouter(i, routage[i]->Potentiel_L);
         compter(i, routage[i]->Potentiel_R, routage[i]->Potentiel_L);
-        if (dynamic_cast<ZeRoutagePastilleEtendue*>(routage[i]) != nullptr)
+        if (typeid(*routage[i]) == typeid(ZeRoutagePastilleEtendue))
             relais.push_back(routage[i]);
     }
     indexerPotentiels();

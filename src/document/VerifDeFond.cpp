@@ -9,6 +9,8 @@
 
 #include <QTimer>
 
+#include <ranges>
+
 VerifDeFond::VerifDeFond(Class_Document& document, bool reset, bool schema, bool routage)
     : MyDocument(&document)
     , vivant(document.Vivant)
@@ -68,12 +70,14 @@ void VerifDeFond::remettreAZero()
     document.Electric_Groupes_Pistes.clear();
     document.Electric_Potentiels.clear();
     document.Electric_ExtractionDesObjets();
-    for (ZeSuperObjet* member : document.Electric_List_Objet_Schema)
-        member->SetPotentiel_L(0);
-    for (ZeSuperObjet* member : document.Electric_List_Objet_Routage) {
+    // From the end, where the extraction left off: on a big board the
+    // objects it visited last are still in the cache.
+    for (ZeSuperObjet* member : std::views::reverse(document.Electric_List_Objet_Routage)) {
         member->SetPotentiel_L(0);
         member->SetPotentiel_R(0);
     }
+    for (ZeSuperObjet* member : std::views::reverse(document.Electric_List_Objet_Schema))
+        member->SetPotentiel_L(0);
 }
 
 // The last index is read once; the bound is checked again at every step all

@@ -239,9 +239,14 @@ int32_t ZeSuperObjet::Segment_Croise_getSigne(
     return crossSign(x1, y1, x2, y2, x3, y3);
 }
 
+// Segments that meet share a point, so their boxes meet: most pairs a check
+// tries are told apart without the exact products.
 bool ZeSuperObjet::Segment_Croise(
     int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4, int32_t y4) const
 {
+    if (std::max(x1, x2) < std::min(x3, x4) || std::max(x3, x4) < std::min(x1, x2)
+        || std::max(y1, y2) < std::min(y3, y4) || std::max(y3, y4) < std::min(y1, y2))
+        return false;
     const int32_t d1 = Segment_Croise_getSigne(x1, y1, x2, y2, x3, y3);
     const int32_t d2 = Segment_Croise_getSigne(x1, y1, x2, y2, x4, y4);
     const int32_t d3 = Segment_Croise_getSigne(x3, y3, x4, y4, x1, y1);

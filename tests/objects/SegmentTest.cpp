@@ -41,6 +41,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SegmentCroise,
         CrossCase { "PointSegmentAsFirst", 2, 0, 2, 0, 0, 0, 4, 0, true },
         CrossCase { "NearMissBeyondEnd", 0, 0, 4, 4, 5, 0, 9, -4, false },
         CrossCase { "TShapeShort", 0, 0, 4, 0, 2, 1, 2, 3, false },
+        CrossCase { "BoxesOverlapSegmentsApart", 0, 0, 4, 4, 3, 0, 4, 2, false },
+        CrossCase { "BoxesShareOnlyACorner", 0, 0, 2, 2, 2, 2, 4, 5, true },
         CrossCase { "FarCoordinatesStayExact", -2000000000, -2000000000, 2000000000, 2000000000, -2000000000,
             2000000000, 2000000000, -2000000000, true }),
     [](const auto& info) { return std::string(info.param.name); });
