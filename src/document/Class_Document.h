@@ -221,7 +221,7 @@ public:
             DocSauve->Garder(object);
     }
     void Annuler_Garder(const std::vector<ZeSuperObjet*>& objects);
-    void Annuler_GarderPotentiels(const ZeSuperObjet& part)
+    void Annuler_GarderPotentiels(ZeSuperObjet& part)
     {
         if (DocSauve != nullptr)
             DocSauve->GarderPotentiels(part);

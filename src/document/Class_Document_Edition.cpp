@@ -4,6 +4,7 @@
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
+#include "document/TableHachee.h"
 #include "objects/ListesObjets.h"
 #include "objects/PropertiesDialog.h"
 #include "objects/ZeEnsemble.h"
@@ -12,18 +13,22 @@
 
 #include <algorithm>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace {
 
-// Removes the entries of the list whose object is selected, last first,
-// handing each to take.
+// Removes the entries of the list whose object is selected, handing each to
+// take, in one pass: on a big board every visit of the objects is a cache
+// miss per object.
 template <class Take> void removeSelectedEntries(std::vector<ZeSuperObjet*>& list, Take take)
 {
-    for (size_t i = list.size(); i-- > 0;)
-        if (list[i]->IsSelected)
-            take(*list[i]);
-    std::erase_if(list, [](const ZeSuperObjet* entry) { return entry->IsSelected; });
+    size_t kept = 0;
+    for (ZeSuperObjet* entry : list) {
+        if (entry->IsSelected)
+            take(*entry);
+        else
+            list[kept++] = entry;
+    }
+    list.resize(kept);
 }
 
 } // namespace
@@ -38,8 +43,8 @@ void Class_Document::Selection_Supprimer()
 std::vector<std::unique_ptr<ZeSuperObjet>> Class_Document::removeSelection()
 {
     // The dropped numbers.
-    std::unordered_set<int32_t> met;
-    const auto drop = [&met](int32_t number) { met.insert(number); };
+    TableHachee<int32_t, bool> met;
+    const auto drop = [&met](int32_t number) { met.essayer(number, true); };
     std::vector<ZeSuperObjet*> leaving;
     removeSelectedEntries(Electric_List_Objet_Schema, [&](ZeSuperObjet& entry) {
         drop(entry.Potentiel_L);
@@ -53,18 +58,18 @@ std::vector<std::unique_ptr<ZeSuperObjet>> Class_Document::removeSelection()
     // A net number clears that net in both views, a group number (or 0)
     // that group on the board.
     for (ZeSuperObjet* entry : Electric_List_Objet_Schema)
-        if (entry->Potentiel_L > 0 && met.contains(entry->Potentiel_L))
+        if (entry->Potentiel_L > 0 && met.contient(entry->Potentiel_L))
             entry->SetPotentiel_L(0);
     for (ZeSuperObjet* entry : Electric_List_Objet_Routage) {
-        if (entry->Potentiel_L > 0 && met.contains(entry->Potentiel_L))
+        if (entry->Potentiel_L > 0 && met.contient(entry->Potentiel_L))
             entry->SetPotentiel_L(0);
-        if (entry->Potentiel_R <= 0 && met.contains(entry->Potentiel_R))
+        if (entry->Potentiel_R <= 0 && met.contient(entry->Potentiel_R))
             entry->SetPotentiel_R(0);
     }
     // Every entry of a dropped number goes, in one pass over the table.
-    met.erase(-1);
+    met.effacer(-1);
     std::erase_if(
-        Electric_Potentiels, [&met](const ObjetPotentiel& entry) { return met.contains(entry.Numero_Potentiel); });
+        Electric_Potentiels, [&met](const ObjetPotentiel& entry) { return met.contient(entry.Numero_Potentiel); });
     // The numbers just dropped must not come back with an object that stays
     // (a group's members) or with one marked but left in place.
     for (ZeSuperObjet* entry : leaving) {

@@ -32,6 +32,21 @@ void refreshNetsPalette(Class_Document& document)
     palettes->GenererLIste();
 }
 
+// Whether more than limit schematic entries lack a net and board entries a
+// copper group. The count stops at the limit: on a big board every entry
+// visited is a cache miss.
+bool plusDOrphelins(const Class_Document& document, size_t limit)
+{
+    size_t orphans = 0;
+    for (const ZeSuperObjet* entry : document.Electric_List_Objet_Schema)
+        if (entry->Potentiel_L == 0 && ++orphans > limit)
+            return true;
+    for (const ZeSuperObjet* entry : document.Electric_List_Objet_Routage)
+        if (entry->Potentiel_R == 0 && ++orphans > limit)
+            return true;
+    return false;
+}
+
 bool touchesL(ZeSuperObjet& object, ZeSuperObjet& member)
 {
     return &object != &member && (object.Electric_Touche_L(member) || member.Electric_Touche_L(object));
@@ -204,13 +219,8 @@ void DocumentConnectivity::verifierOrphelins(Class_Document& document)
 // A big delete leaves many orphans: they are checked through the lookup tables.
 void DocumentConnectivity::Electric_Verif_Orphelins(Class_Document& document)
 {
-    const auto orphans = std::ranges::count_if(document.Electric_List_Objet_Schema, [](const ZeSuperObjet* entry) {
-        return entry->Potentiel_L == 0;
-    }) + std::ranges::count_if(document.Electric_List_Objet_Routage, [](const ZeSuperObjet* entry) {
-        return entry->Potentiel_R == 0;
-    });
     std::optional<IndexPotentiels> index;
-    if (static_cast<size_t>(orphans) > IndexPotentiels::EntreesMin)
+    if (plusDOrphelins(document, IndexPotentiels::EntreesMin))
         index.emplace(document);
     verifierOrphelins(document);
 }

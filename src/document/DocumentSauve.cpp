@@ -27,12 +27,22 @@ QByteArray empreinte(ZeSuperObjet& copy)
     return stream.bytes();
 }
 
+// Each snapshot marks the parts it kept with a number of its own.
+uint32_t nouvelleMarque()
+{
+    static uint32_t derniere = 0;
+    if (++derniere == 0)
+        ++derniere;
+    return derniere;
+}
+
 } // namespace
 
 DocumentSauve::DocumentSauve(
     const Objets& objects, const std::vector<ObjetPotentiel>& nets, const std::vector<int32_t>& groups, int32_t layers)
     : NombreCouches(layers)
     , nombreObjets(objects.size())
+    , marque(nouvelleMarque())
     , groupesDePistes(groups)
 {
     potentielsSauves.reserve(nets.size());
@@ -52,9 +62,13 @@ void DocumentSauve::Garder(const ZeSuperObjet& object)
     copies.emplace(&object, Copie { copier(object, true), false });
 }
 
-void DocumentSauve::GarderPotentiels(const ZeSuperObjet& part)
+const ZeSuperObjet::PotentielsGardes& DocumentSauve::potentiels() const
 {
-    potentiels.try_emplace(&part, part.Potentiel_L, part.Potentiel_R);
+    for (; gardesClassees < gardes.size(); ++gardesClassees) {
+        const Garde& kept = gardes[gardesClassees];
+        parPart.essayer(reinterpret_cast<uintptr_t>(kept.part), { kept.l, kept.r });
+    }
+    return parPart;
 }
 
 void DocumentSauve::GarderOrdre(const Objets& objects)
@@ -91,7 +105,7 @@ std::unique_ptr<ZeSuperObjet> DocumentSauve::copier(const ZeSuperObjet& object, 
 {
     std::unique_ptr<ZeSuperObjet> copy = object.Cloner();
     if (copy != nullptr)
-        object.copyNetsTo(*copy, original ? &potentiels : nullptr);
+        object.copyNetsTo(*copy, original ? &potentiels() : nullptr);
     return copy;
 }
 
@@ -135,7 +149,10 @@ void DocumentSauve::RestituerObjets(Objets& objects, std::vector<ObjetPotentiel>
 void DocumentSauve::repartir(const Objets& objects)
 {
     copies.clear();
-    potentiels.clear();
+    marque = nouvelleMarque();
+    gardes.clear();
+    parPart.clear();
+    gardesClassees = 0;
     ordreFige.reset();
     nombreObjets = objects.size();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/ObjetPotentiel.h"
+#include "objects/ZeSuperObjet.h"
 
 #include <QStringList>
 
@@ -10,8 +11,6 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
-
-class ZeSuperObjet;
 
 // The one-level undo snapshot of a document. Taking it costs what the
 // document's nets cost, not its objects: it notes how many objects there are
@@ -34,7 +33,13 @@ public:
     // Before an object of the document list changes: keeps it as it is now.
     void Garder(const ZeSuperObjet& object);
     // Before a net or group number of an object, at any depth, changes.
-    void GarderPotentiels(const ZeSuperObjet& part);
+    void GarderPotentiels(ZeSuperObjet& part)
+    {
+        if (part.MarqueSauve == marque)
+            return;
+        part.MarqueSauve = marque;
+        gardes.push_back({ &part, part.Potentiel_L, part.Potentiel_R });
+    }
     // Before the document list loses or reorders entries (objects added at
     // its end need nothing).
     void GarderOrdre(const Objets& objects);
@@ -71,13 +76,24 @@ private:
     // The objects of the snapshot, in order, each as it is now.
     std::vector<const ZeSuperObjet*> ordre(const Objets& objects) const;
     std::unique_ptr<ZeSuperObjet> copier(const ZeSuperObjet& object, bool original) const;
+    const ZeSuperObjet::PotentielsGardes& potentiels() const;
     Objets copiesRestituees(const Objets& objects) const;
     void repartir(const Objets& objects);
 
     size_t nombreObjets = 0;
     std::optional<std::vector<const ZeSuperObjet*>> ordreFige;
     std::unordered_map<const ZeSuperObjet*, Copie> copies;
-    std::unordered_map<const ZeSuperObjet*, std::pair<int32_t, int32_t>> potentiels;
+    // The numbers kept, in the order the parts were marked; looked up by part
+    // only when the snapshot is copied out, which is rare.
+    struct Garde {
+        const ZeSuperObjet* part;
+        int32_t l;
+        int32_t r;
+    };
+    uint32_t marque;
+    std::vector<Garde> gardes;
+    mutable ZeSuperObjet::PotentielsGardes parPart;
+    mutable size_t gardesClassees = 0;
     std::vector<int32_t> groupesDePistes;
     std::vector<ObjetPotentiel> potentielsSauves;
     std::vector<QByteArray> empreintes;

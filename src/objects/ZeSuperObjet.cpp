@@ -442,10 +442,10 @@ bool ZeSuperObjet::Electric_Boite(bool, BoiteContact&) const
 
 void ZeSuperObjet::copyNetsTo(ZeSuperObjet& copy, const PotentielsGardes* kept) const
 {
-    const auto found = kept != nullptr ? kept->find(this) : PotentielsGardes::const_iterator();
-    const bool changed = kept != nullptr && found != kept->end();
-    copy.Potentiel_L = changed ? found->second.first : Potentiel_L;
-    copy.Potentiel_R = changed ? found->second.second : Potentiel_R;
+    const std::pair<int32_t, int32_t>* found
+        = kept != nullptr ? kept->trouver(reinterpret_cast<uintptr_t>(this)) : nullptr;
+    copy.Potentiel_L = found != nullptr ? found->first : Potentiel_L;
+    copy.Potentiel_R = found != nullptr ? found->second : Potentiel_R;
 }
 
 void ZeSuperObjet::SetPotentiel_L(int32_t net)

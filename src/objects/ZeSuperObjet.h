@@ -1,11 +1,12 @@
 #pragma once
 
+#include "document/TableHachee.h"
+
 #include <QColor>
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 
 class ByteReader;
@@ -120,8 +121,9 @@ public:
     virtual void Hightlight(bool on);
     virtual void Attirance_RecupXY(int32_t& x, int32_t& y);
 
-    // The net and copper group a part had before they changed, by part.
-    using PotentielsGardes = std::unordered_map<const ZeSuperObjet*, std::pair<int32_t, int32_t>>;
+    // The net and copper group a part had before they changed, by the part's
+    // address.
+    using PotentielsGardes = TableHachee<uintptr_t, std::pair<int32_t, int32_t>>;
     // Gives a copy this object's net and copper group; a group also gives
     // each member copy its member's, at every depth. A part found in kept
     // gives the numbers kept for it instead.
@@ -167,6 +169,11 @@ public:
     // and board electrical lists; trusted only where the list holds it.
     int32_t PlaceListeL = -1;
     int32_t PlaceListeR = -1;
+    // The undo snapshot that last kept this object's net numbers (0: none), so
+    // that numbers changed many times in one edit are kept once without a
+    // lookup; beside them, so that keeping them touches no other cache line.
+    // A new object, a clone among them, starts unmarked.
+    uint32_t MarqueSauve = 0;
     QString ObjectsString = QStringLiteral("ObjectsString");
     QColor Couleur_actual = QColor(0, 0, 0);
     bool HightLighted = false;
