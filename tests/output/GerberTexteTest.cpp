@@ -1,5 +1,6 @@
 #include "GerberChecker.h"
 #include "GerberTestSupport.h"
+#include "PoliceTrait.h"
 #include "board/Polices.h"
 #include "board/ZeRoutageNewTexte.h"
 #include "core/Variables.h"
@@ -12,31 +13,9 @@
 
 namespace {
 
-// A glyph of one horizontal stroke across the middle of its cell; a 1000 µm
-// wide text scales it to 1000 µm centred on the character's slot.
-std::unique_ptr<ZeEnsemble> glypheTrait()
-{
-    auto glyph = std::make_unique<ZeEnsemble>(nullptr);
-    auto stroke = std::make_unique<ZeRoutageCourbe>(nullptr);
-    stroke->X = { -2000, 2000 };
-    stroke->Y = { 0, 0 };
-    stroke->Epaisseur = { 1, 1 };
-    stroke->Couche_R = 0;
-    glyph->SousObjets.push_back(std::move(stroke));
-    glyph->CalcMinMax();
-    return glyph;
-}
-
 class GerberTexte : public ::testing::Test {
 protected:
-    GerberTexte()
-    {
-        Variables::Texte_Hauteur = 2000;
-        Variables::Texte_Largeur = 1000;
-        Variables::Texte_EpaisseurT = 150;
-        Polices::definir(65, glypheTrait());
-    }
-    ~GerberTexte() override { Polices::vider(); }
+    PoliceTrait police;
 
     ZeRoutageNewTexte& texte(const QString& s, int32_t layer, bool mirrored = false)
     {

@@ -1,5 +1,6 @@
 #include "objects/ObjetsGerber.h"
 #include "GerberTestSupport.h"
+#include "PoliceTrait.h"
 #include "board/Polices.h"
 #include "board/ZeRoutageNewTexte.h"
 #include "board/ZeRoutagePastilleEtendue.h"
@@ -10,29 +11,9 @@
 
 namespace {
 
-// A glyph of one stroke, enough for a text to write something.
-std::unique_ptr<ZeEnsemble> glypheTrait()
-{
-    auto glyph = std::make_unique<ZeEnsemble>(nullptr);
-    auto stroke = std::make_unique<ZeRoutageCourbe>(nullptr);
-    stroke->X = { -2000, 2000 };
-    stroke->Y = { 0, 0 };
-    stroke->Epaisseur = { 1, 1 };
-    glyph->SousObjets.push_back(std::move(stroke));
-    glyph->CalcMinMax();
-    return glyph;
-}
-
 class ObjetsGerberTest : public ::testing::Test {
 protected:
-    ObjetsGerberTest()
-    {
-        Variables::Texte_Hauteur = 2000;
-        Variables::Texte_Largeur = 1000;
-        Variables::Texte_EpaisseurT = 150;
-        Polices::definir(65, glypheTrait());
-    }
-    ~ObjetsGerberTest() override { Polices::vider(); }
+    PoliceTrait police;
 
     void texte(int32_t layer, bool mirrored)
     {
