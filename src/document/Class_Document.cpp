@@ -265,9 +265,6 @@ void Class_Document::prefetchForDrawing(const std::vector<uint32_t>& visible, si
 }
 
 // The loops go by index: events run while yielding may change the lists.
-// Drawing one object takes a fraction of a microsecond, far less than
-// reading the clock to yield, which the loops over the objects therefore do
-// once every ObjetsEntreAttentes objects.
 void Class_Document::Dessiner_Objets(CanvasLayers& canvas)
 {
     canvas.newDocLayer();
@@ -278,7 +275,7 @@ void Class_Document::Dessiner_Objets(CanvasLayers& canvas)
         for (size_t i = 0; i < Objets.size(); ++i) {
             if (!Objets[i]->IsSelected)
                 Objets[i]->Tracer(canvas.View, view);
-            if (i % ObjetsEntreAttentes == 0)
+            if (i % EventLoop::ObjetsEntreAttentes == 0)
                 EventLoop::yield();
         }
     } else {
@@ -290,7 +287,7 @@ void Class_Document::Dessiner_Objets(CanvasLayers& canvas)
             const uint32_t i = visible[k];
             if (i < Objets.size() && !Objets[i]->IsSelected)
                 Objets[i]->Tracer(canvas.View, view);
-            if (k % ObjetsEntreAttentes == 0)
+            if (k % EventLoop::ObjetsEntreAttentes == 0)
                 EventLoop::yield();
         }
     }

@@ -330,8 +330,6 @@ private:
     void keepOnExistingSheetsAndLayers(int32_t layersOfSnapshot);
     void restoreSheets(const QStringList& sheets);
 
-    static constexpr size_t ObjetsEntreAttentes = 64; // objects drawn between two yields
-
     bool badIndexReported = false;
     uint64_t revisionBoites = 0;
     IndexDessin indexDessin;

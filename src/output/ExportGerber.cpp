@@ -23,8 +23,6 @@ constexpr qsizetype OctetsParObjet = 64;
 constexpr qsizetype OctetsDAvance = 4096;
 // The end of every file.
 constexpr QByteArrayView Fin = "\rM02*\r";
-// Objects written between two looks at the event loop.
-constexpr size_t ObjetsEntreAttentes = 64;
 
 } // namespace
 
@@ -77,16 +75,23 @@ void ExportGerber::Executer(Class_Document* document)
     }
 }
 
+std::array<QByteArrayView, 5> ExportGerber::morceaux(
+    const QByteArray& head, const QByteArray& origin, const QByteArray& body)
+{
+    return { head, origin, body, origin, Fin };
+}
+
 QByteArray ExportGerber::fichier(const Class_Document& document, const QByteArray& origin, const QByteArray& body) const
 {
     const QByteArray head = entete(document) + listeOuvertures();
+    const auto pieces = morceaux(head, origin, body);
+    qsizetype size = 0;
+    for (const QByteArrayView piece : pieces)
+        size += piece.size();
     QByteArray text;
-    text.reserve(head.size() + 2 * origin.size() + body.size() + Fin.size());
-    text += head;
-    text += origin;
-    text += body;
-    text += origin;
-    text += Fin;
+    text.reserve(size);
+    for (const QByteArrayView piece : pieces)
+        text += piece;
     return text;
 }
 
@@ -136,7 +141,7 @@ void ExportGerber::ecrire(QByteArray& text, const ObjetsGerber& lists, int32_t l
     for (size_t i = 0; i < objects.size(); ++i) {
         preparer(text, OctetsDAvance);
         objects[i]->Exporter_Gerber(text, layer);
-        if (i % ObjetsEntreAttentes == 0)
+        if (i % EventLoop::ObjetsEntreAttentes == 0)
             EventLoop::yield();
     }
 }
@@ -162,6 +167,6 @@ void ExportGerber::enregistrer(
         return;
     // The file's pieces are written one after the other: a big layer is not copied into one text first.
     const QByteArray head = entete(document) + listeOuvertures();
-    if (!Files::writeAtomically(path, { head, origin, body, origin, Fin }))
+    if (!Files::writeAtomically(path, morceaux(head, origin, body)))
         MethodesGlobales::Erreur(QStringLiteral("Error in writing file."), path, 2);
 }

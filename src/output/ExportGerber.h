@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <array>
 #include <cstdint>
 
 class Class_Document;
@@ -32,7 +34,11 @@ private:
     // The statements of the objects listed for the layer, or for the hole pass.
     static void ecrire(QByteArray& text, const ObjetsGerber& lists, int32_t layer);
     QByteArray listeOuvertures() const;
-    // A whole file: the header, the apertures used so far and the body between two returns to the origin.
+    // The pieces of a file: the head (header and apertures used so far), then
+    // the body between two returns to the origin, then the end.
+    static std::array<QByteArrayView, 5> morceaux(
+        const QByteArray& head, const QByteArray& origin, const QByteArray& body);
+    // A whole file in one text.
     QByteArray fichier(const Class_Document& document, const QByteArray& origin, const QByteArray& body) const;
     // The same file, to the path the user chooses.
     void enregistrer(const Class_Document& document, int32_t layer, const QByteArray& origin, const QByteArray& body);

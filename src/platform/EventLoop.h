@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 // Long file, drawing, export and print loops call this once per element so
 // the interface keeps painting. It runs pending events other than user input,
 // at most every 50 ms. Loops that edit the model never call it: events run
@@ -7,5 +9,9 @@
 namespace EventLoop {
 
 void yield();
+
+// Loops over many small objects (a redraw, an export) call yield once every
+// this many: one object costs far less than reading the clock.
+inline constexpr size_t ObjetsEntreAttentes = 64;
 
 } // namespace EventLoop

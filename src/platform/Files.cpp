@@ -117,10 +117,11 @@ QStringList listFolder(const QString& folder, bool skipHidden)
 
 bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
-    return writeAtomically(path, { QByteArrayView(bytes) }, error);
+    const QByteArrayView whole(bytes);
+    return writeAtomically(path, std::span(&whole, 1), error);
 }
 
-bool writeAtomically(const QString& path, std::initializer_list<QByteArrayView> pieces, QString* error)
+bool writeAtomically(const QString& path, std::span<const QByteArrayView> pieces, QString* error)
 {
     QSaveFile file(path);
     bool written = file.open(QIODevice::WriteOnly);

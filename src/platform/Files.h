@@ -4,7 +4,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
-#include <initializer_list>
+#include <span>
 
 // Folders are paths ending with "/". Lookups of a named item take the exact
 // name first, then the first entry whose name matches ignoring case.
@@ -28,7 +28,7 @@ QStringList listFolder(const QString& folder, bool skipHidden = true);
 // the old file stays whole when anything fails. error gets the reason.
 bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 // The same for bytes given in pieces, written one after the other.
-bool writeAtomically(const QString& path, std::initializer_list<QByteArrayView> pieces, QString* error = nullptr);
+bool writeAtomically(const QString& path, std::span<const QByteArrayView> pieces, QString* error = nullptr);
 
 // Far above any real board, font or settings file.
 inline constexpr qint64 MaxFileSize = qint64 { 1 } << 30;
