@@ -17,6 +17,7 @@
 #include "objects/ZeSuperObjet.h"
 #include "platform/ByteReader.h"
 #include "platform/EventLoop.h"
+#include "platform/PrefetchAhead.h"
 #include "platform/TextTools.h"
 
 #include <algorithm>
@@ -356,6 +357,12 @@ void Class_Document::Annuler_Retirer(std::unique_ptr<ZeSuperObjet> object)
         DocSauve->Retirer(std::move(object));
 }
 
+void Class_Document::Annuler_Retirer(std::vector<std::unique_ptr<ZeSuperObjet>> objects)
+{
+    if (DocSauve != nullptr)
+        DocSauve->Retirer(std::move(objects));
+}
+
 void Class_Document::Annuler()
 {
     if (DocSauve == nullptr)
@@ -459,14 +466,20 @@ void Class_Document::Electric_OublierTables()
         tablesGardees.reset();
 }
 
+// The objects some places ahead, and what the nearer ones hold, are asked
+// for while each is visited.
 void Class_Document::Electric_ExtractionDesObjets()
 {
     Electric_OublierTables();
     Electric_List_Objet_Routage.clear();
     Electric_List_Objet_Schema.clear();
     Electric_List_Bus.clear();
-    for (size_t i = Objets.size(); i-- > 0;)
+    for (size_t i = Objets.size(); i-- > 0;) {
+        PrefetchAhead::entry(Objets, i - PrefetchAhead::Distance);
+        if (i >= PrefetchAhead::Distance / 2)
+            Objets[i - PrefetchAhead::Distance / 2]->prefetchForDrawing();
         Objets[i]->Electric_ExtraireObjet();
+    }
 }
 
 void Class_Document::Electric_Potentiel_Supprimer(int32_t net)

@@ -233,6 +233,7 @@ public:
     }
     // An object taken out of the list for good: the snapshot keeps it.
     void Annuler_Retirer(std::unique_ptr<ZeSuperObjet> object);
+    void Annuler_Retirer(std::vector<std::unique_ptr<ZeSuperObjet>> objects);
 
     void Electric_Verif_ObjetL(ZeSuperObjet& object);
     void Electric_Verif_ObjetR(ZeSuperObjet& object);

@@ -10,9 +10,9 @@
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/Keyboard.h"
+#include "platform/PrefetchAhead.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace {
 
@@ -22,7 +22,9 @@ namespace {
 template <class Take> void removeSelectedEntries(std::vector<ZeSuperObjet*>& list, Take take)
 {
     size_t kept = 0;
-    for (ZeSuperObjet* entry : list) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        PrefetchAhead::entry(list, i + PrefetchAhead::Distance);
+        ZeSuperObjet* entry = list[i];
         if (entry->IsSelected)
             take(*entry);
         else
@@ -36,8 +38,7 @@ template <class Take> void removeSelectedEntries(std::vector<ZeSuperObjet*>& lis
 void Class_Document::Selection_Supprimer()
 {
     Annuler_Sauver();
-    for (auto& object : removeSelection())
-        Annuler_Retirer(std::move(object));
+    Annuler_Retirer(removeSelection());
 }
 
 std::vector<std::unique_ptr<ZeSuperObjet>> Class_Document::removeSelection()
@@ -57,10 +58,15 @@ std::vector<std::unique_ptr<ZeSuperObjet>> Class_Document::removeSelection()
     });
     // A net number clears that net in both views, a group number (or 0)
     // that group on the board.
-    for (ZeSuperObjet* entry : Electric_List_Objet_Schema)
+    for (size_t i = 0; i < Electric_List_Objet_Schema.size(); ++i) {
+        PrefetchAhead::entry(Electric_List_Objet_Schema, i + PrefetchAhead::Distance);
+        ZeSuperObjet* entry = Electric_List_Objet_Schema[i];
         if (entry->Potentiel_L > 0 && met.contient(entry->Potentiel_L))
             entry->SetPotentiel_L(0);
-    for (ZeSuperObjet* entry : Electric_List_Objet_Routage) {
+    }
+    for (size_t i = 0; i < Electric_List_Objet_Routage.size(); ++i) {
+        PrefetchAhead::entry(Electric_List_Objet_Routage, i + PrefetchAhead::Distance);
+        ZeSuperObjet* entry = Electric_List_Objet_Routage[i];
         if (entry->Potentiel_L > 0 && met.contient(entry->Potentiel_L))
             entry->SetPotentiel_L(0);
         if (entry->Potentiel_R <= 0 && met.contient(entry->Potentiel_R))
@@ -72,19 +78,20 @@ std::vector<std::unique_ptr<ZeSuperObjet>> Class_Document::removeSelection()
         Electric_Potentiels, [&met](const ObjetPotentiel& entry) { return met.contient(entry.Numero_Potentiel); });
     // The numbers just dropped must not come back with an object that stays
     // (a group's members) or with one marked but left in place.
-    for (ZeSuperObjet* entry : leaving) {
-        entry->SetPotentiel_L(0);
-        entry->SetPotentiel_R(0);
+    for (size_t i = 0; i < leaving.size(); ++i) {
+        PrefetchAhead::entry(leaving, i + PrefetchAhead::Distance);
+        leaving[i]->SetPotentiel_L(0);
+        leaving[i]->SetPotentiel_R(0);
     }
-    std::unordered_map<const ZeSuperObjet*, size_t> rank;
+    TableHachee<uintptr_t, size_t> rank;
     for (size_t i = 0; i < ObjetsSelectionnes.size(); ++i)
-        rank.emplace(ObjetsSelectionnes[i], i);
+        rank.essayer(reinterpret_cast<uintptr_t>(ObjetsSelectionnes[i]), i);
     std::vector<std::unique_ptr<ZeSuperObjet>> removed(ObjetsSelectionnes.size());
     Annuler_GarderOrdre();
     for (auto& object : Objets) {
-        const auto found = rank.find(object.get());
-        if (found != rank.end() && removed[found->second] == nullptr)
-            removed[found->second] = std::move(object);
+        const size_t* found = rank.trouver(reinterpret_cast<uintptr_t>(object.get()));
+        if (found != nullptr && removed[*found] == nullptr)
+            removed[*found] = std::move(object);
     }
     std::erase(Objets, nullptr);
     BoiteChangee();
@@ -198,8 +205,7 @@ void Class_Document::Selection_Dissocier()
         ++dissolved;
         ++i;
     }
-    for (auto& object : removeSelection())
-        Annuler_Retirer(std::move(object));
+    Annuler_Retirer(removeSelection());
     purgeObjects();
     Modifie = true;
     MethodesGlobales::Message(QString::number(dissolved)

@@ -1,6 +1,7 @@
 #include "document/ContactIndex.h"
 
 #include "objects/ZeSuperObjet.h"
+#include "platform/PrefetchAhead.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,8 +46,13 @@ ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaVi
     int64_t cotes = 0;
     size_t nombre = 0;
     // From the end: a check's first queries, from the start of the list,
-    // then find the members this visited last still in the cache.
+    // then find the members this visited last still in the cache. The
+    // members some places ahead, and the points of nearer ones (which
+    // drawing reads too), are asked for meanwhile.
     for (size_t i = taille; i-- > 0;) {
+        PrefetchAhead::entry(list, i - PrefetchAhead::Distance);
+        if (i >= PrefetchAhead::Distance / 2)
+            list[i - PrefetchAhead::Distance / 2]->prefetchForDrawing();
         connues[i] = boite(*list[i], vue, boites[i]);
         if (!connues[i]) {
             partout.push_back(i);

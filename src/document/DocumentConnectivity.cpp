@@ -7,6 +7,7 @@
 #include "document/DocumentWindow.h"
 #include "document/IndexPotentiels.h"
 #include "objects/ZeSuperObjet.h"
+#include "platform/PrefetchAhead.h"
 
 #include <algorithm>
 #include <optional>
@@ -69,6 +70,18 @@ const std::vector<size_t>& candidats(
     return scratch;
 }
 
+// The candidates are tested one after another, each a wait on the memory
+// on a big board: the next ones, and the points of the one after, are asked
+// for meanwhile.
+void prefetchCandidates(const std::vector<ZeSuperObjet*>& list, const std::vector<size_t>& found, size_t k)
+{
+    constexpr size_t ahead = 4;
+    if (k + ahead < found.size())
+        PrefetchAhead::entry(list, found[k + ahead]);
+    if (k + 1 < found.size() && found[k + 1] < list.size())
+        list[found[k + 1]]->prefetchForDrawing();
+}
+
 void donnerPotentiel(Class_Document& document, ZeSuperObjet& object, int32_t net)
 {
     if (document.IndexConnexions != nullptr)
@@ -102,8 +115,10 @@ void DocumentConnectivity::Electric_Verif_ObjetL(Class_Document& document, ZeSup
     std::vector<int32_t>& nets = trouves;
     nets.clear();
     std::vector<size_t> scratch;
-    for (const size_t i : candidats(document, true, object, scratch)) {
-        ZeSuperObjet& member = *document.Electric_List_Objet_Schema[i];
+    const std::vector<size_t>& found = candidats(document, true, object, scratch);
+    for (size_t k = 0; k < found.size(); ++k) {
+        prefetchCandidates(document.Electric_List_Objet_Schema, found, k);
+        ZeSuperObjet& member = *document.Electric_List_Objet_Schema[found[k]];
         if (member.Potentiel_L != 0 && touchesL(object, member))
             MethodesGlobales::Table_Ajoute_Entree(nets, member.Potentiel_L);
     }
@@ -137,8 +152,10 @@ void DocumentConnectivity::Electric_Verif_ObjetR(Class_Document& document, ZeSup
     std::vector<int32_t>& groups = trouves;
     groups.clear();
     std::vector<size_t> scratch;
-    for (const size_t i : candidats(document, false, object, scratch)) {
-        ZeSuperObjet& member = *list[i];
+    const std::vector<size_t>& found = candidats(document, false, object, scratch);
+    for (size_t k = 0; k < found.size(); ++k) {
+        prefetchCandidates(list, found, k);
+        ZeSuperObjet& member = *list[found[k]];
         if (member.Potentiel_R != 0 && touchesR(object, member))
             MethodesGlobales::Table_Ajoute_Entree(groups, member.Potentiel_R);
     }
@@ -204,16 +221,20 @@ void DocumentConnectivity::verifierOrphelins(Class_Document& document)
     IndexPotentiels* index = document.IndexConnexions;
     if (index != nullptr)
         index->DiffererGroupeZero();
-    for (size_t i = schema.size(); i-- > 0;)
+    for (size_t i = schema.size(); i-- > 0;) {
+        PrefetchAhead::entry(schema, i - PrefetchAhead::Distance);
         if (i < schema.size() && schema[i]->Potentiel_L == 0)
             document.Electric_Verif_ObjetL(*schema[i]);
+    }
     if (index != nullptr) {
         index->ReprendreGroupeZero();
         refreshNetsPalette(document);
     }
-    for (size_t i = routage.size(); i-- > 0;)
+    for (size_t i = routage.size(); i-- > 0;) {
+        PrefetchAhead::entry(routage, i - PrefetchAhead::Distance);
         if (i < routage.size() && routage[i]->Potentiel_R == 0)
             document.Electric_Verif_ObjetR(*routage[i]);
+    }
 }
 
 // A big delete leaves many orphans: they are checked through the lookup tables.

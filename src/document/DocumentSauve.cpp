@@ -89,6 +89,13 @@ void DocumentSauve::Retirer(std::unique_ptr<ZeSuperObjet> object)
         copies.emplace(key, Copie { std::move(object), true });
 }
 
+void DocumentSauve::Retirer(Objets objects)
+{
+    copies.reserve(copies.size() + objects.size());
+    for (auto& object : objects)
+        Retirer(std::move(object));
+}
+
 std::vector<const ZeSuperObjet*> DocumentSauve::ordre(const Objets& objects) const
 {
     if (ordreFige)

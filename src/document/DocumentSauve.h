@@ -46,6 +46,8 @@ public:
     // An object that left the document list after GarderOrdre: kept as it is
     // unless it was copied already.
     void Retirer(std::unique_ptr<ZeSuperObjet> object);
+    // The same for many objects at once: the table grows once.
+    void Retirer(Objets objects);
     // Empties the three lists and refills them with copies of the snapshot;
     // the snapshot then stands for the lists as they are refilled.
     void RestituerObjets(Objets& objects, std::vector<ObjetPotentiel>& nets, std::vector<int32_t>& groups);

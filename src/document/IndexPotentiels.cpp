@@ -3,6 +3,7 @@
 #include "board/ZeRoutagePastilleEtendue.h"
 #include "document/Class_Document.h"
 #include "objects/ZeSuperObjet.h"
+#include "platform/PrefetchAhead.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -38,6 +39,12 @@ const std::vector<uint32_t> aucunMembre;
 static_assert(std::is_final_v<ZeRoutagePastilleEtendue>);
 
 } // namespace
+
+void IndexPotentiels::Seaux::reserver(size_t entries, size_t values)
+{
+    place.resize(entries, 0);
+    parValeur.reserver(values);
+}
 
 void IndexPotentiels::Seaux::ajouter(uint32_t index, int32_t value)
 {
@@ -119,12 +126,20 @@ void IndexPotentiels::construire()
 {
     const auto& schema = doc.Electric_List_Objet_Schema;
     const auto& routage = doc.Electric_List_Objet_Routage;
+    // A run gives out about as many numbers as the document holds.
+    const size_t groups = doc.Electric_Groupes_Pistes.size() + 1;
+    const size_t nets = doc.Electric_Potentiels.size() + 1;
+    potentielsL.reserver(schema.size(), nets);
+    groupes.reserver(routage.size(), groups);
+    potentielsR.reserver(routage.size(), nets);
     // An object listed twice is found at its last place.
     for (uint32_t i = 0; i < schema.size(); ++i) {
+        PrefetchAhead::entry(schema, i + PrefetchAhead::Distance);
         schema[i]->PlaceListeL = static_cast<int32_t>(i);
         potentielsL.ajouter(i, schema[i]->Potentiel_L);
     }
     for (uint32_t i = 0; i < routage.size(); ++i) {
+        PrefetchAhead::entry(routage, i + PrefetchAhead::Distance);
         routage[i]->PlaceListeR = static_cast<int32_t>(i);
         groupes.ajouter(i, routage[i]->Potentiel_R);
         potentielsR.ajouter(i, routage[i]->Potentiel_L);

@@ -119,6 +119,8 @@ private:
     struct Seaux {
         TableHachee<int32_t, std::vector<uint32_t>> parValeur;
         std::vector<uint32_t> place;
+        // Room for the entries of a list of the given length and for values distinct values.
+        void reserver(size_t entries, size_t values);
         void ajouter(uint32_t index, int32_t value);
         void deplacer(uint32_t index, int32_t from, int32_t to);
         void renommer(int32_t from, int32_t to);

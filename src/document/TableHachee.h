@@ -32,7 +32,7 @@ public:
         if (const size_t at = place(key); at != Absente)
             return { &cases[at].valeur, false };
         if ((nombre + 1) * 2 > cases.size())
-            agrandir();
+            agrandir(cases.empty() ? 16 : cases.size() * 2);
         size_t at = depart(key);
         while (cases[at].occupee)
             at = (at + 1) & masque;
@@ -58,6 +58,17 @@ public:
         cases[vide] = Case();
         --nombre;
         return true;
+    }
+
+    // Room for n entries, so that filling a big table does not copy it at
+    // every doubling.
+    void reserver(size_t n)
+    {
+        size_t taille = 16;
+        while (taille < n * 2)
+            taille *= 2;
+        if (taille > cases.size())
+            agrandir(taille);
     }
 
     void clear()
@@ -104,10 +115,9 @@ private:
         }
     }
 
-    void agrandir()
+    void agrandir(size_t taille)
     {
         std::vector<Case> anciennes = std::move(cases);
-        const size_t taille = anciennes.empty() ? 16 : anciennes.size() * 2;
         cases = std::vector<Case>(taille);
         masque = taille - 1;
         decalage = 64;

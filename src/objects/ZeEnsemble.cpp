@@ -7,6 +7,7 @@
 #include "platform/ByteWriter.h"
 #include "platform/EventLoop.h"
 #include "platform/Keyboard.h"
+#include "platform/PrefetchAhead.h"
 #include "platform/SafeMath.h"
 #include "platform/TextTools.h"
 
@@ -308,7 +309,9 @@ void ZeEnsemble::Event_Dissocie()
 void ZeEnsemble::Event_Electric_extraireObjet_E()
 {
     const QString vref = QStringLiteral("#VRef");
-    for (const auto& member : SousObjets) {
+    for (size_t i = 0; i < SousObjets.size(); ++i) {
+        PrefetchAhead::entry(SousObjets, i + PrefetchAhead::Distance / 4);
+        const auto& member = SousObjets[i];
         if (member->isJunctionNode()) {
             for (qsizetype j = 0; j < Descri_Infos.size(); ++j) {
                 if (TextTools::equalsIgnoreCase(Descri_Infos[j], vref))

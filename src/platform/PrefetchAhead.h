@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+// A walk over the objects of a big board waits on the memory at every
+// object; asking for the object some places ahead lets the waits overlap.
+// Asking for what the cache holds already costs next to nothing. A place
+// outside the list (a walk's last steps) asks for nothing.
+namespace PrefetchAhead {
+
+// Far enough ahead to hide a wait, near enough that the cache keeps it.
+constexpr size_t Distance = 16;
+
+template <class T> void entry(const std::vector<T*>& list, size_t i)
+{
+    if (i < list.size())
+        __builtin_prefetch(list[i]);
+}
+
+template <class T> void entry(const std::vector<std::unique_ptr<T>>& list, size_t i)
+{
+    if (i < list.size())
+        __builtin_prefetch(list[i].get());
+}
+
+} // namespace PrefetchAhead
