@@ -43,3 +43,29 @@ TEST(TableHachee, AgreesWithAMapThroughInsertsAndErases)
         EXPECT_EQ(table.trouver(0), nullptr);
     }
 }
+
+// Room made in a table that holds entries, smaller than it or many times
+// larger, keeps every entry findable and leaves the inserts that follow
+// agreeing with the map.
+TEST(TableHachee, ReservingKeepsTheEntries)
+{
+    for (const size_t room : { size_t { 0 }, size_t { 3 }, size_t { 5000 } }) {
+        TableHachee<int32_t, int32_t> table;
+        std::map<int32_t, int32_t> expected;
+        for (int32_t k = -1000; k > -1100; --k) {
+            table.essayer(k, k * 2);
+            expected.emplace(k, k * 2);
+        }
+        table.reserver(room);
+        for (int32_t k = 1000; k < 1300; ++k) {
+            table.essayer(k, k * 3);
+            expected.emplace(k, k * 3);
+        }
+        ASSERT_EQ(table.size(), expected.size());
+        for (const auto& [k, v] : expected) {
+            ASSERT_NE(table.trouver(k), nullptr) << k;
+            EXPECT_EQ(*table.trouver(k), v);
+        }
+        EXPECT_EQ(table.trouver(0), nullptr);
+    }
+}
