@@ -189,6 +189,9 @@ std::vector<size_t> ContactIndex::CandidatsSansIndex(
     const bool connue = boite(object, SchemaView, box);
     BoiteContact other;
     for (size_t i = 0; i < list.size(); ++i) {
+        PrefetchAhead::entry(list, i + PrefetchAhead::Distance);
+        if (i + PrefetchAhead::Distance / 2 < list.size())
+            list[i + PrefetchAhead::Distance / 2]->prefetchForDrawing();
         if (!connue || !boite(*list[i], SchemaView, other) || other.rencontre(box))
             result.push_back(i);
     }
