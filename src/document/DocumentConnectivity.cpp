@@ -70,18 +70,6 @@ const std::vector<size_t>& candidats(
     return scratch;
 }
 
-// The candidates are tested one after another, each a wait on the memory
-// on a big board: the next ones, and the points of the one after, are asked
-// for meanwhile.
-void prefetchCandidates(const std::vector<ZeSuperObjet*>& list, const std::vector<size_t>& found, size_t k)
-{
-    constexpr size_t ahead = 4;
-    if (k + ahead < found.size())
-        PrefetchAhead::entry(list, found[k + ahead]);
-    if (k + 1 < found.size() && found[k + 1] < list.size())
-        list[found[k + 1]]->prefetchForDrawing();
-}
-
 void donnerPotentiel(Class_Document& document, ZeSuperObjet& object, int32_t net)
 {
     if (document.IndexConnexions != nullptr)
@@ -115,10 +103,8 @@ void DocumentConnectivity::Electric_Verif_ObjetL(Class_Document& document, ZeSup
     std::vector<int32_t>& nets = trouves;
     nets.clear();
     std::vector<size_t> scratch;
-    const std::vector<size_t>& found = candidats(document, true, object, scratch);
-    for (size_t k = 0; k < found.size(); ++k) {
-        prefetchCandidates(document.Electric_List_Objet_Schema, found, k);
-        ZeSuperObjet& member = *document.Electric_List_Objet_Schema[found[k]];
+    for (const size_t i : candidats(document, true, object, scratch)) {
+        ZeSuperObjet& member = *document.Electric_List_Objet_Schema[i];
         if (member.Potentiel_L != 0 && touchesL(object, member))
             MethodesGlobales::Table_Ajoute_Entree(nets, member.Potentiel_L);
     }
@@ -152,10 +138,8 @@ void DocumentConnectivity::Electric_Verif_ObjetR(Class_Document& document, ZeSup
     std::vector<int32_t>& groups = trouves;
     groups.clear();
     std::vector<size_t> scratch;
-    const std::vector<size_t>& found = candidats(document, false, object, scratch);
-    for (size_t k = 0; k < found.size(); ++k) {
-        prefetchCandidates(list, found, k);
-        ZeSuperObjet& member = *list[found[k]];
+    for (const size_t i : candidats(document, false, object, scratch)) {
+        ZeSuperObjet& member = *list[i];
         if (member.Potentiel_R != 0 && touchesR(object, member))
             MethodesGlobales::Table_Ajoute_Entree(groups, member.Potentiel_R);
     }
