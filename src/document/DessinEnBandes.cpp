@@ -72,8 +72,8 @@ void mesurer(const std::vector<uint32_t>& visible, const IndexDessin& index, con
             = MethodesGlobales::ConvertUnitToPix(SafeMath::saturate(zone.yMin - debord), zoom, view.ScrollY);
         const int32_t bas
             = MethodesGlobales::ConvertUnitToPix(SafeMath::saturate(zone.yMax + debord), zoom, view.ScrollY);
-        portees[k] = { SafeMath::saturate(int64_t { haut } - DebordPixels),
-            SafeMath::saturate(int64_t { bas } + DebordPixels) };
+        portees[k] = { SafeMath::saturate(int64_t { std::min(haut, bas) } - DebordPixels),
+            SafeMath::saturate(int64_t { std::max(haut, bas) } + DebordPixels) };
     }
 }
 
