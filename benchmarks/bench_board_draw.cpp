@@ -65,7 +65,8 @@ void BM_RedrawFixedArea(benchmark::State& state)
     state.counters["objects"] = static_cast<double>(BoardGenerator::countObjects(*board.document));
 }
 
-// The whole board in a 1920 x 1080 view.
+// The whole board in a 1920 x 1080 view. A crowded view draws on several
+// threads: the time is the wall clock's.
 void BM_RedrawWholeBoard(benchmark::State& state)
 {
     const BoardGenerator::Board board = BoardBench::scaledBoard(state.range(0));
@@ -85,6 +86,6 @@ void BM_RedrawWholeBoard(benchmark::State& state)
 
 BENCHMARK(BM_RedrawBoard)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawFixedArea)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RedrawWholeBoard)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawWholeBoard)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 ONDES_BOARD_BENCHMARK_MAIN();

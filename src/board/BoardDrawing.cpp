@@ -43,7 +43,8 @@ void trou(Graphics& port, const BoardPixels& pixels, int32_t x, int32_t y, int32
 
 QList<QPoint>& sommetsVides()
 {
-    static QList<QPoint> sommets;
+    // One per thread: bands of a picture draw at once.
+    thread_local QList<QPoint> sommets;
     sommets.clear();
     return sommets;
 }

@@ -31,7 +31,7 @@ void ovaleCentre(Graphics& port, const BoardPixels& pixels, int32_t x, int32_t y
 void trou(Graphics& port, const BoardPixels& pixels, int32_t x, int32_t y, int32_t diameter);
 // An empty vertex list whose storage is kept from one polygon to the
 // next, so that drawing allocates nothing once it has run. The list is
-// only valid until the next call.
+// only valid until the next call on the same thread.
 QList<QPoint>& sommetsVides();
 
 } // namespace BoardDrawing

@@ -75,9 +75,40 @@ ZeRoutageNewTexte::ZeRoutageNewTexte(const ZeRoutageNewTexte& source, Copie)
 ZeRoutageNewTexte::ZeRoutageNewTexte(ByteReader& stream, Class_Document* document, int32_t version)
     : ZeSuperObjet(stream, document, version)
 {
+    compter();
 }
 
-ZeRoutageNewTexte::~ZeRoutageNewTexte() = default;
+ZeRoutageNewTexte::~ZeRoutageNewTexte()
+{
+    if (compte)
+        --aMettreEnPageEnTout;
+}
+
+std::atomic<int64_t> ZeRoutageNewTexte::aMettreEnPageEnTout = 0;
+
+bool ZeRoutageNewTexte::TousMisEnPage()
+{
+    return aMettreEnPageEnTout == 0;
+}
+
+int32_t ZeRoutageNewTexte::debordDessin() const
+{
+    int64_t debord = 0;
+    for (const auto& g : LesCaracteres) {
+        const int64_t dehors = std::max({ int64_t { XRMin } - g->XRMin, int64_t { g->XRMax } - XRMax,
+            int64_t { YRMin } - g->YRMin, int64_t { g->YRMax } - YRMax, int64_t { 0 } });
+        debord = std::max(debord, dehors + g->debordDessin());
+    }
+    return SafeMath::saturate(debord);
+}
+
+void ZeRoutageNewTexte::compter()
+{
+    if (aMettreEnPage() == compte)
+        return;
+    compte = !compte;
+    aMettreEnPageEnTout += compte ? 1 : -1;
+}
 
 void ZeRoutageNewTexte::mesurer(int32_t count)
 {
@@ -161,6 +192,7 @@ void ZeRoutageNewTexte::Definir_Rectangle_Cara()
         if (glyphe != nullptr)
             placerGlyphe(glyphe->Cloner(), static_cast<int32_t>(i + 1));
     }
+    compter();
 }
 
 ZeRoutageNewTexte::Disposition ZeRoutageNewTexte::disposition() const
@@ -290,8 +322,11 @@ void ZeRoutageNewTexte::Event_Trace(const ViewState& canvas, bool SchemaView)
 {
     if (!BoardDrawing::boiteVisible(*this, canvas))
         return;
-    if (!LeRectangle || LesCaracteres.empty())
+    // Bands drawn at once must not lay out: they wait until no text needs it.
+    if (aMettreEnPage() && !canvas.EnBandes)
         Definir_Rectangle_Cara();
+    if (!LeRectangle)
+        return;
     // Strokes too small to read cost more than they show: one filled box instead.
     if (BoardPixels::vue(canvas).longueur(std::min(Hauteur, Largeur)) < PixelsMiniTraits) {
         LeRectangle->Tracer(canvas, false);

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <atomic>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -46,6 +48,12 @@ public:
 
     ZeRoutagePolygone* boite() const { return LeRectangle.get(); }
     const std::vector<std::unique_ptr<ZeSuperObjet>>& caracteres() const { return LesCaracteres; }
+    // Whether no text anywhere would lay itself out when drawn (one never
+    // laid out, or laid out to no glyphs): only then may threads draw texts
+    // at once.
+    static bool TousMisEnPage();
+    // How far the glyphs' strokes reach past the text's box.
+    int32_t debordDessin() const override;
 
     int32_t LAngle = 0;
     int32_t Hauteur = 0;
@@ -101,7 +109,13 @@ private:
     int32_t coucheDesTraits() const;
     QString texteBrut() const { return TexteAEcrire.isEmpty() ? Texte : TexteAEcrire; }
 
+    bool aMettreEnPage() const { return !LeRectangle || LesCaracteres.empty(); }
+    // Counts this text among those a redraw would lay out, or not.
+    void compter();
+
     std::unique_ptr<ZeRoutagePolygone> LeRectangle;
     std::vector<std::unique_ptr<ZeSuperObjet>> LesCaracteres;
     Disposition derniereDisposition;
+    bool compte = false; // counted in aMettreEnPageEnTout
+    static std::atomic<int64_t> aMettreEnPageEnTout;
 };

@@ -19,6 +19,8 @@
 #include "platform/ByteWriter.h"
 #include "platform/SafeMath.h"
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <utility>
 
@@ -119,6 +121,12 @@ void ZeRoutagePastille::CalcMinMax()
     XRMax = offset(X, Largeur, 0.5);
     YRMin = offset(Y, Hauteur, -0.5);
     YRMax = offset(Y, Hauteur, 0.5);
+}
+
+int32_t ZeRoutagePastille::debordDessin() const
+{
+    const int64_t depasse = int64_t { DiametreTrou } - std::min(Largeur, Hauteur);
+    return SafeMath::saturate(std::max<int64_t>(depasse, 0) / 2 + 1);
 }
 
 void ZeRoutagePastille::Get_Properties(int32_t x, int32_t y, bool SchemaView)

@@ -17,6 +17,8 @@ public:
     void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
     std::unique_ptr<ZeSuperObjet> Cloner() const override;
     void sortOntoGerberLayers(ObjetsGerber& lists) override;
+    // A hole wider than the pad.
+    int32_t debordDessin() const override;
     // Turns the centre only; a quarter turn also exchanges width and height.
     void Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView) override;
     void Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView) override;

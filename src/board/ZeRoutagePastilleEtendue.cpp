@@ -199,6 +199,12 @@ void ZeRoutagePastilleEtendue::CalcMinMax()
     YRMin = std::min(SousObjet->YRMin, Y);
 }
 
+int32_t ZeRoutagePastilleEtendue::debordDessin() const
+{
+    const int32_t trou = std::max(DiametreTrou, 0) / 2 + 1;
+    return SousObjet != nullptr ? std::max(SousObjet->debordDessin(), trou) : trou;
+}
+
 void ZeRoutagePastilleEtendue::SetGoodColor()
 {
     if (SousObjet != nullptr)

@@ -29,6 +29,8 @@ public:
     // Same centre and hole, an independent copy of the shape left in place.
     std::unique_ptr<ZeSuperObjet> Cloner() const override;
     void sortOntoGerberLayers(ObjetsGerber& lists) override;
+    // The shape's own, and the hole round the centre.
+    int32_t debordDessin() const override;
     void Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView) override;
     void Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView) override;
     bool Purger() override;

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QPoint>
 
+#include <algorithm>
+
 // A closed polygon of the board view, filled (a copper area on copper) or
 // an outline. The last vertex joins the first; the first is not repeated.
 class ZeRoutagePolygone : public ZeObjt_MultiPts {
@@ -19,6 +21,8 @@ public:
 
     std::unique_ptr<ZeSuperObjet> Cloner() const override;
     void sortOntoGerberLayers(ObjetsGerber& lists) override;
+    // An outline's pen spreads half its width round the vertices.
+    int32_t debordDessin() const override { return Plein ? 0 : std::max(Epaisseur, 0) / 2 + 1; }
     // The closing edge counts, with the index of the last vertex.
     int32_t CliqueSegment(int32_t x, int32_t y) override;
     // Filled and inside by the even-odd rule.

@@ -6,6 +6,7 @@
 #include "core/PageCatalogue.h"
 #include "core/Variables.h"
 #include "document/CanvasLayers.h"
+#include "document/DessinEnBandes.h"
 #include "document/DocumentPalettes.h"
 #include "document/DocumentWindow.h"
 #include "document/DocumentWindowFactory.h"
@@ -253,18 +254,6 @@ void finirCalque(CanvasLayers& canvas)
 
 } // namespace
 
-// Drawing waits on the memory far more than it computes: the objects a few
-// places ahead are asked for, and, once they have come, what they point to.
-void Class_Document::prefetchForDrawing(const std::vector<uint32_t>& visible, size_t k) const
-{
-    constexpr size_t objet = 16;
-    constexpr size_t contenu = 8;
-    if (k + objet < visible.size() && visible[k + objet] < Objets.size())
-        __builtin_prefetch(Objets[visible[k + objet]].get());
-    if (k + contenu < visible.size() && visible[k + contenu] < Objets.size())
-        Objets[visible[k + contenu]]->prefetchForDrawing();
-}
-
 // The loops go by index: events run while yielding may change the lists.
 void Class_Document::Dessiner_Objets(CanvasLayers& canvas)
 {
@@ -283,14 +272,7 @@ void Class_Document::Dessiner_Objets(CanvasLayers& canvas)
         // The board view visits only what its boxes put in view; a copy, as
         // a redraw run while yielding would overwrite the index's answer.
         const std::vector<uint32_t> visible = indexDessin.Visibles(Objets, canvas.View, revisionBoites);
-        for (size_t k = 0; k < visible.size(); ++k) {
-            prefetchForDrawing(visible, k);
-            const uint32_t i = visible[k];
-            if (i < Objets.size() && !Objets[i]->IsSelected)
-                Objets[i]->Tracer(canvas.View, view);
-            if (k % EventLoop::ObjetsEntreAttentes == 0)
-                EventLoop::yield();
-        }
+        DessinEnBandes::Dessiner(Objets, visible, indexDessin, canvas, DessinEnBandes::Nombre(canvas, visible.size()));
     }
     for (size_t i = 0; i < Objets_Cheveux.size(); ++i) {
         Objets_Cheveux[i]->Tracer(canvas.View, view);

@@ -325,7 +325,6 @@ public:
     QByteArray VueEtat;
 
 private:
-    void prefetchForDrawing(const std::vector<uint32_t>& visible, size_t k) const;
     void setDefaultPage(const QString& name, bool side);
     void selectSheet(int32_t sheet);
     void keepOnExistingSheetsAndLayers(int32_t layersOfSnapshot);

@@ -36,6 +36,7 @@ void IndexDessin::construire(const std::vector<std::unique_ptr<ZeSuperObjet>>& o
     donnees = objects.data();
     taille = objects.size();
     boites.assign(taille, Boite { 0, 0, 0, 0 });
+    debords.assign(taille, 0);
     dessinables.assign(taille, false);
     vu.assign(taille, 0);
     requete = 0;
@@ -47,6 +48,7 @@ void IndexDessin::construire(const std::vector<std::unique_ptr<ZeSuperObjet>>& o
         if (!dessineSurCarte(object))
             continue;
         boites[i] = { object.XRMin, object.YRMin, object.XRMax, object.YRMax };
+        debords[i] = object.debordDessin();
         dessinables[i] = true;
         const GrilleBoites::Zone b = normale(boites[i]);
         xMin = std::min<int64_t>(xMin, b.xMin);

@@ -20,6 +20,10 @@ public:
     // visible rectangle (strictly, as the kinds test it), ascending.
     const std::vector<uint32_t>& Visibles(
         const std::vector<std::unique_ptr<ZeSuperObjet>>& objects, const ViewState& view, uint64_t revision);
+    // The board box filed for the object at that index, corners in order,
+    // and how far past it the object's drawing reaches, in micrometres.
+    GrilleBoites::Zone BoiteDe(uint32_t i) const { return normale(boites[i]); }
+    int32_t DebordDe(uint32_t i) const { return debords[i]; }
 
 private:
     bool aJour(const std::vector<std::unique_ptr<ZeSuperObjet>>& objects, uint64_t revision) const;
@@ -37,6 +41,7 @@ private:
     bool construit = false;
 
     std::vector<Boite> boites;
+    std::vector<int32_t> debords;
     std::vector<bool> dessinables;
     GrilleBoites grille;
     std::vector<uint32_t> vu; // query stamp of each object

@@ -76,6 +76,7 @@ bool inside(int64_t x, int64_t y, double xmin, double ymin, double xmax, double 
 Graphics::Graphics(QPaintDevice* device)
     : device(device)
     , bounds(0, 0, device->width(), device->height())
+    , finLignes(device->height())
 {
     if (device->devType() != QInternal::Image)
         return;
@@ -84,6 +85,18 @@ Graphics::Graphics(QPaintDevice* device)
     if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
         || format == QImage::Format_ARGB32_Premultiplied)
         image = picture;
+}
+
+Graphics::Graphics(QImage& picture, uchar* pixels, int32_t firstRow, int32_t endRow)
+    : bande(pixels + qsizetype { firstRow } * picture.bytesPerLine(), picture.width(), endRow - firstRow,
+        picture.bytesPerLine(), picture.format())
+    , device(&bande)
+    , image(&bande)
+    , bounds(0, 0, picture.width(), picture.height())
+    , premiereLigne(firstRow)
+    , finLignes(endRow)
+    , origineY(firstRow)
+{
 }
 
 Graphics::~Graphics()
@@ -104,6 +117,8 @@ QPainter& Graphics::painter()
         activePainter.begin(device);
         activePainter.setRenderHint(QPainter::Antialiasing, false);
         activePainter.setPen(Qt::NoPen);
+        if (origineY != 0)
+            activePainter.translate(0, -origineY);
         // The painter may have taken a copy of a shared picture.
         bits = nullptr;
     }
@@ -120,9 +135,9 @@ uchar* Graphics::pixels()
 void Graphics::fillArea(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
 {
     x1 = std::max<int64_t>(x1, bounds.left());
-    y1 = std::max<int64_t>(y1, bounds.top());
+    y1 = std::max<int64_t>(y1, premiereLigne);
     x2 = std::min<int64_t>(x2, bounds.right() + 1);
-    y2 = std::min<int64_t>(y2, bounds.bottom() + 1);
+    y2 = std::min<int64_t>(y2, finLignes);
     if (x1 >= x2 || y1 >= y2)
         return;
     // An opaque colour replaces what lies under it, in the value the
@@ -132,7 +147,7 @@ void Graphics::fillArea(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
         const uint32_t value = colour.toArgb32();
         const qsizetype stride = image->bytesPerLine();
         for (int64_t y = y1; y < y2; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(bits + y * stride);
+            auto* row = reinterpret_cast<uint32_t*>(bits + (y - origineY) * stride);
             std::fill(row + x1, row + x2, value);
         }
         return;
@@ -228,7 +243,8 @@ void Graphics::FillOval(int32_t left, int32_t top, int32_t width, int32_t height
     if (width <= 0 || height <= 0)
         return;
     const Ellipse oval { double(left), double(top), double(width), double(height) };
-    for (int64_t y = std::max<int64_t>(top, 0); y < std::min<int64_t>(int64_t { top } + height, bounds.height()); ++y) {
+    for (int64_t y = std::max<int64_t>(top, premiereLigne); y < std::min<int64_t>(int64_t { top } + height, finLignes);
+         ++y) {
         if (const auto span = oval.span(y))
             fillArea(span->first, y, span->second + 1, y + 1);
     }
@@ -245,7 +261,8 @@ void Graphics::DrawOval(int32_t left, int32_t top, int32_t width, int32_t height
     const Ellipse outer { double(left), double(top), double(width), double(height) };
     const Ellipse inner { double(left) + PenWidth, double(top) + PenHeight, double(width) - 2.0 * PenWidth,
         double(height) - 2.0 * PenHeight };
-    for (int64_t y = std::max<int64_t>(top, 0); y < std::min<int64_t>(int64_t { top } + height, bounds.height()); ++y) {
+    for (int64_t y = std::max<int64_t>(top, premiereLigne); y < std::min<int64_t>(int64_t { top } + height, finLignes);
+         ++y) {
         const auto out = outer.span(y);
         if (!out)
             continue;
@@ -271,7 +288,7 @@ void Graphics::FillPolygon(const QList<QPoint>& points)
     }
     // Even-odd rule on pixel centres, row by row: exact at any size.
     std::vector<double> crossings;
-    for (int64_t y = std::max<int64_t>(top, 0); y < std::min<int64_t>(bottom, bounds.height()); ++y) {
+    for (int64_t y = std::max<int64_t>(top, premiereLigne); y < std::min<int64_t>(bottom, finLignes); ++y) {
         const double centre = double(y) + 0.5;
         crossings.clear();
         for (qsizetype i = 0; i < points.size(); ++i) {

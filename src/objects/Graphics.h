@@ -20,6 +20,10 @@ class QPaintDevice;
 class Graphics {
 public:
     explicit Graphics(QPaintDevice* device);
+    // A port on the rows [firstRow, endRow) of a 32-bit picture whose pixels
+    // are given: several such ports, each on its own rows and thread, draw
+    // one picture at once, and together give what one port over it gives.
+    Graphics(QImage& picture, uchar* pixels, int32_t firstRow, int32_t endRow);
     ~Graphics();
     Graphics(const Graphics&) = delete;
     Graphics& operator=(const Graphics&) = delete;
@@ -62,9 +66,13 @@ private:
     bool penDraws() const { return PenWidth >= 1 && PenHeight >= 1; }
     QFont textFont() const;
 
+    QImage bande; // a band port's rows, the device it paints on
     QPaintDevice* device;
     QImage* image = nullptr; // the device, when a picture written directly
     uchar* bits = nullptr; // its pixels, read again when a painting starts
-    QRect bounds;
+    QRect bounds; // the whole picture
+    int32_t premiereLigne = 0; // the rows drawn, [premiereLigne, finLignes)
+    int32_t finLignes = 0;
+    int32_t origineY = 0; // the picture's row at the device's first row
     QPainter activePainter;
 };

@@ -25,4 +25,7 @@ struct ViewState {
     int32_t Unite_Pas = PasSchemaDefaut;
     // The picture objects draw into now; not owned.
     Graphics* ActualPicture = nullptr;
+    // True while several threads draw the picture at once, each its own band
+    // of rows: drawing must then change nothing in the objects.
+    bool EnBandes = false;
 };

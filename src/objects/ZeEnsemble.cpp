@@ -51,8 +51,10 @@ void ZeEnsemble::CalcMinMax()
     XLMax = YLMax = XRMax = YRMax = 0;
     Routage = false;
     Schema = false;
+    debordMembres = 0;
     for (const auto& member : SousObjets) {
         member->CalcMinMax();
+        debordMembres = std::max(debordMembres, member->debordDessin());
         if (member->Routage) {
             Routage = true;
             XRMax = std::max(XRMax, member->XRMax);

@@ -22,6 +22,9 @@ public:
 
     explicit ZeEnsemble(Class_Document* document);
     void prefetchForDrawing() const override { __builtin_prefetch(SousObjets.data()); }
+    // The members' widest, as of the last CalcMinMax: the members lie in the
+    // group's box.
+    int32_t debordDessin() const override { return debordMembres; }
     // Stream constructor; readRecord completes the reading.
     ZeEnsemble(ByteReader& stream, Class_Document* document, int32_t version);
 
@@ -86,4 +89,6 @@ private:
     QString trouverModele();
     int32_t numeroter(int32_t n, const QString& modele);
     void lireMembres(ByteReader& stream);
+
+    int32_t debordMembres = 0;
 };

@@ -129,17 +129,22 @@ void ZeLien::Construire(int32_t x, int32_t y, bool SchemaView)
 
 void ZeLien::SetGoodColor()
 {
-    if (HightLighted) {
-        Couleur_Actual_R = Couleur_Actual_L = Variables::Color_LightedObjets;
-    } else if (IsSelected) {
-        Couleur_Actual_R = Couleur_Actual_L = Variables::Color_SelectedObjets;
-    } else if (MonDoc != nullptr && Potentiel_L == MonDoc->Potentiel_a_Montrer) {
-        Couleur_Actual_R = Couleur_Actual_L = Variables::Color_SelectedPotential;
-    } else {
-        const Couche* layer = MonDoc != nullptr ? MonDoc->layerAt(Couche_R) : nullptr;
-        Couleur_Actual_R = layer != nullptr ? layer->Couleur : Couleur;
-        Couleur_Actual_L = Couleur;
-    }
+    Couleur_Actual_R = couleurRoutage();
+    Couleur_Actual_L = HightLighted || IsSelected || (MonDoc != nullptr && Potentiel_L == MonDoc->Potentiel_a_Montrer)
+        ? Couleur_Actual_R
+        : Couleur;
+}
+
+QColor ZeLien::couleurRoutage() const
+{
+    if (HightLighted)
+        return Variables::Color_LightedObjets;
+    if (IsSelected)
+        return Variables::Color_SelectedObjets;
+    if (MonDoc != nullptr && Potentiel_L == MonDoc->Potentiel_a_Montrer)
+        return Variables::Color_SelectedPotential;
+    const Couche* layer = MonDoc != nullptr ? MonDoc->layerAt(Couche_R) : nullptr;
+    return layer != nullptr ? layer->Couleur : Couleur;
 }
 
 int32_t ZeLien::Attirance_Proximite(int32_t x, int32_t y, bool SchemaView)
@@ -171,6 +176,11 @@ void ZeLien::Event_Trace(const ViewState& canvas, bool SchemaView)
         if (canvas.WinXMin < XSchem && XSchem < canvas.WinXMax && canvas.WinYMin < YSchem && YSchem < canvas.WinYMax)
             traceMarque(canvas, XSchem, YSchem, 9, Couleur_Actual_L);
     } else if (YRMin < canvas.WinYMax && YRMax > canvas.WinYMin && XRMin < canvas.WinXMax && XRMax > canvas.WinXMin) {
+        // Bands drawn at once must not write; the colour is the same.
+        if (canvas.EnBandes) {
+            traceMarque(canvas, XRout, YRout, 8, couleurRoutage());
+            return;
+        }
         SetGoodColor();
         traceMarque(canvas, XRout, YRout, 8, Couleur_Actual_R);
     }

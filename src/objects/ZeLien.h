@@ -50,6 +50,8 @@ protected:
     bool Event_Electric_Touche_R_E(ZeSuperObjet& other) override;
 
 private:
+    // The colour of the board view's mark, from the link's state now.
+    QColor couleurRoutage() const;
     int32_t& pointX(bool SchemaView) { return SchemaView ? XSchem : XRout; }
     int32_t& pointY(bool SchemaView) { return SchemaView ? YSchem : YRout; }
     void mettreSurCuivre();

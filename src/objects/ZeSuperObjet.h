@@ -58,6 +58,9 @@ public:
     // Asks the memory for what drawing will read beyond the object itself,
     // so that a redraw of many objects does not wait on each in turn.
     virtual void prefetchForDrawing() const { }
+    // How far past its board box, in micrometres, its board drawing reaches
+    // (an outline's pen, a hole), one pixel's rounding aside.
+    virtual int32_t debordDessin() const { return 0; }
     virtual bool Electric_Verif_Point(int32_t x, int32_t y, bool SchemaView);
     virtual void Desselectionner();
     virtual void AjouterPoint(int32_t x, int32_t y, int32_t n);

@@ -1,10 +1,20 @@
 // The board view's redraw visits only the objects its drawing index puts in
-// view; the picture must be the one every object of the list, drawn in
-// order, gives.
+// view, and draws a crowded view in bands of rows on several threads; the
+// picture must be the one every object of the list, drawn in order, gives.
 
+#include "board/Polices.h"
+#include "board/ZeRoutageNewTexte.h"
+#include "board/ZeRoutagePastille.h"
+#include "board/ZeRoutagePastilleEtendue.h"
+#include "board/ZeRoutagePolygone.h"
+#include "board/ZeRoutageRond.h"
 #include "board_generator/BoardGenerator.h"
+#include "core/Variables.h"
 #include "document/CanvasLayers.h"
 #include "document/Class_Document.h"
+#include "document/DessinEnBandes.h"
+#include "document/IndexDessin.h"
+#include "objects/ZeLien.h"
 #include "objects/ZeSuperObjet.h"
 
 #include "DocumentDoubles.h"
@@ -18,6 +28,9 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -43,6 +56,11 @@ class BoardRedraw : public ::testing::TestWithParam<Vue> {
 protected:
     BoardRedraw()
     {
+        // The texts draw their strokes.
+        const QString dossier = Variables::DossierData;
+        Variables::DossierData = QStringLiteral(ONDES_SOURCE_DIR "/data/Ondes Datas/English/");
+        Polices::OuvrirPolice(QStringLiteral("default"));
+        Variables::DossierData = dossier;
         board = BoardGenerator({ 1, 6, 1 }).build();
         // Two selected objects: the redraw leaves them out.
         Class_Document& doc = *board.document;
@@ -76,7 +94,7 @@ protected:
     }
 
     // Every unselected object of the list, then the ratsnest, in order.
-    QImage chaqueObjet(const ViewState& view)
+    QImage chaqueObjet(const ViewState& view, bool ratsnest = true)
     {
         CanvasLayers canvas(false, Largeur, Hauteur);
         canvas.View = view;
@@ -84,11 +102,54 @@ protected:
         for (const auto& object : board.document->Objets)
             if (!object->IsSelected)
                 object->Tracer(canvas.View, false);
-        for (const auto& line : board.document->Objets_Cheveux)
-            line->Tracer(canvas.View, false);
+        if (ratsnest) {
+            for (const auto& line : board.document->Objets_Cheveux)
+                line->Tracer(canvas.View, false);
+        }
         port.end();
         return canvas.Graph_Doc;
     }
+
+    // Objects whose drawing reaches past their boxes, or that would change
+    // while drawn, across the board: outlines with thick pens, holes wider
+    // than their pads and shapes, links, texts with thick strokes.
+    void ajouterDebordements()
+    {
+        Class_Document& doc = *board.document;
+        Variables::VoirLesLiens = true;
+        const int32_t large = xMax - xMin;
+        const int32_t haut = yMax - yMin;
+        for (int k = 1; k < 8; ++k) {
+            const int32_t x = xMin + large * k / 8;
+            const int32_t y = yMin + haut * k / 8;
+            auto outline = std::make_unique<ZeRoutagePolygone>(x - 3000, y - 2000, x + 3000, y + 2000, &doc);
+            outline->Couche_R = 2;
+            outline->Epaisseur = 2500 * k;
+            outline->SetGoodColor();
+            doc.Objets.push_back(std::move(outline));
+            doc.Objets.push_back(std::make_unique<ZeRoutageRond>(x, y + 1000, x + 4000 * k, y + 2500 * k, &doc));
+            auto dot = std::make_unique<ZeRoutagePolygone>(false, &doc);
+            dot->AjouterPoint(x - 100, y, -1);
+            dot->AjouterPoint(x + 100, y, -1);
+            doc.Objets.push_back(
+                std::make_unique<ZeRoutagePastilleEtendue>(x, y + 3000, 1500 * k, std::move(dot), &doc));
+            doc.Objets.push_back(std::make_unique<ZeLien>(0, 0, x + 500, y - 1500 * k, &doc));
+            auto pad = std::make_unique<ZeRoutagePastille>(x - 2000, y + 2000, &doc);
+            pad->Largeur = pad->Hauteur = 800;
+            pad->DiametreTrou = 2500 * k;
+            pad->CalcMinMax();
+            doc.Objets.push_back(std::move(pad));
+            auto text = std::make_unique<ZeRoutageNewTexte>(QStringLiteral("R%1").arg(k), x, y, &doc);
+            text->ChangerProprietes(ZeRoutageNewTexte::CodeHauteur, 3000);
+            text->ChangerProprietes(ZeRoutageNewTexte::CodeLargeur, 1500);
+            text->ChangerProprietes(ZeRoutageNewTexte::CodeEpaisseur, 400 * k);
+            doc.Objets.push_back(std::move(text));
+        }
+        // The links' colours as kept are out of date: drawn, they show the net.
+        doc.Potentiel_a_Montrer = 0;
+    }
+
+    ~BoardRedraw() override { Polices::vider(); }
 
     DocumentGlobalsGuard globals;
     BoardGenerator::Board board;
@@ -98,6 +159,7 @@ protected:
 TEST_P(BoardRedraw, TheIndexedRedrawDrawsWhatEveryObjectDraws)
 {
     const ViewState view = vue(GetParam());
+    ASSERT_NE(Polices::glyphe('R'), nullptr);
     const QImage attendue = chaqueObjet(view);
     CanvasLayers canvas(false, Largeur, Hauteur);
     canvas.View = view;
@@ -107,6 +169,48 @@ TEST_P(BoardRedraw, TheIndexedRedrawDrawsWhatEveryObjectDraws)
         EXPECT_EQ(canvas.Graph_Doc, attendue) << fois;
     }
     EXPECT_NE(attendue, QImage(attendue.size(), attendue.format())) << "the view shows something";
+}
+
+TEST_P(BoardRedraw, BandsDrawWhatOnePassDraws)
+{
+    ajouterDebordements();
+    const ViewState view = vue(GetParam());
+    IndexDessin index;
+    // Bands first: one pass brings what objects keep up to date.
+    std::vector<std::pair<int32_t, QImage>> images;
+    // A thread a row puts band borders under nearly every object.
+    for (const int32_t fils : { 2, 3, 7, Hauteur }) {
+        CanvasLayers canvas(false, Largeur, Hauteur);
+        canvas.View = view;
+        canvas.newDocLayer();
+        const std::vector<uint32_t> visible = index.Visibles(board.document->Objets, canvas.View, 0);
+        DessinEnBandes::Dessiner(board.document->Objets, visible, index, canvas, fils);
+        canvas.View.ActualPicture->end();
+        images.emplace_back(fils, canvas.Graph_Doc);
+    }
+    ASSERT_TRUE(ZeRoutageNewTexte::TousMisEnPage());
+    const QImage attendue = chaqueObjet(view, false);
+    for (const auto& [fils, image] : images)
+        EXPECT_EQ(image, attendue) << fils << " threads";
+}
+
+// A text laid out to no glyphs lays itself out again when drawn: the view
+// is drawn in one pass while one exists anywhere.
+TEST(BoardRedrawBands, ATextToLayOutKeepsTheRedrawInOnePass)
+{
+    CanvasLayers canvas(false, Largeur, Hauteur);
+    canvas.newDocLayer();
+    const auto coeurs = static_cast<int32_t>(std::thread::hardware_concurrency());
+    const int32_t bandes = std::clamp(coeurs, 1, 4);
+    EXPECT_EQ(DessinEnBandes::Nombre(canvas, 100), 1);
+    EXPECT_EQ(DessinEnBandes::Nombre(canvas, 1'000'000), bandes);
+    {
+        ZeRoutageNewTexte vide(QString(), 0, 0, nullptr);
+        EXPECT_EQ(DessinEnBandes::Nombre(canvas, 1'000'000), 1);
+        auto copie = vide.Cloner();
+        EXPECT_EQ(DessinEnBandes::Nombre(canvas, 1'000'000), 1);
+    }
+    EXPECT_EQ(DessinEnBandes::Nombre(canvas, 1'000'000), bandes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Vues, BoardRedraw,
