@@ -457,9 +457,7 @@ void Class_Document::Electric_ExtractionDesObjets()
     Electric_List_Objet_Schema.clear();
     Electric_List_Bus.clear();
     for (size_t i = Objets.size(); i-- > 0;) {
-        PrefetchAhead::entry(Objets, i - PrefetchAhead::Distance);
-        if (i >= PrefetchAhead::Distance / 2)
-            Objets[i - PrefetchAhead::Distance / 2]->prefetchForDrawing();
+        PrefetchAhead::entryAndContent(Objets, i - PrefetchAhead::Distance, i - PrefetchAhead::Distance / 2);
         Objets[i]->Electric_ExtraireObjet();
     }
 }

@@ -50,9 +50,7 @@ ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaVi
     // members some places ahead, and the points of nearer ones (which
     // drawing reads too), are asked for meanwhile.
     for (size_t i = taille; i-- > 0;) {
-        PrefetchAhead::entry(list, i - PrefetchAhead::Distance);
-        if (i >= PrefetchAhead::Distance / 2)
-            list[i - PrefetchAhead::Distance / 2]->prefetchForDrawing();
+        PrefetchAhead::entryAndContent(list, i - PrefetchAhead::Distance, i - PrefetchAhead::Distance / 2);
         connues[i] = boite(*list[i], vue, boites[i]);
         if (!connues[i]) {
             partout.push_back(i);
@@ -189,9 +187,7 @@ std::vector<size_t> ContactIndex::CandidatsSansIndex(
     const bool connue = boite(object, SchemaView, box);
     BoiteContact other;
     for (size_t i = 0; i < list.size(); ++i) {
-        PrefetchAhead::entry(list, i + PrefetchAhead::Distance);
-        if (i + PrefetchAhead::Distance / 2 < list.size())
-            list[i + PrefetchAhead::Distance / 2]->prefetchForDrawing();
+        PrefetchAhead::entryAndContent(list, i + PrefetchAhead::Distance, i + PrefetchAhead::Distance / 2);
         if (!connue || !boite(*list[i], SchemaView, other) || other.rencontre(box))
             result.push_back(i);
     }

@@ -8,6 +8,7 @@
 #include "objects/ViewState.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/EventLoop.h"
+#include "platform/PrefetchAhead.h"
 
 #include <algorithm>
 #include <atomic>
@@ -32,17 +33,13 @@ struct Portee {
     int32_t haut, bas;
 };
 
-// Drawing waits on the memory: the objects a few places ahead are asked
-// for, and, once they have come, what they point to.
+// Drawing waits on the memory: the objects a few places ahead in the list
+// are asked for, and, once they have come, what they point to.
 void lireEnAvance(
     const std::vector<std::unique_ptr<ZeSuperObjet>>& objects, const std::vector<uint32_t>& liste, size_t k)
 {
-    constexpr size_t objet = 16;
-    constexpr size_t contenu = 8;
-    if (k + objet < liste.size() && liste[k + objet] < objects.size())
-        __builtin_prefetch(objects[liste[k + objet]].get());
-    if (k + contenu < liste.size() && liste[k + contenu] < objects.size())
-        objects[liste[k + contenu]]->prefetchForDrawing();
+    const auto place = [&](size_t avance) { return k + avance < liste.size() ? liste[k + avance] : objects.size(); };
+    PrefetchAhead::entryAndContent(objects, place(PrefetchAhead::Distance), place(PrefetchAhead::Distance / 2));
 }
 
 // The loop goes by index: events run while yielding may change the list.

@@ -199,16 +199,11 @@ void ZeEnsemble::Event_Trace(const ViewState& canvas, bool SchemaView)
         : YRMin < canvas.WinYMax && YRMax > canvas.WinYMin && XRMin < canvas.WinXMax && XRMax > canvas.WinXMin;
     if (!overlaps)
         return;
-    // Members are read ahead as the document reads its objects ahead.
-    constexpr size_t avance = 4;
-    const size_t count = SousObjets.size();
-    for (size_t i = 0; i < std::min(avance, count); ++i)
-        __builtin_prefetch(SousObjets[i].get());
-    for (size_t i = 0; i < count; ++i) {
-        if (i + avance < count)
-            __builtin_prefetch(SousObjets[i + avance].get());
-        if (i + avance / 2 < count)
-            SousObjets[i + avance / 2]->prefetchForDrawing();
+    // Members are read ahead as the document reads its objects ahead, a
+    // group being short.
+    constexpr size_t avance = PrefetchAhead::Distance / 4;
+    for (size_t i = 0; i < SousObjets.size(); ++i) {
+        PrefetchAhead::entryAndContent(SousObjets, i + avance, i + avance / 2);
         SousObjets[i]->Tracer(canvas, SchemaView);
     }
 }

@@ -25,4 +25,13 @@ template <class T> void entry(const std::vector<std::unique_ptr<T>>& list, size_
         __builtin_prefetch(list[i].get());
 }
 
+// The object at place objet, and what the object at place contenu (nearer,
+// so that it has come already) points to: its points, its members.
+template <class List> void entryAndContent(const List& list, size_t objet, size_t contenu)
+{
+    entry(list, objet);
+    if (contenu < list.size())
+        list[contenu]->prefetchForDrawing();
+}
+
 } // namespace PrefetchAhead
