@@ -58,6 +58,20 @@ bool touchesR(ZeSuperObjet& object, ZeSuperObjet& member)
     return &object != &member && (object.Electric_Touche_R(member) || member.Electric_Touche_R(object));
 }
 
+// A member of no net or group, or of one the object already meets, adds
+// nothing: its contact test, which visits the member, is skipped.
+bool dejaTrouve(const std::vector<int32_t>& found, int32_t number)
+{
+    return number == 0 || std::ranges::find(found, number) != found.end();
+}
+
+// The tables that give the nets or groups of one list's entries; none.
+const IndexPotentiels* valeursSures(const Class_Document& document, bool side)
+{
+    const IndexPotentiels* index = document.IndexConnexions;
+    return index != nullptr && index->ValeursSures(side) ? index : nullptr;
+}
+
 // The members of one list that may touch the object, in list order: the
 // index's own answer, or one found into scratch without an index.
 const std::vector<size_t>& candidats(
@@ -103,10 +117,14 @@ void DocumentConnectivity::Electric_Verif_ObjetL(Class_Document& document, ZeSup
     std::vector<int32_t>& nets = trouves;
     nets.clear();
     std::vector<size_t> scratch;
+    const IndexPotentiels* index = valeursSures(document, true);
     for (const size_t i : candidats(document, true, object, scratch)) {
         ZeSuperObjet& member = *document.Electric_List_Objet_Schema[i];
-        if (member.Potentiel_L != 0 && touchesL(object, member))
-            MethodesGlobales::Table_Ajoute_Entree(nets, member.Potentiel_L);
+        const int32_t net = index != nullptr ? index->PotentielDeL(i) : member.Potentiel_L;
+        if (dejaTrouve(nets, net))
+            continue;
+        if (touchesL(object, member))
+            nets.push_back(net);
     }
     QString name = object.Electric_Nommer_Potentiel();
     if (nets.empty()) {
@@ -138,10 +156,14 @@ void DocumentConnectivity::Electric_Verif_ObjetR(Class_Document& document, ZeSup
     std::vector<int32_t>& groups = trouves;
     groups.clear();
     std::vector<size_t> scratch;
+    const IndexPotentiels* index = valeursSures(document, false);
     for (const size_t i : candidats(document, false, object, scratch)) {
         ZeSuperObjet& member = *list[i];
-        if (member.Potentiel_R != 0 && touchesR(object, member))
-            MethodesGlobales::Table_Ajoute_Entree(groups, member.Potentiel_R);
+        const int32_t group = index != nullptr ? index->GroupeDeR(i) : member.Potentiel_R;
+        if (dejaTrouve(groups, group))
+            continue;
+        if (touchesR(object, member))
+            groups.push_back(group);
     }
     if (groups.empty()) {
         if (object.Potentiel_R == 0)
@@ -205,18 +227,21 @@ void DocumentConnectivity::verifierOrphelins(Class_Document& document)
     IndexPotentiels* index = document.IndexConnexions;
     if (index != nullptr)
         index->DiffererGroupeZero();
+    // The tables tell the orphans without reading every entry.
+    const IndexPotentiels* numbers = valeursSures(document, true);
     for (size_t i = schema.size(); i-- > 0;) {
         PrefetchAhead::entry(schema, i - PrefetchAhead::Distance);
-        if (i < schema.size() && schema[i]->Potentiel_L == 0)
+        if (i < schema.size() && (numbers != nullptr ? numbers->PotentielDeL(i) : schema[i]->Potentiel_L) == 0)
             document.Electric_Verif_ObjetL(*schema[i]);
     }
     if (index != nullptr) {
         index->ReprendreGroupeZero();
         refreshNetsPalette(document);
     }
+    numbers = valeursSures(document, false);
     for (size_t i = routage.size(); i-- > 0;) {
         PrefetchAhead::entry(routage, i - PrefetchAhead::Distance);
-        if (i < routage.size() && routage[i]->Potentiel_R == 0)
+        if (i < routage.size() && (numbers != nullptr ? numbers->GroupeDeR(i) : routage[i]->Potentiel_R) == 0)
             document.Electric_Verif_ObjetR(*routage[i]);
     }
 }

@@ -35,6 +35,13 @@ void retirer(TableHachee<int32_t, int32_t>& counts, int32_t key)
 
 const std::vector<uint32_t> aucunMembre;
 
+// Whether an entry found at place (-1: nowhere) is also listed at another
+// place than index.
+bool ailleurs(int32_t place, uint32_t index)
+{
+    return place >= 0 && static_cast<uint32_t>(place) != index;
+}
+
 // The relays are found by their exact kind, which costs less than a cast.
 static_assert(std::is_final_v<ZeRoutagePastilleEtendue>);
 
@@ -43,14 +50,27 @@ static_assert(std::is_final_v<ZeRoutagePastilleEtendue>);
 void IndexPotentiels::Seaux::reserver(size_t entries, size_t values)
 {
     place.resize(entries, 0);
+    valeur.resize(entries, 0);
+    dansZero.resize(entries, false);
     parValeur.reserver(values);
 }
 
 void IndexPotentiels::Seaux::ajouter(uint32_t index, int32_t value)
 {
-    std::vector<uint32_t>& bucket = parValeur[value];
-    if (place.size() <= index)
+    if (place.size() <= index) {
         place.resize(index + 1, 0);
+        valeur.resize(index + 1, 0);
+        dansZero.resize(index + 1, false);
+    }
+    valeur[index] = value;
+    if (value == 0) {
+        if (!dansZero[index]) {
+            dansZero[index] = true;
+            zero.push_back(index);
+        }
+        return;
+    }
+    std::vector<uint32_t>& bucket = parValeur[value];
     place[index] = static_cast<uint32_t>(bucket.size());
     bucket.push_back(index);
 }
@@ -59,11 +79,13 @@ void IndexPotentiels::Seaux::deplacer(uint32_t index, int32_t from, int32_t to)
 {
     if (from == to)
         return;
-    std::vector<uint32_t>& bucket = *parValeur.trouver(from);
-    const uint32_t at = place[index];
-    bucket[at] = bucket.back();
-    place[bucket[at]] = at;
-    bucket.pop_back();
+    if (from != 0) {
+        std::vector<uint32_t>& bucket = *parValeur.trouver(from);
+        const uint32_t at = place[index];
+        bucket[at] = bucket.back();
+        place[bucket[at]] = at;
+        bucket.pop_back();
+    }
     ajouter(index, to);
 }
 
@@ -71,11 +93,19 @@ void IndexPotentiels::Seaux::renommer(int32_t from, int32_t to)
 {
     if (from == to)
         return;
+    if (from == 0 || to == 0) {
+        const std::vector<uint32_t> moved = membres(from);
+        for (const uint32_t index : moved)
+            deplacer(index, from, to);
+        return;
+    }
     std::vector<uint32_t>* found = parValeur.trouver(from);
     if (found == nullptr)
         return;
     std::vector<uint32_t> moved = std::move(*found);
     parValeur.effacer(from);
+    for (const uint32_t index : moved)
+        valeur[index] = to;
     std::vector<uint32_t>& target = parValeur[to];
     // The shorter list joins the longer one, whose members keep their places.
     if (target.size() < moved.size())
@@ -89,6 +119,15 @@ void IndexPotentiels::Seaux::renommer(int32_t from, int32_t to)
 
 const std::vector<uint32_t>& IndexPotentiels::Seaux::membres(int32_t value)
 {
+    if (value == 0) {
+        std::erase_if(zero, [this](uint32_t index) {
+            if (valeur[index] == 0)
+                return false;
+            dansZero[index] = false;
+            return true;
+        });
+        return zero;
+    }
     const std::vector<uint32_t>* found = parValeur.trouver(value);
     return found == nullptr ? aucunMembre : *found;
 }
@@ -135,11 +174,13 @@ void IndexPotentiels::construire()
     // An object listed twice is found at its last place.
     for (uint32_t i = 0; i < schema.size(); ++i) {
         PrefetchAhead::entry(schema, i + PrefetchAhead::Distance);
+        doublonsL = doublonsL || ailleurs(placeL(*schema[i]), i);
         schema[i]->PlaceListeL = static_cast<int32_t>(i);
         potentielsL.ajouter(i, schema[i]->Potentiel_L);
     }
     for (uint32_t i = 0; i < routage.size(); ++i) {
         PrefetchAhead::entry(routage, i + PrefetchAhead::Distance);
+        doublonsR = doublonsR || ailleurs(PlaceR(*routage[i]), i);
         routage[i]->PlaceListeR = static_cast<int32_t>(i);
         groupes.ajouter(i, routage[i]->Potentiel_R);
         potentielsR.ajouter(i, routage[i]->Potentiel_L);
@@ -438,21 +479,21 @@ void IndexPotentiels::RenommerL(int32_t oldNet, int32_t newNet)
 void IndexPotentiels::compter(uint32_t index, int32_t group, int32_t net)
 {
     const ZeSuperObjet& member = *doc.Electric_List_Objet_Routage[index];
+    Groupe& entry = parGroupe[group];
     auto [pair, added] = paires.essayer(cle(group, net));
     if (added) {
-        std::vector<int32_t>& nets = potentielsParGroupe[group];
-        pair->place = static_cast<uint32_t>(nets.size());
-        nets.push_back(net);
+        pair->place = static_cast<uint32_t>(entry.potentiels.size());
+        entry.potentiels.push_back(net);
         ++groupesParPotentiel[net];
     }
     ++pair->membres;
     if (!member.Schema) {
         ++pair->nonLiens;
-        ++nonLiens[group];
+        ++entry.nonLiens;
     }
     if (net == 0)
         return;
-    Meilleurs& best = meilleurs[group];
+    Meilleurs& best = entry.meilleurs;
     best.tout = std::max<int64_t>(best.tout, index);
     if (member.Schema)
         best.lien = std::max<int64_t>(best.lien, index);
@@ -467,23 +508,24 @@ void IndexPotentiels::decompter(uint32_t index, int32_t group, int32_t net)
         if (--pair->membres <= 0)
             retirerPaire(group, net, pair->place);
     }
-    if (boardOnly)
-        retirer(nonLiens, group);
-    Meilleurs* best = meilleurs.trouver(group);
-    if (best != nullptr && (best->tout == index || best->lien == index))
-        best->sale = true;
+    Groupe* entry = parGroupe.trouver(group);
+    if (entry == nullptr)
+        return;
+    if (boardOnly && entry->nonLiens > 0)
+        --entry->nonLiens;
+    Meilleurs& best = entry->meilleurs;
+    if (best.tout == index || best.lien == index)
+        best.sale = true;
 }
 
 // The net leaves the group's list: the last one takes its place.
 void IndexPotentiels::retirerPaire(int32_t group, int32_t net, uint32_t place)
 {
-    std::vector<int32_t>& nets = *potentielsParGroupe.trouver(group);
+    std::vector<int32_t>& nets = parGroupe.trouver(group)->potentiels;
     const int32_t moved = nets.back();
     nets[place] = moved;
     paires.trouver(cle(group, moved))->place = place;
     nets.pop_back();
-    if (nets.empty())
-        potentielsParGroupe.effacer(group);
     paires.effacer(cle(group, net));
     retirer(groupesParPotentiel, net);
 }
@@ -491,7 +533,7 @@ void IndexPotentiels::retirerPaire(int32_t group, int32_t net, uint32_t place)
 int32_t IndexPotentiels::PotentielDuGroupe(int32_t group)
 {
     const auto& list = doc.Electric_List_Objet_Routage;
-    Meilleurs& best = meilleurs[group];
+    Meilleurs& best = parGroupe[group].meilleurs;
     if (best.sale) {
         best = {};
         for (const uint32_t i : groupes.membres(group)) {
@@ -508,18 +550,18 @@ int32_t IndexPotentiels::PotentielDuGroupe(int32_t group)
 
 bool IndexPotentiels::GroupeUniforme(int32_t group, int32_t net)
 {
-    const int32_t* total = nonLiens.trouver(group);
-    if (total == nullptr)
+    const Groupe* entry = parGroupe.trouver(group);
+    if (entry == nullptr || entry->nonLiens == 0)
         return true;
     const Paire* pair = paires.trouver(cle(group, net));
-    return pair != nullptr && pair->nonLiens == *total;
+    return pair != nullptr && pair->nonLiens == entry->nonLiens;
 }
 
 std::vector<int32_t> IndexPotentiels::PotentielsDuGroupe(int32_t group)
 {
     std::vector<int32_t> nets;
-    if (const std::vector<int32_t>* found = potentielsParGroupe.trouver(group); found != nullptr)
-        for (const int32_t net : *found)
+    if (const Groupe* found = parGroupe.trouver(group); found != nullptr)
+        for (const int32_t net : found->potentiels)
             if (net != 0)
                 nets.push_back(net);
     std::ranges::sort(nets);

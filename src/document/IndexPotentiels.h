@@ -81,6 +81,13 @@ public:
     const std::vector<uint32_t>& MembresGroupe(int32_t group);
     const std::vector<uint32_t>& MembresPotentielR(int32_t net);
     const std::vector<uint32_t>& MembresPotentielL(int32_t net);
+    // The net of the schematic entry, the group of the board entry at an
+    // index, as the tables hold them: read without visiting the object,
+    // which on a big board is a wait on the memory. Only where ValeursSures:
+    // a change of an object listed twice reaches its last place alone.
+    bool ValeursSures(bool SchemaView) const { return SchemaView ? !doublonsL : !doublonsR; }
+    int32_t PotentielDeL(size_t index) const { return potentielsL.valeur[index]; }
+    int32_t GroupeDeR(size_t index) const { return groupes.valeur[index]; }
 
     void ChangerR(ZeSuperObjet& object, int32_t group);
     void ChangerL(ZeSuperObjet& object, int32_t net);
@@ -117,8 +124,14 @@ public:
 private:
     // The indexes of a list by one value of their entries.
     struct Seaux {
-        TableHachee<int32_t, std::vector<uint32_t>> parValeur;
+        TableHachee<int32_t, std::vector<uint32_t>> parValeur; // 0 apart
         std::vector<uint32_t> place;
+        std::vector<int32_t> valeur; // of each index
+        // Value 0 (no net, no group) holds most entries while orphans are
+        // checked, and loses them one at a time: its list keeps those that
+        // left until it is read, so that a leave writes nothing there.
+        std::vector<uint32_t> zero;
+        std::vector<bool> dansZero;
         // Room for the entries of a list of the given length and for values distinct values.
         void reserver(size_t entries, size_t values);
         void ajouter(uint32_t index, int32_t value);
@@ -132,6 +145,13 @@ private:
         int64_t lien = -1;
         int64_t tout = -1;
         bool sale = false;
+    };
+    // What the tables hold of one group, together: a check asks for them
+    // in turn, and on a big board each table asked is a wait on the memory.
+    struct Groupe {
+        std::vector<int32_t> potentiels; // distinct
+        int32_t nonLiens = 0; // board-only members
+        Meilleurs meilleurs;
     };
     struct Paire {
         int32_t membres = 0;
@@ -189,6 +209,9 @@ private:
     Seaux potentielsR;
     Seaux potentielsL;
     std::vector<ZeSuperObjet*> relais;
+    // Some entry of the schematic, the board list is listed twice.
+    bool doublonsL = false;
+    bool doublonsR = false;
     void indexerPotentiels();
 
     TableHachee<int32_t, int32_t> indexNets; // first entry of each net
@@ -203,9 +226,7 @@ private:
     std::unique_ptr<ContactIndex> contactsL;
     std::unique_ptr<ContactIndex> contactsR;
     TableHachee<uint64_t, Paire> paires; // of each group and net that has members
-    TableHachee<int32_t, std::vector<int32_t>> potentielsParGroupe; // distinct
+    TableHachee<int32_t, Groupe> parGroupe;
     TableHachee<int32_t, int32_t> groupesParPotentiel; // number of distinct groups
-    TableHachee<int32_t, int32_t> nonLiens; // board-only members of a group
-    TableHachee<int32_t, Meilleurs> meilleurs;
     GroupeZero zero;
 };

@@ -373,6 +373,31 @@ TEST_P(ConnectivityDifferential, IndexedChecksGiveThePlainResults)
     ASSERT_TRUE(contactsHold(pair.indexe)) << "second whole check, seed " << seed;
 }
 
+// Saving lists each link a second time in the schematic list, until the
+// next extraction; the checks that follow must read each entry's net from
+// the object, whichever of its places they meet.
+TEST_P(ConnectivityDifferential, LinksListedTwiceGiveThePlainResults)
+{
+    const uint32_t seed = GetParam();
+    Paire pair(seed, 80);
+    pair.verifier();
+    for (Class_Document* doc : { &pair.indexe, &pair.reference })
+        for (const auto& object : doc->Objets)
+            if (dynamic_cast<ZeLien*>(object.get()) != nullptr)
+                doc->Electric_List_Objet_Schema.push_back(object.get());
+    Generateur choix(seed + 5000);
+    for (int32_t step = 0; step < 12; ++step) {
+        std::vector<size_t> indexes;
+        for (size_t i = 2; i < pair.indexe.Objets.size(); ++i)
+            if (choix.entre(0, 3) == 0)
+                indexes.push_back(i);
+        pair.selectionner(indexes);
+        const bool side = choix.entre(0, 1) == 1;
+        pair.deplacerSelection(choix.entre(-2, 2) * Pas, choix.entre(-2, 2) * Pas, side);
+        ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "move " << step << ", seed " << seed;
+    }
+}
+
 // Big deletes leave many orphans at once, most board entries without a
 // copper group: the indexed re-check hands nets to that "no group" in one
 // go, where the plain one walks it for each orphan.
@@ -449,8 +474,10 @@ std::vector<size_t> touches(Class_Document& doc, bool side, ZeSuperObjet& object
             || kept->PotentielsDuGroupe(group) != fresh->PotentielsDuGroupe(group))
             differ("nets of group", group);
     }
-    for (const ObjetPotentiel& entry : doc.Electric_Potentiels) {
-        const int32_t net = entry.Numero_Potentiel;
+    std::set<int32_t> nets { 0 }; // the entries of no net too
+    for (const ObjetPotentiel& entry : doc.Electric_Potentiels)
+        nets.insert(entry.Numero_Potentiel);
+    for (const int32_t net : nets) {
         if (trie(kept->MembresPotentielR(net)) != trie(fresh->MembresPotentielR(net))
             || trie(kept->MembresPotentielL(net)) != trie(fresh->MembresPotentielL(net)))
             differ("members of net", net);
@@ -460,6 +487,10 @@ std::vector<size_t> touches(Class_Document& doc, bool side, ZeSuperObjet& object
     }
     for (const bool side : { true, false }) {
         const auto& list = side ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage;
+        for (size_t i = 0; kept->ValeursSures(side) && i < list.size(); ++i)
+            if ((side ? kept->PotentielDeL(i) : kept->GroupeDeR(i))
+                != (side ? list[i]->Potentiel_L : list[i]->Potentiel_R))
+                differ("number held for an entry of list", side);
         for (ZeSuperObjet* object : list) {
             const std::vector<size_t> mine = kept->Candidats(side, *object);
             if (!std::ranges::is_sorted(mine)
