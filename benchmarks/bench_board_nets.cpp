@@ -118,9 +118,9 @@ void BM_MovePad(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_DeleteCopperLayer)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteCopperLayer)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MovePad)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WholeCheck)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeCheck)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Ratsnest)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddedObjectNets)->Apply(BoardBench::scales)->Unit(benchmark::kMicrosecond);
 

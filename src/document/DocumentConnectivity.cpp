@@ -33,6 +33,16 @@ void refreshNetsPalette(Class_Document& document)
     palettes->GenererLIste();
 }
 
+bool sansPotentiel(const ZeSuperObjet* entry)
+{
+    return entry->Potentiel_L == 0;
+}
+
+bool sansGroupe(const ZeSuperObjet* entry)
+{
+    return entry->Potentiel_R == 0;
+}
+
 // Whether more than limit schematic entries lack a net and board entries a
 // copper group. The count stops at the limit: on a big board every entry
 // visited is a cache miss.
@@ -40,10 +50,10 @@ bool plusDOrphelins(const Class_Document& document, size_t limit)
 {
     size_t orphans = 0;
     for (const ZeSuperObjet* entry : document.Electric_List_Objet_Schema)
-        if (entry->Potentiel_L == 0 && ++orphans > limit)
+        if (sansPotentiel(entry) && ++orphans > limit)
             return true;
     for (const ZeSuperObjet* entry : document.Electric_List_Objet_Routage)
-        if (entry->Potentiel_R == 0 && ++orphans > limit)
+        if (sansGroupe(entry) && ++orphans > limit)
             return true;
     return false;
 }
@@ -250,7 +260,10 @@ void DocumentConnectivity::verifierOrphelins(Class_Document& document)
 void DocumentConnectivity::Electric_Verif_Orphelins(Class_Document& document)
 {
     std::optional<IndexPotentiels> index;
-    if (plusDOrphelins(document, IndexPotentiels::EntreesMin))
-        index.emplace(document);
+    if (plusDOrphelins(document, IndexPotentiels::EntreesMin)) {
+        const bool both = std::ranges::any_of(document.Electric_List_Objet_Schema, sansPotentiel)
+            && std::ranges::any_of(document.Electric_List_Objet_Routage, sansGroupe);
+        index.emplace(document, both ? IndexPotentiels::Contacts::LesDeux : IndexPotentiels::Contacts::ALaDemande);
+    }
     verifierOrphelins(document);
 }

@@ -6,6 +6,7 @@
 #include "platform/PrefetchAhead.h"
 
 #include <algorithm>
+#include <thread>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -132,8 +133,8 @@ const std::vector<uint32_t>& IndexPotentiels::Seaux::membres(int32_t value)
     return found == nullptr ? aucunMembre : *found;
 }
 
-IndexPotentiels::IndexPotentiels(Class_Document& document)
-    : IndexPotentiels(document, document.IndexConnexions == nullptr)
+IndexPotentiels::IndexPotentiels(Class_Document& document, Contacts contacts)
+    : IndexPotentiels(document, document.IndexConnexions == nullptr, contacts)
 {
     if (!actif)
         return;
@@ -142,7 +143,7 @@ IndexPotentiels::IndexPotentiels(Class_Document& document)
     enService = true;
 }
 
-IndexPotentiels::IndexPotentiels(Class_Document& document, bool build)
+IndexPotentiels::IndexPotentiels(Class_Document& document, bool build, Contacts contacts)
     : doc(document)
     , actif(build)
     , numerosL(numerosDesPotentiels(document), 1000, 1)
@@ -151,7 +152,7 @@ IndexPotentiels::IndexPotentiels(Class_Document& document, bool build)
     , groupeVivant(document.Electric_Groupes_Pistes.size(), true)
 {
     if (actif)
-        construire();
+        construire(contacts);
 }
 
 std::unique_ptr<IndexPotentiels> IndexPotentiels::AGarder(Class_Document& document)
@@ -161,10 +162,19 @@ std::unique_ptr<IndexPotentiels> IndexPotentiels::AGarder(Class_Document& docume
     return tables;
 }
 
-void IndexPotentiels::construire()
+// The contact indexes read the objects' geometry only, and the tables
+// built meanwhile write the objects' places only.
+void IndexPotentiels::construire(Contacts contacts)
 {
     const auto& schema = doc.Electric_List_Objet_Schema;
     const auto& routage = doc.Electric_List_Objet_Routage;
+    std::vector<std::jthread> fils;
+    if (contacts == Contacts::LesDeux) {
+        if (schema.size() >= EntreesParFil)
+            fils.emplace_back([this, &schema] { contactsL = std::make_unique<ContactIndex>(schema, true); });
+        if (routage.size() >= EntreesParFil)
+            fils.emplace_back([this, &routage] { contactsR = std::make_unique<ContactIndex>(routage, false); });
+    }
     // A run gives out about as many numbers as the document holds.
     const size_t groups = doc.Electric_Groupes_Pistes.size() + 1;
     const size_t nets = doc.Electric_Potentiels.size() + 1;
@@ -191,6 +201,7 @@ void IndexPotentiels::construire()
     indexerPotentiels();
     for (size_t i = 0; i < ordreGroupes.size(); ++i)
         placesGroupes[ordreGroupes[i]].push_back(i);
+    fils.clear(); // joins them
 }
 
 IndexPotentiels::~IndexPotentiels()

@@ -31,9 +31,18 @@ public:
     // Below this many objects to check, plain scans cost less than the tables.
     static constexpr size_t EntreesMin = 8;
 
+    // What a run will ask: the contacts of one list at a time, as it goes,
+    // or of both lists. For both, each long list has its contact index
+    // built on a thread of its own while this one builds the other tables:
+    // each build waits on the memory, and they wait at once.
+    enum class Contacts { ALaDemande, LesDeux };
+    // From this many entries, indexing a list's contacts costs far more
+    // than starting a thread.
+    static inline size_t EntreesParFil = 4096;
+
     // Tables for one run; none when a run is in progress already. Tables
     // built afresh replace those the document kept.
-    explicit IndexPotentiels(Class_Document& document);
+    explicit IndexPotentiels(Class_Document& document, Contacts contacts = Contacts::ALaDemande);
     // Tables for the document to keep, not yet in service.
     static std::unique_ptr<IndexPotentiels> AGarder(Class_Document& document);
     ~IndexPotentiels();
@@ -184,8 +193,8 @@ private:
     // The object's index in the schematic list; -1.
     int32_t placeL(const ZeSuperObjet& object) const;
 
-    IndexPotentiels(Class_Document& document, bool build);
-    void construire();
+    IndexPotentiels(Class_Document& document, bool build, Contacts contacts = Contacts::ALaDemande);
+    void construire(Contacts contacts);
     void ecrireGroupes();
     void refilerBoites();
     // What cheaply tells that the document's lists or tables changed.

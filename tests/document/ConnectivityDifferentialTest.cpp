@@ -316,6 +316,14 @@ struct Paire {
     Class_Document reference;
 };
 
+// Builds the contact indexes of the runs that ask for both lists on threads
+// of their own, however short the lists.
+struct ContactsSurDesFils {
+    ContactsSurDesFils() { IndexPotentiels::EntreesParFil = 1; }
+    ~ContactsSurDesFils() { IndexPotentiels::EntreesParFil = avant; }
+    size_t avant = IndexPotentiels::EntreesParFil;
+};
+
 class ConnectivityDifferential : public ::testing::TestWithParam<uint32_t> {
 protected:
     ConnectivityDifferential()
@@ -337,6 +345,7 @@ protected:
 TEST_P(ConnectivityDifferential, IndexedChecksGiveThePlainResults)
 {
     const uint32_t seed = GetParam();
+    const ContactsSurDesFils threads;
     Paire pair(seed, 60);
     pair.verifier();
     ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "whole check, seed " << seed;
@@ -404,6 +413,7 @@ TEST_P(ConnectivityDifferential, LinksListedTwiceGiveThePlainResults)
 TEST_P(ConnectivityDifferential, BigDeletesGiveThePlainResults)
 {
     const uint32_t seed = GetParam();
+    const ContactsSurDesFils threads;
     Paire pair(seed, 140);
     pair.verifier();
     ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "whole check, seed " << seed;
