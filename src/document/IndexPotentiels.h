@@ -36,9 +36,9 @@ public:
     // built on a thread of its own while this one builds the other tables:
     // each build waits on the memory, and they wait at once.
     enum class Contacts { ALaDemande, LesDeux };
-    // From this many entries, indexing a list's contacts costs far more
-    // than starting a thread.
-    static inline size_t EntreesParFil = 4096;
+    // From this many entries a thread pays whatever the state of the heap;
+    // below, its page faults can cost what it saves.
+    static inline size_t EntreesParFil = 16384;
 
     // Tables for one run; none when a run is in progress already. Tables
     // built afresh replace those the document kept.
