@@ -33,29 +33,16 @@ void refreshNetsPalette(Class_Document& document)
     palettes->GenererLIste();
 }
 
-bool sansPotentiel(const ZeSuperObjet* entry)
-{
-    return entry->Potentiel_L == 0;
-}
-
-bool sansGroupe(const ZeSuperObjet* entry)
-{
-    return entry->Potentiel_R == 0;
-}
-
-// Whether more than limit schematic entries lack a net and board entries a
-// copper group. The count stops at the limit: on a big board every entry
-// visited is a cache miss.
-bool plusDOrphelins(const Class_Document& document, size_t limit)
+// The entries of one list that lack a net (schematic) or a copper group
+// (board), counted up to limit: on a big board every entry visited is a
+// cache miss.
+size_t orphelins(const std::vector<ZeSuperObjet*>& list, bool side, size_t limit)
 {
     size_t orphans = 0;
-    for (const ZeSuperObjet* entry : document.Electric_List_Objet_Schema)
-        if (sansPotentiel(entry) && ++orphans > limit)
-            return true;
-    for (const ZeSuperObjet* entry : document.Electric_List_Objet_Routage)
-        if (sansGroupe(entry) && ++orphans > limit)
-            return true;
-    return false;
+    for (const ZeSuperObjet* entry : list)
+        if ((side ? entry->Potentiel_L : entry->Potentiel_R) == 0 && ++orphans >= limit)
+            break;
+    return orphans;
 }
 
 bool touchesL(ZeSuperObjet& object, ZeSuperObjet& member)
@@ -259,11 +246,13 @@ void DocumentConnectivity::verifierOrphelins(Class_Document& document)
 // A big delete leaves many orphans: they are checked through the lookup tables.
 void DocumentConnectivity::Electric_Verif_Orphelins(Class_Document& document)
 {
+    // More than EntreesMin orphans in all; both lists' contacts when both have some.
+    const size_t limit = IndexPotentiels::EntreesMin + 1;
+    const size_t schema = orphelins(document.Electric_List_Objet_Schema, true, limit);
+    const size_t routage = orphelins(document.Electric_List_Objet_Routage, false, limit);
     std::optional<IndexPotentiels> index;
-    if (plusDOrphelins(document, IndexPotentiels::EntreesMin)) {
-        const bool both = std::ranges::any_of(document.Electric_List_Objet_Schema, sansPotentiel)
-            && std::ranges::any_of(document.Electric_List_Objet_Routage, sansGroupe);
-        index.emplace(document, both ? IndexPotentiels::Contacts::LesDeux : IndexPotentiels::Contacts::ALaDemande);
-    }
+    if (schema + routage >= limit)
+        index.emplace(document,
+            schema > 0 && routage > 0 ? IndexPotentiels::Contacts::LesDeux : IndexPotentiels::Contacts::ALaDemande);
     verifierOrphelins(document);
 }
