@@ -1,9 +1,9 @@
 #include "board/GerberEcriture.h"
 
 #include "board/TableOuvertures.h"
+#include "core/ClassPage.h"
 #include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"
-#include "document/ClassPage.h"
 #include "document/Class_Document.h"
 #include "objects/ObjetsGerber.h"
 #include "objects/ZeSuperObjet.h"

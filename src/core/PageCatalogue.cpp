@@ -1,9 +1,9 @@
 #include "core/PageCatalogue.h"
 
+#include "core/ClassPage.h"
 #include "core/LectureFichier.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
-#include "document/ClassPage.h"
 #include "platform/EventLoop.h"
 #include "platform/Files.h"
 #include "platform/TextTools.h"

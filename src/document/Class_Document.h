@@ -1,11 +1,11 @@
 #pragma once
 
-#include "document/ClassPage.h"
-#include "document/Couche.h"
+#include "core/ClassPage.h"
 #include "document/DocumentConnectivity.h"
 #include "document/DocumentSauve.h"
 #include "document/IndexDessin.h"
 #include "document/ObjetPotentiel.h"
+#include "objects/Couche.h"
 
 #include <QByteArray>
 #include <QImage>

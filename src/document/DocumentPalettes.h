@@ -1,11 +1,11 @@
 #pragma once
 
-#include "document/Couche.h"
-
 #include <QStringList>
 
 #include <cstdint>
 #include <vector>
+
+class Couche;
 
 // The sheets-and-layers palette and the nets palette, as the document sees
 // them. The palettes of the widget layers install one; the document refreshes

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/TableHachee.h"
 #include "document/ContactIndex.h"
 #include "document/NumerosLibres.h"
-#include "document/TableHachee.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/TableHachee.h"
+#include "core/TableHachee.h"
 
 #include <QColor>
 #include <QString>

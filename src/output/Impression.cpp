@@ -1,8 +1,8 @@
 #include "output/Impression.h"
 
+#include "core/ClassPage.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
-#include "document/ClassPage.h"
 #include "document/Class_Document.h"
 #include "output/ImagePapier.h"
 #include "output/PageGraphics.h"

@@ -1,8 +1,8 @@
 #include "palettes/FenetreProprieteCouche.h"
 
 #include "core/LANGAGE.h"
-#include "document/Couche.h"
 #include "document/Documents.h"
+#include "objects/Couche.h"
 #include "palettes/ChoixCouleur.h"
 #include "palettes/LayerMirrorMenu.h"
 

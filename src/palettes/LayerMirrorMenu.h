@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/Couche.h"
+#include "objects/Couche.h"
 
 #include <QString>
 #include <QStringList>

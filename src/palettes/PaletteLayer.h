@@ -2,7 +2,7 @@
 
 #include "palettes/PaletteOndes.h"
 
-#include "document/Couche.h"
+#include "objects/Couche.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #include "preferences/PageSizes.h"
 
+#include "core/ClassPage.h"
 #include "core/PageCatalogue.h"
 #include "core/Variables.h"
-#include "document/ClassPage.h"
 #include "document/Class_Document.h"
 #include "document/DocumentWindow.h"
 #include "platform/Files.h"

@@ -1,9 +1,9 @@
 #include "preferences/PreferencesModel.h"
 
+#include "core/ClassPage.h"
 #include "core/LANGAGE.h"
 #include "core/PageCatalogue.h"
 #include "core/Variables.h"
-#include "document/ClassPage.h"
 #include "platform/TextTools.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "window/Canvas_Etendu.h"
 
+#include "core/ClassPage.h"
 #include "core/Mesures.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
-#include "document/ClassPage.h"
 #include "document/Documents.h"
 #include "objects/Graphics.h"
 #include "platform/Keyboard.h"

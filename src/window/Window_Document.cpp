@@ -1,9 +1,9 @@
 #include "window/Window_Document.h"
 
+#include "core/ClassPage.h"
 #include "core/Mesures.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
-#include "document/ClassPage.h"
 #include "document/Class_Document.h"
 #include "document/Documents.h"
 #include "platform/ByteReader.h"

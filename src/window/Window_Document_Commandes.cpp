@@ -1,8 +1,8 @@
 #include "window/Window_Document.h"
 
+#include "core/ClassPage.h"
 #include "core/LectureFichier.h"
 #include "core/MethodesGlobales.h"
-#include "document/ClassPage.h"
 #include "document/Class_Document.h"
 #include "document/NativeFileOpener.h"
 #include "objects/ZeEnsemble.h"

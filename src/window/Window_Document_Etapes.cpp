@@ -3,9 +3,9 @@
 
 #include "window/Window_Document.h"
 
+#include "core/ClassPage.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
-#include "document/ClassPage.h"
 #include "document/Class_Document.h"
 #include "objects/ZeActionObjet.h"
 #include "objects/ZeSuperObjet.h"

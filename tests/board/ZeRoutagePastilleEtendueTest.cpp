@@ -4,7 +4,7 @@
 #include "board/ZeRoutagePastilleEtendue.h"
 #include "board/ZeRoutagePolygone.h"
 #include "board/ZeRoutageRond.h"
-#include "document/ClassPage.h"
+#include "core/ClassPage.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "core/PageCatalogue.h"
 
+#include "core/ClassPage.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
-#include "document/ClassPage.h"
 #include "platform/Files.h"
 
 #include "QtPrinters.h"

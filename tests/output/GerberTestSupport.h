@@ -9,7 +9,7 @@
 #include "board/ZeRoutagePastille.h"
 #include "board/ZeRoutagePolygone.h"
 #include "board/ZeRoutageRond.h"
-#include "document/ClassPage.h"
+#include "core/ClassPage.h"
 #include "document/Class_Document.h"
 #include "output/ExportGerberControles.h"
 #include "output/ExportGerberDestination.h"

@@ -2,10 +2,10 @@
 
 #include "CoreTestState.h"
 #include "TranslationState.h"
+#include "core/ClassPage.h"
 #include "core/CoreServices.h"
 #include "core/PageCatalogue.h"
 #include "core/ui/CaseAvecAide.h"
-#include "document/ClassPage.h"
 #include "palettes/ChoixCouleur.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "preferences/PageSizes.h"
 #include "PrefDocTestSupport.h"
-#include "document/ClassPage.h"
+#include "core/ClassPage.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "preferences/PreferencesModel.h"
 
 #include "CoreTestState.h"
+#include "core/ClassPage.h"
 #include "core/CoreServices.h"
 #include "core/PageCatalogue.h"
-#include "document/ClassPage.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "GlobalsGuard.h"
 
 #include "board/ZeRoutageRond.h"
+#include "core/ClassPage.h"
 #include "core/Variables.h"
-#include "document/ClassPage.h"
 #include "document/Class_Document.h"
 #include "platform/Keyboard.h"
 #include "window/Window_Document.h"

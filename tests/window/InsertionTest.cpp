@@ -5,8 +5,8 @@
 
 #include "board/ZeRoutagePastille.h"
 #include "board/ZeRoutageRond.h"
+#include "core/ClassPage.h"
 #include "core/Variables.h"
-#include "document/ClassPage.h"
 #include "document/DocumentSauve.h"
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeLien.h"

@@ -1,7 +1,7 @@
 #include "ToolEngineFixture.h"
 
 #include "board/ZeRoutagePastille.h"
-#include "document/ClassPage.h"
+#include "core/ClassPage.h"
 
 namespace {
 

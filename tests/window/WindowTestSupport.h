@@ -2,7 +2,7 @@
 
 #include "CoreTestState.h"
 #include "GlobalsGuard.h"
-#include "document/ClassPage.h"
+#include "core/ClassPage.h"
 #include "document/Class_Document.h"
 #include "document/Documents.h"
 #include "window/CurrentWindow.h"

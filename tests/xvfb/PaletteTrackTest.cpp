@@ -8,8 +8,8 @@
 
 #include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutagePastille.h"
+#include "core/ClassPage.h"
 #include "core/Variables.h"
-#include "document/ClassPage.h"
 #include "document/Class_Document.h"
 #include "document/Documents.h"
 #include "objects/SizesPalette.h"

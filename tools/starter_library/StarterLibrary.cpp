@@ -3,7 +3,7 @@
 #include "board/ZeRoutageNewTexte.h"
 #include "board/ZeRoutagePastille.h"
 #include "board/ZeRoutagePolygone.h"
-#include "document/ClassPage.h"
+#include "core/ClassPage.h"
 #include "document/Class_Document.h"
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeLien.h"

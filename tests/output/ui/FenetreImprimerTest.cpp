@@ -1,7 +1,7 @@
 #include "output/ui/FenetreImprimer.h"
 #include "OutputUiSupport.h"
 #include "board/ZeRoutageCourbe.h"
-#include "document/ClassPage.h"
+#include "core/ClassPage.h"
 
 #include <QCheckBox>
 #include <QImage>

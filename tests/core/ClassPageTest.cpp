@@ -1,4 +1,4 @@
-#include "document/ClassPage.h"
+#include "core/ClassPage.h"
 
 #include "QtPrinters.h"
 

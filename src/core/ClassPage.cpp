@@ -1,4 +1,4 @@
-#include "document/ClassPage.h"
+#include "core/ClassPage.h"
 
 #include "platform/SafeMath.h"
 #include "platform/TextTools.h"

@@ -1,4 +1,4 @@
-#include "document/TableHachee.h"
+#include "core/TableHachee.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "document/Couche.h"
+#include "objects/Couche.h"
 #include "document/LayerPropertiesDialog.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
