@@ -7,6 +7,7 @@
 #include "board/Polices.h"
 #include "board_generator/BoardGenerator.h"
 #include "core/Variables.h"
+#include "document/BoardFontFile.h"
 #include "document/Class_Document.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/ByteReader.h"
@@ -85,7 +86,7 @@ template <class Application = QGuiApplication> int run(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     Application application(argc, argv);
     Variables::DossierData = Files::dataFolder() + QStringLiteral("English/");
-    Polices::OuvrirPolice(QStringLiteral("default"));
+    BoardFontFile::OuvrirPolice(QStringLiteral("default"));
     if (Polices::glyphe('A') == nullptr)
         std::fprintf(
             stderr, "No stroke font in %s: the board texts have no strokes.\n", qPrintable(Variables::DossierData));

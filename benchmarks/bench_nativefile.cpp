@@ -13,7 +13,7 @@ namespace {
 // A point record of 30 bytes or so, as a junction node's would be.
 class BenchPoint : public ZeObjt_MonoPt {
 public:
-    BenchPoint(Class_Document* document, int32_t x, int32_t y)
+    BenchPoint(ObjectDocument* document, int32_t x, int32_t y)
         : ZeObjt_MonoPt(document)
     {
         Schema = true;
@@ -21,7 +21,7 @@ public:
         Y = y;
         CalcMinMax();
     }
-    BenchPoint(ByteReader& stream, Class_Document* document, int32_t version)
+    BenchPoint(ByteReader& stream, ObjectDocument* document, int32_t version)
         : ZeObjt_MonoPt(stream, document, version)
     {
     }

@@ -6,6 +6,7 @@
 
 #include "board/Polices.h"
 #include "core/Variables.h"
+#include "document/BoardFontFile.h"
 #include "document/Class_Document.h"
 #include "document/DocumentPreview.h"
 #include "platform/Files.h"
@@ -52,7 +53,7 @@ int main(int argc, char** argv)
     const QDir language(QString::fromLocal8Bit(argv[1]));
     Variables::DossierData = language.absolutePath() + u'/';
     Variables::CopieCouleur = true;
-    Polices::OuvrirPolice(QStringLiteral("default"));
+    BoardFontFile::OuvrirPolice(QStringLiteral("default"));
     if (Polices::glyphe('R') == nullptr) {
         std::fprintf(stderr, "%s: no board font\n", qPrintable(language.filePath(QStringLiteral("Font/default"))));
         return 1;

@@ -11,6 +11,7 @@
 #include "core/MethodesGlobales.h"
 #include "core/PageCatalogue.h"
 #include "core/Variables.h"
+#include "document/BoardFontFile.h"
 #include "document/Class_Document.h"
 #include "document/NativeFileHeader.h"
 #include "document/NativeFileOpener.h"
@@ -87,7 +88,7 @@ void App::Event_Open(const QStringList& openRequests)
         runHook(AppHooks::get().showAbout);
     TraduirMenu();
     Variables::LoadPages();
-    Polices::OuvrirPolice(QStringLiteral("default"));
+    BoardFontFile::OuvrirPolice(QStringLiteral("default"));
 
     AppHooks& hooks = AppHooks::get();
     runHook(hooks.showToolPalette);

@@ -1,7 +1,7 @@
 #include "board/BoardLayerRules.h"
 
 #include "core/Variables.h"
-#include "document/Class_Document.h"
+#include "objects/ObjectDocument.h"
 #include "objects/ZeSuperObjet.h"
 
 namespace BoardLayerRules {

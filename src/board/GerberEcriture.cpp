@@ -4,7 +4,7 @@
 #include "core/ClassPage.h"
 #include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"
-#include "document/Class_Document.h"
+#include "objects/ObjectDocument.h"
 #include "objects/ObjetsGerber.h"
 #include "objects/ZeSuperObjet.h"
 

@@ -1,12 +1,7 @@
 #include "board/Polices.h"
 
-#include "core/LectureFichier.h"
-#include "core/Variables.h"
-#include "document/Class_Document.h"
 #include "objects/ZeSuperObjet.h"
-#include "platform/ByteReader.h"
 #include "platform/EventLoop.h"
-#include "platform/Files.h"
 
 namespace {
 
@@ -54,20 +49,9 @@ void Polices::vider()
     ++compteur();
 }
 
-void Polices::OuvrirPolice(const QString& name)
+void Polices::fillFrom(const std::vector<std::unique_ptr<ZeSuperObjet>>& objects)
 {
-    if (Variables::DossierData.isEmpty())
-        return;
-    const QString folder = Files::childPath(Variables::DossierData, QStringLiteral("Font"));
-    const QString path = Files::childPath(folder + QLatin1Char('/'), name);
-    QByteArray bytes;
-    if (!LectureFichier::lire(path, bytes))
-        return;
-    Class_Document font(false);
-    ByteReader stream(bytes);
-    if (!font.Fichier_LireComplet(stream, false))
-        return;
-    for (const auto& object : font.Objets) {
+    for (const auto& object : objects) {
         EventLoop::yield();
         if (!object->Routage)
             continue;

@@ -4,11 +4,13 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class ZeSuperObjet;
 
 // The board stroke font: one glyph group per character code, its reference
-// point at the origin, loaded from a font document of the language folder.
+// point at the origin, loaded from a font document of the language folder
+// (BoardFontFile).
 class Polices {
 public:
     static constexpr int32_t LargeurCellule = 5000;
@@ -18,10 +20,10 @@ public:
 
     // The glyph of a code, or nullptr.
     static const ZeSuperObjet* glyphe(int32_t code);
-    // Reads the font document "Font/" + name of the language folder and
-    // stores its glyphs of codes 2 to 255; a missing or unreadable file
-    // leaves the table as it was.
-    static void OuvrirPolice(const QString& name);
+    // Stores the glyphs of a font document's objects: each board object
+    // whose text search for "ascii" answers a code from 2 to 255, moved from
+    // its cell to the origin.
+    static void fillFrom(const std::vector<std::unique_ptr<ZeSuperObjet>>& objects);
     // Stores glyph as the glyph of code (2 to 255; other codes are ignored).
     static void definir(int32_t code, std::unique_ptr<ZeSuperObjet> glyph);
     static void vider();

@@ -6,10 +6,10 @@
 #include "board/TableOuvertures.h"
 #include "core/Mesures.h"
 #include "core/Variables.h"
-#include "document/Class_Document.h"
 #include "objects/BoiteContact.h"
 #include "objects/Geometrie.h"
 #include "objects/Graphics.h"
+#include "objects/ObjectDocument.h"
 #include "objects/PropertiesDialog.h"
 #include "objects/SizesPalette.h"
 #include "objects/ViewState.h"
@@ -37,7 +37,7 @@ int32_t shifted(int32_t v, int32_t d, int32_t sign)
 
 } // namespace
 
-ZeRoutageCourbe::ZeRoutageCourbe(Class_Document* doc)
+ZeRoutageCourbe::ZeRoutageCourbe(ObjectDocument* doc)
     : ZeObjt_MultiPts(doc)
 {
     Schema = false;
@@ -48,7 +48,7 @@ ZeRoutageCourbe::ZeRoutageCourbe(Class_Document* doc)
     SetGoodColor();
 }
 
-ZeRoutageCourbe::ZeRoutageCourbe(ByteReader& stream, Class_Document* doc, int32_t version)
+ZeRoutageCourbe::ZeRoutageCourbe(ByteReader& stream, ObjectDocument* doc, int32_t version)
     : ZeObjt_MultiPts(stream, doc, version)
 {
 }

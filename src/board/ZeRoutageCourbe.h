@@ -18,7 +18,7 @@ class ZeRoutageCourbe : public ZeObjt_MultiPts {
 public:
     bool Electric_Boite(bool SchemaView, BoiteContact& box) const override;
     // An empty track on the document's working layer.
-    explicit ZeRoutageCourbe(Class_Document* doc);
+    explicit ZeRoutageCourbe(ObjectDocument* doc);
 
     std::unique_ptr<ZeSuperObjet> Cloner() const override;
     void sortOntoGerberLayers(ObjetsGerber& lists) override;
@@ -57,7 +57,7 @@ protected:
 
 private:
     friend class ZeSuperObjet; // readRecord builds tracks from the file
-    ZeRoutageCourbe(ByteReader& stream, Class_Document* doc, int32_t version);
+    ZeRoutageCourbe(ByteReader& stream, ObjectDocument* doc, int32_t version);
 
     struct Sommets {
         std::vector<int32_t> x, y, epaisseur;

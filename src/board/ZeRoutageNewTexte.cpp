@@ -9,10 +9,10 @@
 #include "core/LANGAGE.h"
 #include "core/Mesures.h"
 #include "core/Variables.h"
-#include "document/Class_Document.h"
 #include "objects/BoiteContact.h"
 #include "objects/Couche.h"
 #include "objects/Geometrie.h"
+#include "objects/ObjectDocument.h"
 #include "objects/ObjetsGerber.h"
 #include "objects/PropertiesDialog.h"
 #include "objects/ViewState.h"
@@ -41,7 +41,7 @@ int32_t demi(int32_t centre, int32_t mesure, double signe)
 
 } // namespace
 
-ZeRoutageNewTexte::ZeRoutageNewTexte(const QString& texte, int32_t x, int32_t y, Class_Document* document)
+ZeRoutageNewTexte::ZeRoutageNewTexte(const QString& texte, int32_t x, int32_t y, ObjectDocument* document)
     : ZeSuperObjet(document)
     , Hauteur(Variables::Texte_Hauteur)
     , Largeur(Variables::Texte_Largeur)
@@ -72,7 +72,7 @@ ZeRoutageNewTexte::ZeRoutageNewTexte(const ZeRoutageNewTexte& source, Copie)
     Definir_Rectangle_Cara();
 }
 
-ZeRoutageNewTexte::ZeRoutageNewTexte(ByteReader& stream, Class_Document* document, int32_t version)
+ZeRoutageNewTexte::ZeRoutageNewTexte(ByteReader& stream, ObjectDocument* document, int32_t version)
     : ZeSuperObjet(stream, document, version)
 {
     compter();
@@ -271,7 +271,7 @@ std::unique_ptr<ZeSuperObjet> ZeRoutageNewTexte::Cloner() const
     return std::unique_ptr<ZeRoutageNewTexte>(new ZeRoutageNewTexte(*this, Copie {}));
 }
 
-void ZeRoutageNewTexte::Changer_Document(Class_Document* document)
+void ZeRoutageNewTexte::Changer_Document(ObjectDocument* document)
 {
     MonDoc = document;
     if (LeRectangle)

@@ -25,8 +25,8 @@ public:
     // Below this many view pixels of character size a text shows as its box.
     static constexpr int32_t PixelsMiniTraits = 5;
 
-    ZeRoutageNewTexte(const QString& texte, int32_t x, int32_t y, Class_Document* document);
-    ZeRoutageNewTexte(ByteReader& stream, Class_Document* document, int32_t version);
+    ZeRoutageNewTexte(const QString& texte, int32_t x, int32_t y, ObjectDocument* document);
+    ZeRoutageNewTexte(ByteReader& stream, ObjectDocument* document, int32_t version);
     ~ZeRoutageNewTexte() override;
 
     // Rebuilds the box and the glyph copies from the text's current state.
@@ -40,7 +40,7 @@ public:
     void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override;
     std::unique_ptr<ZeSuperObjet> Cloner() const override;
     void sortOntoGerberLayers(ObjetsGerber& lists) override;
-    void Changer_Document(Class_Document* document) override;
+    void Changer_Document(ObjectDocument* document) override;
     bool Purger() override;
     void SetGoodColor() override;
     void Hightlight(bool on) override;
@@ -93,7 +93,7 @@ private:
     // same the strokes stand: the export writes them without a new layout.
     struct Disposition {
         QList<uint> codes; // the shown string, date formulas expanded
-        const Class_Document* document = nullptr;
+        const ObjectDocument* document = nullptr;
         int32_t x = 0, y = 0, hauteur = 0, largeur = 0, epaisseur = 0, angle = 0, couche = 0;
         bool inverse = false;
         uint64_t police = 0;

@@ -7,10 +7,10 @@
 #include "board/TableOuvertures.h"
 #include "core/Mesures.h"
 #include "core/Variables.h"
-#include "document/Class_Document.h"
 #include "objects/BoiteContact.h"
 #include "objects/Geometrie.h"
 #include "objects/Graphics.h"
+#include "objects/ObjectDocument.h"
 #include "objects/ObjetsGerber.h"
 #include "objects/PropertiesDialog.h"
 #include "objects/SizesPalette.h"
@@ -34,7 +34,7 @@ int32_t offset(int32_t centre, int32_t size, double fraction)
 
 } // namespace
 
-ZeRoutagePastille::ZeRoutagePastille(int32_t x, int32_t y, Class_Document* document)
+ZeRoutagePastille::ZeRoutagePastille(int32_t x, int32_t y, ObjectDocument* document)
     : ZeSuperObjet(document)
     , Hauteur(Variables::PastilleHauteur)
     , Largeur(Variables::PastilleLargeur)
@@ -47,7 +47,7 @@ ZeRoutagePastille::ZeRoutagePastille(int32_t x, int32_t y, Class_Document* docum
     SetGoodColor();
 }
 
-ZeRoutagePastille::ZeRoutagePastille(ByteReader& stream, Class_Document* document, int32_t version)
+ZeRoutagePastille::ZeRoutagePastille(ByteReader& stream, ObjectDocument* document, int32_t version)
     : ZeSuperObjet(stream, document, version)
 {
 }

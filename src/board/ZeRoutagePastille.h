@@ -11,8 +11,8 @@ class ZeRoutagePastille : public ZeSuperObjet {
 public:
     bool Electric_Boite(bool SchemaView, BoiteContact& box) const override;
     // A pad of the current default size centred on (x, y).
-    ZeRoutagePastille(int32_t x, int32_t y, Class_Document* document);
-    ZeRoutagePastille(ByteReader& stream, Class_Document* document, int32_t version);
+    ZeRoutagePastille(int32_t x, int32_t y, ObjectDocument* document);
+    ZeRoutagePastille(ByteReader& stream, ObjectDocument* document, int32_t version);
 
     void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
     std::unique_ptr<ZeSuperObjet> Cloner() const override;

@@ -5,13 +5,12 @@
 #include "board/GerberEcriture.h"
 #include "board/TableOuvertures.h"
 #include "board/ZeRoutagePastille.h"
-#include "core/LectureFichier.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
-#include "document/Class_Document.h"
 #include "objects/BoiteContact.h"
 #include "objects/Geometrie.h"
 #include "objects/Graphics.h"
+#include "objects/ObjectDocument.h"
 #include "objects/ObjetsGerber.h"
 #include "objects/ViewState.h"
 #include "platform/ByteReader.h"
@@ -43,35 +42,16 @@ int32_t facteur(int32_t size, int32_t current)
     return SafeMath::truncateToInt32(double(size) / current * 1000.0);
 }
 
-// The first object of the pad-shape file, moved so that its page origins
-// (the pad's centre) come to 0; nullptr when the file is missing, cannot be
-// read or holds no object.
-std::unique_ptr<ZeSuperObjet> premierObjet(const QString& path)
-{
-    QByteArray bytes;
-    if (!LectureFichier::lire(path, bytes))
-        return nullptr;
-    Class_Document source;
-    ByteReader stream(bytes);
-    if (!source.Fichier_LireComplet(stream, false) || source.Objets.empty())
-        return nullptr;
-    std::unique_ptr<ZeSuperObjet> shape = std::move(source.Objets.front());
-    source.Objets.erase(source.Objets.begin());
-    shape->Translater(-source.PageL->OrigineX, -source.PageL->OrigineY, true);
-    shape->Translater(-source.PageR->OrigineX, -source.PageR->OrigineY, false);
-    return shape;
-}
-
 } // namespace
 
-ZeRoutagePastilleEtendue::ZeRoutagePastilleEtendue(Class_Document* document)
+ZeRoutagePastilleEtendue::ZeRoutagePastilleEtendue(ObjectDocument* document)
     : ZeSuperObjet(document)
 {
     Routage = true;
 }
 
 ZeRoutagePastilleEtendue::ZeRoutagePastilleEtendue(
-    int32_t x, int32_t y, int32_t hole, std::unique_ptr<ZeSuperObjet> shape, Class_Document* document)
+    int32_t x, int32_t y, int32_t hole, std::unique_ptr<ZeSuperObjet> shape, ObjectDocument* document)
     : ZeSuperObjet(document)
     , DiametreTrou(hole)
     , X(x)
@@ -87,7 +67,7 @@ ZeRoutagePastilleEtendue::ZeRoutagePastilleEtendue(
     CalcMinMax();
 }
 
-ZeRoutagePastilleEtendue::ZeRoutagePastilleEtendue(ByteReader& stream, Class_Document* document, int32_t version)
+ZeRoutagePastilleEtendue::ZeRoutagePastilleEtendue(ByteReader& stream, ObjectDocument* document, int32_t version)
     : ZeSuperObjet(stream, document, version)
 {
 }
@@ -95,9 +75,10 @@ ZeRoutagePastilleEtendue::ZeRoutagePastilleEtendue(ByteReader& stream, Class_Doc
 ZeRoutagePastilleEtendue::~ZeRoutagePastilleEtendue() = default;
 
 std::unique_ptr<ZeRoutagePastilleEtendue> ZeRoutagePastilleEtendue::depuisFichier(
-    const QString& path, Class_Document* document)
+    const QString& path, ObjectDocument* document)
 {
-    std::unique_ptr<ZeSuperObjet> shape = premierObjet(path);
+    // The pad-shape file's object: the page origins of its board page mark the pad's centre.
+    std::unique_ptr<ZeSuperObjet> shape = document != nullptr ? document->firstObjectOfFile(path) : nullptr;
     if (shape != nullptr) {
         shape->Changer_Document(document);
         shape->CalcMinMax();
@@ -211,7 +192,7 @@ void ZeRoutagePastilleEtendue::SetGoodColor()
         SousObjet->SetGoodColor();
 }
 
-void ZeRoutagePastilleEtendue::Changer_Document(Class_Document* document)
+void ZeRoutagePastilleEtendue::Changer_Document(ObjectDocument* document)
 {
     MonDoc = document;
     if (SousObjet != nullptr)

@@ -16,13 +16,13 @@ public:
     // the default pad size about the centre (0, 0). A file that is missing or
     // unreadable, holds no object, or whose shape has no width or no height
     // is refused with a level-3 report: nullptr, nothing to place.
-    static std::unique_ptr<ZeRoutagePastilleEtendue> depuisFichier(const QString& path, Class_Document* document);
+    static std::unique_ptr<ZeRoutagePastilleEtendue> depuisFichier(const QString& path, ObjectDocument* document);
     // Takes the shape, deselected and moved by (x, y) in the board view.
     ZeRoutagePastilleEtendue(
-        int32_t x, int32_t y, int32_t hole, std::unique_ptr<ZeSuperObjet> shape, Class_Document* document);
+        int32_t x, int32_t y, int32_t hole, std::unique_ptr<ZeSuperObjet> shape, ObjectDocument* document);
     // Reads the centre, the hole and the nested shape record; a shape that
     // cannot be read fails the stream.
-    ZeRoutagePastilleEtendue(ByteReader& stream, Class_Document* document, int32_t version);
+    ZeRoutagePastilleEtendue(ByteReader& stream, ObjectDocument* document, int32_t version);
     ~ZeRoutagePastilleEtendue() override;
 
     void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
@@ -38,7 +38,7 @@ public:
     // The shape's box widened to hold the centre.
     void CalcMinMax() override;
     void SetGoodColor() override;
-    void Changer_Document(Class_Document* document) override;
+    void Changer_Document(ObjectDocument* document) override;
     void Hightlight(bool on) override;
     void GetProperties_Fenetre_ObjProp() override;
 
@@ -62,7 +62,7 @@ protected:
     void Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView) override;
 
 private:
-    explicit ZeRoutagePastilleEtendue(Class_Document* document);
+    explicit ZeRoutagePastilleEtendue(ObjectDocument* document);
     // Scales the shape so that its board size along one axis becomes value.
     void redimensionner(int32_t value, bool width);
 };

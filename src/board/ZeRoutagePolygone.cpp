@@ -6,9 +6,9 @@
 #include "board/GerberEcriture.h"
 #include "board/TableOuvertures.h"
 #include "core/Variables.h"
-#include "document/Class_Document.h"
 #include "objects/BoiteContact.h"
 #include "objects/Graphics.h"
+#include "objects/ObjectDocument.h"
 #include "objects/ViewState.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
@@ -24,7 +24,7 @@ constexpr int32_t MarqueNon = 0x034E6F6E;
 
 } // namespace
 
-ZeRoutagePolygone::ZeRoutagePolygone(bool rectangle, Class_Document* document)
+ZeRoutagePolygone::ZeRoutagePolygone(bool rectangle, ObjectDocument* document)
     : ZeObjt_MultiPts(document)
 {
     Routage = true;
@@ -34,7 +34,7 @@ ZeRoutagePolygone::ZeRoutagePolygone(bool rectangle, Class_Document* document)
     SetGoodColor();
 }
 
-ZeRoutagePolygone::ZeRoutagePolygone(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Class_Document* document)
+ZeRoutagePolygone::ZeRoutagePolygone(int32_t x1, int32_t y1, int32_t x2, int32_t y2, ObjectDocument* document)
     : ZeObjt_MultiPts(document)
 {
     Routage = true;
@@ -47,7 +47,7 @@ ZeRoutagePolygone::ZeRoutagePolygone(int32_t x1, int32_t y1, int32_t x2, int32_t
     SetGoodColor();
 }
 
-ZeRoutagePolygone::ZeRoutagePolygone(ByteReader& stream, Class_Document* document, int32_t version)
+ZeRoutagePolygone::ZeRoutagePolygone(ByteReader& stream, ObjectDocument* document, int32_t version)
     : ZeObjt_MultiPts(stream, document, version)
 {
 }

@@ -14,10 +14,10 @@ public:
     bool Electric_Boite(bool SchemaView, BoiteContact& box) const override;
     // On the working layer, filled when new shapes are; no vertex yet. The
     // rectangle tool builds with rectangle True.
-    ZeRoutagePolygone(bool rectangle, Class_Document* document);
+    ZeRoutagePolygone(bool rectangle, ObjectDocument* document);
     // The rectangle (x1, y1), (x2, y1), (x2, y2), (x1, y2).
-    ZeRoutagePolygone(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Class_Document* document);
-    ZeRoutagePolygone(ByteReader& stream, Class_Document* document, int32_t version);
+    ZeRoutagePolygone(int32_t x1, int32_t y1, int32_t x2, int32_t y2, ObjectDocument* document);
+    ZeRoutagePolygone(ByteReader& stream, ObjectDocument* document, int32_t version);
 
     std::unique_ptr<ZeSuperObjet> Cloner() const override;
     void sortOntoGerberLayers(ObjetsGerber& lists) override;

@@ -6,9 +6,9 @@
 #include "board/GerberEcriture.h"
 #include "board/TableOuvertures.h"
 #include "core/Variables.h"
-#include "document/Class_Document.h"
 #include "objects/BoiteContact.h"
 #include "objects/Graphics.h"
+#include "objects/ObjectDocument.h"
 #include "objects/ViewState.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
@@ -18,7 +18,7 @@
 #include <cmath>
 #include <cstdlib>
 
-ZeRoutageRond::ZeRoutageRond(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Class_Document* document)
+ZeRoutageRond::ZeRoutageRond(int32_t x1, int32_t y1, int32_t x2, int32_t y2, ObjectDocument* document)
     : ZeSuperRond(document)
 {
     poserBoite(x1, y1, x2, y2);
@@ -34,7 +34,7 @@ ZeRoutageRond::ZeRoutageRond(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Cla
     SetGoodColor();
 }
 
-ZeRoutageRond::ZeRoutageRond(ByteReader& stream, Class_Document* document, int32_t version)
+ZeRoutageRond::ZeRoutageRond(ByteReader& stream, ObjectDocument* document, int32_t version)
     : ZeSuperRond(stream, document, version)
 {
 }

@@ -10,8 +10,8 @@ class ZeRoutageRond : public ZeSuperRond {
 public:
     bool Electric_Boite(bool SchemaView, BoiteContact& box) const override;
     // The box between two opposite corners, in any order.
-    ZeRoutageRond(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Class_Document* document);
-    ZeRoutageRond(ByteReader& stream, Class_Document* document, int32_t version);
+    ZeRoutageRond(int32_t x1, int32_t y1, int32_t x2, int32_t y2, ObjectDocument* document);
+    ZeRoutageRond(ByteReader& stream, ObjectDocument* document, int32_t version);
 
     std::unique_ptr<ZeSuperObjet> Cloner() const override;
     void sortOntoGerberLayers(ObjetsGerber& lists) override;

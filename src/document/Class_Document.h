@@ -1,11 +1,10 @@
 #pragma once
 
-#include "core/ClassPage.h"
 #include "document/DocumentConnectivity.h"
 #include "document/DocumentSauve.h"
 #include "document/IndexDessin.h"
 #include "document/ObjetPotentiel.h"
-#include "objects/Couche.h"
+#include "objects/ObjectDocument.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -26,8 +25,9 @@ class ZeSuperObjet;
 class ZeSuperPoignee;
 
 // One open design: the objects of both views, the board layers, the sheets
-// and the state the editing window shows.
-class Class_Document {
+// and the state the editing window shows. Its objects see it only as an
+// ObjectDocument.
+class Class_Document final : public ObjectDocument {
 public:
     // A new document: the default page frames, one sheet and the five
     // default layers; withWindow asks the installed factory for a window.
@@ -37,29 +37,18 @@ public:
     Class_Document(const Class_Document&) = delete;
     Class_Document& operator=(const Class_Document&) = delete;
 
-    // The layer at index, or nullptr when there is none.
-    // Inline: every object drawn asks for its layer.
-    const Couche* layerAt(int32_t index) const
-    {
-        if (index < 0 || index >= static_cast<int32_t>(Couches.size()))
-            return nullptr;
-        return &Couches[static_cast<size_t>(index)];
-    }
-    int32_t lastLayerIndex() const { return static_cast<int32_t>(Couches.size()) - 1; }
-    // Grid step of the schematic view (side True) or the board view: the
-    // window's, or the view's default for a document without a window.
-    int32_t gridStep(bool side) const;
-    // The document's layer for a layer index stored in the file being read.
+    // The window's grid step, or the view's default for a document without a window.
+    int32_t gridStep(bool side) const override;
     // An index without entry becomes 0; the first such index of a read is
     // reported (resetReadReports starts a read).
-    int32_t storedLayerIndex(int32_t stored);
+    int32_t storedLayerIndex(int32_t stored) override;
     void resetReadReports() { badIndexReported = false; }
 
-    int32_t NmbOBJSel() const { return static_cast<int32_t>(ObjetsSelectionnes.size()); }
-    // Makes net the net shown (0 is refused) and recolours every object.
-    void Chercher_Potentiel(int32_t net);
-    // Display name of a net; empty while the document keeps no net table.
-    QString Electric_Potentiels_TrouverNom(int32_t net) const;
+    int32_t NmbOBJSel() const override { return static_cast<int32_t>(ObjetsSelectionnes.size()); }
+    // 0 is refused.
+    void Chercher_Potentiel(int32_t net) override;
+    // Empty while the document keeps no net table.
+    QString Electric_Potentiels_TrouverNom(int32_t net) const override;
     // Keeps the objects (or the selected ones) on their layers after the
     // layer list changed; marks the document modified.
     void Couches_Changer(bool insert, int32_t layer, int32_t newLayer, bool selectionOnly);
@@ -68,23 +57,16 @@ public:
     static constexpr int32_t ProfondeurMaxEnregistrements = 64;
     // Number of objects of the asked views whose text search reports text;
     // with highlight, exactly those objects are highlighted.
-    int32_t Chercher_Texte(const QString& text, bool inSchematic, bool inBoard, bool highlight);
+    int32_t Chercher_Texte(const QString& text, bool inSchematic, bool inBoard, bool highlight) override;
 
     std::vector<std::unique_ptr<ZeSuperObjet>> Objets;
     bool Modifie = false;
     QString CheminFichier;
-    std::vector<Couche> Couches;
     std::vector<ZeSuperObjet*> ObjetsSelectionnes;
     std::vector<int32_t> Correspondance_Couche;
-    QStringList ListeFeuilles;
-    int32_t FeuilleEnCours = 0;
-    int32_t Potentiel_a_Montrer = -1;
-    std::vector<ZeSuperObjet*> Electric_List_Objet_Schema;
-    std::vector<ZeSuperObjet*> Electric_List_Objet_Routage;
     QString NomDocument;
     DocumentWindow* MyWindow = nullptr;
     std::vector<std::unique_ptr<ZeSuperObjet>> Objets_Cheveux;
-    int32_t RoutageCoucheDeTravail = 0;
 
     // Refreshes the open palettes and the window for this document.
     void Activer();
@@ -200,7 +182,7 @@ public:
     // degenerate one; with check it also registers it in the electrical lists
     // and gives what it registered its net and copper group. The object kept,
     // or nullptr.
-    ZeSuperObjet* Objet_Ajouter(std::unique_ptr<ZeSuperObjet> object, bool check);
+    ZeSuperObjet* Objet_Ajouter(std::unique_ptr<ZeSuperObjet> object, bool check) override;
     void Dessiner_Objets(CanvasLayers& canvas);
     void Dessiner_selection(CanvasLayers& canvas);
     void IO_ImprimerPage(int32_t layer, Graphics& picture, bool side);
@@ -221,7 +203,7 @@ public:
             DocSauve->Garder(object);
     }
     void Annuler_Garder(const std::vector<ZeSuperObjet*>& objects);
-    void Annuler_GarderPotentiels(ZeSuperObjet& part)
+    void Annuler_GarderPotentiels(ZeSuperObjet& part) override
     {
         if (DocSauve != nullptr)
             DocSauve->GarderPotentiels(part);
@@ -275,12 +257,9 @@ public:
     int32_t ImpressionMaxX = 0;
     int32_t ImpressionMaxY = 0;
     std::vector<ObjetPotentiel> Electric_Potentiels;
-    std::vector<ZeSuperObjet*> Electric_List_Bus;
     bool TotalVerif = false;
     std::vector<int32_t> Electric_Groupes_Pistes;
     std::unique_ptr<DocumentSauve> DocSauve;
-    std::unique_ptr<ClassPage> PageL;
-    std::unique_ptr<ClassPage> PageR;
 
     // Native file (Class_Document_Fichier.cpp).
     // Chooses the destination, writes the file and its preview; False when
@@ -293,7 +272,8 @@ public:
     bool Fichier_LireComplet(ByteReader& stream, bool check);
     // Reads one tagged record; nullptr, with the stream failed, when the tag
     // is unknown, the record is cut or records nest too deep.
-    std::unique_ptr<ZeSuperObjet> Fichier_LireObjet(ByteReader& stream);
+    std::unique_ptr<ZeSuperObjet> Fichier_LireObjet(ByteReader& stream) override;
+    std::unique_ptr<ZeSuperObjet> firstObjectOfFile(const QString& path) override;
     // The file's bytes as the writer writes them.
     QByteArray Fichier_Contenu();
     void CreerAppercu(bool showMessages);
@@ -310,7 +290,7 @@ public:
     // rebuilt at the next redraw.
     void BoiteChangee() { ++revisionBoites; }
     // The same for one object's box; the kept lookup tables file it again.
-    void BoiteChangee(const ZeSuperObjet& object);
+    void BoiteChangee(const ZeSuperObjet& object) override;
     // The lookup tables the document keeps between edits, put in service
     // for a run (built when missing or out of date); their Garder ends it.
     // Only while no run is in progress.

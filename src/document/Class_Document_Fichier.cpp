@@ -4,6 +4,7 @@
 #include "document/Class_Document.h"
 
 #include "core/LANGAGE.h"
+#include "core/LectureFichier.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
 #include "document/DocumentFileTags.h"
@@ -396,6 +397,22 @@ bool Class_Document::readObjects(ByteReader& stream, FileContent& content)
         EventLoop::yield();
     }
     return count >= 0;
+}
+
+std::unique_ptr<ZeSuperObjet> Class_Document::firstObjectOfFile(const QString& path)
+{
+    QByteArray bytes;
+    if (!LectureFichier::lire(path, bytes))
+        return nullptr;
+    Class_Document source;
+    ByteReader stream(bytes);
+    if (!source.Fichier_LireComplet(stream, false) || source.Objets.empty())
+        return nullptr;
+    std::unique_ptr<ZeSuperObjet> object = std::move(source.Objets.front());
+    source.Objets.erase(source.Objets.begin());
+    object->Translater(-source.PageL->OrigineX, -source.PageL->OrigineY, true);
+    object->Translater(-source.PageR->OrigineX, -source.PageR->OrigineY, false);
+    return object;
 }
 
 std::unique_ptr<ZeSuperObjet> Class_Document::Fichier_LireObjet(ByteReader& stream)

@@ -6,6 +6,7 @@
 #include "board/ZeRoutagePastilleEtendue.h"
 #include "board/ZeRoutagePolygone.h"
 #include "board/ZeRoutageRond.h"
+#include "document/Class_Document.h"
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeLien.h"
 #include "objects/ZeSuperObjet.h"

@@ -1,7 +1,7 @@
 #include "objects/ZeEnsemble.h"
 
 #include "core/Variables.h"
-#include "document/Class_Document.h"
+#include "objects/ObjectDocument.h"
 #include "objects/ViewState.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
@@ -23,7 +23,7 @@ constexpr int64_t PlusPetitEnregistrement = 2;
 
 } // namespace
 
-ZeEnsemble::ZeEnsemble(Class_Document* document)
+ZeEnsemble::ZeEnsemble(ObjectDocument* document)
     : ZeSuperObjet(document)
 {
     Couche_L = 0;
@@ -31,7 +31,7 @@ ZeEnsemble::ZeEnsemble(Class_Document* document)
     CalcMinMax();
 }
 
-ZeEnsemble::ZeEnsemble(ByteReader& stream, Class_Document* document, int32_t version)
+ZeEnsemble::ZeEnsemble(ByteReader& stream, ObjectDocument* document, int32_t version)
     : ZeSuperObjet(stream, document, version)
 {
 }
@@ -156,7 +156,7 @@ void ZeEnsemble::SetGoodColor()
         member->SetGoodColor();
 }
 
-void ZeEnsemble::Changer_Document(Class_Document* document)
+void ZeEnsemble::Changer_Document(ObjectDocument* document)
 {
     MonDoc = document;
     for (const auto& member : SousObjets)

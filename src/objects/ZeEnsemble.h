@@ -20,13 +20,13 @@ class ZeEnsemble : public ZeSuperObjet {
 public:
     static constexpr int32_t BoiteVideMin = 100000000; // minima of a group without members
 
-    explicit ZeEnsemble(Class_Document* document);
+    explicit ZeEnsemble(ObjectDocument* document);
     void prefetchForDrawing() const override { __builtin_prefetch(SousObjets.data()); }
     // The members' widest, as of the last CalcMinMax: the members lie in the
     // group's box.
     int32_t debordDessin() const override { return debordMembres; }
     // Stream constructor; readRecord completes the reading.
-    ZeEnsemble(ByteReader& stream, Class_Document* document, int32_t version);
+    ZeEnsemble(ByteReader& stream, ObjectDocument* document, int32_t version);
 
     void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
     std::unique_ptr<ZeSuperObjet> Cloner() const override;
@@ -40,7 +40,7 @@ public:
     void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override;
     void CalcMinMax() override;
     void SetGoodColor() override;
-    void Changer_Document(Class_Document* document) override;
+    void Changer_Document(ObjectDocument* document) override;
     void forEachPart(const std::function<void(ZeSuperObjet&)>& visit) override;
     void sortOntoGerberLayers(ObjetsGerber& lists) override;
     int32_t Attirance_Proximite(int32_t x, int32_t y, bool SchemaView) override;

@@ -2,10 +2,10 @@
 
 #include "core/Mesures.h"
 #include "core/Variables.h"
-#include "document/Class_Document.h"
 #include "objects/BoiteContact.h"
 #include "objects/Geometrie.h"
 #include "objects/Graphics.h"
+#include "objects/ObjectDocument.h"
 #include "objects/ViewState.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
@@ -30,7 +30,7 @@ void traceMarque(const ViewState& canvas, int32_t x, int32_t y, int32_t side, co
 
 } // namespace
 
-ZeLien::ZeLien(int32_t xSchem, int32_t ySchem, int32_t xRout, int32_t yRout, Class_Document* doc)
+ZeLien::ZeLien(int32_t xSchem, int32_t ySchem, int32_t xRout, int32_t yRout, ObjectDocument* doc)
     : ZeSuperObjet(doc)
     , XSchem(xSchem)
     , YSchem(ySchem)
@@ -49,7 +49,7 @@ ZeLien::ZeLien(int32_t xSchem, int32_t ySchem, int32_t xRout, int32_t yRout, Cla
     SetGoodColor();
 }
 
-ZeLien::ZeLien(ByteReader& stream, Class_Document* document, int32_t version)
+ZeLien::ZeLien(ByteReader& stream, ObjectDocument* document, int32_t version)
     : ZeSuperObjet(stream, document, version)
 {
 }

@@ -15,9 +15,9 @@ public:
     static constexpr int32_t TailleEnregistrement = 33; // bytes of "LR_Lien2"
     static constexpr int32_t TailleAncienEnregistrement = 28; // bytes of "LR_Lien"
 
-    ZeLien(int32_t xSchem, int32_t ySchem, int32_t xRout, int32_t yRout, Class_Document* doc);
+    ZeLien(int32_t xSchem, int32_t ySchem, int32_t xRout, int32_t yRout, ObjectDocument* doc);
     // Stream constructor; readRecord completes the reading.
-    ZeLien(ByteReader& stream, Class_Document* document, int32_t version);
+    ZeLien(ByteReader& stream, ObjectDocument* document, int32_t version);
 
     void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
     std::unique_ptr<ZeSuperObjet> Cloner() const override;

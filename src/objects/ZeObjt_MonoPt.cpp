@@ -2,8 +2,8 @@
 
 #include "core/Mesures.h"
 #include "core/Variables.h"
-#include "document/Class_Document.h"
 #include "objects/Geometrie.h"
+#include "objects/ObjectDocument.h"
 #include "platform/SafeMath.h"
 
 void ZeObjt_MonoPt::Translater(int32_t dx, int32_t dy, bool SchemaView)

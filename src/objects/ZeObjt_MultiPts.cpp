@@ -2,8 +2,8 @@
 
 #include "core/Mesures.h"
 #include "core/Variables.h"
-#include "document/Class_Document.h"
 #include "objects/Geometrie.h"
+#include "objects/ObjectDocument.h"
 #include "platform/SafeMath.h"
 
 #include <algorithm>
@@ -203,7 +203,7 @@ void ZeObjt_MultiPts::Desselectionner()
     clearHandles();
 }
 
-void ZeObjt_MultiPts::Changer_Document(Class_Document* document)
+void ZeObjt_MultiPts::Changer_Document(ObjectDocument* document)
 {
     MonDoc = document;
     for (const auto& handle : Poignees)

@@ -24,7 +24,7 @@ public:
     ZeSuperPoignee* Get_CliquedPoignee(int32_t x, int32_t y, bool SchemaView) override;
     void Translater_Segment(int32_t i, int32_t dx, int32_t dy, bool SchemaView) override;
     void Translater_Point(int32_t i, int32_t dx, int32_t dy, bool keepAligned, bool SchemaView) override;
-    void Changer_Document(Class_Document* document) override;
+    void Changer_Document(ObjectDocument* document) override;
     int32_t Attirance_Proximite(int32_t x, int32_t y, bool SchemaView) override;
     void Attirance_RecupXY(int32_t& x, int32_t& y) override;
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 ZeSuperCheveu::ZeSuperCheveu(int32_t pcbPot1, int32_t pcbPot2, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-    int32_t net, Class_Document* document)
+    int32_t net, ObjectDocument* document)
     : ZeSuperObjet(document)
     , X1(x1)
     , X2(x2)

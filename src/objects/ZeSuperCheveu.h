@@ -8,7 +8,7 @@
 class ZeSuperCheveu : public ZeSuperObjet {
 public:
     ZeSuperCheveu(int32_t pcbPot1, int32_t pcbPot2, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t net,
-        Class_Document* document);
+        ObjectDocument* document);
 
     void CalcMinMax() override;
 

@@ -2,8 +2,8 @@
 
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
-#include "document/Class_Document.h"
 #include "document/PrefDocOpener.h"
+#include "objects/ObjectDocument.h"
 
 #include <algorithm>
 
@@ -23,12 +23,12 @@ bool between(int32_t v, int32_t a, int32_t b)
 
 } // namespace
 
-ZeSuperObjet::ZeSuperObjet(Class_Document* document)
+ZeSuperObjet::ZeSuperObjet(ObjectDocument* document)
     : MonDoc(document)
 {
 }
 
-ZeSuperObjet::ZeSuperObjet(ByteReader&, Class_Document* document, int32_t)
+ZeSuperObjet::ZeSuperObjet(ByteReader&, ObjectDocument* document, int32_t)
     : MonDoc(document)
 {
 }
@@ -357,7 +357,7 @@ QColor ZeSuperObjet::GetPrintColor(int32_t layer) const
     return Couleur;
 }
 
-void ZeSuperObjet::Changer_Document(Class_Document* document)
+void ZeSuperObjet::Changer_Document(ObjectDocument* document)
 {
     MonDoc = document;
 }

@@ -11,7 +11,7 @@
 
 class ByteReader;
 class ByteWriter;
-class Class_Document;
+class ObjectDocument;
 class Graphics;
 class ObjetsGerber;
 class ZeSuperPoignee;
@@ -46,7 +46,7 @@ public:
     // constructor, then the reading of its fields and the layer mapping.
     // version is 0 for the kind's current tag, 1 for its older tag.
     template <class Kind>
-    static std::unique_ptr<Kind> readRecord(ByteReader& stream, Class_Document* document, int32_t version)
+    static std::unique_ptr<Kind> readRecord(ByteReader& stream, ObjectDocument* document, int32_t version)
     {
         std::unique_ptr<Kind> object(new Kind(stream, document, version));
         static_cast<ZeSuperObjet*>(object.get())->finishRecord(stream, version);
@@ -117,7 +117,7 @@ public:
     virtual bool BonCote(bool SchemaView) const;
     virtual void Miroir_CoucheR();
     virtual QColor GetPrintColor(int32_t layer) const;
-    virtual void Changer_Document(Class_Document* document);
+    virtual void Changer_Document(ObjectDocument* document);
     virtual void Get_Properties(int32_t x, int32_t y, bool SchemaView);
     // Distance to the object's snap point below the snap radius, else PasDeCible.
     virtual int32_t Attirance_Proximite(int32_t x, int32_t y, bool SchemaView);
@@ -149,7 +149,7 @@ public:
     // corner"). True when the object changed; kinds without corners do nothing.
     virtual bool BiseauterAuPoint(int32_t step, int32_t x, int32_t y);
 
-    Class_Document* MonDoc = nullptr;
+    ObjectDocument* MonDoc = nullptr;
     bool Routage = false;
     bool Schema = false;
     bool IsSelected = false;
@@ -184,9 +184,9 @@ public:
 protected:
     // Every CalcMinMax calls it: the document's drawing index is rebuilt.
     void boiteChangee();
-    explicit ZeSuperObjet(Class_Document* document);
+    explicit ZeSuperObjet(ObjectDocument* document);
     // Stream constructor of the kinds; readRecord completes the reading.
-    ZeSuperObjet(ByteReader& stream, Class_Document* document, int32_t version);
+    ZeSuperObjet(ByteReader& stream, ObjectDocument* document, int32_t version);
 
     // A group is handed to its drawing hook in every view, sheet and layer.
     virtual bool isGroup() const { return false; }

@@ -6,7 +6,7 @@
 #include "objects/ViewState.h"
 
 ZeSuperPoignee::ZeSuperPoignee(
-    int32_t x, int32_t y, int32_t segment, int32_t layer, int32_t type, Class_Document* document, bool SchemaView)
+    int32_t x, int32_t y, int32_t segment, int32_t layer, int32_t type, ObjectDocument* document, bool SchemaView)
     : ZeObjt_MonoPt(document)
     , Type(type)
     , Segment(segment)

@@ -11,7 +11,7 @@ public:
 
     // layer is the owner's sheet in the schematic view, its board layer otherwise.
     ZeSuperPoignee(
-        int32_t x, int32_t y, int32_t segment, int32_t layer, int32_t type, Class_Document* document, bool SchemaView);
+        int32_t x, int32_t y, int32_t segment, int32_t layer, int32_t type, ObjectDocument* document, bool SchemaView);
 
     int32_t Type = 0;
     int32_t Segment = 0;

@@ -1,11 +1,11 @@
 #include "objects/ZeSuperRond.h"
-#include "platform/ByteWriter.h"
 #include "platform/ByteReader.h"
+#include "platform/ByteWriter.h"
 
 #include "core/Mesures.h"
 #include "core/Variables.h"
-#include "document/Class_Document.h"
 #include "objects/Geometrie.h"
+#include "objects/ObjectDocument.h"
 #include "objects/Remplissage.h"
 #include "objects/ViewState.h"
 #include "platform/SafeMath.h"
@@ -210,7 +210,7 @@ void ZeSuperRond::Desselectionner()
     SetGoodColor();
 }
 
-void ZeSuperRond::Changer_Document(Class_Document* document)
+void ZeSuperRond::Changer_Document(ObjectDocument* document)
 {
     MonDoc = document;
     for (const auto& handle : Poignees)

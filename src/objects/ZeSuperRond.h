@@ -27,7 +27,7 @@ public:
     ZeSuperPoignee* Get_CliquedPoignee(int32_t x, int32_t y, bool SchemaView) override;
     void Translater_Segment(int32_t k, int32_t dx, int32_t dy, bool SchemaView) override;
     void Translater_Point(int32_t k, int32_t dx, int32_t dy, bool keepAligned, bool SchemaView) override;
-    void Changer_Document(Class_Document* document) override;
+    void Changer_Document(ObjectDocument* document) override;
 
     void TracePoignees(const ViewState& canvas, bool SchemaView);
 

@@ -1,7 +1,7 @@
 #include "schematic/SchemaCommun.h"
 
 #include "core/Mesures.h"
-#include "document/Class_Document.h"
+#include "objects/ObjectDocument.h"
 #include "objects/ViewState.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/ByteReader.h"
@@ -16,7 +16,7 @@ bool boiteVisible(const ZeSuperObjet& object, const ViewState& canvas)
         && object.XLMax > canvas.WinXMin;
 }
 
-QString nomFeuille(const Class_Document* document, int32_t sheet)
+QString nomFeuille(const ObjectDocument* document, int32_t sheet)
 {
     if (document == nullptr || sheet < 0 || sheet >= document->ListeFeuilles.size())
         return QString();

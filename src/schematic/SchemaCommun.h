@@ -7,7 +7,7 @@
 
 class ByteReader;
 class ByteWriter;
-class Class_Document;
+class ObjectDocument;
 class ZeSuperObjet;
 struct ViewState;
 
@@ -25,7 +25,7 @@ bool surFeuilleCourante(const ZeSuperObjet& object, bool SchemaView);
 // Two distinct objects on one sheet, or either on sheet 0.
 bool feuillesCompatibles(const ZeSuperObjet& a, const ZeSuperObjet& b);
 // The sheet's name, or the empty text for an index without sheet.
-QString nomFeuille(const Class_Document* document, int32_t sheet);
+QString nomFeuille(const ObjectDocument* document, int32_t sheet);
 
 QPoint versPixel(int32_t x, int32_t y, const ViewState& canvas);
 QPoint versPixelImpression(int32_t x, int32_t y);

@@ -1,8 +1,8 @@
 #include "schematic/ZeLogiqueBus.h"
 
 #include "core/Variables.h"
-#include "document/Class_Document.h"
 #include "objects/Graphics.h"
+#include "objects/ObjectDocument.h"
 #include "objects/ViewState.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
@@ -16,7 +16,7 @@ constexpr int32_t EpaisseurBus = 3;
 
 } // namespace
 
-ZeLogiqueBus::ZeLogiqueBus(int32_t x, int32_t y, const QString& name, Class_Document* doc)
+ZeLogiqueBus::ZeLogiqueBus(int32_t x, int32_t y, const QString& name, ObjectDocument* doc)
     : ZeObjt_MultiPts(doc)
     , Ref_Bus(ByteWriter::storedText(name))
 {
@@ -30,7 +30,7 @@ ZeLogiqueBus::ZeLogiqueBus(int32_t x, int32_t y, const QString& name, Class_Docu
     SetGoodColor();
 }
 
-ZeLogiqueBus::ZeLogiqueBus(ByteReader& stream, Class_Document* document, int32_t version)
+ZeLogiqueBus::ZeLogiqueBus(ByteReader& stream, ObjectDocument* document, int32_t version)
     : ZeObjt_MultiPts(stream, document, version)
 {
 }
@@ -118,7 +118,7 @@ void ZeLogiqueBus::SetGoodColor()
         ObjTexte->SetGoodColor();
 }
 
-void ZeLogiqueBus::Changer_Document(Class_Document* document)
+void ZeLogiqueBus::Changer_Document(ObjectDocument* document)
 {
     ZeObjt_MultiPts::Changer_Document(document);
     if (ObjTexte)

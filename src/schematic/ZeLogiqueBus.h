@@ -7,8 +7,8 @@
 // no net; bus entries on it name their nets after it.
 class ZeLogiqueBus : public ZeObjt_MultiPts {
 public:
-    ZeLogiqueBus(int32_t x, int32_t y, const QString& name, Class_Document* doc);
-    ZeLogiqueBus(ByteReader& stream, Class_Document* document, int32_t version);
+    ZeLogiqueBus(int32_t x, int32_t y, const QString& name, ObjectDocument* doc);
+    ZeLogiqueBus(ByteReader& stream, ObjectDocument* document, int32_t version);
 
     void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
     std::unique_ptr<ZeSuperObjet> Cloner() const override;
@@ -18,7 +18,7 @@ public:
     void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override;
     void Construire(int32_t x, int32_t y, bool SchemaView) override;
     void SetGoodColor() override;
-    void Changer_Document(Class_Document* document) override;
+    void Changer_Document(ObjectDocument* document) override;
     void forEachPart(const std::function<void(ZeSuperObjet&)>& visit) override;
     void Hightlight(bool on) override;
 

@@ -1,15 +1,15 @@
 #include "schematic/ZeLogiqueCourbe.h"
 
 #include "core/Variables.h"
-#include "document/Class_Document.h"
 #include "objects/BoiteContact.h"
 #include "objects/Graphics.h"
+#include "objects/ObjectDocument.h"
 #include "objects/ViewState.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
 #include "schematic/SchemaCommun.h"
 
-ZeLogiqueCourbe::ZeLogiqueCourbe(int32_t x, int32_t y, int32_t style, Class_Document* doc)
+ZeLogiqueCourbe::ZeLogiqueCourbe(int32_t x, int32_t y, int32_t style, ObjectDocument* doc)
     : ZeObjt_MultiPts(doc)
     , Style(style)
 {
@@ -21,7 +21,7 @@ ZeLogiqueCourbe::ZeLogiqueCourbe(int32_t x, int32_t y, int32_t style, Class_Docu
     SetGoodColor();
 }
 
-ZeLogiqueCourbe::ZeLogiqueCourbe(ByteReader& stream, Class_Document* document, int32_t version)
+ZeLogiqueCourbe::ZeLogiqueCourbe(ByteReader& stream, ObjectDocument* document, int32_t version)
     : ZeObjt_MultiPts(stream, document, version)
 {
 }

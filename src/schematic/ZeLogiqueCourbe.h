@@ -9,8 +9,8 @@ public:
     bool Electric_Boite(bool SchemaView, BoiteContact& box) const override;
     static constexpr int32_t StyleFil = 1;
 
-    ZeLogiqueCourbe(int32_t x, int32_t y, int32_t style, Class_Document* doc);
-    ZeLogiqueCourbe(ByteReader& stream, Class_Document* document, int32_t version);
+    ZeLogiqueCourbe(int32_t x, int32_t y, int32_t style, ObjectDocument* doc);
+    ZeLogiqueCourbe(ByteReader& stream, ObjectDocument* document, int32_t version);
 
     std::unique_ptr<ZeSuperObjet> Cloner() const override;
 

@@ -1,10 +1,10 @@
 #include "schematic/ZeLogiqueIOBus.h"
 
 #include "core/Variables.h"
-#include "document/Class_Document.h"
 #include "objects/BoiteContact.h"
 #include "objects/Geometrie.h"
 #include "objects/Graphics.h"
+#include "objects/ObjectDocument.h"
 #include "objects/ViewState.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
@@ -20,7 +20,7 @@ constexpr int32_t CorpsEtiquette = 7;
 
 } // namespace
 
-ZeLogiqueIOBus::ZeLogiqueIOBus(int32_t x, int32_t y, const QString& name, int32_t style, Class_Document* doc)
+ZeLogiqueIOBus::ZeLogiqueIOBus(int32_t x, int32_t y, const QString& name, int32_t style, ObjectDocument* doc)
     : ZeSuperObjet(doc)
     , X(x)
     , Y(y)
@@ -35,7 +35,7 @@ ZeLogiqueIOBus::ZeLogiqueIOBus(int32_t x, int32_t y, const QString& name, int32_
     SetGoodColor();
 }
 
-ZeLogiqueIOBus::ZeLogiqueIOBus(ByteReader& stream, Class_Document* document, int32_t version)
+ZeLogiqueIOBus::ZeLogiqueIOBus(ByteReader& stream, ObjectDocument* document, int32_t version)
     : ZeSuperObjet(stream, document, version)
 {
 }
@@ -135,7 +135,7 @@ void ZeLogiqueIOBus::SetGoodColor()
         ObjTexte->SetGoodColor();
 }
 
-void ZeLogiqueIOBus::Changer_Document(Class_Document* document)
+void ZeLogiqueIOBus::Changer_Document(ObjectDocument* document)
 {
     MonDoc = document;
     if (ObjTexte)

@@ -11,8 +11,8 @@ public:
     bool Electric_Boite(bool SchemaView, BoiteContact& box) const override;
     static constexpr int32_t Longueur = 2000;
 
-    ZeLogiqueIOBus(int32_t x, int32_t y, const QString& name, int32_t style, Class_Document* doc);
-    ZeLogiqueIOBus(ByteReader& stream, Class_Document* document, int32_t version);
+    ZeLogiqueIOBus(int32_t x, int32_t y, const QString& name, int32_t style, ObjectDocument* doc);
+    ZeLogiqueIOBus(ByteReader& stream, ObjectDocument* document, int32_t version);
 
     void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
     std::unique_ptr<ZeSuperObjet> Cloner() const override;
@@ -22,7 +22,7 @@ public:
     void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override;
     void CalcMinMax() override;
     void SetGoodColor() override;
-    void Changer_Document(Class_Document* document) override;
+    void Changer_Document(ObjectDocument* document) override;
     void forEachPart(const std::function<void(ZeSuperObjet&)>& visit) override;
     void Hightlight(bool on) override;
 

@@ -1,9 +1,9 @@
 #include "schematic/ZeLogiqueNoeud.h"
 
 #include "core/Mesures.h"
-#include "document/Class_Document.h"
 #include "objects/BoiteContact.h"
 #include "objects/Graphics.h"
+#include "objects/ObjectDocument.h"
 #include "objects/ViewState.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
@@ -16,7 +16,7 @@ constexpr int32_t DiametrePixels = 9;
 
 } // namespace
 
-ZeLogiqueNoeud::ZeLogiqueNoeud(int32_t x, int32_t y, Class_Document* doc)
+ZeLogiqueNoeud::ZeLogiqueNoeud(int32_t x, int32_t y, ObjectDocument* doc)
     : ZeObjt_MonoPt(doc)
 {
     X = x;
@@ -28,7 +28,7 @@ ZeLogiqueNoeud::ZeLogiqueNoeud(int32_t x, int32_t y, Class_Document* doc)
     SetGoodColor();
 }
 
-ZeLogiqueNoeud::ZeLogiqueNoeud(ByteReader& stream, Class_Document* document, int32_t version)
+ZeLogiqueNoeud::ZeLogiqueNoeud(ByteReader& stream, ObjectDocument* document, int32_t version)
     : ZeObjt_MonoPt(stream, document, version)
 {
 }

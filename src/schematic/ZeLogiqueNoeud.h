@@ -7,8 +7,8 @@
 class ZeLogiqueNoeud : public ZeObjt_MonoPt {
 public:
     bool Electric_Boite(bool SchemaView, BoiteContact& box) const override;
-    ZeLogiqueNoeud(int32_t x, int32_t y, Class_Document* doc);
-    ZeLogiqueNoeud(ByteReader& stream, Class_Document* document, int32_t version);
+    ZeLogiqueNoeud(int32_t x, int32_t y, ObjectDocument* doc);
+    ZeLogiqueNoeud(ByteReader& stream, ObjectDocument* document, int32_t version);
 
     std::unique_ptr<ZeSuperObjet> Cloner() const override;
 

@@ -1,8 +1,8 @@
 #include "schematic/ZeLogiquePolygone.h"
 
 #include "core/Variables.h"
-#include "document/Class_Document.h"
 #include "objects/Graphics.h"
+#include "objects/ObjectDocument.h"
 #include "objects/Remplissage.h"
 #include "objects/ViewState.h"
 #include "platform/ByteReader.h"
@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-ZeLogiquePolygone::ZeLogiquePolygone(bool rectangle, Class_Document* doc)
+ZeLogiquePolygone::ZeLogiquePolygone(bool rectangle, ObjectDocument* doc)
     : ZeObjt_MultiPts(doc)
 {
     Schema = true;
@@ -24,7 +24,7 @@ ZeLogiquePolygone::ZeLogiquePolygone(bool rectangle, Class_Document* doc)
     Rectangle = rectangle;
 }
 
-ZeLogiquePolygone::ZeLogiquePolygone(ByteReader& stream, Class_Document* document, int32_t version)
+ZeLogiquePolygone::ZeLogiquePolygone(ByteReader& stream, ObjectDocument* document, int32_t version)
     : ZeObjt_MultiPts(stream, document, version)
 {
 }

@@ -6,8 +6,8 @@
 // builds one from two corners.
 class ZeLogiquePolygone : public ZeObjt_MultiPts {
 public:
-    ZeLogiquePolygone(bool rectangle, Class_Document* doc);
-    ZeLogiquePolygone(ByteReader& stream, Class_Document* document, int32_t version);
+    ZeLogiquePolygone(bool rectangle, ObjectDocument* doc);
+    ZeLogiquePolygone(ByteReader& stream, ObjectDocument* document, int32_t version);
 
     std::unique_ptr<ZeSuperObjet> Cloner() const override;
     // Edges run from vertex k to k + 1, the last one back to vertex 0.

@@ -2,8 +2,8 @@
 
 #include "core/Mesures.h"
 #include "core/Variables.h"
-#include "document/Class_Document.h"
 #include "objects/Graphics.h"
+#include "objects/ObjectDocument.h"
 #include "objects/ViewState.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-ZeLogiqueRond::ZeLogiqueRond(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Class_Document* doc)
+ZeLogiqueRond::ZeLogiqueRond(int32_t x1, int32_t y1, int32_t x2, int32_t y2, ObjectDocument* doc)
     : ZeSuperRond(doc)
 {
     X = std::min(x1, x2);
@@ -26,7 +26,7 @@ ZeLogiqueRond::ZeLogiqueRond(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Cla
     SetGoodColor();
 }
 
-ZeLogiqueRond::ZeLogiqueRond(ByteReader& stream, Class_Document* document, int32_t version)
+ZeLogiqueRond::ZeLogiqueRond(ByteReader& stream, ObjectDocument* document, int32_t version)
     : ZeSuperRond(stream, document, version)
 {
 }

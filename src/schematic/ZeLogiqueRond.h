@@ -6,8 +6,8 @@
 // Its hit test takes the whole box.
 class ZeLogiqueRond : public ZeSuperRond {
 public:
-    ZeLogiqueRond(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Class_Document* doc);
-    ZeLogiqueRond(ByteReader& stream, Class_Document* document, int32_t version);
+    ZeLogiqueRond(int32_t x1, int32_t y1, int32_t x2, int32_t y2, ObjectDocument* doc);
+    ZeLogiqueRond(ByteReader& stream, ObjectDocument* document, int32_t version);
 
     std::unique_ptr<ZeSuperObjet> Cloner() const override;
     // Also the hand-over of the tool: an oval drawn up or left gets its

@@ -3,9 +3,9 @@
 #include "core/Mesures.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
-#include "document/Class_Document.h"
 #include "objects/Geometrie.h"
 #include "objects/Graphics.h"
+#include "objects/ObjectDocument.h"
 #include "objects/PropertiesDialog.h"
 #include "objects/ViewState.h"
 #include "platform/ByteReader.h"
@@ -22,7 +22,7 @@ constexpr int32_t ProprieteCorps = 14;
 
 } // namespace
 
-ZeLogiqueTexte::ZeLogiqueTexte(const QString& texte, int32_t corps, int32_t x, int32_t y, Class_Document* doc)
+ZeLogiqueTexte::ZeLogiqueTexte(const QString& texte, int32_t corps, int32_t x, int32_t y, ObjectDocument* doc)
     : ZeSuperObjet(doc)
     , Corps(corps)
     , Texte(ByteWriter::storedText(texte))
@@ -36,12 +36,12 @@ ZeLogiqueTexte::ZeLogiqueTexte(const QString& texte, int32_t corps, int32_t x, i
     SetGoodColor();
 }
 
-ZeLogiqueTexte::ZeLogiqueTexte(ByteReader& stream, Class_Document* document, int32_t version)
+ZeLogiqueTexte::ZeLogiqueTexte(ByteReader& stream, ObjectDocument* document, int32_t version)
     : ZeSuperObjet(stream, document, version)
 {
 }
 
-std::unique_ptr<ZeLogiqueTexte> ZeLogiqueTexte::lireEtiquette(ByteReader& stream, Class_Document* document)
+std::unique_ptr<ZeLogiqueTexte> ZeLogiqueTexte::lireEtiquette(ByteReader& stream, ObjectDocument* document)
 {
     std::unique_ptr<ZeSuperObjet> record = document != nullptr ? document->Fichier_LireObjet(stream) : nullptr;
     auto* label = dynamic_cast<ZeLogiqueTexte*>(record.get());

@@ -12,13 +12,13 @@ public:
     // Without it the rubber band keeps the text's size.
     static inline std::function<int32_t()> TailleDuBouton;
 
-    ZeLogiqueTexte(const QString& texte, int32_t corps, int32_t x, int32_t y, Class_Document* doc);
-    ZeLogiqueTexte(ByteReader& stream, Class_Document* document, int32_t version);
+    ZeLogiqueTexte(const QString& texte, int32_t corps, int32_t x, int32_t y, ObjectDocument* doc);
+    ZeLogiqueTexte(ByteReader& stream, ObjectDocument* document, int32_t version);
 
     // Reads a nested label record through the document's record reader;
     // anything but a text record fails the stream and gives nullptr (the
     // innermost failing record reports).
-    static std::unique_ptr<ZeLogiqueTexte> lireEtiquette(ByteReader& stream, Class_Document* document);
+    static std::unique_ptr<ZeLogiqueTexte> lireEtiquette(ByteReader& stream, ObjectDocument* document);
 
     void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
     std::unique_ptr<ZeSuperObjet> Cloner() const override;

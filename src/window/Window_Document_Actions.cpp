@@ -7,11 +7,11 @@
 #include "core/MethodesGlobales.h"
 #include "document/Class_Document.h"
 #include "objects/ListesObjets.h"
-#include "objects/ZeActionObjet.h"
 #include "platform/SafeMath.h"
 #include "platform/TextTools.h"
 #include "window/AskTextDialog.h"
 #include "window/tools/ActionClass.h"
+#include "window/tools/ZeActionObjet.h"
 
 using LANGAGE::Langue;
 

@@ -7,10 +7,10 @@
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
-#include "objects/ZeActionObjet.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/SafeMath.h"
 #include "window/tools/ActionClass.h"
+#include "window/tools/ZeActionObjet.h"
 
 #include <algorithm>
 #include <optional>

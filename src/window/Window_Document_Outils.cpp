@@ -14,7 +14,6 @@
 #include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "objects/ZeLien.h"
-#include "objects/ZeMesureObj.h"
 #include "platform/SafeMath.h"
 #include "schematic/ZeLogiqueBus.h"
 #include "schematic/ZeLogiqueCourbe.h"
@@ -26,6 +25,7 @@
 #include "window/AskTextDialog.h"
 #include "window/PaletteBridge.h"
 #include "window/tools/ActionClass.h"
+#include "window/tools/ZeMesureObj.h"
 
 using LANGAGE::Langue;
 

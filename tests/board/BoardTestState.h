@@ -74,7 +74,7 @@ private:
 // same layer or either on layer 0.
 class PisteTemoin : public ZeObjt_MultiPts {
 public:
-    PisteTemoin(Class_Document* document, int32_t layer, std::initializer_list<std::pair<int32_t, int32_t>> points)
+    PisteTemoin(ObjectDocument* document, int32_t layer, std::initializer_list<std::pair<int32_t, int32_t>> points)
         : ZeObjt_MultiPts(document)
     {
         Routage = true;

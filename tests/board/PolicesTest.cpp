@@ -4,6 +4,7 @@
 #include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutageNewTexte.h"
 #include "board/ZeRoutagePolygone.h"
+#include "document/BoardFontFile.h"
 #include "objects/ZeEnsemble.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ TEST_F(FontLoad, GlyphsMoveToTheirReferencePoint)
     font.Objet_Ajouter(glyphe(font, QStringLiteral("66"), 12600, 46000), false);
     ecrire(font);
 
-    Polices::OuvrirPolice(QStringLiteral("essai"));
+    BoardFontFile::OuvrirPolice(QStringLiteral("essai"));
     ASSERT_NE(Polices::glyphe(65), nullptr);
     EXPECT_EQ(Polices::glyphe(65)->XRMin, 0);
     EXPECT_EQ(Polices::glyphe(65)->YRMax, 0);
@@ -57,7 +58,7 @@ TEST_F(FontLoad, GlyphsMoveToTheirReferencePoint)
     EXPECT_EQ(Polices::glyphe(66)->XRMin, 100); // the later one wins
 
     // A missing font leaves the table as it was.
-    Polices::OuvrirPolice(QStringLiteral("absente"));
+    BoardFontFile::OuvrirPolice(QStringLiteral("absente"));
     EXPECT_NE(Polices::glyphe(65), nullptr);
     EXPECT_EQ(state.reported(), "");
 }
@@ -68,7 +69,7 @@ TEST_F(FontLoad, CutFileLoadsNothing)
     font.Objet_Ajouter(glyphe(font, QStringLiteral("65"), 7500, 46000), false);
     const QByteArray bytes = font.Fichier_Contenu();
     state.core.data.write(QStringLiteral("English/Font/essai"), bytes.left(bytes.size() - 3));
-    Polices::OuvrirPolice(QStringLiteral("essai"));
+    BoardFontFile::OuvrirPolice(QStringLiteral("essai"));
     EXPECT_EQ(Polices::glyphe(65), nullptr);
 }
 
@@ -76,7 +77,7 @@ TEST(ShippedFont, LaysOutStrokes)
 {
     BoardTestState state;
     Variables::DossierData = QStringLiteral(ONDES_SOURCE_DIR "/data/Ondes Datas/English/");
-    Polices::OuvrirPolice(QStringLiteral("default"));
+    BoardFontFile::OuvrirPolice(QStringLiteral("default"));
     for (int32_t code = 33; code <= 126; ++code)
         EXPECT_NE(Polices::glyphe(code), nullptr) << code;
     for (int32_t code : { 0xC0, 0xC7, 0xC9, 0xD1, 0xD6, 0xDC, 0xE0, 0xE7, 0xE9, 0xF1, 0xF6, 0xFC, 0xFD })
@@ -125,7 +126,7 @@ TEST(ShippedFont, CapitalsFillTheTextHeight)
 {
     BoardTestState state;
     Variables::DossierData = QStringLiteral(ONDES_SOURCE_DIR "/data/Ondes Datas/English/");
-    Polices::OuvrirPolice(QStringLiteral("default"));
+    BoardFontFile::OuvrirPolice(QStringLiteral("default"));
     for (int32_t code = 'A'; code <= 'Z'; ++code) {
         const ZeSuperObjet* glyph = Polices::glyphe(code);
         ASSERT_NE(glyph, nullptr) << code;

@@ -10,6 +10,7 @@
 #include "board/ZeRoutageRond.h"
 #include "board_generator/BoardGenerator.h"
 #include "core/Variables.h"
+#include "document/BoardFontFile.h"
 #include "document/CanvasLayers.h"
 #include "document/Class_Document.h"
 #include "document/DessinEnBandes.h"
@@ -59,7 +60,7 @@ protected:
         // The texts draw their strokes.
         const QString dossier = Variables::DossierData;
         Variables::DossierData = QStringLiteral(ONDES_SOURCE_DIR "/data/Ondes Datas/English/");
-        Polices::OuvrirPolice(QStringLiteral("default"));
+        BoardFontFile::OuvrirPolice(QStringLiteral("default"));
         Variables::DossierData = dossier;
         board = BoardGenerator({ 1, 6, 1 }).build();
         // Two selected objects: the redraw leaves them out.

@@ -18,7 +18,7 @@ class Borne : public ZeSuperObjet {
 public:
     enum Genre { Schematique, Cuivre, Lien };
 
-    Borne(Class_Document* document, Genre genre, int32_t x = 0, int32_t y = 0)
+    Borne(ObjectDocument* document, Genre genre, int32_t x = 0, int32_t y = 0)
         : ZeSuperObjet(document)
         , genre(genre)
     {

@@ -85,7 +85,7 @@ public:
 // registers in the lists it is told to.
 class Element : public ZeSuperObjet {
 public:
-    Element(Class_Document* document, int id, bool schema, bool routage)
+    Element(ObjectDocument* document, int id, bool schema, bool routage)
         : ZeSuperObjet(document)
     {
         Couleur = QColor(id, 0, 0);
@@ -153,7 +153,7 @@ protected:
 // a copy carries the members' nets at every depth.
 class Groupe : public Element {
 public:
-    Groupe(Class_Document* document, int id)
+    Groupe(ObjectDocument* document, int id)
         : Element(document, id, true, true)
     {
     }

@@ -17,7 +17,7 @@
 
 class PointKind : public ZeObjt_MonoPt {
 public:
-    PointKind(Class_Document* document, bool schema, int32_t x, int32_t y, int32_t sheetOrLayer)
+    PointKind(ObjectDocument* document, bool schema, int32_t x, int32_t y, int32_t sheetOrLayer)
         : ZeObjt_MonoPt(document)
     {
         Schema = schema;
@@ -27,7 +27,7 @@ public:
         (schema ? Couche_L : Couche_R) = sheetOrLayer;
         CalcMinMax();
     }
-    PointKind(ByteReader& stream, Class_Document* document, int32_t version)
+    PointKind(ByteReader& stream, ObjectDocument* document, int32_t version)
         : ZeObjt_MonoPt(stream, document, version)
     {
     }
@@ -62,13 +62,13 @@ protected:
 
 class GroupKind : public ZeSuperObjet {
 public:
-    explicit GroupKind(Class_Document* document)
+    explicit GroupKind(ObjectDocument* document)
         : ZeSuperObjet(document)
     {
         Schema = true;
         Routage = true;
     }
-    GroupKind(ByteReader& stream, Class_Document* document, int32_t version)
+    GroupKind(ByteReader& stream, ObjectDocument* document, int32_t version)
         : ZeSuperObjet(stream, document, version)
     {
     }

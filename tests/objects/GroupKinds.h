@@ -12,7 +12,7 @@
 // A text on one point: it shows the value of the field named like its text.
 class TexteTest : public ZeObjt_MonoPt {
 public:
-    TexteTest(const QString& texte, int32_t x, int32_t y, Class_Document* document, bool schema)
+    TexteTest(const QString& texte, int32_t x, int32_t y, ObjectDocument* document, bool schema)
         : ZeObjt_MonoPt(document)
         , Texte(texte)
     {
@@ -57,7 +57,7 @@ protected:
 // schematic connectivity list.
 class JonctionTest : public ZeObjt_MonoPt {
 public:
-    JonctionTest(int32_t x, int32_t y, Class_Document* document)
+    JonctionTest(int32_t x, int32_t y, ObjectDocument* document)
         : ZeObjt_MonoPt(document)
     {
         X = x;
@@ -81,7 +81,7 @@ protected:
 // A member that purges to nothing when told to, and logs the calls it gets.
 class MembreTest : public NoeudTest {
 public:
-    MembreTest(int32_t x, int32_t y, Class_Document* document, bool schema, QStringList* journal = nullptr)
+    MembreTest(int32_t x, int32_t y, ObjectDocument* document, bool schema, QStringList* journal = nullptr)
         : NoeudTest(x, y, document, schema)
         , journal(journal)
     {
@@ -109,7 +109,7 @@ public:
         note(QStringLiteral("Miroir %1 %2 %3 %4").arg(cx).arg(cy).arg(int(horizontal)).arg(int(SchemaView)));
         NoeudTest::Miroir(cx, cy, horizontal, SchemaView);
     }
-    void Changer_Document(Class_Document* document) override
+    void Changer_Document(ObjectDocument* document) override
     {
         note(QStringLiteral("Changer_Document"));
         NoeudTest::Changer_Document(document);

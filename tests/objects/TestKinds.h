@@ -20,13 +20,13 @@
 // Records the hooks it receives and the root steps around them.
 class ObjetTest : public ZeSuperObjet {
 public:
-    ObjetTest(Class_Document* document, bool schema, bool routage)
+    ObjetTest(ObjectDocument* document, bool schema, bool routage)
         : ZeSuperObjet(document)
     {
         Schema = schema;
         Routage = routage;
     }
-    ObjetTest(ByteReader& stream, Class_Document* document, int32_t version)
+    ObjetTest(ByteReader& stream, ObjectDocument* document, int32_t version)
         : ZeSuperObjet(stream, document, version)
     {
     }
@@ -85,7 +85,7 @@ protected:
 
 class NoeudTest : public ZeObjt_MonoPt {
 public:
-    NoeudTest(int32_t x, int32_t y, Class_Document* document, bool schema)
+    NoeudTest(int32_t x, int32_t y, ObjectDocument* document, bool schema)
         : ZeObjt_MonoPt(document)
     {
         X = x;
@@ -99,7 +99,7 @@ public:
 // An open line; it draws its segments and then its handles.
 class CourbeTest : public ZeObjt_MultiPts {
 public:
-    CourbeTest(Class_Document* document, bool schema)
+    CourbeTest(ObjectDocument* document, bool schema)
         : ZeObjt_MultiPts(document)
     {
         Schema = schema;
@@ -137,7 +137,7 @@ protected:
 
 class RondTest : public ZeSuperRond {
 public:
-    RondTest(Class_Document* document, bool schema)
+    RondTest(ObjectDocument* document, bool schema)
         : ZeSuperRond(document)
     {
         Schema = schema;

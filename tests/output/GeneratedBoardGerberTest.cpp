@@ -9,6 +9,7 @@
 #include "board/ZeRoutageNewTexte.h"
 #include "board_generator/BoardGenerator.h"
 #include "core/Variables.h"
+#include "document/BoardFontFile.h"
 #include "objects/ZeEnsemble.h"
 #include "output/ExportGerber.h"
 #include "platform/Files.h"
@@ -142,7 +143,7 @@ TEST(GeneratedBoardGerber, EveryLayerReadBackHoldsTheBoardsDrawsMovesAndFlashes)
     CoreTestState core;
     RecordingErrorDisplay errors;
     Variables::DossierData = QStringLiteral(ONDES_SOURCE_DIR "/data/Ondes Datas/English/");
-    Polices::OuvrirPolice(QStringLiteral("default"));
+    BoardFontFile::OuvrirPolice(QStringLiteral("default"));
     ASSERT_NE(Polices::glyphe('R'), nullptr);
     const BoardGenerator::Board board = BoardGenerator().build();
     Class_Document& doc = *board.document;

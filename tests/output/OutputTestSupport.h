@@ -19,7 +19,7 @@
 // sheet s at (10 s + 20, 20), layer l at (10 l + 20, 40), in picture pixels.
 class Marqueur : public ZeSuperObjet {
 public:
-    Marqueur(Class_Document* document, QStringList& log)
+    Marqueur(ObjectDocument* document, QStringList& log)
         : ZeSuperObjet(document)
         , log(log)
     {

@@ -12,6 +12,7 @@
 #include "core/LectureFichier.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
+#include "document/BoardFontFile.h"
 #include "document/Class_Document.h"
 #include "document/NativeFileOpener.h"
 #include "output/ExportGerber.h"
@@ -87,7 +88,7 @@ int main(int argc, char** argv)
     if (paths.size() != 2)
         return usage();
     Variables::DossierData = Files::childPath(Files::dataFolder(), QStringLiteral("English")) + QLatin1Char('/');
-    Polices::OuvrirPolice(QStringLiteral("default"));
+    BoardFontFile::OuvrirPolice(QStringLiteral("default"));
     const QString& in = paths[0];
     QByteArray bytes;
     Files::ReadFailure failure = Files::ReadFailure::None;

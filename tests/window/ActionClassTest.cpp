@@ -1,12 +1,12 @@
 #include "CoreTestState.h"
 
+#include "window/tools/ActionClass.h"
 #include "board/ZeRoutageCourbe.h"
 #include "document/Class_Document.h"
-#include "objects/ZeMesureObj.h"
 #include "schematic/ZeLogiqueNoeud.h"
 #include "schematic/ZeLogiqueRond.h"
 #include "schematic/ZeLogiqueTexte.h"
-#include "window/tools/ActionClass.h"
+#include "window/tools/ZeMesureObj.h"
 
 #include <gtest/gtest.h>
 

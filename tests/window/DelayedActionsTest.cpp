@@ -2,8 +2,8 @@
 
 #include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutagePastille.h"
-#include "objects/ZeActionObjet.h"
 #include "schematic/ZeLogiqueNoeud.h"
+#include "window/tools/ZeActionObjet.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "board/Polices.h"
 #include "board/TableOuvertures.h"
 #include "core/Variables.h"
+#include "document/BoardFontFile.h"
 #include "document/NativeFileOpener.h"
 #include "platform/Files.h"
 
@@ -33,7 +34,7 @@ protected:
     void lireBoard()
     {
         Variables::DossierData = QStringLiteral(ONDES_SOURCE_DIR "/data/Ondes Datas/English/");
-        Polices::OuvrirPolice(QStringLiteral("default"));
+        BoardFontFile::OuvrirPolice(QStringLiteral("default"));
         QByteArray bytes;
         ASSERT_TRUE(Files::readAll(Board, bytes));
         doc.SetName(QFileInfo(Board).fileName());

@@ -10,7 +10,7 @@
 // in progress only: never to a document, a selection or a file.
 class ZeMesureObj : public ZeSuperObjet {
 public:
-    ZeMesureObj(Class_Document* document, bool SchemaView);
+    ZeMesureObj(ObjectDocument* document, bool SchemaView);
     ~ZeMesureObj() override;
 
     // The rubber band: the second point follows the mouse. It always works in

@@ -1,8 +1,8 @@
-#include "objects/ZeActionObjet.h"
+#include "window/tools/ZeActionObjet.h"
 
 #include "document/Class_Document.h"
 #include "document/DocumentWindow.h"
-#include "objects/ZeMesureObj.h"
+#include "window/tools/ZeMesureObj.h"
 
 #include <vector>
 
@@ -11,6 +11,7 @@ ZeActionObjet::ZeActionObjet(int32_t numAction, int32_t nmbCliques, Class_Docume
     , NumAction(numAction)
     , NmbCliques(nmbCliques)
     , SousObj(std::make_unique<ZeMesureObj>(document, SchemaView))
+    , document(document)
 {
     Schema = SchemaView;
     Routage = !SchemaView;
@@ -25,7 +26,7 @@ void ZeActionObjet::Construire(int32_t x, int32_t y, bool SchemaView)
 
 void ZeActionObjet::Event_NouveauPoint(int32_t x, int32_t y, int32_t n)
 {
-    DocumentWindow* window = MonDoc != nullptr ? MonDoc->MyWindow : nullptr;
+    DocumentWindow* window = document != nullptr ? document->MyWindow : nullptr;
     if (NmbCliques == 2 && !Point1) {
         X1 = x;
         Y1 = y;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class Class_Document;
 class ZeMesureObj;
 
 // Collects the one or two points of a delayed editing action (move, rotate,
@@ -29,4 +30,8 @@ protected:
     void Event_Trace(const ViewState& canvas, bool SchemaView) override;
     // A click: keeps the first of two points, or runs the action.
     void Event_NouveauPoint(int32_t x, int32_t y, int32_t n) override;
+
+private:
+    // The document the action was armed in: its window runs the action.
+    Class_Document* document;
 };

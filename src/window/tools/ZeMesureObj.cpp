@@ -1,4 +1,4 @@
-#include "objects/ZeMesureObj.h"
+#include "window/tools/ZeMesureObj.h"
 
 #include "board/ZeRoutageNewTexte.h"
 #include "board/ZeRoutagePolygone.h"
@@ -24,7 +24,7 @@ int32_t ecart(int32_t a, int32_t b)
 
 } // namespace
 
-ZeMesureObj::ZeMesureObj(Class_Document* document, bool SchemaView)
+ZeMesureObj::ZeMesureObj(ObjectDocument* document, bool SchemaView)
     : ZeSuperObjet(document)
 {
     Schema = SchemaView;

@@ -3,13 +3,13 @@
 #include "CoreTestState.h"
 #include "GlobalsGuard.h"
 
+#include "window/tools/ZeMesureObj.h"
 #include "board/ZeRoutageNewTexte.h"
 #include "document/Class_Document.h"
 #include "document/DocumentWindow.h"
-#include "objects/ZeActionObjet.h"
-#include "objects/ZeMesureObj.h"
 #include "objects/ZeObjt_MultiPts.h"
 #include "schematic/ZeLogiqueTexte.h"
+#include "window/tools/ZeActionObjet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/ClassPage.h"
+#include "objects/Couche.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class ByteReader;
+class ZeSuperObjet;
+
+// The document as its objects see it: all that an object may read or ask of
+// the document it belongs to (its MonDoc). The document implements it; the
+// objects never see the rest of the document, so that they sit below it.
+class ObjectDocument {
+public:
+    ObjectDocument(const ObjectDocument&) = delete;
+    ObjectDocument& operator=(const ObjectDocument&) = delete;
+
+    // --- What the objects read: the views' state ---
+
+    // The layer at index, or nullptr when there is none.
+    // Inline: every object drawn asks for its layer.
+    const Couche* layerAt(int32_t index) const
+    {
+        if (index < 0 || index >= static_cast<int32_t>(Couches.size()))
+            return nullptr;
+        return &Couches[static_cast<size_t>(index)];
+    }
+    int32_t lastLayerIndex() const { return static_cast<int32_t>(Couches.size()) - 1; }
+
+    std::vector<Couche> Couches;
+    QStringList ListeFeuilles;
+    int32_t FeuilleEnCours = 0;
+    int32_t RoutageCoucheDeTravail = 0;
+    int32_t Potentiel_a_Montrer = -1;
+    // The page frames of the schematic (L) and board (R) views.
+    std::unique_ptr<ClassPage> PageL;
+    std::unique_ptr<ClassPage> PageR;
+
+    // --- Where the objects register for a connectivity pass ---
+
+    std::vector<ZeSuperObjet*> Electric_List_Objet_Schema;
+    std::vector<ZeSuperObjet*> Electric_List_Objet_Routage;
+    std::vector<ZeSuperObjet*> Electric_List_Bus;
+
+    // --- What the objects ask ---
+
+    // Grid step of the schematic view (side True) or the board view.
+    virtual int32_t gridStep(bool side) const = 0;
+    // The document's layer for a layer index stored in the file being read.
+    virtual int32_t storedLayerIndex(int32_t stored) = 0;
+    virtual int32_t NmbOBJSel() const = 0;
+    // Makes net the net shown and recolours every object.
+    virtual void Chercher_Potentiel(int32_t net) = 0;
+    // Display name of a net.
+    virtual QString Electric_Potentiels_TrouverNom(int32_t net) const = 0;
+    // Number of objects of the asked views whose text search reports text.
+    virtual int32_t Chercher_Texte(const QString& text, bool inSchematic, bool inBoard, bool highlight) = 0;
+    // Takes an object (a dissolved group's member); the object kept, or nullptr.
+    virtual ZeSuperObjet* Objet_Ajouter(std::unique_ptr<ZeSuperObjet> object, bool check) = 0;
+    // Reads one tagged record (a group's member); nullptr, with the stream
+    // failed, when it cannot be read.
+    virtual std::unique_ptr<ZeSuperObjet> Fichier_LireObjet(ByteReader& stream) = 0;
+    // The first object of the document file at path, its page origins moved
+    // to (0, 0), in no document; nullptr when the file cannot be read or
+    // holds no object.
+    virtual std::unique_ptr<ZeSuperObjet> firstObjectOfFile(const QString& path) = 0;
+    // The undo snapshot keeps the part's net numbers before they change.
+    virtual void Annuler_GarderPotentiels(ZeSuperObjet& part) = 0;
+    // The object's box changed: the drawing index and the lookup tables follow.
+    virtual void BoiteChangee(const ZeSuperObjet& object) = 0;
+
+protected:
+    ObjectDocument() = default;
+    ~ObjectDocument() = default;
+};
