@@ -5,7 +5,6 @@
 #include "app/AppPlatformServices.h"
 #include "app/Menu.h"
 #include "app/OpenDocuments.h"
-#include "board/Polices.h"
 #include "core/CoreServices.h"
 #include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"

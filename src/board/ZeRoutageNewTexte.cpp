@@ -247,10 +247,7 @@ void ZeRoutageNewTexte::Miroir(int32_t cx, int32_t cy, bool horizontal, bool Sch
         return;
     Inverse = !Inverse;
     LAngle = angleModulo(LAngle, 180);
-    if (horizontal)
-        X = Geometrie::miroir(X, cx);
-    else
-        Y = Geometrie::miroir(Y, cy);
+    Geometrie::mirrorPoint(X, Y, cx, cy, horizontal);
     Definir_Rectangle_Cara();
 }
 

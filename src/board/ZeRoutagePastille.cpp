@@ -87,10 +87,7 @@ void ZeRoutagePastille::Miroir(int32_t cx, int32_t cy, bool horizontal, bool Sch
 {
     if (SchemaView)
         return;
-    if (horizontal)
-        X = Geometrie::miroir(X, cx);
-    else
-        Y = Geometrie::miroir(Y, cy);
+    Geometrie::mirrorPoint(X, Y, cx, cy, horizontal);
     Miroir_CoucheR();
     CalcMinMax();
     SetGoodColor();

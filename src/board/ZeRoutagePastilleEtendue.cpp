@@ -139,10 +139,7 @@ void ZeRoutagePastilleEtendue::Miroir(int32_t cx, int32_t cy, bool horizontal, b
         SousObjet->Miroir(cx, cy, horizontal, SchemaView);
     if (SchemaView)
         return;
-    if (horizontal)
-        X = Geometrie::miroir(X, cx);
-    else
-        Y = Geometrie::miroir(Y, cy);
+    Geometrie::mirrorPoint(X, Y, cx, cy, horizontal);
     CalcMinMax();
 }
 

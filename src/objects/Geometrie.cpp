@@ -20,6 +20,14 @@ int32_t miroir(int32_t v, int32_t c)
     return SafeMath::saturate(2 * int64_t { c } - v);
 }
 
+void mirrorPoint(int32_t& x, int32_t& y, int32_t cx, int32_t cy, bool horizontal)
+{
+    if (horizontal)
+        x = miroir(x, cx);
+    else
+        y = miroir(y, cy);
+}
+
 int32_t echelle(int32_t v, int32_t c, int32_t k)
 {
     const int64_t product = SafeMath::mul64(int64_t { v } - c, k);

@@ -11,6 +11,9 @@ namespace Geometrie {
 void tourner(int32_t& x, int32_t& y, int32_t cx, int32_t cy, int32_t angle);
 // 2 c - v.
 int32_t miroir(int32_t v, int32_t c);
+// Mirrors (x, y) across the vertical line through cx (horizontal) or the
+// horizontal line through cy.
+void mirrorPoint(int32_t& x, int32_t& y, int32_t cx, int32_t cy, bool horizontal);
 // (v - c) x k / 1000 + c, per-mille factor k, truncated toward zero.
 int32_t echelle(int32_t v, int32_t c, int32_t k);
 

@@ -27,10 +27,7 @@ void ZeObjt_MonoPt::Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaV
 {
     if (!BonCote(SchemaView))
         return;
-    if (horizontal)
-        X = Geometrie::miroir(X, cx);
-    else
-        Y = Geometrie::miroir(Y, cy);
+    Geometrie::mirrorPoint(X, Y, cx, cy, horizontal);
     if (!SchemaView) {
         Miroir_CoucheR();
         SetGoodColor();

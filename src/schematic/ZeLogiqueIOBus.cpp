@@ -88,10 +88,7 @@ void ZeLogiqueIOBus::Miroir(int32_t cx, int32_t cy, bool horizontal, bool Schema
         return;
     if (ObjTexte)
         ObjTexte->Miroir(cx, cy, horizontal, true);
-    if (horizontal)
-        X = Geometrie::miroir(X, cx);
-    else
-        Y = Geometrie::miroir(Y, cy);
+    Geometrie::mirrorPoint(X, Y, cx, cy, horizontal);
     CalcMinMax();
 }
 

@@ -94,10 +94,7 @@ void ZeLogiqueTexte::Miroir(int32_t cx, int32_t cy, bool horizontal, bool Schema
 {
     if (!SchemaView)
         return;
-    if (horizontal)
-        X = Geometrie::miroir(X, cx);
-    else
-        Y = Geometrie::miroir(Y, cy);
+    Geometrie::mirrorPoint(X, Y, cx, cy, horizontal);
     CalcMinMax();
 }
 

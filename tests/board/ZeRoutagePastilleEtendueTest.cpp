@@ -1,3 +1,4 @@
+#include "BoardBox.h"
 #include "BoardTestState.h"
 
 #include "board/ZeRoutagePastille.h"
@@ -14,21 +15,6 @@
 #include <vector>
 
 namespace {
-
-struct Box {
-    int32_t xMin, xMax, yMin, yMax;
-    bool operator==(const Box&) const = default;
-};
-
-void PrintTo(const Box& b, std::ostream* os)
-{
-    *os << "(" << b.xMin << ".." << b.xMax << ", " << b.yMin << ".." << b.yMax << ")";
-}
-
-Box box(const ZeSuperObjet& o)
-{
-    return { o.XRMin, o.XRMax, o.YRMin, o.YRMax };
-}
 
 // The bytes of a native document as the writer lays it out: header, pages,
 // layers and the object records.

@@ -1,3 +1,4 @@
+#include "BoardBox.h"
 #include "BoardTestState.h"
 #include "RecordingSizesPalette.h"
 
@@ -8,21 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Box {
-    int32_t xMin, xMax, yMin, yMax;
-    bool operator==(const Box&) const = default;
-};
-
-void PrintTo(const Box& b, std::ostream* os)
-{
-    *os << "(" << b.xMin << ".." << b.xMax << ", " << b.yMin << ".." << b.yMax << ")";
-}
-
-Box box(const ZeSuperObjet& o)
-{
-    return { o.XRMin, o.XRMax, o.YRMin, o.YRMax };
-}
 
 class Pastille : public ::testing::Test {
 protected:

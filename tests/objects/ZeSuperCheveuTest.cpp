@@ -2,6 +2,7 @@
 #include "SettingsGuard.h"
 
 #include "CoreTestState.h"
+#include "PixelCount.h"
 #include "objects/ZeSuperCheveu.h"
 
 #include <QImage>
@@ -26,11 +27,7 @@ protected:
     int pixelsOf(const QColor& colour)
     {
         graphics.end();
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                count += image.pixel(x, y) == colour.rgb();
-        return count;
+        return pixelCount(image, colour);
     }
 
     CoreTestState state;

@@ -8,13 +8,11 @@
 // exits 1.
 
 #include "ToolErrors.h"
-#include "board/Polices.h"
-#include "core/LectureFichier.h"
+#include "ToolInput.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
 #include "document/BoardFontFile.h"
 #include "document/Class_Document.h"
-#include "document/NativeFileOpener.h"
 #include "output/ExportGerber.h"
 #include "output/ExportGerberControles.h"
 #include "output/ExportGerberDestination.h"
@@ -90,17 +88,9 @@ int main(int argc, char** argv)
     Variables::DossierData = Files::childPath(Files::dataFolder(), QStringLiteral("English")) + QLatin1Char('/');
     BoardFontFile::OuvrirPolice(QStringLiteral("default"));
     const QString& in = paths[0];
-    QByteArray bytes;
-    Files::ReadFailure failure = Files::ReadFailure::None;
-    if (!LectureFichier::lire(in, bytes, &failure)) {
-        if (failure == Files::ReadFailure::Missing || failure == Files::ReadFailure::Unreadable)
-            MethodesGlobales::Erreur(QStringLiteral("Error in reading file."), in, 2);
-        return echec();
-    }
     Class_Document document;
     document.SetName(QFileInfo(in).fileName());
-    document.CheminFichier = in;
-    if (NativeFileOpener::read(document, bytes, false) != NativeFileOpener::Result::Read)
+    if (!readDocument(in, document))
         return echec();
     Dossier destination(paths[1]);
     const QString history = MethodesGlobales::HistoriqueErreurs;

@@ -5,11 +5,9 @@
 // it prints the error history to stderr and exits 1.
 
 #include "ToolErrors.h"
-#include "core/MethodesGlobales.h"
+#include "ToolInput.h"
 #include "document/Class_Document.h"
-#include "document/NativeFileOpener.h"
 #include "output/Nomenclature.h"
-#include "platform/Files.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -25,15 +23,9 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString& in = arguments.first();
-    QByteArray bytes;
-    if (!Files::readAll(in, bytes)) {
-        MethodesGlobales::Erreur(QStringLiteral("Error in reading file."), in, 2);
-        return echec();
-    }
     Class_Document document;
     document.SetName(QFileInfo(in).fileName());
-    document.CheminFichier = in;
-    if (NativeFileOpener::read(document, bytes, false) != NativeFileOpener::Result::Read)
+    if (!readDocument(in, document))
         return echec();
     Nomenclature list;
     list.Titres = arguments.mid(1);

@@ -4,10 +4,9 @@
 // exits 1.
 
 #include "ToolErrors.h"
-#include "core/LectureFichier.h"
+#include "ToolInput.h"
 #include "core/MethodesGlobales.h"
 #include "document/Class_Document.h"
-#include "document/NativeFileOpener.h"
 #include "platform/Files.h"
 
 #include <QCoreApplication>
@@ -22,16 +21,8 @@ int main(int argc, char** argv)
     }
     const QString in = QString::fromLocal8Bit(argv[1]);
     const QString out = QString::fromLocal8Bit(argv[2]);
-    QByteArray bytes;
-    Files::ReadFailure failure = Files::ReadFailure::None;
-    if (!LectureFichier::lire(in, bytes, &failure)) {
-        if (failure == Files::ReadFailure::Missing || failure == Files::ReadFailure::Unreadable)
-            MethodesGlobales::Erreur(QStringLiteral("Error in reading file."), in, 2);
-        return echec();
-    }
     Class_Document document;
-    document.CheminFichier = in;
-    if (NativeFileOpener::read(document, bytes, false) != NativeFileOpener::Result::Read)
+    if (!readDocument(in, document))
         return echec();
     if (!Files::writeAtomically(out, document.Fichier_Contenu())) {
         MethodesGlobales::Erreur(QStringLiteral("Error in writing file."), out, 2);

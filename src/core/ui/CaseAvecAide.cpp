@@ -1,18 +1,17 @@
 #include "core/ui/CaseAvecAide.h"
 
 #include "core/LANGAGE.h"
-#include "core/ui/WindowChapter.h"
 
 QPointer<QLabel> CaseAvecAide::helpArea;
 
 CaseAvecAide::CaseAvecAide(const QString& caption, const QString& commentaire, QWidget* parent)
-    : QCheckBox(caption, parent)
+    : TranslatedControl<QCheckBox>(caption, parent)
     , Commentaire(commentaire)
 {
 }
 
 CaseAvecAide::CaseAvecAide(const QString& caption, QWidget* parent)
-    : QCheckBox(caption, parent)
+    : TranslatedControl<QCheckBox>(caption, parent)
 {
 }
 
@@ -21,20 +20,8 @@ void CaseAvecAide::setHelpArea(QLabel* area)
     helpArea = area;
 }
 
-// The first show comes after the window has declared its title, and before
-// the user sees the control.
-void CaseAvecAide::showEvent(QShowEvent* event)
-{
-    if (!opened) {
-        opened = true;
-        Event_Open();
-    }
-    QCheckBox::showEvent(event);
-}
-
 void CaseAvecAide::Event_Open()
 {
-    WinName = chapterOfWindow(*this);
     setText(LANGAGE::Langue(text(), WinName));
     Commentaire = LANGAGE::Langue(Commentaire, WinName);
     setToolTip(Commentaire);

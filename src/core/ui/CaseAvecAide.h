@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ui/TranslatedControl.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QPointer>
@@ -8,7 +10,7 @@
 // a help text. When its window opens it translates both in the window's
 // chapter; the help text becomes its help tag and fills the window's help
 // area while the mouse is over the box.
-class CaseAvecAide : public QCheckBox {
+class CaseAvecAide : public TranslatedControl<QCheckBox> {
     Q_OBJECT
 public:
     CaseAvecAide(const QString& caption, const QString& commentaire, QWidget* parent = nullptr);
@@ -19,7 +21,6 @@ public:
     static void setHelpArea(QLabel* area);
 
     QString Commentaire;
-    QString WinName;
 
 signals:
     // Raised once the caption and the help text are translated, so the
@@ -27,14 +28,12 @@ signals:
     void Open2();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void Event_Open() override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
-    void Event_Open();
     static void showHelp(const QString& text);
 
-    bool opened = false;
     static QPointer<QLabel> helpArea;
 };

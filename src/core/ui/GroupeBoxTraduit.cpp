@@ -1,26 +1,13 @@
 #include "core/ui/GroupeBoxTraduit.h"
 
 #include "core/LANGAGE.h"
-#include "core/ui/WindowChapter.h"
 
 GroupeBoxTraduit::GroupeBoxTraduit(const QString& caption, QWidget* parent)
-    : QGroupBox(caption, parent)
+    : TranslatedControl<QGroupBox>(caption, parent)
 {
-}
-
-// The first show comes after the window has declared its title, and before
-// the user sees the control.
-void GroupeBoxTraduit::showEvent(QShowEvent* event)
-{
-    if (!opened) {
-        opened = true;
-        Event_Open();
-    }
-    QGroupBox::showEvent(event);
 }
 
 void GroupeBoxTraduit::Event_Open()
 {
-    WinName = chapterOfWindow(*this);
     setTitle(LANGAGE::Langue(title(), WinName));
 }

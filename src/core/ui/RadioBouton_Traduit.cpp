@@ -1,26 +1,13 @@
 #include "core/ui/RadioBouton_Traduit.h"
 
 #include "core/LANGAGE.h"
-#include "core/ui/WindowChapter.h"
 
 RadioBouton_Traduit::RadioBouton_Traduit(const QString& caption, QWidget* parent)
-    : QRadioButton(caption, parent)
+    : TranslatedControl<QRadioButton>(caption, parent)
 {
-}
-
-// The first show comes after the window has declared its title, and before
-// the user sees the control.
-void RadioBouton_Traduit::showEvent(QShowEvent* event)
-{
-    if (!opened) {
-        opened = true;
-        Event_Open();
-    }
-    QRadioButton::showEvent(event);
 }
 
 void RadioBouton_Traduit::Event_Open()
 {
-    WinName = chapterOfWindow(*this);
     setText(LANGAGE::Langue(text(), WinName));
 }

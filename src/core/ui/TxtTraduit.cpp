@@ -1,26 +1,13 @@
 #include "core/ui/TxtTraduit.h"
 
 #include "core/LANGAGE.h"
-#include "core/ui/WindowChapter.h"
 
 TxtTraduit::TxtTraduit(const QString& text, QWidget* parent)
-    : QLabel(text, parent)
+    : TranslatedControl<QLabel>(text, parent)
 {
-}
-
-// The first show comes after the window has declared its title, and before
-// the user sees the control.
-void TxtTraduit::showEvent(QShowEvent* event)
-{
-    if (!opened) {
-        opened = true;
-        Event_Open();
-    }
-    QLabel::showEvent(event);
 }
 
 void TxtTraduit::Event_Open()
 {
-    WinName = chapterOfWindow(*this);
     setText(LANGAGE::Langue(text(), WinName));
 }

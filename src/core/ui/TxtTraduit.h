@@ -1,21 +1,15 @@
 #pragma once
 
+#include "core/ui/TranslatedControl.h"
+
 #include <QLabel>
 
-// A static text laid out in English that shows its translation, in the
-// chapter of its window, from the moment its window opens.
-class TxtTraduit : public QLabel {
+// A static text laid out in English that shows its translation.
+class TxtTraduit : public TranslatedControl<QLabel> {
     Q_OBJECT
 public:
     explicit TxtTraduit(const QString& text, QWidget* parent = nullptr);
 
-    QString WinName;
-
 protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void Event_Open();
-
-    bool opened = false;
+    void Event_Open() override;
 };
