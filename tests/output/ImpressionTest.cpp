@@ -1,7 +1,9 @@
 #include "output/Impression.h"
 #include "OutputTestSupport.h"
+#include "objects/ZeEnsemble.h"
 #include "output/ImpressionChoix.h"
 #include "output/ImpressionHote.h"
+#include "schematic/ZeLogiqueTexte.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,60 @@ TEST_F(ImpressionFeuilles, AFrameWithoutSizeOrAPictureTooLargeIsReportedAndLeave
     EXPECT_TRUE(page.ops.isEmpty());
     EXPECT_EQ(board.errors.reported(),
         "2 : This page size cannot be printed : Flat\n2 : Not enought memory to print the sheet 3\n");
+}
+
+// A placed component: its "Ref" and "Value" texts show its fields. Printed
+// far from the sheet's left edge, each text must come out once, where it
+// stands, and nowhere else.
+TEST(ImpressionTextes, AComponentsFieldsPrintOnceAtTheirPlace)
+{
+    CoreTestState core;
+    GlobalsGuard guard;
+    constexpr int32_t Resolution = 8;
+    guard.set(Variables::PrintL_Res, Resolution);
+    guard.set(Variables::ImprimeEnCouleur, false);
+    guard.set(Variables::SchemaPlusieurPages, false);
+    guard.set(Variables::PoliceLogique, QStringLiteral("DejaVu Sans"));
+    Class_Document doc;
+    doc.PageL->SizeH = 297000;
+    doc.PageL->SizeV = 210000;
+    auto component = std::make_unique<ZeEnsemble>(&doc);
+    component->Descri_Infos = QStringList { QStringLiteral("Ref"), QStringLiteral("Value") };
+    component->Infos = QStringList { QStringLiteral("R12"), QStringLiteral("4k7") };
+    const QPoint places[] = { { 230000, 100000 }, { 230000, 120000 } };
+    component->SousObjets.push_back(
+        std::make_unique<ZeLogiqueTexte>(QStringLiteral("Ref"), 10, places[0].x(), places[0].y(), &doc));
+    component->SousObjets.push_back(
+        std::make_unique<ZeLogiqueTexte>(QStringLiteral("Value"), 10, places[1].x(), places[1].y(), &doc));
+    component->Set_Info(QString(), QString());
+    component->CalcMinMax();
+    doc.Objet_Ajouter(std::move(component), false);
+
+    PageEnregistree page;
+    Impression::ImprimeSchema(doc, 0, page);
+    ASSERT_EQ(page.pictures.size(), 1u);
+    const QImage& picture = page.pictures[0];
+    // Around each place, a 12 mm x 5 mm box.
+    std::vector<QRect> boxes;
+    for (const QPoint& place : places)
+        boxes.emplace_back(place.x() * Resolution / 1000 - 6 * Resolution,
+            place.y() * Resolution / 1000 - 5 * Resolution / 2, 12 * Resolution, 5 * Resolution);
+    std::vector<int> inside(boxes.size(), 0);
+    int elsewhere = 0;
+    for (int y = 1; y < picture.height() - 1; ++y) {
+        for (int x = 1; x < picture.width() - 1; ++x) {
+            if (qGray(picture.pixel(x, y)) >= 128)
+                continue;
+            const auto box = std::find_if(boxes.begin(), boxes.end(), [&](const QRect& b) { return b.contains(x, y); });
+            if (box == boxes.end())
+                ++elsewhere;
+            else
+                ++inside[static_cast<size_t>(box - boxes.begin())];
+        }
+    }
+    EXPECT_GT(inside[0], 20) << "no reference printed";
+    EXPECT_GT(inside[1], 20) << "no value printed";
+    EXPECT_EQ(elsewhere, 0) << "ink away from the texts";
 }
 
 // A job's page that draws on a page that outlives the job.
