@@ -4,6 +4,7 @@
 #include "core/Variables.h"
 #include "document/ClassPage.h"
 #include "document/Class_Document.h"
+#include "document/Couche.h"
 #include "output/ImagePapier.h"
 #include "output/PageGraphics.h"
 #include "platform/EventLoop.h"
@@ -23,6 +24,29 @@ bool cadreValide(const ClassPage& page)
         return true;
     MethodesGlobales::Erreur(QStringLiteral("This page size cannot be printed : "), page.Name, 2);
     return false;
+}
+
+QString millimetres(double micrometres)
+{
+    return QString::number(static_cast<int64_t>(micrometres / 1000.0));
+}
+
+// A layer prints at a fixed scale from the corner of the paper, so what lies
+// beyond the paper is lost: the user is told which layer, and the printed
+// size against the printable one.
+void signalerDebord(const Class_Document& document, int32_t layer, int32_t w, int32_t h, const PageGraphics& page)
+{
+    const QSize printed = Impression::tailleRoutage(w, h, Variables::PrintR_Scale);
+    if (printed.width() <= page.Width() && printed.height() <= page.Height())
+        return;
+    const Couche* couche = document.layerAt(layer);
+    const double scale = Variables::PrintR_Scale / 1000.0;
+    MethodesGlobales::Erreur(QStringLiteral("This layer is larger than the paper and is cut off : "),
+        QStringLiteral("%1, %2 x %3 mm > %4 x %5 mm")
+            .arg(couche != nullptr ? couche->Nom : QString::number(layer), millimetres(w * scale),
+                millimetres(h * scale), millimetres(page.Width() * PageGraphics::MicronsParUnite),
+                millimetres(page.Height() * PageGraphics::MicronsParUnite)),
+        3);
 }
 
 } // namespace
@@ -115,5 +139,6 @@ void Impression::ImprimeRoutage(Class_Document& document, int32_t layer, PageGra
         return;
     }
     ImagePapier::imprimerCouche(document, layer, picture);
+    signalerDebord(document, layer, w, h, page);
     page.DrawPicture(picture, picture.rect(), QRect(QPoint(0, 0), tailleRoutage(w, h, Variables::PrintR_Scale)));
 }

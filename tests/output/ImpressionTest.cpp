@@ -176,14 +176,17 @@ private:
 // The page setup and the printer dialog: the job's page, or none.
 class HoteTest : public ImpressionHote {
 public:
-    void MiseEnPage(Class_Document& document) override
+    void MiseEnPage(Class_Document& document, bool paysage) override
     {
         setups << document.SettingPrint;
-        document.SettingPrint = QStringLiteral("page 210 297 portrait margins 5 5 5 5");
+        orientations << paysage;
+        if (!cancelSetup)
+            document.SettingPrint = QStringLiteral("page 210 297 portrait margins 5 5 5 5");
     }
-    std::unique_ptr<PageGraphics> OuvrirTravail(const QString& setting) override
+    std::unique_ptr<PageGraphics> OuvrirTravail(const QString& setting, bool paysage) override
     {
         jobs << setting;
+        jobOrientations << paysage;
         if (cancel)
             return nullptr;
         page = std::make_unique<PageEnregistree>();
@@ -191,8 +194,11 @@ public:
     }
 
     QStringList setups;
+    QList<bool> orientations; // of the page setups, landscape true
     QStringList jobs;
+    QList<bool> jobOrientations; // used when the setup string is empty
     bool cancel = false;
+    bool cancelSetup = false;
     std::unique_ptr<PageEnregistree> page;
 };
 
@@ -266,6 +272,60 @@ TEST_F(PrintRun, RowsOfAnotherDocumentAreReadOnlyWhereTheyExist)
     EXPECT_EQ(board.log, QStringList { "S0" });
     rows.Imprimer(nullptr, hote);
     EXPECT_EQ(hote.jobs.size(), 1);
+}
+
+// A document without a page setup: its first page setup, and the printer
+// of a job whose setup was cancelled, lie as the first frame printed does.
+TEST_F(PrintRun, TheFirstPageSetupLiesAsTheFirstFramePrinted)
+{
+    struct Case {
+        bool sheets; // print the sheets
+        bool sheetChecked;
+        QSize sheetFrame; // millimetres
+        QSize boardFrame;
+        bool landscape;
+    };
+    const Case cases[] = {
+        { true, true, { 297, 210 }, { 80, 100 }, true },
+        { true, true, { 210, 297 }, { 100, 80 }, false },
+        { false, true, { 210, 297 }, { 297, 210 }, true },
+        { true, false, { 297, 210 }, { 210, 297 }, false },
+    };
+    hote.cancelSetup = true;
+    for (const Case& c : cases) {
+        board.doc.PageL->SizeH = c.sheetFrame.width() * 1000;
+        board.doc.PageL->SizeV = c.sheetFrame.height() * 1000;
+        board.doc.PageR->SizeH = c.boardFrame.width() * 1000;
+        board.doc.PageR->SizeV = c.boardFrame.height() * 1000;
+        rows.ImpSchema = c.sheets;
+        for (auto& sheet : rows.Feuilles)
+            sheet.cochee = c.sheetChecked;
+        hote.orientations.clear();
+        hote.jobOrientations.clear();
+        rows.Imprimer(&board.doc, hote);
+        EXPECT_EQ(hote.orientations, QList<bool> { c.landscape })
+            << c.sheetFrame.width() << " " << c.boardFrame.width();
+        EXPECT_EQ(hote.jobOrientations, QList<bool> { c.landscape });
+    }
+}
+
+// A layer prints at its scale from the corner of the paper: one that does
+// not fit is cut off, and the user is told which layer and by how much.
+TEST_F(ImpressionFeuilles, ALayerLargerThanThePaperIsReported)
+{
+    board.doc.PageR->SizeH = 297000;
+    board.doc.PageR->SizeV = 210000;
+    board.doc.Couches[2].Nom = QStringLiteral("Copper on copper side");
+    // 297 x 210 mm on the printable area of A4 upright, 183 x 233 mm.
+    Impression::ImprimeRoutage(board.doc, 2, page);
+    EXPECT_EQ(page.seulement("picture").size(), 1) << "what fits is still printed";
+    EXPECT_EQ(board.errors.reported(),
+        "3 : This layer is larger than the paper and is cut off : "
+        "Copper on copper side, 297 x 210 mm > 183 x 233 mm\n");
+    board.errors.shown.clear();
+    PageEnregistree landscape(934, 660);
+    Impression::ImprimeRoutage(board.doc, 2, landscape);
+    EXPECT_TRUE(board.errors.shown.empty()) << board.errors.reported();
 }
 
 } // namespace

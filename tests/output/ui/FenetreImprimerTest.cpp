@@ -113,6 +113,33 @@ TEST_F(FenetreImprimerTest, AnEmptySetupAsksForThePageSetupAndACancelledPrinterI
     EXPECT_TRUE(window->isVisible());
 }
 
+// A document printed for the first time: the page setup offers the paper
+// the way the board lies, and a board wider than the printable area is
+// reported, not cut off without a word.
+TEST_F(FenetreImprimerTest, TheFirstPrintLiesAsTheBoardAndWhatDoesNotFitIsReported)
+{
+    doc.SettingPrint.clear();
+    doc.PageR->SizeH = 297000;
+    doc.PageR->SizeV = 210000;
+    std::vector<QPageLayout::Orientation> offered;
+    OutputHooks::DialogueMiseEnPage = [&offered](QPrinter& printer) {
+        offered.push_back(printer.pageLayout().orientation());
+        return true;
+    };
+    QTest::mouseClick(window->ImpSchema, Qt::LeftButton, {}, QPoint(5, 10));
+    cocher(window->ListeCouches, { 2 });
+    QTest::mouseClick(window->OK, Qt::LeftButton);
+    EXPECT_EQ(offered, std::vector<QPageLayout::Orientation> { QPageLayout::Landscape });
+    EXPECT_TRUE(doc.SettingPrint.contains(QStringLiteral("landscape"))) << doc.SettingPrint.toStdString();
+    const QSizeF paper = pagePdf(hooks.pdf);
+    EXPECT_GT(paper.width(), paper.height()) << "the PDF's page is upright";
+    ASSERT_EQ(errors.shown.size(), 1u) << errors.reported();
+    EXPECT_EQ(errors.shown[0].second, 3);
+    EXPECT_TRUE(errors.shown[0].first.startsWith(QStringLiteral("This layer is larger than the paper and is cut off : ")
+        + doc.Couches[2].Nom + QStringLiteral(", 297 x 210 mm > ")))
+        << errors.reported();
+}
+
 TEST_F(FenetreImprimerTest, ThePageSetupStoresItsTextAndThePrintableSizeInPageUnits)
 {
     hooks.pageSetups = 0;

@@ -84,3 +84,16 @@ inline int pagesPdf(const QString& pdf)
     }
     return -1;
 }
+
+// The size of the first page, in points.
+inline QSizeF pagePdf(const QString& pdf)
+{
+    for (const QByteArray& line : lancer(QStringLiteral("pdfinfo"), { pdf }).split('\n')) {
+        if (line.startsWith("Page size:")) {
+            const QList<QByteArray> words = line.mid(10).simplified().split(' ');
+            if (words.size() >= 3)
+                return QSizeF(words[0].toDouble(), words[2].toDouble());
+        }
+    }
+    return QSizeF();
+}
