@@ -103,6 +103,7 @@ void Impression::ImprimeSchema(Class_Document& document, int32_t sheet, PageGrap
         return;
     }
     ImagePapier::imprimerFeuille(document, sheet, picture);
+    picture = ImagePapier::pourPage(picture, Variables::ImprimeEnCouleur);
     if (!Variables::SchemaPlusieurPages) {
         const QSize size = tailleAjustee(w, h, page.Width(), page.Height());
         page.DrawPicture(picture, picture.rect(), QRect(QPoint(0, 0), size));
@@ -140,5 +141,6 @@ void Impression::ImprimeRoutage(Class_Document& document, int32_t layer, PageGra
     }
     ImagePapier::imprimerCouche(document, layer, picture);
     signalerDebord(document, layer, w, h, page);
-    page.DrawPicture(picture, picture.rect(), QRect(QPoint(0, 0), tailleRoutage(w, h, Variables::PrintR_Scale)));
+    const QImage ink = ImagePapier::pourPage(picture, Variables::ImprimeEnCouleur);
+    page.DrawPicture(ink, ink.rect(), QRect(QPoint(0, 0), tailleRoutage(w, h, Variables::PrintR_Scale)));
 }

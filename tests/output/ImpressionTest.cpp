@@ -1,6 +1,7 @@
 #include "output/Impression.h"
 #include "OutputTestSupport.h"
 #include "objects/ZeEnsemble.h"
+#include "output/ImagePapier.h"
 #include "output/ImpressionChoix.h"
 #include "output/ImpressionHote.h"
 #include "schematic/ZeLogiqueTexte.h"
@@ -40,6 +41,28 @@ TEST(Impression, TilesGoRowByRowInPointsOfTheSheet)
     EXPECT_EQ(tiles[3].x(), 0);
     EXPECT_NEAR(tiles[5].width(), 401 * mm, 1e-9);
     EXPECT_NEAR(tiles[5].height(), 521 * mm, 1e-9);
+}
+
+// Without colour, every pixel that is not paper is ink: a pad drawn in its
+// own pale colour prints black, its hole stays white. A colour print keeps
+// its colours, unless it holds only black and white.
+TEST(Impression, BlackInkIsEveryPixelThatIsNotPaper)
+{
+    QImage picture = ImagePapier::creer(9, 2);
+    picture.setPixelColor(1, 0, QColor(255, 255, 160));
+    picture.setPixelColor(2, 0, QColor(0, 0, 0));
+    picture.setPixelColor(8, 1, QColor(250, 255, 255));
+    const QImage ink = ImagePapier::pourPage(picture, false);
+    EXPECT_EQ(ink.format(), QImage::Format_Mono);
+    EXPECT_EQ(ink.colorTable(), (QList<QRgb> { qRgb(0, 0, 0), qRgb(255, 255, 255) }));
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 9; ++x)
+            EXPECT_EQ(ink.pixel(x, y) == qRgb(0, 0, 0), picture.pixel(x, y) != qRgb(255, 255, 255)) << x << "," << y;
+    }
+    EXPECT_EQ(ImagePapier::pourPage(picture, true), picture);
+    picture.setPixelColor(1, 0, QColor(0, 0, 0));
+    picture.setPixelColor(8, 1, QColor(255, 255, 255));
+    EXPECT_EQ(ImagePapier::pourPage(picture, true).format(), QImage::Format_Mono);
 }
 
 class ImpressionFeuilles : public ::testing::Test {

@@ -16,6 +16,10 @@ PagePrinter::PagePrinter(QPrinter& printer)
     width = static_cast<int32_t>(printable.width() / scale);
     height = static_cast<int32_t>(printable.height() / scale);
     painter.setPen(QPen(Qt::black, 0));
+    // Pages are used to make boards: their pictures go out as drawn, never
+    // JPEG-compressed nor smoothed.
+    painter.setRenderHint(QPainter::LosslessImageRendering, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
 PagePrinter::~PagePrinter()

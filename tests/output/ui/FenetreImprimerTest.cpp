@@ -2,6 +2,7 @@
 #include "OutputUiSupport.h"
 #include "board/ZeRoutageCourbe.h"
 #include "document/ClassPage.h"
+#include "schematic/ZeLogiqueCourbe.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -100,6 +101,66 @@ TEST_F(FenetreImprimerTest, PrintsTheCheckedSheetsAndLayersToAPdfAtTrueSize)
     const double millimetres = best * 25.4 / dpi;
     // The track's round ends add its width, 0.3 mm.
     EXPECT_NEAR(millimetres, 50.3, 0.3) << best << " pixels at " << dpi << " dpi";
+}
+
+// A fitted sheet with a wire one pixel wide, and layer 2 with a hairline
+// track, printed without and with colour. Pages go out lossless: black ink
+// as 1-bit pictures, colour without lossy compression, so that the wire and
+// the hairline keep their ink exactly, seen at a resolution finer than
+// their pictures'.
+TEST_F(FenetreImprimerTest, PagesGoOutLosslessAndThinLinesKeepTheirInk)
+{
+    guard.set(Variables::SchemaPlusieurPages, false);
+    guard.set(Variables::PrintL_Res, 5);
+    guard.set(Variables::PrintR_Res, 10);
+    auto wire = std::make_unique<ZeLogiqueCourbe>(50000, 100000, ZeLogiqueCourbe::StyleFil, &doc);
+    wire->AjouterPoint(250000, 100000, -1);
+    wire->Couche_L = 0;
+    doc.Objet_Ajouter(std::move(wire), false);
+    auto hairline = std::make_unique<ZeRoutageCourbe>(&doc);
+    hairline->X = { 20000, 70000 };
+    hairline->Y = { 50000, 50000 };
+    hairline->Epaisseur = { 10, 10 };
+    hairline->Couche_R = 2;
+    doc.Objet_Ajouter(std::move(hairline), false);
+    cocher(window->ListeFeuilles, { 0 });
+    cocher(window->ListeCouches, { 2 });
+    QImage layerColour(1, 1, QImage::Format_RGB16);
+    layerColour.fill(doc.Couches[2].Couleur);
+
+    struct Case {
+        bool colour;
+        const char* space;
+        int bits;
+        QRgb wire;
+        QRgb hairline;
+    };
+    for (const Case& c : { Case { false, "gray", 1, qRgb(0, 0, 0), qRgb(0, 0, 0) },
+             Case { true, "rgb", 8, qRgb(0, 0, 255), layerColour.pixel(0, 0) } }) {
+        SCOPED_TRACE(c.colour ? "colour" : "black ink");
+        Variables::ImprimeEnCouleur = c.colour;
+        QFile::remove(hooks.pdf);
+        QTest::mouseClick(window->OK, Qt::LeftButton);
+        const std::vector<ImagePdf> images = imagesPdf(hooks.pdf);
+        ASSERT_EQ(images.size(), 2u);
+        for (const ImagePdf& image : images) {
+            EXPECT_EQ(image.colour, c.space) << "page " << image.page;
+            EXPECT_EQ(image.bits, c.bits) << "page " << image.page;
+            EXPECT_EQ(image.encoding, "image") << "page " << image.page;
+        }
+        // The sheet is fitted to 190 mm of paper, 7.8 picture pixels a
+        // millimetre; the layer lies at 1:1, 10 pixels a millimetre. At
+        // 1200 dpi each picture pixel covers more than 4 rendered pixels a
+        // side, where poppler does not smooth pictures.
+        // Nothing pale about them either: no shade between ink and paper.
+        const QImage sheet = rendu(hooks.pdf, 1, 1200, QRectF(80, 72, 20, 4));
+        EXPECT_GE(rangees(sheet, c.wire), 2) << "the wire is not of its ink";
+        EXPECT_EQ(couleurs(sheet), (std::set<QRgb> { c.wire, qRgb(255, 255, 255) }));
+        const QImage layer = rendu(hooks.pdf, 2, 1200, QRectF(40, 57, 30, 6));
+        EXPECT_GE(rangees(layer, c.hairline), 2) << "the hairline is not of its ink";
+        EXPECT_EQ(couleurs(layer), (std::set<QRgb> { c.hairline, qRgb(255, 255, 255) }));
+    }
+    EXPECT_TRUE(errors.shown.empty()) << errors.reported();
 }
 
 TEST_F(FenetreImprimerTest, AnEmptySetupAsksForThePageSetupAndACancelledPrinterIsReported)

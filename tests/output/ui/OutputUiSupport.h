@@ -1,17 +1,16 @@
 #pragma once
 
-// The output windows on a test document: the hooks answer the dialogs, and
-// printed PDF files are read back with poppler's tools.
+// The output windows on a test document: the hooks answer the dialogs.
 
 #include "CoreTestState.h"
 #include "GlobalsGuard.h"
+#include "PdfTools.h"
 #include "document/Class_Document.h"
 #include "output/ui/OutputHooks.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -63,37 +62,3 @@ public:
     int options = 0;
     int beeps = 0;
 };
-
-// The standard output of a command, failing the test when it fails.
-inline QByteArray lancer(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
-        return QByteArray();
-    }
-    return process.readAllStandardOutput();
-}
-
-inline int pagesPdf(const QString& pdf)
-{
-    for (const QByteArray& line : lancer(QStringLiteral("pdfinfo"), { pdf }).split('\n')) {
-        if (line.startsWith("Pages:"))
-            return line.mid(6).trimmed().toInt();
-    }
-    return -1;
-}
-
-// The size of the first page, in points.
-inline QSizeF pagePdf(const QString& pdf)
-{
-    for (const QByteArray& line : lancer(QStringLiteral("pdfinfo"), { pdf }).split('\n')) {
-        if (line.startsWith("Page size:")) {
-            const QList<QByteArray> words = line.mid(10).simplified().split(' ');
-            if (words.size() >= 3)
-                return QSizeF(words[0].toDouble(), words[2].toDouble());
-        }
-    }
-    return QSizeF();
-}
