@@ -28,24 +28,24 @@ bool cadreValide(const ClassPage& page)
 
 QString millimetres(double micrometres)
 {
-    return QString::number(static_cast<int64_t>(micrometres / 1000.0));
+    return QString::number(qRound64(micrometres / 1000.0));
 }
 
-// A layer prints at a fixed scale from the corner of the paper, so what lies
-// beyond the paper is lost: the user is told which layer, and the printed
-// size against the printable one.
+// A layer prints at a fixed scale from the corner of the page, so what lies
+// beyond the paper is lost: the user is told which layer, and its printed
+// size against the paper's.
 void signalerDebord(const Class_Document& document, int32_t layer, int32_t w, int32_t h, const PageGraphics& page)
 {
     const QSize printed = Impression::tailleRoutage(w, h, Variables::PrintR_Scale);
-    if (printed.width() <= page.Width() && printed.height() <= page.Height())
+    if (printed.width() <= page.PaperWidth() && printed.height() <= page.PaperHeight())
         return;
     const Couche* couche = document.layerAt(layer);
     const double scale = Variables::PrintR_Scale / 1000.0;
     MethodesGlobales::Erreur(QStringLiteral("This layer is larger than the paper and is cut off : "),
         QStringLiteral("%1, %2 x %3 mm > %4 x %5 mm")
             .arg(couche != nullptr ? couche->Nom : QString::number(layer), millimetres(w * scale),
-                millimetres(h * scale), millimetres(page.Width() * PageGraphics::MicronsParUnite),
-                millimetres(page.Height() * PageGraphics::MicronsParUnite)),
+                millimetres(h * scale), millimetres(page.PaperWidth() * PageGraphics::MicronsParUnite),
+                millimetres(page.PaperHeight() * PageGraphics::MicronsParUnite)),
         3);
 }
 

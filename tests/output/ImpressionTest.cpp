@@ -183,6 +183,8 @@ public:
     }
     int32_t Width() const override { return page.Width(); }
     int32_t Height() const override { return page.Height(); }
+    int32_t PaperWidth() const override { return page.PaperWidth(); }
+    int32_t PaperHeight() const override { return page.PaperHeight(); }
     void NextPage() override { page.NextPage(); }
     void DrawPicture(const QImage& picture, const QRectF& source, const QRect& target) override
     {
@@ -332,21 +334,21 @@ TEST_F(PrintRun, TheFirstPageSetupLiesAsTheFirstFramePrinted)
     }
 }
 
-// A layer prints at its scale from the corner of the paper: one that does
-// not fit is cut off, and the user is told which layer and by how much.
+// A layer prints at its scale from the corner of the page: one larger than
+// the paper is cut off, and the user is told which layer and by how much.
 TEST_F(ImpressionFeuilles, ALayerLargerThanThePaperIsReported)
 {
     board.doc.PageR->SizeH = 297000;
     board.doc.PageR->SizeV = 210000;
     board.doc.Couches[2].Nom = QStringLiteral("Copper on copper side");
-    // 297 x 210 mm on the printable area of A4 upright, 183 x 233 mm.
     Impression::ImprimeRoutage(board.doc, 2, page);
     EXPECT_EQ(page.seulement("picture").size(), 1) << "what fits is still printed";
     EXPECT_EQ(board.errors.reported(),
         "3 : This layer is larger than the paper and is cut off : "
-        "Copper on copper side, 297 x 210 mm > 183 x 233 mm\n");
+        "Copper on copper side, 297 x 210 mm > 210 x 297 mm\n");
+    // The same frame on A4 lying wide fits, margins or not.
     board.errors.shown.clear();
-    PageEnregistree landscape(934, 660);
+    PageEnregistree landscape(870, 596, 933, 659);
     Impression::ImprimeRoutage(board.doc, 2, landscape);
     EXPECT_TRUE(board.errors.shown.empty()) << board.errors.reported();
 }

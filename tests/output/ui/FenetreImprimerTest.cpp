@@ -175,30 +175,42 @@ TEST_F(FenetreImprimerTest, AnEmptySetupAsksForThePageSetupAndACancelledPrinterI
 }
 
 // A document printed for the first time: the page setup offers the paper
-// the way the board lies, and a board wider than the printable area is
-// reported, not cut off without a word.
+// the way the board lies, and a board larger than the paper is reported,
+// not cut off without a word.
 TEST_F(FenetreImprimerTest, TheFirstPrintLiesAsTheBoardAndWhatDoesNotFitIsReported)
 {
-    doc.SettingPrint.clear();
-    doc.PageR->SizeH = 297000;
-    doc.PageR->SizeV = 210000;
+    doc.PageR->SizeH = 420000;
+    doc.PageR->SizeV = 297000;
     std::vector<QPageLayout::Orientation> offered;
     OutputHooks::DialogueMiseEnPage = [&offered](QPrinter& printer) {
         offered.push_back(printer.pageLayout().orientation());
+        printer.setPageSize(QPageSize(QPageSize::A4));
         return true;
     };
     QTest::mouseClick(window->ImpSchema, Qt::LeftButton, {}, QPoint(5, 10));
     cocher(window->ListeCouches, { 2 });
-    QTest::mouseClick(window->OK, Qt::LeftButton);
-    EXPECT_EQ(offered, std::vector<QPageLayout::Orientation> { QPageLayout::Landscape });
-    EXPECT_TRUE(doc.SettingPrint.contains(QStringLiteral("landscape"))) << doc.SettingPrint.toStdString();
-    const QSizeF paper = pagePdf(hooks.pdf);
-    EXPECT_GT(paper.width(), paper.height()) << "the PDF's page is upright";
-    ASSERT_EQ(errors.shown.size(), 1u) << errors.reported();
-    EXPECT_EQ(errors.shown[0].second, 3);
-    EXPECT_TRUE(errors.shown[0].first.startsWith(QStringLiteral("This layer is larger than the paper and is cut off : ")
-        + doc.Couches[2].Nom + QStringLiteral(", 297 x 210 mm > ")))
-        << errors.reported();
+    for (const bool a3 : { false, true }) {
+        SCOPED_TRACE(a3 ? "A3" : "A4");
+        doc.SettingPrint.clear();
+        doc.PageR->SizeH = a3 ? 420000 : 297000;
+        doc.PageR->SizeV = a3 ? 297000 : 210000;
+        offered.clear();
+        errors.shown.clear();
+        QTest::mouseClick(window->OK, Qt::LeftButton);
+        EXPECT_EQ(offered, std::vector<QPageLayout::Orientation> { QPageLayout::Landscape });
+        EXPECT_TRUE(doc.SettingPrint.contains(QStringLiteral("landscape"))) << doc.SettingPrint.toStdString();
+        const QSizeF paper = pagePdf(hooks.pdf);
+        EXPECT_GT(paper.width(), paper.height()) << "the PDF's page is upright";
+        if (!a3) {
+            EXPECT_TRUE(errors.shown.empty()) << errors.reported();
+            continue;
+        }
+        ASSERT_EQ(errors.shown.size(), 1u) << errors.reported();
+        EXPECT_EQ(errors.shown[0].second, 3);
+        EXPECT_EQ(errors.shown[0].first,
+            QStringLiteral("This layer is larger than the paper and is cut off : ") + doc.Couches[2].Nom
+                + QStringLiteral(", 420 x 297 mm > 297 x 210 mm"));
+    }
 }
 
 TEST_F(FenetreImprimerTest, ThePageSetupStoresItsTextAndThePrintableSizeInPageUnits)
