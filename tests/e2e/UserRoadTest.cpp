@@ -9,6 +9,7 @@
 // screen is kept at each step in the folder given as the first argument.
 
 #include "GerberChecker.h"
+#include "PdfTools.h"
 #include "QtPrinters.h"
 #include "TempDataFolder.h"
 #include "UserDriver.h"
@@ -635,6 +636,15 @@ private:
         ASSERT_TRUE(printed.open(QIODevice::ReadOnly)) << "no PDF printed";
         EXPECT_TRUE(printed.read(5) == "%PDF-") << "the print is not a PDF";
         EXPECT_GT(printed.size(), 1000);
+        std::cout << "board layer printed: " << printed.size() << " bytes of PDF" << std::endl;
+        // The board lies wide, and so does the page; its picture is not
+        // JPEG-compressed, which would blur the edges a board is made from.
+        const QSizeF paper = pagePdf(pdf);
+        EXPECT_GT(paper.width(), paper.height()) << "the board is printed on upright paper";
+        const std::vector<ImagePdf> images = imagesPdf(pdf);
+        EXPECT_EQ(images.size(), 1u);
+        for (const ImagePdf& image : images)
+            EXPECT_NE(image.encoding, "jpeg") << "a picture of the print is DCT-encoded";
 
         ASSERT_NO_FATAL_FAILURE(menu(*window, { "MenuDocument", "DocumentNomenclature" }));
         FenetreNomenclature* parts = nullptr;
