@@ -5,11 +5,13 @@
 #include "CoreTestState.h"
 #include "GlobalsGuard.h"
 #include "PdfTools.h"
+#include "QtPrinters.h"
 #include "document/Class_Document.h"
 #include "output/ui/OutputHooks.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -22,7 +24,7 @@ public:
         OutputHooks::DocumentCourant = [this] { return document; };
         OutputHooks::ChoisirFichier = [this](const QString& proposition, const QString&) {
             propositions << proposition;
-            return reponses.isEmpty() ? dir.filePath(proposition) : reponses.takeFirst();
+            return reponses.isEmpty() ? dir.filePath(QFileInfo(proposition).fileName()) : reponses.takeFirst();
         };
         OutputHooks::DialogueImprimante = [this](QPrinter& printer) {
             ++printerDialogs;
@@ -55,6 +57,7 @@ public:
     Class_Document* document = nullptr;
     QTemporaryDir dir;
     QStringList reponses; // the paths the save dialogs answer, then the proposed names in dir
+    // The proposed paths: the folder a dialog opens in and the name it offers.
     QStringList propositions;
     QString pdf; // where the printer dialog prints; empty cancels it
     int printerDialogs = 0;
