@@ -29,16 +29,20 @@ protected:
         doc.PageR->SizeH = 100000;
         doc.PageR->SizeV = 80000;
         doc.SettingPrint = QStringLiteral("page 210 297 portrait margins 10 10 10 10");
-        // A 50 mm track across layer 2.
-        auto track = std::make_unique<ZeRoutageCourbe>(&doc);
-        track->X = { 20000, 70000 };
-        track->Y = { 40000, 40000 };
-        track->Epaisseur = { 300, 300 };
-        track->Couche_R = 2;
-        doc.Objet_Ajouter(std::move(track), false);
+        piste(40000, 300);
         hooks.document = &doc;
         hooks.pdf = hooks.dir.filePath(QStringLiteral("print.pdf"));
         window = FenetreImprimer::Show();
+    }
+    // A 50 mm track across layer 2, from x = 20 mm.
+    void piste(int32_t y, int32_t width)
+    {
+        auto track = std::make_unique<ZeRoutageCourbe>(&doc);
+        track->X = { 20000, 70000 };
+        track->Y = { y, y };
+        track->Epaisseur = { width, width };
+        track->Couche_R = 2;
+        doc.Objet_Ajouter(std::move(track), false);
     }
     static void cocher(QListWidget* list, std::initializer_list<int> rows)
     {
@@ -117,12 +121,7 @@ TEST_F(FenetreImprimerTest, PagesGoOutLosslessAndThinLinesKeepTheirInk)
     wire->AjouterPoint(250000, 100000, -1);
     wire->Couche_L = 0;
     doc.Objet_Ajouter(std::move(wire), false);
-    auto hairline = std::make_unique<ZeRoutageCourbe>(&doc);
-    hairline->X = { 20000, 70000 };
-    hairline->Y = { 50000, 50000 };
-    hairline->Epaisseur = { 10, 10 };
-    hairline->Couche_R = 2;
-    doc.Objet_Ajouter(std::move(hairline), false);
+    piste(50000, 10);
     cocher(window->ListeFeuilles, { 0 });
     cocher(window->ListeCouches, { 2 });
     QImage layerColour(1, 1, QImage::Format_RGB16);
