@@ -159,10 +159,10 @@ void FenetreExport::BoutonExporter_Action()
 {
     Class_Document* document = OutputHooks::document();
     if (modele.Format == ExportOptions::Gerber) {
-        DestinationGerber destination;
+        DestinationGerber destination(document);
         ExportGerber(modele, destination).Executer(document);
     } else if (modele.Format == ExportOptions::Picture) {
-        DestinationImage destination;
+        DestinationImage destination(document);
         ExportPicture(modele, destination).Executer(document);
     }
 }

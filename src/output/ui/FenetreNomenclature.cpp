@@ -6,6 +6,7 @@
 #include "core/ui/GroupeBoxTraduit.h"
 #include "core/ui/RadioBouton_Traduit.h"
 #include "document/Class_Document.h"
+#include "output/DossierDeSortie.h"
 #include "output/Nomenclature.h"
 #include "output/TexteTabule.h"
 #include "output/ui/OutputHooks.h"
@@ -128,10 +129,11 @@ void FenetreNomenclature::BoutonExporter_Action()
 void FenetreNomenclature::enregistrerFichier(const QString& text)
 {
     Class_Document* document = OutputHooks::document();
-    const QString name
-        = document != nullptr ? document->NomDocument : LANGAGE::Langue(QStringLiteral("Part list"), Chapitre);
+    const QString name = document != nullptr ? DossierDeSortie::nomDeBase(document->NomDocument)
+                                             : LANGAGE::Langue(QStringLiteral("Part list"), Chapitre);
     const QString path
-        = OutputHooks::ChoisirFichier(name + QStringLiteral(".txt"), QStringLiteral("Text (*.txt);;All files (*)"));
+        = OutputHooks::ChoisirFichier(DossierDeSortie(document).proposition(name + QStringLiteral(".txt")),
+            QStringLiteral("Text (*.txt);;All files (*)"));
     if (path.isEmpty())
         return;
     QSaveFile file(path);
