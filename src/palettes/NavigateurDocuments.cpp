@@ -152,7 +152,7 @@ void NavigateurDocuments::BevelButton1_Sup_Action()
 // The list grows with the palette; the buttons stay along its bottom.
 void NavigateurDocuments::resizeEvent(QResizeEvent* event)
 {
-    ListeDocuments->setGeometry(-1, -1, 176, height() - 27);
+    ListeDocuments->setGeometry(-1, -1, width() + 3, height() - 27);
     for (BoutonAvecIcone* button : { BoutonNouveau, BoutonOuvrir, BoutonFermer, BevelButton1 })
         button->move(button->x(), height() - 29);
     PaletteOndes::resizeEvent(event);
