@@ -191,8 +191,12 @@ void FenetreDocument::setTitle(const QString& title)
     setWindowTitle(title);
 }
 
+// The palettes along the left edge may have grown for the document's layer
+// names since the window was placed: it opens beside them.
 void FenetreDocument::show()
 {
+    if (!isVisible() && droitePalettes && droitePalettes() > x())
+        move(droitePalettes(), y());
     QMainWindow::show();
 }
 
