@@ -1,8 +1,8 @@
 #include "palettes/Fenetre_ObjProp.h"
 
 #include "core/LANGAGE.h"
-#include "core/ui/FitToText.h"
 #include "core/Variables.h"
+#include "core/ui/FitToText.h"
 #include "core/ui/GroupeBoxTraduit.h"
 #include "core/ui/Pictures.h"
 #include "document/Documents.h"

@@ -10,7 +10,6 @@
 #include "window/CurrentWindow.h"
 
 #include <QElapsedTimer>
-#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>

@@ -170,8 +170,8 @@ void toolButton(Measure& measure, const QToolButton& button)
         option.features |= QStyleOptionToolButton::HasMenu;
     const QStyle* style = button.style();
     const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &button);
-    QRect room
-        = style->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButton, &button).adjusted(frame, 0, -frame, 0);
+    QRect room = style->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButton, &button)
+                     .adjusted(frame, 0, -frame, 0);
     if (option.features & QStyleOptionToolButton::HasMenu) {
         const int arrowLeft = button.width() + 4 - style->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, &button);
         const int cut = std::max(0, room.right() + 1 - arrowLeft);
@@ -262,9 +262,9 @@ void itemView(Measure& measure, const QAbstractItemView& view)
     option.initFrom(&view);
     option.font = view.font();
     option.fontMetrics = QFontMetrics(view.font());
-    option.decorationSize = view.iconSize().isValid()
-        ? view.iconSize()
-        : QSize(view.style()->pixelMetric(QStyle::PM_SmallIconSize), view.style()->pixelMetric(QStyle::PM_SmallIconSize));
+    option.decorationSize = view.iconSize().isValid() ? view.iconSize()
+                                                      : QSize(view.style()->pixelMetric(QStyle::PM_SmallIconSize),
+                                                          view.style()->pixelMetric(QStyle::PM_SmallIconSize));
     const int right = view.viewport()->width();
     const int rows = model->rowCount(view.rootIndex());
     if (rows >= ListRows && view.viewport()->height() < ListRows * view.sizeHintForRow(0))

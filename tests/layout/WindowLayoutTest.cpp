@@ -44,8 +44,8 @@
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRegularExpression>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
@@ -145,7 +145,7 @@ void documentWindowState(const Inspect& inspect)
 void documentMenus(const Inspect& inspect)
 {
     FenetreDocument& window = documentWindow();
-    look(window, [](QWidget&) { });
+    look(window, [](QWidget&) {});
     for (QAction* entry : window.menuBar()->actions()) {
         QMenu* menu = entry->menu();
         if (menu == nullptr)
@@ -321,7 +321,9 @@ const WindowState states[] = {
     { "language chooser", languageChooser },
     { "about", [](const Inspect& i) { lookAtModal(FenetreAPropos::Montrer, i); } },
     { "save changes",
-        [](const Inspect& i) { lookAtModal([] { SaveChanges::Ouvrir(Variables::CurrentDocument->NomDocument); }, i); } },
+        [](const Inspect& i) {
+            lookAtModal([] { SaveChanges::Ouvrir(Variables::CurrentDocument->NomDocument); }, i);
+        } },
     { "ask text, bus", [](const Inspect& i) { askText("Enter your I/O Bus Name.", "Creating BUS", i); } },
     { "ask text, rotation", [](const Inspect& i) { askText("Rotation in ° :", "Rotation", i); } },
     { "script window", [](const Inspect& i) { look(ScriptWindow::instance(), i); } },
@@ -342,16 +344,18 @@ TEST_P(EveryWindow, ShowsEachTextWholeWithThePlatformsFont)
     state.show([&](QWidget& window) {
         ++shown;
         auto* menu = qobject_cast<QMenu*>(&window);
-        const QString name = QString::fromLatin1(state.name) + (menu ? QStringLiteral(": ") + menu->title() : QString());
+        const QString name
+            = QString::fromLatin1(state.name) + (menu ? QStringLiteral(": ") + menu->title() : QString());
         const QStringList faults = menu ? cutTexts(*menu) : cutTexts(window);
         sheet.add(name, window.grab().toImage());
-        EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+        EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << ":\n  "
+                                      << faults.join(QStringLiteral("\n  ")).toStdString();
     });
     EXPECT_GT(shown, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ondes, EveryWindow, ::testing::ValuesIn(states),
-    [](const ::testing::TestParamInfo<WindowState>& info) {
+INSTANTIATE_TEST_SUITE_P(
+    Ondes, EveryWindow, ::testing::ValuesIn(states), [](const ::testing::TestParamInfo<WindowState>& info) {
         QString name = QString::fromLatin1(info.param.name);
         name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
         return name.toStdString();
@@ -381,8 +385,7 @@ int main(int argc, char** argv)
         App application(argc, argv);
         startProgram(data.path());
         code = RUN_ALL_TESTS();
-        const QString path
-            = QCoreApplication::applicationDirPath() + QStringLiteral("/../contact-sheet/windows.png");
+        const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/../contact-sheet/windows.png");
         if (!sheet.save(path)) {
             std::cerr << "the contact sheet could not be written to " << path.toStdString() << '\n';
             code = 1;

@@ -23,8 +23,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTreeView>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <algorithm>
 #include <functional>
@@ -107,8 +107,7 @@ Caption toolButtonCaption(const QToolButton& button)
                           .adjusted(frame, 0, -frame, 0),
         { shownText(button.text()) } };
     if (popup) {
-        const int arrowLeft
-            = button.width() + 4 - style.pixelMetric(QStyle::PM_MenuButtonIndicator, &option, &button);
+        const int arrowLeft = button.width() + 4 - style.pixelMetric(QStyle::PM_MenuButtonIndicator, &option, &button);
         const int overlap = std::max(0, caption.room.right() + 1 - arrowLeft);
         caption.room.adjust(overlap, 0, -overlap, 0);
         if (button.property("captionFromRows").toBool()) {
@@ -303,10 +302,8 @@ private:
     {
         const Item& a = items[j];
         const Item& b = items[i];
-        const bool sameRow
-            = std::min(a.across1, b.across1) - std::max(a.across0, b.across0) > Tolerance;
-        return j != i && sameRow && a.start < b.start && a.end <= b.start + Tolerance && !inside(i, j)
-            && !inside(j, i);
+        const bool sameRow = std::min(a.across1, b.across1) - std::max(a.across0, b.across0) > Tolerance;
+        return j != i && sameRow && a.start < b.start && a.end <= b.start + Tolerance && !inside(i, j) && !inside(j, i);
     }
 
     // Whether item i lies inside item j.
@@ -363,8 +360,10 @@ QSize placeChildren(QWidget& container)
     for (QWidget* child : children) {
         const QRect laid = child->geometry();
         const QSize needed = fitWidget(*child);
-        across.push_back({ laid.left(), laid.left() + laid.width(), laid.top(), laid.top() + laid.height(), needed.width() });
-        down.push_back({ laid.top(), laid.top() + laid.height(), laid.left(), laid.left() + laid.width(), needed.height() });
+        across.push_back(
+            { laid.left(), laid.left() + laid.width(), laid.top(), laid.top() + laid.height(), needed.width() });
+        down.push_back(
+            { laid.top(), laid.top() + laid.height(), laid.left(), laid.left() + laid.width(), needed.height() });
     }
     Axis x(across);
     Axis y(down);
@@ -477,7 +476,8 @@ QSize FitToText::sizeFor(const QWidget& control)
     const QFontMetrics metrics(control.font());
     if (const auto* label = qobject_cast<const QLabel*>(&control); label != nullptr && label->wordWrap()) {
         const QRect room = label->contentsRect();
-        const int high = metrics.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, label->text()).height();
+        const int high
+            = metrics.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, label->text()).height();
         return control.size().expandedTo(QSize(0, high + control.height() - room.height()));
     }
     const Caption caption = captionOf(control);
@@ -486,10 +486,9 @@ QSize FitToText::sizeFor(const QWidget& control)
         if (text.isEmpty())
             continue;
         const QSize size = textSize(metrics, text);
-        needed = needed.expandedTo(
-            QSize(size.width() + control.width() - caption.room.width(),
-                qobject_cast<const QLabel*>(&control) ? size.height() + control.height() - caption.room.height()
-                                                      : size.height()));
+        needed = needed.expandedTo(QSize(size.width() + control.width() - caption.room.width(),
+            qobject_cast<const QLabel*>(&control) ? size.height() + control.height() - caption.room.height()
+                                                  : size.height()));
     }
     return needed;
 }

@@ -16,7 +16,4 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void Event_Open() override;
-
-private:
-
 };

@@ -235,8 +235,8 @@ void FenetreDocument::placeView(bool side)
     const int32_t coordinates = std::max({ 93, FitToText::captionWidth(*row.coordinates),
         FitToText::widthFor(*row.coordinates, QStringLiteral("-8888888 ; -8888888")) });
     const int32_t step = std::max(45, FitToText::captionWidth(*row.step));
-    const int32_t zoom = std::max(
-        { 45, FitToText::captionWidth(*row.zoom), FitToText::widthFor(*row.zoom, QString::number(Canvas_Etendu::ZoomMax)) });
+    const int32_t zoom = std::max({ 45, FitToText::captionWidth(*row.zoom),
+        FitToText::widthFor(*row.zoom, QString::number(Canvas_Etendu::ZoomMax)) });
     const int32_t stepLeft = coordinates - 1;
     const int32_t zoomLeft = stepLeft + step - 1;
     const int32_t zoomOutLeft = zoomLeft + zoom - 1;
