@@ -1,5 +1,6 @@
 #include "core/ui/FitToText.h"
 
+#include "core/ui/LayoutAxis.h"
 #include "core/ui/TranslatedControl.h"
 
 #include <QAbstractItemView>
@@ -27,14 +28,11 @@
 #include <QTreeView>
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 namespace {
 
-// Controls laid out to touch may overlap by this much and still be beside
-// each other.
-constexpr int Tolerance = 2;
+constexpr int Tolerance = LayoutAxis::Tolerance;
 
 // What a button shows of its caption: "&" marks a shortcut letter.
 QString shownText(const QString& caption)
@@ -198,25 +196,25 @@ QSize listSize(QAbstractItemView& list)
         extra.rwidth() += list.verticalScrollBar()->sizeHint().width();
     if (header != nullptr && header->isVisibleTo(&list))
         extra.rheight() += header->height();
-    int rows = 0;
+    int width = 0;
     int shared = 0;
     int stretched = 0;
     for (int column = 0; column < model->columnCount(list.rootIndex()); ++column) {
         const int needed = list.sizeHintForColumn(column);
         if (header == nullptr) {
-            rows = std::max(rows, needed);
+            width = std::max(width, needed);
         } else if (header->sectionResizeMode(column) == QHeaderView::Stretch
             || (header->stretchLastSection() && column == header->count() - 1)) {
             shared = std::max(shared, needed);
             ++stretched;
         } else {
-            rows += std::max(header->sectionSize(column), needed);
+            width += std::max(header->sectionSize(column), needed);
         }
     }
-    rows += shared * stretched;
+    width += shared * stretched;
     const int rowHeight
         = model->rowCount(list.rootIndex()) > 0 ? list.sizeHintForRow(0) : list.fontMetrics().height() + 4;
-    return list.size().expandedTo(QSize(rows, FitToText::ListRows * rowHeight) + extra);
+    return list.size().expandedTo(QSize(width, FitToText::ListRows * rowHeight) + extra);
 }
 
 // Controls that are measured whole, never as containers of their parts.
@@ -230,95 +228,6 @@ bool isControl(const QWidget& widget)
 }
 
 QSize fitWidget(QWidget& widget);
-
-// One axis of the placing of the children of a container: a child keeps
-// its distance to each child before it on its row (or column), its inset in
-// the children it lies inside, and holds the children inside it.
-class Axis {
-public:
-    struct Item {
-        int start; // left or top, as laid out
-        int end; // right or bottom, exclusive
-        int across0; // the other axis, to tell rows apart
-        int across1;
-        int size; // the size it needs now
-    };
-
-    explicit Axis(std::vector<Item> items)
-        : items(std::move(items))
-        , starts(this->items.size(), Unknown)
-        , ends(this->items.size(), Unknown)
-    {
-    }
-
-    int start(size_t i)
-    {
-        if (starts[i] != Unknown)
-            return starts[i];
-        starts[i] = items[i].start;
-        int placed = items[i].start;
-        for (size_t j = 0; j < items.size(); ++j) {
-            if (before(j, i))
-                placed = std::max(placed, end(j) + items[i].start - items[j].end);
-            else if (inside(i, j))
-                placed = std::max(placed, start(j) + items[i].start - items[j].start);
-        }
-        return starts[i] = placed;
-    }
-
-    int end(size_t i)
-    {
-        if (ends[i] != Unknown)
-            return ends[i];
-        ends[i] = items[i].end;
-        int placed = start(i) + items[i].size;
-        for (size_t j = 0; j < items.size(); ++j) {
-            if (inside(j, i))
-                placed = std::max(placed, end(j) + items[i].end - items[j].end);
-        }
-        return ends[i] = placed;
-    }
-
-    // The container's size: it keeps its margin after each child, but never
-    // more than the smallest margin it has, so that a child growing into
-    // free room does not grow it.
-    int containerSize(int size)
-    {
-        int margin = size;
-        for (const Item& item : items)
-            margin = std::min(margin, std::max(0, size - item.end));
-        int needed = size;
-        for (size_t i = 0; i < items.size(); ++i) {
-            const int own = size - items[i].end;
-            needed = std::max(needed, end(i) + (own < 0 ? own : std::min(own, margin)));
-        }
-        return needed;
-    }
-
-private:
-    static constexpr int Unknown = -1000000;
-
-    bool before(size_t j, size_t i) const
-    {
-        const Item& a = items[j];
-        const Item& b = items[i];
-        const bool sameRow = std::min(a.across1, b.across1) - std::max(a.across0, b.across0) > Tolerance;
-        return j != i && sameRow && a.start < b.start && a.end <= b.start + Tolerance && !inside(i, j) && !inside(j, i);
-    }
-
-    // Whether item i lies inside item j.
-    bool inside(size_t i, size_t j) const
-    {
-        const Item& a = items[i];
-        const Item& b = items[j];
-        return i != j && b.start <= a.start && a.end <= b.end && b.across0 <= a.across0 && a.across1 <= b.across1
-            && (b.end - b.start) * (b.across1 - b.across0) > (a.end - a.start) * (a.across1 - a.across0);
-    }
-
-    std::vector<Item> items;
-    std::vector<int> starts;
-    std::vector<int> ends;
-};
 
 // The buttons of a dialog's last row (OK, Cancel) stay at its right edge
 // when it grows: the last one near that edge, and each just before one that
@@ -355,8 +264,8 @@ QSize placeChildren(QWidget& container)
         if (!child->isWindow())
             children.push_back(child);
     }
-    std::vector<Axis::Item> across;
-    std::vector<Axis::Item> down;
+    std::vector<LayoutAxis::Item> across;
+    std::vector<LayoutAxis::Item> down;
     for (QWidget* child : children) {
         const QRect laid = child->geometry();
         const QSize needed = fitWidget(*child);
@@ -365,8 +274,8 @@ QSize placeChildren(QWidget& container)
         down.push_back(
             { laid.top(), laid.top() + laid.height(), laid.left(), laid.left() + laid.width(), needed.height() });
     }
-    Axis x(across);
-    Axis y(down);
+    LayoutAxis x(across);
+    LayoutAxis y(down);
     const QSize needed(x.containerSize(container.width()), y.containerSize(container.height()));
     const std::vector<bool> anchored = buttonsAtRightEdge(children, container.width());
     for (size_t i = 0; i < children.size(); ++i) {
