@@ -2,6 +2,7 @@
 
 #include "core/LANGAGE.h"
 #include "core/Variables.h"
+#include "core/ui/FitToText.h"
 #include "core/ui/Pictures.h"
 #include "document/Documents.h"
 #include "palettes/BoutonAvecIcone.h"
@@ -105,6 +106,8 @@ void NavigateurDocuments::RefaireListe()
     ListeDocuments->clear();
     ListeDocuments->addItems(DocumentsPaletteActions::lignes());
     ListeDocuments->setCurrentRow(-1);
+    // Long names widen the palette.
+    FitToText::fit(*this);
 }
 
 int32_t NavigateurDocuments::rangeeChoisie() const

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
@@ -345,9 +346,12 @@ QSize fitWidget(QWidget& widget)
     return needed;
 }
 
-// The window's size: a fixed side stays fixed at its new length.
+// The window's size: a fixed side stays fixed at its new length, and no
+// text makes a window larger than the screen.
 void resizeWindow(QWidget& window, QSize needed)
 {
+    if (window.isWindow() && window.screen() != nullptr)
+        needed = needed.boundedTo(window.screen()->availableGeometry().size()).expandedTo(window.size());
     if (window.minimumWidth() == window.maximumWidth())
         window.setFixedWidth(needed.width());
     else
