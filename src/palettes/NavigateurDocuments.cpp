@@ -106,8 +106,9 @@ void NavigateurDocuments::RefaireListe()
     ListeDocuments->clear();
     ListeDocuments->addItems(DocumentsPaletteActions::lignes());
     ListeDocuments->setCurrentRow(-1);
-    // Long names widen the palette.
-    FitToText::fit(*this);
+    // Long names widen the palette; its first showing fits it too.
+    if (isVisible())
+        FitToText::fit(*this);
 }
 
 int32_t NavigateurDocuments::rangeeChoisie() const

@@ -110,8 +110,9 @@ void PaletteLayer::RefaireListe(
     }
     if (workingLayer >= 0 && workingLayer < ListeCouche->count())
         ListeCouche->setCurrentRow(workingLayer);
-    // Long names widen the palette.
-    FitToText::fit(*this);
+    // Long names widen the palette; its first showing fits it too.
+    if (isVisible())
+        FitToText::fit(*this);
 }
 
 void PaletteLayer::setPage(int32_t page)

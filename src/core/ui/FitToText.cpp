@@ -117,20 +117,24 @@ Caption toolButtonCaption(const QToolButton& button)
     return caption;
 }
 
-// A field keeps two pixels at each end for its cursor. A field showing an
-// elided path already fits.
+// A field keeps two pixels at each end for its cursor.
+QRect lineEditRoom(const QLineEdit& field)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.lineWidth = field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field) : 0;
+    return field.style()
+        ->subElementRect(QStyle::SE_LineEditContents, &option, &field)
+        .marginsRemoved(field.textMargins())
+        .adjusted(2, 0, -2, 0);
+}
+
+// A field showing an elided path already fits.
 Caption lineEditCaption(const QLineEdit& field)
 {
     if (field.property("wholePath").isValid())
         return {};
-    QStyleOptionFrame option;
-    option.initFrom(&field);
-    option.lineWidth = field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field) : 0;
-    return { field.style()
-                 ->subElementRect(QStyle::SE_LineEditContents, &option, &field)
-                 .marginsRemoved(field.textMargins())
-                 .adjusted(2, 0, -2, 0),
-        { field.displayText() } };
+    return { lineEditRoom(field), { field.displayText() } };
 }
 
 // Any row of a pop-up may become its caption.
@@ -434,15 +438,7 @@ public:
     static void elide(QLineEdit& field)
     {
         const QString path = field.property("wholePath").toString();
-        QStyleOptionFrame option;
-        option.initFrom(&field);
-        option.lineWidth = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field);
-        const int room = field.style()
-                             ->subElementRect(QStyle::SE_LineEditContents, &option, &field)
-                             .marginsRemoved(field.textMargins())
-                             .width()
-            - 4;
-        field.setText(field.fontMetrics().elidedText(path, Qt::ElideMiddle, room));
+        field.setText(field.fontMetrics().elidedText(path, Qt::ElideMiddle, lineEditRoom(field).width()));
         field.setToolTip(path);
     }
 
