@@ -3,6 +3,7 @@
 #include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
+#include "core/ui/FitToText.h"
 #include "core/ui/GroupeBoxTraduit.h"
 #include "core/ui/RadioBouton_Traduit.h"
 #include "document/Class_Document.h"
@@ -59,6 +60,7 @@ FenetreNomenclature::FenetreNomenclature()
         list.Titres = QStringList { QStringLiteral("Ref"), QStringLiteral("Value"), QStringLiteral("Case") };
     for (const QString& title : list.Titres)
         ajouterLigne(title);
+    FitToText::install(*this);
 }
 
 void FenetreNomenclature::construire()
