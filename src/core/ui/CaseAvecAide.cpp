@@ -1,17 +1,18 @@
 #include "core/ui/CaseAvecAide.h"
 
 #include "core/LANGAGE.h"
+#include "core/ui/WindowChapter.h"
 
 QPointer<QLabel> CaseAvecAide::helpArea;
 
 CaseAvecAide::CaseAvecAide(const QString& caption, const QString& commentaire, QWidget* parent)
-    : TranslatedControl<QCheckBox>(caption, parent)
+    : QCheckBox(caption, parent)
     , Commentaire(commentaire)
 {
 }
 
 CaseAvecAide::CaseAvecAide(const QString& caption, QWidget* parent)
-    : TranslatedControl<QCheckBox>(caption, parent)
+    : QCheckBox(caption, parent)
 {
 }
 
@@ -20,8 +21,17 @@ void CaseAvecAide::setHelpArea(QLabel* area)
     helpArea = area;
 }
 
+// The first show comes after the window has declared its title, and before
+// the user sees the control.
+void CaseAvecAide::showEvent(QShowEvent* event)
+{
+    translate();
+    QCheckBox::showEvent(event);
+}
+
 void CaseAvecAide::Event_Open()
 {
+    WinName = chapterOfWindow(*this);
     setText(LANGAGE::Langue(text(), WinName));
     Commentaire = LANGAGE::Langue(Commentaire, WinName);
     setToolTip(Commentaire);

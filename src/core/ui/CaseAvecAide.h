@@ -10,7 +10,7 @@
 // a help text. When its window opens it translates both in the window's
 // chapter; the help text becomes its help tag and fills the window's help
 // area while the mouse is over the box.
-class CaseAvecAide : public TranslatedControl<QCheckBox> {
+class CaseAvecAide : public QCheckBox, public TranslatedControl {
     Q_OBJECT
 public:
     CaseAvecAide(const QString& caption, const QString& commentaire, QWidget* parent = nullptr);
@@ -21,6 +21,7 @@ public:
     static void setHelpArea(QLabel* area);
 
     QString Commentaire;
+    QString WinName;
 
 signals:
     // Raised once the caption and the help text are translated, so the
@@ -28,6 +29,7 @@ signals:
     void Open2();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void Event_Open() override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;

@@ -1,13 +1,23 @@
 #include "core/ui/RadioBouton_Traduit.h"
 
 #include "core/LANGAGE.h"
+#include "core/ui/WindowChapter.h"
 
 RadioBouton_Traduit::RadioBouton_Traduit(const QString& caption, QWidget* parent)
-    : TranslatedControl<QRadioButton>(caption, parent)
+    : QRadioButton(caption, parent)
 {
+}
+
+// The first show comes after the window has declared its title, and before
+// the user sees the control.
+void RadioBouton_Traduit::showEvent(QShowEvent* event)
+{
+    translate();
+    QRadioButton::showEvent(event);
 }
 
 void RadioBouton_Traduit::Event_Open()
 {
+    WinName = chapterOfWindow(*this);
     setText(LANGAGE::Langue(text(), WinName));
 }

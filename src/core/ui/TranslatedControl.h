@@ -1,33 +1,23 @@
 #pragma once
 
-#include "core/ui/WindowChapter.h"
-
-#include <QString>
-
-class QShowEvent;
-
-// A control laid out in English that translates its texts, in the chapter of
-// its window, at its first show: that comes after the window has declared its
-// title, and before the user sees the control.
-template <class Control> class TranslatedControl : public Control {
+// A control laid out in English that translates its own texts once, in the
+// chapter of its window, after the window has declared its title and before
+// the user sees it: at its first showing, or earlier when its window asks,
+// so that the window can be measured with the translated texts.
+class TranslatedControl {
 public:
-    using Control::Control;
-
-    QString WinName;
+    void translate()
+    {
+        if (translated)
+            return;
+        translated = true;
+        Event_Open();
+    }
 
 protected:
-    void showEvent(QShowEvent* event) override
-    {
-        if (!opened) {
-            opened = true;
-            WinName = chapterOfWindow(*this);
-            Event_Open();
-        }
-        Control::showEvent(event);
-    }
-    // Translates the control's texts in the chapter WinName.
+    virtual ~TranslatedControl() = default;
     virtual void Event_Open() = 0;
 
 private:
-    bool opened = false;
+    bool translated = false;
 };
