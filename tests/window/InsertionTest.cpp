@@ -335,6 +335,9 @@ TEST_F(InsertionTest, ArrowKeysMoveByAStepOrAFractionOfIt)
     doc.Objet_Ajouter(std::make_unique<ZeRoutagePastille>(10000, 10000, &doc), true);
     doc.Selectionner_Tout(false, true);
     const QPoint depart(doc.Objets[0]->XRMin, doc.Objets[0]->YRMin);
+    // Marks the last snapshot: the moves take new ones. An address would not
+    // tell, as a new snapshot may take the freed place.
+    doc.DocSauve->NombreCouches = -1;
     const struct {
         int32_t kx, ky;
         bool shift;
@@ -352,7 +355,8 @@ TEST_F(InsertionTest, ArrowKeysMoveByAStepOrAFractionOfIt)
     }
     Keyboard::reset();
     EXPECT_TRUE(doc.Modifie);
-    EXPECT_NE(doc.DocSauve.get(), avant);
+    ASSERT_NE(doc.DocSauve, nullptr);
+    EXPECT_NE(doc.DocSauve->NombreCouches, -1);
 }
 
 // Twenty parts of different sizes placed by themselves in each view: rows

@@ -223,7 +223,9 @@ TEST_P(ToolDispatcherTable, CreatesExactlyItsObjects)
     EXPECT_EQ(tool().MouseCursor, row.cursor);
     window.Change_MouseCursor();
     EXPECT_EQ(cursor.shown, row.cursor);
-    const ActionClass* armed = window.CurrentAction.get();
+    // Marks the armed tool: a tool armed again shows its own cursor. An
+    // address would not tell, as the new tool may take the freed place.
+    tool().MouseCursor = row.cursor == Curseur::Aucun ? Curseur::Main : Curseur::Aucun;
 
     row.script(*this);
 
@@ -237,7 +239,6 @@ TEST_P(ToolDispatcherTable, CreatesExactlyItsObjects)
     EXPECT_EQ(status.current.toStdString(), row.status.toStdString());
     EXPECT_EQ(static_cast<bool>(window.CurrentAction), row.rearmed);
     if (row.rearmed) {
-        EXPECT_NE(window.CurrentAction.get(), armed);
         EXPECT_EQ(tool().NextAction, 0);
         EXPECT_EQ(tool().MouseCursor, row.cursor);
     }
