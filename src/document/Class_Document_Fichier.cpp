@@ -389,7 +389,7 @@ bool Class_Document::readSection(ByteReader& stream, const QString& tag, FileCon
         return content.objectList;
     } else {
         // An unknown tag is passed over with nothing read for it.
-        content.foreignTag = !isPlausibleTag(tag);
+        content.foreignTag = content.foreignTag || !isPlausibleTag(tag);
     }
     return true;
 }

@@ -45,8 +45,8 @@ void VerifDeFond::Event_Run()
         window->Montrer();
     int32_t lastValue = 0;
     {
-        IndexPotentiels index(
-            document, VSchema && VRoutage ? IndexPotentiels::Contacts::LesDeux : IndexPotentiels::Contacts::ALaDemande);
+        IndexPotentiels index(document,
+            VSchema && VRoutage ? IndexPotentiels::Contacts::LesDeux : IndexPotentiels::Contacts::ALaDemande);
         if (VSchema)
             passe(true, progress, divisor, 0, lastValue);
         const double base = VSchema ? lastValue : 0;
