@@ -170,6 +170,28 @@ INSTANTIATE_TEST_SUITE_P(Table, DoubleClickTiming,
     ::testing::Values(DoubleClickCase { 30, 300, true }, DoubleClickCase { 31, 300, false },
         DoubleClickCase { 5, 305, true }, DoubleClickCase { 5, 320, false }));
 
+// The pop-up takes the release of the press that opened it: the view never
+// sees it, and the button must be up for the view all the same.
+TEST_F(CanvasMouse, AfterTheContextMenuTheButtonIsUpAgain)
+{
+    Window_Document::ChoisirMenuCxt = [](const QStringList&, const QStringList&) { return QString(); };
+    QTest::mousePress(board(), Qt::RightButton, {}, QPoint(550, 300));
+    QTest::mouseRelease(window.data(), Qt::RightButton, {}, QPoint(5, 5));
+    Window_Document::ChoisirMenuCxt = {};
+    EXPECT_EQ(Variables::EtatSouris, 0) << "snapping to objects works with the button up only";
+
+    // A click on the circle, then the pointer goes away with the button up:
+    // the overlay shows no selection rectangle from the click to the pointer.
+    QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(300, 300));
+    EXPECT_TRUE(circle->IsSelected);
+    QTest::mouseMove(board(), QPoint(500, 450));
+    model().Dessiner(false, false, true, false);
+    const QImage& overlay = model().Canvas_R.Layers.Graph_Temp;
+    EXPECT_EQ(qAlpha(overlay.pixel(400, 450)), 0);
+    EXPECT_EQ(qAlpha(overlay.pixel(500, 400)), 0);
+    EXPECT_EQ(Variables::EtatSouris, 0);
+}
+
 TEST_F(CanvasMouse, APressInTheInactiveViewActsAtItsOwnPoint)
 {
     model().Set_Proportion(500);
