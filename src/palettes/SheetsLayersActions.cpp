@@ -23,8 +23,11 @@ void SheetsLayersActions::choisirCouche(Class_Document* document, int32_t row)
 
 void SheetsLayersActions::montrerCouche(Class_Document* document, int32_t row, bool visible)
 {
-    if (estCouche(document, row))
-        document->Couches[static_cast<size_t>(row)].Visible = visible;
+    if (!estCouche(document, row))
+        return;
+    document->Couches[static_cast<size_t>(row)].Visible = visible;
+    if (document->MyWindow != nullptr)
+        document->MyWindow->RedessinerRoutage();
 }
 
 void SheetsLayersActions::choisirFeuille(Class_Document* document, int32_t row)

@@ -13,7 +13,7 @@ class SheetsLayersActions {
 public:
     // The working layer.
     static void choisirCouche(Class_Document* document, int32_t row);
-    // The check box of a layer row.
+    // The check box of a layer row; the board view is redrawn.
     static void montrerCouche(Class_Document* document, int32_t row, bool visible);
     // The current sheet; the schematic view is redrawn.
     static void choisirFeuille(Class_Document* document, int32_t row);

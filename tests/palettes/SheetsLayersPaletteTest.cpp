@@ -6,6 +6,7 @@
 #include "palettes/PaletteLayer.h"
 #include "palettes/SheetsLayersActions.h"
 #include "platform/Keyboard.h"
+#include "window/Window_Document.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -76,6 +77,27 @@ TEST_F(LayersFixture, ClicksChooseTheLayerAndSheetAndCheckBoxesShowLayers)
     emit palette->ListeFeuille->itemPressed(palette->ListeFeuille->item(2));
     EXPECT_EQ(document.FeuilleEnCours, 2);
     EXPECT_FALSE(document.Modifie);
+}
+
+// The board view shows or hides a layer as soon as its box is ticked.
+TEST_F(LayersFixture, TickingALayerRedrawsTheBoardView)
+{
+    Window_Document window(document);
+    document.MyWindow = &window;
+    window.Set_Proportion(0);
+    auto track = std::make_unique<ZeRoutageCourbe>(&document);
+    track->Couche_R = 3;
+    track->X = { 2000, 18000 };
+    track->Y = { 5000, 5000 };
+    track->Epaisseur = { 1000, 1000 };
+    track->CalcMinMax();
+    document.Objet_Ajouter(std::move(track), false);
+    window.Dessiner(true, true, true, false);
+    const QImage hidden = window.Canvas_R.Layers.Graph_Doc;
+    palette->ListeCouche->item(3)->setCheckState(Qt::Checked);
+    EXPECT_FALSE(window.Canvas_R.Layers.Graph_Doc == hidden) << "the track is drawn";
+    palette->ListeCouche->item(3)->setCheckState(Qt::Unchecked);
+    EXPECT_TRUE(window.Canvas_R.Layers.Graph_Doc == hidden) << "and gone again";
 }
 
 TEST_F(LayersFixture, RowsLeftFromAClosedDocumentChangeNothing)
