@@ -58,6 +58,20 @@ FenetreNomenclature::FenetreNomenclature()
         list.Titres = QStringList { QStringLiteral("Ref"), QStringLiteral("Value"), QStringLiteral("Case") };
     for (const QString& title : list.Titres)
         ajouterLigne(title);
+    // Stored at each change: the window may still be open when the program quits.
+    QAbstractItemModel* titles = ListeColonne->model();
+    connect(titles, &QAbstractItemModel::rowsInserted, this, &FenetreNomenclature::garderTitres);
+    connect(titles, &QAbstractItemModel::rowsRemoved, this, &FenetreNomenclature::garderTitres);
+    connect(titles, &QAbstractItemModel::dataChanged, this, &FenetreNomenclature::garderTitres);
+}
+
+void FenetreNomenclature::garderTitres()
+{
+    if (!Variables::Preferences)
+        return;
+    Nomenclature list;
+    list.Titres = titres();
+    list.Ecrire(*Variables::Preferences);
 }
 
 void FenetreNomenclature::construire()
@@ -152,11 +166,6 @@ void FenetreNomenclature::ImprimerTexteTabule(const QString& text)
 
 void FenetreNomenclature::closeEvent(QCloseEvent* event)
 {
-    if (Variables::Preferences) {
-        Nomenclature list;
-        list.Titres = titres();
-        list.Ecrire(*Variables::Preferences);
-    }
     // Gone for the next use at once, although it is deleted later.
     if (instance == this)
         instance = nullptr;
