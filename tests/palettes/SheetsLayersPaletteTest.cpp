@@ -121,7 +121,7 @@ TEST_F(LayersFixture, RowsLeftFromAClosedDocumentChangeNothing)
     EXPECT_FALSE(small.Modifie);
 }
 
-TEST_F(LayersFixture, ShiftClickRenamesTheSheetAndMarksTheDocumentModified)
+TEST_F(LayersFixture, ShiftClickRenamesTheSheetAsAnEditThatCanBeUndone)
 {
     Keyboard::setKeyDown(Keyboard::Shift, true);
     emit palette->ListeFeuille->itemPressed(palette->ListeFeuille->item(0));
@@ -130,6 +130,9 @@ TEST_F(LayersFixture, ShiftClickRenamesTheSheetAndMarksTheDocumentModified)
     palette->ListeFeuille->item(0)->setText(QStringLiteral("Supply"));
     EXPECT_EQ(document.ListeFeuilles[0], QStringLiteral("Supply"));
     EXPECT_TRUE(document.Modifie);
+    document.Annuler();
+    EXPECT_EQ(document.ListeFeuilles[0], QStringLiteral("Power"));
+    EXPECT_EQ(palette->ListeFeuille->item(0)->text(), QStringLiteral("Power"));
 
     SheetsLayersActions::renommerFeuille(&document, 0, QString(300, u'a'));
     EXPECT_EQ(document.ListeFeuilles[0].size(), 255) << "as the file holds it";
@@ -159,8 +162,9 @@ TEST_F(LayersFixture, OptionDoubleClickMovesSelectedObjectsOffLayerZero)
     EXPECT_TRUE(document.Modifie);
 }
 
-TEST_F(LayersFixture, DoubleClickOpensThePropertiesAndShowsTheNewName)
+TEST_F(LayersFixture, DoubleClickOpensThePropertiesShowsTheNewNameAndUndoGivesTheOldOneBack)
 {
+    const QString before = document.Couches[3].Nom;
     FenetreProprieteCouche::pendantAffichage
         = [](FenetreProprieteCouche& dialog) { dialog.NomCouche->setText(QStringLiteral("Inner 1")); };
     palette->ListeCouche->setCurrentRow(3);
@@ -168,6 +172,9 @@ TEST_F(LayersFixture, DoubleClickOpensThePropertiesAndShowsTheNewName)
     EXPECT_EQ(document.Couches[3].Nom, QStringLiteral("Inner 1"));
     EXPECT_EQ(palette->ListeCouche->item(3)->text(), QStringLiteral("Inner 1"));
     EXPECT_TRUE(document.Modifie);
+    document.Annuler();
+    EXPECT_EQ(document.Couches[3].Nom, before);
+    EXPECT_EQ(palette->ListeCouche->item(3)->text(), before);
 
     document.Modifie = false;
     FenetreProprieteCouche::pendantAffichage = [](FenetreProprieteCouche&) {};
