@@ -270,7 +270,8 @@ TEST_F(Documents, ARecentDocumentWhoseFileIsGoneLeavesTheList)
     const QString gone = app.core.data.file(QStringLiteral("gone.OND"));
     Variables::AnciensDocs = { gone, kept };
     App::_FichierAnciens_Action(0);
-    EXPECT_EQ(app.errors.reported(), "2 : This document cannot be open\u00A0! " + gone.toStdString() + "\n");
+    EXPECT_EQ(app.errors.reported(), "2 : This document cannot be open\u00A0!\r" + gone.toStdString() + "\n")
+        << "the path on a line of its own";
     EXPECT_EQ(Variables::AnciensDocs, QStringList({ kept }));
     EXPECT_EQ(OpenDocuments::count(), 0);
     App::_FichierAnciens_Action(0);
