@@ -69,9 +69,9 @@ TEST(FenetreDocument, TheInstalledMakerGivesEachNewDocumentAWindowThatGoesWithIt
 
 // A document window on screen showing the board view alone, its document
 // current.
-class DocumentWindowOnScreen : public ::testing::Test {
+class ShownDocumentWindow : public ::testing::Test {
 protected:
-    DocumentWindowOnScreen()
+    ShownDocumentWindow()
     {
         globals.set(Variables::CurrentDocument, &document);
         globals.set(Variables::AfficherCommentaires, true);
@@ -81,7 +81,7 @@ protected:
         window->show();
         window->model().Set_Proportion(0);
     }
-    ~DocumentWindowOnScreen() override { delete window.data(); }
+    ~ShownDocumentWindow() override { delete window.data(); }
 
     QToolButton& button(const char* name)
     {
@@ -105,7 +105,7 @@ QImage imageOf(const QPixmap& picture)
     return picture.toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-TEST_F(DocumentWindowOnScreen, ButtonsShowTheProgramsPicturesAndTheirDescriptionOnTheStatusLine)
+TEST_F(ShownDocumentWindow, ButtonsShowTheProgramsPicturesAndTheirDescriptionOnTheStatusLine)
 {
     const struct {
         const char* name;
@@ -148,7 +148,7 @@ TEST_F(DocumentWindowOnScreen, ButtonsShowTheProgramsPicturesAndTheirDescription
 
 // Every shape the window asks for is the program's own cursor picture, with
 // its hot spot.
-TEST_F(DocumentWindowOnScreen, EachCursorIsTheProgramsOwnPicture)
+TEST_F(ShownDocumentWindow, EachCursorIsTheProgramsOwnPicture)
 {
     const std::pair<Curseur, int> shapes[] = { { Curseur::Main, 168 }, { Curseur::Menu, 169 }, { Curseur::Normal, 170 },
         { Curseur::Plus, 171 }, { Curseur::Construire, 172 }, { Curseur::BlancPlus, 173 }, { Curseur::Cible, 174 },
@@ -166,7 +166,7 @@ TEST_F(DocumentWindowOnScreen, EachCursorIsTheProgramsOwnPicture)
 }
 
 // The pointer over the view takes the cursor of what is armed when it moves.
-TEST_F(DocumentWindowOnScreen, ThePointerTakesTheCursorOfTheToolArmed)
+TEST_F(ShownDocumentWindow, ThePointerTakesTheCursorOfTheToolArmed)
 {
     Window_Document& model = window->model();
     const std::pair<std::function<void()>, int> cases[] = {
@@ -201,7 +201,7 @@ void PrintTo(const ToolbarCase& c, std::ostream* os)
     *os << c.button << " with " << c.selected.size() << " selected";
 }
 
-class Toolbar : public DocumentWindowOnScreen, public ::testing::WithParamInterface<ToolbarCase> {
+class Toolbar : public ShownDocumentWindow, public ::testing::WithParamInterface<ToolbarCase> {
 protected:
     Toolbar()
     {
