@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "core/MethodesGlobales.h"
+#include "core/ui/FitToText.h"
 #include "document/Class_Document.h"
 #include "document/Documents.h"
 #include "window/Window_Document.h"
@@ -85,6 +86,7 @@ void ScriptWindow::resizeEvent(QResizeEvent*)
 {
     Source_Field->setGeometry(20, 14, width() - 40, height() - 85);
     PushButton1->setGeometry(20, height() - 40, 69, 20);
+    PushButton1->resize(FitToText::sizeFor(*PushButton1));
 }
 
 void ScriptWindow::PushButton1_Action()

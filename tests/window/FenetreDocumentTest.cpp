@@ -67,6 +67,26 @@ TEST(FenetreDocument, TheInstalledMakerGivesEachNewDocumentAWindowThatGoesWithIt
     DocumentWindowFactory::install(nullptr);
 }
 
+// The layers palette on the left grows for the new document's layer names
+// after the window is made: the window still opens beside it.
+TEST(FenetreDocument, OpensBesideThePalettesOnTheLeftAsWideAsTheyHaveGrown)
+{
+    CoreTestState core;
+    installDocumentWindowFactory();
+    int32_t palettesRight = 0;
+    FenetreDocument::droitePalettes = [&palettesRight] { return palettesRight; };
+    Class_Document document;
+    auto* window = new FenetreDocument(document);
+    const int left = window->x();
+    palettesRight = left + 100;
+    window->show();
+    EXPECT_EQ(window->x(), left + 100);
+    EXPECT_EQ(window->model().FrameLeft, left + 100);
+    FenetreDocument::droitePalettes = nullptr;
+    DocumentWindowFactory::install(nullptr);
+    delete window;
+}
+
 // A document window on screen showing the board view alone, its document
 // current.
 class ShownDocumentWindow : public ::testing::Test {
