@@ -12,6 +12,7 @@
 #include "output/TexteTabule.h"
 #include "output/ui/OutputHooks.h"
 #include "output/ui/PagePrinter.h"
+#include "platform/Files.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -19,7 +20,6 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 
 QPointer<FenetreNomenclature> FenetreNomenclature::instance;
 
@@ -152,9 +152,7 @@ void FenetreNomenclature::enregistrerFichier(const QString& text)
             QStringLiteral("Text (*.txt);;All files (*)"));
     if (path.isEmpty())
         return;
-    QSaveFile file(path);
-    const QByteArray bytes = text.toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!Files::writeAtomically(path, text.toUtf8()))
         MethodesGlobales::Erreur(QStringLiteral("Error in writing file."), path, 2);
 }
 
