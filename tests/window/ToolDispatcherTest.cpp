@@ -223,9 +223,9 @@ TEST_P(ToolDispatcherTable, CreatesExactlyItsObjects)
     EXPECT_EQ(tool().MouseCursor, row.cursor);
     window.Change_MouseCursor();
     EXPECT_EQ(cursor.shown, row.cursor);
-    // Marks the armed tool: a tool armed again shows its own cursor. An
-    // address would not tell, as the new tool may take the freed place.
-    tool().MouseCursor = row.cursor == Curseur::Aucun ? Curseur::Main : Curseur::Aucun;
+    // A mark no step reads tells the tool armed here from one armed afresh,
+    // which may well take its place in memory.
+    tool().Code = -1;
 
     row.script(*this);
 
@@ -239,6 +239,7 @@ TEST_P(ToolDispatcherTable, CreatesExactlyItsObjects)
     EXPECT_EQ(status.current.toStdString(), row.status.toStdString());
     EXPECT_EQ(static_cast<bool>(window.CurrentAction), row.rearmed);
     if (row.rearmed) {
+        EXPECT_NE(tool().Code, -1) << "armed afresh";
         EXPECT_EQ(tool().NextAction, 0);
         EXPECT_EQ(tool().MouseCursor, row.cursor);
     }

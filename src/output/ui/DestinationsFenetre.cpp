@@ -2,13 +2,14 @@
 
 #include "core/MethodesGlobales.h"
 #include "output/ui/OutputHooks.h"
+#include "platform/Files.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
-#include <QSaveFile>
 
 DestinationGerber::DestinationGerber(const Class_Document* document)
     : dossier(document)
@@ -43,8 +44,10 @@ bool DestinationImage::Enregistrer(const QImage& picture, const QString& name)
     QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
     if (!QImageWriter::supportedImageFormats().contains(format))
         format = "png";
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, format.constData()) || !file.commit())
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, format.constData()) || !Files::writeAtomically(path, bytes))
         MethodesGlobales::Erreur(QStringLiteral("Error in writing file."), path, 2);
     return true;
 }

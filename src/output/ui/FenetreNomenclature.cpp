@@ -12,6 +12,7 @@
 #include "output/TexteTabule.h"
 #include "output/ui/OutputHooks.h"
 #include "output/ui/PagePrinter.h"
+#include "platform/Files.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -19,7 +20,6 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 
 QPointer<FenetreNomenclature> FenetreNomenclature::instance;
 
@@ -61,6 +61,20 @@ FenetreNomenclature::FenetreNomenclature()
     for (const QString& title : list.Titres)
         ajouterLigne(title);
     FitToText::install(*this);
+    // Stored at each change: the window may still be open when the program quits.
+    QAbstractItemModel* titles = ListeColonne->model();
+    connect(titles, &QAbstractItemModel::rowsInserted, this, &FenetreNomenclature::garderTitres);
+    connect(titles, &QAbstractItemModel::rowsRemoved, this, &FenetreNomenclature::garderTitres);
+    connect(titles, &QAbstractItemModel::dataChanged, this, &FenetreNomenclature::garderTitres);
+}
+
+void FenetreNomenclature::garderTitres()
+{
+    if (!Variables::Preferences)
+        return;
+    Nomenclature list;
+    list.Titres = titres();
+    list.Ecrire(*Variables::Preferences);
 }
 
 void FenetreNomenclature::construire()
@@ -138,9 +152,7 @@ void FenetreNomenclature::enregistrerFichier(const QString& text)
             QStringLiteral("Text (*.txt);;All files (*)"));
     if (path.isEmpty())
         return;
-    QSaveFile file(path);
-    const QByteArray bytes = text.toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!Files::writeAtomically(path, text.toUtf8()))
         MethodesGlobales::Erreur(QStringLiteral("Error in writing file."), path, 2);
 }
 
@@ -156,11 +168,6 @@ void FenetreNomenclature::ImprimerTexteTabule(const QString& text)
 
 void FenetreNomenclature::closeEvent(QCloseEvent* event)
 {
-    if (Variables::Preferences) {
-        Nomenclature list;
-        list.Titres = titres();
-        list.Ecrire(*Variables::Preferences);
-    }
     // Gone for the next use at once, although it is deleted later.
     if (instance == this)
         instance = nullptr;
