@@ -1,5 +1,6 @@
 #include "core/Classe_Preference.h"
 
+#include "core/FileReports.h"
 #include "core/LectureFichier.h"
 #include "core/MethodesGlobales.h"
 #include "platform/Files.h"
@@ -132,9 +133,11 @@ QByteArray Classe_Preference::fileBytes() const
 bool Classe_Preference::Fichier_Ecrire()
 {
     const QString path = filePath();
-    if (Files::writeAtomically(path, fileBytes()))
+    QString reason;
+    if (Files::writeAtomically(path, fileBytes(), &reason))
         return true;
-    MethodesGlobales::Erreur(QStringLiteral("Can't write preference file ! "), path, 2);
+    MethodesGlobales::Erreur(
+        QStringLiteral("Can't write preference file ! "), FileReports::withReason(path, reason), 2);
     return false;
 }
 

@@ -3,6 +3,7 @@
 
 #include "document/Class_Document.h"
 
+#include "core/FileReports.h"
 #include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
@@ -173,16 +174,20 @@ bool Class_Document::Fichier_Enregistrer()
     const QString destination = chooseDestination();
     if (destination.isEmpty())
         return false;
+    // The document takes the new path and name only once the file is
+    // written: a failed save leaves it where it was saved last.
     const QFileInfo file(destination);
-    CheminFichier = file.absoluteFilePath();
+    const QString path = file.absoluteFilePath();
+    QString reason;
+    if (!Files::writeAtomically(path, Fichier_Contenu(), &reason)) {
+        FileReports::writeFailed(path, reason);
+        return false;
+    }
+    CheminFichier = path;
     if (Variables::Preferences)
         Variables::Preferences->Val_Write(QLatin1String(Variables::LastDocumentsChapter),
             QLatin1String(Variables::LastSavedDocPathKey), CheminFichier);
     SetName(file.fileName());
-    if (!Files::writeAtomically(CheminFichier, Fichier_Contenu())) {
-        MethodesGlobales::Erreur(QStringLiteral("Error in writing file."), CheminFichier, 2);
-        return false;
-    }
     Modifie = false;
     CreerAppercu(false);
     if (!Appercu.isNull())

@@ -39,10 +39,19 @@ class ScriptedSaveDialog : public SaveDialog {
 public:
     ScriptedSaveDialog() { SaveDialog::install(this); }
     ~ScriptedSaveDialog() override { SaveDialog::install(nullptr); }
-    QString askPlain(const QString&) override { return path; }
-    QString ask(const QString&, const QString&, const QString&, const QString&) override { return path; }
+    QString askPlain(const QString&) override
+    {
+        ++shown;
+        return path;
+    }
+    QString ask(const QString&, const QString&, const QString&, const QString&) override
+    {
+        ++shown;
+        return path;
+    }
 
     QString path;
+    int shown = 0;
 };
 
 // The state of a program that has just started, with the application's

@@ -417,7 +417,8 @@ TEST_F(NativeFile, FailedWriteIsReportedAndKeepsTheDocumentModified)
     doc.Modifie = true;
     EXPECT_FALSE(doc.Fichier_Enregistrer());
     EXPECT_TRUE(doc.Modifie);
-    EXPECT_EQ(errors.reported(), "2 : Error in writing file. " + doc.CheminFichier.toStdString() + "\n");
+    EXPECT_EQ(errors.reported(),
+        "2 : Error in writing file. " + doc.CheminFichier.toStdString() + " : No such file or directory\n");
     EXPECT_FALSE(Files::exists(NativeFileHeader::previewPath(doc.CheminFichier)));
 }
 

@@ -1,14 +1,15 @@
 #include "output/ui/DestinationsFenetre.h"
 
-#include "core/MethodesGlobales.h"
+#include "core/FileReports.h"
 #include "output/ui/OutputHooks.h"
+#include "platform/Files.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
-#include <QSaveFile>
 
 QString DestinationGerber::ChoisirFichier(const QString& proposition)
 {
@@ -29,9 +30,12 @@ bool DestinationImage::Enregistrer(const QImage& picture)
     QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
     if (!QImageWriter::supportedImageFormats().contains(format))
         format = "png";
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, format.constData()) || !file.commit())
-        MethodesGlobales::Erreur(QStringLiteral("Error in writing file."), path, 2);
+    QByteArray bytes;
+    QBuffer encoded(&bytes);
+    encoded.open(QIODevice::WriteOnly);
+    QString reason;
+    if (!picture.save(&encoded, format.constData()) || !Files::writeAtomically(path, bytes, &reason))
+        FileReports::writeFailed(path, reason);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "output/ui/FenetreNomenclature.h"
 
+#include "core/FileReports.h"
 #include "core/LANGAGE.h"
-#include "core/MethodesGlobales.h"
 #include "core/Variables.h"
 #include "core/ui/GroupeBoxTraduit.h"
 #include "core/ui/RadioBouton_Traduit.h"
@@ -10,6 +10,7 @@
 #include "output/TexteTabule.h"
 #include "output/ui/OutputHooks.h"
 #include "output/ui/PagePrinter.h"
+#include "platform/Files.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -17,7 +18,6 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 
 QPointer<FenetreNomenclature> FenetreNomenclature::instance;
 
@@ -134,10 +134,9 @@ void FenetreNomenclature::enregistrerFichier(const QString& text)
         = OutputHooks::ChoisirFichier(name + QStringLiteral(".txt"), QStringLiteral("Text (*.txt);;All files (*)"));
     if (path.isEmpty())
         return;
-    QSaveFile file(path);
-    const QByteArray bytes = text.toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        MethodesGlobales::Erreur(QStringLiteral("Error in writing file."), path, 2);
+    QString reason;
+    if (!Files::writeAtomically(path, text.toUtf8(), &reason))
+        FileReports::writeFailed(path, reason);
 }
 
 void FenetreNomenclature::ImprimerTexteTabule(const QString& text)
