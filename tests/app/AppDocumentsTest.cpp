@@ -72,10 +72,10 @@ TEST_F(Documents, OpenByHeaderVersion)
         const QString path = fresh.core.data.file(QStringLiteral("file.OND"));
         Variables::Preferences = std::make_unique<Classe_Preference>(QStringLiteral("ONDES 4 Prefs"));
         EXPECT_TRUE(App::OuvrirDocument(path, nullptr, true)) << c.head.toStdString();
-        // A file of no known kind is not remembered.
+        // Only a file that was read is remembered.
         EXPECT_EQ(Variables::Preferences->Val_Read(
                       QStringLiteral("LastDocuments"), QStringLiteral("Last Open Doc Path"), QString()),
-            c.documents.isEmpty() ? QString() : path)
+            c.reported.empty() ? path : QString())
             << c.head.toStdString();
         EXPECT_EQ(AppTestState::documentNames(), c.documents) << c.head.toStdString();
         EXPECT_EQ(fresh.errors.reported(), c.reported) << c.head.toStdString();
@@ -130,7 +130,32 @@ TEST_F(Documents, ADamagedBodyClosesOnlyTheDocumentBeingRead)
     EXPECT_EQ(AppTestState::documentNames(), QStringList({ "Untitled 0" }));
     EXPECT_TRUE(app.dialogs.asked.isEmpty());
     EXPECT_EQ(app.errors.shown.back(), std::pair(QStringLiteral("Error in reading file."), 2));
-    EXPECT_EQ(Variables::AnciensDocs, QStringList({ path }));
+}
+
+// A document that did not open is not one to open again: it enters neither
+// the recent documents nor the last opened path, and when no document is left
+// for it the one that was current stays current.
+TEST_F(Documents, AFileThatFailsToOpenIsNeitherRecentNorLastOpened)
+{
+    Variables::Preferences = std::make_unique<Classe_Preference>(QStringLiteral("ONDES 4 Prefs"));
+    const QString good = writeDocument(QStringLiteral("good.OND"));
+    ASSERT_TRUE(App::OuvrirDocument(good, nullptr, true));
+    Class_Document* opened = OpenDocuments::current();
+    const QByteArray whole = AppTestState::emptyDocumentFile();
+    // The older format last: its document stays open, empty, and current.
+    for (const QString& bad : { writeDocument(QStringLiteral("damaged.OND"), whole.left(60)),
+             writeDocument(QStringLiteral("notes.txt"), "Some text"), app.core.data.file(QStringLiteral("gone.OND")),
+             writeDocument(QStringLiteral("old.OND"), withHead(QStringLiteral("ONDES_1.7"), whole)) }) {
+        const int open = OpenDocuments::count();
+        App::OuvrirDocument(bad, nullptr, true);
+        EXPECT_EQ(Variables::Preferences->Val_Read(
+                      QStringLiteral("LastDocuments"), QStringLiteral("Last Open Doc Path"), QString()),
+            good)
+            << bad.toStdString();
+        EXPECT_TRUE(Variables::AnciensDocs.isEmpty()) << bad.toStdString();
+        if (OpenDocuments::count() == open)
+            EXPECT_EQ(OpenDocuments::current(), opened) << bad.toStdString();
+    }
 }
 
 TEST_F(Documents, CloseAsksOnlyForAModifiedDocument)

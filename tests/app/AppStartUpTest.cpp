@@ -155,7 +155,7 @@ TEST_F(StartUp, ADamagedLastDocumentLeavesNoDocument)
     App::Event_Open();
     EXPECT_EQ(app.errors.shown.back(), std::pair(QStringLiteral("Error in reading file."), 2));
     EXPECT_EQ(OpenDocuments::count(), 0);
-    EXPECT_EQ(Variables::AnciensDocs, QStringList({ damaged }));
+    EXPECT_TRUE(Variables::AnciensDocs.isEmpty());
 }
 
 TEST_F(StartUp, AFileOnTheCommandLineOpensInsteadOfTheNewDocument)
@@ -166,6 +166,24 @@ TEST_F(StartUp, AFileOnTheCommandLineOpensInsteadOfTheNewDocument)
     App::Event_Open({ path });
     EXPECT_EQ(AppTestState::documentNames(), QStringList({ "board.OND" }));
     EXPECT_EQ(OpenDocuments::at(0)->CheminFichier, path);
+}
+
+// The failed one drops the document made for it and gives the current
+// document back, so no start-up document is added.
+TEST_F(StartUp, ACommandLineFileThatFailsBesideOneThatOpensAddsNoDocument)
+{
+    const QString good = app.core.data.file(QStringLiteral("board.OND"));
+    const QString bad = app.core.data.file(QStringLiteral("bad.OND"));
+    app.core.data.write(QStringLiteral("board.OND"), AppTestState::emptyDocumentFile());
+    app.core.data.write(QStringLiteral("bad.OND"), AppTestState::emptyDocumentFile().left(60));
+    writePreferences({ { "LastDocuments", "Operation at Start", "2" } });
+    for (const QStringList& paths : { QStringList { good, bad }, QStringList { bad, good } }) {
+        AppTestState fresh;
+        App::Event_Open(paths);
+        EXPECT_EQ(AppTestState::documentNames(), QStringList({ "board.OND" })) << paths.join(u',').toStdString();
+        EXPECT_EQ(OpenDocuments::current(), OpenDocuments::at(0));
+        EXPECT_EQ(fresh.errors.shown.size(), 2u) << fresh.errors.reported();
+    }
 }
 
 TEST_F(StartUp, AMissingCommandLineFileIsReportedOnceAndTheStartGoesOn)
