@@ -8,6 +8,7 @@
 #include "board/Polices.h"
 #include "core/CoreServices.h"
 #include "core/LANGAGE.h"
+#include "core/LectureFichier.h"
 #include "core/MethodesGlobales.h"
 #include "core/PageCatalogue.h"
 #include "core/Variables.h"
@@ -190,8 +191,7 @@ bool App::OuvrirDocument(const QString& path, Class_Document* document, bool che
     refreshDocumentsPalette();
     document->CheminFichier = file.absoluteFilePath();
     QByteArray bytes;
-    if (!file.isFile() || !Files::readAll(file.absoluteFilePath(), bytes)) {
-        MethodesGlobales::Erreur(QStringLiteral("This document cannot be open\u00A0!"), QString(), 2);
+    if (!LectureFichier::ouvrir(file.absoluteFilePath(), bytes)) {
         document->CheminFichier.clear();
         dropMade();
         return false;

@@ -136,9 +136,24 @@ bool Classe_Preference::Fichier_Ecrire()
     QString reason;
     if (Files::writeAtomically(path, fileBytes(), &reason))
         return true;
+    reportWriteFailure(path, reason);
+    return false;
+}
+
+bool Classe_Preference::checkWritable() const
+{
+    const QString path = filePath();
+    QString reason;
+    if (Files::canWriteAtomically(path, &reason))
+        return true;
+    reportWriteFailure(path, reason);
+    return false;
+}
+
+void Classe_Preference::reportWriteFailure(const QString& path, const QString& reason)
+{
     MethodesGlobales::Erreur(
         QStringLiteral("Can't write preference file ! "), FileReports::withReason(path, reason), 2);
-    return false;
 }
 
 qsizetype Classe_Preference::find(const QString& chapter, const QString& name) const

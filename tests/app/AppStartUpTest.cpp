@@ -153,7 +153,7 @@ TEST_F(StartUp, ADamagedLastDocumentLeavesNoDocument)
     writePreferences(
         { { "LastDocuments", "Operation at Start", "3" }, { "LastDocuments", "Last Open Doc Path", damaged } });
     App::Event_Open();
-    EXPECT_EQ(app.errors.shown.back(), std::pair(QStringLiteral("Error in reading file."), 2));
+    EXPECT_EQ(app.errors.shown.back(), std::pair(QStringLiteral("Error in reading file. ") + damaged, 2));
     EXPECT_EQ(OpenDocuments::count(), 0);
     EXPECT_TRUE(Variables::AnciensDocs.isEmpty());
 }
@@ -189,8 +189,9 @@ TEST_F(StartUp, ACommandLineFileThatFailsBesideOneThatOpensAddsNoDocument)
 TEST_F(StartUp, AMissingCommandLineFileIsReportedOnceAndTheStartGoesOn)
 {
     writePreferences({ { "LastDocuments", "Operation at Start", "2" } });
-    App::Event_Open({ app.core.data.file(QStringLiteral("gone.OND")) });
-    EXPECT_EQ(app.errors.reported(), "2 : This document cannot be open\u00A0!\n");
+    const QString gone = app.core.data.file(QStringLiteral("gone.OND"));
+    App::Event_Open({ gone });
+    EXPECT_EQ(app.errors.reported(), "2 : This file does not exist : " + gone.toStdString() + "\n");
     EXPECT_EQ(AppTestState::documentNames(), QStringList({ "Untitled 1" }));
 }
 
