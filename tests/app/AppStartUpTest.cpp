@@ -2,6 +2,13 @@
 #include "QtPrinters.h"
 
 #include "core/Classe_Preference.h"
+#include "palettes/NavigateurDocuments.h"
+#include "palettes/NavigateurModule.h"
+#include "palettes/Palette.h"
+#include "palettes/PaletteLayer.h"
+#include "palettes/PalettePotentiels.h"
+#include "palettes/Palette_Cherche.h"
+#include "palettes/ThicknessWindow.h"
 #include "platform/Files.h"
 
 #include <QApplication>
@@ -9,6 +16,9 @@
 #include <QDirIterator>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -71,6 +81,21 @@ protected:
 };
 
 const QString English = QStringLiteral("English");
+
+// The documents, and the palettes the start-up showed, gone.
+void closeWindows()
+{
+    while (OpenDocuments::count() > 0)
+        OpenDocuments::take(0);
+    OpenDocuments::setCurrent(nullptr);
+    qDeleteAll(NavigateurModule::ouverts());
+    delete Palette::existante();
+    delete PaletteLayer::existante();
+    delete PalettePotentiels::existante();
+    delete ThicknessWindow::existante();
+    delete NavigateurDocuments::existante();
+    delete Palette_Cherche::existante();
+}
 
 } // namespace
 
@@ -229,6 +254,40 @@ TEST_F(StartUp, AMissingLanguageFolderEndsTheProgramWithCode1)
     EXPECT_EQ(AppPlatformServices::exitRequested(), 1);
     EXPECT_TRUE(app.log.isEmpty()) << app.log.join(u',').toStdString();
     EXPECT_EQ(OpenDocuments::count(), 0);
+}
+
+// Any number a preferences file holds, as far as Int32 goes either way,
+// starts the program with every palette on the screen.
+TEST_F(StartUp, ExtremeNumbersInEverySettingStillStartOnTheScreen)
+{
+    App::installPalettes();
+    writePreferences({ { "EnvPrefs", "Language", English }, { "Windows", "Layers&Foliots floating", "Yes" },
+        { "Windows", "Display thickness floatting", "Yes" }, { "Windows", "Document floating", "Yes" },
+        { "Windows", "Potential floating", "Yes" }, { "Windows", "search floating", "Yes" } });
+    App::Event_Open();
+    ASSERT_FALSE(App::_FichierQuitter_Action());
+    const QString written = QString::fromUtf8(app.core.prefsFile());
+    static const QRegularExpression number(QStringLiteral("^(.+ : )-?[0-9]+$"), QRegularExpression::MultilineOption);
+    ASSERT_TRUE(written.contains(number));
+    // The browsers at start: as many as may open, or none.
+    for (const auto& [extreme, browsers] : { std::pair("2147483647", 17), std::pair("-2147483648", 0) }) {
+        SCOPED_TRACE(extreme);
+        closeWindows();
+        QString text = written;
+        text.replace(u'\r', u'\n').replace(number, QStringLiteral("\\1") + QLatin1String(extreme));
+        app.core.data.write(QStringLiteral("ONDES 4 Prefs"), text.replace(u'\n', u'\r').toUtf8());
+        App::Event_Open();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        int palettes = 0;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible() || qobject_cast<PaletteOndes*>(window) == nullptr)
+                continue;
+            ++palettes;
+            EXPECT_TRUE(screen.contains(QRect(window->pos(), window->size()))) << window->windowTitle().toStdString();
+        }
+        EXPECT_EQ(palettes, 5 + browsers);
+    }
+    closeWindows();
 }
 
 TEST(UnexpectedError, IsReportedWithItsNumberAndMessage)
