@@ -1,16 +1,11 @@
 #include "AppTestState.h"
 
-#include "app/Menu.h"
-#include "document/DocumentWindowFactory.h"
 #include "palettes/NavigateurDocuments.h"
 #include "palettes/Palette.h"
 #include "palettes/PaletteLayer.h"
 #include "palettes/PalettePotentiels.h"
-#include "window/Window_Document.h"
-#include "window/ui/FenetreDocument.h"
 
 #include <QApplication>
-#include <QMenuBar>
 #include <gtest/gtest.h>
 
 #include <malloc.h>
@@ -34,10 +29,6 @@ class DocumentMemory : public ::testing::Test {
 protected:
     DocumentMemory()
     {
-        installDocumentWindowFactory();
-        FenetreDocument::installMenuBar
-            = [](QMainWindow& window) { window.setMenuBar(Menu::shared().buildMenuBar(&window)); };
-        Window_Document::fermerDocument = [](Class_Document& document) { return App::FermerDocument(document); };
         App::installPalettes();
         App::installDocumentPalettes();
         globals.set(Variables::Voir_Fen_Layer, true);
@@ -51,9 +42,6 @@ protected:
     }
     ~DocumentMemory() override
     {
-        DocumentWindowFactory::install(nullptr);
-        FenetreDocument::installMenuBar = nullptr;
-        Window_Document::fermerDocument = nullptr;
         delete NavigateurDocuments::existante();
         delete PalettePotentiels::existante();
         delete PaletteLayer::existante();
@@ -65,11 +53,7 @@ protected:
     {
         App::_FichierOuvrir_Action();
         ASSERT_EQ(OpenDocuments::count(), 1);
-        auto* window = static_cast<Window_Document*>(OpenDocuments::at(0)->MyWindow);
-        for (QWidget* shown : QApplication::topLevelWidgets()) {
-            if (auto* frame = qobject_cast<FenetreDocument*>(shown); frame && &frame->model() == window)
-                frame->close();
-        }
+        DocumentWindows::of(*OpenDocuments::at(0))->close();
         ASSERT_EQ(OpenDocuments::count(), 0);
         // What the event loop does before the next command.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -77,6 +61,7 @@ protected:
     }
 
     AppTestState app;
+    DocumentWindows windows;
     GlobalsGuard globals;
 };
 

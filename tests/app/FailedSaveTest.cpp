@@ -3,10 +3,7 @@
 #include "OrdinaryUser.h"
 
 #include "core/Classe_Preference.h"
-#include "document/DocumentWindowFactory.h"
 #include "platform/Files.h"
-#include "window/Window_Document.h"
-#include "window/ui/FenetreDocument.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +20,6 @@ class FailedSave : public ::testing::Test {
 protected:
     FailedSave()
     {
-        installDocumentWindowFactory();
         Variables::Preferences = std::make_unique<Classe_Preference>(QStringLiteral("ONDES 4 Prefs"));
         folder = app.core.data.file(QStringLiteral("work/"));
         QDir().mkpath(folder + QStringLiteral("locked"));
@@ -33,17 +29,8 @@ protected:
         App::NouveauDocument();
         document = OpenDocuments::current();
     }
-    ~FailedSave() override { DocumentWindowFactory::install(nullptr); }
-
     Window_Document& window() { return *static_cast<Window_Document*>(document->MyWindow); }
-    QString title()
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* shown = qobject_cast<FenetreDocument*>(widget); shown && &shown->model() == &window())
-                return shown->windowTitle();
-        }
-        return QStringLiteral("<no window>");
-    }
+    QString title() const { return DocumentWindows::of(*document)->windowTitle(); }
     QString lastSaved() const
     {
         return Variables::Preferences->Val_Read(
@@ -70,6 +57,7 @@ protected:
     }
 
     AppTestState app;
+    DocumentWindows windows;
     QString folder;
     Class_Document* document = nullptr;
 };
