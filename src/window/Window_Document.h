@@ -315,12 +315,10 @@ public:
     using CommandeMenu = bool (Window_Document::*)();
     static const std::vector<std::pair<QString, CommandeMenu>>& CommandesMenu();
 
-    // A key typed while the window is active. The key is read from the live
-    // key state, not from the event; always False.
-    bool Event_KeyDown();
-    // The key code the key table acts on: the lowest code held down, the
-    // modifiers left out (Control included), or 0.
-    static int32_t KeyCode();
+    // A key typed while the window is active: its virtual key code (0 for
+    // none, below 0 for a modifier alone, which does nothing); Shift and
+    // Command come from the live key state. Always False.
+    bool Event_KeyDown(int32_t code);
 
     // The context menu of a view at the pointer.
     void TraitementCxtMenu(bool side);

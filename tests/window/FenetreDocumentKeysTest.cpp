@@ -12,8 +12,10 @@
 #include "window/ui/FenetreDocument.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,25 @@ protected:
     Window_Document& model() { return window->model(); }
     CanvasWidget* board() { return window->canvasWidget(false); }
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(board(), k, modifiers); }
+    // A key goes down in the window and its release goes elsewhere.
+    void pressOnly(Qt::Key k, Qt::KeyboardModifiers modifiers = {}) { QTest::keyPress(board(), k, modifiers); }
+    // A modal dialog takes the keyboard and gives it back.
+    void modalComesAndGoes()
+    {
+        QDialog dialog(window);
+        QTimer::singleShot(0, &dialog, &QDialog::reject);
+        dialog.exec();
+    }
+    // Another window takes the keyboard, then the document window again.
+    void otherWindowComesAndGoes()
+    {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
     int32_t zoom() { return model().Canvas_R.Zoom(); }
 
     CoreTestState core;
@@ -216,8 +237,8 @@ TEST_F(Keys, AnUnknownKeyShowsItsCode)
     EXPECT_EQ(status.current, QStringLiteral("76")) << "keypad Enter is not Return";
 }
 
-// Ctrl leaves the keys to the menu shortcuts; Control (Meta) is a key of its
-// own, below Home, so it hides Home.
+// Ctrl leaves the keys to the menu shortcuts. Control (Meta) is a key of its
+// own, shown as 59 when typed alone; the key typed with it is the one acted on.
 TEST_F(Keys, CtrlChordsDoNotReachTheKeyTable)
 {
     key(Qt::Key_S, Qt::ControlModifier);
@@ -226,11 +247,46 @@ TEST_F(Keys, CtrlChordsDoNotReachTheKeyTable)
     EXPECT_EQ(model().Proportion_Onglets, 0);
     EXPECT_EQ(document.Objets.size(), 1u);
     EXPECT_TRUE(status.current.isEmpty());
-    Keyboard::setKeyDown(Keyboard::Control, true);
+    key(Qt::Key_Meta, Qt::MetaModifier);
+    EXPECT_EQ(status.current, QStringLiteral("59"));
+    model().Set_Zoom(37, false, false);
+    key(Qt::Key_Home, Qt::MetaModifier);
+    EXPECT_NE(zoom(), 37);
+}
+
+// Keys whose release the window never saw (a dialog or another window had
+// the keyboard by then) do not stick: the next key does its own command.
+TEST_F(Keys, ACtrlReleasedInADialogLeavesTheKeysToTheWindow)
+{
+    pressOnly(Qt::Key_Control, Qt::ControlModifier);
+    modalComesAndGoes();
     model().Set_Zoom(37, false, false);
     key(Qt::Key_Home);
-    EXPECT_EQ(zoom(), 37);
-    EXPECT_EQ(status.current, QStringLiteral("59"));
+    EXPECT_NE(zoom(), 37) << "Home fits the page";
+    key(Qt::Key_Delete);
+    EXPECT_TRUE(document.Objets.empty()) << "Delete deletes the selection";
+}
+
+TEST_F(Keys, AReturnThatClosedADialogDoesNotHideDelete)
+{
+    pressOnly(Qt::Key_Return);
+    modalComesAndGoes();
+    key(Qt::Key_Delete);
+    EXPECT_TRUE(document.Objets.empty());
+}
+
+TEST_F(Keys, AnOReleasedInAnotherWindowDoesNotTakeTheArrows)
+{
+    model().CoteSurvole = false;
+    model().SourisX = 10000;
+    pressOnly(Qt::Key_O);
+    ASSERT_NO_FATAL_FAILURE(otherWindowComesAndGoes());
+    const int32_t originX = document.PageR->OrigineX;
+    const int32_t x = ellipse->X;
+    model().SourisX = 20000;
+    key(Qt::Key_Right);
+    EXPECT_EQ(ellipse->X - x, 2000) << "the selection moves";
+    EXPECT_EQ(document.PageR->OrigineX, originX) << "the origin stays";
 }
 
 } // namespace

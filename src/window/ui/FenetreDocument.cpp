@@ -5,6 +5,7 @@
 #include "document/Class_Document.h"
 #include "document/DocumentWindowFactory.h"
 #include "document/Documents.h"
+#include "platform/Keyboard.h"
 #include "window/Window_Document.h"
 #include "window/ui/CanvasWidget.h"
 #include "window/ui/ScrollBarAdapter.h"
@@ -289,7 +290,7 @@ void FenetreDocument::closeEvent(QCloseEvent* event)
 
 void FenetreDocument::keyPressEvent(QKeyEvent* event)
 {
-    modele->Event_KeyDown();
+    modele->Event_KeyDown(Keyboard::codeOfEvent(*event));
     QMainWindow::keyPressEvent(event);
 }
 
