@@ -94,7 +94,7 @@ void Window_Document::activer_Document()
 {
     Dessiner(true, true, true, true);
     Dessiner(true, true, true, false);
-    view->show();
+    view->bringToFront();
 }
 
 void Window_Document::setTitle(const QString& title)

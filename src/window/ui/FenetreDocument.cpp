@@ -189,9 +189,14 @@ void FenetreDocument::setTitle(const QString& title)
     setWindowTitle(title);
 }
 
-void FenetreDocument::show()
+// The keys go to the canvas of the view worked in, not to a control.
+void FenetreDocument::bringToFront()
 {
-    QMainWindow::show();
+    show();
+    raise();
+    if (!isActiveWindow())
+        activateWindow();
+    focusCanvas(modele->CoteActif());
 }
 
 void FenetreDocument::closeWindow()

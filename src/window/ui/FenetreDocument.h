@@ -41,7 +41,7 @@ public:
     // --- WindowView ---
     void setFrame(int32_t left, int32_t top, int32_t width, int32_t height) override;
     void setTitle(const QString& title) override;
-    void show() override;
+    void bringToFront() override;
     void closeWindow() override;
     void layoutViews() override;
     void repaintCanvas(bool side) override;
