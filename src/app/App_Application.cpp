@@ -132,9 +132,10 @@ void App::installPalettes()
     Fenetre_ObjProp::install();
     ThicknessWindow::install();
     Palette::installMenuBar = [](QMainWindow& window) { window.setMenuBar(Menu::shared().buildMenuBar(&window)); };
-    FenetreDocument::hauteurPalette = [] {
+    // The frame, title bar included, once the window manager has framed it.
+    FenetreDocument::basPalette = [] {
         const Palette* palette = Palette::existante();
-        return palette ? int32_t(palette->frameGeometry().height()) : 0;
+        return palette ? int32_t(palette->frameGeometry().bottom() + 1) : 0;
     };
     const auto montrer = [](QWidget* palette) {
         palette->show();

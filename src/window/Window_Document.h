@@ -9,6 +9,7 @@
 #include "window/WindowView.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ActionClass;
@@ -71,8 +73,11 @@ public:
     // The window's new frame, screen pixels.
     void Event_Resized(int32_t left, int32_t top, int32_t width, int32_t height);
     void Event_MouseMove();
-    // Fits the design frame below the tool palette and on the screen.
-    void placerDansEcran(int32_t paletteHeight);
+    // Places the design frame on the screen below the tool palette, offset
+    // from the window opened before and shortened to stay on the screen;
+    // back at the first place below the palette when the window would be
+    // smaller than its minimum size.
+    void placerDansEcran();
 
     // The application's closing of a document: True when it stayed open.
     // Set by the application; until then a window closes freely.
@@ -80,6 +85,15 @@ public:
     // The main screen, set by the widgets: its available area and full width.
     static inline QRect EcranDisponible { 0, 0, 1920, 1080 };
     static inline int32_t LargeurEcran = 1920;
+    // The lower edge of the tool palette on the screen, set by the widgets.
+    static inline int32_t BasPalette = 0;
+    // Where the last window opened, and the step from one to the next.
+    static inline std::optional<QPoint> PlacePrecedente;
+    static constexpr int32_t Decalage = 22;
+    // Room kept below a window: its menu bar lies above its views.
+    static constexpr int32_t MargeBas = 40;
+    static constexpr int32_t LargeurMinimum = 444;
+    static constexpr int32_t HauteurMinimum = 300;
 
     // --- Split between the views ---
     void Set_Proportion(int32_t p);
@@ -216,8 +230,14 @@ private:
     void appliquerProportion(int32_t p);
     void layoutCanvases();
     bool pointVertVisible() const;
+    // Fits the views not fitted yet that are shown at the window's real size.
+    void ajusterVuesEnAttente();
 
     bool coteActif = false;
+    // Views to fit once the window has its real size (schematic, board); a
+    // view state read from the file leaves them as read.
+    bool aAjuster[2] = { true, true };
+    bool tailleReelle = false;
     // The handle grabbed by the last press; Poignee_Tempo points here.
     std::unique_ptr<ZeSuperPoignee> poigneeSaisie;
     WindowView defaultView;

@@ -32,7 +32,7 @@ int rowIndex(bool side)
 FenetreDocument::FenetreDocument(Class_Document& document)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setMinimumSize(444, 300);
+    setMinimumSize(Window_Document::LargeurMinimum, Window_Document::HauteurMinimum);
     setMaximumSize(32000, 32000);
     setWindowTitle(QStringLiteral("Sans_titre"));
     if (installMenuBar)
@@ -41,6 +41,7 @@ FenetreDocument::FenetreDocument(Class_Document& document)
         Window_Document::EcranDisponible = screen->availableGeometry();
         Window_Document::LargeurEcran = screen->geometry().width();
     }
+    Window_Document::BasPalette = basPalette ? basPalette() : 0;
     modele = std::make_unique<Window_Document>(document);
     surface = new QWidget(this);
     surface->setAutoFillBackground(true);
@@ -59,7 +60,7 @@ FenetreDocument::FenetreDocument(Class_Document& document)
     rondVert->setStyleSheet(QStringLiteral("background: #00ff00; border: 1px solid black; border-radius: 2px;"));
     rondVert->setAttribute(Qt::WA_TransparentForMouseEvents);
     rondVert->move(modele->RondVertX, modele->RondVertY);
-    modele->placerDansEcran(hauteurPalette ? hauteurPalette() : 0);
+    modele->placerDansEcran();
     modele->setView(this);
     modele->Curseurs = this;
     for (CanvasWidget* canvas : { canvasL, canvasR })

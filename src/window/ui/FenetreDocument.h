@@ -34,9 +34,9 @@ public:
     // Puts the application's menu bar into each new document window; until
     // the application sets it, a document window has no menu bar.
     static inline std::function<void(QMainWindow&)> installMenuBar;
-    // Height of the tool palette, which a new window opens below; set by the
-    // application once the palette exists.
-    static inline std::function<int32_t()> hauteurPalette;
+    // The lower edge of the tool palette on the screen, which a new window
+    // opens below; set by the application once the palette exists.
+    static inline std::function<int32_t()> basPalette;
 
     // --- WindowView ---
     void setFrame(int32_t left, int32_t top, int32_t width, int32_t height) override;
