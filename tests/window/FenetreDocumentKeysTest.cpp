@@ -1,6 +1,7 @@
 #include "CoreTestState.h"
 #include "GlobalsGuard.h"
 
+#include "board/ZeRoutagePolygone.h"
 #include "board/ZeRoutageRond.h"
 #include "core/Variables.h"
 #include "document/ClassPage.h"
@@ -198,6 +199,72 @@ TEST_F(Keys, RTurnsAndSemicolonMirrorsTheSelection)
         key(Qt::Key_Semicolon, modifiers);
         EXPECT_TRUE(document.Modifie) << "mirrored";
     }
+}
+
+// The corner first drawn of an L-shaped outline, (0, 0) in a box of 8 by 4
+// mm, after each key: R turns a quarter turn anticlockwise on the screen,
+// Shift+R clockwise, ";" flips top to bottom and Shift+";" (":" on the
+// keyboard) left to right, each about the middle of the box on the grid.
+TEST_F(Keys, TurnsAndMirrorsGoTheWayOfTheirKey)
+{
+    struct Turn {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QPoint corner;
+    };
+    const Turn turns[] { { Qt::Key_R, {}, { 2000, 6000 } }, { Qt::Key_R, Qt::ShiftModifier, { 6000, -2000 } },
+        { Qt::Key_Semicolon, {}, { 0, 4000 } }, { Qt::Key_Colon, Qt::ShiftModifier, { 8000, 0 } } };
+    for (const Turn& turn : turns) {
+        document.Selection_Desselectionner();
+        auto outline = std::make_unique<ZeRoutagePolygone>(false, &document);
+        outline->X = { 0, 8000, 8000 };
+        outline->Y = { 0, 0, 4000 };
+        outline->CalcMinMax();
+        auto* shape = static_cast<ZeRoutagePolygone*>(document.Objet_Ajouter(std::move(outline), false));
+        document.Selectionner_InvEtat(shape);
+        key(turn.key, turn.modifiers);
+        EXPECT_EQ(QPoint(shape->X[0], shape->Y[0]), turn.corner) << turn.key << " " << turn.modifiers;
+    }
+}
+
+// A Delete that finds nothing to delete keeps the last edit's snapshot and
+// the document unmodified.
+TEST_F(Keys, DeleteWithNothingSelectedLeavesTheDocumentAndItsUndo)
+{
+    const int32_t x = ellipse->X;
+    key(Qt::Key_Right);
+    document.Selection_Desselectionner();
+    document.Modifie = false;
+    key(Qt::Key_Delete);
+    EXPECT_EQ(document.Objets.size(), 1u);
+    EXPECT_FALSE(document.Modifie);
+    model()._EditUndo_Action();
+    ASSERT_EQ(document.Objets.size(), 1u);
+    const auto* restored = dynamic_cast<const ZeRoutageRond*>(document.Objets.front().get());
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->X, x) << "Undo takes the move back";
+}
+
+TEST_F(Keys, EscapeTurnsHighlightingOff)
+{
+    ellipse->Hightlight(true);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(ellipse->HightLighted);
+}
+
+// Option changes none of the keys.
+TEST_F(Keys, KeysActWithOptionHeld)
+{
+    const int32_t x = ellipse->X;
+    key(Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(ellipse->X - x, 2000);
+    key(Qt::Key_R, Qt::AltModifier);
+    EXPECT_EQ(ellipse->Largeur, 25400);
+    model().Set_Zoom(37, false, false);
+    key(Qt::Key_Home, Qt::AltModifier);
+    EXPECT_NE(zoom(), 37);
+    key(Qt::Key_Delete, Qt::AltModifier);
+    EXPECT_TRUE(document.Objets.empty());
 }
 
 TEST_F(Keys, OSetsTheOriginAtThePointerOnTheGrid)
