@@ -156,27 +156,6 @@ int colours(const QImage& picture)
     return static_cast<int>(seen.size());
 }
 
-// A file dialog answered with a file of that folder: the name it proposes,
-// or the one given, typed into its name field, then its accept button.
-bool answerFileDialog(QWidget& modal, const QString& folder, const QString& name = {})
-{
-    auto* dialog = qobject_cast<QFileDialog*>(&modal);
-    if (dialog == nullptr)
-        return false;
-    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-    if (field == nullptr || buttons == nullptr)
-        return false;
-    const QString chosen = name.isEmpty() ? QFileInfo(field->text()).fileName() : name;
-    field->setText(QDir(folder).filePath(chosen));
-    QPushButton* accept = buttons->button(
-        dialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save : QDialogButtonBox::Open);
-    if (accept == nullptr)
-        return false;
-    QTest::mouseClick(accept, Qt::LeftButton);
-    return true;
-}
-
 class Road : public QObject {
 public:
     explicit Road(const QString& workFolder)
@@ -508,7 +487,7 @@ private:
         const DocumentPrint before = printOf(*window);
         const QString path = QDir(work).filePath(QStringLiteral("road.OND"));
         driver.answerModals(
-            [this](QWidget& modal) { return answerFileDialog(modal, work, QStringLiteral("road.OND")); });
+            [this](QWidget& modal) { return UserDriver::answerFileDialog(modal, work, QStringLiteral("road.OND")); });
         ASSERT_NO_FATAL_FAILURE(menu(*window, { "MenuFichier", "FichierEnregistrerSous" }));
         driver.stopAnswering();
         ASSERT_EQ(driver.answered(), 1) << "one save dialog";
@@ -545,7 +524,7 @@ private:
         driver.click(*exporter->BoutonCouches[0]);
         ASSERT_TRUE(exporter->CaseRoutage->isChecked());
         driver.screenshot(QStringLiteral("5-export-window"));
-        driver.answerModals([folder](QWidget& modal) { return answerFileDialog(modal, folder); });
+        driver.answerModals([folder](QWidget& modal) { return UserDriver::answerFileDialog(modal, folder); });
         driver.click(*exporter->BoutonExporter);
         driver.stopAnswering();
         driver.click(*exporter->BoutonAnnuler);
@@ -644,7 +623,7 @@ private:
         driver.screenshot(QStringLiteral("6-parts-list-window"));
         const QStringList titles = parts->titres();
         driver.answerModals(
-            [this](QWidget& modal) { return answerFileDialog(modal, work, QStringLiteral("parts.txt")); });
+            [this](QWidget& modal) { return UserDriver::answerFileDialog(modal, work, QStringLiteral("parts.txt")); });
         driver.click(*parts->BoutonExporter);
         driver.stopAnswering();
         driver.click(*parts->BoutonAnnuler);
