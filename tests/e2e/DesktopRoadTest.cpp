@@ -13,8 +13,8 @@
 // screen is kept at each step in the folder given as the first argument.
 
 #include "Desktop.h"
-#include "TempDataFolder.h"
 #include "UserDriver.h"
+#include "UserRoad.h"
 
 #include "app/App.h"
 #include "app/FenetreAPropos.h"
@@ -41,11 +41,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
-
-#include <iostream>
 
 namespace {
 
@@ -65,11 +62,10 @@ std::vector<const ZeRoutagePolygone*> shapesOf(const Class_Document& document)
     return found;
 }
 
-class DesktopRoad : public QObject {
+class DesktopRoad : public UserRoad {
 public:
     explicit DesktopRoad(const QString& workFolder)
-        : driver(screenshots)
-        , work(workFolder)
+        : UserRoad(screenshots, workFolder, 240)
     {
     }
 
@@ -79,37 +75,15 @@ public:
         other.waitForFinished();
     }
 
-    // The start-up windows are answered with Return as they come; the road
-    // begins once a document window is up and takes the keys.
-    void begin()
-    {
-        clock.start();
-        driver.answerModals([this](QWidget& modal) { return answerStartUp(modal); });
-        auto* poll = new QTimer(this);
-        connect(poll, &QTimer::timeout, this, [this, poll] {
-            if (UserDriver::visible<FenetreDocument>() == nullptr || QApplication::activeModalWidget() != nullptr)
-                return;
-            poll->stop();
-            QTimer::singleShot(300, this, [this] { run(); });
-        });
-        poll->start(50);
-        QTimer::singleShot(240000, this, [this] {
-            ADD_FAILURE() << "the road did not end within 240 s";
-            abandon();
-        });
-    }
-
-    bool finished = false;
     bool sawLanguage = false;
     bool sawAbout = false;
     QStringList questions; // the documents the quit asked about
     bool questionInFront = false;
-    qint64 elapsed() const { return clock.elapsed(); }
 
 private:
     // Return goes to the window the window manager gave the keyboard, so the
     // dialog must have it first.
-    bool answerStartUp(QWidget& modal)
+    bool answerStartUp(QWidget& modal) override
     {
         auto* language = qobject_cast<FenetreLangage*>(&modal);
         auto* about = qobject_cast<FenetreAPropos*>(&modal);
@@ -126,58 +100,12 @@ private:
         return true;
     }
 
-    void run()
+    std::vector<Step> steps() override
     {
-        driver.stopAnswering();
-        using Step = void (DesktopRoad::*)();
-        const std::pair<const char*, Step> steps[] = { { "start", &DesktopRoad::started },
-            { "two documents", &DesktopRoad::twoDocuments }, { "bad file", &DesktopRoad::badFile },
-            { "open cancelled", &DesktopRoad::openCancelled }, { "context menu", &DesktopRoad::contextMenuThenDrag },
-            { "another program", &DesktopRoad::otherProgram }, { "quit", &DesktopRoad::quit } };
-        for (const auto& [name, step] : steps) {
-            const qint64 start = clock.elapsed();
-            (this->*step)();
-            std::cout << name << ": " << clock.elapsed() - start << " ms" << std::endl;
-            if (::testing::Test::HasFatalFailure())
-                return abandon();
-        }
-        finished = true;
-    }
-
-    // A failed step leaves what it saw on screen, then ends the program
-    // without questions.
-    void abandon()
-    {
-        driver.screenshot(QStringLiteral("failed"));
-        driver.answerModals([](QWidget& modal) {
-            auto* question = qobject_cast<SaveChanges*>(&modal);
-            if (question != nullptr)
-                QTest::mouseClick(question->DontSave, Qt::LeftButton);
-            else
-                modal.close();
-            return true;
-        });
-        QCoreApplication::exit(3);
-    }
-
-    FenetreDocument* documentWindow(const QString& title)
-    {
-        FenetreDocument* found = nullptr;
-        UserDriver::waitFor(
-            [&] {
-                for (FenetreDocument* window : UserDriver::allVisible<FenetreDocument>()) {
-                    if (window->windowTitle() == title)
-                        found = window;
-                }
-                return found != nullptr;
-            },
-            Patience);
-        return found;
-    }
-
-    void menu(QMainWindow& window, const QStringList& path, const QString& text = {})
-    {
-        ASSERT_TRUE(driver.chooseMenu(window, path, text)) << driver.lastError().toStdString();
+        return { { "start", [this] { started(); } }, { "two documents", [this] { twoDocuments(); } },
+            { "bad file", [this] { badFile(); } }, { "open cancelled", [this] { openCancelled(); } },
+            { "context menu", [this] { contextMenuThenDrag(); } }, { "another program", [this] { otherProgram(); } },
+            { "quit", [this] { quit(); } } };
     }
 
     // The window the window manager made active, which Qt knows too: the
@@ -433,9 +361,6 @@ private:
         Desktop::key(QStringLiteral("ctrl+q"));
     }
 
-    UserDriver driver;
-    QString work;
-    QElapsedTimer clock;
     QElapsedTimer asked; // since the quit's question came
     QProcess other;
     Palette* palette = nullptr;
@@ -447,35 +372,17 @@ TEST(DesktopRoad, KeysFocusAndWindowsUnderAWindowManager)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         GTEST_SKIP() << "no X server";
-    QTemporaryDir data;
-    QTemporaryDir work;
-    ASSERT_TRUE(data.isValid() && work.isValid());
-    copyTree(programFolder + QStringLiteral("/Ondes Datas"), data.path());
-    const QString prefs = data.filePath(QStringLiteral("ONDES 4 Prefs"));
-    QFile::remove(prefs);
-    qputenv("XDG_DATA_HOME", QDir(work.path()).filePath(QStringLiteral("home")).toUtf8());
     // The quit offers the run's errors as a mail: here it goes nowhere.
     qputenv("BROWSER", "true");
-
-    QByteArray dataArgument = (data.path() + u'/').toLocal8Bit();
-    char program[] = "Ondes";
-    char dataSwitch[] = "--data-folder";
-    char* argv[] = { program, dataSwitch, dataArgument.data(), nullptr };
-    int argc = 3;
-    int code = -1;
-    {
-        App application(argc, argv);
-        auto* road = new DesktopRoad(work.path());
-        road->setParent(&application);
-        QTimer::singleShot(0, road, [road] { road->begin(); });
-        code = application.run();
-        EXPECT_TRUE(road->finished) << "the road stopped on the way";
-        EXPECT_EQ(road->questions, QStringList({ QStringLiteral("road.OND") })) << "one question at the quit";
-        EXPECT_TRUE(road->questionInFront) << "the question's document is not in front";
-        std::cout << "The road took " << road->elapsed() << " ms\n";
-    }
+    FreshStart start(programFolder);
+    const int code = start.run([](const QString& work) { return new DesktopRoad(work); },
+        [](UserRoad& road) {
+            const auto& desktop = static_cast<DesktopRoad&>(road);
+            EXPECT_EQ(desktop.questions, QStringList({ QStringLiteral("road.OND") })) << "one question at the quit";
+            EXPECT_TRUE(desktop.questionInFront) << "the question's document is not in front";
+        });
     EXPECT_EQ(code, 0);
-    EXPECT_TRUE(QFileInfo::exists(prefs)) << "no preferences file written at the quit";
+    EXPECT_TRUE(QFileInfo::exists(start.preferences())) << "no preferences file written at the quit";
 }
 
 } // namespace
