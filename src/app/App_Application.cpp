@@ -24,6 +24,7 @@
 #include "palettes/NavigateurModule.h"
 #include "palettes/Palette.h"
 #include "palettes/PaletteLayer.h"
+#include "palettes/PaletteOndes.h"
 #include "palettes/PalettePotentiels.h"
 #include "palettes/Palette_Cherche.h"
 #include "palettes/ThicknessWindow.h"
@@ -41,6 +42,8 @@
 #include <QPointer>
 #include <QStyle>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -142,6 +145,16 @@ void App::installPalettes()
         const QRect frame = palette->frameGeometry();
         const bool framed = frame.height() > palette->geometry().height();
         return int32_t(frame.bottom() + 1 + (framed ? 0 : palette->style()->pixelMetric(QStyle::PM_TitleBarHeight)));
+    };
+    FenetreDocument::droitePalettes = [] {
+        int32_t right = 0;
+        for (QWidget* window : topLevelWidgets()) {
+            const auto* palette = qobject_cast<PaletteOndes*>(window);
+            if (palette != nullptr && palette->isVisible()
+                && palette->frameGeometry().left() <= PaletteOndes::ecranDisponible().left())
+                right = std::max(right, int32_t(palette->frameGeometry().right() + 1));
+        }
+        return right;
     };
     const auto montrer = [](QWidget* palette) {
         palette->show();

@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "core/MethodesGlobales.h"
+#include "core/ui/FitToText.h"
 #include "window/CurrentWindow.h"
 
 #include <QFont>
@@ -76,6 +77,7 @@ void ScriptWindow::resizeEvent(QResizeEvent*)
 {
     Source_Field->setGeometry(20, 14, width() - 40, height() - 85);
     PushButton1->setGeometry(20, height() - 40, 69, 20);
+    PushButton1->resize(FitToText::sizeFor(*PushButton1));
 }
 
 void ScriptWindow::PushButton1_Action()

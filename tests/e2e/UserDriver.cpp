@@ -145,7 +145,7 @@ void UserDriver::key(QWidget& widget, int key, Qt::KeyboardModifiers modifiers)
     QTest::qWait(30);
 }
 
-bool UserDriver::answerFileDialog(QWidget& modal, const QString& folder, const QString& name)
+bool UserDriver::answerFileDialog(QWidget& modal, const QString& folder, const QString& name, QStringList* offered)
 {
     auto* dialog = qobject_cast<QFileDialog*>(&modal);
     if (dialog == nullptr)
@@ -154,6 +154,8 @@ bool UserDriver::answerFileDialog(QWidget& modal, const QString& folder, const Q
     auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
     if (field == nullptr || buttons == nullptr)
         return false;
+    if (offered != nullptr)
+        *offered << QDir(dialog->directory().absolutePath()).filePath(field->text());
     const QString chosen = name.isEmpty() ? QFileInfo(field->text()).fileName() : name;
     field->setText(QDir(folder).filePath(chosen));
     QPushButton* accept = buttons->button(

@@ -51,8 +51,10 @@ public:
 
     // A file dialog answered with a file of that folder: the name it
     // proposes, or the one given, typed into its name field, then its accept
-    // button. False for another window.
-    static bool answerFileDialog(QWidget& modal, const QString& folder, const QString& name = {});
+    // button. False for another window. What the dialog offered (its folder
+    // and name) is added to offered when given.
+    static bool answerFileDialog(
+        QWidget& modal, const QString& folder, const QString& name = {}, QStringList* offered = nullptr);
 
     // Waits up to the timeout for the condition, events running meanwhile.
     static bool waitFor(const std::function<bool()>& condition, int milliseconds = 5000);

@@ -9,6 +9,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QStackedWidget>
 #include <gtest/gtest.h>
 
@@ -65,6 +66,22 @@ TEST_F(LayersFixture, RowsVisibilityAndSelectionFromTheDocument)
         EXPECT_EQ(item.foreground().color(), document.Couches[i].Couleur) << i;
     }
     EXPECT_FALSE(document.Modifie) << "filling changes nothing";
+}
+
+// The palette widens for a long layer name as the list fills, but never
+// beyond the screen.
+TEST_F(LayersFixture, WidensForLongLayerNamesUpToTheScreen)
+{
+    palette->show();
+    const int laidOut = palette->width();
+    document.Couches[1].Nom = QStringLiteral("Components on the components side of the board");
+    refill();
+    const QListWidget& list = *palette->ListeCouche;
+    EXPECT_GT(palette->width(), laidOut);
+    EXPECT_GE(list.viewport()->width(), list.sizeHintForColumn(0));
+    document.Couches[1].Nom = QString(255, u'W');
+    refill();
+    EXPECT_LE(palette->width(), palette->screen()->availableGeometry().width());
 }
 
 TEST_F(LayersFixture, ClicksChooseTheLayerAndSheetAndCheckBoxesShowLayers)

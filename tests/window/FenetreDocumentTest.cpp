@@ -129,4 +129,24 @@ TEST_F(OpenedWindows, FitTheirViewsOnceTheyHaveTheirSize)
     EXPECT_TRUE(fitted(schematicOnly, false));
 }
 
+// The layers palette on the left grows for the new document's layer names
+// after the window is made: the window still opens beside it.
+TEST(FenetreDocument, OpensBesideThePalettesOnTheLeftAsWideAsTheyHaveGrown)
+{
+    CoreTestState core;
+    installDocumentWindowFactory();
+    int32_t palettesRight = 0;
+    FenetreDocument::droitePalettes = [&palettesRight] { return palettesRight; };
+    Class_Document document;
+    auto* window = new FenetreDocument(document);
+    const int left = window->x();
+    palettesRight = left + 100;
+    window->bringToFront();
+    EXPECT_EQ(window->x(), left + 100);
+    EXPECT_EQ(window->model().FrameLeft, left + 100);
+    FenetreDocument::droitePalettes = nullptr;
+    DocumentWindowFactory::install(nullptr);
+    delete window;
+}
+
 } // namespace

@@ -3,9 +3,11 @@
 #include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
+#include "core/ui/FitToText.h"
 #include "core/ui/GroupeBoxTraduit.h"
 #include "core/ui/RadioBouton_Traduit.h"
 #include "document/Class_Document.h"
+#include "output/DossierDeSortie.h"
 #include "output/Nomenclature.h"
 #include "output/TexteTabule.h"
 #include "output/ui/OutputHooks.h"
@@ -58,6 +60,7 @@ FenetreNomenclature::FenetreNomenclature()
         list.Titres = QStringList { QStringLiteral("Ref"), QStringLiteral("Value"), QStringLiteral("Case") };
     for (const QString& title : list.Titres)
         ajouterLigne(title);
+    FitToText::install(*this);
 }
 
 void FenetreNomenclature::construire()
@@ -128,10 +131,11 @@ void FenetreNomenclature::BoutonExporter_Action()
 void FenetreNomenclature::enregistrerFichier(const QString& text)
 {
     Class_Document* document = OutputHooks::document();
-    const QString name
-        = document != nullptr ? document->NomDocument : LANGAGE::Langue(QStringLiteral("Part list"), Chapitre);
+    const QString name = document != nullptr ? DossierDeSortie::nomDeBase(document->NomDocument)
+                                             : LANGAGE::Langue(QStringLiteral("Part list"), Chapitre);
     const QString path
-        = OutputHooks::ChoisirFichier(name + QStringLiteral(".txt"), QStringLiteral("Text (*.txt);;All files (*)"));
+        = OutputHooks::ChoisirFichier(DossierDeSortie(document).proposition(name + QStringLiteral(".txt")),
+            QStringLiteral("Text (*.txt);;All files (*)"));
     if (path.isEmpty())
         return;
     QSaveFile file(path);

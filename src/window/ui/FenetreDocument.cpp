@@ -2,10 +2,12 @@
 
 #include "core/LANGAGE.h"
 #include "core/Variables.h"
+#include "core/ui/FitToText.h"
 #include "document/Class_Document.h"
 #include "document/DocumentWindowFactory.h"
 #include "document/Documents.h"
 #include "platform/Keyboard.h"
+#include "window/Canvas_Etendu.h"
 #include "window/Window_Document.h"
 #include "window/ui/CanvasWidget.h"
 #include "window/ui/ScrollBarAdapter.h"
@@ -175,6 +177,7 @@ void FenetreDocument::fillMenu(QToolButton& button, const char* key, bool zoom, 
     }
     button.setMenu(menu);
     button.setPopupMode(QToolButton::InstantPopup);
+    FitToText::captionFromRows(button);
 }
 
 void FenetreDocument::setFrame(int32_t left, int32_t top, int32_t width, int32_t height)
@@ -190,9 +193,13 @@ void FenetreDocument::setTitle(const QString& title)
     setWindowTitle(title);
 }
 
-// The keys go to the canvas of the view worked in, not to a control.
+// The palettes along the left edge may have grown for the document's layer
+// names since the window was placed: it opens beside them. The keys go to the
+// canvas of the view worked in, not to a control.
 void FenetreDocument::bringToFront()
 {
+    if (!isVisible() && droitePalettes && droitePalettes() > x())
+        move(droitePalettes(), y());
     show();
     raise();
     if (!isActiveWindow())
@@ -230,12 +237,23 @@ void FenetreDocument::placeView(bool side)
     canvas->setGeometry(area);
     ViewRow& row = rows[rowIndex(side)];
     row.vertical->setGeometry(right, area.top(), Window_Document::LargeurAscenseur, area.height());
-    row.coordinates->setGeometry(0, rowTop, 93, 16);
-    row.step->setGeometry(92, rowTop, 45, 16);
-    row.zoom->setGeometry(136, rowTop, 45, 16);
-    row.zoomOut->setGeometry(180, rowTop, 16, 16);
-    row.zoomIn->setGeometry(194, rowTop, 16, 16);
-    row.horizontal->setGeometry(208, rowTop, std::max(right - 208, 0), 16);
+    // Each button keeps its laid-out width unless the font needs more for
+    // what it may show: a far point, any row of its pop-up, the largest zoom.
+    const int32_t coordinates = std::max({ 93, FitToText::captionWidth(*row.coordinates),
+        FitToText::widthFor(*row.coordinates, QStringLiteral("-8888888 ; -8888888")) });
+    const int32_t step = std::max(45, FitToText::captionWidth(*row.step));
+    const int32_t zoom = std::max({ 45, FitToText::captionWidth(*row.zoom),
+        FitToText::widthFor(*row.zoom, QString::number(Canvas_Etendu::ZoomMax)) });
+    const int32_t stepLeft = coordinates - 1;
+    const int32_t zoomLeft = stepLeft + step - 1;
+    const int32_t zoomOutLeft = zoomLeft + zoom - 1;
+    const int32_t barLeft = zoomOutLeft + 28;
+    row.coordinates->setGeometry(0, rowTop, coordinates, 16);
+    row.step->setGeometry(stepLeft, rowTop, step, 16);
+    row.zoom->setGeometry(zoomLeft, rowTop, zoom, 16);
+    row.zoomOut->setGeometry(zoomOutLeft, rowTop, 16, 16);
+    row.zoomIn->setGeometry(zoomOutLeft + 14, rowTop, 16, 16);
+    row.horizontal->setGeometry(barLeft, rowTop, std::max(right - barLeft, 0), 16);
     for (QWidget* control : std::initializer_list<QWidget*> {
              canvas, row.vertical, row.coordinates, row.step, row.zoom, row.zoomOut, row.zoomIn, row.horizontal })
         control->setVisible(visible);
@@ -258,7 +276,10 @@ void FenetreDocument::setGridCaption(bool side, const QString& caption)
 
 void FenetreDocument::setCoordinates(bool side, const QString& text)
 {
-    rows[rowIndex(side)].coordinates->setText(text);
+    QToolButton* coordinates = rows[rowIndex(side)].coordinates;
+    coordinates->setText(text);
+    if (FitToText::widthFor(*coordinates, text) > coordinates->width())
+        placeView(side);
 }
 
 void FenetreDocument::moveGreenPoint(int32_t left, int32_t top)

@@ -37,6 +37,9 @@ public:
     // The lower edge of the tool palette on the screen, which a new window
     // opens below; set by the application once the palette exists.
     static inline std::function<int32_t()> basPalette;
+    // Right edge of the palettes along the screen's left edge, which a new
+    // window opens beside; set by the application.
+    static inline std::function<int32_t()> droitePalettes;
 
     // --- WindowView ---
     void setFrame(int32_t left, int32_t top, int32_t width, int32_t height) override;
