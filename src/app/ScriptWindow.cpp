@@ -5,7 +5,9 @@
 #include "app/App.h"
 #include "core/MethodesGlobales.h"
 #include "core/ui/FitToText.h"
-#include "window/CurrentWindow.h"
+#include "document/Class_Document.h"
+#include "document/Documents.h"
+#include "window/Window_Document.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -18,6 +20,13 @@
 namespace {
 
 ScriptWindow* single = nullptr;
+
+// The window of the current document, whichever window is in front.
+Window_Document* fenetreCourante()
+{
+    Class_Document* document = Variables::CurrentDocument;
+    return document != nullptr ? dynamic_cast<Window_Document*>(document->MyWindow) : nullptr;
+}
 
 QFont monaco()
 {
@@ -83,9 +92,10 @@ void ScriptWindow::resizeEvent(QResizeEvent*)
 void ScriptWindow::PushButton1_Action()
 {
     try {
-        if (Variables::CurrentWindow == nullptr)
+        Window_Document* fenetre = fenetreCourante();
+        if (fenetre == nullptr)
             throw std::runtime_error("No document to run the script on");
-        ScriptDocument contexte(*Variables::CurrentWindow);
+        ScriptDocument contexte(*fenetre);
         const ScriptRunner::Resultat result = MyScript.Executer(Source_Field->toPlainText(), contexte);
         if (result.issue == ScriptRunner::Issue::ErreurCompilation)
             MyScript_CompilerError(result.ligne, result.ligne, result.message);

@@ -232,12 +232,16 @@ private:
     bool pointVertVisible() const;
     // Fits the views not fitted yet that are shown at the window's real size.
     void ajusterVuesEnAttente();
+    // Puts the green point on the last snapped point of the view.
+    void placerPointVert(bool side);
 
     bool coteActif = false;
     // Views to fit once the window has its real size (schematic, board); a
     // view state read from the file leaves them as read.
     bool aAjuster[2] = { true, true };
     bool tailleReelle = false;
+    // The green point has been put on a point once.
+    bool pointVertPlace = false;
     // The handle grabbed by the last press; Poignee_Tempo points here.
     std::unique_ptr<ZeSuperPoignee> poigneeSaisie;
     WindowView defaultView;

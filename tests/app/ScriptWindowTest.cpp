@@ -115,7 +115,7 @@ TEST_F(ScriptWindowTest, TheDefaultWatchdogStopsAfterTenSeconds)
 
 TEST_F(ScriptWindowTest, WithoutADocumentNothingRuns)
 {
-    globals.set(Variables::CurrentWindow, static_cast<Window_Document*>(nullptr));
+    globals.set(Variables::CurrentDocument, static_cast<Class_Document*>(nullptr));
     run(QStringLiteral("Action_Preparer(205);"));
     ASSERT_EQ(errors.shown.size(), 1u);
     EXPECT_EQ(errors.shown[0].second, 2);
@@ -162,7 +162,9 @@ TEST_F(ScriptWindowTest, ReturnTypesALineAndClosingForgetsTheText)
     EXPECT_EQ(ScriptWindow::instance().Source_Field->toPlainText(), "");
 }
 
-TEST_F(ScriptWindowTest, EachRunTakesTheDocumentWindowCurrentThen)
+// The document made current from the Window menu or the documents palette,
+// while the window of another one is still in front.
+TEST_F(ScriptWindowTest, EachRunTakesTheWindowOfTheDocumentCurrentThen)
 {
     Class_Document second;
     Window_Document other { second };
@@ -170,7 +172,6 @@ TEST_F(ScriptWindowTest, EachRunTakesTheDocumentWindowCurrentThen)
     other.Curseurs = &cursor;
     other.Swap(false);
     run(QStringLiteral("Action_Preparer(205); Action_suivante(0, 0);"));
-    globals.set(Variables::CurrentWindow, &other);
     globals.set(Variables::CurrentDocument, &second);
     QTest::mouseClick(ScriptWindow::instance().PushButton1, Qt::LeftButton);
     EXPECT_EQ(doc.NmbOBJTot(), 1);

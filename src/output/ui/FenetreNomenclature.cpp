@@ -61,6 +61,20 @@ FenetreNomenclature::FenetreNomenclature()
     for (const QString& title : list.Titres)
         ajouterLigne(title);
     FitToText::install(*this);
+    // Stored at each change: the window may still be open when the program quits.
+    QAbstractItemModel* titles = ListeColonne->model();
+    connect(titles, &QAbstractItemModel::rowsInserted, this, &FenetreNomenclature::garderTitres);
+    connect(titles, &QAbstractItemModel::rowsRemoved, this, &FenetreNomenclature::garderTitres);
+    connect(titles, &QAbstractItemModel::dataChanged, this, &FenetreNomenclature::garderTitres);
+}
+
+void FenetreNomenclature::garderTitres()
+{
+    if (!Variables::Preferences)
+        return;
+    Nomenclature list;
+    list.Titres = titres();
+    list.Ecrire(*Variables::Preferences);
 }
 
 void FenetreNomenclature::construire()
@@ -156,11 +170,6 @@ void FenetreNomenclature::ImprimerTexteTabule(const QString& text)
 
 void FenetreNomenclature::closeEvent(QCloseEvent* event)
 {
-    if (Variables::Preferences) {
-        Nomenclature list;
-        list.Titres = titres();
-        list.Ecrire(*Variables::Preferences);
-    }
     // Gone for the next use at once, although it is deleted later.
     if (instance == this)
         instance = nullptr;

@@ -1,8 +1,10 @@
 #include "window/ui/FenetreDocument.h"
 
 #include "core/LANGAGE.h"
+#include "core/MethodesGlobales.h"
 #include "core/Variables.h"
 #include "core/ui/FitToText.h"
+#include "core/ui/Pictures.h"
 #include "document/Class_Document.h"
 #include "document/DocumentWindowFactory.h"
 #include "document/Documents.h"
@@ -29,6 +31,11 @@ int rowIndex(bool side)
     return side ? 0 : 1;
 }
 
+QString named(const char* name, bool side)
+{
+    return QString::fromLatin1(name) + (side ? QStringLiteral("_L") : QStringLiteral("_R"));
+}
+
 } // namespace
 
 FenetreDocument::FenetreDocument(Class_Document& document)
@@ -53,11 +60,13 @@ FenetreDocument::FenetreDocument(Class_Document& document)
     buildView(true);
     buildView(false);
     poignee = new QFrame(surface);
+    poignee->setObjectName(QStringLiteral("Bouton_ReSize_Window"));
     poignee->setFixedSize(5, 5);
     poignee->setStyleSheet(QStringLiteral("background: black; border-radius: 2px;"));
     poignee->setCursor(Qt::SizeVerCursor);
     poignee->installEventFilter(this);
     rondVert = new QFrame(surface);
+    rondVert->setObjectName(QStringLiteral("RondVert"));
     rondVert->setFixedSize(5, 5);
     rondVert->setStyleSheet(QStringLiteral("background: #00ff00; border: 1px solid black; border-radius: 2px;"));
     rondVert->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -65,6 +74,7 @@ FenetreDocument::FenetreDocument(Class_Document& document)
     modele->placerDansEcran();
     modele->setView(this);
     modele->Curseurs = this;
+    setCursor(Curseur::Normal);
     for (CanvasWidget* canvas : { canvasL, canvasR })
         canvas->installEventFilter(this);
     setFrame(modele->FrameLeft, modele->FrameTop, modele->FrameWidth, modele->FrameHeight);
@@ -86,50 +96,59 @@ FenetreDocument::~FenetreDocument()
 
 void FenetreDocument::buildToolbar()
 {
-    ongletSchematic = toolButton(QStringLiteral("SCH"), QString(), 0);
-    ongletRoutage = toolButton(QStringLiteral("PCB"), QString(), 31);
+    ongletSchematic = toolButton("Onglet_Schematic", 233, QString(), 0);
+    ongletRoutage = toolButton("Onglet_Routage", 234, QString(), 31);
     for (QToolButton* toggle : { ongletSchematic, ongletRoutage }) {
         toggle->setCheckable(true);
         connect(toggle, &QToolButton::clicked, this,
             [this] { modele->MasquerCanvas(ongletRoutage->isChecked(), ongletSchematic->isChecked()); });
     }
     struct Command {
-        const char* caption;
+        const char* name;
+        int picture;
         QString description;
         int32_t left;
         void (Window_Document::*handler)();
     };
     const Command commands[] = {
-        { "\u270E", LANGAGE::Langue(QStringLiteral("Edit properties"), QStringLiteral("WindowDocument")), 67,
-            &Window_Document::Bouton_Proprietes },
-        { "\u2715", LANGAGE::Langue(QStringLiteral("Clear selection"), QStringLiteral("WindowDocument")), 98,
-            &Window_Document::Bouton_Effacer },
-        { "\u2750", LANGAGE::Langue(QStringLiteral("Duplicate selection"), QStringLiteral("WindowDocument")), 129,
+        { "BoutonPropri1", 180, LANGAGE::Langue(QStringLiteral("Edit properties"), QStringLiteral("WindowDocument")),
+            67, &Window_Document::Bouton_Proprietes },
+        { "BoutonEffacer1", 216, LANGAGE::Langue(QStringLiteral("Clear selection"), QStringLiteral("WindowDocument")),
+            98, &Window_Document::Bouton_Effacer },
+        { "BoutonDupliquer1", 217,
+            LANGAGE::Langue(QStringLiteral("Duplicate selection"), QStringLiteral("WindowDocument")), 129,
             &Window_Document::Bouton_Dupliquer },
-        { "\u21BB", LANGAGE::Langue(QStringLiteral("Rotate selection of -90°"), QStringLiteral("WindowDocument")), 165,
+        { "BoutonRot901", 213,
+            LANGAGE::Langue(QStringLiteral("Rotate selection of -90°"), QStringLiteral("WindowDocument")), 165,
             &Window_Document::Bouton_Rotation270 },
-        { "\u21BA", LANGAGE::Langue(QStringLiteral("Rotate selection of +90°"), QStringLiteral("WindowDocument")), 196,
+        { "BoutonRot2701", 214,
+            LANGAGE::Langue(QStringLiteral("Rotate selection of +90°"), QStringLiteral("WindowDocument")), 196,
             &Window_Document::Bouton_Rotation90 },
-        { "\u21C6", LANGAGE::Langue(QStringLiteral("Horizontal miror"), QStringLiteral("WindowDocument")), 227,
-            &Window_Document::Bouton_MiroirH },
-        { "\u21C5", LANGAGE::Langue(QStringLiteral("Vertical miror"), QStringLiteral("WindowDocument")), 258,
-            &Window_Document::Bouton_MiroirV },
-        { "\u2295", LANGAGE::Langue(QStringLiteral("Associate selection"), QStringLiteral("WindowDocument")), 294,
+        { "BoutonMiroirH1", 215, LANGAGE::Langue(QStringLiteral("Horizontal miror"), QStringLiteral("WindowDocument")),
+            227, &Window_Document::Bouton_MiroirH },
+        { "BoutonMiroirV1", 221, LANGAGE::Langue(QStringLiteral("Vertical miror"), QStringLiteral("WindowDocument")),
+            258, &Window_Document::Bouton_MiroirV },
+        { "BoutonAssocier1", 218,
+            LANGAGE::Langue(QStringLiteral("Associate selection"), QStringLiteral("WindowDocument")), 294,
             &Window_Document::Bouton_Associer },
-        { "\u2296", LANGAGE::Langue(QStringLiteral("Dissociate selection"), QStringLiteral("WindowDocument")), 325,
+        { "BoutonDissocier1", 219,
+            LANGAGE::Langue(QStringLiteral("Dissociate selection"), QStringLiteral("WindowDocument")), 325,
             &Window_Document::Bouton_Dissocier },
     };
     for (const Command& command : commands) {
-        QToolButton* button = toolButton(QString::fromUtf8(command.caption), command.description, command.left);
+        QToolButton* button = toolButton(command.name, command.picture, command.description, command.left);
+        button->installEventFilter(this);
         const auto handler = command.handler;
         connect(button, &QToolButton::clicked, this, [this, handler] { (modele.get()->*handler)(); });
     }
 }
 
-QToolButton* FenetreDocument::toolButton(const QString& caption, const QString& description, int32_t left)
+QToolButton* FenetreDocument::toolButton(const char* name, int picture, const QString& description, int32_t left)
 {
     auto* button = new QToolButton(surface);
-    button->setText(caption);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setIcon(Pictures::picture(picture));
+    button->setIconSize(QSize(26, 26));
     button->setToolTip(description);
     button->setGeometry(left, 0, 32, 32);
     button->setFocusPolicy(Qt::NoFocus);
@@ -141,9 +160,11 @@ void FenetreDocument::buildView(bool side)
     Window_Document& window = *modele;
     CanvasWidget*& canvas = side ? canvasL : canvasR;
     canvas = new CanvasWidget(window.canvas(side), surface);
+    canvas->setObjectName(named("Canvas", side));
     ViewRow& row = rows[rowIndex(side)];
-    const auto rowButton = [this](const QString& caption) {
+    const auto rowButton = [this, side](const char* name, const QString& caption) {
         auto* button = new QToolButton(surface);
+        button->setObjectName(named(name, side));
         button->setText(caption);
         button->setFocusPolicy(Qt::NoFocus);
         QFont font = button->font();
@@ -151,11 +172,16 @@ void FenetreDocument::buildView(bool side)
         button->setFont(font);
         return button;
     };
-    row.coordinates = rowButton(QString());
-    row.step = rowButton(LANGAGE::Langue(QStringLiteral("Pas"), QStringLiteral("WindowDocument")));
-    row.zoom = rowButton(LANGAGE::Langue(QStringLiteral("Zoom"), QStringLiteral("WindowDocument")));
-    row.zoomOut = rowButton(QStringLiteral("-"));
-    row.zoomIn = rowButton(QStringLiteral("+"));
+    row.coordinates = rowButton("BoutonXY", QString());
+    row.step = rowButton("MenuPas", LANGAGE::Langue(QStringLiteral("Pas"), QStringLiteral("WindowDocument")));
+    row.zoom = rowButton("MenuZoom", LANGAGE::Langue(QStringLiteral("Zoom"), QStringLiteral("WindowDocument")));
+    row.zoomOut = rowButton("BouttonZoomMoins", QString());
+    row.zoomIn = rowButton("BouttonZoomPlus", QString());
+    for (const auto& [button, picture] : { std::pair { row.zoomOut, 203 }, std::pair { row.zoomIn, 202 } }) {
+        button->setIcon(Pictures::picture(picture));
+        button->setIconSize(QSize(16, 16));
+        button->setAutoRaise(true);
+    }
     fillMenu(*row.step, side ? "MenuPasSCH" : "MenuPasPCB", false, side);
     fillMenu(*row.zoom, side ? "MenuZoomSCH" : "MenuZoomPCB", true, side);
     connect(row.zoomOut, &QToolButton::clicked, this, [this, side] { modele->Zoom_Moins(side); });
@@ -342,44 +368,26 @@ void FenetreDocument::reportFrame()
     modele->Event_Resized(geometry().x(), geometry().y(), surface->width(), surface->height());
 }
 
-// Until the application's cursor pictures are there, the nearest shapes of
-// the platform.
+// The window keeps no tool cursor of its own: the normal pointer then.
 void FenetreDocument::setCursor(Curseur cursor)
 {
-    Qt::CursorShape shape = Qt::ArrowCursor;
-    switch (cursor) {
-    case Curseur::Main:
-        shape = Qt::OpenHandCursor;
-        break;
-    case Curseur::Menu:
-        shape = Qt::WhatsThisCursor;
-        break;
-    case Curseur::Plus:
-    case Curseur::BlancPlus:
-        shape = Qt::DragCopyCursor;
-        break;
-    case Curseur::Construire:
-    case Curseur::Cible:
-    case Curseur::Regle:
-        shape = Qt::CrossCursor;
-        break;
-    case Curseur::Pipette:
-        shape = Qt::PointingHandCursor;
-        break;
-    case Curseur::Aucun:
-    case Curseur::Normal:
-        break;
-    }
-    for (CanvasWidget* canvas : { canvasL, canvasR }) {
-        if (canvas->cursor().shape() != shape)
-            canvas->setCursor(shape);
-    }
+    if (cursor == Curseur::Aucun)
+        cursor = Curseur::Normal;
+    if (cursor == curseurMontre)
+        return;
+    curseurMontre = cursor;
+    for (CanvasWidget* canvas : { canvasL, canvasR })
+        canvas->setCursor(Pictures::cursor(static_cast<int>(cursor)));
 }
 
 bool FenetreDocument::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == canvasL || watched == canvasR) && event->type() == QEvent::MouseMove)
         modele->Event_MouseMove();
+    if (auto* button = qobject_cast<QToolButton*>(watched); button != nullptr && event->type() == QEvent::Enter)
+        MethodesGlobales::Message(button->toolTip());
+    else if (button != nullptr && event->type() == QEvent::Leave)
+        MethodesGlobales::MessageEffacer();
     if (watched == surface && event->type() == QEvent::Resize) {
         reportFrame();
     } else if (watched == poignee && event->type() == QEvent::MouseButtonPress) {

@@ -81,7 +81,9 @@ private:
 
     void buildToolbar();
     void buildView(bool side);
-    QToolButton* toolButton(const QString& caption, const QString& description, int32_t left);
+    // A toolbar button showing one of the program's pictures; its
+    // description goes to the status line while the pointer is over it.
+    QToolButton* toolButton(const char* name, int picture, const QString& description, int32_t left);
     void fillMenu(QToolButton& button, const char* key, bool zoom, bool side);
     void placeView(bool side);
     void reportFrame();
@@ -96,6 +98,7 @@ private:
     QFrame* poignee = nullptr;
     QFrame* rondVert = nullptr;
     bool closing = false;
+    Curseur curseurMontre = Curseur::Aucun;
 };
 
 // Makes every document built with a window get one of these.
