@@ -21,6 +21,7 @@
 #include "app/OpenDocuments.h"
 #include "app/SaveChanges.h"
 #include "board/ZeRoutagePolygone.h"
+#include "core/Variables.h"
 #include "core/ui/FenetreErreur.h"
 #include "core/ui/FenetreLangage.h"
 #include "document/Class_Document.h"
@@ -284,6 +285,8 @@ private:
         driver.stopAnswering();
         ASSERT_TRUE(dismissed) << "no context menu came and went";
         Desktop::moveTo(board.mapToGlobal(QPoint(60, 30)));
+        QTest::qWait(100);
+        EXPECT_EQ(Variables::EtatSouris, 0) << "the window still takes the button for down";
         Desktop::press(1);
         for (const QPoint& point : { QPoint(120, 70), QPoint(220, 110), QPoint(300, 140) })
             Desktop::moveTo(board.mapToGlobal(point));
