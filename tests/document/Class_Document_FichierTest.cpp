@@ -248,6 +248,26 @@ TEST_F(NativeFile, DocumentOfEveryKindComesBackEqual)
     EXPECT_EQ(errors.reported(), "");
 }
 
+// The canvases of the window draw the pages read, not the ones they had.
+TEST_F(NativeFile, TheWindowShowsThePagesRead)
+{
+    Class_Document doc;
+    doc.SetPage(ClassPage(297000, 210000, 10, 20, true, QStringLiteral("A4 H")), true);
+    doc.SetPage(ClassPage(160000, 100000, 30, 40, false, QStringLiteral("100x160")), false);
+    QStringList log;
+    FakeWindow window(log);
+    Class_Document back;
+    back.MyWindow = &window;
+    ASSERT_TRUE(readBack(back, doc.Fichier_Contenu()));
+    back.MyWindow = nullptr;
+    ASSERT_NE(window.pageL, nullptr);
+    ASSERT_NE(window.pageR, nullptr);
+    EXPECT_EQ(window.pageL, back.PageL.get());
+    EXPECT_EQ(window.pageR, back.PageR.get());
+    EXPECT_EQ(window.pageL->Export(), doc.PageL->Export());
+    EXPECT_EQ(window.pageR->Export(), doc.PageR->Export());
+}
+
 // A sheet index past the sheets becomes 0 wherever the record lies: on a
 // group member and on the labels of a bus and of a bus entry too.
 TEST_F(NativeFile, SheetOutOfRangeBecomesZeroAtEveryDepth)

@@ -6,6 +6,7 @@
 #include "core/ui/Icones.h"
 #include "platform/PlatformServices.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -51,7 +52,7 @@ void FenetreErreur::install()
 }
 
 FenetreErreur::FenetreErreur()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , ZImage(new QLabel(this))
     , Texte(new QLabel(this))
     , BoutonQuitter(new QPushButton(QStringLiteral("Quit"), this))
@@ -145,12 +146,25 @@ void FenetreErreur::BoutonQuitter_Action()
 
 void FenetreErreur::OKBouton_Action()
 {
+    // Forgotten at once, so that a report made before the deferred delete
+    // runs opens a fresh window instead of filling this hidden one.
     current() = nullptr;
-    close();
+    QDialog::reject();
 }
 
 void FenetreErreur::reject()
 {
     if (OrdreErreur != 1)
         OKBouton_Action();
+}
+
+void FenetreErreur::closeEvent(QCloseEvent* event)
+{
+    // The close box of a fatal report answers as its only button does.
+    if (OrdreErreur == 1) {
+        event->ignore();
+        BoutonQuitter_Action();
+        return;
+    }
+    QDialog::closeEvent(event);
 }

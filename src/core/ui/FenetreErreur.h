@@ -28,6 +28,7 @@ public:
 protected:
     // Escape answers OK when OK is offered; a fatal report waits for Quit.
     void reject() override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     FenetreErreur();

@@ -8,6 +8,7 @@
 #include "document/Class_Document.h"
 #include "document/DocumentWindowFactory.h"
 #include "document/Documents.h"
+#include "platform/Keyboard.h"
 #include "window/Canvas_Etendu.h"
 #include "window/Window_Document.h"
 #include "window/ui/CanvasWidget.h"
@@ -40,7 +41,7 @@ QString named(const char* name, bool side)
 FenetreDocument::FenetreDocument(Class_Document& document)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setMinimumSize(444, 300);
+    setMinimumSize(Window_Document::LargeurMinimum, Window_Document::HauteurMinimum);
     setMaximumSize(32000, 32000);
     setWindowTitle(QStringLiteral("Sans_titre"));
     if (installMenuBar)
@@ -49,6 +50,7 @@ FenetreDocument::FenetreDocument(Class_Document& document)
         Window_Document::EcranDisponible = screen->availableGeometry();
         Window_Document::LargeurEcran = screen->geometry().width();
     }
+    Window_Document::BasPalette = basPalette ? basPalette() : 0;
     modele = std::make_unique<Window_Document>(document);
     surface = new QWidget(this);
     surface->setAutoFillBackground(true);
@@ -69,7 +71,7 @@ FenetreDocument::FenetreDocument(Class_Document& document)
     rondVert->setStyleSheet(QStringLiteral("background: #00ff00; border: 1px solid black; border-radius: 2px;"));
     rondVert->setAttribute(Qt::WA_TransparentForMouseEvents);
     rondVert->move(modele->RondVertX, modele->RondVertY);
-    modele->placerDansEcran(hauteurPalette ? hauteurPalette() : 0);
+    modele->placerDansEcran();
     modele->setView(this);
     modele->Curseurs = this;
     setCursor(Curseur::Normal);
@@ -218,12 +220,17 @@ void FenetreDocument::setTitle(const QString& title)
 }
 
 // The palettes along the left edge may have grown for the document's layer
-// names since the window was placed: it opens beside them.
-void FenetreDocument::show()
+// names since the window was placed: it opens beside them. The keys go to the
+// canvas of the view worked in, not to a control.
+void FenetreDocument::bringToFront()
 {
     if (!isVisible() && droitePalettes && droitePalettes() > x())
         move(droitePalettes(), y());
-    QMainWindow::show();
+    show();
+    raise();
+    if (!isActiveWindow())
+        activateWindow();
+    focusCanvas(modele->CoteActif());
 }
 
 void FenetreDocument::closeWindow()
@@ -336,7 +343,7 @@ void FenetreDocument::closeEvent(QCloseEvent* event)
 
 void FenetreDocument::keyPressEvent(QKeyEvent* event)
 {
-    modele->Event_KeyDown();
+    modele->Event_KeyDown(Keyboard::codeOfEvent(*event));
     QMainWindow::keyPressEvent(event);
 }
 

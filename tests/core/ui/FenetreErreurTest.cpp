@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -139,6 +142,67 @@ TEST_F(ErrorWindow, QuitEndsTheProgramWithCode1WithoutWritingSettings)
     EXPECT_EQ(state.services.exitCodes, std::vector<int> { 1 });
     EXPECT_TRUE(state.prefsFile().isEmpty());
     EXPECT_TRUE(state.services.urls.isEmpty());
+}
+
+enum class Answer { OkButton, Return, Escape, CloseBox };
+
+class ErrorWindowAnswer : public ErrorWindow, public ::testing::WithParamInterface<Answer> {
+protected:
+    // Each way the user has of answering, delivered as the window system
+    // delivers it.
+    static void answer(FenetreErreur* shown, Answer way)
+    {
+        switch (way) {
+        case Answer::OkButton:
+            QTest::mouseClick(shown->findChild<QPushButton*>(QStringLiteral("OKBouton")), Qt::LeftButton);
+            break;
+        case Answer::Return:
+            QTest::keyClick(shown->windowHandle(), Qt::Key_Return);
+            break;
+        case Answer::Escape:
+            QTest::keyClick(shown->windowHandle(), Qt::Key_Escape);
+            break;
+        case Answer::CloseBox:
+            shown->windowHandle()->close();
+            break;
+        }
+    }
+};
+
+// The window is modal: until it goes, the rest of the program takes no input.
+TEST_P(ErrorWindowAnswer, ClosesTheWindowAndGivesTheProgramItsInputBack)
+{
+    QLineEdit editor;
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    editor.setFocus();
+
+    MethodesGlobales::Erreur(QStringLiteral("Cannot write"), QStringLiteral("/tmp/x.OND"), 2);
+    const QPointer<FenetreErreur> shown = window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.data()));
+    EXPECT_EQ(QApplication::activeModalWidget(), shown.data());
+    QTest::keyClick(editor.windowHandle(), Qt::Key_A);
+    EXPECT_EQ(editor.text(), QString());
+
+    answer(shown, GetParam());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown.isNull() || !shown->isVisible());
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QTest::keyClick(editor.windowHandle(), Qt::Key_B);
+    EXPECT_EQ(editor.text(), QStringLiteral("b"));
+    delete shown.data();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ErrorWindowAnswer, ::testing::Values(Answer::OkButton, Answer::Return, Answer::Escape, Answer::CloseBox));
+
+TEST_F(ErrorWindow, HasACloseBoxThatQuitsFromAFatalReport)
+{
+    MethodesGlobales::Erreur(QStringLiteral("Fatal"), QString(), 1);
+    EXPECT_TRUE(window()->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    window()->windowHandle()->close();
+    EXPECT_EQ(state.services.exitCodes, std::vector<int> { 1 });
 }
 
 } // namespace
