@@ -24,6 +24,7 @@
 #include "palettes/NavigateurModule.h"
 #include "palettes/Palette.h"
 #include "palettes/PaletteLayer.h"
+#include "palettes/PaletteOndes.h"
 #include "palettes/PalettePotentiels.h"
 #include "palettes/Palette_Cherche.h"
 #include "palettes/ThicknessWindow.h"
@@ -39,7 +40,10 @@
 #include <QFileOpenEvent>
 #include <QMenuBar>
 #include <QPointer>
+#include <QStyle>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -132,9 +136,25 @@ void App::installPalettes()
     Fenetre_ObjProp::install();
     ThicknessWindow::install();
     Palette::installMenuBar = [](QMainWindow& window) { window.setMenuBar(Menu::shared().buildMenuBar(&window)); };
-    FenetreDocument::hauteurPalette = [] {
+    // Until the window manager has framed the palette, which it may not have
+    // done yet at start-up, a title bar is still to come above its contents.
+    FenetreDocument::basPalette = [] {
         const Palette* palette = Palette::existante();
-        return palette ? int32_t(palette->frameGeometry().height()) : 0;
+        if (palette == nullptr)
+            return 0;
+        const QRect frame = palette->frameGeometry();
+        const bool framed = frame.height() > palette->geometry().height();
+        return int32_t(frame.bottom() + 1 + (framed ? 0 : palette->style()->pixelMetric(QStyle::PM_TitleBarHeight)));
+    };
+    FenetreDocument::droitePalettes = [] {
+        int32_t right = 0;
+        for (QWidget* window : topLevelWidgets()) {
+            const auto* palette = qobject_cast<PaletteOndes*>(window);
+            if (palette != nullptr && palette->isVisible()
+                && palette->frameGeometry().left() <= PaletteOndes::ecranDisponible().left())
+                right = std::max(right, int32_t(palette->frameGeometry().right() + 1));
+        }
+        return right;
     };
     const auto montrer = [](QWidget* palette) {
         palette->show();

@@ -1,6 +1,7 @@
 #include "palettes/PaletteOndes.h"
 
 #include "core/LANGAGE.h"
+#include "core/ui/FitToText.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@ PaletteOndes::PaletteOndes(const QString& designTitle, int32_t width, QWidget* p
     Position.MyName = QStringLiteral("Window_") + title;
     setFixedWidth(width);
     setAttribute(Qt::WA_DeleteOnClose);
+    FitToText::install(*this);
 }
 
 int32_t PaletteOndes::largeurEcran()
@@ -36,6 +38,20 @@ void PaletteOndes::Constructor()
     move(stored.left, stored.top);
     resize(width(), std::max(stored.height, minimumHeight()));
     Position.ecrire({ y(), x(), height() });
+    place = true;
+}
+
+// Its texts may have made it wider when it showed than when it was placed.
+void PaletteOndes::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    const PalettePosition::Place kept = PalettePosition::surEcran({ y(), x(), height() }, width(), ecranDisponible());
+    if (kept.left == x() && kept.top == y() && kept.height == height())
+        return;
+    // Kept on the screen as it is: no snapping to an edge.
+    place = false;
+    move(kept.left, kept.top);
+    resize(width(), kept.height);
     place = true;
 }
 

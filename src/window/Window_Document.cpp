@@ -94,7 +94,7 @@ void Window_Document::activer_Document()
 {
     Dessiner(true, true, true, true);
     Dessiner(true, true, true, false);
-    view->show();
+    view->bringToFront();
 }
 
 void Window_Document::setTitle(const QString& title)
@@ -159,6 +159,7 @@ void Window_Document::Event_Resized(int32_t left, int32_t top, int32_t width, in
     FrameTop = top;
     FrameWidth = width;
     FrameHeight = height;
+    tailleReelle = true;
     if (HasBeenMaximize) {
         HasBeenMaximize = false;
         FrameLeft = 174;
@@ -175,12 +176,21 @@ void Window_Document::Event_MouseMove()
     Change_MouseCursor();
 }
 
-void Window_Document::placerDansEcran(int32_t paletteHeight)
+void Window_Document::placerDansEcran()
 {
-    FrameHeight = std::min(FrameHeight, EcranDisponible.height() - paletteHeight - 20);
-    FrameWidth = std::min(FrameWidth, EcranDisponible.width());
-    FrameTop = std::max(FrameTop, paletteHeight + 40);
-    FrameLeft = std::max(FrameLeft, 173);
+    const QPoint premiere(std::max(FrameLeft, 173), std::max(FrameTop, BasPalette + 40));
+    const int32_t droite = EcranDisponible.right() + 1;
+    const int32_t bas = EcranDisponible.bottom() + 1 - MargeBas;
+    QPoint place = PlacePrecedente ? *PlacePrecedente + QPoint(Decalage, Decalage) : premiere;
+    // A window offset so far that it would be smaller than its minimum size.
+    if (place.x() < premiere.x() || place.y() < premiere.y() || droite - place.x() < LargeurMinimum
+        || bas - place.y() < HauteurMinimum)
+        place = premiere;
+    FrameLeft = place.x();
+    FrameTop = place.y();
+    FrameWidth = std::min(FrameWidth, droite - FrameLeft);
+    FrameHeight = std::min(FrameHeight, bas - FrameTop);
+    PlacePrecedente = place;
 }
 
 void Window_Document::Set_Proportion(int32_t p)
@@ -190,6 +200,18 @@ void Window_Document::Set_Proportion(int32_t p)
     Dessin_bloque = false;
     Dessiner(true, true, true, true);
     Dessiner(true, true, true, false);
+    ajusterVuesEnAttente();
+}
+
+void Window_Document::ajusterVuesEnAttente()
+{
+    for (bool side : { true, false }) {
+        bool& attente = aAjuster[side ? 0 : 1];
+        if (attente && tailleReelle && Onglet_Visible(side) && canvas(side).Width() > 0 && canvas(side).Height() > 0) {
+            attente = false;
+            Zoom_Total(side);
+        }
+    }
 }
 
 void Window_Document::appliquerProportion(int32_t p)
@@ -278,11 +300,17 @@ void Window_Document::DisplayPeripheral(bool side)
         view->setCoordinates(side,
             DisplayCoordonnee(
                 SafeMath::add(SourisX2, -int64_t { originX }), SafeMath::add(SourisY2, -int64_t { originY })));
-    if (!pointVertVisible())
-        return;
+    if (pointVertVisible())
+        placerPointVert(side);
+}
+
+void Window_Document::placerPointVert(bool side)
+{
+    const Canvas_Etendu& view_ = canvas(side);
     const QRect area = canvasRect(side);
     RondVertX = SafeMath::add(ConvertUnitToPix(SourisX2, view_.Zoom(), view_.ScrollX()), area.left() - 2);
     RondVertY = SafeMath::add(ConvertUnitToPix(SourisY2, view_.Zoom(), view_.ScrollY()), area.top() - 2);
+    pointVertPlace = true;
     view->moveGreenPoint(RondVertX, RondVertY);
 }
 
@@ -405,6 +433,10 @@ void Window_Document::Dessiner(bool fond, bool doc, bool temp, bool side)
     if (fond) {
         view_.DessinerGrille(view_.Unite_Pas(), dots, grid);
         view_.Afficher_Fond();
+        // The view moved or changed scale: the green point keeps its place
+        // in the document.
+        if (pointVertPlace && side == CoteActif() && pointVertVisible())
+            placerPointVert(side);
     }
     if (doc && MyDocument != nullptr) {
         MyDocument->Dessiner_Objets(view_.Layers);
@@ -478,6 +510,7 @@ void Window_Document::FileTags_Import(ByteReader& stream)
         FrameHeight = height;
         view->setFrame(FrameLeft, FrameTop, FrameWidth, FrameHeight);
     }
+    aAjuster[0] = aAjuster[1] = false;
     Dessin_bloque = true;
     appliquerProportion(values[4]);
     for (bool side : { true, false }) {

@@ -283,7 +283,9 @@ TEST_F(StartUp, ExtremeNumbersInEverySettingStillStartOnTheScreen)
             if (!window->isVisible() || qobject_cast<PaletteOndes*>(window) == nullptr)
                 continue;
             ++palettes;
-            EXPECT_TRUE(screen.contains(QRect(window->pos(), window->size()))) << window->windowTitle().toStdString();
+            EXPECT_TRUE(screen.contains(QRect(window->pos(), window->size())))
+                << window->windowTitle().toStdString() << " " << window->x() << "," << window->y() << " "
+                << window->width() << "x" << window->height();
         }
         EXPECT_EQ(palettes, 5 + browsers);
     }

@@ -119,12 +119,14 @@ TEST_F(Undo, OneLevelOnly)
 TEST_F(Undo, RestoringHandsOutFreshCopies)
 {
     doc.Annuler_Sauver();
-    const ZeSuperObjet* before = doc.Objets[0].get();
     doc.Objets[0]->SetPotentiel_L(5);
     doc.Annuler();
-    EXPECT_NE(doc.Objets[0].get(), before);
     EXPECT_EQ(doc.Objets[0]->Potentiel_L, 1000);
     EXPECT_EQ(doc.Objets[0]->MonDoc, &doc);
+    // The snapshot kept its own: what is restored can change and be restored again.
+    doc.Objets[0]->SetPotentiel_L(6);
+    doc.Annuler();
+    EXPECT_EQ(doc.Objets[0]->Potentiel_L, 1000);
 }
 
 // What is kept first wins: an object changed, then copied, then changed

@@ -223,7 +223,9 @@ TEST_P(ToolDispatcherTable, CreatesExactlyItsObjects)
     EXPECT_EQ(tool().MouseCursor, row.cursor);
     window.Change_MouseCursor();
     EXPECT_EQ(cursor.shown, row.cursor);
-    const ActionClass* armed = window.CurrentAction.get();
+    // A mark no step reads tells the tool armed here from one armed afresh,
+    // which may well take its place in memory.
+    tool().Code = -1;
 
     row.script(*this);
 
@@ -237,7 +239,7 @@ TEST_P(ToolDispatcherTable, CreatesExactlyItsObjects)
     EXPECT_EQ(status.current.toStdString(), row.status.toStdString());
     EXPECT_EQ(static_cast<bool>(window.CurrentAction), row.rearmed);
     if (row.rearmed) {
-        EXPECT_NE(window.CurrentAction.get(), armed);
+        EXPECT_NE(tool().Code, -1) << "armed afresh";
         EXPECT_EQ(tool().NextAction, 0);
         EXPECT_EQ(tool().MouseCursor, row.cursor);
     }

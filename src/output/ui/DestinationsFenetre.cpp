@@ -11,9 +11,17 @@
 #include <QImage>
 #include <QImageWriter>
 
+DestinationGerber::DestinationGerber(const Class_Document* document)
+    : dossier(document)
+{
+}
+
 QString DestinationGerber::ChoisirFichier(const QString& proposition)
 {
-    return OutputHooks::ChoisirFichier(proposition, QStringLiteral("Text (*.gbr *.txt);;All files (*)"));
+    const QString path = OutputHooks::ChoisirFichier(
+        dossier.proposition(proposition), QStringLiteral("Text (*.gbr *.txt);;All files (*)"));
+    dossier.choisi(path);
+    return path;
 }
 
 void DestinationGerber::PressePapiers(const QString& text)
@@ -21,12 +29,18 @@ void DestinationGerber::PressePapiers(const QString& text)
     QGuiApplication::clipboard()->setText(text);
 }
 
-bool DestinationImage::Enregistrer(const QImage& picture)
+DestinationImage::DestinationImage(const Class_Document* document)
+    : dossier(document)
+{
+}
+
+bool DestinationImage::Enregistrer(const QImage& picture, const QString& name)
 {
     const QString path = OutputHooks::ChoisirFichier(
-        QStringLiteral("picture.png"), QStringLiteral("Pictures (*.png *.bmp *.jpg);;All files (*)"));
+        dossier.proposition(name), QStringLiteral("Pictures (*.png *.bmp *.jpg);;All files (*)"));
     if (path.isEmpty())
         return false;
+    dossier.choisi(path);
     QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
     if (!QImageWriter::supportedImageFormats().contains(format))
         format = "png";

@@ -3,9 +3,11 @@
 #include "core/FileReports.h"
 #include "core/LANGAGE.h"
 #include "core/Variables.h"
+#include "core/ui/FitToText.h"
 #include "core/ui/GroupeBoxTraduit.h"
 #include "core/ui/RadioBouton_Traduit.h"
 #include "document/Class_Document.h"
+#include "output/DossierDeSortie.h"
 #include "output/Nomenclature.h"
 #include "output/TexteTabule.h"
 #include "output/ui/OutputHooks.h"
@@ -58,6 +60,21 @@ FenetreNomenclature::FenetreNomenclature()
         list.Titres = QStringList { QStringLiteral("Ref"), QStringLiteral("Value"), QStringLiteral("Case") };
     for (const QString& title : list.Titres)
         ajouterLigne(title);
+    FitToText::install(*this);
+    // Stored at each change: the window may still be open when the program quits.
+    QAbstractItemModel* titles = ListeColonne->model();
+    connect(titles, &QAbstractItemModel::rowsInserted, this, &FenetreNomenclature::garderTitres);
+    connect(titles, &QAbstractItemModel::rowsRemoved, this, &FenetreNomenclature::garderTitres);
+    connect(titles, &QAbstractItemModel::dataChanged, this, &FenetreNomenclature::garderTitres);
+}
+
+void FenetreNomenclature::garderTitres()
+{
+    if (!Variables::Preferences)
+        return;
+    Nomenclature list;
+    list.Titres = titres();
+    list.Ecrire(*Variables::Preferences);
 }
 
 void FenetreNomenclature::construire()
@@ -128,10 +145,11 @@ void FenetreNomenclature::BoutonExporter_Action()
 void FenetreNomenclature::enregistrerFichier(const QString& text)
 {
     Class_Document* document = OutputHooks::document();
-    const QString name
-        = document != nullptr ? document->NomDocument : LANGAGE::Langue(QStringLiteral("Part list"), Chapitre);
+    const QString name = document != nullptr ? DossierDeSortie::nomDeBase(document->NomDocument)
+                                             : LANGAGE::Langue(QStringLiteral("Part list"), Chapitre);
     const QString path
-        = OutputHooks::ChoisirFichier(name + QStringLiteral(".txt"), QStringLiteral("Text (*.txt);;All files (*)"));
+        = OutputHooks::ChoisirFichier(DossierDeSortie(document).proposition(name + QStringLiteral(".txt")),
+            QStringLiteral("Text (*.txt);;All files (*)"));
     if (path.isEmpty())
         return;
     QString reason;
@@ -151,11 +169,6 @@ void FenetreNomenclature::ImprimerTexteTabule(const QString& text)
 
 void FenetreNomenclature::closeEvent(QCloseEvent* event)
 {
-    if (Variables::Preferences) {
-        Nomenclature list;
-        list.Titres = titres();
-        list.Ecrire(*Variables::Preferences);
-    }
     // Gone for the next use at once, although it is deleted later.
     if (instance == this)
         instance = nullptr;

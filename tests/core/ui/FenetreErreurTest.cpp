@@ -94,6 +94,12 @@ INSTANTIATE_TEST_SUITE_P(Levels, ErrorWindowLevel,
         Presentation { 9, "", "Now concrete lose its essence !", IconeMessage,
             "I don't know this error. Please don't report.", false }));
 
+TEST_F(ErrorWindow, ADetailStartingWithACarriageReturnIsShownBelowTheMessage)
+{
+    MethodesGlobales::Erreur(QStringLiteral("Gone"), QStringLiteral("\r/home/user/Board.OND"), 2);
+    EXPECT_EQ(texte(), "Gone\n/home/user/Board.OND\n" + Address);
+}
+
 TEST_F(ErrorWindow, IsBuiltAtItsFixedSizeAndModal)
 {
     MethodesGlobales::Erreur(QStringLiteral("x"), QString(), 3);
