@@ -235,12 +235,18 @@ void Class_Document::CreerAppercu(bool showMessages)
     Appercu = DocumentPreview::build(*this, showMessages);
 }
 
+// Several files may be read one after the other: each report names its own.
+QString Class_Document::inFile(const QString& detail) const
+{
+    return CheminFichier.isEmpty() ? detail : detail + QStringLiteral(" (") + CheminFichier + u')';
+}
+
 void Class_Document::reportReadFailure(const QString& detail)
 {
     if (readFailureReported)
         return;
     readFailureReported = true;
-    MethodesGlobales::Erreur(QStringLiteral("Corrupted file. Call the Police."), detail, 2);
+    MethodesGlobales::Erreur(QStringLiteral("Corrupted file. Call the Police."), inFile(detail), 2);
 }
 
 void Class_Document::reportBadIndex(int32_t index)
@@ -248,7 +254,7 @@ void Class_Document::reportBadIndex(int32_t index)
     if (badIndexReported)
         return;
     badIndexReported = true;
-    MethodesGlobales::Erreur(QStringLiteral("Corrupted file. Call the Police."), QString::number(index), 2);
+    MethodesGlobales::Erreur(QStringLiteral("Corrupted file. Call the Police."), inFile(QString::number(index)), 2);
 }
 
 bool Class_Document::Fichier_LireComplet(ByteReader& stream, bool check)
@@ -290,7 +296,7 @@ bool Class_Document::Fichier_LireComplet(ByteReader& stream, bool check)
     }
     if (!stream.atEnd())
         MethodesGlobales::Erreur(QStringLiteral("Data after the end of the document ignored, from byte "),
-            QString::number(stream.position()), 2);
+            inFile(QString::number(stream.position())), 2);
     ListeFeuilles = sheets;
     takeContent(content);
     if (check)

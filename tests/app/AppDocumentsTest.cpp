@@ -131,6 +131,7 @@ TEST_F(Documents, EveryFileThatFailsToOpenIsNamedWithTheReason)
     writeDocument(QStringLiteral("damaged.OND"), whole.left(60));
     writeDocument(QStringLiteral("notes.txt"), "Some text");
     writeDocument(QStringLiteral("old.OND"), withHead(QStringLiteral("ONDES_1.7"), whole));
+    writeDocument(QStringLiteral("trailing.OND"), whole + QByteArray(100, '\0'));
     const struct {
         const char* name;
         std::string lastReport; // the path follows
@@ -144,6 +145,9 @@ TEST_F(Documents, EveryFileThatFailsToOpenIsNamedWithTheReason)
         // Its first byte is taken as the head's length.
         { "notes.txt", "Bad file version\u00A0!\nFile version : ome text (", ")" },
         { "old.OND", "Can't open V2 document ", "" },
+        // Read all the same, with a report that says which file.
+        { "trailing.OND",
+            "Data after the end of the document ignored, from byte " + std::to_string(whole.size()) + " (", ")" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
