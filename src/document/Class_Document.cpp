@@ -221,24 +221,33 @@ void Class_Document::Selection_Desselectionner()
 
 ZeSuperObjet* Class_Document::Objet_Ajouter(std::unique_ptr<ZeSuperObjet> object, bool check)
 {
+    if (check) {
+        std::vector<std::unique_ptr<ZeSuperObjet>> one;
+        one.push_back(std::move(object));
+        const std::vector<ZeSuperObjet*> added = Objets_Ajouter(std::move(one));
+        return added.empty() ? nullptr : added.front();
+    }
     if (object == nullptr || object->isToolObject())
         return nullptr;
-    const size_t firstSchema = Electric_List_Objet_Schema.size();
-    const size_t firstRoutage = Electric_List_Objet_Routage.size();
     Objets.push_back(std::move(object));
     BoiteChangee();
-    ZeSuperObjet* added = Objets.back().get();
-    if (!check)
+    return Objets.back().get();
+}
+
+std::vector<ZeSuperObjet*> Class_Document::Objets_Ajouter(std::vector<std::unique_ptr<ZeSuperObjet>> objects)
+{
+    std::vector<ZeSuperObjet*> added;
+    added.reserve(objects.size());
+    for (auto& object : objects) {
+        if (object == nullptr || object->isToolObject())
+            continue;
+        Objets.push_back(std::move(object));
+        added.push_back(Objets.back().get());
+    }
+    if (added.empty())
         return added;
-    Electric_OublierTables();
-    added->Electric_ExtraireObjet();
-    // A check may grow the lists; only the entries this object made are checked.
-    const size_t endSchema = Electric_List_Objet_Schema.size();
-    for (size_t i = firstSchema; i < endSchema && i < Electric_List_Objet_Schema.size(); ++i)
-        Electric_Verif_ObjetL(*Electric_List_Objet_Schema[i]);
-    const size_t endRoutage = Electric_List_Objet_Routage.size();
-    for (size_t i = firstRoutage; i < endRoutage && i < Electric_List_Objet_Routage.size(); ++i)
-        Electric_Verif_ObjetR(*Electric_List_Objet_Routage[i]);
+    BoiteChangee();
+    Connectivite->Electric_Verif_Ajouts(*this, added);
     return added;
 }
 
@@ -418,7 +427,6 @@ void Class_Document::Electric_Verif_ObjetR(ZeSuperObjet& object)
 
 void Class_Document::Electric_Potentiel_Selection_L()
 {
-    Electric_OublierTables();
     Connectivite->Electric_Potentiel_Selection_L(*this);
 }
 
@@ -437,6 +445,23 @@ IndexPotentiels& Class_Document::Electric_ReprendreTables()
         tablesGardees->Reprendre();
     }
     return *tablesGardees;
+}
+
+void Class_Document::Electric_TablesNeuves(bool bothLists)
+{
+    tablesGardees.reset();
+    tablesGardees = IndexPotentiels::AGarder(
+        *this, bothLists ? IndexPotentiels::Contacts::LesDeux : IndexPotentiels::Contacts::ALaDemande);
+    tablesGardees->Reprendre();
+}
+
+void Class_Document::Electric_RendreTables()
+{
+    if (tablesGardees == nullptr)
+        return;
+    tablesGardees->Garder();
+    if (!tablesGardees->Valides())
+        tablesGardees.reset();
 }
 
 // Kept tables in service are only marked: their run drops them when it ends.

@@ -146,7 +146,7 @@ void Class_Document::Selection_Dupliquer()
     const int32_t dxL = Variables::DupliqueADroite ? gridStep(true) : 0;
     const int32_t dyL = Variables::DupliqueEnBas ? dxL : 0;
     const int32_t dxR = Variables::DupliqueADroite ? gridStep(false) : 0;
-    std::vector<ZeSuperObjet*> clones;
+    std::vector<std::unique_ptr<ZeSuperObjet>> made;
     for (ZeSuperObjet* source : ObjetsSelectionnes) {
         std::unique_ptr<ZeSuperObjet> clone = source->Cloner();
         if (clone == nullptr)
@@ -154,9 +154,9 @@ void Class_Document::Selection_Dupliquer()
         clone->Translater(dxL, dyL, true);
         clone->Translater(dxR, 0, false);
         clone->CalcMinMax();
-        if (ZeSuperObjet* added = Objet_Ajouter(std::move(clone), true))
-            clones.push_back(added);
+        made.push_back(std::move(clone));
     }
+    const std::vector<ZeSuperObjet*> clones = Objets_Ajouter(std::move(made));
     Selection_Desselectionner();
     for (ZeSuperObjet* clone : clones)
         Selectionner_InvEtat(clone);

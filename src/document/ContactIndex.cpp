@@ -103,6 +103,20 @@ bool ContactIndex::Deplacer(size_t index, const ZeSuperObjet& object)
     return deplaces.size() <= 64 + taille / 64;
 }
 
+bool ContactIndex::Ajouter()
+{
+    const size_t before = taille;
+    taille = liste.size();
+    boites.resize(taille);
+    cadres.resize(taille);
+    connues.resize(taille, false);
+    deplace.resize(taille, false);
+    retenus.resize(taille, 0);
+    for (size_t i = before; i < taille; ++i)
+        Deplacer(i, *liste[i]);
+    return deplaces.size() <= 64 + taille / 64;
+}
+
 const std::vector<size_t>& ContactIndex::Candidats(const ZeSuperObjet& object)
 {
     resultat.clear();

@@ -26,6 +26,10 @@ public:
     // Files the member again under its present box. False once so many have
     // moved that a new index would answer faster.
     bool Deplacer(size_t index, const ZeSuperObjet& object);
+    // Takes the members appended to the list since, tried in every query as
+    // moved ones are. False once so many have come that a new index would
+    // answer faster.
+    bool Ajouter();
     // The same, from one scan of the list, for a single query without an index.
     static std::vector<size_t> CandidatsSansIndex(
         const std::vector<ZeSuperObjet*>& list, bool SchemaView, const ZeSuperObjet& object);

@@ -297,10 +297,9 @@ void ZeEnsemble::Event_Dissocie()
     SousObjets.clear();
     LastCliquedObj = nullptr;
     MinObj = nullptr;
-    for (auto& member : members) {
+    for (auto& member : members)
         member->Desselectionner();
-        MonDoc->Objet_Ajouter(std::move(member), true);
-    }
+    MonDoc->Objets_Ajouter(std::move(members));
 }
 
 void ZeEnsemble::Event_Electric_extraireObjet_E()
