@@ -74,12 +74,11 @@ std::vector<std::unique_ptr<ZeSuperObjet>> clipboard(const std::vector<ZeSuperOb
     return clones;
 }
 
-// The tables the document keeps between edits, built again after an Undo,
-// as the first edit after it would build them.
+// The tables the document keeps between edits, as a whole check leaves
+// them: an Undo drops them, and the first edit after it builds them again.
 void keepTables(Class_Document& doc)
 {
-    doc.Electric_ReprendreTables();
-    doc.Electric_RendreTables();
+    VerifDeFond(doc, false, true, true).Event_Run();
 }
 
 void BM_DuplicateTracks(benchmark::State& state)

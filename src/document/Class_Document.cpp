@@ -212,10 +212,17 @@ void Class_Document::SupprimerFeuille(int32_t sheet)
         palettes->RefaireListe(ListeFeuilles, FeuilleEnCours, Couches, RoutageCoucheDeTravail);
 }
 
+// While no net is shown, an object that is not selected keeps its colour
+// through a deselection: only the selected ones need the visit, which on a
+// big board costs more than reading the mark.
 void Class_Document::Selection_Desselectionner()
 {
-    for (const auto& object : Objets)
-        object->Desselectionner();
+    const bool all = Potentiel_a_Montrer != -1;
+    for (size_t i = 0; i < Objets.size(); ++i) {
+        PrefetchAhead::entry(Objets, i + PrefetchAhead::Distance);
+        if (all || Objets[i]->IsSelected)
+            Objets[i]->Desselectionner();
+    }
     ObjetsSelectionnes.clear();
 }
 

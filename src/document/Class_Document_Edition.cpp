@@ -158,8 +158,12 @@ void Class_Document::Selection_Dupliquer()
     }
     const std::vector<ZeSuperObjet*> clones = Objets_Ajouter(std::move(made));
     Selection_Desselectionner();
-    for (ZeSuperObjet* clone : clones)
-        Selectionner_InvEtat(clone);
+    // The handles once, for the whole new selection.
+    for (ZeSuperObjet* clone : clones) {
+        clone->Selectionner();
+        ObjetsSelectionnes.push_back(clone);
+    }
+    Selectionner_ConstruirePoignee();
     Electric_Potentiel_Selection_L();
     Electric_Potentiel_Selection_R();
     Modifie = true;
