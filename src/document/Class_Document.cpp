@@ -365,7 +365,10 @@ void Class_Document::Annuler()
 {
     if (DocSauve == nullptr)
         return;
-    // Every reference to the objects about to go goes first.
+    // Every reference to the objects about to go goes first. The objects
+    // that stay come back unselected, as those given back as kept do.
+    for (ZeSuperObjet* object : ObjetsSelectionnes)
+        object->Desselectionner();
     ObjetsSelectionnes.clear();
     Electric_List_Objet_Schema.clear();
     Electric_List_Objet_Routage.clear();
@@ -378,9 +381,12 @@ void Class_Document::Annuler()
         restoreSheets(*DocSauve->FeuillesSauvees);
     keepOnExistingSheetsAndLayers(DocSauve->NombreCouches);
     for (size_t i = Objets.size(); i-- > 0;) {
-        if (Objets[i]->IsSelected)
-            ObjetsSelectionnes.push_back(Objets[i].get());
-        Objets[i]->CalcMinMax();
+        PrefetchAhead::entry(Objets, i - PrefetchAhead::Distance);
+        ZeSuperObjet& object = *Objets[i];
+        if (object.IsSelected)
+            ObjetsSelectionnes.push_back(&object);
+        if (object.HightLighted)
+            object.Hightlight(false);
     }
     Electric_ExtractionDesObjets();
     DocumentPalettes* palettes = DocumentPalettes::current();

@@ -1,5 +1,6 @@
 #include "document/DocumentSauve.h"
 
+#include "document/TableHachee.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/ByteWriter.h"
 
@@ -142,9 +143,44 @@ void DocumentSauve::Verifier(const Objets& objects) const
             qFatal("The undo snapshot missed a change to object %zu (%s)", i, typeid(*restored[i]).name());
 }
 
+// The objects of the snapshot that are still in the list are found at their
+// places, or through a table when the list lost or reordered entries.
+DocumentSauve::Objets DocumentSauve::objetsRestitues(Objets& objects)
+{
+    TableHachee<uintptr_t, size_t> places;
+    if (ordreFige)
+        for (size_t i = 0; i < objects.size(); ++i)
+            places.essayer(reinterpret_cast<uintptr_t>(objects[i].get()), i);
+    const ZeSuperObjet::PotentielsGardes* kept = gardes.empty() ? nullptr : &potentiels();
+    const std::vector<const ZeSuperObjet*> order = ordre(objects);
+    Objets restored;
+    restored.reserve(order.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        const auto copy = copies.find(order[i]);
+        std::unique_ptr<ZeSuperObjet> object;
+        bool original = true;
+        if (copy != copies.end()) {
+            object = std::move(copy->second.objet);
+            original = copy->second.original;
+            if (object != nullptr)
+                object->CalcMinMax();
+        } else if (!ordreFige) {
+            object = std::move(objects[i]);
+        } else if (const size_t* place = places.trouver(reinterpret_cast<uintptr_t>(order[i]))) {
+            object = std::move(objects[*place]);
+        }
+        if (object == nullptr)
+            continue;
+        if (original && kept != nullptr)
+            object->copyNetsTo(*object, kept);
+        restored.push_back(std::move(object));
+    }
+    return restored;
+}
+
 void DocumentSauve::RestituerObjets(Objets& objects, std::vector<ObjetPotentiel>& nets, std::vector<int32_t>& groups)
 {
-    objects = copiesRestituees(objects);
+    objects = objetsRestitues(objects);
     nets.clear();
     for (const ObjetPotentiel& net : potentielsSauves)
         nets.push_back(net.Cloner());

@@ -48,8 +48,10 @@ public:
     void Retirer(std::unique_ptr<ZeSuperObjet> object);
     // The same for many objects at once: the table grows once.
     void Retirer(Objets objects);
-    // Empties the three lists and refills them with copies of the snapshot;
-    // the snapshot then stands for the lists as they are refilled.
+    // Gives the three lists back as they were: an object that did not
+    // change since stays where it is, with the net numbers it had; one that
+    // changed or left comes back as it was kept, its box measured; one added
+    // since goes. The snapshot then stands for the lists as they are.
     void RestituerObjets(Objets& objects, std::vector<ObjetPotentiel>& nets, std::vector<int32_t>& groups);
     // Moves what the snapshot holds to the layers a layer insertion, removal
     // or move gives: the layer change is not undone.
@@ -80,6 +82,7 @@ private:
     std::unique_ptr<ZeSuperObjet> copier(const ZeSuperObjet& object, bool original) const;
     const ZeSuperObjet::PotentielsGardes& potentiels() const;
     Objets copiesRestituees(const Objets& objects) const;
+    Objets objetsRestitues(Objets& objects);
     void repartir(const Objets& objects);
 
     size_t nombreObjets = 0;

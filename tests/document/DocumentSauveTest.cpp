@@ -116,15 +116,21 @@ TEST_F(Undo, OneLevelOnly)
     EXPECT_EQ(state(), QStringList({ "1:1001/0", "2:0/0", "3:1001/-1000", "4:1001/-1001" }));
 }
 
-TEST_F(Undo, RestoringHandsOutFreshCopies)
+// An object whose numbers alone changed stays, given its numbers back; one
+// kept before a change comes back as kept, its box measured again.
+TEST_F(Undo, UnchangedObjectsStayAndChangedOnesComeBackMeasured)
 {
     doc.Annuler_Sauver();
-    const ZeSuperObjet* before = doc.Objets[0].get();
+    const ZeSuperObjet* renumbered = doc.Objets[0].get();
     doc.Objets[0]->SetPotentiel_L(5);
+    doc.Annuler_Garder(*doc.Objets[2]);
+    doc.Objets[2]->Couche_R = 3;
     doc.Annuler();
-    EXPECT_NE(doc.Objets[0].get(), before);
+    EXPECT_EQ(doc.Objets[0].get(), renumbered);
     EXPECT_EQ(doc.Objets[0]->Potentiel_L, 1000);
-    EXPECT_EQ(doc.Objets[0]->MonDoc, &doc);
+    EXPECT_EQ(doc.Objets[2]->Couche_R, 4);
+    EXPECT_EQ(doc.Objets[2]->MonDoc, &doc);
+    EXPECT_GE(static_cast<Element&>(*doc.Objets[2]).boxComputations, 1);
 }
 
 // What is kept first wins: an object changed, then copied, then changed
@@ -212,8 +218,6 @@ TEST_F(Undo, ElectricalListsAreRebuiltLastObjectFirstWithoutAnyCheck)
     for (const ZeSuperObjet* entry : doc.Electric_List_Objet_Schema)
         EXPECT_EQ(entry->MonDoc, &doc);
     EXPECT_TRUE(log.isEmpty());
-    for (const auto& object : doc.Objets)
-        EXPECT_GE(static_cast<Element&>(*object).boxComputations, 1) << "boxes are recomputed";
 }
 
 TEST_F(Undo, SheetsLayersAndPagesAreNotPartOfIt)

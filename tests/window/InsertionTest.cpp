@@ -327,6 +327,8 @@ TEST_F(InsertionTest, ArrowKeysMoveByAStepOrAFractionOfIt)
     window.canvas(false).setUnite_Pas(2000);
     // Nothing selected: the last snapshot stays.
     doc.Annuler_Sauver();
+    // A mark on the snapshot tells it from a new one, whatever its address.
+    doc.DocSauve->FeuillesSauvees = QStringList { QStringLiteral("mark") };
     const DocumentSauve* avant = doc.DocSauve.get();
     window.Selection_Translater_pas_unique(1, 0);
     EXPECT_EQ(doc.DocSauve.get(), avant);
@@ -352,7 +354,7 @@ TEST_F(InsertionTest, ArrowKeysMoveByAStepOrAFractionOfIt)
     }
     Keyboard::reset();
     EXPECT_TRUE(doc.Modifie);
-    EXPECT_NE(doc.DocSauve.get(), avant);
+    EXPECT_FALSE(doc.DocSauve->FeuillesSauvees);
 }
 
 // Twenty parts of different sizes placed by themselves in each view: rows

@@ -223,8 +223,6 @@ TEST_P(ToolDispatcherTable, CreatesExactlyItsObjects)
     EXPECT_EQ(tool().MouseCursor, row.cursor);
     window.Change_MouseCursor();
     EXPECT_EQ(cursor.shown, row.cursor);
-    const ActionClass* armed = window.CurrentAction.get();
-
     row.script(*this);
 
     std::vector<std::string> added;
@@ -236,8 +234,9 @@ TEST_P(ToolDispatcherTable, CreatesExactlyItsObjects)
     EXPECT_EQ(doc.DocSauve != nullptr, changed) << "the undo snapshot is taken only when something changes";
     EXPECT_EQ(status.current.toStdString(), row.status.toStdString());
     EXPECT_EQ(static_cast<bool>(window.CurrentAction), row.rearmed);
+    // A tool armed again starts from its first step (its address tells
+    // nothing: the new one may take the freed one's).
     if (row.rearmed) {
-        EXPECT_NE(window.CurrentAction.get(), armed);
         EXPECT_EQ(tool().NextAction, 0);
         EXPECT_EQ(tool().MouseCursor, row.cursor);
     }
