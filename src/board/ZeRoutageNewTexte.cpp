@@ -291,6 +291,11 @@ bool ZeRoutageNewTexte::Purger()
     return Texte.isEmpty();
 }
 
+bool ZeRoutageNewTexte::purgeWouldChange() const
+{
+    return Texte.isEmpty();
+}
+
 void ZeRoutageNewTexte::SetGoodColor()
 {
     if (LeRectangle)

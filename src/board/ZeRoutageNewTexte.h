@@ -43,6 +43,7 @@ public:
     void sortOntoGerberLayers(ObjetsGerber& lists) override;
     void Changer_Document(Class_Document* document) override;
     bool Purger() override;
+    bool purgeWouldChange() const override;
     void SetGoodColor() override;
     void Hightlight(bool on) override;
     void GetProperties_Fenetre_ObjProp() override;

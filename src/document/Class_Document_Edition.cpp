@@ -228,7 +228,8 @@ void Class_Document::purgeObjects()
     Selection_Desselectionner();
     Annuler_GarderOrdre();
     for (size_t i = 0; i < Objets.size();) {
-        Annuler_Garder(*Objets[i]);
+        if (Objets[i]->purgeWouldChange())
+            Annuler_Garder(*Objets[i]);
         if (!Objets[i]->Purger()) {
             ++i;
             continue;

@@ -150,6 +150,12 @@ bool ZeEnsemble::Purger()
     return SousObjets.empty();
 }
 
+bool ZeEnsemble::purgeWouldChange() const
+{
+    return SousObjets.empty()
+        || std::ranges::any_of(SousObjets, [](const auto& member) { return member->purgeWouldChange(); });
+}
+
 void ZeEnsemble::SetGoodColor()
 {
     for (const auto& member : SousObjets)

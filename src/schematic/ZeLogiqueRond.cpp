@@ -61,6 +61,11 @@ bool ZeLogiqueRond::Purger()
     return Hauteur == 0 || Largeur == 0;
 }
 
+bool ZeLogiqueRond::purgeWouldChange() const
+{
+    return Hauteur <= 0 || Largeur <= 0;
+}
+
 void ZeLogiqueRond::CalcMinMax()
 {
     boiteChangee();
