@@ -365,7 +365,7 @@ private:
     // Delete without the snapshot: the selected objects leave the document
     // and the electrical lists and are handed back in selection order.
     std::vector<std::unique_ptr<ZeSuperObjet>> removeSelection();
-    void purgeObjects();
+    void purgeObjects(bool listesExtraites);
     void recomputeCopperGroups(const std::vector<ZeSuperObjet*>& objects);
     // The copper groups of the selected board entries among the roots' parts.
     void recalculerGroupes(const std::vector<ZeSuperObjet*>& roots);
