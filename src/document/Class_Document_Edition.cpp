@@ -224,16 +224,20 @@ void Class_Document::Purger()
 
 // The electrical lists are rebuilt at once: they must not keep the objects
 // removed. Lists just rebuilt need it only when the purge changed something.
+// An object the purge would not change has nothing to tidy but its box and
+// colour, which every edit keeps up to date: it is passed over.
 void Class_Document::purgeObjects(bool listesExtraites)
 {
     Selection_Desselectionner();
     Annuler_GarderOrdre();
     bool changed = false;
     for (size_t i = 0; i < Objets.size();) {
-        if (Objets[i]->purgeWouldChange()) {
-            Annuler_Garder(*Objets[i]);
-            changed = true;
+        if (!Objets[i]->purgeWouldChange()) {
+            ++i;
+            continue;
         }
+        Annuler_Garder(*Objets[i]);
+        changed = true;
         if (!Objets[i]->Purger()) {
             ++i;
             continue;

@@ -57,12 +57,20 @@ ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaVi
     : liste(list)
     , taille(list.size())
     , vue(SchemaView)
-    , boites(list.size())
-    , cadres(list.size())
-    , connues(list.size(), false)
-    , deplace(list.size(), false)
-    , retenus(list.size(), 0)
 {
+    // Room for the members an edit appends: growing would copy every box.
+    // The memory is only reserved, its pages are taken when written.
+    const size_t place = taille + taille / 8 + 1024;
+    boites.reserve(place);
+    cadres.reserve(place);
+    connues.reserve(place);
+    deplace.reserve(place);
+    retenus.reserve(place);
+    boites.resize(taille);
+    cadres.resize(taille);
+    connues.resize(taille, false);
+    deplace.resize(taille, false);
+    retenus.resize(taille, 0);
     BoiteContact etendue;
     int64_t cotes = 0;
     size_t nombre = 0;

@@ -48,8 +48,13 @@ static_assert(std::is_final_v<ZeRoutagePastilleEtendue>);
 
 } // namespace
 
+// With room for the entries an edit appends: growing would copy them all.
 void IndexPotentiels::Seaux::reserver(size_t entries, size_t values)
 {
+    const size_t room = entries + entries / 8 + 1024;
+    place.reserve(room);
+    valeur.reserve(room);
+    dansZero.reserve(room);
     place.resize(entries, 0);
     valeur.resize(entries, 0);
     dansZero.resize(entries, false);
