@@ -29,25 +29,16 @@ Class_Document& checkedBoard(int64_t scale)
     return *board.document;
 }
 
-// Every n-th object of the document that the filter takes, up to Count of them.
-template <class Filter> std::vector<ZeSuperObjet*> spread(Class_Document& doc, Filter filter)
-{
-    std::vector<ZeSuperObjet*> all;
-    for (const auto& object : doc.Objets)
-        if (filter(*object))
-            all.push_back(object.get());
-    std::vector<ZeSuperObjet*> chosen;
-    const size_t step = std::max<size_t>(1, all.size() / Count);
-    for (size_t i = 0; i < all.size() && chosen.size() < Count; i += step)
-        chosen.push_back(all[i]);
-    return chosen;
-}
 
+// The first tracks of the copper layer, those of the first nets, which lie
+// together as a selected area's do: the same edit at every scale.
 std::vector<ZeSuperObjet*> copperTracks(Class_Document& doc)
 {
-    return spread(doc, [](const ZeSuperObjet& object) {
-        return typeid(object) == typeid(ZeRoutageCourbe) && object.Couche_R == 2;
-    });
+    std::vector<ZeSuperObjet*> tracks;
+    for (size_t i = 0; i < doc.Objets.size() && tracks.size() < Count; ++i)
+        if (typeid(*doc.Objets[i]) == typeid(ZeRoutageCourbe) && doc.Objets[i]->Couche_R == 2)
+            tracks.push_back(doc.Objets[i].get());
+    return tracks;
 }
 
 void select(Class_Document& doc, const std::vector<ZeSuperObjet*>& objects)
@@ -109,11 +100,15 @@ void BM_UndoDuplicate(benchmark::State& state)
     }
 }
 
-// Components, tracks, texts and shapes of both views, as a copy of part of
-// a board gives them.
+// Components, tracks, texts and shapes of both views, every n-th object of
+// the document, as a copy of a spread selection gives them.
 std::vector<ZeSuperObjet*> mixedObjects(Class_Document& doc)
 {
-    return spread(doc, [](const ZeSuperObjet&) { return true; });
+    std::vector<ZeSuperObjet*> chosen;
+    const size_t step = std::max<size_t>(1, doc.Objets.size() / Count);
+    for (size_t i = 0; i < doc.Objets.size() && chosen.size() < Count; i += step)
+        chosen.push_back(doc.Objets[i].get());
+    return chosen;
 }
 
 void BM_PasteObjects(benchmark::State& state)
