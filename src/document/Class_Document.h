@@ -236,6 +236,12 @@ public:
     }
     // An object taken out of the list for good: the snapshot keeps it.
     void Annuler_Retirer(std::unique_ptr<ZeSuperObjet> object);
+    // A part of an object of the list destroyed by an edit: the snapshot keeps it alive.
+    void Annuler_Conserver(std::unique_ptr<ZeSuperObjet> part)
+    {
+        if (DocSauve != nullptr)
+            DocSauve->Conserver(std::move(part));
+    }
     void Annuler_Retirer(std::vector<std::unique_ptr<ZeSuperObjet>> objects);
 
     void Electric_Verif_ObjetL(ZeSuperObjet& object);

@@ -86,7 +86,11 @@ void DocumentSauve::GarderOrdre(const Objets& objects)
 void DocumentSauve::Retirer(std::unique_ptr<ZeSuperObjet> object)
 {
     const ZeSuperObjet* key = object.get();
-    if (key != nullptr && !copies.contains(key))
+    if (key == nullptr)
+        return;
+    if (copies.contains(key))
+        partis.push_back(std::move(object));
+    else
         copies.emplace(key, Copie { std::move(object), true });
 }
 
@@ -151,17 +155,15 @@ DocumentSauve::Objets DocumentSauve::objetsRestitues(Objets& objects)
     if (ordreFige)
         for (size_t i = 0; i < objects.size(); ++i)
             places.essayer(reinterpret_cast<uintptr_t>(objects[i].get()), i);
-    const ZeSuperObjet::PotentielsGardes* kept = gardes.empty() ? nullptr : &potentiels();
+    rendrePotentiels();
     const std::vector<const ZeSuperObjet*> order = ordre(objects);
     Objets restored;
     restored.reserve(order.size());
     for (size_t i = 0; i < order.size(); ++i) {
         const auto copy = copies.find(order[i]);
         std::unique_ptr<ZeSuperObjet> object;
-        bool original = true;
         if (copy != copies.end()) {
             object = std::move(copy->second.objet);
-            original = copy->second.original;
             if (object != nullptr)
                 object->CalcMinMax();
         } else if (!ordreFige) {
@@ -169,13 +171,21 @@ DocumentSauve::Objets DocumentSauve::objetsRestitues(Objets& objects)
         } else if (const size_t* place = places.trouver(reinterpret_cast<uintptr_t>(order[i]))) {
             object = std::move(objects[*place]);
         }
-        if (object == nullptr)
-            continue;
-        if (original && kept != nullptr)
-            object->copyNetsTo(*object, kept);
-        restored.push_back(std::move(object));
+        if (object != nullptr)
+            restored.push_back(std::move(object));
     }
     return restored;
+}
+
+// Every part whose numbers changed since gets back the first ones: those of
+// the objects that stay and of those that left as they were. The copies
+// kept before a change hold theirs already.
+void DocumentSauve::rendrePotentiels()
+{
+    for (const Garde& kept : gardes) {
+        kept.part->Potentiel_L = kept.l;
+        kept.part->Potentiel_R = kept.r;
+    }
 }
 
 void DocumentSauve::RestituerObjets(Objets& objects, std::vector<ObjetPotentiel>& nets, std::vector<int32_t>& groups)
@@ -192,6 +202,7 @@ void DocumentSauve::RestituerObjets(Objets& objects, std::vector<ObjetPotentiel>
 void DocumentSauve::repartir(const Objets& objects)
 {
     copies.clear();
+    partis.clear();
     marque = nouvelleMarque();
     gardes.clear();
     parPart.clear();

@@ -44,8 +44,11 @@ public:
     // its end need nothing).
     void GarderOrdre(const Objets& objects);
     // An object that left the document list after GarderOrdre: kept as it is
-    // unless it was copied already.
+    // unless it was copied already, and alive until the snapshot goes.
     void Retirer(std::unique_ptr<ZeSuperObjet> object);
+    // A part an edit destroyed (a group's degenerate member): alive until the
+    // snapshot goes, as the numbers noted of it may be given back.
+    void Conserver(std::unique_ptr<ZeSuperObjet> part) { partis.push_back(std::move(part)); }
     // The same for many objects at once: the table grows once.
     void Retirer(Objets objects);
     // Gives the three lists back as they were: an object that did not
@@ -91,12 +94,14 @@ private:
     // The numbers kept, in the order the parts were marked; looked up by part
     // only when the snapshot is copied out, which is rare.
     struct Garde {
-        const ZeSuperObjet* part;
+        ZeSuperObjet* part;
         int32_t l;
         int32_t r;
     };
     uint32_t marque;
     std::vector<Garde> gardes;
+    Objets partis; // every part of gardes stays alive
+    void rendrePotentiels();
     mutable ZeSuperObjet::PotentielsGardes parPart;
     mutable size_t gardesClassees = 0;
     std::vector<int32_t> groupesDePistes;

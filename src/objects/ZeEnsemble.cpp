@@ -140,7 +140,10 @@ bool ZeEnsemble::Purger()
         member->MonDoc = MonDoc;
         if (member->Purger()) {
             forget(member);
+            std::unique_ptr<ZeSuperObjet> gone = std::move(SousObjets[i]);
             SousObjets.erase(SousObjets.begin() + static_cast<std::ptrdiff_t>(i));
+            if (MonDoc != nullptr)
+                MonDoc->Annuler_Conserver(std::move(gone));
         } else {
             ++i;
         }
