@@ -3,35 +3,50 @@
 # UndefinedBehaviorSanitizer into build-fuzz/ and runs each for a stated time.
 #   bash scripts/fuzz.sh [SECONDS] [TARGET...]
 # SECONDS defaults to 600 per target; the targets are fuzz_nativefile (the
-# reader, from the first byte of a body) and fuzz_wholefile (open command,
-# connectivity check and Gerber export), both by default. The committed seeds
+# reader, from the first byte of a body), fuzz_wholefile (open command,
+# connectivity check and Gerber export) and fuzz_textfiles (preferences, page
+# sizes, board font and language file), all by default. The committed seeds
 # are copied into build-fuzz/corpus-TARGET/, which keeps what a run finds, so
-# the repository's corpus never grows. Crashes go to build-fuzz/artifacts/;
-# the last status line of each run (executions, coverage) is printed at the end.
+# the repository's corpus never grows; each target has a dictionary of the
+# tags or words of its files. Crashes go to build-fuzz/artifacts/; the last
+# status line of each run (executions, coverage) is printed at the end.
+# FUZZ_JOBS (default: the number of cores) bounds the build's parallelism.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-600}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_nativefile fuzz_wholefile)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_nativefile fuzz_wholefile fuzz_textfiles)
 
-if ! command -v clang++ >/dev/null; then
-  apt-get update
-  DEBIAN_FRONTEND=noninteractive apt-get install -y clang
-fi
+# Debian's clang and the runtime libraries of its sanitizers and libFuzzer.
+for p in clang libclang-rt-dev; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    apt-get update
+    DEBIAN_FRONTEND=noninteractive apt-get install -y clang libclang-rt-dev
+    break
+  fi
+done
 bash scripts/deps.sh
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
   -DCMAKE_CXX_COMPILER=clang++ -DONDES_FUZZ=ON -DONDES_SANITIZE=ON -DONDES_TESTS=OFF -DONDES_BENCHMARKS=OFF
-cmake --build build-fuzz --parallel "$(nproc)" --target "${targets[@]}"
+cmake --build build-fuzz --parallel "${FUZZ_JOBS:-$(nproc)}" --target "${targets[@]}"
 
 declare -A seeds=(
   [fuzz_nativefile]="tests/data/nativefile tests/fuzz/corpus/wholefile"
   [fuzz_wholefile]="tests/fuzz/corpus/wholefile"
+  [fuzz_textfiles]="tests/fuzz/corpus/textfiles"
+)
+declare -A dictionaries=(
+  [fuzz_nativefile]=tests/fuzz/nativefile.dict
+  [fuzz_wholefile]=tests/fuzz/nativefile.dict
+  [fuzz_textfiles]=tests/fuzz/textfiles.dict
 )
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
+# Every save is flushed to the disk; on a memory file system that costs nothing.
+[ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 mkdir -p build-fuzz/artifacts
 status=0
 for target in "${targets[@]}"; do
@@ -41,8 +56,8 @@ for target in "${targets[@]}"; do
     cp -n "$folder"/* "$corpus"/
   done
   echo "== $target: $seconds s"
-  "build-fuzz/bin/$target" "$corpus" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=4096 \
-    -print_final_stats=1 -artifact_prefix="build-fuzz/artifacts/$target-" >"build-fuzz/$target.log" 2>&1 || status=1
+  "build-fuzz/bin/$target" "$corpus" -dict="${dictionaries[$target]}" -max_total_time="$seconds" -timeout=25 \
+    -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="build-fuzz/artifacts/$target-" >"build-fuzz/$target.log" 2>&1 || status=1
   grep -E "^#[0-9]+[[:space:]]+(DONE|pulse|NEW|REDUCE)" "build-fuzz/$target.log" | tail -1 || true
   grep -E "^stat::|ERROR|SUMMARY" "build-fuzz/$target.log" || true
 done

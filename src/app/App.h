@@ -16,9 +16,8 @@ class Menu;
 class App : public QApplication {
     Q_OBJECT
 public:
-    // Command-line switches, besides document paths: "--data-folder <path>"
-    // uses another data folder and "--skip-preferences" starts as if Option
-    // were held (no preferences file read).
+    // Command-line switch, besides document paths: "--data-folder <path>"
+    // uses another data folder.
     App(int& argc, char** argv);
     ~App() override;
 

@@ -24,6 +24,7 @@
 #include "palettes/NavigateurModule.h"
 #include "palettes/Palette.h"
 #include "palettes/PaletteLayer.h"
+#include "palettes/PaletteOndes.h"
 #include "palettes/PalettePotentiels.h"
 #include "palettes/Palette_Cherche.h"
 #include "palettes/ThicknessWindow.h"
@@ -40,6 +41,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -135,6 +138,16 @@ void App::installPalettes()
     FenetreDocument::hauteurPalette = [] {
         const Palette* palette = Palette::existante();
         return palette ? int32_t(palette->frameGeometry().height()) : 0;
+    };
+    FenetreDocument::droitePalettes = [] {
+        int32_t right = 0;
+        for (QWidget* window : topLevelWidgets()) {
+            const auto* palette = qobject_cast<PaletteOndes*>(window);
+            if (palette != nullptr && palette->isVisible()
+                && palette->frameGeometry().left() <= PaletteOndes::ecranDisponible().left())
+                right = std::max(right, int32_t(palette->frameGeometry().right() + 1));
+        }
+        return right;
     };
     const auto montrer = [](QWidget* palette) {
         palette->show();

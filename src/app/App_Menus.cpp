@@ -278,7 +278,7 @@ bool App::_FichierAnciens_Action(int index)
         OuvrirDocument(path, nullptr, true);
         return false;
     }
-    MethodesGlobales::Erreur(QStringLiteral("This document cannot be open\u00A0!"), path, 2);
+    MethodesGlobales::Erreur(QStringLiteral("This document cannot be open\u00A0!"), u'\r' + path, 2);
     Variables::AnciensDocs.removeAt(index);
     return false;
 }

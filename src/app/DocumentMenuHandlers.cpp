@@ -38,8 +38,10 @@ bool confirmer(const QString& question)
 
 void install(Menu& menu)
 {
-    for (const auto& [name, command] : Window_Document::CommandesMenu())
-        WindowMenuHandlers::bind(name, [command](Window_Document& window) { return (window.*command)(); });
+    for (const auto& entry : Window_Document::CommandesMenu()) {
+        const auto command = entry.second;
+        WindowMenuHandlers::bind(entry.first, [command](Window_Document& window) { return (window.*command)(); });
+    }
     WindowMenuHandlers::setEnabler([&menu](Window_Document& window) {
         for (const QString& name : window.Event_EnableMenuItems())
             if (QAction* action = menu.action(name))

@@ -6,6 +6,7 @@
 #include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
+#include "core/ui/FitToText.h"
 #include "core/ui/Pictures.h"
 #include "platform/Files.h"
 
@@ -78,6 +79,7 @@ FenetreAPropos::FenetreAPropos(QWidget* parent)
     cadre_credis->Event_Open();
     connect(&Timer_Pour_Cadre, &QTimer::timeout, this, &FenetreAPropos::Timer_Pour_Cadre_Action);
     Timer_Pour_Cadre.start(30);
+    FitToText::install(*this);
 }
 
 void FenetreAPropos::Montrer()

@@ -46,6 +46,9 @@ void Menu::build(Node& node, const MenuEntry& definition)
     node.definition = &definition;
     if (definition.kind == MenuEntry::Kind::Translated)
         node.action = new MenuAvecTraduction(definition.text, this);
+    else if (definition.isSeparator())
+        // This platform's style writes a separator's text beside its line.
+        node.action = new QAction(this);
     else
         node.action = new QAction(definition.text, this);
     node.action->setObjectName(definition.name);

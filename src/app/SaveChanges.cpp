@@ -1,6 +1,7 @@
 #include "app/SaveChanges.h"
 
 #include "core/LANGAGE.h"
+#include "core/ui/FitToText.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -59,6 +60,7 @@ SaveChanges::SaveChanges(const QString& name)
     Event_Open();
     Texte->setText(
         LANGAGE::Langue(QStringLiteral("Save this document ? : "), QStringLiteral("WindowSaveChange")) + name);
+    FitToText::install(*this);
 }
 
 void SaveChanges::Event_Open()

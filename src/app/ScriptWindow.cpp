@@ -4,7 +4,10 @@
 
 #include "app/App.h"
 #include "core/MethodesGlobales.h"
-#include "window/CurrentWindow.h"
+#include "core/ui/FitToText.h"
+#include "document/Class_Document.h"
+#include "document/Documents.h"
+#include "window/Window_Document.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -17,6 +20,13 @@
 namespace {
 
 ScriptWindow* single = nullptr;
+
+// The window of the current document, whichever window is in front.
+Window_Document* fenetreCourante()
+{
+    Class_Document* document = Variables::CurrentDocument;
+    return document != nullptr ? dynamic_cast<Window_Document*>(document->MyWindow) : nullptr;
+}
 
 QFont monaco()
 {
@@ -76,14 +86,16 @@ void ScriptWindow::resizeEvent(QResizeEvent*)
 {
     Source_Field->setGeometry(20, 14, width() - 40, height() - 85);
     PushButton1->setGeometry(20, height() - 40, 69, 20);
+    PushButton1->resize(FitToText::sizeFor(*PushButton1));
 }
 
 void ScriptWindow::PushButton1_Action()
 {
     try {
-        if (Variables::CurrentWindow == nullptr)
+        Window_Document* fenetre = fenetreCourante();
+        if (fenetre == nullptr)
             throw std::runtime_error("No document to run the script on");
-        ScriptDocument contexte(*Variables::CurrentWindow);
+        ScriptDocument contexte(*fenetre);
         const ScriptRunner::Resultat result = MyScript.Executer(Source_Field->toPlainText(), contexte);
         if (result.issue == ScriptRunner::Issue::ErreurCompilation)
             MyScript_CompilerError(result.ligne, result.ligne, result.message);

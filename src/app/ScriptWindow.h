@@ -19,7 +19,7 @@ public:
     // Shows the instance and brings it to the front.
     static void Montrer();
 
-    // Runs the field's text against the document window current now.
+    // Runs the field's text against the window of the document current now.
     void PushButton1_Action();
     static void MyScript_CompilerError(int line, int number, const QString& message);
     static void MyScript_RuntimeError(int line, const QString& exception);

@@ -17,11 +17,14 @@ namespace {
 
 // The detail often comes from a file: its control characters are escaped so
 // that it stays on the report's line, and it is set apart from a message
-// that does not end with its own separator.
+// that does not end with its own separator. A detail that starts with a
+// carriage return (a path, as the callers give it) goes on a line of its own.
 QString withDetail(const QString& message, const QString& detail)
 {
     if (detail.isEmpty())
         return message;
+    if (detail.front() == u'\r')
+        return message + u'\r' + TextTools::escapeControls(detail.mid(1));
     const QString shown = TextTools::escapeControls(detail);
     if (message.isEmpty() || message.back().isSpace())
         return message + shown;

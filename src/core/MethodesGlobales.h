@@ -16,7 +16,8 @@ inline QString HistoriqueErreurs;
 // message in "Errors", logs levels below 3, shows the report and records it
 // in the history; never waits for the user. The detail follows the message
 // after a space (none when the message ends with one), control characters
-// escaped.
+// escaped; a detail that starts with a carriage return is shown on the line
+// below the message.
 void Erreur(const QString& message, const QString& detail, int level);
 // Appends one dated line to the error log when a log is open.
 void Fichier_Rapporter_Une_Erreur(const QString& text);

@@ -238,6 +238,7 @@ void readRecentDocuments()
     const QString chapter = QString::fromLatin1(LastDocumentsChapter);
     const int count
         = std::clamp(Preferences->Val_Read(chapter, QStringLiteral("NumberLastDocuments"), 0), 0, MaxRecentDocuments);
+    AnciensDocs.clear();
     for (int i = 0; i < count; ++i) {
         const QString path = Preferences->Val_Read(chapter, recentKey(i), QString());
         if (!path.isEmpty())

@@ -377,8 +377,7 @@ void Class_Document::Annuler()
     DocSauve->Verifier(Objets);
     DocSauve->RestituerObjets(Objets, Electric_Potentiels, Electric_Groupes_Pistes);
     BoiteChangee();
-    if (DocSauve->FeuillesSauvees)
-        restoreSheets(*DocSauve->FeuillesSauvees);
+    restoreSheetsAndLayers(*DocSauve);
     keepOnExistingSheetsAndLayers(DocSauve->NombreCouches);
     for (size_t i = Objets.size(); i-- > 0;) {
         PrefetchAhead::entry(Objets, i - PrefetchAhead::Distance);
@@ -392,14 +391,31 @@ void Class_Document::Annuler()
     DocumentPalettes* palettes = DocumentPalettes::current();
     if (Variables::Voir_Fen_Potentiel && palettes != nullptr)
         palettes->GenererLIste();
+    if (DocSauve->PageSauvee) {
+        const DocumentSauve::PageGardee& kept = *DocSauve->PageSauvee;
+        SetPage(kept.page, kept.side);
+        if (MyWindow != nullptr)
+            MyWindow->Zoom_Total(kept.side);
+    }
 }
 
-void Class_Document::restoreSheets(const QStringList& sheets)
+// What the layers show is not an edit: their visibility stays as it is.
+void Class_Document::restoreSheetsAndLayers(const DocumentSauve& saved)
 {
-    if (sheets.isEmpty())
+    const bool sheets = saved.FeuillesSauvees && !saved.FeuillesSauvees->isEmpty();
+    if (!sheets && !saved.CouchesSauvees)
         return;
-    ListeFeuilles = sheets;
-    FeuilleEnCours = std::clamp(FeuilleEnCours, 0, lastSheetIndex());
+    if (sheets) {
+        ListeFeuilles = *saved.FeuillesSauvees;
+        FeuilleEnCours = std::clamp(FeuilleEnCours, 0, lastSheetIndex());
+    }
+    if (saved.CouchesSauvees) {
+        for (size_t i = 0; i < std::min(Couches.size(), saved.CouchesSauvees->size()); ++i) {
+            const bool visible = Couches[i].Visible;
+            Couches[i] = (*saved.CouchesSauvees)[i];
+            Couches[i].Visible = visible;
+        }
+    }
     DocumentPalettes* palettes = DocumentPalettes::current();
     if (Variables::Voir_Fen_Layer && palettes != nullptr)
         palettes->RefaireListe(ListeFeuilles, FeuilleEnCours, Couches, RoutageCoucheDeTravail);

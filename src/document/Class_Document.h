@@ -342,7 +342,7 @@ private:
     void setDefaultPage(const QString& name, bool side);
     void selectSheet(int32_t sheet);
     void keepOnExistingSheetsAndLayers(int32_t layersOfSnapshot);
-    void restoreSheets(const QStringList& sheets);
+    void restoreSheetsAndLayers(const DocumentSauve& saved);
 
     bool badIndexReported = false;
     uint64_t revisionBoites = 0;

@@ -21,6 +21,7 @@
 #include "platform/TextTools.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -51,6 +52,16 @@ bool is(const QString& tag, const char* section)
     return TextTools::equalsIgnoreCase(tag, QLatin1String(section));
 }
 
+// A tag some other writer may have added: 1 to 63 printable ASCII
+// characters. Anything else in a whole file is foreign data.
+bool isPlausibleTag(const QString& tag)
+{
+    constexpr qsizetype MaxTagLength = 63;
+    if (tag.isEmpty() || tag.size() > MaxTagLength)
+        return false;
+    return std::all_of(tag.begin(), tag.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
+}
+
 // The number of items of a list stored as its last index, or -1 when it is
 // negative or more than the bytes left can hold.
 int64_t listCount(ByteReader& stream, int64_t itemMinBytes)
@@ -78,9 +89,9 @@ struct Class_Document::FileContent {
     std::array<int32_t, 4> legacyOrigin {}; // board X, Y, schematic X, Y
     bool printerSetup = false;
     bool objectList = false;
-    bool unknownTag = false;
+    bool foreignTag = false;
     // The stream started with the current head: a whole format-4.0 file,
-    // which holds every section the writer writes and nothing unknown.
+    // which holds every section the writer writes and no foreign tag.
     bool wholeFile = false;
 
     bool complete() const
@@ -255,7 +266,7 @@ bool Class_Document::Fichier_LireComplet(ByteReader& stream, bool check)
         else
             read = readSection(stream, tag, content) && !stream.failed();
         // Zero bytes or any other foreign data stop a whole file at once.
-        read = read && !(content.wholeFile && content.unknownTag);
+        read = read && !(content.wholeFile && content.foreignTag);
         EventLoop::yield();
     }
     read = read && (!content.wholeFile || content.complete());
@@ -377,7 +388,8 @@ bool Class_Document::readSection(ByteReader& stream, const QString& tag, FileCon
         content.objectList = readObjects(stream, content);
         return content.objectList;
     } else {
-        content.unknownTag = true;
+        // An unknown tag is passed over with nothing read for it.
+        content.foreignTag = content.foreignTag || !isPlausibleTag(tag);
     }
     return true;
 }

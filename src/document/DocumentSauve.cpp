@@ -213,6 +213,7 @@ void DocumentSauve::repartir(const Objets& objects)
 
 void DocumentSauve::ChangerCouche(bool insert, int32_t layer, int32_t newLayer, const Objets& objects)
 {
+    CouchesSauvees.reset();
     for (auto& [key, copy] : copies)
         copy.objet->ChangeCouche(insert, layer, newLayer);
     if (!verificationDemandee())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/ClassPage.h"
+#include "document/Couche.h"
 #include "document/ObjetPotentiel.h"
 #include "objects/ZeSuperObjet.h"
 
@@ -69,9 +71,20 @@ public:
     // How many layers the document had: objects restored onto a layer
     // deleted since then are moved to the last layer.
     int32_t NombreCouches = 0;
-    // The sheet names, kept only by the window's sheet commands so that
-    // Undo brings a deleted sheet back (or takes a new one away).
+    // The sheet names, kept only by the sheet commands so that Undo brings
+    // a deleted sheet back, takes a new one away or gives a name back.
     std::optional<QStringList> FeuillesSauvees;
+    // The layers as they were, kept only by the layer properties commands.
+    // Dropped when layers are inserted, deleted or moved: they would no
+    // longer match.
+    std::optional<std::vector<Couche>> CouchesSauvees;
+    // The page frame of one view (side True: the schematic), kept only by
+    // the page-size choice.
+    struct PageGardee {
+        bool side;
+        ClassPage page;
+    };
+    std::optional<PageGardee> PageSauvee;
 
 private:
     struct Copie {

@@ -8,8 +8,6 @@
 
 #include <QTimer>
 
-#include <ranges>
-
 VerifDeFond::VerifDeFond(Class_Document& document, bool reset, bool schema, bool routage)
     : MyDocument(&document)
     , vivant(document.Vivant)
@@ -74,12 +72,14 @@ void VerifDeFond::remettreAZero()
     document.Electric_ExtractionDesObjets();
     // From the end, where the extraction left off: on a big board the
     // objects it visited last are still in the cache.
-    for (ZeSuperObjet* member : std::views::reverse(document.Electric_List_Objet_Routage)) {
-        member->SetPotentiel_L(0);
-        member->SetPotentiel_R(0);
+    const auto& board = document.Electric_List_Objet_Routage;
+    for (auto member = board.rbegin(); member != board.rend(); ++member) {
+        (*member)->SetPotentiel_L(0);
+        (*member)->SetPotentiel_R(0);
     }
-    for (ZeSuperObjet* member : std::views::reverse(document.Electric_List_Objet_Schema))
-        member->SetPotentiel_L(0);
+    const auto& schematic = document.Electric_List_Objet_Schema;
+    for (auto member = schematic.rbegin(); member != schematic.rend(); ++member)
+        (*member)->SetPotentiel_L(0);
 }
 
 // The last index is read once; the bound is checked again at every step all

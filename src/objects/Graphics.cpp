@@ -330,13 +330,39 @@ void Graphics::DrawString(const QString& text, int32_t x, int32_t baseline, int3
 {
     if (TextSize < 1 || text.isEmpty())
         return;
+    const QFont font = textFont();
+    const QRect area(x, baseline - QFontMetrics(font).ascent(), std::max<int32_t>(wrapWidth, 1), 1 << 20);
+    if (device->devType() == QInternal::Image && device->depth() == 16) {
+        drawStringThroughPiece(text, font, area);
+        return;
+    }
     QPainter& p = painter();
-    p.setFont(textFont());
+    p.setFont(font);
     p.setPen(ForeColor);
-    const int ascent = QFontMetrics(p.font()).ascent();
-    const QRect area(x, baseline - ascent, std::max<int32_t>(wrapWidth, 1), 1 << 20);
-    p.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    p.drawText(area, TextFlags, text);
     p.setPen(Qt::NoPen);
+}
+
+// Qt blits unsmoothed glyphs into a 16-bit picture partly onto other rows,
+// half a picture's width away: the text is drawn on a 32-bit piece of the
+// picture's size at most, which is then laid over it.
+void Graphics::drawStringThroughPiece(const QString& text, const QFont& font, const QRect& area)
+{
+    const int32_t margin = std::max<int32_t>(TextSize, 1);
+    const QRect piece = QFontMetrics(font)
+                            .boundingRect(area, TextFlags, text)
+                            .adjusted(-margin, -margin, margin, margin)
+                            .intersected(bounds);
+    if (piece.isEmpty())
+        return;
+    QImage glyphs(piece.size(), QImage::Format_ARGB32_Premultiplied);
+    glyphs.fill(Qt::transparent);
+    QPainter onPiece(&glyphs);
+    onPiece.setFont(font);
+    onPiece.setPen(ForeColor);
+    onPiece.drawText(area.translated(-piece.topLeft()), TextFlags, text);
+    onPiece.end();
+    painter().drawImage(piece.topLeft(), glyphs);
 }
 
 int32_t Graphics::StringWidth(const QString& text) const
@@ -351,5 +377,5 @@ int32_t Graphics::StringHeight(const QString& text, int32_t wrapWidth) const
     if (TextSize < 1)
         return 0;
     const QRect area(0, 0, std::max<int32_t>(wrapWidth, 1), 1 << 20);
-    return QFontMetrics(textFont()).boundingRect(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text).height();
+    return QFontMetrics(textFont()).boundingRect(area, TextFlags, text).height();
 }

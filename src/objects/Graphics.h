@@ -65,6 +65,8 @@ private:
     uchar* pixels();
     bool penDraws() const { return PenWidth >= 1 && PenHeight >= 1; }
     QFont textFont() const;
+    static constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    void drawStringThroughPiece(const QString& text, const QFont& font, const QRect& area);
 
     QImage bande; // a band port's rows, the device it paints on
     QPaintDevice* device;

@@ -7,6 +7,7 @@
 #include "document/Class_Document.h"
 #include "objects/ObjetsGerber.h"
 #include "objects/ZeSuperObjet.h"
+#include "output/DossierDeSortie.h"
 #include "output/ExportGerberControles.h"
 #include "output/ExportGerberDestination.h"
 #include "platform/EventLoop.h"
@@ -159,10 +160,7 @@ QByteArray ExportGerber::listeOuvertures() const
 void ExportGerber::enregistrer(
     const Class_Document& document, int32_t layer, const QByteArray& origin, const QByteArray& body)
 {
-    const QString proposition = document.NomDocument + QStringLiteral(" (")
-        + LANGAGE::Langue(QStringLiteral("layer"), QStringLiteral("WindowExport")) + QString::number(layer)
-        + QStringLiteral(").gbr");
-    const QString path = destination.ChoisirFichier(proposition);
+    const QString path = destination.ChoisirFichier(DossierDeSortie::nomCouche(document, layer, QStringLiteral("gbr")));
     if (path.isEmpty())
         return;
     // The file's pieces are written one after the other: a big layer is not copied into one text first.

@@ -3,6 +3,7 @@
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
+#include "output/DossierDeSortie.h"
 #include "output/ExportOptions.h"
 #include "output/ImagePapier.h"
 #include "output/PictureDestination.h"
@@ -45,7 +46,8 @@ bool ExportPicture::feuilles(Class_Document& document, bool toFiles)
                 ImagePapier::imprimerFeuille(document, i, picture);
                 if (!toFiles)
                     destination.PressePapiers(enProfondeur(picture));
-                else if (!destination.Enregistrer(enProfondeur(picture)))
+                else if (!destination.Enregistrer(
+                             enProfondeur(picture), DossierDeSortie::nomFeuille(document, i, QStringLiteral("png"))))
                     return false;
             }
         }
@@ -73,7 +75,8 @@ bool ExportPicture::couches(Class_Document& document, bool toFiles)
                 Variables::IMP_PointMin = 1;
                 ImagePapier::imprimerCouche(document, i, picture);
                 if (toFiles) {
-                    if (!destination.Enregistrer(enProfondeur(picture)))
+                    if (!destination.Enregistrer(
+                            enProfondeur(picture), DossierDeSortie::nomCouche(document, i, QStringLiteral("png"))))
                         return false;
                     picture = QImage();
                 }

@@ -6,6 +6,39 @@
 namespace {
 
 constexpr int64_t PlusGrandeImage = int64_t { 1 } << 31; // bytes
+constexpr quint16 Blanc = 0xFFFF; // in 16 bits a pixel
+constexpr quint16 Noir = 0x0000;
+
+bool enCouleur(const QImage& picture)
+{
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const quint16*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            if (row[x] != Blanc && row[x] != Noir)
+                return true;
+        }
+    }
+    return false;
+}
+
+QImage encre(const QImage& picture)
+{
+    QImage ink(picture.size(), QImage::Format_Mono);
+    if (ink.isNull())
+        return ink;
+    // In this order, Qt's PDF writer keeps it 1 bit a pixel.
+    ink.setColorTable({ qRgb(0, 0, 0), qRgb(255, 255, 255) });
+    ink.fill(1);
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const quint16*>(picture.constScanLine(y));
+        uchar* bits = ink.scanLine(y);
+        for (int x = 0; x < picture.width(); ++x) {
+            if (row[x] != Blanc)
+                bits[x >> 3] &= static_cast<uchar>(~(0x80 >> (x & 7)));
+        }
+    }
+    return ink;
+}
 
 } // namespace
 
@@ -24,6 +57,17 @@ QImage ImagePapier::creer(int64_t width, int64_t height)
     if (!picture.isNull())
         picture.fill(Qt::white);
     return picture;
+}
+
+QImage ImagePapier::pourPage(const QImage& picture, bool couleur)
+{
+    const QImage pixels
+        = picture.format() == QImage::Format_RGB16 ? picture : picture.convertToFormat(QImage::Format_RGB16);
+    if (couleur && enCouleur(pixels))
+        return picture;
+    // Without memory for the 1-bit copy, the picture still prints.
+    const QImage ink = encre(pixels);
+    return ink.isNull() ? picture : ink;
 }
 
 void ImagePapier::cadre(Graphics& port, int32_t width, int32_t height)

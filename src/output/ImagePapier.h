@@ -21,6 +21,12 @@ QImage creer(int64_t width, int64_t height);
 // A one-pixel black frame along the edges, drawn as four lines.
 void cadre(Graphics& port, int32_t width, int32_t height);
 
+// The picture as it goes onto a page, losslessly: black ink as 1 bit a
+// pixel (index 0 black, 1 white), where every pixel that is not white is
+// ink. A colour print whose picture holds only black and white is black ink
+// too; any other colour print keeps its picture.
+QImage pourPage(const QImage& picture, bool couleur);
+
 // The sheet with its frame, or the layer with layer 0 printed over it.
 void imprimerFeuille(Class_Document& document, int32_t sheet, QImage& picture);
 void imprimerCouche(Class_Document& document, int32_t layer, QImage& picture);

@@ -4,6 +4,7 @@
 #include "core/Variables.h"
 #include "document/ClassPage.h"
 #include "document/Class_Document.h"
+#include "document/Couche.h"
 #include "output/ImagePapier.h"
 #include "output/PageGraphics.h"
 #include "platform/EventLoop.h"
@@ -23,6 +24,29 @@ bool cadreValide(const ClassPage& page)
         return true;
     MethodesGlobales::Erreur(QStringLiteral("This page size cannot be printed : "), page.Name, 2);
     return false;
+}
+
+QString millimetres(double micrometres)
+{
+    return QString::number(qRound64(micrometres / 1000.0));
+}
+
+// A layer prints at a fixed scale from the corner of the page, so what lies
+// beyond the paper is lost: the user is told which layer, and its printed
+// size against the paper's.
+void signalerDebord(const Class_Document& document, int32_t layer, int32_t w, int32_t h, const PageGraphics& page)
+{
+    const QSize printed = Impression::tailleRoutage(w, h, Variables::PrintR_Scale);
+    if (printed.width() <= page.PaperWidth() && printed.height() <= page.PaperHeight())
+        return;
+    const Couche* couche = document.layerAt(layer);
+    const double scale = Variables::PrintR_Scale / 1000.0;
+    MethodesGlobales::Erreur(QStringLiteral("This layer is larger than the paper and is cut off : "),
+        QStringLiteral("%1, %2 x %3 mm > %4 x %5 mm")
+            .arg(couche != nullptr ? couche->Nom : QString::number(layer), millimetres(w * scale),
+                millimetres(h * scale), millimetres(page.PaperWidth() * PageGraphics::MicronsParUnite),
+                millimetres(page.PaperHeight() * PageGraphics::MicronsParUnite)),
+        3);
 }
 
 } // namespace
@@ -79,6 +103,7 @@ void Impression::ImprimeSchema(Class_Document& document, int32_t sheet, PageGrap
         return;
     }
     ImagePapier::imprimerFeuille(document, sheet, picture);
+    picture = ImagePapier::pourPage(picture, Variables::ImprimeEnCouleur);
     if (!Variables::SchemaPlusieurPages) {
         const QSize size = tailleAjustee(w, h, page.Width(), page.Height());
         page.DrawPicture(picture, picture.rect(), QRect(QPoint(0, 0), size));
@@ -115,5 +140,7 @@ void Impression::ImprimeRoutage(Class_Document& document, int32_t layer, PageGra
         return;
     }
     ImagePapier::imprimerCouche(document, layer, picture);
-    page.DrawPicture(picture, picture.rect(), QRect(QPoint(0, 0), tailleRoutage(w, h, Variables::PrintR_Scale)));
+    signalerDebord(document, layer, w, h, page);
+    const QImage ink = ImagePapier::pourPage(picture, Variables::ImprimeEnCouleur);
+    page.DrawPicture(ink, ink.rect(), QRect(QPoint(0, 0), tailleRoutage(w, h, Variables::PrintR_Scale)));
 }

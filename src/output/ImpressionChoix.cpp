@@ -2,6 +2,7 @@
 
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
+#include "document/ClassPage.h"
 #include "document/Class_Document.h"
 #include "output/Impression.h"
 #include "output/ImpressionHote.h"
@@ -23,13 +24,30 @@ bool ImpressionChoix::cochee(const std::vector<Ligne>& rows, int32_t index)
     return index < static_cast<int32_t>(rows.size()) && rows[static_cast<size_t>(index)].cochee;
 }
 
+bool ImpressionChoix::uneCochee(const std::vector<Ligne>& rows, int32_t last)
+{
+    for (int32_t i = 0; i <= last; ++i) {
+        if (cochee(rows, i))
+            return true;
+    }
+    return false;
+}
+
+bool ImpressionChoix::premierCadreEnLargeur(const Class_Document& document) const
+{
+    const ClassPage& frame
+        = ImpSchema && uneCochee(Feuilles, document.lastSheetIndex()) ? *document.PageL : *document.PageR;
+    return frame.SizeH > frame.SizeV;
+}
+
 void ImpressionChoix::Imprimer(Class_Document* document, ImpressionHote& hote) const
 {
     if (document == nullptr)
         return;
+    const bool paysage = premierCadreEnLargeur(*document);
     if (document->SettingPrint.isEmpty())
-        hote.MiseEnPage(*document);
-    std::unique_ptr<PageGraphics> page = hote.OuvrirTravail(document->SettingPrint);
+        hote.MiseEnPage(*document, paysage);
+    std::unique_ptr<PageGraphics> page = hote.OuvrirTravail(document->SettingPrint, paysage);
     Variables::IMP_PointMin = 1;
     if (page == nullptr) {
         MethodesGlobales::Erreur(QStringLiteral("Print-out problem. Maybe there is not enough memory."), QString(), 2);

@@ -32,4 +32,9 @@ public:
 
 private:
     static bool cochee(const std::vector<Ligne>& rows, int32_t index);
+    static bool uneCochee(const std::vector<Ligne>& rows, int32_t last);
+    // A document without a page setup gets the paper the way its first
+    // printed frame lies: the sheets' when a sheet is printed, else the
+    // board's.
+    bool premierCadreEnLargeur(const Class_Document& document) const;
 };

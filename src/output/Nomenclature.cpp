@@ -57,19 +57,18 @@ void Nomenclature::Supprimer(qsizetype row)
 
 QString Nomenclature::Texte(Class_Document* document) const
 {
-    const QStringList columns = Titres.mid(0, MaxColonnes);
     QString text;
-    for (qsizetype i = 0; i < columns.size(); ++i) {
+    for (qsizetype i = 0; i < Titres.size(); ++i) {
         if (i > 0)
             text += QChar(9);
-        text += columns[i];
+        text += Titres[i];
         EventLoop::yield();
     }
     if (document != nullptr) {
         // The components read the titles from the shared list while they
         // build their rows.
         const QStringList kept = Variables::ListeColonne;
-        Variables::ListeColonne = columns;
+        Variables::ListeColonne = Titres;
         text += document->IO_Exporter_Nomenclature();
         Variables::ListeColonne = kept;
     }

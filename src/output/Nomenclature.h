@@ -25,7 +25,7 @@ public:
     // "-": the row, when there is one.
     void Supprimer(qsizetype row);
 
-    // The parts-list text of the document; the header row alone without one.
-    // At most MaxColonnes columns.
+    // The parts-list text of the document, a column for every title; the
+    // header row alone without a document.
     QString Texte(Class_Document* document) const;
 };

@@ -1,13 +1,14 @@
 #pragma once
 
 class QImage;
+class QString;
 
 // Where the picture export hands its pictures: the picture-export dialog and
 // the clipboard.
 class PictureDestination {
 public:
     virtual ~PictureDestination() = default;
-    // False when the user cancels the dialog.
-    virtual bool Enregistrer(const QImage& picture) = 0;
+    // The dialog proposing the file name given; false when the user cancels.
+    virtual bool Enregistrer(const QImage& picture, const QString& name) = 0;
     virtual void PressePapiers(const QImage& picture) = 0;
 };

@@ -82,7 +82,7 @@ void DocumentsPaletteActions::ouvrirRecent(int32_t row)
         return;
     const QString path = Variables::AnciensDocs[row];
     if (!Files::exists(path) || Files::isFolder(path)) {
-        MethodesGlobales::Erreur(QStringLiteral("This document cannot be open\u00A0!"), path, 2);
+        MethodesGlobales::Erreur(QStringLiteral("This document cannot be open\u00A0!"), u'\r' + path, 2);
         Variables::AnciensDocs.removeAt(row);
         return;
     }

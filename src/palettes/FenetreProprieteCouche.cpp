@@ -1,6 +1,7 @@
 #include "palettes/FenetreProprieteCouche.h"
 
 #include "core/LANGAGE.h"
+#include "core/ui/FitToText.h"
 #include "document/Couche.h"
 #include "document/Documents.h"
 #include "palettes/ChoixCouleur.h"
@@ -99,6 +100,7 @@ FenetreProprieteCouche::FenetreProprieteCouche()
         MenuCouches->setText(action->text());
     });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    FitToText::install(*this);
 }
 
 void FenetreProprieteCouche::Afficher(Couche& layer)

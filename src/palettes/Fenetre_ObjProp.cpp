@@ -2,6 +2,7 @@
 
 #include "core/LANGAGE.h"
 #include "core/Variables.h"
+#include "core/ui/FitToText.h"
 #include "core/ui/GroupeBoxTraduit.h"
 #include "core/ui/Pictures.h"
 #include "document/Documents.h"
@@ -198,6 +199,7 @@ void Fenetre_ObjProp::construirePageTexte()
     Menu_Corps->setPopupMode(QToolButton::InstantPopup);
     Menu_Corps->setToolButtonStyle(Qt::ToolButtonTextOnly);
     Menu_Corps->setMenu(new QMenu(Menu_Corps));
+    FitToText::captionFromRows(*Menu_Corps);
     for (const QString& size : ObjPropModel::taillesCorps())
         Menu_Corps->menu()->addAction(size);
     connect(
@@ -265,15 +267,18 @@ void Fenetre_ObjProp::montrerPage(int32_t page)
     Resize(page);
 }
 
+// The pages grow where the font needs it; the window grows with them.
 void Fenetre_ObjProp::Resize(int32_t page)
 {
     static constexpr std::array<int32_t, 4> heights { 300, 350, 215, 215 };
     page = std::clamp(page, 0, 3);
-    setFixedSize(430, heights[page]);
-    BoutonOK->move(351, heights[page] - 30);
-    BoutonOK->resize(69, 20);
-    BoutonAnnule->move(254, heights[page] - 30);
-    BoutonAnnule->resize(85, 20);
+    FitToText::fit(*Onglets);
+    const int32_t height = heights[page] + Onglets->height() - 300;
+    setFixedSize(Onglets->width(), height);
+    BoutonOK->setGeometry(width() - 79, height - 30, 69, 20);
+    BoutonAnnule->setGeometry(width() - 176, height - 30, 85, 20);
+    for (QPushButton* button : { BoutonOK, BoutonAnnule })
+        button->resize(FitToText::sizeFor(*button));
     const int32_t x0 = (width() - 157) / 2;
     for (int32_t i = 0; i < 4; ++i) {
         Bouton_onglets[i]->move(x0 + 39 * i, -1);

@@ -2,6 +2,7 @@
 
 #include "core/LANGAGE.h"
 #include "core/Variables.h"
+#include "core/ui/FitToText.h"
 #include "core/ui/Pictures.h"
 #include "document/Documents.h"
 #include "palettes/BoutonAvecIcone.h"
@@ -105,6 +106,9 @@ void NavigateurDocuments::RefaireListe()
     ListeDocuments->clear();
     ListeDocuments->addItems(DocumentsPaletteActions::lignes());
     ListeDocuments->setCurrentRow(-1);
+    // Long names widen the palette; its first showing fits it too.
+    if (isVisible())
+        FitToText::fit(*this);
 }
 
 int32_t NavigateurDocuments::rangeeChoisie() const
@@ -152,7 +156,7 @@ void NavigateurDocuments::BevelButton1_Sup_Action()
 // The list grows with the palette; the buttons stay along its bottom.
 void NavigateurDocuments::resizeEvent(QResizeEvent* event)
 {
-    ListeDocuments->setGeometry(-1, -1, 176, height() - 27);
+    ListeDocuments->setGeometry(-1, -1, width() + 3, height() - 27);
     for (BoutonAvecIcone* button : { BoutonNouveau, BoutonOuvrir, BoutonFermer, BevelButton1 })
         button->move(button->x(), height() - 29);
     PaletteOndes::resizeEvent(event);

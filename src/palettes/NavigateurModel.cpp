@@ -70,9 +70,9 @@ QString NavigateurModel::cheminSelection() const
     return category + Modules[Selection];
 }
 
-int32_t NavigateurModel::gaucheApercu(int32_t left, int32_t screenWidth)
+int32_t NavigateurModel::gaucheApercu(int32_t left, int32_t screenWidth, int32_t width, int32_t previewWidth)
 {
-    return double(left) < double(screenWidth) / 2.0 ? left + 175 : left - 120;
+    return double(left) < double(screenWidth) / 2.0 ? left + width + 2 : left - previewWidth - 1;
 }
 
 bool NavigateurModel::nomSimple(const QString& name)

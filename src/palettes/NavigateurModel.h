@@ -57,7 +57,7 @@ public:
     QString cheminSelection() const;
 
     // Where the preview window goes beside a browser at that left.
-    static int32_t gaucheApercu(int32_t left, int32_t screenWidth);
+    static int32_t gaucheApercu(int32_t left, int32_t screenWidth, int32_t width, int32_t previewWidth);
     // A name that makes one folder right inside another.
     static bool nomSimple(const QString& name);
     static constexpr int32_t Cote = 112;

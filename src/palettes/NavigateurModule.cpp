@@ -2,6 +2,7 @@
 
 #include "core/LANGAGE.h"
 #include "core/Variables.h"
+#include "core/ui/FitToText.h"
 #include "core/ui/Pictures.h"
 #include "document/Class_Document.h"
 #include "document/Documents.h"
@@ -67,6 +68,7 @@ NavigateurModule::NavigateurModule()
     ListeDossiers->setText(QStringLiteral("Untitled"));
     ListeDossiers->setPopupMode(QToolButton::InstantPopup);
     ListeDossiers->setMenu(new QMenu(ListeDossiers));
+    FitToText::captionFromRows(*ListeDossiers);
     ListeDossiers->setGeometry(-1, -1, 176, 20);
     ListModules = new QListWidget(this);
     ListModules->setObjectName(QStringLiteral("ListModules"));
@@ -180,7 +182,8 @@ void NavigateurModule::leaveEvent(QEvent* event)
 // The list grows with the window; the buttons stay along its bottom.
 void NavigateurModule::resizeEvent(QResizeEvent* event)
 {
-    ListModules->setGeometry(-1, 18, 178, height() - 46);
+    ListeDossiers->resize(width() + 3, ListeDossiers->height());
+    ListModules->setGeometry(-1, 18, width() + 5, height() - 46);
     for (BoutonAvecIcone* button : { OuvrirModule, SauverModule, Poubelle, NouveauModule, ChangeDossier })
         button->move(button->x(), height() - 29);
     PaletteOndes::resizeEvent(event);
@@ -224,5 +227,5 @@ bool NavigateurModule::ouvrir(const QString& path)
 void NavigateurModule::montrerApercu(const QImage& picture)
 {
     FenetreAppercu* preview = FenetreAppercu::Ouvrir(picture);
-    preview->move(NavigateurModel::gaucheApercu(x(), largeurEcran()), y());
+    preview->move(NavigateurModel::gaucheApercu(x(), largeurEcran(), width(), preview->width()), y());
 }

@@ -1,6 +1,7 @@
 #include "palettes/PaletteLayer.h"
 
 #include "core/Variables.h"
+#include "core/ui/FitToText.h"
 #include "document/Documents.h"
 #include "palettes/SheetsLayersActions.h"
 #include "platform/Keyboard.h"
@@ -109,6 +110,9 @@ void PaletteLayer::RefaireListe(
     }
     if (workingLayer >= 0 && workingLayer < ListeCouche->count())
         ListeCouche->setCurrentRow(workingLayer);
+    // Long names widen the palette; its first showing fits it too.
+    if (isVisible())
+        FitToText::fit(*this);
 }
 
 void PaletteLayer::setPage(int32_t page)

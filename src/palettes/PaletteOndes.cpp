@@ -1,6 +1,7 @@
 #include "palettes/PaletteOndes.h"
 
 #include "core/LANGAGE.h"
+#include "core/ui/FitToText.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@ PaletteOndes::PaletteOndes(const QString& designTitle, int32_t width, QWidget* p
     Position.MyName = QStringLiteral("Window_") + title;
     setFixedWidth(width);
     setAttribute(Qt::WA_DeleteOnClose);
+    FitToText::install(*this);
 }
 
 int32_t PaletteOndes::largeurEcran()

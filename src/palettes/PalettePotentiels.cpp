@@ -146,7 +146,7 @@ void PalettePotentiels::BoutonVerifElectrique_Sup_Action()
 // The list grows with the palette; the buttons stay along its bottom.
 void PalettePotentiels::resizeEvent(QResizeEvent* event)
 {
-    ListeP->setGeometry(-1, -1, 176, height() - 27);
+    ListeP->setGeometry(-1, -1, width() + 3, height() - 27);
     for (BoutonAvecIcone* button :
         { BoutonVerifElectrique, BoutonChevelu, Bouton_CherchePotentiel, Bouton_FiltrerNoms })
         button->move(button->x(), height() - 29);

@@ -23,8 +23,11 @@ void SheetsLayersActions::choisirCouche(Class_Document* document, int32_t row)
 
 void SheetsLayersActions::montrerCouche(Class_Document* document, int32_t row, bool visible)
 {
-    if (estCouche(document, row))
-        document->Couches[static_cast<size_t>(row)].Visible = visible;
+    if (!estCouche(document, row))
+        return;
+    document->Couches[static_cast<size_t>(row)].Visible = visible;
+    if (document->MyWindow != nullptr)
+        document->MyWindow->RedessinerRoutage();
 }
 
 void SheetsLayersActions::choisirFeuille(Class_Document* document, int32_t row)
@@ -43,6 +46,9 @@ void SheetsLayersActions::renommerFeuille(Class_Document* document, int32_t row,
     const QString stored = ByteWriter::storedText(name);
     if (document->ListeFeuilles[row] == stored)
         return;
+    const QStringList sheets = document->ListeFeuilles;
+    document->Annuler_Sauver();
+    document->DocSauve->FeuillesSauvees = sheets;
     document->ListeFeuilles[row] = stored;
     document->Modifie = true;
 }
@@ -69,9 +75,15 @@ bool SheetsLayersActions::proprietesCouche(Class_Document* document, int32_t row
     Couche& layer = document->Couches[static_cast<size_t>(row)];
     const Couche before = layer;
     layer.ChangerProprietes();
-    if (layer.Nom != before.Nom || layer.Couleur != before.Couleur || layer.Type != before.Type
-        || layer.Couche_Miroire != before.Couche_Miroire)
-        document->Modifie = true;
+    if (layer.Nom == before.Nom && layer.Couleur == before.Couleur && layer.Type == before.Type
+        && layer.Couche_Miroire == before.Couche_Miroire)
+        return true;
+    // The snapshot holds the layers as they were before the dialog.
+    std::vector<Couche> layers = document->Couches;
+    layers[static_cast<size_t>(row)] = before;
+    document->Annuler_Sauver();
+    document->DocSauve->CouchesSauvees = std::move(layers);
+    document->Modifie = true;
     const bool copperChanged = (layer.Type == Couche::TypeCuivre) != (before.Type == Couche::TypeCuivre);
     if (copperChanged)
         document->Electric_Verification(true, !Variables::NePasSchema, !Variables::NePasRouter);

@@ -13,21 +13,21 @@ class SheetsLayersActions {
 public:
     // The working layer.
     static void choisirCouche(Class_Document* document, int32_t row);
-    // The check box of a layer row.
+    // The check box of a layer row; the board view is redrawn.
     static void montrerCouche(Class_Document* document, int32_t row, bool visible);
     // The current sheet; the schematic view is redrawn.
     static void choisirFeuille(Class_Document* document, int32_t row);
-    // A sheet renamed in place: the name as the file can hold it; the
-    // document is modified when the name changed.
+    // A sheet renamed in place: the name as the file can hold it; when the
+    // name changed the document takes the undo snapshot and is modified.
     static void renommerFeuille(Class_Document* document, int32_t row, const QString& name);
     // Every selected board object off layer 0 goes to layer row; their
     // copper groups are recomputed.
     static void deplacerVersCouche(Class_Document* document, int32_t row);
     // The selected schematic objects go to sheet row.
     static void deplacerVersFeuille(Class_Document* document, int32_t row);
-    // The layer properties dialog on layer row: the document is modified when
-    // the layer changed, and a change between copper and sketch starts the
-    // check. False when there was no such layer.
+    // The layer properties dialog on layer row: when the layer changed, the
+    // document takes the undo snapshot and is modified, and a change between
+    // copper and sketch starts the check. False when there was no such layer.
     static bool proprietesCouche(Class_Document* document, int32_t row);
 
     static bool estCouche(const Class_Document* document, int32_t row);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,6 +28,19 @@ QString asFolder(QString path)
     if (!path.endsWith(u'/'))
         path += u'/';
     return path;
+}
+
+// Puts the folder's entries on the disk, the name of a file just renamed or
+// linked in among them. A folder that cannot be flushed (some file systems
+// refuse it) leaves the file saved all the same.
+void syncFolderOf(const QString& path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 ReadFailure readOpened(int fd, QByteArray& bytes)
@@ -128,13 +142,22 @@ bool writeAtomically(const QString& path, std::span<const QByteArrayView> pieces
     for (const QByteArrayView piece : pieces)
         written = written && file.write(piece.data(), piece.size()) == piece.size();
     // The write is buffered: a disk that fills up shows only in flush, which
-    // commit does not check on its own.
-    if (!written || !file.flush() || !file.commit()) {
+    // commit does not check on its own. The bytes must be on the disk before
+    // the new file replaces the old one, or a power cut can leave an empty
+    // file under the name; commit ignores a failed flush of its own.
+    bool saved = written && file.flush();
+    QString reason;
+    if (saved && ::fsync(file.handle()) != 0) {
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+        saved = false;
+    }
+    if (!saved || !file.commit()) {
         if (error)
-            *error = file.errorString();
+            *error = reason.isEmpty() ? file.errorString() : reason;
         file.cancelWriting();
         return false;
     }
+    syncFolderOf(path);
     return true;
 }
 

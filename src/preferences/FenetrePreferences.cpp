@@ -2,6 +2,7 @@
 
 #include "core/LANGAGE.h"
 #include "core/ui/CaseAvecAide.h"
+#include "core/ui/FitToText.h"
 #include "document/Class_Document.h"
 #include "document/Documents.h"
 #include "palettes/ChoixCouleur.h"
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 
 QPointer<FenetrePreferences> FenetrePreferences::instance;
@@ -82,9 +84,11 @@ FenetrePreferences::FenetrePreferences()
 
     TabPanel1 = new QTabWidget(this);
     TabPanel1->setGeometry(1, 5, 537, 398);
-    QFont tabFont = TabPanel1->font();
+    // Only the tab captions take size 12: the controls of the tabs keep the
+    // window's font.
+    QFont tabFont = TabPanel1->tabBar()->font();
     tabFont.setPointSize(12);
-    TabPanel1->setFont(tabFont);
+    TabPanel1->tabBar()->setFont(tabFont);
     QWidget* affichage = onglet(LANGAGE::Langue(QStringLiteral("Display and colors"), Chapitre));
     QWidget* comportement = onglet(LANGAGE::Langue(QStringLiteral("Comportment"), Chapitre));
     QWidget* document = onglet(LANGAGE::Langue(QStringLiteral("Default Document"), Chapitre));
@@ -95,7 +99,8 @@ FenetrePreferences::FenetrePreferences()
     OKBouton->setDefault(true);
     connect(OKBouton, &QPushButton::clicked, this, &FenetrePreferences::OKBouton_Action);
 
-    TexteAide = new QLabel(QStringLiteral("-"), this);
+    // Empty until the mouse is over a box with help: a placeholder would show.
+    TexteAide = new QLabel(this);
     TexteAide->setGeometry(8, 409, 433, 28);
     TexteAide->setWordWrap(true);
     TexteAide->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -110,13 +115,12 @@ FenetrePreferences::FenetrePreferences()
     construireDocument(document);
     construireImpression(impression);
     TabPanel1->setCurrentIndex(AffichageCouleurs);
+    FitToText::install(*this);
 }
 
 QWidget* FenetrePreferences::onglet(const QString& caption)
 {
     auto* tab = new QWidget();
-    // Captions and controls keep the window's font, not the tabs' size 12.
-    tab->setFont(font());
     TabPanel1->addTab(tab, caption);
     return tab;
 }

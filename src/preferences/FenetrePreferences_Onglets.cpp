@@ -2,6 +2,7 @@
 
 #include "core/LANGAGE.h"
 #include "core/ui/CaseAvecAide.h"
+#include "core/ui/FitToText.h"
 #include "core/ui/GroupeBoxTraduit.h"
 #include "core/ui/TxtTraduit.h"
 #include "palettes/ChoixCouleur.h"
@@ -105,13 +106,14 @@ void FenetrePreferences::construireComportement(QWidget* tab)
     placer(DupliqueBas, 286, 96, 184, 20);
 
     placer(new GroupeBoxTraduit(QStringLiteral("Components folder\u00a0: "), tab), 280, 135, 240, 130);
-    Champ_Chemin_DossierComposants = new QLineEdit(PreferencesModel::dossierComposants(), tab);
+    Champ_Chemin_DossierComposants = new QLineEdit(tab);
     Champ_Chemin_DossierComposants->setReadOnly(true);
     Champ_Chemin_DossierComposants->setStyleSheet(QStringLiteral("background-color: #ECECEC;"));
     QFont petite = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     petite.setPointSize(9);
     Champ_Chemin_DossierComposants->setFont(petite);
     placer(Champ_Chemin_DossierComposants, 293, 164, 215, 61);
+    FitToText::showPath(*Champ_Chemin_DossierComposants, PreferencesModel::dossierComposants());
     PushButton1 = new QPushButton(LANGAGE::Langue(QStringLiteral("Browse"), QStringLiteral("WindowPref")), tab);
     placer(PushButton1, 345, 237, 111, 20);
     connect(PushButton1, &QPushButton::clicked, this, &FenetrePreferences::Browse_Action);
@@ -142,7 +144,7 @@ void FenetrePreferences::Browse_Action()
     if (folder.isEmpty())
         return;
     PreferencesModel::choisirDossier(folder);
-    Champ_Chemin_DossierComposants->setText(PreferencesModel::dossierComposants());
+    FitToText::showPath(*Champ_Chemin_DossierComposants, PreferencesModel::dossierComposants());
 }
 
 void FenetrePreferences::construireDocument(QWidget* tab)

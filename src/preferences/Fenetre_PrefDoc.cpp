@@ -1,6 +1,7 @@
 #include "preferences/Fenetre_PrefDoc.h"
 
 #include "core/LANGAGE.h"
+#include "core/ui/FitToText.h"
 #include "core/ui/TxtTraduit.h"
 #include "document/Documents.h"
 #include "document/PrefDocOpener.h"
@@ -86,6 +87,7 @@ Fenetre_PrefDoc::Fenetre_PrefDoc()
     traduire();
     GenererListeCouches();
     GenererListePages();
+    FitToText::install(*this);
 }
 
 void Fenetre_PrefDoc::construireTaille(QWidget* page)

@@ -1,9 +1,9 @@
 #include "preferences/LayerManager.h"
 
 #include "core/MethodesGlobales.h"
-#include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "objects/ZeSuperObjet.h"
+#include "palettes/SheetsLayersActions.h"
 
 #include <algorithm>
 
@@ -21,11 +21,6 @@ void renumeroter(int32_t& index, bool insert, int32_t changed, int32_t target)
 void refuser()
 {
     MethodesGlobales::Erreur(QStringLiteral("You can't modify the layer 0 !"), QString(), 3);
-}
-
-bool memeCouche(const Couche& a, const Couche& b)
-{
-    return a.Nom == b.Nom && a.Couleur == b.Couleur && a.Type == b.Type && a.Couche_Miroire == b.Couche_Miroire;
 }
 
 } // namespace
@@ -100,16 +95,7 @@ bool LayerManager::DragReorderRows(Class_Document& document, int32_t from, int32
 
 bool LayerManager::DoubleClick(Class_Document& document, int32_t row)
 {
-    if (row < 0 || row > document.lastLayerIndex())
-        return false;
-    Couche& layer = document.Couches[static_cast<size_t>(row)];
-    const Couche before = layer;
-    layer.ChangerProprietes();
-    if (!memeCouche(layer, before))
-        document.Modifie = true;
-    if ((layer.Type == Couche::TypeCuivre) != (before.Type == Couche::TypeCuivre))
-        document.Electric_Verification(true, !Variables::NePasSchema, !Variables::NePasRouter);
-    return true;
+    return SheetsLayersActions::proprietesCouche(&document, row);
 }
 
 int32_t LayerManager::RangApresDepot(int32_t from, int32_t insertion, int32_t count)

@@ -36,8 +36,8 @@ public:
     // Moves layer from to index to; a drop beyond the last row is the last
     // row. Layer 0 neither moves nor is passed. True when the layers changed.
     static bool DragReorderRows(Class_Document& document, int32_t from, int32_t to);
-    // The layer properties dialog on the row's layer; the document is
-    // modified when the layer changed. False when there is no such row.
+    // The layer properties dialog on the row's layer, as the layers palette
+    // opens it. False when there is no such row.
     static bool DoubleClick(Class_Document& document, int32_t row);
 
     // Whether a row can be dragged: every row but row 0.

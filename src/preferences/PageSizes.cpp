@@ -26,7 +26,9 @@ bool PageSizes::Taille_Change(Class_Document& document, int32_t row, bool side)
 {
     if (row < 0 || row >= static_cast<int32_t>(Variables::PagesList.size()))
         return false;
+    const ClassPage before = side ? *document.PageL : *document.PageR;
     document.Annuler_Sauver();
+    document.DocSauve->PageSauvee = DocumentSauve::PageGardee { side, before };
     // A copy: rereading the catalogue must not change or free the document's page.
     document.SetPage(*Variables::PagesList[static_cast<size_t>(row)], side);
     document.Modifie = true;

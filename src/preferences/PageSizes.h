@@ -20,7 +20,8 @@ public:
     static Liste GenererListePages(const ClassPage& page);
     // Gives the document its own copy of catalogue entry row as the page of
     // the schematic view (side True) or the board view, takes the undo
-    // snapshot, marks the document modified and fits that view to the page.
+    // snapshot, which gives the page back, marks the document modified and
+    // fits that view to the page.
     // A row outside the catalogue does nothing and gives False.
     static bool Taille_Change(Class_Document& document, int32_t row, bool side);
     // Hands the catalogue file to the application the system opens it with.

@@ -206,11 +206,13 @@ void PreferencesModel::glisser(Finesse slider, int value)
     reglage(slider) = std::clamp(value, plage(slider).minimum, plage(slider).maximum);
 }
 
+// The number is the one the handle shows: a stored value outside the range
+// stays stored until the slider moves, but the handle sits at the range's end.
 QString PreferencesModel::libelle(Finesse slider)
 {
     const QString prefix = slider == Finesse::Schema ? LANGAGE::Langue(QStringLiteral("Scheme finesse :"), Chapitre)
                                                      : LANGAGE::Langue(QStringLiteral("PCB finesse : "), Chapitre);
-    return prefix + QString::number(reglage(slider)) + LANGAGE::Langue(QStringLiteral(" Pixels / mm"), Chapitre);
+    return prefix + QString::number(position(slider)) + LANGAGE::Langue(QStringLiteral(" Pixels / mm"), Chapitre);
 }
 
 PreferencesModel::Choix PreferencesModel::pages(Page popup)

@@ -288,9 +288,11 @@ bool Canvas_Etendu::singlePress(const CanvasPointer& pointer, bool& redraw)
         redraw = selected;
         return !selected;
     }
+    // The pop-up takes the release of this press: neither drag nor release
+    // follows, and the button is up again once it has gone.
     if (pointer.contextual) {
         window.TraitementCxtMenu(side);
-        return true;
+        return false;
     }
     if (window.Selection_GetCliqued_Poignee(side)) {
         window.Deform_EnCours = true;

@@ -1,4 +1,5 @@
 #include "window/PaletteVerifEnCours.h"
+#include "core/ui/FitToText.h"
 
 #include <QFont>
 
@@ -32,6 +33,7 @@ PaletteVerifEnCours::PaletteVerifEnCours()
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
+    FitToText::install(*this);
 }
 
 void PaletteVerifEnCours::Montrer()

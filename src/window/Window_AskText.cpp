@@ -1,6 +1,7 @@
 #include "window/Window_AskText.h"
 
 #include "core/LANGAGE.h"
+#include "core/ui/FitToText.h"
 
 #include <QFontDatabase>
 #include <QLabel>
@@ -40,6 +41,7 @@ Window_AskText::Window_AskText(QWidget* parent)
     Bouton_Cancel->setAutoDefault(false);
     connect(Bouton_OK, &QPushButton::clicked, this, &QDialog::accept);
     connect(Bouton_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    FitToText::install(*this);
 }
 
 QString Window_AskText::Ouvrir(const QString& prompt, const QString& title)

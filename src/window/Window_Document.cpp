@@ -278,11 +278,17 @@ void Window_Document::DisplayPeripheral(bool side)
         view->setCoordinates(side,
             DisplayCoordonnee(
                 SafeMath::add(SourisX2, -int64_t { originX }), SafeMath::add(SourisY2, -int64_t { originY })));
-    if (!pointVertVisible())
-        return;
+    if (pointVertVisible())
+        placerPointVert(side);
+}
+
+void Window_Document::placerPointVert(bool side)
+{
+    const Canvas_Etendu& view_ = canvas(side);
     const QRect area = canvasRect(side);
     RondVertX = SafeMath::add(ConvertUnitToPix(SourisX2, view_.Zoom(), view_.ScrollX()), area.left() - 2);
     RondVertY = SafeMath::add(ConvertUnitToPix(SourisY2, view_.Zoom(), view_.ScrollY()), area.top() - 2);
+    pointVertPlace = true;
     view->moveGreenPoint(RondVertX, RondVertY);
 }
 
@@ -405,6 +411,10 @@ void Window_Document::Dessiner(bool fond, bool doc, bool temp, bool side)
     if (fond) {
         view_.DessinerGrille(view_.Unite_Pas(), dots, grid);
         view_.Afficher_Fond();
+        // The view moved or changed scale: the green point keeps its place
+        // in the document.
+        if (pointVertPlace && side == CoteActif() && pointVertVisible())
+            placerPointVert(side);
     }
     if (doc && MyDocument != nullptr) {
         MyDocument->Dessiner_Objets(view_.Layers);

@@ -216,8 +216,12 @@ private:
     void appliquerProportion(int32_t p);
     void layoutCanvases();
     bool pointVertVisible() const;
+    // Puts the green point on the last snapped point of the view.
+    void placerPointVert(bool side);
 
     bool coteActif = false;
+    // The green point has been put on a point once.
+    bool pointVertPlace = false;
     // The handle grabbed by the last press; Poignee_Tempo points here.
     std::unique_ptr<ZeSuperPoignee> poigneeSaisie;
     WindowView defaultView;

@@ -47,16 +47,15 @@ void Window_Document::Poignee_MouseDrag(int32_t y)
     LastYBoutonRsz = y;
 }
 
-// The toolbar acts only while a document is current, and an edit takes the
-// undo snapshot only when there is a selection to change.
+// The toolbar acts only while a document is current and something is
+// selected. The document operation takes the undo snapshot and marks the
+// document modified itself, and only when it does not refuse the action.
 namespace {
 
 Class_Document* documentToEdit(Class_Document* document)
 {
     if (document == nullptr || Variables::CurrentDocument == nullptr || !document->HasSelection())
         return nullptr;
-    document->Annuler_Sauver();
-    document->Modifie = true;
     return document;
 }
 

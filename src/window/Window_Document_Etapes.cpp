@@ -90,6 +90,8 @@ void Window_Document::Action_suivante(int32_t x, int32_t y)
         Action_suivante_AjouterPoint(x, y);
         const bool repeter = tool.Repeter;
         CurrentAction.reset();
+        // The measure shown while the points were clicked goes with the action.
+        redessinerDeuxVues(false, false, true);
         reprendreSiRepeter(repeter);
         return;
     }

@@ -1,8 +1,13 @@
 #include "AppTestState.h"
 #include "QtPrinters.h"
 
+#include "output/ui/FenetreNomenclature.h"
 #include "platform/ByteWriter.h"
 #include "platform/Files.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -201,6 +206,24 @@ TEST_F(Documents, QuitWithNothingModifiedWritesTheSettings)
     EXPECT_TRUE(app.core.prefsFile().startsWith("ONDES 4 Prefs"));
 }
 
+// The parts-list window is still open at the quit: its columns as the user
+// left them reach the preferences file all the same.
+TEST_F(Documents, QuitKeepsThePartListColumnsOfItsOpenWindow)
+{
+    Variables::Preferences = std::make_unique<Classe_Preference>(QStringLiteral("ONDES 4 Prefs"));
+    QPointer<FenetreNomenclature> parts = FenetreNomenclature::Show();
+    QTest::mouseClick(parts->boutonAjouterLigne, Qt::LeftButton);
+    parts->ListeColonne->item(0)->setText(QStringLiteral("Reference"));
+    parts->ListeColonne->setCurrentRow(1);
+    QTest::mouseClick(parts->boutonSupprimerLigne, Qt::LeftButton);
+    EXPECT_FALSE(App::_FichierQuitter_Action());
+    const QString written = QString::fromUtf8(app.core.prefsFile());
+    for (const char* line : { "number of nomenclature lines : 2", "Nomenclature title n° 0 : Reference",
+             "Nomenclature title n° 1 : Case", "Nomenclature title n° 2 : Nouvelle colonne" })
+        EXPECT_TRUE(written.contains(QString::fromUtf8(line))) << line;
+    delete parts.data();
+}
+
 TEST_F(Documents, QuitCountsTheBrowsersOpenNowLessOne)
 {
     Variables::Preferences = std::make_unique<Classe_Preference>(QStringLiteral("ONDES 4 Prefs"));
@@ -247,7 +270,8 @@ TEST_F(Documents, ARecentDocumentWhoseFileIsGoneLeavesTheList)
     const QString gone = app.core.data.file(QStringLiteral("gone.OND"));
     Variables::AnciensDocs = { gone, kept };
     App::_FichierAnciens_Action(0);
-    EXPECT_EQ(app.errors.reported(), "2 : This document cannot be open\u00A0! " + gone.toStdString() + "\n");
+    EXPECT_EQ(app.errors.reported(), "2 : This document cannot be open\u00A0!\r" + gone.toStdString() + "\n")
+        << "the path on a line of its own";
     EXPECT_EQ(Variables::AnciensDocs, QStringList({ kept }));
     EXPECT_EQ(OpenDocuments::count(), 0);
     App::_FichierAnciens_Action(0);

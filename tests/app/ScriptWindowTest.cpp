@@ -115,13 +115,27 @@ TEST_F(ScriptWindowTest, TheDefaultWatchdogStopsAfterTenSeconds)
 
 TEST_F(ScriptWindowTest, WithoutADocumentNothingRuns)
 {
-    globals.set(Variables::CurrentWindow, static_cast<Window_Document*>(nullptr));
+    globals.set(Variables::CurrentDocument, static_cast<Class_Document*>(nullptr));
     run(QStringLiteral("Action_Preparer(205);"));
     ASSERT_EQ(errors.shown.size(), 1u);
     EXPECT_EQ(errors.shown[0].second, 2);
     EXPECT_TRUE(errors.shown[0].first.startsWith("Error : ")) << errors.reported();
     EXPECT_FALSE(window.CurrentAction);
 }
+
+namespace {
+
+// The run button stays at the bottom left, 69 x 20, taller where its font
+// needs it.
+void expectButtonAt(const ScriptWindow& scripts, QPoint place)
+{
+    const QPushButton& button = *scripts.PushButton1;
+    EXPECT_EQ(button.pos(), place);
+    EXPECT_EQ(button.width(), 69);
+    EXPECT_EQ(button.height(), std::max(20, button.fontMetrics().height()));
+}
+
+} // namespace
 
 TEST_F(ScriptWindowTest, ReturnTypesALineAndClosingForgetsTheText)
 {
@@ -130,7 +144,7 @@ TEST_F(ScriptWindowTest, ReturnTypesALineAndClosingForgetsTheText)
     EXPECT_EQ(scripts.windowTitle(), "Untitled");
     EXPECT_EQ(scripts.size(), QSize(542, 144));
     EXPECT_EQ(scripts.Source_Field->geometry(), QRect(20, 14, 502, 59));
-    EXPECT_EQ(scripts.PushButton1->geometry(), QRect(20, 104, 69, 20));
+    expectButtonAt(scripts, QPoint(20, 104));
     scripts.Source_Field->setFocus();
     QTest::keyClicks(scripts.Source_Field, "Action_Preparer(205);");
     QTest::keyClick(scripts.Source_Field, Qt::Key_Return);
@@ -139,7 +153,7 @@ TEST_F(ScriptWindowTest, ReturnTypesALineAndClosingForgetsTheText)
     EXPECT_EQ(scripts.Source_Field->toPlainText(), "Action_Preparer(205);\nAction_suivante(0, 0);");
     scripts.resize(600, 200);
     EXPECT_EQ(scripts.Source_Field->geometry(), QRect(20, 14, 560, 115));
-    EXPECT_EQ(scripts.PushButton1->geometry(), QRect(20, 160, 69, 20));
+    expectButtonAt(scripts, QPoint(20, 160));
 
     scripts.close();
     QTest::qWait(1);
@@ -148,7 +162,9 @@ TEST_F(ScriptWindowTest, ReturnTypesALineAndClosingForgetsTheText)
     EXPECT_EQ(ScriptWindow::instance().Source_Field->toPlainText(), "");
 }
 
-TEST_F(ScriptWindowTest, EachRunTakesTheDocumentWindowCurrentThen)
+// The document made current from the Window menu or the documents palette,
+// while the window of another one is still in front.
+TEST_F(ScriptWindowTest, EachRunTakesTheWindowOfTheDocumentCurrentThen)
 {
     Class_Document second;
     Window_Document other { second };
@@ -156,7 +172,6 @@ TEST_F(ScriptWindowTest, EachRunTakesTheDocumentWindowCurrentThen)
     other.Curseurs = &cursor;
     other.Swap(false);
     run(QStringLiteral("Action_Preparer(205); Action_suivante(0, 0);"));
-    globals.set(Variables::CurrentWindow, &other);
     globals.set(Variables::CurrentDocument, &second);
     QTest::mouseClick(ScriptWindow::instance().PushButton1, Qt::LeftButton);
     EXPECT_EQ(doc.NmbOBJTot(), 1);

@@ -68,6 +68,9 @@ TEST_F(ErrorReports, DetailIsSetApartAndItsControlCharactersEscaped)
         { "Bad head : ", QStringLiteral("a\r[EnvPrefs]\nb\u0085\u2028\x7F\u00E9"),
             "Bad head : a\\x0D[EnvPrefs]\\x0Ab\\x85\\u2028\\x7F\u00E9" },
         { "Nothing more.", QString(), "Nothing more." },
+        // A detail that starts with a carriage return goes on a line of its own.
+        { "This document cannot be open\u00A0!", QStringLiteral("\r/a\rb.OND"),
+            "This document cannot be open\u00A0!\r/a\\x0Db.OND" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);

@@ -271,8 +271,11 @@ TEST_F(Settings, RecentDocumentsSkipMissingKeys)
 {
     writeFile({ { { "LastDocuments", "NumberLastDocuments" }, "3" }, { { "LastDocuments", "LastDoc n°0" }, "/a.OND" },
         { { "LastDocuments", "LastDoc n°2" }, "/c.OND" } });
-    Initialiser_variables();
-    EXPECT_EQ(AnciensDocs, (QStringList { "/a.OND", "/c.OND" }));
+    // Read twice, the file gives the same list, not the list twice.
+    for (int read = 0; read < 2; ++read) {
+        Initialiser_variables();
+        EXPECT_EQ(AnciensDocs, (QStringList { "/a.OND", "/c.OND" })) << read;
+    }
 }
 
 TEST_F(Settings, RecentDocumentCountIsClamped)
@@ -286,7 +289,6 @@ TEST_F(Settings, RecentDocumentCountIsClamped)
     EXPECT_EQ(AnciensDocs.size(), 10);
     EXPECT_EQ(AnciensDocs.back(), QStringLiteral("/9"));
 
-    AnciensDocs.clear();
     writeFile({ { { "LastDocuments", "NumberLastDocuments" }, "-3" }, { { "LastDocuments", "LastDoc n°0" }, "/a" } });
     Initialiser_variables();
     EXPECT_TRUE(AnciensDocs.isEmpty());

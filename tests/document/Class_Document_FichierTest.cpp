@@ -15,6 +15,7 @@
 #include "board/ZeRoutagePastilleEtendue.h"
 #include "board/ZeRoutagePolygone.h"
 #include "board/ZeRoutageRond.h"
+#include "board_generator/BoardGenerator.h"
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeLien.h"
 #include "schematic/ZeLogiqueBus.h"
@@ -634,6 +635,85 @@ TEST_F(WholeFile, ZeroBytesAfterTheHeadFailAtOnce)
     EXPECT_EQ(openFile(zeros), NativeFileOpener::Result::Failed);
     EXPECT_EQ(errors.reported(), "2 : Corrupted file. Call the Police. 39\n2 : Error in reading file.\n");
     EXPECT_EQ(open.Fichier_Contenu(), before);
+}
+
+// The report gives the byte the read stopped at: the first empty tag, not
+// the end of 200 MB.
+TEST_F(WholeFile, TwoHundredMegabytesOfZerosStopAtTheFirstTag)
+{
+    QByteArray zeros = file.left(38);
+    zeros.append(QByteArray(200 << 20, '\0'));
+    EXPECT_EQ(NativeFileOpener::read(open, zeros, false), NativeFileOpener::Result::Failed);
+    EXPECT_EQ(errors.reported(), "2 : Corrupted file. Call the Police. 39\n2 : Error in reading file.\n");
+}
+
+// A tag put in a whole file just before its "Couches" section.
+struct SectionTagCase {
+    const char* label;
+    QByteArray tag; // the String as stored: length byte and text
+    bool passedOver;
+};
+
+class SectionTag : public WholeFile, public ::testing::WithParamInterface<SectionTagCase> { };
+
+TEST_P(SectionTag, PrintableTagsArePassedOverOthersFailAtOnce)
+{
+    const SectionTagCase& tagCase = GetParam();
+    const qsizetype at = file.indexOf("\x07"
+                                      "Couches");
+    ASSERT_GT(at, 0);
+    const QByteArray bytes = file.left(at) + tagCase.tag + file.mid(at);
+    Class_Document reference;
+    ASSERT_EQ(NativeFileOpener::read(reference, file, false), NativeFileOpener::Result::Read);
+    errors.shown.clear();
+    Class_Document fresh;
+    if (tagCase.passedOver) {
+        ASSERT_EQ(openFile(bytes, fresh), NativeFileOpener::Result::Read);
+        EXPECT_EQ(fresh.Fichier_Contenu(), reference.Fichier_Contenu());
+        EXPECT_EQ(errors.reported(), "");
+    } else {
+        ASSERT_EQ(openFile(bytes, fresh), NativeFileOpener::Result::Failed);
+        EXPECT_EQ(errors.reported(),
+            "2 : Corrupted file. Call the Police. " + std::to_string(at + tagCase.tag.size())
+                + "\n2 : Error in reading file.\n");
+    }
+}
+
+QByteArray tagOf(const QByteArray& text)
+{
+    return char(text.size()) + text;
+}
+
+INSTANTIATE_TEST_SUITE_P(NativeFile, SectionTag,
+    ::testing::Values(SectionTagCase { "OneLetter", tagOf("Z"), true },
+        SectionTagCase { "SpacesAndSigns", tagOf(" a~b!{ }"), true },
+        SectionTagCase { "SixtyThreeLetters", tagOf(QByteArray(63, 'q')), true },
+        SectionTagCase { "SixtyFourLetters", tagOf(QByteArray(64, 'q')), false },
+        SectionTagCase { "Empty", tagOf(QByteArray()), false },
+        SectionTagCase { "ControlByte", tagOf("Zz\x01"), false }, SectionTagCase { "Delete", tagOf("Zz\x7f"), false },
+        SectionTagCase { "Latin1Letter", tagOf("Z\xe9"), false },
+        SectionTagCase { "Utf8Letter", tagOf("Z\xc3\xa9"), false }),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// The board of a user's size, read back with foreign data after its object
+// list: the data is reported once and the board comes back whole.
+TEST_F(WholeFile, GeneratedBoardWithDataAfterItsObjectsIsReportedOnce)
+{
+    BoardGenerator::Options options;
+    options.rowGroups = 1;
+    const QByteArray board = BoardGenerator(options).build().document->Fichier_Contenu();
+    Class_Document reference;
+    ASSERT_EQ(NativeFileOpener::read(reference, board, false), NativeFileOpener::Result::Read);
+    QByteArray unknownTags;
+    for (int i = 0; i < 100; ++i)
+        unknownTags += tagOf("Unknown" + QByteArray::number(i));
+    for (const QByteArray& tail : { QByteArray(100000, '\0'), unknownTags }) {
+        Class_Document fresh;
+        ASSERT_EQ(openFile(board + tail, fresh), NativeFileOpener::Result::Read);
+        EXPECT_EQ(fresh.Fichier_Contenu(), reference.Fichier_Contenu());
+        EXPECT_EQ(errors.reported(),
+            "2 : Data after the end of the document ignored, from byte " + std::to_string(board.size()) + "\n");
+    }
 }
 
 TEST(NativeFileHeader, NamesAndSideFiles)

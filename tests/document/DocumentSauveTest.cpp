@@ -116,21 +116,26 @@ TEST_F(Undo, OneLevelOnly)
     EXPECT_EQ(state(), QStringList({ "1:1001/0", "2:0/0", "3:1001/-1000", "4:1001/-1001" }));
 }
 
-// An object whose numbers alone changed stays, given its numbers back; one
-// kept before a change comes back as kept, its box measured again.
+// An object whose numbers alone changed stays, given its numbers back (a
+// mark that no copy carries tells it); one kept before a change comes back
+// as kept, its box measured again. What is restored can change and be
+// restored again.
 TEST_F(Undo, UnchangedObjectsStayAndChangedOnesComeBackMeasured)
 {
     doc.Annuler_Sauver();
-    const ZeSuperObjet* renumbered = doc.Objets[0].get();
+    static_cast<Element&>(*doc.Objets[0]).boxComputations = -100;
     doc.Objets[0]->SetPotentiel_L(5);
     doc.Annuler_Garder(*doc.Objets[2]);
     doc.Objets[2]->Couche_R = 3;
     doc.Annuler();
-    EXPECT_EQ(doc.Objets[0].get(), renumbered);
+    EXPECT_EQ(static_cast<Element&>(*doc.Objets[0]).boxComputations, -100);
     EXPECT_EQ(doc.Objets[0]->Potentiel_L, 1000);
     EXPECT_EQ(doc.Objets[2]->Couche_R, 4);
     EXPECT_EQ(doc.Objets[2]->MonDoc, &doc);
     EXPECT_GE(static_cast<Element&>(*doc.Objets[2]).boxComputations, 1);
+    doc.Objets[0]->SetPotentiel_L(6);
+    doc.Annuler();
+    EXPECT_EQ(doc.Objets[0]->Potentiel_L, 1000);
 }
 
 // What is kept first wins: an object changed, then copied, then changed

@@ -7,6 +7,7 @@
 
 #include "NativeFileSupport.h"
 
+#include "document/ObjectRecords.h"
 #include "platform/Files.h"
 
 #include "CoreTestState.h"
@@ -217,6 +218,23 @@ TEST_F(MalformedFile, CommittedCorpusReplays)
         QByteArray bytes;
         ASSERT_TRUE(Files::readAll(corpusFolder + name, bytes));
         replay(bytes, name.toStdString());
+    }
+}
+
+// The fuzzers' dictionary holds every tag as the file stores it, so that a
+// mutation can put in a whole tag at once.
+TEST_F(MalformedFile, FuzzDictionaryHoldsEveryTag)
+{
+    QByteArray dictionary;
+    ASSERT_TRUE(Files::readAll(QStringLiteral(ONDES_SOURCE_DIR "/tests/fuzz/nativefile.dict"), dictionary));
+    std::vector<QByteArray> tags = { "WindowConfig", "Config imprimante", "TailleR", "TailleL", "XYNextComp", "Couches",
+        "Feuilles", "NombreObjets", "Origine", "Taille", "Oui", "Non" };
+    for (const ObjectRecords::Entry& entry : ObjectRecords::entries())
+        tags.emplace_back(entry.tag);
+    for (const QByteArray& tag : tags) {
+        const QByteArray stored
+            = "=\"\\x" + QByteArray::number(tag.size(), 16).rightJustified(2, '0').toUpper() + tag + '"';
+        EXPECT_TRUE(dictionary.contains(stored)) << stored.toStdString();
     }
 }
 

@@ -9,6 +9,7 @@
 // screen is kept at each step in the folder given as the first argument.
 
 #include "GerberChecker.h"
+#include "PdfTools.h"
 #include "QtPrinters.h"
 #include "TempDataFolder.h"
 #include "UserDriver.h"
@@ -158,7 +159,9 @@ int colours(const QImage& picture)
 
 // A file dialog answered with a file of that folder: the name it proposes,
 // or the one given, typed into its name field, then its accept button.
-bool answerFileDialog(QWidget& modal, const QString& folder, const QString& name = {})
+// Answers a file dialog with a file in the folder given; what the dialog
+// offered (its folder and name) is added to offered when given.
+bool answerFileDialog(QWidget& modal, const QString& folder, const QString& name = {}, QStringList* offered = nullptr)
 {
     auto* dialog = qobject_cast<QFileDialog*>(&modal);
     if (dialog == nullptr)
@@ -167,6 +170,8 @@ bool answerFileDialog(QWidget& modal, const QString& folder, const QString& name
     auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
     if (field == nullptr || buttons == nullptr)
         return false;
+    if (offered != nullptr)
+        *offered << QDir(dialog->directory().absolutePath()).filePath(field->text());
     const QString chosen = name.isEmpty() ? QFileInfo(field->text()).fileName() : name;
     field->setText(QDir(folder).filePath(chosen));
     QPushButton* accept = buttons->button(
@@ -545,10 +550,19 @@ private:
         driver.click(*exporter->BoutonCouches[0]);
         ASSERT_TRUE(exporter->CaseRoutage->isChecked());
         driver.screenshot(QStringLiteral("5-export-window"));
-        driver.answerModals([folder](QWidget& modal) { return answerFileDialog(modal, folder); });
+        QStringList offered;
+        driver.answerModals(
+            [folder, &offered](QWidget& modal) { return answerFileDialog(modal, folder, {}, &offered); });
         driver.click(*exporter->BoutonExporter);
         driver.stopAnswering();
         driver.click(*exporter->BoutonAnnuler);
+        // The first dialog opens beside the document, the others where the
+        // one before saved; the names leave out the document's ".OND".
+        const int32_t last = window->model().document()->lastLayerIndex();
+        ASSERT_EQ(offered.size(), last + 1);
+        for (int32_t i = last; i >= 0; --i)
+            EXPECT_EQ(offered[last - i],
+                QDir(i == last ? work : folder).filePath(QStringLiteral("road (layer%1).gbr").arg(i)));
 
         const QStringList files = QDir(folder).entryList({ QStringLiteral("*.gbr") }, QDir::Files);
         const size_t layers = window->model().document()->Couches.size();
@@ -635,6 +649,15 @@ private:
         ASSERT_TRUE(printed.open(QIODevice::ReadOnly)) << "no PDF printed";
         EXPECT_TRUE(printed.read(5) == "%PDF-") << "the print is not a PDF";
         EXPECT_GT(printed.size(), 1000);
+        std::cout << "board layer printed: " << printed.size() << " bytes of PDF" << std::endl;
+        // The board lies wide, and so does the page; its picture is not
+        // JPEG-compressed, which would blur the edges a board is made from.
+        const QSizeF paper = pagePdf(pdf);
+        EXPECT_GT(paper.width(), paper.height()) << "the board is printed on upright paper";
+        const std::vector<ImagePdf> images = imagesPdf(pdf);
+        EXPECT_EQ(images.size(), 1u);
+        for (const ImagePdf& image : images)
+            EXPECT_NE(image.encoding, "jpeg") << "a picture of the print is DCT-encoded";
 
         ASSERT_NO_FATAL_FAILURE(menu(*window, { "MenuDocument", "DocumentNomenclature" }));
         FenetreNomenclature* parts = nullptr;
@@ -643,10 +666,13 @@ private:
         driver.click(*parts->Bout_Desti[0]);
         driver.screenshot(QStringLiteral("6-parts-list-window"));
         const QStringList titles = parts->titres();
-        driver.answerModals(
-            [this](QWidget& modal) { return answerFileDialog(modal, work, QStringLiteral("parts.txt")); });
+        QStringList offered;
+        driver.answerModals([this, &offered](QWidget& modal) {
+            return answerFileDialog(modal, work, QStringLiteral("parts.txt"), &offered);
+        });
         driver.click(*parts->BoutonExporter);
         driver.stopAnswering();
+        EXPECT_EQ(offered, QStringList { QDir(work).filePath(QStringLiteral("road.txt")) });
         driver.click(*parts->BoutonAnnuler);
         QFile list(QDir(work).filePath(QStringLiteral("parts.txt")));
         ASSERT_TRUE(list.open(QIODevice::ReadOnly)) << "no parts list written";

@@ -231,4 +231,27 @@ TEST(GraphicsPixels, DirectFillsGiveThePaintersPixels)
     }
 }
 
+// Print pictures are 16-bit. Unsmoothed text on them, wrapped, in colour or
+// cut by an edge, gives the pixels it gives on a 32-bit picture: every glyph
+// row where it belongs.
+TEST(GraphicsPixels, TextOnA16BitPictureIsTheTextOnA32BitOne)
+{
+    const auto draw = [](QImage& picture) {
+        picture.fill(Qt::white);
+        Graphics port(&picture);
+        port.TextFont = QStringLiteral("DejaVu Sans");
+        port.TextSize = 14;
+        port.DrawString(QStringLiteral("R12 4k7"), 300, 20, 5000);
+        port.ForeColor = QColor(255, 0, 0);
+        port.DrawString(QStringLiteral("Hg Hg"), 330, 40, 30);
+        port.DrawString(QStringLiteral("Edge"), 380, 75, 5000);
+        port.DrawString(QStringLiteral("Top"), -10, 5, 5000);
+    };
+    QImage wide(401, 80, QImage::Format_RGB32);
+    draw(wide);
+    QImage print(401, 80, QImage::Format_RGB16);
+    draw(print);
+    EXPECT_EQ(print.convertToFormat(QImage::Format_RGB32), wide);
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "output/ExportGerber.h"
 #include "GerberChecker.h"
 #include "GerberTestSupport.h"
+#include "QtPrinters.h"
 #include "TranslationState.h"
 #include "platform/Files.h"
 
@@ -86,6 +87,23 @@ TEST_F(ExportGerberRun, AllFiveLayersHighestFirstWithTheSameMaskAndAGrowingTable
     EXPECT_TRUE(fichier("l3.gbr").contains(QStringLiteral("\rG04 Road/line* G54D13*X000000Y100000D02*")));
     EXPECT_EQ(fichier("l0.gbr").count(QStringLiteral("%ADD")), 5);
     EXPECT_EQ(fichier("l0.gbr").count(QStringLiteral("G04 Road/line")), 1);
+}
+
+// The proposed names leave out the document file's extension, whatever its
+// case, and only that.
+TEST_F(ExportGerberRun, ProposedNamesLeaveOutTheDocumentsExtension)
+{
+    board.doc.Couches.erase(board.doc.Couches.begin() + 1, board.doc.Couches.end());
+    const std::pair<const char*, const char*> names[]
+        = { { "MyBoard.OND", "MyBoard (layer0).gbr" }, { "amp.ond", "amp (layer0).gbr" },
+              { "Demo", "Demo (layer0).gbr" }, { "Notes.OND.txt", "Notes.OND.txt (layer0).gbr" },
+              { "v1.2 board", "v1.2 board (layer0).gbr" }, { ".OND", ".OND (layer0).gbr" } };
+    for (const auto& [document, proposed] : names) {
+        board.doc.NomDocument = QString::fromUtf8(document);
+        destination.propositions.clear();
+        exporter();
+        EXPECT_EQ(destination.propositions, QStringList { QString::fromUtf8(proposed) });
+    }
 }
 
 TEST_F(ExportGerberRun, WorkingLayerExportsItsObjectsAndThoseOfLayerZero)

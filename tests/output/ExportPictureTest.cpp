@@ -11,14 +11,16 @@ namespace {
 // Keeps every picture; the dialog of the picture numbered cancelAt cancels.
 class Pictures : public PictureDestination {
 public:
-    bool Enregistrer(const QImage& picture) override
+    bool Enregistrer(const QImage& picture, const QString& name) override
     {
         saved.push_back(picture);
+        names << name;
         return static_cast<int>(saved.size()) != cancelAt;
     }
     void PressePapiers(const QImage& picture) override { clipboard.push_back(picture); }
 
     std::vector<QImage> saved;
+    QStringList names;
     std::vector<QImage> clipboard;
     int cancelAt = -1;
 };

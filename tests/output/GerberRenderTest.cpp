@@ -44,8 +44,8 @@ protected:
         const QString png = dir.filePath(QStringLiteral("layer.png"));
         QProcess process;
         process.start(gerbv,
-            { "-x", "png", "-D", "254", "-B", "0", "-O", "0x0", "-W", "1.0x0.5", "-b", "#000000", "-f", "#ffffff", "-o", png,
-                file });
+            { "-x", "png", "-D", "254", "-B", "0", "-O", "0x0", "-W", "1.0x0.5", "-b", "#000000", "-f", "#ffffff", "-o",
+                png, file });
         EXPECT_TRUE(process.waitForFinished(60000));
         const QString errors = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
         EXPECT_EQ(errors, QString());

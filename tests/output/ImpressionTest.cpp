@@ -1,7 +1,10 @@
 #include "output/Impression.h"
 #include "OutputTestSupport.h"
+#include "objects/ZeEnsemble.h"
+#include "output/ImagePapier.h"
 #include "output/ImpressionChoix.h"
 #include "output/ImpressionHote.h"
+#include "schematic/ZeLogiqueTexte.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +41,28 @@ TEST(Impression, TilesGoRowByRowInPointsOfTheSheet)
     EXPECT_EQ(tiles[3].x(), 0);
     EXPECT_NEAR(tiles[5].width(), 401 * mm, 1e-9);
     EXPECT_NEAR(tiles[5].height(), 521 * mm, 1e-9);
+}
+
+// Without colour, every pixel that is not paper is ink: a pad drawn in its
+// own pale colour prints black, its hole stays white. A colour print keeps
+// its colours, unless it holds only black and white.
+TEST(Impression, BlackInkIsEveryPixelThatIsNotPaper)
+{
+    QImage picture = ImagePapier::creer(9, 2);
+    picture.setPixelColor(1, 0, QColor(255, 255, 160));
+    picture.setPixelColor(2, 0, QColor(0, 0, 0));
+    picture.setPixelColor(8, 1, QColor(250, 255, 255));
+    const QImage ink = ImagePapier::pourPage(picture, false);
+    EXPECT_EQ(ink.format(), QImage::Format_Mono);
+    EXPECT_EQ(ink.colorTable(), (QList<QRgb> { qRgb(0, 0, 0), qRgb(255, 255, 255) }));
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 9; ++x)
+            EXPECT_EQ(ink.pixel(x, y) == qRgb(0, 0, 0), picture.pixel(x, y) != qRgb(255, 255, 255)) << x << "," << y;
+    }
+    EXPECT_EQ(ImagePapier::pourPage(picture, true), picture);
+    picture.setPixelColor(1, 0, QColor(0, 0, 0));
+    picture.setPixelColor(8, 1, QColor(255, 255, 255));
+    EXPECT_EQ(ImagePapier::pourPage(picture, true).format(), QImage::Format_Mono);
 }
 
 class ImpressionFeuilles : public ::testing::Test {
@@ -95,6 +120,60 @@ TEST_F(ImpressionFeuilles, AFrameWithoutSizeOrAPictureTooLargeIsReportedAndLeave
         "2 : This page size cannot be printed : Flat\n2 : Not enought memory to print the sheet 3\n");
 }
 
+// A placed component: its "Ref" and "Value" texts show its fields. Printed
+// far from the sheet's left edge, each text must come out once, where it
+// stands, and nowhere else.
+TEST(ImpressionTextes, AComponentsFieldsPrintOnceAtTheirPlace)
+{
+    CoreTestState core;
+    GlobalsGuard guard;
+    constexpr int32_t Resolution = 8;
+    guard.set(Variables::PrintL_Res, Resolution);
+    guard.set(Variables::ImprimeEnCouleur, false);
+    guard.set(Variables::SchemaPlusieurPages, false);
+    guard.set(Variables::PoliceLogique, QStringLiteral("DejaVu Sans"));
+    Class_Document doc;
+    doc.PageL->SizeH = 297000;
+    doc.PageL->SizeV = 210000;
+    auto component = std::make_unique<ZeEnsemble>(&doc);
+    component->Descri_Infos = QStringList { QStringLiteral("Ref"), QStringLiteral("Value") };
+    component->Infos = QStringList { QStringLiteral("R12"), QStringLiteral("4k7") };
+    const QPoint places[] = { { 230000, 100000 }, { 230000, 120000 } };
+    component->SousObjets.push_back(
+        std::make_unique<ZeLogiqueTexte>(QStringLiteral("Ref"), 10, places[0].x(), places[0].y(), &doc));
+    component->SousObjets.push_back(
+        std::make_unique<ZeLogiqueTexte>(QStringLiteral("Value"), 10, places[1].x(), places[1].y(), &doc));
+    component->Set_Info(QString(), QString());
+    component->CalcMinMax();
+    doc.Objet_Ajouter(std::move(component), false);
+
+    PageEnregistree page;
+    Impression::ImprimeSchema(doc, 0, page);
+    ASSERT_EQ(page.pictures.size(), 1u);
+    const QImage& picture = page.pictures[0];
+    // Around each place, a 12 mm x 5 mm box.
+    std::vector<QRect> boxes;
+    for (const QPoint& place : places)
+        boxes.emplace_back(place.x() * Resolution / 1000 - 6 * Resolution,
+            place.y() * Resolution / 1000 - 5 * Resolution / 2, 12 * Resolution, 5 * Resolution);
+    std::vector<int> inside(boxes.size(), 0);
+    int elsewhere = 0;
+    for (int y = 1; y < picture.height() - 1; ++y) {
+        for (int x = 1; x < picture.width() - 1; ++x) {
+            if (qGray(picture.pixel(x, y)) >= 128)
+                continue;
+            const auto box = std::find_if(boxes.begin(), boxes.end(), [&](const QRect& b) { return b.contains(x, y); });
+            if (box == boxes.end())
+                ++elsewhere;
+            else
+                ++inside[static_cast<size_t>(box - boxes.begin())];
+        }
+    }
+    EXPECT_GT(inside[0], 20) << "no reference printed";
+    EXPECT_GT(inside[1], 20) << "no value printed";
+    EXPECT_EQ(elsewhere, 0) << "ink away from the texts";
+}
+
 // A job's page that draws on a page that outlives the job.
 class Relais : public PageGraphics {
 public:
@@ -104,6 +183,8 @@ public:
     }
     int32_t Width() const override { return page.Width(); }
     int32_t Height() const override { return page.Height(); }
+    int32_t PaperWidth() const override { return page.PaperWidth(); }
+    int32_t PaperHeight() const override { return page.PaperHeight(); }
     void NextPage() override { page.NextPage(); }
     void DrawPicture(const QImage& picture, const QRectF& source, const QRect& target) override
     {
@@ -120,14 +201,17 @@ private:
 // The page setup and the printer dialog: the job's page, or none.
 class HoteTest : public ImpressionHote {
 public:
-    void MiseEnPage(Class_Document& document) override
+    void MiseEnPage(Class_Document& document, bool paysage) override
     {
         setups << document.SettingPrint;
-        document.SettingPrint = QStringLiteral("page 210 297 portrait margins 5 5 5 5");
+        orientations << paysage;
+        if (!cancelSetup)
+            document.SettingPrint = QStringLiteral("page 210 297 portrait margins 5 5 5 5");
     }
-    std::unique_ptr<PageGraphics> OuvrirTravail(const QString& setting) override
+    std::unique_ptr<PageGraphics> OuvrirTravail(const QString& setting, bool paysage) override
     {
         jobs << setting;
+        jobOrientations << paysage;
         if (cancel)
             return nullptr;
         page = std::make_unique<PageEnregistree>();
@@ -135,8 +219,11 @@ public:
     }
 
     QStringList setups;
+    QList<bool> orientations; // of the page setups, landscape true
     QStringList jobs;
+    QList<bool> jobOrientations; // used when the setup string is empty
     bool cancel = false;
+    bool cancelSetup = false;
     std::unique_ptr<PageEnregistree> page;
 };
 
@@ -210,6 +297,60 @@ TEST_F(PrintRun, RowsOfAnotherDocumentAreReadOnlyWhereTheyExist)
     EXPECT_EQ(board.log, QStringList { "S0" });
     rows.Imprimer(nullptr, hote);
     EXPECT_EQ(hote.jobs.size(), 1);
+}
+
+// A document without a page setup: its first page setup, and the printer
+// of a job whose setup was cancelled, lie as the first frame printed does.
+TEST_F(PrintRun, TheFirstPageSetupLiesAsTheFirstFramePrinted)
+{
+    struct Case {
+        bool sheets; // print the sheets
+        bool sheetChecked;
+        QSize sheetFrame; // millimetres
+        QSize boardFrame;
+        bool landscape;
+    };
+    const Case cases[] = {
+        { true, true, { 297, 210 }, { 80, 100 }, true },
+        { true, true, { 210, 297 }, { 100, 80 }, false },
+        { false, true, { 210, 297 }, { 297, 210 }, true },
+        { true, false, { 297, 210 }, { 210, 297 }, false },
+    };
+    hote.cancelSetup = true;
+    for (const Case& c : cases) {
+        board.doc.PageL->SizeH = c.sheetFrame.width() * 1000;
+        board.doc.PageL->SizeV = c.sheetFrame.height() * 1000;
+        board.doc.PageR->SizeH = c.boardFrame.width() * 1000;
+        board.doc.PageR->SizeV = c.boardFrame.height() * 1000;
+        rows.ImpSchema = c.sheets;
+        for (auto& sheet : rows.Feuilles)
+            sheet.cochee = c.sheetChecked;
+        hote.orientations.clear();
+        hote.jobOrientations.clear();
+        rows.Imprimer(&board.doc, hote);
+        EXPECT_EQ(hote.orientations, QList<bool> { c.landscape })
+            << c.sheetFrame.width() << " " << c.boardFrame.width();
+        EXPECT_EQ(hote.jobOrientations, QList<bool> { c.landscape });
+    }
+}
+
+// A layer prints at its scale from the corner of the page: one larger than
+// the paper is cut off, and the user is told which layer and by how much.
+TEST_F(ImpressionFeuilles, ALayerLargerThanThePaperIsReported)
+{
+    board.doc.PageR->SizeH = 297000;
+    board.doc.PageR->SizeV = 210000;
+    board.doc.Couches[2].Nom = QStringLiteral("Copper on copper side");
+    Impression::ImprimeRoutage(board.doc, 2, page);
+    EXPECT_EQ(page.seulement("picture").size(), 1) << "what fits is still printed";
+    EXPECT_EQ(board.errors.reported(),
+        "3 : This layer is larger than the paper and is cut off : "
+        "Copper on copper side, 297 x 210 mm > 210 x 297 mm\n");
+    // The same frame on A4 lying wide fits, margins or not.
+    board.errors.shown.clear();
+    PageEnregistree landscape(870, 596, 933, 659);
+    Impression::ImprimeRoutage(board.doc, 2, landscape);
+    EXPECT_TRUE(board.errors.shown.empty()) << board.errors.reported();
 }
 
 } // namespace

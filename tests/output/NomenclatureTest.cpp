@@ -57,15 +57,17 @@ TEST_F(PartsList, TitlesAreMatchedWholeAndMayRepeat)
     EXPECT_EQ(list.Texte(nullptr), QStringLiteral("Ref"));
 }
 
-TEST_F(PartsList, AtMostAHundredColumns)
+// Only the stored titles stop at a hundred: the text holds every title the
+// window shows.
+TEST_F(PartsList, EveryTitleShownIsExportedBeyondAHundred)
 {
     for (int i = 0; i < 150; ++i)
         list.Titres << QStringLiteral("Ref");
     composant({ "Ref" }, { "U1" });
     const QStringList lines = list.Texte(&doc).split(u'\r');
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[0].count(u'\t'), 99);
-    EXPECT_EQ(lines[1].count(u'\t'), 100);
+    EXPECT_EQ(lines[0].count(u'\t'), 149);
+    EXPECT_EQ(lines[1].count(QStringLiteral("U1\t")), 150);
 }
 
 TEST_F(PartsList, TitlesComeBackFromThePreferences)
@@ -144,6 +146,13 @@ TEST(PartsListTool, WritesThePartsListOfTheGeneratedBoard)
     EXPECT_EQ(lines[0], QStringLiteral("Ref\tValue"));
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("U16\t")));
     EXPECT_TRUE(lines.last().startsWith(QStringLiteral("U1\t")));
+
+    // No title at all: the header row alone, which is empty.
+    QProcess untitled;
+    untitled.start(QCoreApplication::applicationDirPath() + QStringLiteral("/ond-partslist"), { path });
+    ASSERT_TRUE(untitled.waitForFinished(60000));
+    EXPECT_EQ(untitled.exitCode(), 0) << untitled.readAllStandardError().toStdString();
+    EXPECT_EQ(untitled.readAllStandardOutput(), QByteArray());
 
     QProcess refused;
     refused.start(QCoreApplication::applicationDirPath() + QStringLiteral("/ond-partslist"),

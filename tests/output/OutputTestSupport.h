@@ -71,13 +71,18 @@ public:
 // Records every drawing as a line of text; pictures are kept.
 class PageEnregistree : public PageGraphics {
 public:
-    PageEnregistree(int32_t width = 576, int32_t height = 734)
+    // The printable area and the paper: A4 upright by default.
+    PageEnregistree(int32_t width = 576, int32_t height = 734, int32_t paperWidth = 659, int32_t paperHeight = 933)
         : width(width)
         , height(height)
+        , paperWidth(paperWidth)
+        , paperHeight(paperHeight)
     {
     }
     int32_t Width() const override { return width; }
     int32_t Height() const override { return height; }
+    int32_t PaperWidth() const override { return paperWidth; }
+    int32_t PaperHeight() const override { return paperHeight; }
     void NextPage() override { ops << QStringLiteral("page"); }
     void DrawPicture(const QImage& picture, const QRectF& source, const QRect& target) override
     {
@@ -108,6 +113,8 @@ public:
 
     int32_t width;
     int32_t height;
+    int32_t paperWidth;
+    int32_t paperHeight;
     QStringList ops;
     std::vector<QImage> pictures;
 };

@@ -262,7 +262,7 @@ TEST_F(DocumentsFixture, ARecentDocumentWhoseFileIsGoneIsReportedAndDropped)
     ajouter("A");
     log.clear();
     choisirRecent(0);
-    EXPECT_EQ(state.errors.reported(), "2 : This document cannot be open\u00A0! " + gone.toStdString() + "\n");
+    EXPECT_EQ(state.errors.reported(), "2 : This document cannot be open\u00A0!\r" + gone.toStdString() + "\n");
     EXPECT_EQ(Variables::AnciensDocs, QStringList({ kept }));
     EXPECT_TRUE(log.isEmpty());
     EXPECT_EQ(menuRecent(), QStringList({ "kept.OND" }));

@@ -213,14 +213,16 @@ TEST_F(FindFixture, ReplaceActsOnTheSelectionOrEverythingAndShowsWhatCarriesTheR
     ZeLogiqueTexte& longer = schema(QStringLiteral("R10"));
     ZeEnsemble& group = component(QStringLiteral("r1"));
     doc.Annuler_Sauver();
-    const DocumentSauve* lastUndo = doc.DocSauve.get();
+    // A mark that tells this snapshot from a new one, which may take its
+    // place in memory.
+    doc.DocSauve->NombreCouches = -1;
     taper(palette->ChampAchercher, QStringLiteral("r1"));
     taper(palette->Champ_Remplace, QStringLiteral("R2"));
     ASSERT_TRUE(palette->ChercheOnSelection->isChecked());
 
     chercher();
     EXPECT_EQ(exact.Texte, QStringLiteral("R1")) << "only the selection, which is empty";
-    EXPECT_EQ(doc.DocSauve.get(), lastUndo) << "nothing changed: the last undo stays";
+    EXPECT_EQ(doc.DocSauve->NombreCouches, -1) << "nothing changed: the last undo stays";
     EXPECT_FALSE(doc.Modifie);
     EXPECT_EQ(status.current, QStringLiteral("0 occurrence(s) found."));
 
@@ -231,7 +233,7 @@ TEST_F(FindFixture, ReplaceActsOnTheSelectionOrEverythingAndShowsWhatCarriesTheR
     EXPECT_EQ(exact.Texte, QStringLiteral("R2"));
     EXPECT_EQ(longer.Texte, QStringLiteral("R10")) << "whole texts only";
     EXPECT_EQ(group.Infos, QStringList({ "R2" }));
-    EXPECT_NE(doc.DocSauve.get(), lastUndo);
+    EXPECT_NE(doc.DocSauve->NombreCouches, -1) << "the replace took its own snapshot";
     EXPECT_TRUE(doc.Modifie);
     EXPECT_EQ(doc.ObjetsSelectionnes.size(), 1U) << "replace keeps the selection";
     EXPECT_TRUE(exact.HightLighted && group.HightLighted);

@@ -249,14 +249,19 @@ TEST_F(Browser, PreviewIsTheSideFileCutTo112PixelsOrNoPreview)
 
 struct PreviewPlace {
     int32_t left;
+    int32_t width; // of the browser
+    int32_t previewWidth;
     int32_t previewLeft;
 };
 
+// Beside the browser as wide as each is, whatever the font made of them.
 TEST(BrowserPreview, GoesBesideTheBrowserOnTheSideWithRoom)
 {
-    for (const PreviewPlace place :
-        { PreviewPlace { 0, 175 }, PreviewPlace { 511, 686 }, PreviewPlace { 512, 392 }, PreviewPlace { 900, 780 } })
-        EXPECT_EQ(NavigateurModel::gaucheApercu(place.left, 1024), place.previewLeft) << place.left;
+    for (const PreviewPlace place : { PreviewPlace { 0, 173, 119, 175 }, PreviewPlace { 511, 173, 119, 686 },
+             PreviewPlace { 512, 173, 119, 392 }, PreviewPlace { 900, 173, 119, 780 },
+             PreviewPlace { 0, 260, 231, 262 }, PreviewPlace { 900, 260, 231, 668 } })
+        EXPECT_EQ(NavigateurModel::gaucheApercu(place.left, 1024, place.width, place.previewWidth), place.previewLeft)
+            << place.left;
 }
 
 TEST_F(Browser, CommandsWithoutSelectedRowDoNothing)

@@ -79,10 +79,12 @@ TEST_F(BrowserWindow, TwoNumberedBrowsersKeepTheirOwnPlaceAndCategory)
     EXPECT_EQ(first->windowTitle(), QStringLiteral("1:Lib"));
     EXPECT_EQ(second->windowTitle(), QStringLiteral("2:Lib"));
     EXPECT_EQ(first->width(), 173);
+    // Taller than the 86 pixels laid out, so that the list shows a few rows.
+    EXPECT_GE(first->ListModules->viewport()->height(), 4 * first->ListModules->sizeHintForRow(0));
     for (int number : { 1, 2 }) {
         EXPECT_EQ(stored(number, "_top"), 515) << number;
         EXPECT_EQ(stored(number, "_left"), 0) << number;
-        EXPECT_EQ(stored(number, "_height"), 86) << number;
+        EXPECT_EQ(stored(number, "_height"), first->height()) << number;
     }
     EXPECT_EQ(first->ListeDossiers->text(), QStringLiteral("Capacitors"));
     EXPECT_EQ(first->ListModules->count(), 2);
@@ -118,7 +120,7 @@ TEST_F(BrowserWindow, ClickPreviewsAndPlaceArmsTheToolOrOpensWithAlt)
     FenetreAppercu* preview = FenetreAppercu::Instance();
     EXPECT_TRUE(preview->isVisible());
     EXPECT_TRUE(preview->backdrop().isNull()) << "C1 has no preview side file";
-    EXPECT_EQ(preview->x(), NavigateurModel::gaucheApercu(browser->x(), PaletteOndes::largeurEcran()));
+    EXPECT_EQ(preview->x(), browser->x() + browser->width() + 2);
     EXPECT_EQ(preview->y(), browser->y());
 
     QTest::mouseClick(browser->OuvrirModule, Qt::LeftButton);

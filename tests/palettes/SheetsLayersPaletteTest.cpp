@@ -6,9 +6,11 @@
 #include "palettes/PaletteLayer.h"
 #include "palettes/SheetsLayersActions.h"
 #include "platform/Keyboard.h"
+#include "window/Window_Document.h"
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QStackedWidget>
 #include <gtest/gtest.h>
 
@@ -67,6 +69,22 @@ TEST_F(LayersFixture, RowsVisibilityAndSelectionFromTheDocument)
     EXPECT_FALSE(document.Modifie) << "filling changes nothing";
 }
 
+// The palette widens for a long layer name as the list fills, but never
+// beyond the screen.
+TEST_F(LayersFixture, WidensForLongLayerNamesUpToTheScreen)
+{
+    palette->show();
+    const int laidOut = palette->width();
+    document.Couches[1].Nom = QStringLiteral("Components on the components side of the board");
+    refill();
+    const QListWidget& list = *palette->ListeCouche;
+    EXPECT_GT(palette->width(), laidOut);
+    EXPECT_GE(list.viewport()->width(), list.sizeHintForColumn(0));
+    document.Couches[1].Nom = QString(255, u'W');
+    refill();
+    EXPECT_LE(palette->width(), palette->screen()->availableGeometry().width());
+}
+
 TEST_F(LayersFixture, ClicksChooseTheLayerAndSheetAndCheckBoxesShowLayers)
 {
     emit palette->ListeCouche->itemPressed(palette->ListeCouche->item(4));
@@ -76,6 +94,27 @@ TEST_F(LayersFixture, ClicksChooseTheLayerAndSheetAndCheckBoxesShowLayers)
     emit palette->ListeFeuille->itemPressed(palette->ListeFeuille->item(2));
     EXPECT_EQ(document.FeuilleEnCours, 2);
     EXPECT_FALSE(document.Modifie);
+}
+
+// The board view shows or hides a layer as soon as its box is ticked.
+TEST_F(LayersFixture, TickingALayerRedrawsTheBoardView)
+{
+    Window_Document window(document);
+    document.MyWindow = &window;
+    window.Set_Proportion(0);
+    auto track = std::make_unique<ZeRoutageCourbe>(&document);
+    track->Couche_R = 3;
+    track->X = { 2000, 18000 };
+    track->Y = { 5000, 5000 };
+    track->Epaisseur = { 1000, 1000 };
+    track->CalcMinMax();
+    document.Objet_Ajouter(std::move(track), false);
+    window.Dessiner(true, true, true, false);
+    const QImage hidden = window.Canvas_R.Layers.Graph_Doc;
+    palette->ListeCouche->item(3)->setCheckState(Qt::Checked);
+    EXPECT_FALSE(window.Canvas_R.Layers.Graph_Doc == hidden) << "the track is drawn";
+    palette->ListeCouche->item(3)->setCheckState(Qt::Unchecked);
+    EXPECT_TRUE(window.Canvas_R.Layers.Graph_Doc == hidden) << "and gone again";
 }
 
 TEST_F(LayersFixture, RowsLeftFromAClosedDocumentChangeNothing)
@@ -99,7 +138,7 @@ TEST_F(LayersFixture, RowsLeftFromAClosedDocumentChangeNothing)
     EXPECT_FALSE(small.Modifie);
 }
 
-TEST_F(LayersFixture, ShiftClickRenamesTheSheetAndMarksTheDocumentModified)
+TEST_F(LayersFixture, ShiftClickRenamesTheSheetAsAnEditThatCanBeUndone)
 {
     Keyboard::setKeyDown(Keyboard::Shift, true);
     emit palette->ListeFeuille->itemPressed(palette->ListeFeuille->item(0));
@@ -108,6 +147,9 @@ TEST_F(LayersFixture, ShiftClickRenamesTheSheetAndMarksTheDocumentModified)
     palette->ListeFeuille->item(0)->setText(QStringLiteral("Supply"));
     EXPECT_EQ(document.ListeFeuilles[0], QStringLiteral("Supply"));
     EXPECT_TRUE(document.Modifie);
+    document.Annuler();
+    EXPECT_EQ(document.ListeFeuilles[0], QStringLiteral("Power"));
+    EXPECT_EQ(palette->ListeFeuille->item(0)->text(), QStringLiteral("Power"));
 
     SheetsLayersActions::renommerFeuille(&document, 0, QString(300, u'a'));
     EXPECT_EQ(document.ListeFeuilles[0].size(), 255) << "as the file holds it";
@@ -137,8 +179,9 @@ TEST_F(LayersFixture, OptionDoubleClickMovesSelectedObjectsOffLayerZero)
     EXPECT_TRUE(document.Modifie);
 }
 
-TEST_F(LayersFixture, DoubleClickOpensThePropertiesAndShowsTheNewName)
+TEST_F(LayersFixture, DoubleClickOpensThePropertiesShowsTheNewNameAndUndoGivesTheOldOneBack)
 {
+    const QString before = document.Couches[3].Nom;
     FenetreProprieteCouche::pendantAffichage
         = [](FenetreProprieteCouche& dialog) { dialog.NomCouche->setText(QStringLiteral("Inner 1")); };
     palette->ListeCouche->setCurrentRow(3);
@@ -146,6 +189,9 @@ TEST_F(LayersFixture, DoubleClickOpensThePropertiesAndShowsTheNewName)
     EXPECT_EQ(document.Couches[3].Nom, QStringLiteral("Inner 1"));
     EXPECT_EQ(palette->ListeCouche->item(3)->text(), QStringLiteral("Inner 1"));
     EXPECT_TRUE(document.Modifie);
+    document.Annuler();
+    EXPECT_EQ(document.Couches[3].Nom, before);
+    EXPECT_EQ(palette->ListeCouche->item(3)->text(), before);
 
     document.Modifie = false;
     FenetreProprieteCouche::pendantAffichage = [](FenetreProprieteCouche&) {};

@@ -101,12 +101,14 @@ TEST_F(FenetrePreferencesTest, OpensOnTheFirstTabWithEveryControlShowingItsSetti
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Preferences"));
     EXPECT_EQ(LANGAGE::Lang_GetWinName(QStringLiteral("Preferences")), QStringLiteral("WindowPref"));
     EXPECT_TRUE(window->isModal());
-    EXPECT_EQ(window->size(), QSize(539, 468));
+    // Wider than laid out, as this platform's font draws the tab captions wider.
+    EXPECT_GE(window->width(), 539);
+    EXPECT_EQ(window->height(), 468);
     EXPECT_EQ(window->TabPanel1->currentIndex(), 0);
     const QStringList tabs { "Display and colors", "Comportment", "Default Document", "Print and Export" };
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(window->TabPanel1->tabText(i), tabs[i]);
-    EXPECT_EQ(window->TexteAide->text(), QStringLiteral("-"));
+    EXPECT_EQ(window->TexteAide->text(), QString());
 
     EXPECT_FALSE(window->CaseGrilleDansSchema->isChecked());
     EXPECT_FALSE(window->CaseGrilleDePointSchema->isEnabled());
@@ -116,12 +118,13 @@ TEST_F(FenetrePreferencesTest, OpensOnTheFirstTabWithEveryControlShowingItsSetti
     EXPECT_EQ(window->MenuStart->itemText(0), QStringLiteral("Do Nothing"));
     EXPECT_EQ(window->BiseauTaille->text(), QStringLiteral("1270\u00b5m"));
     EXPECT_EQ(window->BiseauTaille1->text(), QStringLiteral("5"));
-    EXPECT_EQ(window->Champ_Chemin_DossierComposants->text(), Variables::CheminDossierModule);
+    EXPECT_EQ(window->Champ_Chemin_DossierComposants->toolTip(), Variables::CheminDossierModule);
     EXPECT_EQ(window->MenuTailleL->currentText(), QStringLiteral("A4 H"));
     EXPECT_EQ(window->MenuTailleR->currentText(), QStringLiteral("Letter V"));
     EXPECT_EQ(window->LMenuPolice->currentText(), QStringLiteral("Mono"));
+    // The label says what the handle shows, at the end of its range.
     EXPECT_EQ(window->FinesseSchema->value(), 10);
-    EXPECT_EQ(window->TexteFinesseS->text(), QStringLiteral("Scheme finesse :20 Pixels / mm"));
+    EXPECT_EQ(window->TexteFinesseS->text(), QStringLiteral("Scheme finesse :10 Pixels / mm"));
     EXPECT_EQ(window->TexteFinesseR->text(), QStringLiteral("PCB finesse : 20 Pixels / mm"));
     EXPECT_EQ(window->PrinterScalePCB->text(), QStringLiteral("1200"));
     EXPECT_TRUE(window->CaseImprimerCouleur->isChecked());
@@ -292,10 +295,30 @@ TEST_F(FenetrePreferencesTest, CancelledPickersChangeNothing)
     window->PushButton1->click();
     QTest::mouseClick(window->RoutCoul1, Qt::LeftButton);
     EXPECT_EQ(Variables::CheminDossierModule, library);
-    EXPECT_EQ(window->Champ_Chemin_DossierComposants->text(), library);
+    EXPECT_EQ(window->Champ_Chemin_DossierComposants->toolTip(), library);
     EXPECT_EQ(Variables::RoutageCouleurDeFond, background);
     EXPECT_EQ(window->RoutCoul1->Couleur, background);
     ASSERT_EQ(departs.size(), 1);
+}
+
+// The field shows both ends of a path too long for it, the whole path in its
+// tooltip, also for a folder chosen with Browse.
+TEST_F(FenetrePreferencesTest, ALongComponentFolderIsElidedInTheMiddle)
+{
+    const QString deep = QStringLiteral("/a folder with a long name/and another one/and a third/components/");
+    Variables::CheminDossierModule = QStringLiteral("/home/someone") + deep;
+    dossier = state.data.path() + QStringLiteral("chosen") + deep;
+    FenetrePreferences* window = FenetrePreferences::Show();
+    QLineEdit* field = window->Champ_Chemin_DossierComposants;
+    for (int pass = 0; pass < 2; ++pass) {
+        const QString path = Variables::CheminDossierModule;
+        EXPECT_EQ(field->toolTip(), path);
+        EXPECT_TRUE(field->text().startsWith(path.left(2))) << field->text().toStdString();
+        EXPECT_TRUE(field->text().endsWith(QStringLiteral("components/"))) << field->text().toStdString();
+        EXPECT_TRUE(field->text().contains(QChar(0x2026))) << field->text().toStdString();
+        EXPECT_LE(field->fontMetrics().horizontalAdvance(field->text()), field->width());
+        window->PushButton1->click();
+    }
 }
 
 TEST_F(FenetrePreferencesTest, HelpAreaShowsTheHelpOfTheBoxUnderTheMouse)

@@ -164,6 +164,26 @@ TEST_F(PrefDocWindowFixture, ChoosingABoardSizeFitsTheBoardViewAndSurvivesAReloa
     EXPECT_EQ(state.core.services.urls.size(), 1);
 }
 
+// The page-size choice takes its own undo snapshot: Undo gives the page back
+// and fits the view to it again.
+TEST_F(PrefDocWindowFixture, UndoGivesBackThePageSizeChosenBefore)
+{
+    Window_Document window(doc);
+    doc.MyWindow = &window;
+    Fenetre_PrefDoc& prefs = *Fenetre_PrefDoc::instance();
+    const int32_t fitted = window.Canvas_R.Zoom();
+    prefs.Taille_R->setCurrentIndex(1);
+    ASSERT_EQ(doc.PageR->Name, QStringLiteral("A3 H"));
+    doc.Modifie = false;
+
+    window._EditUndo_Action();
+    EXPECT_EQ(doc.PageR->Name, QStringLiteral("euro"));
+    EXPECT_EQ(doc.PageR->SizeH, 100000);
+    EXPECT_EQ(window.Canvas_R.MaPage, doc.PageR.get());
+    EXPECT_EQ(window.Canvas_R.Zoom(), fitted);
+    EXPECT_EQ(doc.PageL->Name, QStringLiteral("A4 H"));
+}
+
 // The list as a person drives it: select, press, drop, double-click.
 class LayerTab : public PrefDocWindowFixture {
 protected:
@@ -242,6 +262,28 @@ QString gerberOf(Class_Document& document)
 // Add, move by drag, edit and delete on the generated board, through the
 // window; the Gerber text afterwards is byte for byte that of the same board
 // whose layers and objects were set directly to where they should be.
+TEST_F(LayerTab, UndoGivesBackTheLayersProperties)
+{
+    const Couche before = doc.Couches[2];
+    doc.Couches[3].Visible = false;
+    dialog.script = [](Couche& layer) {
+        layer.Nom = QStringLiteral("Inner");
+        layer.Couleur = QColor(1, 2, 3);
+        layer.Couche_Miroire = 4;
+    };
+    const QPoint row = list.visualItemRect(list.topLevelItem(2)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, row);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, row);
+    ASSERT_EQ(doc.Couches[2].Nom, QStringLiteral("Inner"));
+    EXPECT_TRUE(doc.Modifie);
+
+    doc.Annuler();
+    EXPECT_EQ(doc.Couches[2].Nom, before.Nom);
+    EXPECT_EQ(doc.Couches[2].Couleur, before.Couleur);
+    EXPECT_EQ(doc.Couches[2].Couche_Miroire, before.Couche_Miroire);
+    EXPECT_FALSE(doc.Couches[3].Visible) << "what is shown is not an edit";
+}
+
 TEST_F(LayerTab, GerberAfterTheChangesMatchesTheLayersShown)
 {
     BoardGenerator::Board board = smallBoard();

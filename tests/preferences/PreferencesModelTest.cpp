@@ -196,7 +196,7 @@ TEST_F(PreferencesModelTest, SlidersKeepAStoredValueOutsideTheirRangeUntilMoved)
 {
     EXPECT_EQ(Variables::PrintL_Res, 20);
     EXPECT_EQ(PreferencesModel::position(Finesse::Schema), 10);
-    EXPECT_EQ(PreferencesModel::libelle(Finesse::Schema), QStringLiteral("Scheme finesse :20 Pixels / mm"));
+    EXPECT_EQ(PreferencesModel::libelle(Finesse::Schema), QStringLiteral("Scheme finesse :10 Pixels / mm"));
     PreferencesModel::glisser(Finesse::Schema, 5);
     EXPECT_EQ(Variables::PrintL_Res, 5);
     EXPECT_EQ(PreferencesModel::libelle(Finesse::Schema), QStringLiteral("Scheme finesse :5 Pixels / mm"));

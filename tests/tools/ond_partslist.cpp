@@ -1,8 +1,9 @@
-// ond-partslist IN TITLE...: reads IN as ond-roundtrip does and writes to
+// ond-partslist IN [TITLE...]: reads IN as ond-roundtrip does and writes to
 // stdout the parts-list text for the column titles given, as the parts-list
 // window builds it (header row, then one row per component, separated by
-// carriage returns, no line end after the last). On a refused or failed read
-// it prints the error history to stderr and exits 1.
+// carriage returns, no line end after the last). Without titles the text is
+// the header row alone, empty. On a refused or failed read it prints the
+// error history to stderr and exits 1.
 
 #include "ToolErrors.h"
 #include "core/MethodesGlobales.h"
@@ -20,8 +21,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments().mid(1);
-    if (arguments.size() < 2) {
-        std::fprintf(stderr, "Usage: ond-partslist IN TITLE...\n");
+    if (arguments.isEmpty()) {
+        std::fprintf(stderr, "Usage: ond-partslist IN [TITLE...]\n");
         return 2;
     }
     const QString& in = arguments.first();

@@ -1,7 +1,8 @@
 // ond-roundtrip IN OUT: reads IN as File > Open reads it into a document
 // without window, then writes it to OUT with the native writer. On a refused
 // or failed read it prints the error history to stderr, leaves OUT alone and
-// exits 1.
+// exits 1. A read that had something to report (data after the document, an
+// index put back to 0) still writes OUT, prints the reports and exits 3.
 
 #include "ToolErrors.h"
 #include "core/LectureFichier.h"
@@ -37,5 +38,8 @@ int main(int argc, char** argv)
         MethodesGlobales::Erreur(QStringLiteral("Error in writing file."), out, 2);
         return echec();
     }
-    return 0;
+    if (MethodesGlobales::HistoriqueErreurs.isEmpty())
+        return 0;
+    echec();
+    return 3;
 }

@@ -2,6 +2,7 @@
 #include "GlobalsGuard.h"
 
 #include "board/ZeRoutageRond.h"
+#include "core/Mesures.h"
 #include "core/Variables.h"
 #include "document/ClassPage.h"
 #include "document/Class_Document.h"
@@ -10,8 +11,10 @@
 #include "window/ui/CanvasWidget.h"
 #include "window/ui/FenetreDocument.h"
 
+#include <QFrame>
 #include <QPointer>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -169,6 +172,76 @@ TEST_P(DoubleClickTiming, CountsFromTheLastClickAtTheSameSnappedPoint)
 INSTANTIATE_TEST_SUITE_P(Table, DoubleClickTiming,
     ::testing::Values(DoubleClickCase { 30, 300, true }, DoubleClickCase { 31, 300, false },
         DoubleClickCase { 5, 305, true }, DoubleClickCase { 5, 320, false }));
+
+// The pop-up takes the release of the press that opened it: the view never
+// sees it, and the button must be up for the view all the same.
+TEST_F(CanvasMouse, AfterTheContextMenuTheButtonIsUpAgain)
+{
+    Window_Document::ChoisirMenuCxt = [](const QStringList&, const QStringList&) { return QString(); };
+    QTest::mousePress(board(), Qt::RightButton, {}, QPoint(550, 300));
+    QTest::mouseRelease(window.data(), Qt::RightButton, {}, QPoint(5, 5));
+    Window_Document::ChoisirMenuCxt = {};
+    EXPECT_EQ(Variables::EtatSouris, 0) << "snapping to objects works with the button up only";
+
+    // A click on the circle, then the pointer goes away with the button up:
+    // the overlay shows no selection rectangle from the click to the pointer.
+    QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(300, 300));
+    EXPECT_TRUE(circle->IsSelected);
+    QTest::mouseMove(board(), QPoint(500, 450));
+    model().Dessiner(false, false, true, false);
+    const QImage& overlay = model().Canvas_R.Layers.Graph_Temp;
+    EXPECT_EQ(qAlpha(overlay.pixel(400, 450)), 0);
+    EXPECT_EQ(qAlpha(overlay.pixel(500, 400)), 0);
+    EXPECT_EQ(Variables::EtatSouris, 0);
+}
+
+// What the view shows of its overlay is what a redraw of it gives now.
+void expectOverlayUpToDate(Window_Document& model)
+{
+    const QImage shown = model.Canvas_R.Layers.Graph_Temp;
+    model.Dessiner(false, false, true, false);
+    EXPECT_TRUE(shown == model.Canvas_R.Layers.Graph_Temp) << "the overlay shows what is no longer there";
+}
+
+// A move by two clicks and a rotation by one: the measure and its "val"
+// labels go with the action.
+TEST_F(CanvasMouse, ADelayedActionLeavesNothingOfItsMeasureDrawn)
+{
+    QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(250, 250));
+    model()._ObjetDeplacer_Action();
+    QTest::mouseMove(board(), QPoint(300, 300));
+    QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(300, 300));
+    QTest::mouseMove(board(), QPoint(400, 380));
+    QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(400, 380));
+    EXPECT_FALSE(model().CurrentAction);
+    EXPECT_EQ(corner(), QPoint(50800 + 5 * 2540, 50800 + 4 * 2540));
+    expectOverlayUpToDate(model());
+
+    model()._ObjetRotation90_Action();
+    QTest::mouseMove(board(), QPoint(500, 300));
+    QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(500, 300));
+    EXPECT_FALSE(model().CurrentAction);
+    expectOverlayUpToDate(model());
+}
+
+// The green point marks the last point in the document: a zoom moves it with
+// the view.
+TEST_F(CanvasMouse, TheGreenPointFollowsAZoom)
+{
+    globals.set(Variables::VoirRondVert, true);
+    QTest::mouseMove(board(), QPoint(300, 200));
+    auto* point = window->findChild<QFrame*>(QStringLiteral("RondVert"));
+    ASSERT_NE(point, nullptr);
+    const QPoint before = point->pos();
+    QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("BouttonZoomPlus_R")), Qt::LeftButton);
+    ASSERT_EQ(model().Canvas_R.Zoom(), 200);
+    const Canvas_Etendu& view = model().Canvas_R;
+    const QPoint expected = model().canvasRect(false).topLeft() - QPoint(2, 2)
+        + QPoint(MethodesGlobales::ConvertUnitToPix(model().SourisX2, 200, view.ScrollX()),
+            MethodesGlobales::ConvertUnitToPix(model().SourisY2, 200, view.ScrollY()));
+    EXPECT_NE(expected, before);
+    EXPECT_EQ(point->pos(), expected);
+}
 
 TEST_F(CanvasMouse, APressInTheInactiveViewActsAtItsOwnPoint)
 {

@@ -1,13 +1,23 @@
 #include "CoreTestState.h"
+#include "GlobalsGuard.h"
 
+#include "board/ZeRoutageCourbe.h"
+#include "board/ZeRoutageRond.h"
+#include "core/ui/Pictures.h"
 #include "document/Class_Document.h"
 #include "document/DocumentWindowFactory.h"
+#include "document/Documents.h"
+#include "objects/ZeEnsemble.h"
 #include "window/Window_Document.h"
+#include "window/ui/CanvasWidget.h"
 #include "window/ui/FenetreDocument.h"
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -56,5 +66,216 @@ TEST(FenetreDocument, TheInstalledMakerGivesEachNewDocumentAWindowThatGoesWithIt
     EXPECT_TRUE(window.isNull());
     DocumentWindowFactory::install(nullptr);
 }
+
+// The layers palette on the left grows for the new document's layer names
+// after the window is made: the window still opens beside it.
+TEST(FenetreDocument, OpensBesideThePalettesOnTheLeftAsWideAsTheyHaveGrown)
+{
+    CoreTestState core;
+    installDocumentWindowFactory();
+    int32_t palettesRight = 0;
+    FenetreDocument::droitePalettes = [&palettesRight] { return palettesRight; };
+    Class_Document document;
+    auto* window = new FenetreDocument(document);
+    const int left = window->x();
+    palettesRight = left + 100;
+    window->show();
+    EXPECT_EQ(window->x(), left + 100);
+    EXPECT_EQ(window->model().FrameLeft, left + 100);
+    FenetreDocument::droitePalettes = nullptr;
+    DocumentWindowFactory::install(nullptr);
+    delete window;
+}
+
+// A document window on screen showing the board view alone, its document
+// current.
+class ShownDocumentWindow : public ::testing::Test {
+protected:
+    ShownDocumentWindow()
+    {
+        globals.set(Variables::CurrentDocument, &document);
+        globals.set(Variables::AfficherCommentaires, true);
+        globals.set(Variables::EtatSouris, 0);
+        window = new FenetreDocument(document);
+        document.MyWindow = &window->model();
+        window->show();
+        window->model().Set_Proportion(0);
+    }
+    ~ShownDocumentWindow() override { delete window.data(); }
+
+    QToolButton& button(const char* name)
+    {
+        auto* found = window->findChild<QToolButton*>(QString::fromLatin1(name));
+        if (found == nullptr)
+            ADD_FAILURE() << "no button " << name;
+        return found != nullptr ? *found : *window->findChild<QToolButton*>();
+    }
+    CanvasWidget* board() { return window->canvasWidget(false); }
+
+    CoreTestState core;
+    RecordingErrorDisplay errors;
+    RecordingStatusLine status;
+    GlobalsGuard globals;
+    Class_Document document;
+    QPointer<FenetreDocument> window;
+};
+
+QImage imageOf(const QPixmap& picture)
+{
+    return picture.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+TEST_F(ShownDocumentWindow, ButtonsShowTheProgramsPicturesAndTheirDescriptionOnTheStatusLine)
+{
+    const struct {
+        const char* name;
+        int picture;
+        const char* description; // nullptr: none
+    } buttons[] = {
+        { "BoutonPropri1", 180, "Edit properties" },
+        { "BoutonEffacer1", 216, "Clear selection" },
+        { "BoutonDupliquer1", 217, "Duplicate selection" },
+        { "BoutonRot901", 213, "Rotate selection of -90°" },
+        { "BoutonRot2701", 214, "Rotate selection of +90°" },
+        { "BoutonMiroirH1", 215, "Horizontal miror" },
+        { "BoutonMiroirV1", 221, "Vertical miror" },
+        { "BoutonAssocier1", 218, "Associate selection" },
+        { "BoutonDissocier1", 219, "Dissociate selection" },
+        { "Onglet_Schematic", 233, nullptr },
+        { "Onglet_Routage", 234, nullptr },
+        { "BouttonZoomPlus_L", 202, nullptr },
+        { "BouttonZoomMoins_L", 203, nullptr },
+        { "BouttonZoomPlus_R", 202, nullptr },
+        { "BouttonZoomMoins_R", 203, nullptr },
+    };
+    for (const auto& b : buttons) {
+        QToolButton& control = button(b.name);
+        EXPECT_TRUE(control.text().isEmpty()) << b.name << " shows " << control.text().toStdString();
+        const QPixmap& picture = Pictures::picture(b.picture);
+        ASSERT_FALSE(picture.isNull()) << b.picture;
+        EXPECT_EQ(imageOf(control.icon().pixmap(picture.size())), imageOf(picture)) << b.name;
+        if (b.description == nullptr)
+            continue;
+        status.current = QStringLiteral("before");
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(&control, &enter);
+        EXPECT_EQ(status.current, QString::fromUtf8(b.description)) << b.name;
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(&control, &leave);
+        EXPECT_EQ(status.current, QString()) << b.name;
+    }
+}
+
+// Every shape the window asks for is the program's own cursor picture, with
+// its hot spot.
+TEST_F(ShownDocumentWindow, EachCursorIsTheProgramsOwnPicture)
+{
+    const std::pair<Curseur, int> shapes[] = { { Curseur::Main, 168 }, { Curseur::Menu, 169 }, { Curseur::Normal, 170 },
+        { Curseur::Plus, 171 }, { Curseur::Construire, 172 }, { Curseur::BlancPlus, 173 }, { Curseur::Cible, 174 },
+        { Curseur::Pipette, 175 }, { Curseur::Regle, 176 }, { Curseur::Aucun, 170 } };
+    for (const auto& [shape, number] : shapes) {
+        window->setCursor(shape);
+        for (const bool side : { true, false }) {
+            const QCursor shown = window->canvasWidget(side)->cursor();
+            const QCursor& expected = Pictures::cursor(number);
+            EXPECT_EQ(shown.shape(), Qt::BitmapCursor) << number;
+            EXPECT_EQ(imageOf(shown.pixmap()), imageOf(expected.pixmap())) << number;
+            EXPECT_EQ(shown.hotSpot(), expected.hotSpot()) << number;
+        }
+    }
+}
+
+// The pointer over the view takes the cursor of what is armed when it moves.
+TEST_F(ShownDocumentWindow, ThePointerTakesTheCursorOfTheToolArmed)
+{
+    Window_Document& model = window->model();
+    const std::pair<std::function<void()>, int> cases[] = {
+        { [&] { model.Action_Preparer(1003); }, 168 },
+        { [&] { model.Action_Preparer(8); }, 175 },
+        { [&] { model.Action_Preparer(9); }, 176 },
+        { [&] { model.Action_Preparer(202); }, 172 },
+        { [&] { model.Action_Preparer(201); }, 173 },
+        { [&] { model._ObjetDeplacer_Action(); }, 174 },
+        { [&] { model.Action_Preparer(1); }, 170 },
+    };
+    int x = 100;
+    for (const auto& [arm, number] : cases) {
+        arm();
+        QTest::mouseMove(board(), QPoint(x += 20, 100));
+        EXPECT_EQ(imageOf(board()->cursor().pixmap()), imageOf(Pictures::cursor(number).pixmap())) << number;
+    }
+}
+
+// The nine toolbar buttons hand the selection to the document, which takes
+// the undo snapshot when it acts. When it refuses, or there is nothing to
+// act on, the document stays unmodified and Undo still takes back the edit
+// before.
+struct ToolbarCase {
+    const char* button;
+    std::vector<int> selected; // 0 the oval, 1 the track, 2 the group
+    bool changes;
+};
+
+void PrintTo(const ToolbarCase& c, std::ostream* os)
+{
+    *os << c.button << " with " << c.selected.size() << " selected";
+}
+
+class Toolbar : public ShownDocumentWindow, public ::testing::WithParamInterface<ToolbarCase> {
+protected:
+    Toolbar()
+    {
+        auto track = std::make_unique<ZeRoutageCourbe>(&document);
+        for (const auto& [x, y] : { std::pair { 0, 0 }, { 10000, 0 }, { 10000, 5000 } }) {
+            track->X.push_back(x);
+            track->Y.push_back(y);
+            track->Epaisseur.push_back(300);
+        }
+        track->CalcMinMax();
+        auto group = std::make_unique<ZeEnsemble>(&document);
+        group->SousObjets.push_back(std::make_unique<ZeRoutageRond>(30000, 0, 32000, 2000, &document));
+        group->SousObjets.push_back(std::make_unique<ZeRoutageRond>(34000, 0, 36000, 2000, &document));
+        group->CalcMinMax();
+        objects = { document.Objet_Ajouter(std::make_unique<ZeRoutageRond>(20000, 0, 26000, 2000, &document), false),
+            document.Objet_Ajouter(std::move(track), false), document.Objet_Ajouter(std::move(group), false) };
+    }
+
+    std::vector<ZeSuperObjet*> objects;
+};
+
+TEST_P(Toolbar, ARefusedActionLeavesThePreviousEditUndoable)
+{
+    const ToolbarCase& c = GetParam();
+    const QByteArray original = document.Fichier_Contenu();
+    // The edit before: the oval turned by the document, then the file saved.
+    document.Selectionner_InvEtat(objects[0]);
+    document.Selection_Tourner(22000, 2000, 90, false);
+    document.Selection_Desselectionner();
+    document.Modifie = false;
+    const QByteArray before = document.Fichier_Contenu();
+    ASSERT_NE(before, original);
+    for (const int index : c.selected)
+        document.Selectionner_InvEtat(objects[static_cast<size_t>(index)]);
+
+    QTest::mouseClick(&button(c.button), Qt::LeftButton);
+    EXPECT_EQ(document.Modifie, c.changes);
+    EXPECT_EQ(document.Fichier_Contenu() != before, c.changes);
+    window->model()._EditUndo_Action();
+    EXPECT_EQ(document.Fichier_Contenu(), c.changes ? before : original);
+}
+
+INSTANTIATE_TEST_SUITE_P(NineButtons, Toolbar,
+    ::testing::Values(ToolbarCase { "BoutonPropri1", { 0 }, false }, ToolbarCase { "BoutonEffacer1", {}, false },
+        ToolbarCase { "BoutonEffacer1", { 0 }, true }, ToolbarCase { "BoutonDupliquer1", {}, false },
+        ToolbarCase { "BoutonDupliquer1", { 0 }, true }, ToolbarCase { "BoutonRot901", {}, false },
+        ToolbarCase { "BoutonRot901", { 1 }, true }, ToolbarCase { "BoutonRot2701", {}, false },
+        ToolbarCase { "BoutonRot2701", { 1 }, true }, ToolbarCase { "BoutonMiroirH1", {}, false },
+        ToolbarCase { "BoutonMiroirH1", { 1 }, true }, ToolbarCase { "BoutonMiroirV1", {}, false },
+        ToolbarCase { "BoutonMiroirV1", { 1 }, true }, ToolbarCase { "BoutonAssocier1", {}, false },
+        ToolbarCase { "BoutonAssocier1", { 0 }, false }, ToolbarCase { "BoutonAssocier1", { 0, 1 }, true },
+        ToolbarCase { "BoutonDissocier1", {}, false }, ToolbarCase { "BoutonDissocier1", { 2 }, true }),
+    [](const ::testing::TestParamInfo<ToolbarCase>& info) {
+        return std::string(info.param.button) + "_" + std::to_string(info.param.selected.size()) + "Selected";
+    });
 
 } // namespace

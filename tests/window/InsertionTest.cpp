@@ -325,14 +325,14 @@ TEST_F(InsertionTest, ArrowKeysMoveByAStepOrAFractionOfIt)
     globals.set(Variables::NmbPasTranslation, 3);
     window.Swap(false);
     window.canvas(false).setUnite_Pas(2000);
-    // Nothing selected: the last snapshot stays.
+    // Nothing selected: nothing changes, and Undo still takes back the edit
+    // before, the pad's placing.
     doc.Annuler_Sauver();
-    // A mark on the snapshot tells it from a new one, whatever its address.
-    doc.DocSauve->FeuillesSauvees = QStringList { QStringLiteral("mark") };
-    const DocumentSauve* avant = doc.DocSauve.get();
+    doc.Objet_Ajouter(std::make_unique<ZeRoutagePastille>(10000, 10000, &doc), true);
     window.Selection_Translater_pas_unique(1, 0);
-    EXPECT_EQ(doc.DocSauve.get(), avant);
     EXPECT_FALSE(doc.Modifie);
+    doc.Annuler();
+    EXPECT_EQ(doc.NmbOBJTot(), 0);
 
     doc.Objet_Ajouter(std::make_unique<ZeRoutagePastille>(10000, 10000, &doc), true);
     doc.Selectionner_Tout(false, true);
@@ -354,7 +354,9 @@ TEST_F(InsertionTest, ArrowKeysMoveByAStepOrAFractionOfIt)
     }
     Keyboard::reset();
     EXPECT_TRUE(doc.Modifie);
-    EXPECT_FALSE(doc.DocSauve->FeuillesSauvees);
+    // Each move took its own snapshot: Undo takes back the last one only.
+    doc.Annuler();
+    EXPECT_EQ(QPoint(doc.Objets[0]->XRMin, doc.Objets[0]->YRMin) - depart, QPoint(2000, 0));
 }
 
 // Twenty parts of different sizes placed by themselves in each view: rows

@@ -223,6 +223,10 @@ TEST_P(ToolDispatcherTable, CreatesExactlyItsObjects)
     EXPECT_EQ(tool().MouseCursor, row.cursor);
     window.Change_MouseCursor();
     EXPECT_EQ(cursor.shown, row.cursor);
+    // A mark no step reads tells the tool armed here from one armed afresh,
+    // which may well take its place in memory.
+    tool().Code = -1;
+
     row.script(*this);
 
     std::vector<std::string> added;
@@ -234,9 +238,8 @@ TEST_P(ToolDispatcherTable, CreatesExactlyItsObjects)
     EXPECT_EQ(doc.DocSauve != nullptr, changed) << "the undo snapshot is taken only when something changes";
     EXPECT_EQ(status.current.toStdString(), row.status.toStdString());
     EXPECT_EQ(static_cast<bool>(window.CurrentAction), row.rearmed);
-    // A tool armed again starts from its first step (its address tells
-    // nothing: the new one may take the freed one's).
     if (row.rearmed) {
+        EXPECT_NE(tool().Code, -1) << "armed afresh";
         EXPECT_EQ(tool().NextAction, 0);
         EXPECT_EQ(tool().MouseCursor, row.cursor);
     }

@@ -25,10 +25,7 @@ void CaseAvecAide::setHelpArea(QLabel* area)
 // the user sees the control.
 void CaseAvecAide::showEvent(QShowEvent* event)
 {
-    if (!opened) {
-        opened = true;
-        Event_Open();
-    }
+    translate();
     QCheckBox::showEvent(event);
 }
 

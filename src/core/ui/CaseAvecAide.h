@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ui/TranslatedControl.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QPointer>
@@ -8,7 +10,7 @@
 // a help text. When its window opens it translates both in the window's
 // chapter; the help text becomes its help tag and fills the window's help
 // area while the mouse is over the box.
-class CaseAvecAide : public QCheckBox {
+class CaseAvecAide : public QCheckBox, public TranslatedControl {
     Q_OBJECT
 public:
     CaseAvecAide(const QString& caption, const QString& commentaire, QWidget* parent = nullptr);
@@ -28,13 +30,12 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void Event_Open() override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
-    void Event_Open();
     static void showHelp(const QString& text);
 
-    bool opened = false;
     static QPointer<QLabel> helpArea;
 };

@@ -2,6 +2,7 @@
 
 #include "core/LANGAGE.h"
 #include "core/Variables.h"
+#include "core/ui/FitToText.h"
 #include "platform/Files.h"
 
 #include <QApplication>
@@ -52,6 +53,7 @@ FenetreLangage::FenetreLangage()
     OKBoutton->setGeometry(116, 77, 69, 20);
     OKBoutton->setDefault(true);
     connect(OKBoutton, &QPushButton::clicked, this, &FenetreLangage::OKBoutton_Action);
+    FitToText::install(*this);
 }
 
 void FenetreLangage::showEvent(QShowEvent* event)

@@ -12,10 +12,7 @@ GroupeBoxTraduit::GroupeBoxTraduit(const QString& caption, QWidget* parent)
 // the user sees the control.
 void GroupeBoxTraduit::showEvent(QShowEvent* event)
 {
-    if (!opened) {
-        opened = true;
-        Event_Open();
-    }
+    translate();
     QGroupBox::showEvent(event);
 }
 

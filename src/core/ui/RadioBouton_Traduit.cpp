@@ -12,10 +12,7 @@ RadioBouton_Traduit::RadioBouton_Traduit(const QString& caption, QWidget* parent
 // the user sees the control.
 void RadioBouton_Traduit::showEvent(QShowEvent* event)
 {
-    if (!opened) {
-        opened = true;
-        Event_Open();
-    }
+    translate();
     QRadioButton::showEvent(event);
 }
 

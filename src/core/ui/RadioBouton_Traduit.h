@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/ui/TranslatedControl.h"
+
 #include <QRadioButton>
 
 // A radio button laid out in English that shows its translated caption, in
 // the chapter of its window, from the moment its window opens.
-class RadioBouton_Traduit : public QRadioButton {
+class RadioBouton_Traduit : public QRadioButton, public TranslatedControl {
     Q_OBJECT
 public:
     explicit RadioBouton_Traduit(const QString& caption, QWidget* parent = nullptr);
@@ -13,9 +15,5 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-
-private:
-    void Event_Open();
-
-    bool opened = false;
+    void Event_Open() override;
 };

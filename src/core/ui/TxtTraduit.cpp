@@ -12,10 +12,7 @@ TxtTraduit::TxtTraduit(const QString& text, QWidget* parent)
 // the user sees the control.
 void TxtTraduit::showEvent(QShowEvent* event)
 {
-    if (!opened) {
-        opened = true;
-        Event_Open();
-    }
+    translate();
     QLabel::showEvent(event);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/ui/TranslatedControl.h"
+
 #include <QLabel>
 
 // A static text laid out in English that shows its translation, in the
 // chapter of its window, from the moment its window opens.
-class TxtTraduit : public QLabel {
+class TxtTraduit : public QLabel, public TranslatedControl {
     Q_OBJECT
 public:
     explicit TxtTraduit(const QString& text, QWidget* parent = nullptr);
@@ -13,9 +15,5 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-
-private:
-    void Event_Open();
-
-    bool opened = false;
+    void Event_Open() override;
 };

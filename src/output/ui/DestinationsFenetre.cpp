@@ -2,17 +2,26 @@
 
 #include "core/MethodesGlobales.h"
 #include "output/ui/OutputHooks.h"
+#include "platform/Files.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
-#include <QSaveFile>
+
+DestinationGerber::DestinationGerber(const Class_Document* document)
+    : dossier(document)
+{
+}
 
 QString DestinationGerber::ChoisirFichier(const QString& proposition)
 {
-    return OutputHooks::ChoisirFichier(proposition, QStringLiteral("Text (*.gbr *.txt);;All files (*)"));
+    const QString path = OutputHooks::ChoisirFichier(
+        dossier.proposition(proposition), QStringLiteral("Text (*.gbr *.txt);;All files (*)"));
+    dossier.choisi(path);
+    return path;
 }
 
 void DestinationGerber::PressePapiers(const QString& text)
@@ -20,17 +29,25 @@ void DestinationGerber::PressePapiers(const QString& text)
     QGuiApplication::clipboard()->setText(text);
 }
 
-bool DestinationImage::Enregistrer(const QImage& picture)
+DestinationImage::DestinationImage(const Class_Document* document)
+    : dossier(document)
+{
+}
+
+bool DestinationImage::Enregistrer(const QImage& picture, const QString& name)
 {
     const QString path = OutputHooks::ChoisirFichier(
-        QStringLiteral("picture.png"), QStringLiteral("Pictures (*.png *.bmp *.jpg);;All files (*)"));
+        dossier.proposition(name), QStringLiteral("Pictures (*.png *.bmp *.jpg);;All files (*)"));
     if (path.isEmpty())
         return false;
+    dossier.choisi(path);
     QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
     if (!QImageWriter::supportedImageFormats().contains(format))
         format = "png";
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, format.constData()) || !file.commit())
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, format.constData()) || !Files::writeAtomically(path, bytes))
         MethodesGlobales::Erreur(QStringLiteral("Error in writing file."), path, 2);
     return true;
 }

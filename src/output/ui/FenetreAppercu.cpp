@@ -1,6 +1,7 @@
 #include "output/ui/FenetreAppercu.h"
 
 #include "core/LANGAGE.h"
+#include "core/ui/FitToText.h"
 #include "objects/Graphics.h"
 
 #include <QCloseEvent>
@@ -25,19 +26,19 @@ public:
     }
 
 protected:
+    // The square is drawn at its own size, then shown enlarged pixel by pixel.
     void paintEvent(QPaintEvent*) override
     {
+        QImage square(Cote, Cote, QImage::Format_RGB32);
+        square.fill(Qt::white);
         if (!window->picture.isNull()) {
-            QPainter painter(this);
-            painter.fillRect(rect(), Qt::white);
-            painter.drawImage(0, 0, window->picture);
-            return;
+            QPainter(&square).drawImage(0, 0, window->picture);
+        } else {
+            Graphics port(&square);
+            port.ForeColor = Qt::black;
+            port.DrawString(window->message, 10, 50, Cote);
         }
-        Graphics port(this);
-        port.ForeColor = Qt::white;
-        port.FillRect(0, 0, Cote, Cote);
-        port.ForeColor = Qt::black;
-        port.DrawString(window->message, 10, 50, Cote);
+        QPainter(this).drawImage(rect(), square);
     }
     void mouseReleaseEvent(QMouseEvent*) override { window->close(); }
 
@@ -67,9 +68,10 @@ FenetreAppercu::FenetreAppercu()
     : QWidget(nullptr, Qt::Tool)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(119, 119);
+    setFixedSize(Cote * Echelle + 7, Cote * Echelle + 7);
     Canvas1 = new Canvas(this);
-    Canvas1->setGeometry(3, 3, Cote, Cote);
+    Canvas1->setGeometry(3, 3, Cote * Echelle, Cote * Echelle);
+    FitToText::install(*this);
 }
 
 void FenetreAppercu::afficher(const QImage& shown)

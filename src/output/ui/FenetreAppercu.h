@@ -5,11 +5,13 @@
 #include <QWidget>
 
 // The floating preview window: a document's 112 x 112 thumbnail, or "No
-// preview". A click on it closes it. Its callers place it.
+// preview", shown at twice its size so that it can be read on this
+// platform's screens. A click on it closes it. Its callers place it.
 class FenetreAppercu : public QWidget {
     Q_OBJECT
 public:
     static constexpr int Cote = 112;
+    static constexpr int Echelle = 2;
 
     static FenetreAppercu* Instance();
     // Shows the picture (a null one: "No preview") and brings the window

@@ -1,6 +1,7 @@
 #include "output/ui/FenetreExport.h"
 
 #include "core/LANGAGE.h"
+#include "core/ui/FitToText.h"
 #include "core/ui/GroupeBoxTraduit.h"
 #include "core/ui/RadioBouton_Traduit.h"
 #include "output/ExportGerber.h"
@@ -55,6 +56,7 @@ FenetreExport::FenetreExport()
     construire();
     relier();
     afficher();
+    FitToText::install(*this);
 }
 
 void FenetreExport::construire()
@@ -159,10 +161,10 @@ void FenetreExport::BoutonExporter_Action()
 {
     Class_Document* document = OutputHooks::document();
     if (modele.Format == ExportOptions::Gerber) {
-        DestinationGerber destination;
+        DestinationGerber destination(document);
         ExportGerber(modele, destination).Executer(document);
     } else if (modele.Format == ExportOptions::Picture) {
-        DestinationImage destination;
+        DestinationImage destination(document);
         ExportPicture(modele, destination).Executer(document);
     }
 }

@@ -1,6 +1,7 @@
 #include "output/ui/FenetreImprimer.h"
 
 #include "core/LANGAGE.h"
+#include "core/ui/FitToText.h"
 #include "document/Class_Document.h"
 #include "output/ui/OutputHooks.h"
 #include "platform/EventLoop.h"
@@ -60,6 +61,7 @@ FenetreImprimer::FenetreImprimer()
     BoutonOptions->setText(LANGAGE::Langue(QStringLiteral("Options\u2026"), Chapitre));
     ImpSchema->setText(LANGAGE::Langue(QStringLiteral("Print scheme"), Chapitre));
     ImpTypon->setText(LANGAGE::Langue(QStringLiteral("Print layers"), Chapitre));
+    FitToText::install(*this);
 }
 
 void FenetreImprimer::construire()

@@ -3,13 +3,16 @@
 #include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
+#include "core/ui/FitToText.h"
 #include "core/ui/GroupeBoxTraduit.h"
 #include "core/ui/RadioBouton_Traduit.h"
 #include "document/Class_Document.h"
+#include "output/DossierDeSortie.h"
 #include "output/Nomenclature.h"
 #include "output/TexteTabule.h"
 #include "output/ui/OutputHooks.h"
 #include "output/ui/PagePrinter.h"
+#include "platform/Files.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -17,7 +20,6 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 
 QPointer<FenetreNomenclature> FenetreNomenclature::instance;
 
@@ -58,6 +60,21 @@ FenetreNomenclature::FenetreNomenclature()
         list.Titres = QStringList { QStringLiteral("Ref"), QStringLiteral("Value"), QStringLiteral("Case") };
     for (const QString& title : list.Titres)
         ajouterLigne(title);
+    FitToText::install(*this);
+    // Stored at each change: the window may still be open when the program quits.
+    QAbstractItemModel* titles = ListeColonne->model();
+    connect(titles, &QAbstractItemModel::rowsInserted, this, &FenetreNomenclature::garderTitres);
+    connect(titles, &QAbstractItemModel::rowsRemoved, this, &FenetreNomenclature::garderTitres);
+    connect(titles, &QAbstractItemModel::dataChanged, this, &FenetreNomenclature::garderTitres);
+}
+
+void FenetreNomenclature::garderTitres()
+{
+    if (!Variables::Preferences)
+        return;
+    Nomenclature list;
+    list.Titres = titres();
+    list.Ecrire(*Variables::Preferences);
 }
 
 void FenetreNomenclature::construire()
@@ -128,15 +145,14 @@ void FenetreNomenclature::BoutonExporter_Action()
 void FenetreNomenclature::enregistrerFichier(const QString& text)
 {
     Class_Document* document = OutputHooks::document();
-    const QString name
-        = document != nullptr ? document->NomDocument : LANGAGE::Langue(QStringLiteral("Part list"), Chapitre);
+    const QString name = document != nullptr ? DossierDeSortie::nomDeBase(document->NomDocument)
+                                             : LANGAGE::Langue(QStringLiteral("Part list"), Chapitre);
     const QString path
-        = OutputHooks::ChoisirFichier(name + QStringLiteral(".txt"), QStringLiteral("Text (*.txt);;All files (*)"));
+        = OutputHooks::ChoisirFichier(DossierDeSortie(document).proposition(name + QStringLiteral(".txt")),
+            QStringLiteral("Text (*.txt);;All files (*)"));
     if (path.isEmpty())
         return;
-    QSaveFile file(path);
-    const QByteArray bytes = text.toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!Files::writeAtomically(path, text.toUtf8()))
         MethodesGlobales::Erreur(QStringLiteral("Error in writing file."), path, 2);
 }
 
@@ -152,11 +168,6 @@ void FenetreNomenclature::ImprimerTexteTabule(const QString& text)
 
 void FenetreNomenclature::closeEvent(QCloseEvent* event)
 {
-    if (Variables::Preferences) {
-        Nomenclature list;
-        list.Titres = titres();
-        list.Ecrire(*Variables::Preferences);
-    }
     // Gone for the next use at once, although it is deleted later.
     if (instance == this)
         instance = nullptr;

@@ -10,7 +10,7 @@ class QRadioButton;
 
 // The parts-list window: the column titles, kept in the preferences, and
 // the export of the current document's parts list to a file, the clipboard
-// or the printer. One instance at a time; closing it saves the titles.
+// or the printer. One instance at a time; the titles are saved as they change.
 class FenetreNomenclature : public QWidget {
     Q_OBJECT
 public:
@@ -38,6 +38,7 @@ private:
     FenetreNomenclature();
     void construire();
     void ajouterLigne(const QString& title);
+    void garderTitres();
     void enregistrerFichier(const QString& text);
 
     static QPointer<FenetreNomenclature> instance;

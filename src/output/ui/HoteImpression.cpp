@@ -7,18 +7,21 @@
 #include "output/ui/OutputHooks.h"
 #include "output/ui/PagePrinter.h"
 
-std::unique_ptr<QPrinter> HoteImpression::imprimante(const QString& setting)
+std::unique_ptr<QPrinter> HoteImpression::imprimante(const QString& setting, bool paysage)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     const QPageLayout layout = ReglagesImpression::Lire(setting);
     if (layout.isValid())
         printer->setPageLayout(layout);
+    else
+        printer->setPageOrientation(paysage ? QPageLayout::Landscape : QPageLayout::Portrait);
     return printer;
 }
 
-std::optional<HoteImpression::MiseEnPageChoisie> HoteImpression::DialogueMiseEnPage(const QString& setting)
+std::optional<HoteImpression::MiseEnPageChoisie> HoteImpression::DialogueMiseEnPage(
+    const QString& setting, bool paysage)
 {
-    std::unique_ptr<QPrinter> printer = imprimante(setting);
+    std::unique_ptr<QPrinter> printer = imprimante(setting, paysage);
     if (!OutputHooks::DialogueMiseEnPage(*printer))
         return std::nullopt;
     const QPageLayout layout = printer->pageLayout();
@@ -28,9 +31,9 @@ std::optional<HoteImpression::MiseEnPageChoisie> HoteImpression::DialogueMiseEnP
         static_cast<int32_t>(printable.height() * 1000.0 / PageGraphics::MicronsParUnite) };
 }
 
-void HoteImpression::OuvrirPrefImpression(Class_Document& document)
+void HoteImpression::OuvrirPrefImpression(Class_Document& document, bool paysage)
 {
-    const std::optional<MiseEnPageChoisie> chosen = DialogueMiseEnPage(document.SettingPrint);
+    const std::optional<MiseEnPageChoisie> chosen = DialogueMiseEnPage(document.SettingPrint, paysage);
     if (!chosen)
         return;
     document.SettingPrint = chosen->setting;
@@ -40,14 +43,14 @@ void HoteImpression::OuvrirPrefImpression(Class_Document& document)
     Variables::HauteurDocumentMax = chosen->height;
 }
 
-void HoteImpression::MiseEnPage(Class_Document& document)
+void HoteImpression::MiseEnPage(Class_Document& document, bool paysage)
 {
-    OuvrirPrefImpression(document);
+    OuvrirPrefImpression(document, paysage);
 }
 
-std::unique_ptr<PageGraphics> HoteImpression::OuvrirTravail(const QString& setting)
+std::unique_ptr<PageGraphics> HoteImpression::OuvrirTravail(const QString& setting, bool paysage)
 {
-    ps = imprimante(setting);
+    ps = imprimante(setting, paysage);
     if (!OutputHooks::DialogueImprimante(*ps))
         return nullptr;
     auto page = std::make_unique<PagePrinter>(*ps);

@@ -17,6 +17,8 @@ public:
 
     int32_t Width() const override { return width; }
     int32_t Height() const override { return height; }
+    int32_t PaperWidth() const override { return paperWidth; }
+    int32_t PaperHeight() const override { return paperHeight; }
     void NextPage() override;
     void DrawPicture(const QImage& picture, const QRectF& source, const QRect& target) override;
     void SetTextSize(int32_t size) override;
@@ -28,4 +30,6 @@ private:
     QPainter painter;
     int32_t width = 0;
     int32_t height = 0;
+    int32_t paperWidth = 0;
+    int32_t paperHeight = 0;
 };

@@ -1,10 +1,14 @@
 #include "window/ui/FenetreDocument.h"
 
 #include "core/LANGAGE.h"
+#include "core/MethodesGlobales.h"
 #include "core/Variables.h"
+#include "core/ui/FitToText.h"
+#include "core/ui/Pictures.h"
 #include "document/Class_Document.h"
 #include "document/DocumentWindowFactory.h"
 #include "document/Documents.h"
+#include "window/Canvas_Etendu.h"
 #include "window/Window_Document.h"
 #include "window/ui/CanvasWidget.h"
 #include "window/ui/ScrollBarAdapter.h"
@@ -24,6 +28,11 @@ namespace {
 int rowIndex(bool side)
 {
     return side ? 0 : 1;
+}
+
+QString named(const char* name, bool side)
+{
+    return QString::fromLatin1(name) + (side ? QStringLiteral("_L") : QStringLiteral("_R"));
 }
 
 } // namespace
@@ -49,11 +58,13 @@ FenetreDocument::FenetreDocument(Class_Document& document)
     buildView(true);
     buildView(false);
     poignee = new QFrame(surface);
+    poignee->setObjectName(QStringLiteral("Bouton_ReSize_Window"));
     poignee->setFixedSize(5, 5);
     poignee->setStyleSheet(QStringLiteral("background: black; border-radius: 2px;"));
     poignee->setCursor(Qt::SizeVerCursor);
     poignee->installEventFilter(this);
     rondVert = new QFrame(surface);
+    rondVert->setObjectName(QStringLiteral("RondVert"));
     rondVert->setFixedSize(5, 5);
     rondVert->setStyleSheet(QStringLiteral("background: #00ff00; border: 1px solid black; border-radius: 2px;"));
     rondVert->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -61,6 +72,7 @@ FenetreDocument::FenetreDocument(Class_Document& document)
     modele->placerDansEcran(hauteurPalette ? hauteurPalette() : 0);
     modele->setView(this);
     modele->Curseurs = this;
+    setCursor(Curseur::Normal);
     for (CanvasWidget* canvas : { canvasL, canvasR })
         canvas->installEventFilter(this);
     setFrame(modele->FrameLeft, modele->FrameTop, modele->FrameWidth, modele->FrameHeight);
@@ -82,50 +94,59 @@ FenetreDocument::~FenetreDocument()
 
 void FenetreDocument::buildToolbar()
 {
-    ongletSchematic = toolButton(QStringLiteral("SCH"), QString(), 0);
-    ongletRoutage = toolButton(QStringLiteral("PCB"), QString(), 31);
+    ongletSchematic = toolButton("Onglet_Schematic", 233, QString(), 0);
+    ongletRoutage = toolButton("Onglet_Routage", 234, QString(), 31);
     for (QToolButton* toggle : { ongletSchematic, ongletRoutage }) {
         toggle->setCheckable(true);
         connect(toggle, &QToolButton::clicked, this,
             [this] { modele->MasquerCanvas(ongletRoutage->isChecked(), ongletSchematic->isChecked()); });
     }
     struct Command {
-        const char* caption;
+        const char* name;
+        int picture;
         QString description;
         int32_t left;
         void (Window_Document::*handler)();
     };
     const Command commands[] = {
-        { "\u270E", LANGAGE::Langue(QStringLiteral("Edit properties"), QStringLiteral("WindowDocument")), 67,
-            &Window_Document::Bouton_Proprietes },
-        { "\u2715", LANGAGE::Langue(QStringLiteral("Clear selection"), QStringLiteral("WindowDocument")), 98,
-            &Window_Document::Bouton_Effacer },
-        { "\u2750", LANGAGE::Langue(QStringLiteral("Duplicate selection"), QStringLiteral("WindowDocument")), 129,
+        { "BoutonPropri1", 180, LANGAGE::Langue(QStringLiteral("Edit properties"), QStringLiteral("WindowDocument")),
+            67, &Window_Document::Bouton_Proprietes },
+        { "BoutonEffacer1", 216, LANGAGE::Langue(QStringLiteral("Clear selection"), QStringLiteral("WindowDocument")),
+            98, &Window_Document::Bouton_Effacer },
+        { "BoutonDupliquer1", 217,
+            LANGAGE::Langue(QStringLiteral("Duplicate selection"), QStringLiteral("WindowDocument")), 129,
             &Window_Document::Bouton_Dupliquer },
-        { "\u21BB", LANGAGE::Langue(QStringLiteral("Rotate selection of -90°"), QStringLiteral("WindowDocument")), 165,
+        { "BoutonRot901", 213,
+            LANGAGE::Langue(QStringLiteral("Rotate selection of -90°"), QStringLiteral("WindowDocument")), 165,
             &Window_Document::Bouton_Rotation270 },
-        { "\u21BA", LANGAGE::Langue(QStringLiteral("Rotate selection of +90°"), QStringLiteral("WindowDocument")), 196,
+        { "BoutonRot2701", 214,
+            LANGAGE::Langue(QStringLiteral("Rotate selection of +90°"), QStringLiteral("WindowDocument")), 196,
             &Window_Document::Bouton_Rotation90 },
-        { "\u21C6", LANGAGE::Langue(QStringLiteral("Horizontal miror"), QStringLiteral("WindowDocument")), 227,
-            &Window_Document::Bouton_MiroirH },
-        { "\u21C5", LANGAGE::Langue(QStringLiteral("Vertical miror"), QStringLiteral("WindowDocument")), 258,
-            &Window_Document::Bouton_MiroirV },
-        { "\u2295", LANGAGE::Langue(QStringLiteral("Associate selection"), QStringLiteral("WindowDocument")), 294,
+        { "BoutonMiroirH1", 215, LANGAGE::Langue(QStringLiteral("Horizontal miror"), QStringLiteral("WindowDocument")),
+            227, &Window_Document::Bouton_MiroirH },
+        { "BoutonMiroirV1", 221, LANGAGE::Langue(QStringLiteral("Vertical miror"), QStringLiteral("WindowDocument")),
+            258, &Window_Document::Bouton_MiroirV },
+        { "BoutonAssocier1", 218,
+            LANGAGE::Langue(QStringLiteral("Associate selection"), QStringLiteral("WindowDocument")), 294,
             &Window_Document::Bouton_Associer },
-        { "\u2296", LANGAGE::Langue(QStringLiteral("Dissociate selection"), QStringLiteral("WindowDocument")), 325,
+        { "BoutonDissocier1", 219,
+            LANGAGE::Langue(QStringLiteral("Dissociate selection"), QStringLiteral("WindowDocument")), 325,
             &Window_Document::Bouton_Dissocier },
     };
     for (const Command& command : commands) {
-        QToolButton* button = toolButton(QString::fromUtf8(command.caption), command.description, command.left);
+        QToolButton* button = toolButton(command.name, command.picture, command.description, command.left);
+        button->installEventFilter(this);
         const auto handler = command.handler;
         connect(button, &QToolButton::clicked, this, [this, handler] { (modele.get()->*handler)(); });
     }
 }
 
-QToolButton* FenetreDocument::toolButton(const QString& caption, const QString& description, int32_t left)
+QToolButton* FenetreDocument::toolButton(const char* name, int picture, const QString& description, int32_t left)
 {
     auto* button = new QToolButton(surface);
-    button->setText(caption);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setIcon(Pictures::picture(picture));
+    button->setIconSize(QSize(26, 26));
     button->setToolTip(description);
     button->setGeometry(left, 0, 32, 32);
     button->setFocusPolicy(Qt::NoFocus);
@@ -137,9 +158,11 @@ void FenetreDocument::buildView(bool side)
     Window_Document& window = *modele;
     CanvasWidget*& canvas = side ? canvasL : canvasR;
     canvas = new CanvasWidget(window.canvas(side), surface);
+    canvas->setObjectName(named("Canvas", side));
     ViewRow& row = rows[rowIndex(side)];
-    const auto rowButton = [this](const QString& caption) {
+    const auto rowButton = [this, side](const char* name, const QString& caption) {
         auto* button = new QToolButton(surface);
+        button->setObjectName(named(name, side));
         button->setText(caption);
         button->setFocusPolicy(Qt::NoFocus);
         QFont font = button->font();
@@ -147,11 +170,16 @@ void FenetreDocument::buildView(bool side)
         button->setFont(font);
         return button;
     };
-    row.coordinates = rowButton(QString());
-    row.step = rowButton(LANGAGE::Langue(QStringLiteral("Pas"), QStringLiteral("WindowDocument")));
-    row.zoom = rowButton(LANGAGE::Langue(QStringLiteral("Zoom"), QStringLiteral("WindowDocument")));
-    row.zoomOut = rowButton(QStringLiteral("-"));
-    row.zoomIn = rowButton(QStringLiteral("+"));
+    row.coordinates = rowButton("BoutonXY", QString());
+    row.step = rowButton("MenuPas", LANGAGE::Langue(QStringLiteral("Pas"), QStringLiteral("WindowDocument")));
+    row.zoom = rowButton("MenuZoom", LANGAGE::Langue(QStringLiteral("Zoom"), QStringLiteral("WindowDocument")));
+    row.zoomOut = rowButton("BouttonZoomMoins", QString());
+    row.zoomIn = rowButton("BouttonZoomPlus", QString());
+    for (const auto& [button, picture] : { std::pair { row.zoomOut, 203 }, std::pair { row.zoomIn, 202 } }) {
+        button->setIcon(Pictures::picture(picture));
+        button->setIconSize(QSize(16, 16));
+        button->setAutoRaise(true);
+    }
     fillMenu(*row.step, side ? "MenuPasSCH" : "MenuPasPCB", false, side);
     fillMenu(*row.zoom, side ? "MenuZoomSCH" : "MenuZoomPCB", true, side);
     connect(row.zoomOut, &QToolButton::clicked, this, [this, side] { modele->Zoom_Moins(side); });
@@ -173,6 +201,7 @@ void FenetreDocument::fillMenu(QToolButton& button, const char* key, bool zoom, 
     }
     button.setMenu(menu);
     button.setPopupMode(QToolButton::InstantPopup);
+    FitToText::captionFromRows(button);
 }
 
 void FenetreDocument::setFrame(int32_t left, int32_t top, int32_t width, int32_t height)
@@ -188,8 +217,12 @@ void FenetreDocument::setTitle(const QString& title)
     setWindowTitle(title);
 }
 
+// The palettes along the left edge may have grown for the document's layer
+// names since the window was placed: it opens beside them.
 void FenetreDocument::show()
 {
+    if (!isVisible() && droitePalettes && droitePalettes() > x())
+        move(droitePalettes(), y());
     QMainWindow::show();
 }
 
@@ -223,12 +256,23 @@ void FenetreDocument::placeView(bool side)
     canvas->setGeometry(area);
     ViewRow& row = rows[rowIndex(side)];
     row.vertical->setGeometry(right, area.top(), Window_Document::LargeurAscenseur, area.height());
-    row.coordinates->setGeometry(0, rowTop, 93, 16);
-    row.step->setGeometry(92, rowTop, 45, 16);
-    row.zoom->setGeometry(136, rowTop, 45, 16);
-    row.zoomOut->setGeometry(180, rowTop, 16, 16);
-    row.zoomIn->setGeometry(194, rowTop, 16, 16);
-    row.horizontal->setGeometry(208, rowTop, std::max(right - 208, 0), 16);
+    // Each button keeps its laid-out width unless the font needs more for
+    // what it may show: a far point, any row of its pop-up, the largest zoom.
+    const int32_t coordinates = std::max({ 93, FitToText::captionWidth(*row.coordinates),
+        FitToText::widthFor(*row.coordinates, QStringLiteral("-8888888 ; -8888888")) });
+    const int32_t step = std::max(45, FitToText::captionWidth(*row.step));
+    const int32_t zoom = std::max({ 45, FitToText::captionWidth(*row.zoom),
+        FitToText::widthFor(*row.zoom, QString::number(Canvas_Etendu::ZoomMax)) });
+    const int32_t stepLeft = coordinates - 1;
+    const int32_t zoomLeft = stepLeft + step - 1;
+    const int32_t zoomOutLeft = zoomLeft + zoom - 1;
+    const int32_t barLeft = zoomOutLeft + 28;
+    row.coordinates->setGeometry(0, rowTop, coordinates, 16);
+    row.step->setGeometry(stepLeft, rowTop, step, 16);
+    row.zoom->setGeometry(zoomLeft, rowTop, zoom, 16);
+    row.zoomOut->setGeometry(zoomOutLeft, rowTop, 16, 16);
+    row.zoomIn->setGeometry(zoomOutLeft + 14, rowTop, 16, 16);
+    row.horizontal->setGeometry(barLeft, rowTop, std::max(right - barLeft, 0), 16);
     for (QWidget* control : std::initializer_list<QWidget*> {
              canvas, row.vertical, row.coordinates, row.step, row.zoom, row.zoomOut, row.zoomIn, row.horizontal })
         control->setVisible(visible);
@@ -251,7 +295,10 @@ void FenetreDocument::setGridCaption(bool side, const QString& caption)
 
 void FenetreDocument::setCoordinates(bool side, const QString& text)
 {
-    rows[rowIndex(side)].coordinates->setText(text);
+    QToolButton* coordinates = rows[rowIndex(side)].coordinates;
+    coordinates->setText(text);
+    if (FitToText::widthFor(*coordinates, text) > coordinates->width())
+        placeView(side);
 }
 
 void FenetreDocument::moveGreenPoint(int32_t left, int32_t top)
@@ -314,44 +361,26 @@ void FenetreDocument::reportFrame()
     modele->Event_Resized(geometry().x(), geometry().y(), surface->width(), surface->height());
 }
 
-// Until the application's cursor pictures are there, the nearest shapes of
-// the platform.
+// The window keeps no tool cursor of its own: the normal pointer then.
 void FenetreDocument::setCursor(Curseur cursor)
 {
-    Qt::CursorShape shape = Qt::ArrowCursor;
-    switch (cursor) {
-    case Curseur::Main:
-        shape = Qt::OpenHandCursor;
-        break;
-    case Curseur::Menu:
-        shape = Qt::WhatsThisCursor;
-        break;
-    case Curseur::Plus:
-    case Curseur::BlancPlus:
-        shape = Qt::DragCopyCursor;
-        break;
-    case Curseur::Construire:
-    case Curseur::Cible:
-    case Curseur::Regle:
-        shape = Qt::CrossCursor;
-        break;
-    case Curseur::Pipette:
-        shape = Qt::PointingHandCursor;
-        break;
-    case Curseur::Aucun:
-    case Curseur::Normal:
-        break;
-    }
-    for (CanvasWidget* canvas : { canvasL, canvasR }) {
-        if (canvas->cursor().shape() != shape)
-            canvas->setCursor(shape);
-    }
+    if (cursor == Curseur::Aucun)
+        cursor = Curseur::Normal;
+    if (cursor == curseurMontre)
+        return;
+    curseurMontre = cursor;
+    for (CanvasWidget* canvas : { canvasL, canvasR })
+        canvas->setCursor(Pictures::cursor(static_cast<int>(cursor)));
 }
 
 bool FenetreDocument::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == canvasL || watched == canvasR) && event->type() == QEvent::MouseMove)
         modele->Event_MouseMove();
+    if (auto* button = qobject_cast<QToolButton*>(watched); button != nullptr && event->type() == QEvent::Enter)
+        MethodesGlobales::Message(button->toolTip());
+    else if (button != nullptr && event->type() == QEvent::Leave)
+        MethodesGlobales::MessageEffacer();
     if (watched == surface && event->type() == QEvent::Resize) {
         reportFrame();
     } else if (watched == poignee && event->type() == QEvent::MouseButtonPress) {

@@ -37,6 +37,9 @@ public:
     // Height of the tool palette, which a new window opens below; set by the
     // application once the palette exists.
     static inline std::function<int32_t()> hauteurPalette;
+    // Right edge of the palettes along the screen's left edge, which a new
+    // window opens beside; set by the application.
+    static inline std::function<int32_t()> droitePalettes;
 
     // --- WindowView ---
     void setFrame(int32_t left, int32_t top, int32_t width, int32_t height) override;
@@ -78,7 +81,9 @@ private:
 
     void buildToolbar();
     void buildView(bool side);
-    QToolButton* toolButton(const QString& caption, const QString& description, int32_t left);
+    // A toolbar button showing one of the program's pictures; its
+    // description goes to the status line while the pointer is over it.
+    QToolButton* toolButton(const char* name, int picture, const QString& description, int32_t left);
     void fillMenu(QToolButton& button, const char* key, bool zoom, bool side);
     void placeView(bool side);
     void reportFrame();
@@ -93,6 +98,7 @@ private:
     QFrame* poignee = nullptr;
     QFrame* rondVert = nullptr;
     bool closing = false;
+    Curseur curseurMontre = Curseur::Aucun;
 };
 
 // Makes every document built with a window get one of these.

@@ -4,9 +4,9 @@
 #include "core/ui/Icones.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -87,6 +87,12 @@ INSTANTIATE_TEST_SUITE_P(Levels, ErrorWindowLevel,
             "I don't know this error. Please don't report.", false },
         Presentation { 9, "", "Now concrete lose its essence !", IconeMessage,
             "I don't know this error. Please don't report.", false }));
+
+TEST_F(ErrorWindow, ADetailStartingWithACarriageReturnIsShownBelowTheMessage)
+{
+    MethodesGlobales::Erreur(QStringLiteral("Gone"), QStringLiteral("\r/home/user/Board.OND"), 2);
+    EXPECT_EQ(texte(), "Gone\n/home/user/Board.OND\n" + Address);
+}
 
 TEST_F(ErrorWindow, IsBuiltAtItsFixedSizeAndModal)
 {

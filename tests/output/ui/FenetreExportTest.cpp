@@ -107,7 +107,8 @@ TEST_F(FenetreExportTest, GerberToFilesAndClipboardIsWhatTheToolWrites)
     cliquer(window->BoutonCouches[0]);
     cliquer(window->BoutonExporter);
     EXPECT_EQ(hooks.propositions.size(), static_cast<qsizetype>(doc.Couches.size()));
-    EXPECT_EQ(hooks.propositions.first(), QStringLiteral("Board.OND (layer%1).gbr").arg(doc.lastLayerIndex()));
+    EXPECT_EQ(hooks.propositions.first(),
+        QFileInfo(Board).absolutePath() + QStringLiteral("/Board (layer%1).gbr").arg(doc.lastLayerIndex()));
 
     QTemporaryDir tool;
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/ond-gerber");
@@ -150,6 +151,52 @@ TEST_F(FenetreExportTest, PicturesGoToTheirFilesAndAFailedOneIsReported)
     EXPECT_EQ(QImage(hooks.dir.filePath(QStringLiteral("layer.bmp"))).size(), QSize(81, 61));
     EXPECT_EQ(errors.reported(), "2 : Error in writing file. " + unwritable.toStdString() + "\n");
     EXPECT_FALSE(QFileInfo::exists(unwritable));
+}
+
+// The save dialogs of a run open in the document's folder first, then in the
+// folder chosen last in the run; their names leave out the document's
+// ".OND". A new run starts again from the document's folder.
+TEST_F(FenetreExportTest, SaveDialogsOpenInTheDocumentsFolderThenWhereTheRunLastSaved)
+{
+    const QString docs = hooks.dir.filePath(QStringLiteral("docs"));
+    const QString other = hooks.dir.filePath(QStringLiteral("other"));
+    const QString later = hooks.dir.filePath(QStringLiteral("later"));
+    for (const QString& folder : { docs, other, later })
+        QDir().mkpath(folder);
+    doc.SetName(QStringLiteral("MyBoard.OND"));
+    doc.CheminFichier = docs + QStringLiteral("/MyBoard.OND");
+    hooks.reponses = QStringList { other + QStringLiteral("/a.gbr"), QString(), later + QStringLiteral("/c.gbr") };
+    cliquer(window->BoutonFormat[0]);
+    cliquer(window->BoutonCouches[0]);
+    cliquer(window->BoutonExporter);
+    EXPECT_EQ(hooks.propositions,
+        (QStringList { docs + "/MyBoard (layer4).gbr", other + "/MyBoard (layer3).gbr", other + "/MyBoard (layer2).gbr",
+            later + "/MyBoard (layer1).gbr", hooks.dir.path() + "/MyBoard (layer0).gbr" }));
+    hooks.propositions.clear();
+    cliquer(window->BoutonCouches[2]);
+    cliquer(window->BoutonExporter);
+    EXPECT_EQ(hooks.propositions,
+        QStringList { docs + QStringLiteral("/MyBoard (layer%1).gbr").arg(doc.RoutageCoucheDeTravail) });
+
+    // Pictures are named after their sheet or layer.
+    doc.ListeFeuilles = QStringList { QStringLiteral("Power"), QStringLiteral("In/Out") };
+    hooks.propositions.clear();
+    hooks.reponses = QStringList { other + QStringLiteral("/p.png") };
+    cliquer(window->BoutonFormat[1]);
+    cliquer(window->CaseSchema);
+    cliquer(window->BoutonExporter);
+    EXPECT_EQ(hooks.propositions,
+        (QStringList { docs + "/MyBoard (Power).png", other + "/MyBoard (In_Out).png",
+            hooks.dir.path() + QStringLiteral("/MyBoard (layer%1).png").arg(doc.RoutageCoucheDeTravail) }));
+
+    // A document never saved has no folder: the dialogs open in the home folder.
+    doc.CheminFichier.clear();
+    doc.SetName(QStringLiteral("Untitled"));
+    hooks.propositions.clear();
+    cliquer(window->BoutonFormat[0]);
+    cliquer(window->BoutonExporter);
+    EXPECT_EQ(hooks.propositions,
+        QStringList { QDir::homePath() + QStringLiteral("/Untitled (layer%1).gbr").arg(doc.RoutageCoucheDeTravail) });
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "OutputUiSupport.h"
 #include "board/ZeRoutageCourbe.h"
 #include "document/ClassPage.h"
+#include "schematic/ZeLogiqueCourbe.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -28,16 +29,20 @@ protected:
         doc.PageR->SizeH = 100000;
         doc.PageR->SizeV = 80000;
         doc.SettingPrint = QStringLiteral("page 210 297 portrait margins 10 10 10 10");
-        // A 50 mm track across layer 2.
-        auto track = std::make_unique<ZeRoutageCourbe>(&doc);
-        track->X = { 20000, 70000 };
-        track->Y = { 40000, 40000 };
-        track->Epaisseur = { 300, 300 };
-        track->Couche_R = 2;
-        doc.Objet_Ajouter(std::move(track), false);
+        piste(40000, 300);
         hooks.document = &doc;
         hooks.pdf = hooks.dir.filePath(QStringLiteral("print.pdf"));
         window = FenetreImprimer::Show();
+    }
+    // A 50 mm track across layer 2, from x = 20 mm.
+    void piste(int32_t y, int32_t width)
+    {
+        auto track = std::make_unique<ZeRoutageCourbe>(&doc);
+        track->X = { 20000, 70000 };
+        track->Y = { y, y };
+        track->Epaisseur = { width, width };
+        track->Couche_R = 2;
+        doc.Objet_Ajouter(std::move(track), false);
     }
     static void cocher(QListWidget* list, std::initializer_list<int> rows)
     {
@@ -102,6 +107,61 @@ TEST_F(FenetreImprimerTest, PrintsTheCheckedSheetsAndLayersToAPdfAtTrueSize)
     EXPECT_NEAR(millimetres, 50.3, 0.3) << best << " pixels at " << dpi << " dpi";
 }
 
+// A fitted sheet with a wire one pixel wide, and layer 2 with a hairline
+// track, printed without and with colour. Pages go out lossless: black ink
+// as 1-bit pictures, colour without lossy compression, so that the wire and
+// the hairline keep their ink exactly, seen at a resolution finer than
+// their pictures'.
+TEST_F(FenetreImprimerTest, PagesGoOutLosslessAndThinLinesKeepTheirInk)
+{
+    guard.set(Variables::SchemaPlusieurPages, false);
+    guard.set(Variables::PrintL_Res, 5);
+    guard.set(Variables::PrintR_Res, 10);
+    auto wire = std::make_unique<ZeLogiqueCourbe>(50000, 100000, ZeLogiqueCourbe::StyleFil, &doc);
+    wire->AjouterPoint(250000, 100000, -1);
+    wire->Couche_L = 0;
+    doc.Objet_Ajouter(std::move(wire), false);
+    piste(50000, 10);
+    cocher(window->ListeFeuilles, { 0 });
+    cocher(window->ListeCouches, { 2 });
+    QImage layerColour(1, 1, QImage::Format_RGB16);
+    layerColour.fill(doc.Couches[2].Couleur);
+
+    struct Case {
+        bool colour;
+        const char* space;
+        int bits;
+        QRgb wire;
+        QRgb hairline;
+    };
+    for (const Case& c : { Case { false, "gray", 1, qRgb(0, 0, 0), qRgb(0, 0, 0) },
+             Case { true, "rgb", 8, qRgb(0, 0, 255), layerColour.pixel(0, 0) } }) {
+        SCOPED_TRACE(c.colour ? "colour" : "black ink");
+        Variables::ImprimeEnCouleur = c.colour;
+        QFile::remove(hooks.pdf);
+        QTest::mouseClick(window->OK, Qt::LeftButton);
+        const std::vector<ImagePdf> images = imagesPdf(hooks.pdf);
+        ASSERT_EQ(images.size(), 2u);
+        for (const ImagePdf& image : images) {
+            EXPECT_EQ(image.colour, c.space) << "page " << image.page;
+            EXPECT_EQ(image.bits, c.bits) << "page " << image.page;
+            EXPECT_EQ(image.encoding, "image") << "page " << image.page;
+        }
+        // The sheet is fitted to 190 mm of paper, 7.8 picture pixels a
+        // millimetre; the layer lies at 1:1, 10 pixels a millimetre. At
+        // 1200 dpi each picture pixel covers more than 4 rendered pixels a
+        // side, where poppler does not smooth pictures.
+        // Nothing pale about them either: no shade between ink and paper.
+        const QImage sheet = rendu(hooks.pdf, 1, 1200, QRectF(80, 72, 20, 4));
+        EXPECT_GE(rangees(sheet, c.wire), 2) << "the wire is not of its ink";
+        EXPECT_EQ(couleurs(sheet), (std::set<QRgb> { c.wire, qRgb(255, 255, 255) }));
+        const QImage layer = rendu(hooks.pdf, 2, 1200, QRectF(40, 57, 30, 6));
+        EXPECT_GE(rangees(layer, c.hairline), 2) << "the hairline is not of its ink";
+        EXPECT_EQ(couleurs(layer), (std::set<QRgb> { c.hairline, qRgb(255, 255, 255) }));
+    }
+    EXPECT_TRUE(errors.shown.empty()) << errors.reported();
+}
+
 TEST_F(FenetreImprimerTest, AnEmptySetupAsksForThePageSetupAndACancelledPrinterIsReported)
 {
     doc.SettingPrint.clear();
@@ -111,6 +171,45 @@ TEST_F(FenetreImprimerTest, AnEmptySetupAsksForThePageSetupAndACancelledPrinterI
     EXPECT_EQ(hooks.printerDialogs, 1);
     EXPECT_EQ(errors.reported(), "2 : Print-out problem. Maybe there is not enough memory.\n");
     EXPECT_TRUE(window->isVisible());
+}
+
+// A document printed for the first time: the page setup offers the paper
+// the way the board lies, and a board larger than the paper is reported,
+// not cut off without a word.
+TEST_F(FenetreImprimerTest, TheFirstPrintLiesAsTheBoardAndWhatDoesNotFitIsReported)
+{
+    doc.PageR->SizeH = 420000;
+    doc.PageR->SizeV = 297000;
+    std::vector<QPageLayout::Orientation> offered;
+    OutputHooks::DialogueMiseEnPage = [&offered](QPrinter& printer) {
+        offered.push_back(printer.pageLayout().orientation());
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        return true;
+    };
+    QTest::mouseClick(window->ImpSchema, Qt::LeftButton, {}, QPoint(5, 10));
+    cocher(window->ListeCouches, { 2 });
+    for (const bool a3 : { false, true }) {
+        SCOPED_TRACE(a3 ? "A3" : "A4");
+        doc.SettingPrint.clear();
+        doc.PageR->SizeH = a3 ? 420000 : 297000;
+        doc.PageR->SizeV = a3 ? 297000 : 210000;
+        offered.clear();
+        errors.shown.clear();
+        QTest::mouseClick(window->OK, Qt::LeftButton);
+        EXPECT_EQ(offered, std::vector<QPageLayout::Orientation> { QPageLayout::Landscape });
+        EXPECT_TRUE(doc.SettingPrint.contains(QStringLiteral("landscape"))) << doc.SettingPrint.toStdString();
+        const QSizeF paper = pagePdf(hooks.pdf);
+        EXPECT_GT(paper.width(), paper.height()) << "the PDF's page is upright";
+        if (!a3) {
+            EXPECT_TRUE(errors.shown.empty()) << errors.reported();
+            continue;
+        }
+        ASSERT_EQ(errors.shown.size(), 1u) << errors.reported();
+        EXPECT_EQ(errors.shown[0].second, 3);
+        EXPECT_EQ(errors.shown[0].first,
+            QStringLiteral("This layer is larger than the paper and is cut off : ") + doc.Couches[2].Nom
+                + QStringLiteral(", 420 x 297 mm > 297 x 210 mm"));
+    }
 }
 
 TEST_F(FenetreImprimerTest, ThePageSetupStoresItsTextAndThePrintableSizeInPageUnits)

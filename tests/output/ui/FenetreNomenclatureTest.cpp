@@ -54,7 +54,8 @@ TEST_F(FenetreNomenclatureTest, WritesCopiesAndPrintsThePartsList)
     EXPECT_EQ(hooks.beeps, 1);
 
     exporter(0);
-    EXPECT_EQ(hooks.propositions, QStringList { "Amp.txt" });
+    // A document never saved: beside the home folder.
+    EXPECT_EQ(hooks.propositions, QStringList { QDir::homePath() + QStringLiteral("/Amp.txt") });
     QByteArray bytes;
     ASSERT_TRUE(Files::readAll(hooks.dir.filePath(QStringLiteral("Amp.txt")), bytes));
     EXPECT_EQ(QString::fromUtf8(bytes), text);
@@ -99,6 +100,17 @@ TEST_F(FenetreNomenclatureTest, AFileThatCannotBeWrittenIsReportedWithItsPath)
     hooks.reponses = QStringList { path };
     exporter(0);
     EXPECT_EQ(errors.reported(), "2 : Error in writing file. " + path.toStdString() + "\n");
+}
+
+// The file is proposed in the document's folder, named after the document
+// without its ".OND".
+TEST_F(FenetreNomenclatureTest, TheFileIsProposedBesideTheDocument)
+{
+    const QString docs = hooks.dir.filePath(QStringLiteral("docs"));
+    doc.SetName(QStringLiteral("Amp.OND"));
+    doc.CheminFichier = docs + QStringLiteral("/Amp.OND");
+    exporter(0);
+    EXPECT_EQ(hooks.propositions, QStringList { docs + QStringLiteral("/Amp.txt") });
 }
 
 } // namespace

@@ -1,17 +1,18 @@
 #pragma once
 
-// The output windows on a test document: the hooks answer the dialogs, and
-// printed PDF files are read back with poppler's tools.
+// The output windows on a test document: the hooks answer the dialogs.
 
 #include "CoreTestState.h"
 #include "GlobalsGuard.h"
+#include "PdfTools.h"
+#include "QtPrinters.h"
 #include "document/Class_Document.h"
 #include "output/ui/OutputHooks.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ public:
         OutputHooks::DocumentCourant = [this] { return document; };
         OutputHooks::ChoisirFichier = [this](const QString& proposition, const QString&) {
             propositions << proposition;
-            return reponses.isEmpty() ? dir.filePath(proposition) : reponses.takeFirst();
+            return reponses.isEmpty() ? dir.filePath(QFileInfo(proposition).fileName()) : reponses.takeFirst();
         };
         OutputHooks::DialogueImprimante = [this](QPrinter& printer) {
             ++printerDialogs;
@@ -56,6 +57,7 @@ public:
     Class_Document* document = nullptr;
     QTemporaryDir dir;
     QStringList reponses; // the paths the save dialogs answer, then the proposed names in dir
+    // The proposed paths: the folder a dialog opens in and the name it offers.
     QStringList propositions;
     QString pdf; // where the printer dialog prints; empty cancels it
     int printerDialogs = 0;
@@ -63,24 +65,3 @@ public:
     int options = 0;
     int beeps = 0;
 };
-
-// The standard output of a command, failing the test when it fails.
-inline QByteArray lancer(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
-        return QByteArray();
-    }
-    return process.readAllStandardOutput();
-}
-
-inline int pagesPdf(const QString& pdf)
-{
-    for (const QByteArray& line : lancer(QStringLiteral("pdfinfo"), { pdf }).split('\n')) {
-        if (line.startsWith("Pages:"))
-            return line.mid(6).trimmed().toInt();
-    }
-    return -1;
-}

@@ -1,0 +1,110 @@
+#pragma once
+
+// Printed PDF files read back with poppler's tools (package poppler-utils).
+
+#include <QImage>
+#include <QProcess>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+// The standard output of a command, failing the test when it fails.
+inline QByteArray lancer(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
+        return QByteArray();
+    }
+    return process.readAllStandardOutput();
+}
+
+inline int pagesPdf(const QString& pdf)
+{
+    for (const QByteArray& line : lancer(QStringLiteral("pdfinfo"), { pdf }).split('\n')) {
+        if (line.startsWith("Pages:"))
+            return line.mid(6).trimmed().toInt();
+    }
+    return -1;
+}
+
+// The size of the first page, in points.
+inline QSizeF pagePdf(const QString& pdf)
+{
+    for (const QByteArray& line : lancer(QStringLiteral("pdfinfo"), { pdf }).split('\n')) {
+        if (line.startsWith("Page size:")) {
+            const QList<QByteArray> words = line.mid(10).simplified().split(' ');
+            if (words.size() >= 3)
+                return QSizeF(words[0].toDouble(), words[2].toDouble());
+        }
+    }
+    return QSizeF();
+}
+
+// One picture of a PDF, as pdfimages lists it.
+struct ImagePdf {
+    int page = 0;
+    std::string colour; // "gray", "rgb"…
+    int bits = 0; // per component
+    std::string encoding; // "image" for a lossless one, "jpeg" for DCT…
+};
+
+inline std::vector<ImagePdf> imagesPdf(const QString& pdf)
+{
+    std::vector<ImagePdf> images;
+    const QList<QByteArray> lines = lancer(QStringLiteral("pdfimages"), { QStringLiteral("-list"), pdf }).split('\n');
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QList<QByteArray> columns = lines[i].simplified().split(' ');
+        if (columns.size() >= 9)
+            images.push_back(
+                { columns[0].toInt(), columns[5].toStdString(), columns[7].toInt(), columns[8].toStdString() });
+    }
+    return images;
+}
+
+// A rectangle of a PDF's page, given in millimetres from the paper's corner,
+// rendered at the resolution given, in colour.
+inline QImage rendu(const QString& pdf, int page, int dpi, const QRectF& millimetres)
+{
+    const QTemporaryDir dir;
+    const QString prefix = dir.filePath(QStringLiteral("crop"));
+    const auto pixels = [dpi](double mm) { return QString::number(qRound(mm * dpi / 25.4)); };
+    lancer(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+            QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-x"), pixels(millimetres.x()),
+            QStringLiteral("-y"), pixels(millimetres.y()), QStringLiteral("-W"), pixels(millimetres.width()),
+            QStringLiteral("-H"), pixels(millimetres.height()), QStringLiteral("-singlefile"), pdf, prefix });
+    return QImage(prefix + QStringLiteral(".ppm"));
+}
+
+// The colours of a picture.
+inline std::set<QRgb> couleurs(const QImage& picture)
+{
+    std::set<QRgb> found;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            found.insert(picture.pixel(x, y));
+    }
+    return found;
+}
+
+// The rows of a picture that are all of one colour.
+inline int rangees(const QImage& picture, QRgb colour)
+{
+    int rows = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        bool all = true;
+        for (int x = 0; x < picture.width() && all; ++x)
+            all = picture.pixel(x, y) == colour;
+        rows += all ? 1 : 0;
+    }
+    return rows;
+}
