@@ -29,7 +29,6 @@ Class_Document& checkedBoard(int64_t scale)
     return *board.document;
 }
 
-
 // The first tracks of the copper layer, those of the first nets, which lie
 // together as a selected area's do: the same edit at every scale.
 std::vector<ZeSuperObjet*> copperTracks(Class_Document& doc)

@@ -104,10 +104,10 @@ ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaVi
         pas *= 2;
     cote = static_cast<int64_t>(std::ceil(pas));
     grille.construire(taille, { etendue.xMin, etendue.yMin, etendue.xMax, etendue.yMax }, cote, [this](size_t i) {
-            const BoiteContact& b = boites[i];
-            return connues[i] && !b.vide ? std::optional(GrilleBoites::Zone { b.xMin, b.yMin, b.xMax, b.yMax })
-                                         : std::nullopt;
-        });
+        const BoiteContact& b = boites[i];
+        return connues[i] && !b.vide ? std::optional(GrilleBoites::Zone { b.xMin, b.yMin, b.xMax, b.yMax })
+                                     : std::nullopt;
+    });
     partout.insert(partout.end(), grille.tropGrandes().begin(), grille.tropGrandes().end());
     std::ranges::sort(partout);
 }

@@ -1,6 +1,6 @@
 #include "objects/ZeSuperRond.h"
-#include "platform/ByteWriter.h"
 #include "platform/ByteReader.h"
+#include "platform/ByteWriter.h"
 
 #include "core/Mesures.h"
 #include "core/Variables.h"

@@ -33,8 +33,7 @@ ZeLogiqueRond::ZeLogiqueRond(ByteReader& stream, Class_Document* document, int32
 
 std::unique_ptr<ZeSuperObjet> ZeLogiqueRond::Cloner() const
 {
-    auto copy = std::make_unique<ZeLogiqueRond>(
-        X, Y, SafeMath::add(X, Largeur), SafeMath::add(Y, Hauteur), MonDoc);
+    auto copy = std::make_unique<ZeLogiqueRond>(X, Y, SafeMath::add(X, Largeur), SafeMath::add(Y, Hauteur), MonDoc);
     copy->Couche_L = Couche_L;
     copy->Plein = Plein;
     copy->Couleur = Couleur;
