@@ -71,32 +71,35 @@ void keepTables(Class_Document& doc)
     VerifDeFond(doc, false, true, true).Event_Run();
 }
 
-void BM_DuplicateTracks(benchmark::State& state)
+enum class Timed { Edit, Undo };
+
+// Readies the edit, then times the edit or its Undo, which brings the board
+// back for the next run.
+template <class Prepare, class Edit>
+void measure(benchmark::State& state, Class_Document& doc, Timed timed, Prepare prepare, Edit edit)
 {
-    Class_Document& doc = checkedBoard(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        select(doc, copperTracks(doc));
+        prepare();
         keepTables(doc);
-        state.ResumeTiming();
-        doc.Selection_Dupliquer();
-        state.PauseTiming();
+        if (timed == Timed::Edit)
+            state.ResumeTiming();
+        edit();
+        if (timed == Timed::Edit)
+            state.PauseTiming();
+        else
+            state.ResumeTiming();
         doc.Annuler();
-        state.ResumeTiming();
+        if (timed == Timed::Edit)
+            state.ResumeTiming();
     }
 }
 
-void BM_UndoDuplicate(benchmark::State& state)
+void BM_DuplicateTracks(benchmark::State& state, Timed timed)
 {
     Class_Document& doc = checkedBoard(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        select(doc, copperTracks(doc));
-        keepTables(doc);
-        doc.Selection_Dupliquer();
-        state.ResumeTiming();
-        doc.Annuler();
-    }
+    measure(
+        state, doc, timed, [&doc] { select(doc, copperTracks(doc)); }, [&doc] { doc.Selection_Dupliquer(); });
 }
 
 // Components, tracks, texts and shapes of both views, every n-th object of
@@ -110,40 +113,17 @@ std::vector<ZeSuperObjet*> mixedObjects(Class_Document& doc)
     return chosen;
 }
 
-void BM_PasteObjects(benchmark::State& state)
+// The tool's hand-over of the pasted objects once placed.
+void BM_PasteObjects(benchmark::State& state, Timed timed)
 {
     Class_Document& doc = checkedBoard(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::vector<std::unique_ptr<ZeSuperObjet>> clones = clipboard(mixedObjects(doc));
-        keepTables(doc);
-        state.ResumeTiming();
-        doc.Annuler_Sauver();
-        doc.Objets_Ajouter(std::move(clones));
-        state.PauseTiming();
-        doc.Annuler();
-        state.ResumeTiming();
-    }
-}
-
-void BM_UndoPaste(benchmark::State& state)
-{
-    Class_Document& doc = checkedBoard(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        keepTables(doc);
-        doc.Annuler_Sauver();
-        doc.Objets_Ajouter(clipboard(mixedObjects(doc)));
-        state.ResumeTiming();
-        doc.Annuler();
-    }
-}
-
-// The copper tracks made one group; the selection is that group.
-void groupTracks(Class_Document& doc)
-{
-    select(doc, copperTracks(doc));
-    doc.Selection_Assembler();
+    std::vector<std::unique_ptr<ZeSuperObjet>> clones;
+    measure(
+        state, doc, timed, [&] { clones = clipboard(mixedObjects(doc)); },
+        [&] {
+            doc.Annuler_Sauver();
+            doc.Objets_Ajouter(std::move(clones));
+        });
 }
 
 ZeSuperObjet* lastGroup(Class_Document& doc)
@@ -154,48 +134,26 @@ ZeSuperObjet* lastGroup(Class_Document& doc)
     return nullptr;
 }
 
-void BM_UngroupGroup(benchmark::State& state)
+// The copper tracks made one group for the runs, dissolved after them.
+void BM_UngroupGroup(benchmark::State& state, Timed timed)
 {
     Class_Document& doc = checkedBoard(state.range(0));
-    groupTracks(doc);
-    for (auto _ : state) {
-        state.PauseTiming();
-        select(doc, { lastGroup(doc) });
-        keepTables(doc);
-        state.ResumeTiming();
-        doc.Selection_Dissocier();
-        state.PauseTiming();
-        doc.Annuler();
-        state.ResumeTiming();
-    }
-    doc.Annuler_Sauver();
-    select(doc, { lastGroup(doc) });
-    doc.Selection_Dissocier();
-}
-
-void BM_UndoUngroup(benchmark::State& state)
-{
-    Class_Document& doc = checkedBoard(state.range(0));
-    groupTracks(doc);
-    for (auto _ : state) {
-        state.PauseTiming();
-        select(doc, { lastGroup(doc) });
-        keepTables(doc);
-        doc.Selection_Dissocier();
-        state.ResumeTiming();
-        doc.Annuler();
-    }
+    select(doc, copperTracks(doc));
+    doc.Selection_Assembler();
+    measure(
+        state, doc, timed, [&doc] { select(doc, { lastGroup(doc) }); }, [&doc] { doc.Selection_Dissocier(); });
     select(doc, { lastGroup(doc) });
     doc.Selection_Dissocier();
 }
 
 } // namespace
 
-BENCHMARK(BM_DuplicateTracks)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UndoDuplicate)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PasteObjects)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UndoPaste)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UngroupGroup)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UndoUngroup)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
+// Each edit, then its Undo.
+BENCHMARK_CAPTURE(BM_DuplicateTracks, edit, Timed::Edit)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DuplicateTracks, undo, Timed::Undo)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PasteObjects, edit, Timed::Edit)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PasteObjects, undo, Timed::Undo)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_UngroupGroup, edit, Timed::Edit)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_UngroupGroup, undo, Timed::Undo)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
 
 ONDES_BOARD_BENCHMARK_MAIN();
