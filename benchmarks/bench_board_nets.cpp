@@ -125,6 +125,7 @@ BENCHMARK(BM_DeleteCopperLayer)->Apply(BoardBench::scales)->Unit(benchmark::kMil
 BENCHMARK(BM_MovePad)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeCheck)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Ratsnest)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AddedObjectNets)->Apply(BoardBench::scales)->Unit(benchmark::kMicrosecond);
+// A thousand stubs, one a pad: the board stays the user's.
+BENCHMARK(BM_AddedObjectNets)->Apply(BoardBench::scales)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 ONDES_BOARD_BENCHMARK_MAIN();
