@@ -1,6 +1,6 @@
 #include "objects/ZeSuperRond.h"
-#include "platform/ByteWriter.h"
 #include "platform/ByteReader.h"
+#include "platform/ByteWriter.h"
 
 #include "core/Mesures.h"
 #include "core/Variables.h"
@@ -37,6 +37,11 @@ void ZeSuperRond::AjouterPoint(int32_t, int32_t, int32_t)
 }
 
 bool ZeSuperRond::Purger()
+{
+    return Hauteur == 0 || Largeur == 0;
+}
+
+bool ZeSuperRond::purgeWouldChange() const
 {
     return Hauteur == 0 || Largeur == 0;
 }
