@@ -119,10 +119,8 @@ int32_t Class_Document::storedLayerIndex(int32_t stored)
     if (stored >= 0 && stored < static_cast<int32_t>(Correspondance_Couche.size()))
         return Correspondance_Couche[static_cast<size_t>(stored)];
     // Every document has layer 0, so a stored 0 needs no table entry.
-    if (stored != 0 && !badIndexReported) {
-        badIndexReported = true;
-        MethodesGlobales::Erreur(QStringLiteral("Corrupted file. Call the Police."), QString::number(stored), 2);
-    }
+    if (stored != 0)
+        reportBadIndex(stored);
     return 0;
 }
 

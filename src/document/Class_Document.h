@@ -360,6 +360,7 @@ private:
     bool readSection(ByteReader& stream, const QString& tag, FileContent& content);
     bool readObjects(ByteReader& stream, FileContent& content);
     void takeContent(FileContent& content);
+    QString inFile(const QString& detail) const;
     void reportBadIndex(int32_t index);
     void reportReadFailure(const QString& detail);
     void writeFile(ByteWriter& stream);

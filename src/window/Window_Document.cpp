@@ -496,12 +496,18 @@ void Window_Document::FileTags_Import(ByteReader& stream)
     std::array<int32_t, 13> values {};
     for (int32_t& value : values)
         value = stream.readInt32();
-    const QRect frame(values[0], values[1], values[2], values[3]);
-    if (values[2] > 0 && values[3] > 0 && frame.intersects(EcranDisponible)) {
+    // Any Int32 may stand in a file: the frame is made no larger than the
+    // screen, then taken where it meets it, in 64 bits.
+    const int32_t width = std::min(values[2], EcranDisponible.width());
+    const int32_t height = std::min(values[3], EcranDisponible.height());
+    const int64_t left = values[0];
+    const int64_t top = values[1];
+    if (width > 0 && height > 0 && left <= EcranDisponible.right() && top <= EcranDisponible.bottom()
+        && left + width > EcranDisponible.left() && top + height > EcranDisponible.top()) {
         FrameLeft = values[0];
         FrameTop = values[1];
-        FrameWidth = values[2];
-        FrameHeight = values[3];
+        FrameWidth = width;
+        FrameHeight = height;
         view->setFrame(FrameLeft, FrameTop, FrameWidth, FrameHeight);
     }
     aAjuster[0] = aAjuster[1] = false;

@@ -438,7 +438,8 @@ TEST_F(NativeFile, FailedWriteIsReportedAndKeepsTheDocumentModified)
     doc.Modifie = true;
     EXPECT_FALSE(doc.Fichier_Enregistrer());
     EXPECT_TRUE(doc.Modifie);
-    EXPECT_EQ(errors.reported(), "2 : Error in writing file. " + doc.CheminFichier.toStdString() + "\n");
+    EXPECT_EQ(errors.reported(),
+        "2 : Error in writing file. " + doc.CheminFichier.toStdString() + " : No such file or directory\n");
     EXPECT_FALSE(Files::exists(NativeFileHeader::previewPath(doc.CheminFichier)));
 }
 
@@ -571,18 +572,19 @@ INSTANTIATE_TEST_SUITE_P(NativeFile, Head,
         HeadCase { "Version2",
             QByteArray("\x09"
                        "ONDES_1.7"),
-            NativeFileOpener::Result::Refused, "2 : Can't open V2 document\n", false },
+            NativeFileOpener::Result::Refused, "2 : Can't open V2 document /designs/file.OND\n", false },
         HeadCase { "Unknown",
             QByteArray("\x05"
                        "hello"),
-            NativeFileOpener::Result::Refused, "2 : Bad file version\u00A0!\nFile version : hello\n", false },
+            NativeFileOpener::Result::Refused,
+            "2 : Bad file version\u00A0!\nFile version : hello (/designs/file.OND)\n", false },
         HeadCase { "ForeignBytes",
             QByteArray("\x08"
                        "a\rb\x01\xff\xc3\xa9\x7f"),
             NativeFileOpener::Result::Refused,
-            "2 : Bad file version\u00A0!\nFile version : a\\x0Db\\x01\\xFF\u00E9\\x7F\n", false },
+            "2 : Bad file version\u00A0!\nFile version : a\\x0Db\\x01\\xFF\u00E9\\x7F (/designs/file.OND)\n", false },
         HeadCase { "Empty", QByteArray(), NativeFileOpener::Result::Refused,
-            "2 : Bad file version\u00A0!\nFile version : \n", false }),
+            "2 : Bad file version\u00A0!\nFile version : (/designs/file.OND)\n", false }),
     [](const auto& info) { return std::string(info.param.label); });
 
 // A current file on disk, opened as File > Open opens it into a document

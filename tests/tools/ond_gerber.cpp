@@ -90,12 +90,8 @@ int main(int argc, char** argv)
     Polices::OuvrirPolice(QStringLiteral("default"));
     const QString& in = paths[0];
     QByteArray bytes;
-    Files::ReadFailure failure = Files::ReadFailure::None;
-    if (!LectureFichier::lire(in, bytes, &failure)) {
-        if (failure == Files::ReadFailure::Missing || failure == Files::ReadFailure::Unreadable)
-            MethodesGlobales::Erreur(QStringLiteral("Error in reading file."), in, 2);
+    if (!LectureFichier::ouvrir(in, bytes))
         return echec();
-    }
     Class_Document document;
     document.SetName(QFileInfo(in).fileName());
     document.CheminFichier = in;

@@ -6,11 +6,10 @@
 // error history to stderr and exits 1.
 
 #include "ToolErrors.h"
-#include "core/MethodesGlobales.h"
+#include "core/LectureFichier.h"
 #include "document/Class_Document.h"
 #include "document/NativeFileOpener.h"
 #include "output/Nomenclature.h"
-#include "platform/Files.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -27,10 +26,8 @@ int main(int argc, char** argv)
     }
     const QString& in = arguments.first();
     QByteArray bytes;
-    if (!Files::readAll(in, bytes)) {
-        MethodesGlobales::Erreur(QStringLiteral("Error in reading file."), in, 2);
+    if (!LectureFichier::ouvrir(in, bytes))
         return echec();
-    }
     Class_Document document;
     document.SetName(QFileInfo(in).fileName());
     document.CheminFichier = in;

@@ -24,12 +24,8 @@ int main(int argc, char** argv)
     const QString in = QString::fromLocal8Bit(argv[1]);
     const QString out = QString::fromLocal8Bit(argv[2]);
     QByteArray bytes;
-    Files::ReadFailure failure = Files::ReadFailure::None;
-    if (!LectureFichier::lire(in, bytes, &failure)) {
-        if (failure == Files::ReadFailure::Missing || failure == Files::ReadFailure::Unreadable)
-            MethodesGlobales::Erreur(QStringLiteral("Error in reading file."), in, 2);
+    if (!LectureFichier::ouvrir(in, bytes))
         return echec();
-    }
     Class_Document document;
     document.CheminFichier = in;
     if (NativeFileOpener::read(document, bytes, false) != NativeFileOpener::Result::Read)

@@ -33,6 +33,7 @@ protected:
 private:
     FenetreErreur();
     QString translated(const QString& text) const;
+    void showText(const QString& text);
     void showButton(QPushButton* button);
 
     int OrdreErreur = 0;

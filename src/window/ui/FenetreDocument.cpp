@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QToolButton>
 
@@ -53,8 +54,6 @@ FenetreDocument::FenetreDocument(Class_Document& document)
     Window_Document::BasPalette = basPalette ? basPalette() : 0;
     modele = std::make_unique<Window_Document>(document);
     surface = new QWidget(this);
-    surface->setAutoFillBackground(true);
-    surface->setPalette(QPalette(Qt::white));
     setCentralWidget(surface);
     buildToolbar();
     buildView(true);
@@ -388,7 +387,12 @@ bool FenetreDocument::eventFilter(QObject* watched, QEvent* event)
         MethodesGlobales::Message(button->toolTip());
     else if (button != nullptr && event->type() == QEvent::Leave)
         MethodesGlobales::MessageEffacer();
-    if (watched == surface && event->type() == QEvent::Resize) {
+    if (watched == surface && event->type() == QEvent::Paint) {
+        // White painted here, not through a palette of its own: the style's
+        // pixmap cache keys its pieces by palette, and a palette made for
+        // each window would fill the cache with every window's buttons.
+        QPainter(surface).fillRect(surface->rect(), Qt::white);
+    } else if (watched == surface && event->type() == QEvent::Resize) {
         reportFrame();
     } else if (watched == poignee && event->type() == QEvent::MouseButtonPress) {
         modele->Poignee_MouseDown(surface->mapFromGlobal(QCursor::pos()).y());

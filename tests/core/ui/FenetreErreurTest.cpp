@@ -4,11 +4,14 @@
 #include "core/ui/Icones.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -103,6 +106,51 @@ TEST_F(ErrorWindow, IsBuiltAtItsFixedSizeAndModal)
     EXPECT_EQ(window()->size(), QSize(427, 109));
     EXPECT_EQ(window()->minimumSize(), window()->maximumSize());
     EXPECT_EQ(window()->windowModality(), Qt::ApplicationModal);
+}
+
+// A long path is cut in its middle, never the report address; the window
+// grows to show every line, and the tooltip holds the whole text.
+TEST_F(ErrorWindow, GrowsToItsTextAndElidesALongPathInTheMiddle)
+{
+    QString path = QStringLiteral("/home/user");
+    for (int i = 0; i < 30; ++i)
+        path += QStringLiteral("/folder%1").arg(i);
+    path += QStringLiteral("/board.OND");
+    MethodesGlobales::Erreur(
+        QStringLiteral("Error in writing file."), path + QStringLiteral(" : Permission denied"), 2);
+    const QString whole
+        = QStringLiteral("Error in writing file. ") + path + QStringLiteral(" : Permission denied\n") + Address;
+
+    const QLabel* label = window()->findChild<QLabel*>(QStringLiteral("Texte"));
+    EXPECT_EQ(label->toolTip(), whole);
+    const QStringList lines = texte().split(u'\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[1], Address);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Error in writing file. /home/user/folder0")))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("/board.OND : Permission denied"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(QChar(0x2026)));
+
+    const QFontMetrics metrics(label->font());
+    for (const QString& word : texte().split(QRegularExpression(QStringLiteral("[ \n]"))))
+        EXPECT_LE(metrics.horizontalAdvance(word), label->width()) << word.toStdString();
+    EXPECT_GT(window()->width(), 427);
+    EXPECT_LE(window()->width(), QGuiApplication::primaryScreen()->availableGeometry().width());
+    EXPECT_LE(label->heightForWidth(label->width()), label->height());
+    const QPushButton* ok = button("OKBouton");
+    EXPECT_GT(ok->y(), label->geometry().bottom());
+    EXPECT_TRUE(window()->rect().contains(ok->geometry()));
+}
+
+TEST_F(ErrorWindow, GrowsDownForManyLines)
+{
+    MethodesGlobales::Erreur(QStringLiteral("one\ntwo\nthree\nfour\nfive"), QString(), 3);
+    const QLabel* label = window()->findChild<QLabel*>(QStringLiteral("Texte"));
+    EXPECT_EQ(window()->width(), 427);
+    EXPECT_GT(window()->height(), 109);
+    EXPECT_LE(label->heightForWidth(label->width()), label->height());
+    EXPECT_GT(button("OKBouton")->y(), label->geometry().bottom());
+    EXPECT_TRUE(window()->rect().contains(button("OKBouton")->geometry()));
 }
 
 TEST_F(ErrorWindow, ANewReportRefillsTheOpenWindow)
