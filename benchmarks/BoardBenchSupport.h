@@ -79,12 +79,9 @@ inline int64_t residentKilobytes()
     return 0;
 }
 
-// A benchmark of widgets runs under a QApplication.
-template <class Application = QGuiApplication> int run(int argc, char** argv)
+// Runs the benchmarks under the application made already.
+inline int runBenchmarks(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    Application application(argc, argv);
     Variables::DossierData = Files::dataFolder() + QStringLiteral("English/");
     BoardFontFile::OuvrirPolice(QStringLiteral("default"));
     if (Polices::glyphe('A') == nullptr)
@@ -96,6 +93,20 @@ template <class Application = QGuiApplication> int run(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+inline void offscreen()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// A benchmark of widgets runs under a QApplication.
+template <class Application = QGuiApplication> int run(int argc, char** argv)
+{
+    offscreen();
+    Application application(argc, argv);
+    return runBenchmarks(argc, argv);
 }
 
 } // namespace BoardBench

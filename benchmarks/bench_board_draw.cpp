@@ -3,8 +3,10 @@
 // with a fixed area in view and with the whole board in view.
 
 #include "BoardBenchSupport.h"
+#include "GerberBenchSupport.h"
 
 #include "document/CanvasLayers.h"
+#include "document/VerifDeFond.h"
 
 #include <algorithm>
 
@@ -65,6 +67,23 @@ void BM_RedrawFixedArea(benchmark::State& state)
     state.counters["objects"] = static_cast<double>(BoardGenerator::countObjects(*board.document));
 }
 
+// The same area right after a whole check and a Gerber export of every
+// layer in the same process, as after opening a board and exporting it:
+// what they left in the heap and the caches must not slow the redraw.
+void BM_RedrawFixedAreaAfterCheckAndExport(benchmark::State& state)
+{
+    const BoardGenerator::Board board = BoardBench::scaledBoard(state.range(0));
+    Variables::VoirChevelu = false;
+    VerifDeFond(*board.document, true, true, true).Event_Run();
+    GerberBench::exportOnce(*board.document);
+    CanvasLayers canvas(false, 1920, 1080);
+    boardExtent(*board.document, canvas.View);
+    show(canvas, canvas.View.WinXMin, canvas.View.WinYMin, 127);
+    board.document->Dessiner_Objets(canvas);
+    for (auto _ : state)
+        board.document->Dessiner_Objets(canvas);
+}
+
 // The whole board in a 1920 x 1080 view. A crowded view draws on several
 // threads: the time is the wall clock's.
 void BM_RedrawWholeBoard(benchmark::State& state)
@@ -86,6 +105,7 @@ void BM_RedrawWholeBoard(benchmark::State& state)
 
 BENCHMARK(BM_RedrawBoard)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawFixedArea)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawFixedAreaAfterCheckAndExport)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawWholeBoard)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 ONDES_BOARD_BENCHMARK_MAIN();

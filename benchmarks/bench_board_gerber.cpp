@@ -3,57 +3,18 @@
 // the worst cases of the aperture table.
 
 #include "BoardBenchSupport.h"
+#include "GerberBenchSupport.h"
 
 #include "board/ZeRoutagePastille.h"
-#include "output/ExportGerber.h"
-#include "output/ExportGerberControles.h"
-#include "output/ExportGerberDestination.h"
 
 #include <cmath>
 
 namespace {
 
-// Every layer, to the clipboard or layer by layer to files.
-class AllLayers : public ExportGerberControles {
-public:
-    explicit AllLayers(int32_t destination = PressePapiers)
-        : destination(destination)
-    {
-    }
-    bool CaseRoutage() const override { return true; }
-    int32_t ModeCouches() const override { return ToutesCouches; }
-    bool BoutonDestination(int32_t index) const override { return index == destination; }
-
-    int32_t destination;
-};
-
-// The clipboard's text is all that a run to memory gives; each file's dialog
-// is cancelled, so a layer's text is built and nothing is written.
-class InMemory : public ExportGerberDestination {
-public:
-    QString ChoisirFichier(const QString&) override { return QString(); }
-    void PressePapiers(const QString& text) override { this->text = text; }
-
-    QString text;
-};
-
-void exportEveryLayer(
-    benchmark::State& state, Class_Document& document, int32_t to = ExportGerberControles::PressePapiers)
-{
-    const AllLayers controles(to);
-    InMemory destination;
-    for (auto _ : state) {
-        ExportGerber(controles, destination).Executer(&document);
-        benchmark::DoNotOptimize(destination.text.constData());
-    }
-    if (!destination.text.isEmpty())
-        state.counters["characters"] = static_cast<double>(destination.text.size());
-}
-
 void BM_GerberAllLayers(benchmark::State& state)
 {
     const BoardGenerator::Board board = BoardBench::usersBoard();
-    exportEveryLayer(state, *board.document);
+    GerberBench::exportEveryLayer(state, *board.document);
 }
 
 // The users' board at each scale. Each layer's text is built apart, as for
@@ -63,7 +24,7 @@ void BM_GerberAllLayers(benchmark::State& state)
 void BM_GerberScale(benchmark::State& state)
 {
     const BoardGenerator::Board board = BoardBench::scaledBoard(state.range(0));
-    exportEveryLayer(state, *board.document, ExportGerberControles::Document);
+    GerberBench::exportEveryLayer(state, *board.document, ExportGerberControles::Document);
     state.counters["objects"] = static_cast<double>(BoardGenerator::countObjects(*board.document));
 }
 
@@ -81,7 +42,7 @@ void BM_GerberPads(benchmark::State& state)
         pad->DiametreTrou = 800;
         document.Objet_Ajouter(std::move(pad), false);
     }
-    exportEveryLayer(state, document);
+    GerberBench::exportEveryLayer(state, document);
 }
 
 } // namespace

@@ -20,7 +20,8 @@ BoardGenerator::Board checked(int64_t scale)
 }
 
 // One board of each scale, checked once, for every run; only the last scale
-// asked is kept. Each benchmark leaves its nets as it found them.
+// asked is kept. Each benchmark but the last (the added stubs) leaves its
+// nets as it found them.
 const BoardGenerator::Board& checkedBoard(int64_t scale)
 {
     static int64_t builtScale = 0;
@@ -50,15 +51,21 @@ void BM_Ratsnest(benchmark::State& state)
     board.document->Electric_Chevelu(false);
 }
 
-// A short stub from a routed pad's centre, up and left into free board: it
-// joins that pad's copper group.
+// A short stub from a pad's centre, up and left into free board: it joins
+// that pad's copper group. Each run adds one to another pad, and the stubs
+// stay, as a user's tracks do.
 void BM_AddedObjectNets(benchmark::State& state)
 {
     const BoardGenerator::Board& board = checkedBoard(state.range(0));
     Class_Document& doc = *board.document;
-    const ZeLien& pad = *board.shortedLinks.front(); // at the pad's centre
+    std::vector<const ZeLien*> pads;
+    for (const ZeSuperObjet* entry : doc.Electric_List_Objet_Routage)
+        if (const auto* link = dynamic_cast<const ZeLien*>(entry))
+            pads.push_back(link);
+    size_t next = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        const ZeLien& pad = *pads[next++ % pads.size()];
         auto stub = std::make_unique<ZeRoutageCourbe>(&doc);
         stub->Couche_R = 2;
         stub->X = { pad.XRout, pad.XRout - 1000 };
@@ -67,10 +74,6 @@ void BM_AddedObjectNets(benchmark::State& state)
         stub->CalcMinMax();
         state.ResumeTiming();
         doc.Objet_Ajouter(std::move(stub), true);
-        state.PauseTiming();
-        doc.Electric_List_Objet_Routage.pop_back();
-        doc.Objets.pop_back();
-        state.ResumeTiming();
     }
 }
 
@@ -122,6 +125,7 @@ BENCHMARK(BM_DeleteCopperLayer)->Apply(BoardBench::scales)->Unit(benchmark::kMil
 BENCHMARK(BM_MovePad)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeCheck)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Ratsnest)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AddedObjectNets)->Apply(BoardBench::scales)->Unit(benchmark::kMicrosecond);
+// A thousand stubs, one a pad: the board stays the user's.
+BENCHMARK(BM_AddedObjectNets)->Apply(BoardBench::scales)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 ONDES_BOARD_BENCHMARK_MAIN();

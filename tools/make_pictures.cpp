@@ -5,7 +5,8 @@
 // on a transparent ground. The program embeds what this writes.
 //
 // Usage: make_pictures data/pictures
-// (writes picture_<number>.png and cursor_<number>.png)
+// (writes picture_<number>.png and cursor_<number>.png, and the program's
+// icon for the desktop, application_icon.png)
 
 #include <QDir>
 #include <QFont>
@@ -238,6 +239,30 @@ void logo(QPainter& p, QSizeF s)
     p.setPen(pen(Wire, 3));
     p.drawPath(wave);
     text(p, QRectF(64, 0, s.width() - 64, h), QStringLiteral("Ondes"), static_cast<int>(h * 0.75), Blue);
+}
+
+// A board with the wave of the name and a track between two pads, on a
+// transparent ground, as the desktop shows programs.
+void applicationIcon(QPainter& p, QSizeF s)
+{
+    const qreal w = s.width();
+    const QRectF board(w * 0.06, w * 0.06, w * 0.88, w * 0.88);
+    p.setPen(pen(QColor(10, 70, 30), w / 32));
+    p.setBrush(QColor(20, 120, 60));
+    p.drawRoundedRect(board, w * 0.12, w * 0.12);
+    const auto waveY
+        = [w](qreal x) { return w * 0.34 - std::sin((x - w * 0.16) / (w * 0.68) * 2 * 3.14159265) * w * 0.14; };
+    QPainterPath wave(QPointF(w * 0.16, waveY(w * 0.16)));
+    for (qreal x = w * 0.16 + 1; x <= w * 0.84; x += 1)
+        wave.lineTo(x, waveY(x));
+    p.setPen(pen(QColor(230, 255, 230), w / 16));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(wave);
+    p.setPen(pen(Copper, w / 14));
+    p.drawPolyline(
+        QPolygonF({ QPointF(w * 0.24, w * 0.74), QPointF(w * 0.44, w * 0.58), QPointF(w * 0.76, w * 0.58) }));
+    pad(p, QRectF(w * 0.14, w * 0.64, w * 0.2, w * 0.2));
+    pad(p, QRectF(w * 0.66, w * 0.48, w * 0.2, w * 0.2), false);
 }
 
 std::vector<Piece> pictures()
@@ -695,5 +720,6 @@ int main(int argc, char** argv)
         written &= write(piece, folder + QStringLiteral("picture_%1.png").arg(piece.number), true);
     for (const Piece& piece : cursors())
         written &= write(piece, folder + QStringLiteral("cursor_%1.png").arg(piece.number), false);
+    written &= write({ 0, 128, 128, applicationIcon }, folder + QStringLiteral("application_icon.png"), false);
     return written ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include "app/OpenDocuments.h"
 #include "core/CoreServices.h"
 #include "core/LANGAGE.h"
+#include "core/LectureFichier.h"
 #include "core/MethodesGlobales.h"
 #include "core/PageCatalogue.h"
 #include "core/Variables.h"
@@ -164,15 +165,20 @@ void App::NouveauDocument()
 bool App::OuvrirDocument(const QString& path, Class_Document* document, bool check)
 {
     // A document made here for a file that cannot be read goes again: the
-    // program goes on without an empty window.
+    // program goes on without an empty window, with the document that was
+    // current before.
+    Class_Document* const previous = OpenDocuments::current();
     const bool made = document == nullptr;
     if (made) {
         NouveauDocument();
         document = OpenDocuments::current();
     }
     const auto dropMade = [&] {
-        if (made)
-            KillDocument(OpenDocuments::indexOf(document));
+        if (!made)
+            return;
+        KillDocument(OpenDocuments::indexOf(document));
+        if (OpenDocuments::indexOf(previous) >= 0)
+            OpenDocuments::setCurrent(previous);
     };
     MethodesGlobales::MessageEffacer();
     if (document == nullptr || path.isEmpty()) {
@@ -185,33 +191,36 @@ bool App::OuvrirDocument(const QString& path, Class_Document* document, bool che
     refreshDocumentsPalette();
     document->CheminFichier = file.absoluteFilePath();
     QByteArray bytes;
-    if (!file.isFile() || !Files::readAll(file.absoluteFilePath(), bytes)) {
-        MethodesGlobales::Erreur(QStringLiteral("This document cannot be open\u00A0!"), QString(), 2);
+    if (!LectureFichier::ouvrir(file.absoluteFilePath(), bytes)) {
         document->CheminFichier.clear();
         dropMade();
         return false;
     }
+    // Only a file that was read is remembered as the last one opened; one
+    // that failed leaves no recent entry either.
     switch (NativeFileOpener::read(*document, bytes, check)) {
     case NativeFileOpener::Result::Read:
         document->SetName(document->NomDocument); // a converted file took a suffix
         document->Activer();
+        if (Variables::Preferences)
+            Variables::Preferences->Val_Write(QLatin1String(Variables::LastDocumentsChapter),
+                QLatin1String(Variables::LastOpenDocPathKey), file.absoluteFilePath());
         break;
     case NativeFileOpener::Result::Refused:
-        // A file of no known kind goes and is not remembered; an older
-        // document stays open, empty.
-        if (NativeFileHeader::classify(ByteReader(bytes).readString()) == NativeFileHeader::Version::Unknown) {
+        // A file of no known kind goes; an older document stays open, empty.
+        if (NativeFileHeader::classify(ByteReader(bytes).readString()) == NativeFileHeader::Version::Unknown)
             dropMade();
-            return true;
-        }
-        document->Activer();
+        else
+            document->Activer();
         break;
     case NativeFileOpener::Result::Failed:
-        FermerDocument(*document);
+        document->CheminFichier.clear();
+        if (made)
+            dropMade();
+        else
+            FermerDocument(*document);
         break;
     }
-    if (Variables::Preferences)
-        Variables::Preferences->Val_Write(QLatin1String(Variables::LastDocumentsChapter),
-            QLatin1String(Variables::LastOpenDocPathKey), file.absoluteFilePath());
     return true;
 }
 

@@ -40,6 +40,7 @@
 #include <QFileOpenEvent>
 #include <QMenuBar>
 #include <QPointer>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -135,9 +136,15 @@ void App::installPalettes()
     Fenetre_ObjProp::install();
     ThicknessWindow::install();
     Palette::installMenuBar = [](QMainWindow& window) { window.setMenuBar(Menu::shared().buildMenuBar(&window)); };
-    FenetreDocument::hauteurPalette = [] {
+    // Until the window manager has framed the palette, which it may not have
+    // done yet at start-up, a title bar is still to come above its contents.
+    FenetreDocument::basPalette = [] {
         const Palette* palette = Palette::existante();
-        return palette ? int32_t(palette->frameGeometry().height()) : 0;
+        if (palette == nullptr)
+            return 0;
+        const QRect frame = palette->frameGeometry();
+        const bool framed = frame.height() > palette->geometry().height();
+        return int32_t(frame.bottom() + 1 + (framed ? 0 : palette->style()->pixelMetric(QStyle::PM_TitleBarHeight)));
     };
     FenetreDocument::droitePalettes = [] {
         int32_t right = 0;

@@ -85,6 +85,9 @@ QMenu* Menu::buildMenu(Node& node, QWidget* parent)
 {
     auto* menu = new QMenu(node.action->text(), parent);
     menu->menuAction()->setObjectName(node.definition->name);
+    // The menus of closed windows are forgotten, or each window would leave
+    // its entries behind.
+    std::erase_if(node.menus, [](const QPointer<QMenu>& built) { return built.isNull(); });
     node.menus.emplace_back(menu);
     fillMenu(node, *menu);
     return menu;

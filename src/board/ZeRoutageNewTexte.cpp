@@ -164,7 +164,9 @@ void ZeRoutageNewTexte::placerGlyphe(std::unique_ptr<ZeSuperObjet> g, int32_t sl
         g->ChangerProprietes(code, Epaisseur);
     g->Translater(
         SafeMath::truncateToInt32((X - StringWidth / 2.0) + (slot - 0.5) * static_cast<double>(Largeur)), Y, false);
-    g->Tourner(X, Y, LAngle, false);
+    // A turn by whole turns leaves the points where they are; the box follows below.
+    if (LAngle % 360 != 0)
+        g->Tourner(X, Y, LAngle, false);
     if (Inverse)
         g->Miroir(X, Y, true, false);
     if (IsSelected)
@@ -208,7 +210,10 @@ ZeRoutageNewTexte::Disposition ZeRoutageNewTexte::disposition() const
     now.angle = LAngle;
     now.couche = Couche_R;
     now.inverse = Inverse;
+    now.choisi = IsSelected;
     now.police = Polices::version();
+    if (const Couche* layer = MonDoc != nullptr ? MonDoc->layerAt(Couche_R) : nullptr)
+        now.couleur = layer->Couleur;
     if (MonDoc != nullptr) {
         now.couches.reserve(MonDoc->Couches.size());
         for (const Couche& layer : MonDoc->Couches)
@@ -279,6 +284,11 @@ void ZeRoutageNewTexte::Changer_Document(ObjectDocument* document)
 }
 
 bool ZeRoutageNewTexte::Purger()
+{
+    return Texte.isEmpty();
+}
+
+bool ZeRoutageNewTexte::purgeWouldChange() const
 {
     return Texte.isEmpty();
 }
@@ -462,6 +472,8 @@ int32_t ZeRoutageNewTexte::Event_ChercheTXT(const QString& text, bool, bool inBo
     return TextTools::findIgnoreCase(Texte, text) >= 0 ? 1 : 0;
 }
 
+// A group sets every field of its members as it is read, most of them to
+// what they hold already: the strokes then stand as they are.
 void ZeRoutageNewTexte::Event_Set_Info_Event(const QString& name, const QString& value)
 {
     if (TextTools::equalsIgnoreCase(name, Texte))
@@ -470,7 +482,8 @@ void ZeRoutageNewTexte::Event_Set_Info_Event(const QString& name, const QString&
         TexteAEcrire.clear();
     else
         return;
-    Definir_Rectangle_Cara();
+    if (LesCaracteres.empty() || !(disposition() == derniereDisposition))
+        Definir_Rectangle_Cara();
 }
 
 int32_t ZeRoutageNewTexte::coucheDesTraits() const

@@ -2,6 +2,7 @@
 
 #include "objects/ZeSuperObjet.h"
 
+#include <QColor>
 #include <QList>
 
 #include <atomic>
@@ -42,6 +43,7 @@ public:
     void sortOntoGerberLayers(ObjetsGerber& lists) override;
     void Changer_Document(ObjectDocument* document) override;
     bool Purger() override;
+    bool purgeWouldChange() const override;
     void SetGoodColor() override;
     void Hightlight(bool on) override;
     void GetProperties_Fenetre_ObjProp() override;
@@ -90,12 +92,15 @@ private:
     ZeRoutageNewTexte(const ZeRoutageNewTexte& source, Copie);
 
     // Everything the strokes of a layout are made from. While it stays the
-    // same the strokes stand: the export writes them without a new layout.
+    // same the strokes stand: the export writes them, and a field set to
+    // what the text shows already keeps them, without a new layout.
     struct Disposition {
         QList<uint> codes; // the shown string, date formulas expanded
         const ObjectDocument* document = nullptr;
         int32_t x = 0, y = 0, hauteur = 0, largeur = 0, epaisseur = 0, angle = 0, couche = 0;
         bool inverse = false;
+        bool choisi = false; // selected
+        QColor couleur; // of the text's layer
         uint64_t police = 0;
         std::vector<std::pair<int32_t, int32_t>> couches; // type and mirror of each layer of the document
         bool faite = false;

@@ -99,6 +99,11 @@ bool ZeRoutagePastille::Purger()
     return Hauteur == 0 || Largeur == 0;
 }
 
+bool ZeRoutagePastille::purgeWouldChange() const
+{
+    return Hauteur == 0 || Largeur == 0;
+}
+
 void ZeRoutagePastille::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView)
 {
     if (SchemaView)

@@ -151,6 +151,11 @@ bool ZeRoutagePastilleEtendue::Purger()
     return SousObjet->Purger();
 }
 
+bool ZeRoutagePastilleEtendue::purgeWouldChange() const
+{
+    return SousObjet == nullptr || SousObjet->purgeWouldChange();
+}
+
 void ZeRoutagePastilleEtendue::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView)
 {
     if (!SchemaView) {

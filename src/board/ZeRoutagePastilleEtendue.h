@@ -34,6 +34,7 @@ public:
     void Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView) override;
     void Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView) override;
     bool Purger() override;
+    bool purgeWouldChange() const override;
     void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override;
     // The shape's box widened to hold the centre.
     void CalcMinMax() override;

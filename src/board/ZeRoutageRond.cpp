@@ -65,6 +65,11 @@ bool ZeRoutageRond::Purger()
     return Hauteur == 0 || Largeur == 0;
 }
 
+bool ZeRoutageRond::purgeWouldChange() const
+{
+    return Hauteur <= 0 || Largeur <= 0;
+}
+
 void ZeRoutageRond::CalcMinMax()
 {
     boiteChangee();

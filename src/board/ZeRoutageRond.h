@@ -18,6 +18,7 @@ public:
     // Makes the sizes positive first, so that a circle drawn up or to the
     // left is handed over with (X, Y) its smaller corner.
     bool Purger() override;
+    bool purgeWouldChange() const override;
     void CalcMinMax() override;
 
 protected:

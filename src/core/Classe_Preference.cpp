@@ -1,5 +1,6 @@
 #include "core/Classe_Preference.h"
 
+#include "core/FileReports.h"
 #include "core/LectureFichier.h"
 #include "core/MethodesGlobales.h"
 #include "platform/Files.h"
@@ -132,10 +133,27 @@ QByteArray Classe_Preference::fileBytes() const
 bool Classe_Preference::Fichier_Ecrire()
 {
     const QString path = filePath();
-    if (Files::writeAtomically(path, fileBytes()))
+    QString reason;
+    if (Files::writeAtomically(path, fileBytes(), &reason))
         return true;
-    MethodesGlobales::Erreur(QStringLiteral("Can't write preference file ! "), path, 2);
+    reportWriteFailure(path, reason);
     return false;
+}
+
+bool Classe_Preference::checkWritable() const
+{
+    const QString path = filePath();
+    QString reason;
+    if (Files::canWriteAtomically(path, &reason))
+        return true;
+    reportWriteFailure(path, reason);
+    return false;
+}
+
+void Classe_Preference::reportWriteFailure(const QString& path, const QString& reason)
+{
+    MethodesGlobales::Erreur(
+        QStringLiteral("Can't write preference file ! "), FileReports::withReason(path, reason), 2);
 }
 
 qsizetype Classe_Preference::find(const QString& chapter, const QString& name) const

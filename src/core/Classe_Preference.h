@@ -18,6 +18,9 @@ public:
     // Replaces the file with the whole store; false (reported) when the
     // write failed, the old file then stays whole.
     bool Fichier_Ecrire();
+    // False, reported as a failed write is, when the file could not be
+    // written now: told at the start, the user can still act on it.
+    bool checkWritable() const;
 
     QString VALRead(const QString& chapter, const QString& name) const;
     void VALWrite(const QString& chapter, const QString& name, const QString& value);
@@ -51,6 +54,7 @@ private:
     void append(const QString& chapter, const QString& name, const QString& value);
     void readLines(const QStringList& lines);
     QByteArray fileBytes() const;
+    static void reportWriteFailure(const QString& path, const QString& reason);
 
     QStringList Preferences_Nom;
     QString Nom_Fichier;

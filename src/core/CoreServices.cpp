@@ -8,7 +8,9 @@ namespace CoreServices {
 bool start()
 {
     Variables::OuvrirFichierErreur();
-    return Variables::Initialiser_variables();
+    const bool read = Variables::Initialiser_variables();
+    Variables::Preferences->checkWritable();
+    return read;
 }
 
 void quit()

@@ -4,8 +4,9 @@
 namespace CoreServices {
 
 // Opens the error log first, so that reading the preferences and loading the
-// language can report; then reads the settings. False when no preferences
-// file was read (the caller then shows the About window).
+// language can report; then reads the settings and reports a preferences
+// file that could not be written at quit. False when no preferences file
+// was read (the caller then shows the About window).
 bool start();
 
 // The end of the Quit command, once every document is closed: settings back

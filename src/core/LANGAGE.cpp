@@ -1,5 +1,6 @@
 #include "core/LANGAGE.h"
 
+#include "core/FileReports.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
 #include "platform/Files.h"
@@ -89,22 +90,27 @@ QStringList pieces(const QString& text, const QString& separator)
     return text.split(separator, Qt::KeepEmptyParts, Qt::CaseInsensitive);
 }
 
-// What follows the header line of a language file; empty when the file is
-// starts with another line; nothing, reported, when it cannot be read.
+// What follows the header line of a language file; nothing when the file
+// cannot be read or starts with another line. Either is shown to the user:
+// the program then runs in English.
 std::optional<QString> languageText(const QString& path)
 {
     QByteArray bytes;
     Files::ReadFailure failure = Files::ReadFailure::None;
-    if (!Files::readAll(path, bytes, &failure)) {
-        Erreur_NonLangue((failure == Files::ReadFailure::Missing
-                                 ? QStringLiteral("Langage Error : The language file is missing : ")
-                                 : QStringLiteral("Langage Error : The language file can't be read : "))
-            + path);
+    QString reason;
+    if (!Files::readAll(path, bytes, &failure, &reason)) {
+        if (failure == Files::ReadFailure::Missing)
+            MethodesGlobales::Erreur(QStringLiteral("The language file is missing : "), path, 2);
+        else
+            MethodesGlobales::Erreur(
+                QStringLiteral("The language file can't be read : "), FileReports::withReason(path, reason), 2);
         return std::nullopt;
     }
     const qsizetype lineEnd = bytes.indexOf('\r');
-    if (!TextTools::equalsIgnoreCase(QString::fromUtf8(bytes.left(lineEnd < 0 ? bytes.size() : lineEnd)), header))
-        return QString();
+    if (!TextTools::equalsIgnoreCase(QString::fromUtf8(bytes.left(lineEnd < 0 ? bytes.size() : lineEnd)), header)) {
+        MethodesGlobales::Erreur(QStringLiteral("This is not a language file : "), path, 2);
+        return std::nullopt;
+    }
     return lineEnd < 0 ? QString() : QString::fromUtf8(bytes.mid(lineEnd + 1));
 }
 
@@ -214,8 +220,11 @@ bool Langue_LireFichier()
     Variables::DossierData = folder;
 
     const QString englishFolder = Files::childPath(Files::dataFolder(), QStringLiteral("English")) + u'/';
-    const std::optional<QString> chosenText = languageText(Files::childPath(folder, fileName));
-    const std::optional<QString> referenceText = languageText(Files::childPath(englishFolder, fileName));
+    const QString chosenPath = Files::childPath(folder, fileName);
+    const QString referencePath = Files::childPath(englishFolder, fileName);
+    // English read once, so that a bad file is reported once.
+    const std::optional<QString> chosenText = languageText(chosenPath);
+    const std::optional<QString> referenceText = referencePath == chosenPath ? chosenText : languageText(referencePath);
     if (!chosenText || !referenceText)
         return false;
     const QStringList chosen = pieces(*chosenText, chapterSeparator);

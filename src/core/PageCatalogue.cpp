@@ -1,6 +1,7 @@
 #include "core/PageCatalogue.h"
 
 #include "core/ClassPage.h"
+#include "core/FileReports.h"
 #include "core/LectureFichier.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
@@ -42,11 +43,13 @@ void LoadPages()
         return;
     QByteArray bytes;
     Files::ReadFailure failure = Files::ReadFailure::None;
-    const bool read = LectureFichier::lire(path, bytes, &failure);
+    QString reason;
+    const bool read = LectureFichier::lire(path, bytes, &failure, &reason);
     PagesList.clear();
     if (!read) {
         if (failure == Files::ReadFailure::Unreadable)
-            MethodesGlobales::Erreur(QStringLiteral("Can't read the page sizes file : "), path, 2);
+            MethodesGlobales::Erreur(
+                QStringLiteral("Can't read the page sizes file : "), FileReports::withReason(path, reason), 2);
         return;
     }
     const QString text = QString::fromUtf8(bytes);
@@ -60,7 +63,8 @@ void LoadPages()
         if (page->SizeH > 0 && page->SizeV > 0 && sizeTextsArePlain(record))
             PagesList.push_back(std::move(page));
         else
-            MethodesGlobales::Erreur(QStringLiteral("This page size is refused : "), page->Name, 2);
+            MethodesGlobales::Erreur(
+                QStringLiteral("This page size is refused : "), FileReports::withReason(path, page->Name), 2);
         EventLoop::yield();
     }
 }

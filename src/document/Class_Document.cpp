@@ -119,10 +119,8 @@ int32_t Class_Document::storedLayerIndex(int32_t stored)
     if (stored >= 0 && stored < static_cast<int32_t>(Correspondance_Couche.size()))
         return Correspondance_Couche[static_cast<size_t>(stored)];
     // Every document has layer 0, so a stored 0 needs no table entry.
-    if (stored != 0 && !badIndexReported) {
-        badIndexReported = true;
-        MethodesGlobales::Erreur(QStringLiteral("Corrupted file. Call the Police."), QString::number(stored), 2);
-    }
+    if (stored != 0)
+        reportBadIndex(stored);
     return 0;
 }
 
@@ -212,33 +210,49 @@ void Class_Document::SupprimerFeuille(int32_t sheet)
         palettes->RefaireListe(ListeFeuilles, FeuilleEnCours, Couches, RoutageCoucheDeTravail);
 }
 
+// While no net is shown, an object that is not selected keeps its colour
+// through a deselection: only the selected ones need the visit, which on a
+// big board costs more than reading the mark.
 void Class_Document::Selection_Desselectionner()
 {
-    for (const auto& object : Objets)
-        object->Desselectionner();
+    const bool all = Potentiel_a_Montrer != -1;
+    for (size_t i = 0; i < Objets.size(); ++i) {
+        PrefetchAhead::entry(Objets, i + PrefetchAhead::Distance);
+        if (all || Objets[i]->IsSelected)
+            Objets[i]->Desselectionner();
+    }
     ObjetsSelectionnes.clear();
 }
 
 ZeSuperObjet* Class_Document::Objet_Ajouter(std::unique_ptr<ZeSuperObjet> object, bool check)
 {
+    if (check) {
+        std::vector<std::unique_ptr<ZeSuperObjet>> one;
+        one.push_back(std::move(object));
+        const std::vector<ZeSuperObjet*> added = Objets_Ajouter(std::move(one));
+        return added.empty() ? nullptr : added.front();
+    }
     if (object == nullptr || object->isToolObject())
         return nullptr;
-    const size_t firstSchema = Electric_List_Objet_Schema.size();
-    const size_t firstRoutage = Electric_List_Objet_Routage.size();
     Objets.push_back(std::move(object));
     BoiteChangee();
-    ZeSuperObjet* added = Objets.back().get();
-    if (!check)
+    return Objets.back().get();
+}
+
+std::vector<ZeSuperObjet*> Class_Document::Objets_Ajouter(std::vector<std::unique_ptr<ZeSuperObjet>> objects)
+{
+    std::vector<ZeSuperObjet*> added;
+    added.reserve(objects.size());
+    for (auto& object : objects) {
+        if (object == nullptr || object->isToolObject())
+            continue;
+        Objets.push_back(std::move(object));
+        added.push_back(Objets.back().get());
+    }
+    if (added.empty())
         return added;
-    Electric_OublierTables();
-    added->Electric_ExtraireObjet();
-    // A check may grow the lists; only the entries this object made are checked.
-    const size_t endSchema = Electric_List_Objet_Schema.size();
-    for (size_t i = firstSchema; i < endSchema && i < Electric_List_Objet_Schema.size(); ++i)
-        Electric_Verif_ObjetL(*Electric_List_Objet_Schema[i]);
-    const size_t endRoutage = Electric_List_Objet_Routage.size();
-    for (size_t i = firstRoutage; i < endRoutage && i < Electric_List_Objet_Routage.size(); ++i)
-        Electric_Verif_ObjetR(*Electric_List_Objet_Routage[i]);
+    BoiteChangee();
+    Connectivite->Electric_Verif_Ajouts(*this, added);
     return added;
 }
 
@@ -349,7 +363,10 @@ void Class_Document::Annuler()
 {
     if (DocSauve == nullptr)
         return;
-    // Every reference to the objects about to go goes first.
+    // Every reference to the objects about to go goes first. The objects
+    // that stay come back unselected, as those given back as kept do.
+    for (ZeSuperObjet* object : ObjetsSelectionnes)
+        object->Desselectionner();
     ObjetsSelectionnes.clear();
     Electric_List_Objet_Schema.clear();
     Electric_List_Objet_Routage.clear();
@@ -361,9 +378,12 @@ void Class_Document::Annuler()
     restoreSheetsAndLayers(*DocSauve);
     keepOnExistingSheetsAndLayers(DocSauve->NombreCouches);
     for (size_t i = Objets.size(); i-- > 0;) {
-        if (Objets[i]->IsSelected)
-            ObjetsSelectionnes.push_back(Objets[i].get());
-        Objets[i]->CalcMinMax();
+        PrefetchAhead::entry(Objets, i - PrefetchAhead::Distance);
+        ZeSuperObjet& object = *Objets[i];
+        if (object.IsSelected)
+            ObjetsSelectionnes.push_back(&object);
+        if (object.HightLighted)
+            object.Hightlight(false);
     }
     Electric_ExtractionDesObjets();
     DocumentPalettes* palettes = DocumentPalettes::current();
@@ -434,7 +454,6 @@ void Class_Document::Electric_Verif_ObjetR(ZeSuperObjet& object)
 
 void Class_Document::Electric_Potentiel_Selection_L()
 {
-    Electric_OublierTables();
     Connectivite->Electric_Potentiel_Selection_L(*this);
 }
 
@@ -453,6 +472,23 @@ IndexPotentiels& Class_Document::Electric_ReprendreTables()
         tablesGardees->Reprendre();
     }
     return *tablesGardees;
+}
+
+void Class_Document::Electric_TablesNeuves(bool bothLists)
+{
+    tablesGardees.reset();
+    tablesGardees = IndexPotentiels::AGarder(
+        *this, bothLists ? IndexPotentiels::Contacts::LesDeux : IndexPotentiels::Contacts::ALaDemande);
+    tablesGardees->Reprendre();
+}
+
+void Class_Document::Electric_RendreTables()
+{
+    if (tablesGardees == nullptr)
+        return;
+    tablesGardees->Garder();
+    if (!tablesGardees->Valides())
+        tablesGardees.reset();
 }
 
 // Kept tables in service are only marked: their run drops them when it ends.

@@ -182,7 +182,10 @@ public:
     // degenerate one; with check it also registers it in the electrical lists
     // and gives what it registered its net and copper group. The object kept,
     // or nullptr.
-    ZeSuperObjet* Objet_Ajouter(std::unique_ptr<ZeSuperObjet> object, bool check) override;
+    ZeSuperObjet* Objet_Ajouter(std::unique_ptr<ZeSuperObjet> object, bool check);
+    // Takes the objects in order, checked, with the same results as adding
+    // each alone; the objects kept.
+    std::vector<ZeSuperObjet*> Objets_Ajouter(std::vector<std::unique_ptr<ZeSuperObjet>> objects) override;
     void Dessiner_Objets(CanvasLayers& canvas);
     void Dessiner_selection(CanvasLayers& canvas);
     void IO_ImprimerPage(int32_t layer, Graphics& picture, bool side);
@@ -215,6 +218,12 @@ public:
     }
     // An object taken out of the list for good: the snapshot keeps it.
     void Annuler_Retirer(std::unique_ptr<ZeSuperObjet> object);
+    // A part of an object of the list destroyed by an edit: the snapshot keeps it alive.
+    void Annuler_Conserver(std::unique_ptr<ZeSuperObjet> part) override
+    {
+        if (DocSauve != nullptr)
+            DocSauve->Conserver(std::move(part));
+    }
     void Annuler_Retirer(std::vector<std::unique_ptr<ZeSuperObjet>> objects);
 
     void Electric_Verif_ObjetL(ZeSuperObjet& object);
@@ -295,6 +304,11 @@ public:
     // for a run (built when missing or out of date); their Garder ends it.
     // Only while no run is in progress.
     IndexPotentiels& Electric_ReprendreTables();
+    // Tables built afresh for a run, then kept; only while no run is in
+    // progress. The run asks for the contacts of both lists, or of one at a time.
+    void Electric_TablesNeuves(bool bothLists);
+    // Ends the run of the kept tables, dropping them when something bypassed them.
+    void Electric_RendreTables();
     // Drops the kept tables: nets, groups or lists change without them.
     void Electric_OublierTables();
     IndexPotentiels* Electric_TablesGardees() { return tablesGardees.get(); }
@@ -326,6 +340,7 @@ private:
     bool readSection(ByteReader& stream, const QString& tag, FileContent& content);
     bool readObjects(ByteReader& stream, FileContent& content);
     void takeContent(FileContent& content);
+    QString inFile(const QString& detail) const;
     void reportBadIndex(int32_t index);
     void reportReadFailure(const QString& detail);
     void writeFile(ByteWriter& stream);
@@ -337,7 +352,7 @@ private:
     // Delete without the snapshot: the selected objects leave the document
     // and the electrical lists and are handed back in selection order.
     std::vector<std::unique_ptr<ZeSuperObjet>> removeSelection();
-    void purgeObjects();
+    void purgeObjects(bool listesExtraites);
     void recomputeCopperGroups(const std::vector<ZeSuperObjet*>& objects);
     // The copper groups of the selected board entries among the roots' parts.
     void recalculerGroupes(const std::vector<ZeSuperObjet*>& roots);

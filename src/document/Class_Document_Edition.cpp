@@ -57,14 +57,14 @@ std::vector<std::unique_ptr<ZeSuperObjet>> Class_Document::removeSelection()
         leaving.push_back(&entry);
     });
     // A net number clears that net in both views, a group number (or 0)
-    // that group on the board.
-    for (size_t i = 0; i < Electric_List_Objet_Schema.size(); ++i) {
+    // that group on the board; objects that left no entry clear nothing.
+    for (size_t i = 0; !met.empty() && i < Electric_List_Objet_Schema.size(); ++i) {
         PrefetchAhead::entry(Electric_List_Objet_Schema, i + PrefetchAhead::Distance);
         ZeSuperObjet* entry = Electric_List_Objet_Schema[i];
         if (entry->Potentiel_L > 0 && met.contient(entry->Potentiel_L))
             entry->SetPotentiel_L(0);
     }
-    for (size_t i = 0; i < Electric_List_Objet_Routage.size(); ++i) {
+    for (size_t i = 0; !met.empty() && i < Electric_List_Objet_Routage.size(); ++i) {
         PrefetchAhead::entry(Electric_List_Objet_Routage, i + PrefetchAhead::Distance);
         ZeSuperObjet* entry = Electric_List_Objet_Routage[i];
         if (entry->Potentiel_L > 0 && met.contient(entry->Potentiel_L))
@@ -146,7 +146,7 @@ void Class_Document::Selection_Dupliquer()
     const int32_t dxL = Variables::DupliqueADroite ? gridStep(true) : 0;
     const int32_t dyL = Variables::DupliqueEnBas ? dxL : 0;
     const int32_t dxR = Variables::DupliqueADroite ? gridStep(false) : 0;
-    std::vector<ZeSuperObjet*> clones;
+    std::vector<std::unique_ptr<ZeSuperObjet>> made;
     for (ZeSuperObjet* source : ObjetsSelectionnes) {
         std::unique_ptr<ZeSuperObjet> clone = source->Cloner();
         if (clone == nullptr)
@@ -154,12 +154,16 @@ void Class_Document::Selection_Dupliquer()
         clone->Translater(dxL, dyL, true);
         clone->Translater(dxR, 0, false);
         clone->CalcMinMax();
-        if (ZeSuperObjet* added = Objet_Ajouter(std::move(clone), true))
-            clones.push_back(added);
+        made.push_back(std::move(clone));
     }
+    const std::vector<ZeSuperObjet*> clones = Objets_Ajouter(std::move(made));
     Selection_Desselectionner();
-    for (ZeSuperObjet* clone : clones)
-        Selectionner_InvEtat(clone);
+    // The handles once, for the whole new selection.
+    for (ZeSuperObjet* clone : clones) {
+        clone->Selectionner();
+        ObjetsSelectionnes.push_back(clone);
+    }
+    Selectionner_ConstruirePoignee();
     Electric_Potentiel_Selection_L();
     Electric_Potentiel_Selection_R();
     Modifie = true;
@@ -206,7 +210,7 @@ void Class_Document::Selection_Dissocier()
         ++i;
     }
     Annuler_Retirer(removeSelection());
-    purgeObjects();
+    purgeObjects(true);
     Modifie = true;
     MethodesGlobales::Message(QString::number(dissolved)
         + LANGAGE::Langue(QStringLiteral(" Groups dissociated."), QStringLiteral("document")));
@@ -215,16 +219,25 @@ void Class_Document::Selection_Dissocier()
 void Class_Document::Purger()
 {
     Annuler_Sauver();
-    purgeObjects();
+    purgeObjects(false);
 }
 
-// The electrical lists are rebuilt at once: they must not keep the objects removed.
-void Class_Document::purgeObjects()
+// The electrical lists are rebuilt at once: they must not keep the objects
+// removed. Lists just rebuilt need it only when the purge changed something.
+// An object the purge would not change has nothing to tidy but its box and
+// colour, which every edit keeps up to date: it is passed over.
+void Class_Document::purgeObjects(bool listesExtraites)
 {
     Selection_Desselectionner();
     Annuler_GarderOrdre();
+    bool changed = false;
     for (size_t i = 0; i < Objets.size();) {
+        if (!Objets[i]->purgeWouldChange()) {
+            ++i;
+            continue;
+        }
         Annuler_Garder(*Objets[i]);
+        changed = true;
         if (!Objets[i]->Purger()) {
             ++i;
             continue;
@@ -235,7 +248,8 @@ void Class_Document::purgeObjects()
         Objets.erase(Objets.begin() + static_cast<std::ptrdiff_t>(i));
         BoiteChangee();
     }
-    Electric_ExtractionDesObjets();
+    if (changed || !listesExtraites)
+        Electric_ExtractionDesObjets();
 }
 
 void Class_Document::Selection_Biseauter()

@@ -339,11 +339,8 @@ void Class_Document::recalculerGroupes(const std::vector<ZeSuperObjet*>& roots)
         for (size_t i = nets.size(); i-- > 0;)
             Electric_Chevelu_PotL(nets[i], true);
     }
-    if (gardees) {
-        index.Garder();
-        if (!index.Valides())
-            tablesGardees.reset();
-    }
+    if (gardees)
+        Electric_RendreTables();
     TotalVerif = false;
     rafraichirPalettePotentiels();
 }

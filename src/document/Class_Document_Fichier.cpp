@@ -3,6 +3,7 @@
 
 #include "document/Class_Document.h"
 
+#include "core/FileReports.h"
 #include "core/LANGAGE.h"
 #include "core/LectureFichier.h"
 #include "core/MethodesGlobales.h"
@@ -185,16 +186,20 @@ bool Class_Document::Fichier_Enregistrer()
     const QString destination = chooseDestination();
     if (destination.isEmpty())
         return false;
+    // The document takes the new path and name only once the file is
+    // written: a failed save leaves it where it was saved last.
     const QFileInfo file(destination);
-    CheminFichier = file.absoluteFilePath();
+    const QString path = file.absoluteFilePath();
+    QString reason;
+    if (!Files::writeAtomically(path, Fichier_Contenu(), &reason)) {
+        FileReports::writeFailed(path, reason);
+        return false;
+    }
+    CheminFichier = path;
     if (Variables::Preferences)
         Variables::Preferences->Val_Write(QLatin1String(Variables::LastDocumentsChapter),
             QLatin1String(Variables::LastSavedDocPathKey), CheminFichier);
     SetName(file.fileName());
-    if (!Files::writeAtomically(CheminFichier, Fichier_Contenu())) {
-        MethodesGlobales::Erreur(QStringLiteral("Error in writing file."), CheminFichier, 2);
-        return false;
-    }
     Modifie = false;
     CreerAppercu(false);
     if (!Appercu.isNull())
@@ -231,12 +236,18 @@ void Class_Document::CreerAppercu(bool showMessages)
     Appercu = DocumentPreview::build(*this, showMessages);
 }
 
+// Several files may be read one after the other: each report names its own.
+QString Class_Document::inFile(const QString& detail) const
+{
+    return CheminFichier.isEmpty() ? detail : detail + QStringLiteral(" (") + CheminFichier + u')';
+}
+
 void Class_Document::reportReadFailure(const QString& detail)
 {
     if (readFailureReported)
         return;
     readFailureReported = true;
-    MethodesGlobales::Erreur(QStringLiteral("Corrupted file. Call the Police."), detail, 2);
+    MethodesGlobales::Erreur(QStringLiteral("Corrupted file. Call the Police."), inFile(detail), 2);
 }
 
 void Class_Document::reportBadIndex(int32_t index)
@@ -244,7 +255,7 @@ void Class_Document::reportBadIndex(int32_t index)
     if (badIndexReported)
         return;
     badIndexReported = true;
-    MethodesGlobales::Erreur(QStringLiteral("Corrupted file. Call the Police."), QString::number(index), 2);
+    MethodesGlobales::Erreur(QStringLiteral("Corrupted file. Call the Police."), inFile(QString::number(index)), 2);
 }
 
 bool Class_Document::Fichier_LireComplet(ByteReader& stream, bool check)
@@ -286,7 +297,7 @@ bool Class_Document::Fichier_LireComplet(ByteReader& stream, bool check)
     }
     if (!stream.atEnd())
         MethodesGlobales::Erreur(QStringLiteral("Data after the end of the document ignored, from byte "),
-            QString::number(stream.position()), 2);
+            inFile(QString::number(stream.position())), 2);
     ListeFeuilles = sheets;
     takeContent(content);
     if (check)

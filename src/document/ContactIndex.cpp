@@ -16,6 +16,27 @@ int64_t borne(int64_t value)
     return std::clamp<int64_t>(value, INT32_MIN, INT32_MAX);
 }
 
+constexpr int64_t CellulesMax = 64;
+
+int64_t cellule(int64_t value, int64_t cote)
+{
+    return value >= 0 ? value / cote : -((-value + cote - 1) / cote);
+}
+
+// Calls f with the key of each cell of side cote that the box covers; False,
+// calling nothing, when it covers too many.
+template <class F> bool pourChaqueCellule(const BoiteContact& box, int64_t cote, F f)
+{
+    const int64_t c0 = cellule(box.xMin, cote), c1 = cellule(box.xMax, cote);
+    const int64_t r0 = cellule(box.yMin, cote), r1 = cellule(box.yMax, cote);
+    if ((c1 - c0 + 1) * (r1 - r0 + 1) > CellulesMax)
+        return false;
+    for (int64_t r = r0; r <= r1; ++r)
+        for (int64_t c = c0; c <= c1; ++c)
+            f((uint64_t { static_cast<uint32_t>(c) } << 32) | static_cast<uint32_t>(r));
+    return true;
+}
+
 } // namespace
 
 // One micrometre of margin absorbs the rounding of the kinds' own tests.
@@ -36,12 +57,20 @@ ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaVi
     : liste(list)
     , taille(list.size())
     , vue(SchemaView)
-    , boites(list.size())
-    , cadres(list.size())
-    , connues(list.size(), false)
-    , deplace(list.size(), false)
-    , retenus(list.size(), 0)
 {
+    // Room for the members an edit appends: growing would copy every box.
+    // The memory is only reserved, its pages are taken when written.
+    const size_t place = taille + taille / 8 + 1024;
+    boites.reserve(place);
+    cadres.reserve(place);
+    connues.reserve(place);
+    deplace.reserve(place);
+    retenus.reserve(place);
+    boites.resize(taille);
+    cadres.resize(taille);
+    connues.resize(taille, false);
+    deplace.resize(taille, false);
+    retenus.resize(taille, 0);
     BoiteContact etendue;
     int64_t cotes = 0;
     size_t nombre = 0;
@@ -69,16 +98,16 @@ ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaVi
     const double largeur = static_cast<double>(etendue.xMax - etendue.xMin) + 1;
     const double hauteur = static_cast<double>(etendue.yMax - etendue.yMin) + 1;
     // About one member per cell, and cells no smaller than a member.
-    double cote = std::max({ 1.0, static_cast<double>(cotes) / static_cast<double>(nombre),
+    double pas = std::max({ 1.0, static_cast<double>(cotes) / static_cast<double>(nombre),
         std::sqrt(largeur * hauteur / static_cast<double>(nombre)) });
-    while ((largeur / cote + 1) * (hauteur / cote + 1) > 4.0 * static_cast<double>(nombre) + 16)
-        cote *= 2;
-    grille.construire(taille, { etendue.xMin, etendue.yMin, etendue.xMax, etendue.yMax },
-        static_cast<int64_t>(std::ceil(cote)), [this](size_t i) {
-            const BoiteContact& b = boites[i];
-            return connues[i] && !b.vide ? std::optional(GrilleBoites::Zone { b.xMin, b.yMin, b.xMax, b.yMax })
-                                         : std::nullopt;
-        });
+    while ((largeur / pas + 1) * (hauteur / pas + 1) > 4.0 * static_cast<double>(nombre) + 16)
+        pas *= 2;
+    cote = static_cast<int64_t>(std::ceil(pas));
+    grille.construire(taille, { etendue.xMin, etendue.yMin, etendue.xMax, etendue.yMax }, cote, [this](size_t i) {
+        const BoiteContact& b = boites[i];
+        return connues[i] && !b.vide ? std::optional(GrilleBoites::Zone { b.xMin, b.yMin, b.xMax, b.yMax })
+                                     : std::nullopt;
+    });
     partout.insert(partout.end(), grille.tropGrandes().begin(), grille.tropGrandes().end());
     std::ranges::sort(partout);
 }
@@ -100,6 +129,72 @@ bool ContactIndex::Deplacer(size_t index, const ZeSuperObjet& object)
         deplace[index] = true;
         deplaces.push_back(index);
     }
+    classerDeplace(index);
+    // Members moved again and again leave many cells behind.
+    if (classements > 8 * deplaces.size() + 1024)
+        reclasserDeplaces();
+    return deplaces.size() <= 64 + taille / 64;
+}
+
+void ContactIndex::classerDeplace(size_t i)
+{
+    ++classements;
+    if (connues[i] && boites[i].vide)
+        return;
+    const bool classe = connues[i] && pourChaqueCellule(boites[i], cote, [this, i](uint64_t cell) {
+        std::vector<uint32_t>& members = cellulesDeplaces[cell];
+        if (members.empty() || members.back() != i)
+            members.push_back(static_cast<uint32_t>(i));
+    });
+    if (!classe)
+        deplacesPartout.push_back(i);
+}
+
+void ContactIndex::reclasserDeplaces()
+{
+    cellulesDeplaces.clear();
+    deplacesPartout.clear();
+    classements = 0;
+    for (const size_t i : deplaces)
+        classerDeplace(i);
+}
+
+// The moved members whose present box meets the query's: those of its cells,
+// or all of them when it covers too many cells.
+void ContactIndex::retenirDeplaces(const BoiteContact& box)
+{
+    const auto rencontre = [this, &box](size_t i) {
+        const Cadre& c = cadres[i];
+        return !boites[i].vide && c.xMin <= box.xMax && box.xMin <= c.xMax && c.yMin <= box.yMax && box.yMin <= c.yMax;
+    };
+    for (const size_t i : deplacesPartout)
+        if (!connues[i] || (!box.vide && rencontre(i)))
+            retenir(i);
+    if (box.vide || cellulesDeplaces.empty())
+        return;
+    const bool parCellules = pourChaqueCellule(box, cote, [&](uint64_t cell) {
+        if (const std::vector<uint32_t>* members = cellulesDeplaces.trouver(cell))
+            for (const uint32_t i : *members)
+                if (connues[i] && rencontre(i))
+                    retenir(i);
+    });
+    if (!parCellules)
+        for (const size_t i : deplaces)
+            if (connues[i] && rencontre(i))
+                retenir(i);
+}
+
+bool ContactIndex::Ajouter()
+{
+    const size_t before = taille;
+    taille = liste.size();
+    boites.resize(taille);
+    cadres.resize(taille);
+    connues.resize(taille, false);
+    deplace.resize(taille, false);
+    retenus.resize(taille, 0);
+    for (size_t i = before; i < taille; ++i)
+        Deplacer(i, *liste[i]);
     return deplaces.size() <= 64 + taille / 64;
 }
 
@@ -121,11 +216,7 @@ const std::vector<size_t>& ContactIndex::Candidats(const ZeSuperObjet& object)
     const auto rencontre = [&box](const Cadre& c) {
         return c.xMin <= box.xMax && box.xMin <= c.xMax && c.yMin <= box.yMax && box.yMin <= c.yMax;
     };
-    // A moved member is tried as a member of partout would be, or as a
-    // member of the grid under its present box.
-    for (const size_t i : deplaces)
-        if (!connues[i] || (!boites[i].vide && !box.vide && rencontre(cadres[i])))
-            retenir(i);
+    retenirDeplaces(box);
     const GrilleBoites::Zone zone { box.xMin, box.yMin, box.xMax, box.yMax };
     // The grid holds none of the members of every query; a member covering
     // several cells comes once per cell.

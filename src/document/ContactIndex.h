@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TableHachee.h"
 #include "document/GrilleBoites.h"
 #include "objects/BoiteContact.h"
 
@@ -26,6 +27,10 @@ public:
     // Files the member again under its present box. False once so many have
     // moved that a new index would answer faster.
     bool Deplacer(size_t index, const ZeSuperObjet& object);
+    // Takes the members appended to the list since, tried in every query as
+    // moved ones are. False once so many have come that a new index would
+    // answer faster.
+    bool Ajouter();
     // The same, from one scan of the list, for a single query without an index.
     static std::vector<size_t> CandidatsSansIndex(
         const std::vector<ZeSuperObjet*>& list, bool SchemaView, const ZeSuperObjet& object);
@@ -53,10 +58,21 @@ private:
     std::vector<BoiteContact> boites;
     std::vector<Cadre> cadres;
     std::vector<bool> connues; // the kind bounds its contacts
-    // Members filed in the grid under a box they no longer have: the grid's
-    // answer for them is ignored, and every query tries their present box.
+    // Members filed in the grid under a box they no longer have, and members
+    // appended since the build: the grid's answer for them is ignored. Each
+    // is filed again by the cells of side cote that its present box covers,
+    // in a table that keeps the cells it covered before too, or apart when
+    // its box is unknown or covers too many cells; a query tries the
+    // present box of those it meets there.
     std::vector<bool> deplace;
     std::vector<size_t> deplaces;
+    TableHachee<uint64_t, std::vector<uint32_t>> cellulesDeplaces;
+    std::vector<size_t> deplacesPartout;
+    size_t classements = 0;
+    int64_t cote = 1000; // a millimetre, while no member sizes the grid
+    void classerDeplace(size_t i);
+    void reclasserDeplaces();
+    void retenirDeplaces(const BoiteContact& box);
     std::vector<size_t> partout; // candidates of every query
     GrilleBoites grille;
     std::vector<size_t> resultat;

@@ -187,6 +187,13 @@ void DocumentConnectivity::Electric_Potentiel_Selection_L(Class_Document& docume
     for (ZeSuperObjet* member : list)
         if (member->IsSelected)
             MethodesGlobales::Table_Ajoute_Entree(nets, member->Potentiel_L);
+    // No selected schematic entry: the nets and the kept tables stay as they are.
+    if (nets.empty()) {
+        document.TotalVerif = false;
+        refreshNetsPalette(document);
+        return;
+    }
+    document.Electric_OublierTables();
     std::vector<ZeSuperObjet*> taken;
     for (size_t i = list.size(); i-- > 0;) {
         if (std::ranges::find(nets, list[i]->Potentiel_L) != nets.end()) {
@@ -213,6 +220,39 @@ void DocumentConnectivity::Electric_Potentiel_Selection_L(Class_Document& docume
         document.Electric_DeclarerFini(found[i]);
     document.TotalVerif = false;
     refreshNetsPalette(document);
+}
+
+void DocumentConnectivity::verifierAjouts(Class_Document& document, const std::vector<ZeSuperObjet*>& objects)
+{
+    auto& schema = document.Electric_List_Objet_Schema;
+    auto& routage = document.Electric_List_Objet_Routage;
+    for (ZeSuperObjet* object : objects) {
+        const size_t firstSchema = schema.size();
+        const size_t firstRoutage = routage.size();
+        object->Electric_ExtraireObjet();
+        if (document.IndexConnexions != nullptr)
+            document.IndexConnexions->EntreesAjoutees();
+        // A check may grow the lists; only the entries this object made are checked.
+        const size_t endSchema = schema.size();
+        for (size_t i = firstSchema; i < endSchema && i < schema.size(); ++i)
+            document.Electric_Verif_ObjetL(*schema[i]);
+        const size_t endRoutage = routage.size();
+        for (size_t i = firstRoutage; i < endRoutage && i < routage.size(); ++i)
+            document.Electric_Verif_ObjetR(*routage[i]);
+    }
+}
+
+void DocumentConnectivity::Electric_Verif_Ajouts(Class_Document& document, const std::vector<ZeSuperObjet*>& objects)
+{
+    const bool tables = document.IndexConnexions == nullptr
+        && (document.Electric_TablesGardees() != nullptr || objects.size() > IndexPotentiels::EntreesMin);
+    if (!tables) {
+        verifierAjouts(document, objects);
+        return;
+    }
+    document.Electric_ReprendreTables();
+    verifierAjouts(document, objects);
+    document.Electric_RendreTables();
 }
 
 // Board entries are checked again by group: a board object keeps the net of

@@ -19,6 +19,11 @@ public:
     // Gives one entry of the board electrical list its copper group, merging
     // the groups it joins, and hands the group's net to board-only members.
     virtual void Electric_Verif_ObjetR(Class_Document& document, ZeSuperObjet& object);
+    // Objects just appended to the document's list, in order: each one's
+    // entries go into the electrical lists and are checked before the next
+    // one's, as if each were added alone. Many, or kept lookup tables,
+    // make the tables serve the whole batch.
+    virtual void Electric_Verif_Ajouts(Class_Document& document, const std::vector<ZeSuperObjet*>& objects);
     // Recomputes every net that holds a selected object.
     virtual void Electric_Potentiel_Selection_L(Class_Document& document);
     // After a delete: checks again, last first, every schematic entry left
@@ -27,6 +32,8 @@ public:
 
 protected:
     static void verifierOrphelins(Class_Document& document);
+    // Without tables, or through those in service, which take each object's entries.
+    static void verifierAjouts(Class_Document& document, const std::vector<ZeSuperObjet*>& objects);
 
 private:
     // The nets or groups one entry meets, kept between entries so that a

@@ -1,5 +1,6 @@
 #include "document/DocumentSauve.h"
 
+#include "core/TableHachee.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/ByteWriter.h"
 
@@ -85,7 +86,11 @@ void DocumentSauve::GarderOrdre(const Objets& objects)
 void DocumentSauve::Retirer(std::unique_ptr<ZeSuperObjet> object)
 {
     const ZeSuperObjet* key = object.get();
-    if (key != nullptr && !copies.contains(key))
+    if (key == nullptr)
+        return;
+    if (copies.contains(key))
+        partis.push_back(std::move(object));
+    else
         copies.emplace(key, Copie { std::move(object), true });
 }
 
@@ -142,9 +147,50 @@ void DocumentSauve::Verifier(const Objets& objects) const
             qFatal("The undo snapshot missed a change to object %zu (%s)", i, typeid(*restored[i]).name());
 }
 
+// The objects of the snapshot that are still in the list are found at their
+// places, or through a table when the list lost or reordered entries.
+DocumentSauve::Objets DocumentSauve::objetsRestitues(Objets& objects)
+{
+    TableHachee<uintptr_t, size_t> places;
+    if (ordreFige)
+        for (size_t i = 0; i < objects.size(); ++i)
+            places.essayer(reinterpret_cast<uintptr_t>(objects[i].get()), i);
+    rendrePotentiels();
+    const std::vector<const ZeSuperObjet*> order = ordre(objects);
+    Objets restored;
+    restored.reserve(order.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        const auto copy = copies.find(order[i]);
+        std::unique_ptr<ZeSuperObjet> object;
+        if (copy != copies.end()) {
+            object = std::move(copy->second.objet);
+            if (object != nullptr)
+                object->CalcMinMax();
+        } else if (!ordreFige) {
+            object = std::move(objects[i]);
+        } else if (const size_t* place = places.trouver(reinterpret_cast<uintptr_t>(order[i]))) {
+            object = std::move(objects[*place]);
+        }
+        if (object != nullptr)
+            restored.push_back(std::move(object));
+    }
+    return restored;
+}
+
+// Every part whose numbers changed since gets back the first ones: those of
+// the objects that stay and of those that left as they were. The copies
+// kept before a change hold theirs already.
+void DocumentSauve::rendrePotentiels()
+{
+    for (const Garde& kept : gardes) {
+        kept.part->Potentiel_L = kept.l;
+        kept.part->Potentiel_R = kept.r;
+    }
+}
+
 void DocumentSauve::RestituerObjets(Objets& objects, std::vector<ObjetPotentiel>& nets, std::vector<int32_t>& groups)
 {
-    objects = copiesRestituees(objects);
+    objects = objetsRestitues(objects);
     nets.clear();
     for (const ObjetPotentiel& net : potentielsSauves)
         nets.push_back(net.Cloner());
@@ -156,6 +202,7 @@ void DocumentSauve::RestituerObjets(Objets& objects, std::vector<ObjetPotentiel>
 void DocumentSauve::repartir(const Objets& objects)
 {
     copies.clear();
+    partis.clear();
     marque = nouvelleMarque();
     gardes.clear();
     parPart.clear();

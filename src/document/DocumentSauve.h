@@ -46,12 +46,17 @@ public:
     // its end need nothing).
     void GarderOrdre(const Objets& objects);
     // An object that left the document list after GarderOrdre: kept as it is
-    // unless it was copied already.
+    // unless it was copied already, and alive until the snapshot goes.
     void Retirer(std::unique_ptr<ZeSuperObjet> object);
+    // A part an edit destroyed (a group's degenerate member): alive until the
+    // snapshot goes, as the numbers noted of it may be given back.
+    void Conserver(std::unique_ptr<ZeSuperObjet> part) { partis.push_back(std::move(part)); }
     // The same for many objects at once: the table grows once.
     void Retirer(Objets objects);
-    // Empties the three lists and refills them with copies of the snapshot;
-    // the snapshot then stands for the lists as they are refilled.
+    // Gives the three lists back as they were: an object that did not
+    // change since stays where it is, with the net numbers it had; one that
+    // changed or left comes back as it was kept, its box measured; one added
+    // since goes. The snapshot then stands for the lists as they are.
     void RestituerObjets(Objets& objects, std::vector<ObjetPotentiel>& nets, std::vector<int32_t>& groups);
     // Moves what the snapshot holds to the layers a layer insertion, removal
     // or move gives: the layer change is not undone.
@@ -93,6 +98,7 @@ private:
     std::unique_ptr<ZeSuperObjet> copier(const ZeSuperObjet& object, bool original) const;
     const ZeSuperObjet::PotentielsGardes& potentiels() const;
     Objets copiesRestituees(const Objets& objects) const;
+    Objets objetsRestitues(Objets& objects);
     void repartir(const Objets& objects);
 
     size_t nombreObjets = 0;
@@ -101,12 +107,14 @@ private:
     // The numbers kept, in the order the parts were marked; looked up by part
     // only when the snapshot is copied out, which is rare.
     struct Garde {
-        const ZeSuperObjet* part;
+        ZeSuperObjet* part;
         int32_t l;
         int32_t r;
     };
     uint32_t marque;
     std::vector<Garde> gardes;
+    Objets partis; // every part of gardes stays alive
+    void rendrePotentiels();
     mutable ZeSuperObjet::PotentielsGardes parPart;
     mutable size_t gardesClassees = 0;
     std::vector<int32_t> groupesDePistes;

@@ -15,7 +15,7 @@ public:
 
     // Grid step in micrometres of the schematic view (side True) or the board view.
     virtual int32_t Get_PasGrille(bool side) const = 0;
-    // Redraws the window and brings it to the front.
+    // Redraws the window and brings it to the front with the keyboard.
     virtual void activer_Document() = 0;
 
     // The window's title; the document's name.

@@ -48,8 +48,13 @@ static_assert(std::is_final_v<ZeRoutagePastilleEtendue>);
 
 } // namespace
 
+// With room for the entries an edit appends: growing would copy them all.
 void IndexPotentiels::Seaux::reserver(size_t entries, size_t values)
 {
+    const size_t room = entries + entries / 8 + 1024;
+    place.reserve(room);
+    valeur.reserve(room);
+    dansZero.reserve(room);
     place.resize(entries, 0);
     valeur.resize(entries, 0);
     dansZero.resize(entries, false);
@@ -155,9 +160,9 @@ IndexPotentiels::IndexPotentiels(Class_Document& document, bool build, Contacts 
         construire(contacts);
 }
 
-std::unique_ptr<IndexPotentiels> IndexPotentiels::AGarder(Class_Document& document)
+std::unique_ptr<IndexPotentiels> IndexPotentiels::AGarder(Class_Document& document, Contacts contacts)
 {
-    std::unique_ptr<IndexPotentiels> tables(new IndexPotentiels(document, true));
+    std::unique_ptr<IndexPotentiels> tables(new IndexPotentiels(document, true, contacts));
     tables->signee = tables->signature();
     return tables;
 }
@@ -181,27 +186,53 @@ void IndexPotentiels::construire(Contacts contacts)
     potentielsL.reserver(schema.size(), nets);
     groupes.reserver(routage.size(), groups);
     potentielsR.reserver(routage.size(), nets);
-    // An object listed twice is found at its last place.
     for (uint32_t i = 0; i < schema.size(); ++i) {
         PrefetchAhead::entry(schema, i + PrefetchAhead::Distance);
-        doublonsL = doublonsL || ailleurs(placeL(*schema[i]), i);
-        schema[i]->PlaceListeL = static_cast<int32_t>(i);
-        potentielsL.ajouter(i, schema[i]->Potentiel_L);
+        classerL(i);
     }
     for (uint32_t i = 0; i < routage.size(); ++i) {
         PrefetchAhead::entry(routage, i + PrefetchAhead::Distance);
-        doublonsR = doublonsR || ailleurs(PlaceR(*routage[i]), i);
-        routage[i]->PlaceListeR = static_cast<int32_t>(i);
-        groupes.ajouter(i, routage[i]->Potentiel_R);
-        potentielsR.ajouter(i, routage[i]->Potentiel_L);
-        compter(i, routage[i]->Potentiel_R, routage[i]->Potentiel_L);
-        if (typeid(*routage[i]) == typeid(ZeRoutagePastilleEtendue))
-            relais.push_back(routage[i]);
+        classerR(i);
     }
     indexerPotentiels();
     for (size_t i = 0; i < ordreGroupes.size(); ++i)
         placesGroupes[ordreGroupes[i]].push_back(i);
     fils.clear(); // joins them
+}
+
+// An object listed twice is found at its last place.
+void IndexPotentiels::classerL(uint32_t i)
+{
+    ZeSuperObjet& entry = *doc.Electric_List_Objet_Schema[i];
+    doublonsL = doublonsL || ailleurs(placeL(entry), i);
+    entry.PlaceListeL = static_cast<int32_t>(i);
+    potentielsL.ajouter(i, entry.Potentiel_L);
+}
+
+void IndexPotentiels::classerR(uint32_t i)
+{
+    ZeSuperObjet& entry = *doc.Electric_List_Objet_Routage[i];
+    doublonsR = doublonsR || ailleurs(PlaceR(entry), i);
+    entry.PlaceListeR = static_cast<int32_t>(i);
+    groupes.ajouter(i, entry.Potentiel_R);
+    potentielsR.ajouter(i, entry.Potentiel_L);
+    compter(i, entry.Potentiel_R, entry.Potentiel_L);
+    if (typeid(entry) == typeid(ZeRoutagePastilleEtendue))
+        relais.push_back(&entry);
+}
+
+void IndexPotentiels::EntreesAjoutees()
+{
+    const auto schema = static_cast<uint32_t>(doc.Electric_List_Objet_Schema.size());
+    const auto routage = static_cast<uint32_t>(doc.Electric_List_Objet_Routage.size());
+    for (auto i = static_cast<uint32_t>(potentielsL.valeur.size()); i < schema; ++i)
+        classerL(i);
+    for (auto i = static_cast<uint32_t>(groupes.valeur.size()); i < routage; ++i)
+        classerR(i);
+    if (contactsL != nullptr && !contactsL->Ajouter())
+        contactsL.reset();
+    if (contactsR != nullptr && !contactsR->Ajouter())
+        contactsR.reset();
 }
 
 IndexPotentiels::~IndexPotentiels()

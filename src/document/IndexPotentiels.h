@@ -44,7 +44,7 @@ public:
     // built afresh replace those the document kept.
     explicit IndexPotentiels(Class_Document& document, Contacts contacts = Contacts::ALaDemande);
     // Tables for the document to keep, not yet in service.
-    static std::unique_ptr<IndexPotentiels> AGarder(Class_Document& document);
+    static std::unique_ptr<IndexPotentiels> AGarder(Class_Document& document, Contacts contacts = Contacts::ALaDemande);
     ~IndexPotentiels();
     IndexPotentiels(const IndexPotentiels&) = delete;
     IndexPotentiels& operator=(const IndexPotentiels&) = delete;
@@ -56,6 +56,9 @@ public:
     // Ends a run of kept tables: the document gets back what the run wrote
     // and the tables stay valid for the next.
     void Garder();
+    // Entries appended to the electrical lists while in service: filed as
+    // the build files them, so that an addition costs what it adds.
+    void EntreesAjoutees();
     // An object's box changed: the contact indexes file it again, before
     // their next use when out of service.
     void BoiteChangee(const ZeSuperObjet& object);
@@ -195,6 +198,8 @@ private:
 
     IndexPotentiels(Class_Document& document, bool build, Contacts contacts = Contacts::ALaDemande);
     void construire(Contacts contacts);
+    void classerL(uint32_t i);
+    void classerR(uint32_t i);
     void ecrireGroupes();
     void refilerBoites();
     // What cheaply tells that the document's lists or tables changed.

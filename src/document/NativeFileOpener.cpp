@@ -9,12 +9,14 @@
 
 namespace {
 
-// The head as the file holds it, bytes that are not text shown escaped.
-QString headBytes(const QByteArray& bytes)
+// The head as the file holds it, bytes that are not text shown escaped,
+// then the file.
+QString headAndFile(const QByteArray& bytes, const QString& path)
 {
+    const QString file = u'(' + path + u')';
     if (bytes.isEmpty())
-        return {};
-    return TextTools::escapeForeignBytes(bytes.mid(1, static_cast<uint8_t>(bytes[0])));
+        return file;
+    return TextTools::escapeForeignBytes(bytes.mid(1, static_cast<uint8_t>(bytes[0]))) + u' ' + file;
 }
 
 } // namespace
@@ -43,17 +45,18 @@ NativeFileOpener::Result NativeFileOpener::read(Class_Document& document, const 
         }
         break;
     case NativeFileHeader::Version::Format2:
-        MethodesGlobales::Erreur(QStringLiteral("Can't open V2 document"), QString(), 2);
+        MethodesGlobales::Erreur(QStringLiteral("Can't open V2 document"), document.CheminFichier, 2);
         document.CheminFichier.clear();
         return Result::Refused;
     case NativeFileHeader::Version::Unknown:
-        MethodesGlobales::Erreur(QStringLiteral("Bad file version\u00A0!\nFile version : "), headBytes(bytes), 2);
+        MethodesGlobales::Erreur(
+            QStringLiteral("Bad file version\u00A0!\nFile version : "), headAndFile(bytes, document.CheminFichier), 2);
         document.CheminFichier.clear();
         return Result::Refused;
     }
     if (!read) {
         document.Modifie = false;
-        MethodesGlobales::Erreur(QStringLiteral("Error in reading file."), QString(), 2);
+        MethodesGlobales::Erreur(QStringLiteral("Error in reading file."), document.CheminFichier, 2);
         return Result::Failed;
     }
     return Result::Read;

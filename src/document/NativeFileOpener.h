@@ -15,7 +15,8 @@ public:
         Failed, // a damaged body; the document is left as it was, not modified
     };
 
-    // A refused or converted file leaves the document without a path, so
-    // that saving it asks where.
+    // The reports name the file by the document's path. A refused or
+    // converted file leaves the document without a path, so that saving it
+    // asks where.
     static Result read(Class_Document& document, const QByteArray& bytes, bool check);
 };

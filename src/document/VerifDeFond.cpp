@@ -3,7 +3,6 @@
 #include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "document/DocumentPalettes.h"
-#include "document/IndexPotentiels.h"
 #include "document/VerifProgression.h"
 #include "objects/ZeSuperObjet.h"
 
@@ -44,15 +43,17 @@ void VerifDeFond::Event_Run()
     if (progress)
         window->Montrer();
     int32_t lastValue = 0;
-    {
-        IndexPotentiels index(document,
-            VSchema && VRoutage ? IndexPotentiels::Contacts::LesDeux : IndexPotentiels::Contacts::ALaDemande);
-        if (VSchema)
-            passe(true, progress, divisor, 0, lastValue);
-        const double base = VSchema ? lastValue : 0;
-        if (VRoutage)
-            passe(false, progress, divisor, base, lastValue);
-    }
+    // The document keeps the tables of the check for the edits that follow.
+    const bool tables = document.IndexConnexions == nullptr;
+    if (tables)
+        document.Electric_TablesNeuves(VSchema && VRoutage);
+    if (VSchema)
+        passe(true, progress, divisor, 0, lastValue);
+    const double base = VSchema ? lastValue : 0;
+    if (VRoutage)
+        passe(false, progress, divisor, base, lastValue);
+    if (tables)
+        document.Electric_RendreTables();
     document.TotalVerif = false;
     DocumentPalettes* palettes = DocumentPalettes::current();
     if (Variables::Voir_Fen_Potentiel && palettes != nullptr)

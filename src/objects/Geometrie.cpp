@@ -8,6 +8,9 @@ namespace Geometrie {
 
 void tourner(int32_t& x, int32_t& y, int32_t cx, int32_t cy, int32_t angle)
 {
+    // Whole turns leave the point where it is, without the sine and cosine.
+    if (angle % 360 == 0)
+        return;
     const double a = angle * 3.14159265359 / 180.0;
     const auto dx = static_cast<double>(int64_t { x } - cx);
     const auto dy = static_cast<double>(int64_t { y } - cy);

@@ -61,8 +61,9 @@ public:
     virtual QString Electric_Potentiels_TrouverNom(int32_t net) const = 0;
     // Number of objects of the asked views whose text search reports text.
     virtual int32_t Chercher_Texte(const QString& text, bool inSchematic, bool inBoard, bool highlight) = 0;
-    // Takes an object (a dissolved group's member); the object kept, or nullptr.
-    virtual ZeSuperObjet* Objet_Ajouter(std::unique_ptr<ZeSuperObjet> object, bool check) = 0;
+    // Takes objects in order, checked (a dissolved group's members); the
+    // objects kept.
+    virtual std::vector<ZeSuperObjet*> Objets_Ajouter(std::vector<std::unique_ptr<ZeSuperObjet>> objects) = 0;
     // Reads one tagged record (a group's member); nullptr, with the stream
     // failed, when it cannot be read.
     virtual std::unique_ptr<ZeSuperObjet> Fichier_LireObjet(ByteReader& stream) = 0;
@@ -72,6 +73,8 @@ public:
     virtual std::unique_ptr<ZeSuperObjet> firstObjectOfFile(const QString& path) = 0;
     // The undo snapshot keeps the part's net numbers before they change.
     virtual void Annuler_GarderPotentiels(ZeSuperObjet& part) = 0;
+    // A part destroyed by an edit: the undo snapshot keeps it alive.
+    virtual void Annuler_Conserver(std::unique_ptr<ZeSuperObjet> part) = 0;
     // The object's box changed: the drawing index and the lookup tables follow.
     virtual void BoiteChangee(const ZeSuperObjet& object) = 0;
 

@@ -140,7 +140,10 @@ bool ZeEnsemble::Purger()
         member->MonDoc = MonDoc;
         if (member->Purger()) {
             forget(member);
+            std::unique_ptr<ZeSuperObjet> gone = std::move(SousObjets[i]);
             SousObjets.erase(SousObjets.begin() + static_cast<std::ptrdiff_t>(i));
+            if (MonDoc != nullptr)
+                MonDoc->Annuler_Conserver(std::move(gone));
         } else {
             ++i;
         }
@@ -148,6 +151,12 @@ bool ZeEnsemble::Purger()
     // The box must not keep covering members that are gone.
     CalcMinMax();
     return SousObjets.empty();
+}
+
+bool ZeEnsemble::purgeWouldChange() const
+{
+    return SousObjets.empty()
+        || std::ranges::any_of(SousObjets, [](const auto& member) { return member->purgeWouldChange(); });
 }
 
 void ZeEnsemble::SetGoodColor()
@@ -297,10 +306,9 @@ void ZeEnsemble::Event_Dissocie()
     SousObjets.clear();
     LastCliquedObj = nullptr;
     MinObj = nullptr;
-    for (auto& member : members) {
+    for (auto& member : members)
         member->Desselectionner();
-        MonDoc->Objet_Ajouter(std::move(member), true);
-    }
+    MonDoc->Objets_Ajouter(std::move(members));
 }
 
 void ZeEnsemble::Event_Electric_extraireObjet_E()

@@ -37,6 +37,7 @@ public:
     void GetProperties_Fenetre_ObjProp() override;
     // Drops the members that purge to nothing; True when none is left.
     bool Purger() override;
+    bool purgeWouldChange() const override;
     void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override;
     void CalcMinMax() override;
     void SetGoodColor() override;

@@ -270,29 +270,40 @@ void ZeObjt_MultiPts::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, boo
     CalcMinMax();
 }
 
-bool ZeObjt_MultiPts::Purger()
+int32_t ZeObjt_MultiPts::premierDoublon() const
 {
-    for (int32_t i = 1; i <= pointCount() - 1;) {
-        if (X[i] == X[i - 1] && Y[i] == Y[i - 1]) {
-            removePoint(i);
-            i = 1;
-        } else {
-            ++i;
-        }
-    }
-    for (int32_t i = 1; i <= pointCount() - 2;) {
+    for (int32_t i = 1; i <= pointCount() - 1; ++i)
+        if (X[i] == X[i - 1] && Y[i] == Y[i - 1])
+            return i;
+    return -1;
+}
+
+int32_t ZeObjt_MultiPts::premierAligne() const
+{
+    for (int32_t i = 1; i <= pointCount() - 2; ++i) {
         const bool vertical = X[i - 1] == X[i] && X[i] == X[i + 1];
         const bool horizontal = Y[i - 1] == Y[i] && Y[i] == Y[i + 1];
-        if ((vertical || horizontal) && alignedMayGo(i)) {
-            removePoint(i);
-            i = 1;
-        } else {
-            ++i;
-        }
+        if ((vertical || horizontal) && alignedMayGo(i))
+            return i;
     }
+    return -1;
+}
+
+// Each removal starts the search again from the first vertex.
+bool ZeObjt_MultiPts::Purger()
+{
+    for (int32_t i = premierDoublon(); i > 0; i = premierDoublon())
+        removePoint(i);
+    for (int32_t i = premierAligne(); i > 0; i = premierAligne())
+        removePoint(i);
     // A removed vertex may have been an extreme one.
     CalcMinMax();
     return X.size() < 2 || X.size() != Y.size();
+}
+
+bool ZeObjt_MultiPts::purgeWouldChange() const
+{
+    return X.size() < 2 || X.size() != Y.size() || premierDoublon() > 0 || premierAligne() > 0;
 }
 
 int32_t ZeObjt_MultiPts::Attirance_Proximite(int32_t x, int32_t y, bool SchemaView)

@@ -17,6 +17,7 @@ public:
     void Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView) override;
     void Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView) override;
     bool Purger() override;
+    bool purgeWouldChange() const override;
     void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override;
     void CalcMinMax() override;
     void Construire(int32_t x, int32_t y, bool SchemaView) override;
@@ -67,6 +68,12 @@ protected:
     virtual void removePoint(int32_t index);
     // Whether Purger may drop vertex i, the middle of three aligned ones.
     virtual bool alignedMayGo(int32_t) const { return true; }
+
+private:
+    // The first vertex that repeats the one before, the first that lies
+    // between two aligned ones and may go; -1.
+    int32_t premierDoublon() const;
+    int32_t premierAligne() const;
     void clearHandles();
     void appendHandle(int32_t x, int32_t y, int32_t segment, int32_t type);
 };

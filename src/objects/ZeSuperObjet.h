@@ -78,6 +78,9 @@ public:
     virtual void Set_Info(const QString& name, const QString& value);
     // True when the object is degenerate and is to be removed.
     virtual bool Purger();
+    // Whether Purger would change what Undo gives back, or answer True: a
+    // purge keeps only those objects for Undo.
+    virtual bool purgeWouldChange() const { return false; }
     virtual int32_t Chercher_Texte(const QString& text, bool inSchematic, bool inBoard, const QString& replacement);
     virtual QString NumeroterTexte(int32_t n, const QString& prefix);
     virtual void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView);

@@ -41,6 +41,11 @@ bool ZeSuperRond::Purger()
     return Hauteur == 0 || Largeur == 0;
 }
 
+bool ZeSuperRond::purgeWouldChange() const
+{
+    return Hauteur == 0 || Largeur == 0;
+}
+
 void ZeSuperRond::appendHandle(int32_t x, int32_t y, int32_t segment, int32_t type)
 {
     const int32_t layer = Schema ? Couche_L : Couche_R;

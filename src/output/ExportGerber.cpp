@@ -2,8 +2,8 @@
 
 #include "board/GerberEcriture.h"
 #include "board/TableOuvertures.h"
+#include "core/FileReports.h"
 #include "core/LANGAGE.h"
-#include "core/MethodesGlobales.h"
 #include "document/Class_Document.h"
 #include "objects/ObjetsGerber.h"
 #include "objects/ZeSuperObjet.h"
@@ -165,6 +165,7 @@ void ExportGerber::enregistrer(
         return;
     // The file's pieces are written one after the other: a big layer is not copied into one text first.
     const QByteArray head = entete(document) + listeOuvertures();
-    if (!Files::writeAtomically(path, morceaux(head, origin, body)))
-        MethodesGlobales::Erreur(QStringLiteral("Error in writing file."), path, 2);
+    QString reason;
+    if (!Files::writeAtomically(path, morceaux(head, origin, body), &reason))
+        FileReports::writeFailed(path, reason);
 }

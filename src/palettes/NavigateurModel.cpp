@@ -210,11 +210,10 @@ void NavigateurModel::Placer()
 
 void NavigateurModel::Ouvrir()
 {
+    // The open reports its own failure, with the file and the reason.
     const QString path = cheminSelection();
-    if (path.isEmpty())
-        return;
-    if (!hote.ouvrir(path))
-        MethodesGlobales::Erreur(QStringLiteral("This document cannot be open\u00A0!"), QString(), 2);
+    if (!path.isEmpty())
+        hote.ouvrir(path);
 }
 
 // The whole document is saved into the shown category under the component

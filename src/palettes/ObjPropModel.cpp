@@ -150,12 +150,14 @@ QString ObjPropModel::rempli(const QString& field) const
 
 bool ObjPropModel::appliquer(Class_Document* document)
 {
-    if (document != nullptr)
-        document->Annuler_Garder(Objets);
-    const bool infos = Set_Components_Infos();
-    const bool proprietes = Set_GlobalProperties();
-    if (!infos && !proprietes)
+    if (!infosChangees() && texteRemplacant().isEmpty() && codesDemandes().empty())
         return false;
+    if (document != nullptr) {
+        document->Annuler_Sauver();
+        document->Annuler_Garder(Objets);
+    }
+    Set_Components_Infos();
+    Set_GlobalProperties();
     if (document == nullptr)
         return true;
     document->Modifie = true;
@@ -168,9 +170,14 @@ bool ObjPropModel::appliquer(Class_Document* document)
     return true;
 }
 
+bool ObjPropModel::infosChangees() const
+{
+    return TheEnsemble != nullptr && lignes != lignesRemplies;
+}
+
 bool ObjPropModel::Set_Components_Infos()
 {
-    if (TheEnsemble == nullptr || lignes == lignesRemplies)
+    if (!infosChangees())
         return false;
     TheEnsemble->Descri_Infos.clear();
     TheEnsemble->Infos.clear();
@@ -183,10 +190,14 @@ bool ObjPropModel::Set_Components_Infos()
     return true;
 }
 
-bool ObjPropModel::Set_GlobalProperties()
+QString ObjPropModel::texteRemplacant() const
 {
     const QString nouveau = ByteWriter::storedText(champ(QStringLiteral("Champ_Text")));
-    const bool remplacer = !AncienText.isEmpty() && !nouveau.isEmpty() && nouveau != AncienText;
+    return !AncienText.isEmpty() && nouveau != AncienText ? nouveau : QString();
+}
+
+std::vector<std::pair<int32_t, int32_t>> ObjPropModel::codesDemandes() const
+{
     std::vector<std::pair<int32_t, int32_t>> codes;
     if (coche(QStringLiteral("ChangeCorpsTxt")) && Menu_Corps != corpsRempli)
         if (const auto points = lirePoints(Menu_Corps))
@@ -198,6 +209,14 @@ bool ObjPropModel::Set_GlobalProperties()
         if (const auto size = TailleSaisie::lire(text))
             codes.emplace_back(code, *size);
     }
+    return codes;
+}
+
+bool ObjPropModel::Set_GlobalProperties()
+{
+    const QString nouveau = texteRemplacant();
+    const bool remplacer = !nouveau.isEmpty();
+    const auto codes = codesDemandes();
     for (auto object = Objets.rbegin(); object != Objets.rend(); ++object) {
         if (remplacer)
             (*object)->Chercher_Texte(AncienText, true, true, nouveau);

@@ -55,9 +55,9 @@ public:
     // Champ_Text is editable only for a text object that has a text.
     bool champTexteActif() const;
 
-    // The two halves of OK, then the document marked modified, the nets of
-    // the edited objects recomputed and the views redrawn when anything
-    // was sent. True when something was sent.
+    // The two halves of OK after an undo snapshot, then the document marked
+    // modified, the nets of the edited objects recomputed and the views
+    // redrawn, when anything is to be sent. True when something was sent.
     bool appliquer(Class_Document* document);
 
     std::vector<ZeSuperObjet*> Objets;
@@ -75,6 +75,11 @@ public:
 private:
     bool Set_Components_Infos();
     bool Set_GlobalProperties();
+    bool infosChangees() const;
+    // The text that replaces the old one in the objects, empty for none.
+    QString texteRemplacant() const;
+    // The property codes, each with its value, that the fields send.
+    std::vector<std::pair<int32_t, int32_t>> codesDemandes() const;
     bool coche(const QString& box) const;
     QString champ(const QString& field) const;
     // What the filling wrote into the field.

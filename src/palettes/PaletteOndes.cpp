@@ -41,6 +41,20 @@ void PaletteOndes::Constructor()
     place = true;
 }
 
+// Its texts may have made it wider when it showed than when it was placed.
+void PaletteOndes::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    const PalettePosition::Place kept = PalettePosition::surEcran({ y(), x(), height() }, width(), ecranDisponible());
+    if (kept.left == x() && kept.top == y() && kept.height == height())
+        return;
+    // Kept on the screen as it is: no snapping to an edge.
+    place = false;
+    move(kept.left, kept.top);
+    resize(width(), kept.height);
+    place = true;
+}
+
 void PaletteOndes::Event_Moved()
 {
     const int32_t left = Position.deplacer(y(), x(), largeurEcran());

@@ -24,11 +24,18 @@ PalettePosition::Place PalettePosition::lire(const QRect& screen) const
         place.left = prefs->Val_Read(Pref_Chapter, key("_left"), DefaultLeft);
         place.height = prefs->Val_Read(Pref_Chapter, key("_height"), DefautlHeight);
     }
-    const QRect frame(place.left, place.top, Largeur, std::max(place.height, 1));
-    if (!screen.isEmpty() && !frame.intersects(screen)) {
-        place.left = std::clamp(place.left, screen.left(), std::max(screen.left(), screen.right() + 1 - Largeur));
-        place.top = std::clamp(place.top, screen.top(), std::max(screen.top(), screen.bottom() + 1 - frame.height()));
-    }
+    return surEcran(place, Largeur, screen);
+}
+
+// The stored values may be anything Int32 holds: they are only compared
+// with the screen's, never added to.
+PalettePosition::Place PalettePosition::surEcran(Place place, int32_t width, const QRect& screen)
+{
+    if (screen.isEmpty())
+        return place;
+    place.height = std::clamp(place.height, 1, screen.height());
+    place.left = std::clamp(place.left, screen.left(), std::max(screen.left(), screen.right() + 1 - width));
+    place.top = std::clamp(place.top, screen.top(), screen.bottom() + 1 - place.height);
     return place;
 }
 

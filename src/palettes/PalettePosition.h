@@ -25,9 +25,11 @@ public:
     int32_t DefaultLeft = 0;
     int32_t DefautlHeight = 0;
 
-    // The stored place, each missing key giving its default; a place that
-    // lies off the available screen is moved onto it.
+    // The stored place, each missing key giving its default, kept whole on
+    // the available screen: no taller than it, moved onto it.
     Place lire(const QRect& screen) const;
+    // A place of a palette that wide, kept whole on the screen.
+    static Place surEcran(Place place, int32_t width, const QRect& screen);
     // Writes the three keys.
     void ecrire(const Place& place) const;
     // A move by the user: the left snapped to a side edge it came near;

@@ -107,7 +107,7 @@ ToolPaletteModel::Cadre ToolPaletteModel::placer(int32_t screenWidth, int32_t sc
         cadre.left = prefs->Val_Read(Chapitre, CleGauche, centre);
     }
     // A place above or left of every screen is as lost as one beyond it.
-    if (cadre.top > screenHeight || cadre.top < 0)
+    if (cadre.top > screenHeight - cadre.height || cadre.top < 0)
         cadre.top = 0;
     if (cadre.left > screenWidth - cadre.width || cadre.left + cadre.width < 0)
         cadre.left = centre;

@@ -1,18 +1,36 @@
 #include "platform/EventLoop.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+
+#include <cstdint>
+#include <ctime>
+
+namespace {
+
+// The coarse monotonic clock is read from memory, without the processor's
+// counter: the file loops call yield for every point they read, and a fine
+// clock read cost them a tenth of their time. Its steps of a few
+// milliseconds are well below the 50 ms between two runs of the events.
+int64_t millisecondes()
+{
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return int64_t { now.tv_sec } * 1000 + now.tv_nsec / 1000000;
+}
+
+} // namespace
 
 namespace EventLoop {
 
 void yield()
 {
-    static QElapsedTimer sinceLast;
+    static int64_t last = -1;
     if (QCoreApplication::instance() == nullptr)
         return;
-    if (sinceLast.isValid() && sinceLast.elapsed() < 50)
+    const int64_t now = millisecondes();
+    if (last >= 0 && now - last < 50)
         return;
-    sinceLast.start();
+    last = now;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -30,6 +30,27 @@ QString asFolder(QString path)
     return path;
 }
 
+// The system's reason for the file operation that just failed, read from errno
+// before anything else can change it: Qt reports a full disk as an unknown
+// error.
+QString failureReason(const QFileDevice& file)
+{
+    const int code = errno;
+    return code != 0 ? qt_error_string(code) : file.errorString();
+}
+
+QString readFailureReason(ReadFailure failure, int code)
+{
+    switch (failure) {
+    case ReadFailure::NotRegular:
+        return QStringLiteral("Not a regular file");
+    case ReadFailure::TooLarge:
+        return qt_error_string(EFBIG);
+    default:
+        return qt_error_string(code);
+    }
+}
+
 // Puts the folder's entries on the disk, the name of a file just renamed or
 // linked in among them. A folder that cannot be flushed (some file systems
 // refuse it) leaves the file saved all the same.
@@ -138,6 +159,7 @@ bool writeAtomically(const QString& path, const QByteArray& bytes, QString* erro
 bool writeAtomically(const QString& path, std::span<const QByteArrayView> pieces, QString* error)
 {
     QSaveFile file(path);
+    errno = 0;
     bool written = file.open(QIODevice::WriteOnly);
     for (const QByteArrayView piece : pieces)
         written = written && file.write(piece.data(), piece.size()) == piece.size();
@@ -153,7 +175,7 @@ bool writeAtomically(const QString& path, std::span<const QByteArrayView> pieces
     }
     if (!saved || !file.commit()) {
         if (error)
-            *error = reason.isEmpty() ? file.errorString() : reason;
+            *error = reason.isEmpty() ? failureReason(file) : reason;
         file.cancelWriting();
         return false;
     }
@@ -161,7 +183,7 @@ bool writeAtomically(const QString& path, std::span<const QByteArrayView> pieces
     return true;
 }
 
-bool readAll(const QString& path, QByteArray& bytes, ReadFailure* failure)
+bool readAll(const QString& path, QByteArray& bytes, ReadFailure* failure, QString* reason)
 {
     ReadFailure ignored;
     ReadFailure& result = failure != nullptr ? *failure : ignored;
@@ -170,11 +192,17 @@ bool readAll(const QString& path, QByteArray& bytes, ReadFailure* failure)
     // the check and the read.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        result = errno == ENOENT || errno == ENOTDIR ? ReadFailure::Missing : ReadFailure::Unreadable;
+        const int code = errno;
+        result = code == ENOENT || code == ENOTDIR ? ReadFailure::Missing : ReadFailure::Unreadable;
+        if (reason != nullptr)
+            *reason = readFailureReason(result, code);
         return false;
     }
     result = readOpened(fd, bytes);
+    const int code = errno;
     ::close(fd);
+    if (result != ReadFailure::None && reason != nullptr)
+        *reason = readFailureReason(result, code);
     return result == ReadFailure::None;
 }
 
@@ -203,6 +231,21 @@ bool appendText(const QString& path, const QString& text)
         return false;
     const QByteArray utf8 = text.toUtf8();
     return file.write(utf8) == utf8.size();
+}
+
+bool canWriteAtomically(const QString& path, QString* error)
+{
+    // The same checks as a save: an existing file that may not be replaced,
+    // then a new file in the folder, dropped at once.
+    QSaveFile file(path);
+    errno = 0;
+    if (file.open(QIODevice::WriteOnly)) {
+        file.cancelWriting();
+        return true;
+    }
+    if (error)
+        *error = failureReason(file);
+    return false;
 }
 
 } // namespace Files

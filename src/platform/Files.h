@@ -25,7 +25,8 @@ bool isFolder(const QString& path);
 QStringList listFolder(const QString& folder, bool skipHidden = true);
 
 // Writes bytes to a temporary file beside path and renames it over path;
-// the old file stays whole when anything fails. error gets the reason.
+// the old file stays whole when anything fails. error gets the system's
+// reason.
 bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 // The same for bytes given in pieces, written one after the other.
 bool writeAtomically(const QString& path, std::span<const QByteArrayView> pieces, QString* error = nullptr);
@@ -35,7 +36,8 @@ inline constexpr qint64 MaxFileSize = qint64 { 1 } << 30;
 enum class ReadFailure { None, Missing, NotRegular, TooLarge, Unreadable };
 // Reads a regular file (links resolved) of at most MaxFileSize bytes. A FIFO,
 // a device or a folder is refused without waiting on it or reading it.
-bool readAll(const QString& path, QByteArray& bytes, ReadFailure* failure = nullptr);
+// reason gets the system's text for a failure.
+bool readAll(const QString& path, QByteArray& bytes, ReadFailure* failure = nullptr, QString* reason = nullptr);
 
 // Moves the file to the Trash; when that fails, renames it with ".bad"
 // appended. The file is never deleted.
@@ -43,5 +45,10 @@ bool moveToTrash(const QString& path);
 
 // Appends text to a file, creating it when missing.
 bool appendText(const QString& path, const QString& text);
+
+// Whether writeAtomically could write path now: its folder takes a new file
+// and a file already there may be replaced. Nothing is written; error gets
+// the system's reason.
+bool canWriteAtomically(const QString& path, QString* error = nullptr);
 
 } // namespace Files

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <bitset>
 #include <unordered_map>
 
@@ -11,8 +12,17 @@ namespace {
 
 struct State {
     std::bitset<128> down;
+    // Modifiers held by a test in place of the live state.
+    std::bitset<128> pinned;
     bool capsLock = false;
 };
+
+constexpr int RightCommand = 0x36;
+
+bool isModifier(int code)
+{
+    return code >= RightCommand && code <= Control;
+}
 
 State& state()
 {
@@ -22,6 +32,7 @@ State& state()
 
 const std::unordered_map<int, int>& mainTable()
 {
+    // clang-format off
     static const std::unordered_map<int, int> table = {
         {Qt::Key_A, 0x00}, {Qt::Key_S, 0x01}, {Qt::Key_D, 0x02}, {Qt::Key_F, 0x03},
         {Qt::Key_H, 0x04}, {Qt::Key_G, 0x05}, {Qt::Key_Z, 0x06}, {Qt::Key_X, 0x07},
@@ -48,11 +59,13 @@ const std::unordered_map<int, int>& mainTable()
         {Qt::Key_Right, 0x7C}, {Qt::Key_Down, 0x7D}, {Qt::Key_Up, 0x7E},
         {Qt::Key_Enter, 0x4C},
     };
+    // clang-format on
     return table;
 }
 
 const std::unordered_map<int, int>& keypadTable()
 {
+    // clang-format off
     static const std::unordered_map<int, int> table = {
         {Qt::Key_Period, 0x41}, {Qt::Key_Asterisk, 0x43}, {Qt::Key_Plus, 0x45},
         {Qt::Key_Clear, 0x47}, {Qt::Key_Slash, 0x4B}, {Qt::Key_Enter, 0x4C},
@@ -61,13 +74,44 @@ const std::unordered_map<int, int>& keypadTable()
         {Qt::Key_5, 0x57}, {Qt::Key_6, 0x58}, {Qt::Key_7, 0x59}, {Qt::Key_8, 0x5B},
         {Qt::Key_9, 0x5C},
     };
+    // clang-format on
+    return table;
+}
+
+// The characters Shift gives on the US layout, with the key they are on.
+const std::unordered_map<int, int>& unshiftedTable()
+{
+    // clang-format off
+    static const std::unordered_map<int, int> table = {
+        {Qt::Key_Colon, Qt::Key_Semicolon}, {Qt::Key_Plus, Qt::Key_Equal},
+        {Qt::Key_Question, Qt::Key_Slash}, {Qt::Key_Underscore, Qt::Key_Minus},
+        {Qt::Key_Less, Qt::Key_Comma}, {Qt::Key_Greater, Qt::Key_Period},
+        {Qt::Key_QuoteDbl, Qt::Key_Apostrophe}, {Qt::Key_BraceLeft, Qt::Key_BracketLeft},
+        {Qt::Key_BraceRight, Qt::Key_BracketRight}, {Qt::Key_Bar, Qt::Key_Backslash},
+        {Qt::Key_AsciiTilde, Qt::Key_QuoteLeft}, {Qt::Key_Exclam, Qt::Key_1}, {Qt::Key_At, Qt::Key_2},
+        {Qt::Key_NumberSign, Qt::Key_3}, {Qt::Key_Dollar, Qt::Key_4}, {Qt::Key_Percent, Qt::Key_5},
+        {Qt::Key_AsciiCircum, Qt::Key_6}, {Qt::Key_Ampersand, Qt::Key_7}, {Qt::Key_Asterisk, Qt::Key_8},
+        {Qt::Key_ParenLeft, Qt::Key_9}, {Qt::Key_ParenRight, Qt::Key_0}, {Qt::Key_Backtab, Qt::Key_Tab},
+    };
+    // clang-format on
     return table;
 }
 
 bool modifierDown(int code, Qt::KeyboardModifier modifier)
 {
-    return state().down.test(static_cast<size_t>(code))
+    return state().pinned.test(static_cast<size_t>(code))
         || (QGuiApplication::instance() != nullptr && (QGuiApplication::queryKeyboardModifiers() & modifier));
+}
+
+// The key of an event, modifiers included, or -1.
+int physicalCode(const QKeyEvent& event)
+{
+    const bool keypad = event.modifiers() & Qt::KeypadModifier;
+    const int code = codeForQtKey(event.key(), keypad);
+    if (code >= 0)
+        return code;
+    const auto unshifted = unshiftedTable().find(event.key());
+    return unshifted == unshiftedTable().end() ? -1 : codeForQtKey(unshifted->second, false);
 }
 
 } // namespace
@@ -83,50 +127,106 @@ int codeForQtKey(int qtKey, bool keypad)
     return found == mainTable().end() ? -1 : found->second;
 }
 
+int codeOfEvent(const QKeyEvent& event)
+{
+    const int code = physicalCode(event);
+    if (isModifier(code) && code != Control)
+        return -1;
+    return std::max(code, 0);
+}
+
 bool isKeyDown(int code)
 {
     if (code < 0 || code >= 128)
         return false;
     switch (code) {
-    case Command: return commandKeyDown();
-    case Shift: return shiftKeyDown();
-    case Option: return optionKeyDown();
-    case Control: return controlKeyDown();
-    case CapsLock: return capsLockOn();
-    default: return state().down.test(static_cast<size_t>(code));
+    case Command:
+        return commandKeyDown();
+    case Shift:
+        return shiftKeyDown();
+    case Option:
+        return optionKeyDown();
+    case Control:
+        return controlKeyDown();
+    case CapsLock:
+        return capsLockOn();
+    default:
+        return state().down.test(static_cast<size_t>(code));
     }
 }
 
-bool optionKeyDown() { return modifierDown(Option, Qt::AltModifier); }
-bool commandKeyDown() { return modifierDown(Command, Qt::ControlModifier); }
-bool shiftKeyDown() { return modifierDown(Shift, Qt::ShiftModifier); }
-bool controlKeyDown() { return modifierDown(Control, Qt::MetaModifier); }
-bool capsLockOn() { return state().capsLock; }
+bool optionKeyDown()
+{
+    return modifierDown(Option, Qt::AltModifier);
+}
+bool commandKeyDown()
+{
+    return modifierDown(Command, Qt::ControlModifier);
+}
+bool shiftKeyDown()
+{
+    return modifierDown(Shift, Qt::ShiftModifier);
+}
+bool controlKeyDown()
+{
+    return modifierDown(Control, Qt::MetaModifier);
+}
+bool capsLockOn()
+{
+    return state().capsLock;
+}
 
 void noteKeyEvent(const QKeyEvent& event)
 {
     const bool pressed = event.type() == QEvent::KeyPress;
     if (event.key() == Qt::Key_CapsLock && pressed && !event.isAutoRepeat())
         state().capsLock = !state().capsLock;
-    const int code = codeForQtKey(event.key(), event.modifiers() & Qt::KeypadModifier);
-    if (code >= 0 && code != CapsLock)
+    const int code = physicalCode(event);
+    if (code >= 0 && !isModifier(code))
         state().down.set(static_cast<size_t>(code), pressed);
+}
+
+void forgetKeysHeld()
+{
+    state().down.reset();
 }
 
 void setKeyDown(int code, bool down)
 {
     if (code >= 0 && code < 128)
-        state().down.set(static_cast<size_t>(code), down);
+        (isModifier(code) ? state().pinned : state().down).set(static_cast<size_t>(code), down);
 }
 
-void setCapsLock(bool on) { state().capsLock = on; }
+void setCapsLock(bool on)
+{
+    state().capsLock = on;
+}
 
-void reset() { state() = State{}; }
+void reset()
+{
+    state() = State {};
+}
 
 bool Tracker::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
         noteKeyEvent(static_cast<const QKeyEvent&>(*event));
+        break;
+    case QEvent::WindowDeactivate:
+    case QEvent::WindowBlocked:
+    case QEvent::WindowUnblocked:
+    case QEvent::ApplicationDeactivate:
+        forgetKeysHeld();
+        break;
+    case QEvent::ApplicationStateChange:
+        if (QGuiApplication::applicationState() != Qt::ApplicationActive)
+            forgetKeysHeld();
+        break;
+    default:
+        break;
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -33,8 +33,7 @@ ZeLogiqueRond::ZeLogiqueRond(ByteReader& stream, ObjectDocument* document, int32
 
 std::unique_ptr<ZeSuperObjet> ZeLogiqueRond::Cloner() const
 {
-    auto copy = std::make_unique<ZeLogiqueRond>(
-        X, Y, SafeMath::add(X, Largeur), SafeMath::add(Y, Hauteur), MonDoc);
+    auto copy = std::make_unique<ZeLogiqueRond>(X, Y, SafeMath::add(X, Largeur), SafeMath::add(Y, Hauteur), MonDoc);
     copy->Couche_L = Couche_L;
     copy->Plein = Plein;
     copy->Couleur = Couleur;
@@ -59,6 +58,11 @@ bool ZeLogiqueRond::Purger()
 {
     normaliser();
     return Hauteur == 0 || Largeur == 0;
+}
+
+bool ZeLogiqueRond::purgeWouldChange() const
+{
+    return Hauteur <= 0 || Largeur <= 0;
 }
 
 void ZeLogiqueRond::CalcMinMax()

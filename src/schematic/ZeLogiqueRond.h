@@ -13,6 +13,7 @@ public:
     // Also the hand-over of the tool: an oval drawn up or left gets its
     // smaller corner and positive sizes before it is judged.
     bool Purger() override;
+    bool purgeWouldChange() const override;
     void CalcMinMax() override;
 
 protected:

@@ -103,6 +103,11 @@ bool ZeLogiqueTexte::Purger()
     return Texte.isEmpty();
 }
 
+bool ZeLogiqueTexte::purgeWouldChange() const
+{
+    return Texte.isEmpty();
+}
+
 void ZeLogiqueTexte::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView)
 {
     if (!SchemaView || !Schema)

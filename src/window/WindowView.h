@@ -14,7 +14,8 @@ public:
     // Window frame in screen pixels.
     virtual void setFrame(int32_t, int32_t, int32_t, int32_t) { }
     virtual void setTitle(const QString&) { }
-    virtual void show() { }
+    // Shows the window in front of the others, with the keyboard.
+    virtual void bringToFront() { }
     // The model is going: the widgets close and are destroyed once the
     // current event has returned.
     virtual void closeWindow() { }

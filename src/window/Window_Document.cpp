@@ -94,7 +94,7 @@ void Window_Document::activer_Document()
 {
     Dessiner(true, true, true, true);
     Dessiner(true, true, true, false);
-    view->show();
+    view->bringToFront();
 }
 
 void Window_Document::setTitle(const QString& title)
@@ -159,6 +159,7 @@ void Window_Document::Event_Resized(int32_t left, int32_t top, int32_t width, in
     FrameTop = top;
     FrameWidth = width;
     FrameHeight = height;
+    tailleReelle = true;
     if (HasBeenMaximize) {
         HasBeenMaximize = false;
         FrameLeft = 174;
@@ -175,12 +176,21 @@ void Window_Document::Event_MouseMove()
     Change_MouseCursor();
 }
 
-void Window_Document::placerDansEcran(int32_t paletteHeight)
+void Window_Document::placerDansEcran()
 {
-    FrameHeight = std::min(FrameHeight, EcranDisponible.height() - paletteHeight - 20);
-    FrameWidth = std::min(FrameWidth, EcranDisponible.width());
-    FrameTop = std::max(FrameTop, paletteHeight + 40);
-    FrameLeft = std::max(FrameLeft, 173);
+    const QPoint premiere(std::max(FrameLeft, 173), std::max(FrameTop, BasPalette + 40));
+    const int32_t droite = EcranDisponible.right() + 1;
+    const int32_t bas = EcranDisponible.bottom() + 1 - MargeBas;
+    QPoint place = PlacePrecedente ? *PlacePrecedente + QPoint(Decalage, Decalage) : premiere;
+    // A window offset so far that it would be smaller than its minimum size.
+    if (place.x() < premiere.x() || place.y() < premiere.y() || droite - place.x() < LargeurMinimum
+        || bas - place.y() < HauteurMinimum)
+        place = premiere;
+    FrameLeft = place.x();
+    FrameTop = place.y();
+    FrameWidth = std::min(FrameWidth, droite - FrameLeft);
+    FrameHeight = std::min(FrameHeight, bas - FrameTop);
+    PlacePrecedente = place;
 }
 
 void Window_Document::Set_Proportion(int32_t p)
@@ -190,6 +200,18 @@ void Window_Document::Set_Proportion(int32_t p)
     Dessin_bloque = false;
     Dessiner(true, true, true, true);
     Dessiner(true, true, true, false);
+    ajusterVuesEnAttente();
+}
+
+void Window_Document::ajusterVuesEnAttente()
+{
+    for (bool side : { true, false }) {
+        bool& attente = aAjuster[side ? 0 : 1];
+        if (attente && tailleReelle && Onglet_Visible(side) && canvas(side).Width() > 0 && canvas(side).Height() > 0) {
+            attente = false;
+            Zoom_Total(side);
+        }
+    }
 }
 
 void Window_Document::appliquerProportion(int32_t p)
@@ -474,14 +496,21 @@ void Window_Document::FileTags_Import(ByteReader& stream)
     std::array<int32_t, 13> values {};
     for (int32_t& value : values)
         value = stream.readInt32();
-    const QRect frame(values[0], values[1], values[2], values[3]);
-    if (values[2] > 0 && values[3] > 0 && frame.intersects(EcranDisponible)) {
+    // Any Int32 may stand in a file: the frame is made no larger than the
+    // screen, then taken where it meets it, in 64 bits.
+    const int32_t width = std::min(values[2], EcranDisponible.width());
+    const int32_t height = std::min(values[3], EcranDisponible.height());
+    const int64_t left = values[0];
+    const int64_t top = values[1];
+    if (width > 0 && height > 0 && left <= EcranDisponible.right() && top <= EcranDisponible.bottom()
+        && left + width > EcranDisponible.left() && top + height > EcranDisponible.top()) {
         FrameLeft = values[0];
         FrameTop = values[1];
-        FrameWidth = values[2];
-        FrameHeight = values[3];
+        FrameWidth = width;
+        FrameHeight = height;
         view->setFrame(FrameLeft, FrameTop, FrameWidth, FrameHeight);
     }
+    aAjuster[0] = aAjuster[1] = false;
     Dessin_bloque = true;
     appliquerProportion(values[4]);
     for (bool side : { true, false }) {

@@ -9,6 +9,7 @@
 #include "window/WindowView.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ActionClass;
@@ -71,8 +73,11 @@ public:
     // The window's new frame, screen pixels.
     void Event_Resized(int32_t left, int32_t top, int32_t width, int32_t height);
     void Event_MouseMove();
-    // Fits the design frame below the tool palette and on the screen.
-    void placerDansEcran(int32_t paletteHeight);
+    // Places the design frame on the screen below the tool palette, offset
+    // from the window opened before and shortened to stay on the screen;
+    // back at the first place below the palette when the window would be
+    // smaller than its minimum size.
+    void placerDansEcran();
 
     // The application's closing of a document: True when it stayed open.
     // Set by the application; until then a window closes freely.
@@ -80,6 +85,15 @@ public:
     // The main screen, set by the widgets: its available area and full width.
     static inline QRect EcranDisponible { 0, 0, 1920, 1080 };
     static inline int32_t LargeurEcran = 1920;
+    // The lower edge of the tool palette on the screen, set by the widgets.
+    static inline int32_t BasPalette = 0;
+    // Where the last window opened, and the step from one to the next.
+    static inline std::optional<QPoint> PlacePrecedente;
+    static constexpr int32_t Decalage = 22;
+    // Room kept below a window: its menu bar lies above its views.
+    static constexpr int32_t MargeBas = 40;
+    static constexpr int32_t LargeurMinimum = 444;
+    static constexpr int32_t HauteurMinimum = 300;
 
     // --- Split between the views ---
     void Set_Proportion(int32_t p);
@@ -216,10 +230,16 @@ private:
     void appliquerProportion(int32_t p);
     void layoutCanvases();
     bool pointVertVisible() const;
+    // Fits the views not fitted yet that are shown at the window's real size.
+    void ajusterVuesEnAttente();
     // Puts the green point on the last snapped point of the view.
     void placerPointVert(bool side);
 
     bool coteActif = false;
+    // Views to fit once the window has its real size (schematic, board); a
+    // view state read from the file leaves them as read.
+    bool aAjuster[2] = { true, true };
+    bool tailleReelle = false;
     // The green point has been put on a point once.
     bool pointVertPlace = false;
     // The handle grabbed by the last press; Poignee_Tempo points here.
@@ -319,12 +339,10 @@ public:
     using CommandeMenu = bool (Window_Document::*)();
     static const std::vector<std::pair<QString, CommandeMenu>>& CommandesMenu();
 
-    // A key typed while the window is active. The key is read from the live
-    // key state, not from the event; always False.
-    bool Event_KeyDown();
-    // The key code the key table acts on: the lowest code held down, the
-    // modifiers left out (Control included), or 0.
-    static int32_t KeyCode();
+    // A key typed while the window is active: its virtual key code (0 for
+    // none, below 0 for a modifier alone, which does nothing); Shift and
+    // Command come from the live key state. Always False.
+    bool Event_KeyDown(int32_t code);
 
     // The context menu of a view at the pointer.
     void TraitementCxtMenu(bool side);

@@ -1,6 +1,7 @@
 #include "window/Window_Document.h"
 
 #include "core/ClassPage.h"
+#include "core/FileReports.h"
 #include "core/LectureFichier.h"
 #include "core/MethodesGlobales.h"
 #include "document/Class_Document.h"
@@ -98,13 +99,16 @@ void Window_Document::AjouterComposant(const QString& path)
         return;
     const QFileInfo file(path);
     QByteArray bytes;
-    if (path.isEmpty() || !LectureFichier::lire(file.absoluteFilePath(), bytes)) {
-        MethodesGlobales::Erreur(QStringLiteral("Erreur in Opening component file\u00A0!"), QString(), 2);
+    QString reason;
+    if (path.isEmpty() || !LectureFichier::lire(file.absoluteFilePath(), bytes, nullptr, &reason)) {
+        MethodesGlobales::Erreur(QStringLiteral("Erreur in Opening component file\u00A0!"),
+            FileReports::withReason(file.absoluteFilePath(), reason), 2);
         return;
     }
     Class_Document composant(false);
     composant.CheminFichier = file.absoluteFilePath();
-    NativeFileOpener::read(composant, bytes, false);
+    if (NativeFileOpener::read(composant, bytes, false) != NativeFileOpener::Result::Read)
+        return;
     LastComponentPath = path;
 
     const std::vector<int32_t> couches = apparierCouches(composant, *MyDocument);

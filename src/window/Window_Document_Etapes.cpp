@@ -124,8 +124,7 @@ void Window_Document::confierObjets()
         return;
     MyDocument->Annuler_Sauver();
     MyDocument->Modifie = true;
-    for (auto& object : objets)
-        MyDocument->Objet_Ajouter(std::move(object), true);
+    MyDocument->Objets_Ajouter(std::move(objets));
 }
 
 // The pending objects leave with the tool before the views are redrawn.

@@ -26,24 +26,14 @@ bool testeCommande(int32_t code)
 
 } // namespace
 
-// The scan skips Command, Shift, Caps Lock and Option but not Control, so a
-// key above Control is hidden by it.
-int32_t Window_Document::KeyCode()
+// The key of the event is the one acted on, not the keys the program holds
+// as down: a release that went to another window must not hide it.
+bool Window_Document::Event_KeyDown(int32_t code)
 {
-    for (int32_t code = 0; code < 128; ++code) {
-        if (code >= Keyboard::Command && code <= Keyboard::Option)
-            continue;
-        if (Keyboard::isKeyDown(code))
-            return code;
-    }
-    return 0;
-}
-
-bool Window_Document::Event_KeyDown()
-{
+    if (code < 0)
+        return false;
     if (PaletteBridge* palettes = PaletteBridge::current())
         palettes->releaseButton(QStringLiteral("BoutonScrollerMain"));
-    const int32_t code = KeyCode();
     const bool shift = Keyboard::shiftKeyDown();
     const bool command = Keyboard::commandKeyDown();
     if (command && !testeCommande(code))

@@ -1,15 +1,19 @@
 #include "AppTestState.h"
+#include "OrdinaryUser.h"
 #include "QtPrinters.h"
 
 #include "output/ui/FenetreNomenclature.h"
 #include "platform/ByteWriter.h"
 #include "platform/Files.h"
 
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -63,13 +67,13 @@ TEST_F(Documents, OpenByHeaderVersion)
         QString head;
         QStringList documents; // open afterwards
         bool keepsPath;
-        std::string reported;
+        QString reported; // %1 the path
     };
     const std::vector<Case> cases {
         { "Document ONDES format 4.0 ONDS - ONDS", { "file.OND" }, true, "" },
         { "Document ONDES format 3.0 ONDS - ONDS", { "file.OND_V4" }, false, "" },
-        { "ONDES_1.7", { "file.OND" }, false, "2 : Can't open V2 document\n" },
-        { "Some text", {}, false, "2 : Bad file version\u00A0!\nFile version : Some text\n" },
+        { "ONDES_1.7", { "file.OND" }, false, "2 : Can't open V2 document %1\n" },
+        { "Some text", {}, false, "2 : Bad file version\u00A0!\nFile version : Some text (%1)\n" },
     };
     for (const Case& c : cases) {
         AppTestState fresh;
@@ -77,13 +81,13 @@ TEST_F(Documents, OpenByHeaderVersion)
         const QString path = fresh.core.data.file(QStringLiteral("file.OND"));
         Variables::Preferences = std::make_unique<Classe_Preference>(QStringLiteral("ONDES 4 Prefs"));
         EXPECT_TRUE(App::OuvrirDocument(path, nullptr, true)) << c.head.toStdString();
-        // A file of no known kind is not remembered.
+        // Only a file that was read is remembered.
         EXPECT_EQ(Variables::Preferences->Val_Read(
                       QStringLiteral("LastDocuments"), QStringLiteral("Last Open Doc Path"), QString()),
-            c.documents.isEmpty() ? QString() : path)
+            c.reported.isEmpty() ? path : QString())
             << c.head.toStdString();
         EXPECT_EQ(AppTestState::documentNames(), c.documents) << c.head.toStdString();
-        EXPECT_EQ(fresh.errors.reported(), c.reported) << c.head.toStdString();
+        EXPECT_EQ(fresh.errors.reported(), c.reported.arg(path).toStdString()) << c.head.toStdString();
         if (!c.documents.isEmpty()) {
             EXPECT_EQ(OpenDocuments::at(0)->CheminFichier, c.keepsPath ? path : QString()) << c.head.toStdString();
         }
@@ -111,20 +115,53 @@ TEST_F(Documents, TheOpenedPathIsTheLastOpenedOne)
         path);
 }
 
-TEST_F(Documents, AMissingOrUnreadableFileIsReportedOnceAndLeavesNoDocument)
+// File > Open names the file and the reason in its last report, with the
+// tools' messages where the file cannot be read.
+TEST_F(Documents, EveryFileThatFailsToOpenIsNamedWithTheReason)
 {
     App::NouveauDocument();
+    chmod(QFile::encodeName(app.core.data.path()).constData(), 0777);
+    const QByteArray whole = AppTestState::emptyDocumentFile();
     app.core.data.write(QStringLiteral("folder.OND/inside"), "x");
-    for (const QString& name : { QStringLiteral("gone.OND"), QStringLiteral("folder.OND") }) {
+    writeDocument(QStringLiteral("locked.OND"));
+    chmod(QFile::encodeName(app.core.data.file(QStringLiteral("locked.OND"))).constData(), 0);
+    QFile huge(app.core.data.file(QStringLiteral("huge.OND")));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(Files::MaxFileSize + 1)); // sparse
+    huge.close();
+    writeDocument(QStringLiteral("damaged.OND"), whole.left(60));
+    writeDocument(QStringLiteral("notes.txt"), "Some text");
+    writeDocument(QStringLiteral("old.OND"), withHead(QStringLiteral("ONDES_1.7"), whole));
+    writeDocument(QStringLiteral("trailing.OND"), whole + QByteArray(100, '\0'));
+    const struct {
+        const char* name;
+        std::string lastReport; // the path follows
+        std::string reason;
+    } cases[] = {
+        { "gone.OND", "This file does not exist : ", "" },
+        { "folder.OND", "This is not a regular file : ", "" },
+        { "locked.OND", "This file cannot be read : ", " : Permission denied" },
+        { "huge.OND", "This file is too large : ", "" },
+        { "damaged.OND", "Error in reading file. ", "" },
+        // Its first byte is taken as the head's length.
+        { "notes.txt", "Bad file version\u00A0!\nFile version : ome text (", ")" },
+        { "old.OND", "Can't open V2 document ", "" },
+        // Read all the same, with a report that says which file.
+        { "trailing.OND",
+            "Data after the end of the document ignored, from byte " + std::to_string(whole.size()) + " (", ")" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = app.core.data.file(QString::fromLatin1(c.name));
         app.errors.shown.clear();
-        EXPECT_FALSE(App::OuvrirDocument(app.core.data.file(name), nullptr, true));
-        EXPECT_EQ(app.errors.reported(), "2 : This document cannot be open\u00A0!\n") << name.toStdString();
-        EXPECT_EQ(AppTestState::documentNames(), QStringList({ "Untitled 0" })) << name.toStdString();
+        app.dialogs.openPath = path;
+        {
+            const OrdinaryUser user;
+            App::_FichierOuvrir_Action();
+        }
+        ASSERT_FALSE(app.errors.shown.empty());
+        EXPECT_EQ(app.errors.shown.back().first.toStdString(), c.lastReport + path.toStdString() + c.reason);
+        EXPECT_EQ(app.errors.shown.back().second, 2);
     }
-    app.errors.shown.clear();
-    app.dialogs.openPath = app.core.data.file(QStringLiteral("gone.OND"));
-    App::_FichierOuvrir_Action();
-    EXPECT_EQ(app.errors.reported(), "2 : This document cannot be open\u00A0!\n");
 }
 
 TEST_F(Documents, ADamagedBodyClosesOnlyTheDocumentBeingRead)
@@ -134,8 +171,33 @@ TEST_F(Documents, ADamagedBodyClosesOnlyTheDocumentBeingRead)
     EXPECT_TRUE(App::OuvrirDocument(path, nullptr, true));
     EXPECT_EQ(AppTestState::documentNames(), QStringList({ "Untitled 0" }));
     EXPECT_TRUE(app.dialogs.asked.isEmpty());
-    EXPECT_EQ(app.errors.shown.back(), std::pair(QStringLiteral("Error in reading file."), 2));
-    EXPECT_EQ(Variables::AnciensDocs, QStringList({ path }));
+    EXPECT_EQ(app.errors.shown.back(), std::pair(QStringLiteral("Error in reading file. ") + path, 2));
+}
+
+// A document that did not open is not one to open again: it enters neither
+// the recent documents nor the last opened path, and when no document is left
+// for it the one that was current stays current.
+TEST_F(Documents, AFileThatFailsToOpenIsNeitherRecentNorLastOpened)
+{
+    Variables::Preferences = std::make_unique<Classe_Preference>(QStringLiteral("ONDES 4 Prefs"));
+    const QString good = writeDocument(QStringLiteral("good.OND"));
+    ASSERT_TRUE(App::OuvrirDocument(good, nullptr, true));
+    Class_Document* opened = OpenDocuments::current();
+    const QByteArray whole = AppTestState::emptyDocumentFile();
+    // The older format last: its document stays open, empty, and current.
+    for (const QString& bad : { writeDocument(QStringLiteral("damaged.OND"), whole.left(60)),
+             writeDocument(QStringLiteral("notes.txt"), "Some text"), app.core.data.file(QStringLiteral("gone.OND")),
+             writeDocument(QStringLiteral("old.OND"), withHead(QStringLiteral("ONDES_1.7"), whole)) }) {
+        const int open = OpenDocuments::count();
+        App::OuvrirDocument(bad, nullptr, true);
+        EXPECT_EQ(Variables::Preferences->Val_Read(
+                      QStringLiteral("LastDocuments"), QStringLiteral("Last Open Doc Path"), QString()),
+            good)
+            << bad.toStdString();
+        EXPECT_TRUE(Variables::AnciensDocs.isEmpty()) << bad.toStdString();
+        if (OpenDocuments::count() == open)
+            EXPECT_EQ(OpenDocuments::current(), opened) << bad.toStdString();
+    }
 }
 
 TEST_F(Documents, CloseAsksOnlyForAModifiedDocument)

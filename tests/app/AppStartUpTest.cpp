@@ -2,6 +2,13 @@
 #include "QtPrinters.h"
 
 #include "core/Classe_Preference.h"
+#include "palettes/NavigateurDocuments.h"
+#include "palettes/NavigateurModule.h"
+#include "palettes/Palette.h"
+#include "palettes/PaletteLayer.h"
+#include "palettes/PalettePotentiels.h"
+#include "palettes/Palette_Cherche.h"
+#include "palettes/ThicknessWindow.h"
 #include "platform/Files.h"
 
 #include <QApplication>
@@ -9,6 +16,9 @@
 #include <QDirIterator>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -71,6 +81,21 @@ protected:
 };
 
 const QString English = QStringLiteral("English");
+
+// The documents, and the palettes the start-up showed, gone.
+void closeWindows()
+{
+    while (OpenDocuments::count() > 0)
+        OpenDocuments::take(0);
+    OpenDocuments::setCurrent(nullptr);
+    qDeleteAll(NavigateurModule::ouverts());
+    delete Palette::existante();
+    delete PaletteLayer::existante();
+    delete PalettePotentiels::existante();
+    delete ThicknessWindow::existante();
+    delete NavigateurDocuments::existante();
+    delete Palette_Cherche::existante();
+}
 
 } // namespace
 
@@ -153,9 +178,9 @@ TEST_F(StartUp, ADamagedLastDocumentLeavesNoDocument)
     writePreferences(
         { { "LastDocuments", "Operation at Start", "3" }, { "LastDocuments", "Last Open Doc Path", damaged } });
     App::Event_Open();
-    EXPECT_EQ(app.errors.shown.back(), std::pair(QStringLiteral("Error in reading file."), 2));
+    EXPECT_EQ(app.errors.shown.back(), std::pair(QStringLiteral("Error in reading file. ") + damaged, 2));
     EXPECT_EQ(OpenDocuments::count(), 0);
-    EXPECT_EQ(Variables::AnciensDocs, QStringList({ damaged }));
+    EXPECT_TRUE(Variables::AnciensDocs.isEmpty());
 }
 
 TEST_F(StartUp, AFileOnTheCommandLineOpensInsteadOfTheNewDocument)
@@ -168,11 +193,30 @@ TEST_F(StartUp, AFileOnTheCommandLineOpensInsteadOfTheNewDocument)
     EXPECT_EQ(OpenDocuments::at(0)->CheminFichier, path);
 }
 
+// The failed one drops the document made for it and gives the current
+// document back, so no start-up document is added.
+TEST_F(StartUp, ACommandLineFileThatFailsBesideOneThatOpensAddsNoDocument)
+{
+    const QString good = app.core.data.file(QStringLiteral("board.OND"));
+    const QString bad = app.core.data.file(QStringLiteral("bad.OND"));
+    app.core.data.write(QStringLiteral("board.OND"), AppTestState::emptyDocumentFile());
+    app.core.data.write(QStringLiteral("bad.OND"), AppTestState::emptyDocumentFile().left(60));
+    writePreferences({ { "LastDocuments", "Operation at Start", "2" } });
+    for (const QStringList& paths : { QStringList { good, bad }, QStringList { bad, good } }) {
+        AppTestState fresh;
+        App::Event_Open(paths);
+        EXPECT_EQ(AppTestState::documentNames(), QStringList({ "board.OND" })) << paths.join(u',').toStdString();
+        EXPECT_EQ(OpenDocuments::current(), OpenDocuments::at(0));
+        EXPECT_EQ(fresh.errors.shown.size(), 2u) << fresh.errors.reported();
+    }
+}
+
 TEST_F(StartUp, AMissingCommandLineFileIsReportedOnceAndTheStartGoesOn)
 {
     writePreferences({ { "LastDocuments", "Operation at Start", "2" } });
-    App::Event_Open({ app.core.data.file(QStringLiteral("gone.OND")) });
-    EXPECT_EQ(app.errors.reported(), "2 : This document cannot be open\u00A0!\n");
+    const QString gone = app.core.data.file(QStringLiteral("gone.OND"));
+    App::Event_Open({ gone });
+    EXPECT_EQ(app.errors.reported(), "2 : This file does not exist : " + gone.toStdString() + "\n");
     EXPECT_EQ(AppTestState::documentNames(), QStringList({ "Untitled 1" }));
 }
 
@@ -210,6 +254,42 @@ TEST_F(StartUp, AMissingLanguageFolderEndsTheProgramWithCode1)
     EXPECT_EQ(AppPlatformServices::exitRequested(), 1);
     EXPECT_TRUE(app.log.isEmpty()) << app.log.join(u',').toStdString();
     EXPECT_EQ(OpenDocuments::count(), 0);
+}
+
+// Any number a preferences file holds, as far as Int32 goes either way,
+// starts the program with every palette on the screen.
+TEST_F(StartUp, ExtremeNumbersInEverySettingStillStartOnTheScreen)
+{
+    App::installPalettes();
+    writePreferences({ { "EnvPrefs", "Language", English }, { "Windows", "Layers&Foliots floating", "Yes" },
+        { "Windows", "Display thickness floatting", "Yes" }, { "Windows", "Document floating", "Yes" },
+        { "Windows", "Potential floating", "Yes" }, { "Windows", "search floating", "Yes" } });
+    App::Event_Open();
+    ASSERT_FALSE(App::_FichierQuitter_Action());
+    const QString written = QString::fromUtf8(app.core.prefsFile());
+    static const QRegularExpression number(QStringLiteral("^(.+ : )-?[0-9]+$"), QRegularExpression::MultilineOption);
+    ASSERT_TRUE(written.contains(number));
+    // The browsers at start: as many as may open, or none.
+    for (const auto& [extreme, browsers] : { std::pair("2147483647", 17), std::pair("-2147483648", 0) }) {
+        SCOPED_TRACE(extreme);
+        closeWindows();
+        QString text = written;
+        text.replace(u'\r', u'\n').replace(number, QStringLiteral("\\1") + QLatin1String(extreme));
+        app.core.data.write(QStringLiteral("ONDES 4 Prefs"), text.replace(u'\n', u'\r').toUtf8());
+        App::Event_Open();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        int palettes = 0;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible() || qobject_cast<PaletteOndes*>(window) == nullptr)
+                continue;
+            ++palettes;
+            EXPECT_TRUE(screen.contains(QRect(window->pos(), window->size())))
+                << window->windowTitle().toStdString() << " " << window->x() << "," << window->y() << " "
+                << window->width() << "x" << window->height();
+        }
+        EXPECT_EQ(palettes, 5 + browsers);
+    }
+    closeWindows();
 }
 
 TEST(UnexpectedError, IsReportedWithItsNumberAndMessage)

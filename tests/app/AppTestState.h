@@ -6,13 +6,19 @@
 #include "app/AppDialogs.h"
 #include "app/AppHooks.h"
 #include "app/AppPlatformServices.h"
+#include "app/DocumentMenuHandlers.h"
 #include "app/Menu.h"
 #include "app/OpenDocuments.h"
+#include "app/WindowMenuHandlers.h"
 #include "board/Polices.h"
 #include "core/PageCatalogue.h"
 #include "document/Class_Document.h"
+#include "document/DocumentWindowFactory.h"
 #include "document/SaveDialog.h"
+#include "window/Window_Document.h"
+#include "window/ui/FenetreDocument.h"
 
+#include <QAction>
 #include <QStringList>
 
 // Answers the save-changes questions from a script ("Cancel" once it runs
@@ -39,10 +45,52 @@ class ScriptedSaveDialog : public SaveDialog {
 public:
     ScriptedSaveDialog() { SaveDialog::install(this); }
     ~ScriptedSaveDialog() override { SaveDialog::install(nullptr); }
-    QString askPlain(const QString&) override { return path; }
-    QString ask(const QString&, const QString&, const QString&, const QString&) override { return path; }
+    QString askPlain(const QString&) override
+    {
+        ++shown;
+        return path;
+    }
+    QString ask(const QString&, const QString&, const QString&, const QString&) override
+    {
+        ++shown;
+        return path;
+    }
 
     QString path;
+    int shown = 0;
+};
+
+// Documents open in windows with the shared menu bar, whose window commands
+// and close box act as in the program, for the lifetime of the object.
+class DocumentWindows {
+public:
+    DocumentWindows()
+    {
+        installDocumentWindowFactory();
+        FenetreDocument::installMenuBar
+            = [](QMainWindow& window) { window.setMenuBar(Menu::shared().buildMenuBar(&window)); };
+        Window_Document::fermerDocument = [](Class_Document& document) { return App::FermerDocument(document); };
+        DocumentMenuHandlers::install(Menu::shared());
+        WindowMenuHandlers::installInto(Menu::shared());
+    }
+    ~DocumentWindows()
+    {
+        DocumentWindowFactory::install(nullptr);
+        FenetreDocument::installMenuBar = nullptr;
+        Window_Document::fermerDocument = nullptr;
+        WindowMenuHandlers::setEnabler({});
+    }
+
+    // The window of an open document.
+    static FenetreDocument* of(const Class_Document& document)
+    {
+        for (QWidget* shown : QApplication::topLevelWidgets()) {
+            auto* frame = qobject_cast<FenetreDocument*>(shown);
+            if (frame != nullptr && &frame->model() == document.MyWindow)
+                return frame;
+        }
+        return nullptr;
+    }
 };
 
 // The state of a program that has just started, with the application's
@@ -114,5 +162,10 @@ private:
         Variables::PagesList.clear();
         Polices::vider();
         LANGAGE::resetState();
+        // A menu update names the first open document in the list's first
+        // entry and keeps it there once no document is current.
+        QAction* first = Menu::shared().action(QStringLiteral("ItemDoc"));
+        first->setText(Menu::shared().entry(QStringLiteral("ItemDoc"))->text);
+        first->setShortcut(QKeySequence());
     }
 };

@@ -87,7 +87,8 @@ TEST_F(DocumentsPalette, RowsNameTheDocumentsWhileTheyOpenAndClose)
 
     chosenFile = app.core.data.file(QStringLiteral("missing.OND"));
     QTest::mouseClick(palette->BoutonOuvrir, Qt::LeftButton);
-    EXPECT_EQ(app.errors.reported(), "2 : This document cannot be open\u00A0!\n") << "once, not fatal";
+    EXPECT_EQ(app.errors.reported(), "2 : This file does not exist : " + chosenFile.toStdString() + "\n")
+        << "once, not fatal";
     EXPECT_TRUE(rowsNameTheDocuments()) << "the document made for it went again";
 
     // Without windows nothing activates another document: a double click does.

@@ -57,13 +57,18 @@ TEST_F(FontLoad, GlyphsMoveToTheirReferencePoint)
     ASSERT_NE(Polices::glyphe(66), nullptr);
     EXPECT_EQ(Polices::glyphe(66)->XRMin, 100); // the later one wins
 
-    // A missing font leaves the table as it was.
+    EXPECT_EQ(state.reported(), "");
+
+    // A missing font leaves the table as it was, and says so.
+    const QString absente = state.core.data.file(QStringLiteral("English/Font/absente"));
     BoardFontFile::OuvrirPolice(QStringLiteral("absente"));
     EXPECT_NE(Polices::glyphe(65), nullptr);
-    EXPECT_EQ(state.reported(), "");
+    EXPECT_EQ(state.reported(),
+        "2 : The board font cannot be read : " + absente.toStdString() + " : No such file or directory\n");
 }
 
-TEST_F(FontLoad, CutFileLoadsNothing)
+// Board texts show nothing without a font: the report says it is the font.
+TEST_F(FontLoad, ACutFileLoadsNothingAndIsReportedAsTheFont)
 {
     Class_Document font;
     font.Objet_Ajouter(glyphe(font, QStringLiteral("65"), 7500, 46000), false);
@@ -71,6 +76,17 @@ TEST_F(FontLoad, CutFileLoadsNothing)
     state.core.data.write(QStringLiteral("English/Font/essai"), bytes.left(bytes.size() - 3));
     BoardFontFile::OuvrirPolice(QStringLiteral("essai"));
     EXPECT_EQ(Polices::glyphe(65), nullptr);
+    ASSERT_FALSE(state.errors.shown.empty());
+    EXPECT_EQ(state.errors.shown.back().first,
+        QStringLiteral("The board font is damaged : ") + state.core.data.file(QStringLiteral("English/Font/essai")));
+}
+
+TEST_F(FontLoad, AMissingFontFolderIsReported)
+{
+    BoardFontFile::OuvrirPolice(QStringLiteral("default"));
+    EXPECT_EQ(state.reported(),
+        "2 : The folder of the board fonts is missing : "
+            + state.core.data.file(QStringLiteral("English/Font")).toStdString() + "\n");
 }
 
 TEST(ShippedFont, LaysOutStrokes)

@@ -207,8 +207,8 @@ TEST_F(PreferenceFile, FailedWriteKeepsTheOldFileAndIsLogged)
     EXPECT_FALSE(written);
     EXPECT_EQ(state.prefsFile(), QByteArray("ONDES 4 Prefs\r\r[C]\rk : old"));
     ASSERT_EQ(state.logLines().size(), 2);
-    EXPECT_TRUE(
-        state.logLines()[1].endsWith(QStringLiteral(" : Can't write preference file ! ") + state.data.file(Name)));
+    EXPECT_TRUE(state.logLines()[1].endsWith(QStringLiteral(" : Can't write preference file ! ") + state.data.file(Name)
+        + QStringLiteral(" : File too large")));
     EXPECT_TRUE(MethodesGlobales::HistoriqueErreurs.startsWith(QStringLiteral("2 : Can't write preference file ! ")));
 }
 

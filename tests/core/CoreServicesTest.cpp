@@ -1,8 +1,13 @@
 #include "core/CoreServices.h"
 
 #include "CoreTestState.h"
+#include "OrdinaryUser.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -60,6 +65,38 @@ TEST(CoreServices, QuitWithoutHistoryOffersNoReport)
     CoreServices::quit();
     EXPECT_TRUE(state.services.urls.isEmpty());
     EXPECT_FALSE(state.prefsFile().isEmpty());
+}
+
+// The settings of the run would be lost at quit: the user hears of it at
+// the start, while there is still time to act.
+TEST(CoreServices, ADataFolderWhereThePreferencesCannotBeWrittenIsReportedAtTheStart)
+{
+    CoreTestState state;
+    RecordingErrorDisplay errors;
+    const QString path = state.data.file(QStringLiteral("ONDES 4 Prefs"));
+    for (const bool lockedFile : { false, true }) {
+        SCOPED_TRACE(lockedFile ? "read-only file" : "read-only folder");
+        errors.shown.clear();
+        if (lockedFile) {
+            chmod(QFile::encodeName(state.data.path()).constData(), 0777);
+            state.data.write(QStringLiteral("ONDES 4 Prefs"), "ONDES 4 Prefs\r\r[EnvPrefs]\rLanguage : <none>");
+            chmod(QFile::encodeName(path).constData(), 0444);
+        } else {
+            chmod(QFile::encodeName(state.data.path()).constData(), 0555);
+        }
+        {
+            const OrdinaryUser user;
+            CoreServices::start();
+        }
+        ASSERT_EQ(errors.shown.size(), 1u) << errors.reported();
+        EXPECT_EQ(errors.shown[0],
+            std::pair(
+                QStringLiteral("Can't write preference file ! ") + path + QStringLiteral(" : Permission denied"), 2));
+    }
+    errors.shown.clear();
+    chmod(QFile::encodeName(path).constData(), 0644);
+    CoreServices::start();
+    EXPECT_TRUE(errors.shown.empty()) << errors.reported();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/Variables.h"
 #include "platform/Files.h"
 
+#include "CoreTestState.h"
 #include "QtPrinters.h"
 #include "RecordingServices.h"
 #include "TempDataFolder.h"
@@ -254,15 +255,9 @@ std::function<QByteArray(QByteArray)> replacing(const char* what, const char* wi
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Translation, LoaderReport,
-    ::testing::Values(LoadFailure { "WrongHeader", replacing("ONDES 4 LANGUAGE FILE", "ONDES 3 LANGUAGE FILE"),
+    ::testing::Values(LoadFailure { "MissingChapter",
+                          [](QByteArray bytes) { return bytes.left(bytes.indexOf("\r\r[Chapter] Errors")); },
                           "Langage Error : Not good chapter's number in the langage file : Francais", 0 },
-        LoadFailure { "MissingChapter",
-            [](QByteArray bytes) { return bytes.left(bytes.indexOf("\r\r[Chapter] Errors")); },
-            "Langage Error : Not good chapter's number in the langage file : Francais", 0 },
-        LoadFailure { "MissingFile", [](QByteArray) { return QByteArray(); },
-            "Langage Error : Not good chapter's number in the langage file : Francais", 0 },
-        LoadFailure { "LineFeeds", [](QByteArray bytes) { return bytes.replace('\r', '\n'); },
-            "Langage Error : Not good chapter's number in the langage file : Francais", 0 },
         LoadFailure { "FirstChapterName", replacing("[Chapter] App", "[Chapter] Appli"),
             "Langage Error : Not good chapter's name in the langage file : Francais, Chapter : 0", 0 },
         LoadFailure { "FourthChapterName", replacing("[Chapter] Errors", "[Chapter] Erreurs"),
@@ -271,40 +266,52 @@ INSTANTIATE_TEST_SUITE_P(Translation, LoaderReport,
             "Langage Error : Line number Error in langage file Francais, Chapter : 1", 6 }),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Translation, AMissingOrUnreadableLanguageFileIsNamedWithItsPath)
+// A language file that cannot be used leaves the program in English: the
+// user is told which file and why.
+TEST_F(Translation, ALanguageFileThatCannotBeUsedIsShownWithItsPath)
 {
+    RecordingErrorDisplay shown;
     const struct {
         const char* folder;
+        QByteArray content; // empty: no file
         bool madeAFolder;
-        const char* message;
+        const char* message; // the path follows
+        const char* reason;
     } cases[] = {
-        { "Francais", false, "Langage Error : The language file is missing : " },
-        { "English", false, "Langage Error : The language file is missing : " },
-        { "Francais", true, "Langage Error : The language file can't be read : " },
+        { "Francais", {}, false, "The language file is missing : ", "" },
+        { "English", {}, false, "The language file is missing : ", "" },
+        { "Francais", {}, true, "The language file can't be read : ", " : Not a regular file" },
+        { "Francais", "ONDES 3 LANGUAGE FILE\r\r[Chapter] App", false, "This is not a language file : ", "" },
+        { "Francais", "\x89PNG\r\n\x1a\n", false, "This is not a language file : ", "" },
+        { "English", "ONDES 4 LANGUAGE FILE\n\n[Chapter] App", false, "This is not a language file : ", "" },
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.folder);
-        const QString path = data.file(QString::fromUtf8(c.folder) + QStringLiteral("/Ondes_Lang.txt"));
+        const QString folder = QString::fromUtf8(c.folder);
+        SCOPED_TRACE(folder.toStdString() + " " + c.message);
+        const QString path = data.file(folder + QStringLiteral("/Ondes_Lang.txt"));
         QFile::remove(path);
         if (c.madeAFolder)
             QDir().mkpath(path);
+        else if (!c.content.isEmpty())
+            data.write(folder + QStringLiteral("/Ondes_Lang.txt"), c.content);
+        shown.shown.clear();
         lang.clearReports();
         EXPECT_FALSE(lang.load(QStringLiteral("Francais")));
-        EXPECT_EQ(lang.errorLog, QStringList { QString::fromUtf8(c.message) + path + u'\r' });
+        EXPECT_EQ(shown.reported(), std::string("2 : ") + c.message + path.toStdString() + c.reason + "\n");
+        EXPECT_TRUE(lang.errorLog.isEmpty());
         EXPECT_TRUE(LANGAGE::Chapitre().isEmpty());
         QDir(path).removeRecursively();
-        data.write(QString::fromUtf8(c.folder) + QStringLiteral("/Ondes_Lang.txt"),
-            TranslationState::testLanguageFile(QString::fromUtf8(c.folder)));
+        data.write(folder + QStringLiteral("/Ondes_Lang.txt"), TranslationState::testLanguageFile(folder));
     }
 }
 
-TEST_F(Translation, TwoUnreadableFilesLoadNothingWithoutReport)
+// English chosen: its one file is read, and reported, once.
+TEST_F(Translation, ABadEnglishFileChosenIsReportedOnce)
 {
+    RecordingErrorDisplay shown;
     data.write(QStringLiteral("English/Ondes_Lang.txt"), "another header\r");
-    data.write(QStringLiteral("Francais/Ondes_Lang.txt"), "");
-    EXPECT_FALSE(lang.load(QStringLiteral("Francais")));
-    EXPECT_TRUE(lang.errorLog.isEmpty());
-    EXPECT_TRUE(LANGAGE::Chapitre().isEmpty());
+    EXPECT_FALSE(lang.load(QStringLiteral("English")));
+    EXPECT_EQ(shown.shown.size(), 1u) << shown.reported();
 }
 
 TEST_F(Translation, ReportsReachTheStatusLineOnlyWhenAsked)

@@ -5,6 +5,7 @@
 #include "core/Variables.h"
 #include "platform/Files.h"
 
+#include "OrdinaryUser.h"
 #include "QtPrinters.h"
 #include "TempDataFolder.h"
 
@@ -12,6 +13,8 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using Variables::Page_Get;
 using Variables::PagesList;
@@ -88,8 +91,9 @@ TEST_F(PageCatalogue, ALineFeedFileIsOneRecordOfOneLineWithoutSize)
     writeCatalogue("name : A4 H\nsize H : 297000\nsize V : 210000\n");
     Variables::LoadPages();
     EXPECT_TRUE(PagesList.empty());
-    EXPECT_EQ(
-        MethodesGlobales::HistoriqueErreurs, QStringLiteral("2 : This page size is refused : A4 H\\x0Asize H\n\r"));
+    EXPECT_EQ(MethodesGlobales::HistoriqueErreurs,
+        QStringLiteral("2 : This page size is refused : ") + data.file(QStringLiteral("English/pages_description.txt"))
+            + QStringLiteral(" : A4 H\\x0Asize H\n\r"));
 }
 
 TEST_F(PageCatalogue, PagesWithoutAPlainPositiveSizeAreRefusedWithAReport)
@@ -114,7 +118,9 @@ TEST_F(PageCatalogue, PagesWithoutAPlainPositiveSizeAreRefusedWithAReport)
         const QStringList expected = c.taken ? QStringList { "A4 H", "B" } : QStringList { "B" };
         EXPECT_EQ(names(), expected);
         EXPECT_EQ(MethodesGlobales::HistoriqueErreurs,
-            c.taken ? QString() : QStringLiteral("2 : This page size is refused : A4 H\n\r"));
+            c.taken ? QString()
+                    : QStringLiteral("2 : This page size is refused : ")
+                    + data.file(QStringLiteral("English/pages_description.txt")) + QStringLiteral(" : A4 H\n\r"));
     }
 }
 
@@ -163,6 +169,21 @@ TEST_F(PageCatalogue, AFileAboveTheSizeLimitIsRefusedWithAReport)
     EXPECT_TRUE(PagesList.empty());
     EXPECT_EQ(MethodesGlobales::HistoriqueErreurs,
         QStringLiteral("2 : This file is too large : ") + file.fileName() + QStringLiteral("\n\r"));
+}
+
+// The report names the file and says why.
+TEST_F(PageCatalogue, AFileThatMayNotBeReadIsReportedWithTheReason)
+{
+    const QString path = data.file(QStringLiteral("English/pages_description.txt"));
+    chmod(QFile::encodeName(data.path()).constData(), 0777);
+    chmod(QFile::encodeName(path).constData(), 0);
+    {
+        const OrdinaryUser user;
+        Variables::LoadPages();
+    }
+    EXPECT_TRUE(PagesList.empty());
+    EXPECT_EQ(MethodesGlobales::HistoriqueErreurs,
+        QStringLiteral("2 : Can't read the page sizes file : ") + path + QStringLiteral(" : Permission denied\n\r"));
 }
 
 TEST_F(PageCatalogue, AnEmptyOrUnreadableFileEmptiesTheCatalogue)

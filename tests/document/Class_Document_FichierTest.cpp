@@ -248,6 +248,26 @@ TEST_F(NativeFile, DocumentOfEveryKindComesBackEqual)
     EXPECT_EQ(errors.reported(), "");
 }
 
+// The canvases of the window draw the pages read, not the ones they had.
+TEST_F(NativeFile, TheWindowShowsThePagesRead)
+{
+    Class_Document doc;
+    doc.SetPage(ClassPage(297000, 210000, 10, 20, true, QStringLiteral("A4 H")), true);
+    doc.SetPage(ClassPage(160000, 100000, 30, 40, false, QStringLiteral("100x160")), false);
+    QStringList log;
+    FakeWindow window(log);
+    Class_Document back;
+    back.MyWindow = &window;
+    ASSERT_TRUE(readBack(back, doc.Fichier_Contenu()));
+    back.MyWindow = nullptr;
+    ASSERT_NE(window.pageL, nullptr);
+    ASSERT_NE(window.pageR, nullptr);
+    EXPECT_EQ(window.pageL, back.PageL.get());
+    EXPECT_EQ(window.pageR, back.PageR.get());
+    EXPECT_EQ(window.pageL->Export(), doc.PageL->Export());
+    EXPECT_EQ(window.pageR->Export(), doc.PageR->Export());
+}
+
 // A sheet index past the sheets becomes 0 wherever the record lies: on a
 // group member and on the labels of a bus and of a bus entry too.
 TEST_F(NativeFile, SheetOutOfRangeBecomesZeroAtEveryDepth)
@@ -418,7 +438,8 @@ TEST_F(NativeFile, FailedWriteIsReportedAndKeepsTheDocumentModified)
     doc.Modifie = true;
     EXPECT_FALSE(doc.Fichier_Enregistrer());
     EXPECT_TRUE(doc.Modifie);
-    EXPECT_EQ(errors.reported(), "2 : Error in writing file. " + doc.CheminFichier.toStdString() + "\n");
+    EXPECT_EQ(errors.reported(),
+        "2 : Error in writing file. " + doc.CheminFichier.toStdString() + " : No such file or directory\n");
     EXPECT_FALSE(Files::exists(NativeFileHeader::previewPath(doc.CheminFichier)));
 }
 
@@ -551,18 +572,19 @@ INSTANTIATE_TEST_SUITE_P(NativeFile, Head,
         HeadCase { "Version2",
             QByteArray("\x09"
                        "ONDES_1.7"),
-            NativeFileOpener::Result::Refused, "2 : Can't open V2 document\n", false },
+            NativeFileOpener::Result::Refused, "2 : Can't open V2 document /designs/file.OND\n", false },
         HeadCase { "Unknown",
             QByteArray("\x05"
                        "hello"),
-            NativeFileOpener::Result::Refused, "2 : Bad file version\u00A0!\nFile version : hello\n", false },
+            NativeFileOpener::Result::Refused,
+            "2 : Bad file version\u00A0!\nFile version : hello (/designs/file.OND)\n", false },
         HeadCase { "ForeignBytes",
             QByteArray("\x08"
                        "a\rb\x01\xff\xc3\xa9\x7f"),
             NativeFileOpener::Result::Refused,
-            "2 : Bad file version\u00A0!\nFile version : a\\x0Db\\x01\\xFF\u00E9\\x7F\n", false },
+            "2 : Bad file version\u00A0!\nFile version : a\\x0Db\\x01\\xFF\u00E9\\x7F (/designs/file.OND)\n", false },
         HeadCase { "Empty", QByteArray(), NativeFileOpener::Result::Refused,
-            "2 : Bad file version\u00A0!\nFile version : \n", false }),
+            "2 : Bad file version\u00A0!\nFile version : (/designs/file.OND)\n", false }),
     [](const auto& info) { return std::string(info.param.label); });
 
 // A current file on disk, opened as File > Open opens it into a document

@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 #include <set>
 #include <sstream>
@@ -580,6 +581,75 @@ TEST_P(ConnectivityDifferential, KeptTablesGiveThePlainResultsEditAfterEdit)
         ASSERT_TRUE(stale || contactsHold(pair.indexe)) << "edit " << step << ", seed " << seed;
         ASSERT_TRUE(tablesAgree(pair.indexe)) << "edit " << step << ", seed " << seed;
     }
+}
+
+// Clones of the objects at the indexes, moved by one step on the board, as
+// a paste or a duplicate makes them: they carry their sources' numbers.
+std::vector<std::unique_ptr<ZeSuperObjet>> clones(const Class_Document& doc, const std::vector<size_t>& indexes)
+{
+    std::vector<std::unique_ptr<ZeSuperObjet>> made;
+    for (const size_t index : indexes) {
+        std::unique_ptr<ZeSuperObjet> clone = doc.Objets[index]->Cloner();
+        if (clone == nullptr)
+            continue;
+        clone->Translater(Pas, 0, false);
+        clone->CalcMinMax();
+        made.push_back(std::move(clone));
+    }
+    return made;
+}
+
+// Objects added in one batch give what adding them one at a time gives with
+// the plain computation: new objects and clones, in batches small and big,
+// through the tables a check or an edit left, after a delete that dropped
+// them, and the members of a group handed back by its dissolution.
+TEST_P(ConnectivityDifferential, BatchedAdditionsGiveTheResultsOfAddingOneByOne)
+{
+    const uint32_t seed = GetParam();
+    Paire pair(seed, 60);
+    pair.verifier();
+    Generateur one(seed + 7000);
+    Generateur two(seed + 7000);
+    Generateur choix(seed + 8000);
+    const auto someObjects = [&](int32_t count) {
+        std::vector<size_t> indexes;
+        for (int32_t k = 0; k < count; ++k)
+            indexes.push_back(static_cast<size_t>(choix.entre(2, static_cast<int32_t>(pair.indexe.Objets.size()) - 1)));
+        std::ranges::sort(indexes);
+        indexes.erase(std::ranges::unique(indexes).begin(), indexes.end());
+        return indexes;
+    };
+    for (int32_t round = 0; round < 8; ++round) {
+        const int32_t count = std::array { 25, 1, 3, 12, 30, 2, 9, 40 }[static_cast<size_t>(round)];
+        if (round % 4 == 2) {
+            // The kept tables go with the delete.
+            pair.selectionner(someObjects(4));
+            pair.supprimerSelection();
+        }
+        if (round % 2 == 0) {
+            std::vector<std::unique_ptr<ZeSuperObjet>> batch;
+            for (int32_t k = 0; k < count; ++k) {
+                batch.push_back(one.objet(pair.indexe));
+                pair.reference.Objet_Ajouter(two.objet(pair.reference), true);
+            }
+            pair.indexe.Objets_Ajouter(std::move(batch));
+        } else {
+            const std::vector<size_t> sources = someObjects(count);
+            pair.indexe.Objets_Ajouter(clones(pair.indexe, sources));
+            for (auto& clone : clones(pair.reference, sources))
+                pair.reference.Objet_Ajouter(std::move(clone), true);
+        }
+        ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "batch " << round << ", seed " << seed;
+        ASSERT_TRUE(contactsHold(pair.indexe)) << "batch " << round << ", seed " << seed;
+        ASSERT_TRUE(tablesAgree(pair.indexe)) << "batch " << round << ", seed " << seed;
+    }
+    pair.selectionner(someObjects(20));
+    for (Class_Document* doc : { &pair.indexe, &pair.reference }) {
+        doc->Selection_Assembler();
+        doc->Selection_Dissocier();
+    }
+    // Members keep the numbers they carry, touching or not, as they always did.
+    ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "group dissolved, seed " << seed;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ConnectivityDifferential, ::testing::Range(1u, 61u));

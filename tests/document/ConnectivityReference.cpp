@@ -73,6 +73,7 @@ void ConnectivityReference::Electric_Verif_ObjetR(Class_Document& d, ZeSuperObje
 
 void ConnectivityReference::Electric_Potentiel_Selection_L(Class_Document& d)
 {
+    d.Electric_OublierTables();
     d.TotalVerif = true;
     auto& list = d.Electric_List_Objet_Schema;
     std::vector<int32_t> nets;

@@ -20,6 +20,10 @@ public:
     void Electric_Verif_ObjetR(Class_Document& document, ZeSuperObjet& object) override;
     void Electric_Potentiel_Selection_L(Class_Document& document) override;
     void Electric_Verif_Orphelins(Class_Document& document) override { verifierOrphelins(document); }
+    void Electric_Verif_Ajouts(Class_Document& document, const std::vector<ZeSuperObjet*>& objects) override
+    {
+        verifierAjouts(document, objects);
+    }
 
     static void Selection_R(Class_Document& document);
     // Reset, schematic pass, board pass and ratsnest, as the whole check.

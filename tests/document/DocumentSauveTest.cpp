@@ -116,14 +116,23 @@ TEST_F(Undo, OneLevelOnly)
     EXPECT_EQ(state(), QStringList({ "1:1001/0", "2:0/0", "3:1001/-1000", "4:1001/-1001" }));
 }
 
-TEST_F(Undo, RestoringHandsOutFreshCopies)
+// An object whose numbers alone changed stays, given its numbers back (a
+// mark that no copy carries tells it); one kept before a change comes back
+// as kept, its box measured again. What is restored can change and be
+// restored again.
+TEST_F(Undo, UnchangedObjectsStayAndChangedOnesComeBackMeasured)
 {
     doc.Annuler_Sauver();
+    static_cast<Element&>(*doc.Objets[0]).boxComputations = -100;
     doc.Objets[0]->SetPotentiel_L(5);
+    doc.Annuler_Garder(*doc.Objets[2]);
+    doc.Objets[2]->Couche_R = 3;
     doc.Annuler();
+    EXPECT_EQ(static_cast<Element&>(*doc.Objets[0]).boxComputations, -100);
     EXPECT_EQ(doc.Objets[0]->Potentiel_L, 1000);
-    EXPECT_EQ(doc.Objets[0]->MonDoc, &doc);
-    // The snapshot kept its own: what is restored can change and be restored again.
+    EXPECT_EQ(doc.Objets[2]->Couche_R, 4);
+    EXPECT_EQ(doc.Objets[2]->MonDoc, &doc);
+    EXPECT_GE(static_cast<Element&>(*doc.Objets[2]).boxComputations, 1);
     doc.Objets[0]->SetPotentiel_L(6);
     doc.Annuler();
     EXPECT_EQ(doc.Objets[0]->Potentiel_L, 1000);
@@ -214,8 +223,6 @@ TEST_F(Undo, ElectricalListsAreRebuiltLastObjectFirstWithoutAnyCheck)
     for (const ZeSuperObjet* entry : doc.Electric_List_Objet_Schema)
         EXPECT_EQ(entry->MonDoc, &doc);
     EXPECT_TRUE(log.isEmpty());
-    for (const auto& object : doc.Objets)
-        EXPECT_GE(static_cast<Element&>(*object).boxComputations, 1) << "boxes are recomputed";
 }
 
 TEST_F(Undo, SheetsLayersAndPagesAreNotPartOfIt)

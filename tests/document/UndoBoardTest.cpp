@@ -2,9 +2,12 @@
 // object, its nets and the net table exactly as they were, and can do so twice.
 #include "CoreTestState.h"
 #include "board/ZeRoutageCourbe.h"
+#include "board/ZeRoutageNewTexte.h"
+#include "board/ZeRoutagePastille.h"
 #include "board_generator/BoardGenerator.h"
 #include "document/Class_Document.h"
 #include "document/VerifDeFond.h"
+#include "objects/ZeEnsemble.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/ByteWriter.h"
 
@@ -47,6 +50,17 @@ void selectFirst(Class_Document& doc, const std::function<bool(const ZeSuperObje
             doc.Selectionner_InvEtat(object.get());
             return;
         }
+}
+
+std::unique_ptr<ZeRoutageCourbe> piste(Class_Document& doc, const std::vector<int32_t>& xs)
+{
+    auto track = std::make_unique<ZeRoutageCourbe>(&doc);
+    track->Couche_R = 2;
+    track->X = xs;
+    track->Y = std::vector<int32_t>(xs.size(), 700);
+    track->Epaisseur = std::vector<int32_t>(xs.size(), 300);
+    track->CalcMinMax();
+    return track;
 }
 
 struct Edition {
@@ -100,17 +114,21 @@ const Edition editions[] = {
         } },
     { "purge",
         [](Class_Document& doc) {
-            // A track with a repeated vertex loses it; one left with a single vertex goes.
-            for (const std::vector<int32_t>& xs :
-                { std::vector<int32_t> { 0, 0, 500 }, std::vector<int32_t> { 9, 9 } }) {
-                auto track = std::make_unique<ZeRoutageCourbe>(&doc);
-                track->Couche_R = 2;
-                track->X = xs;
-                track->Y = std::vector<int32_t>(xs.size(), 700);
-                track->Epaisseur = std::vector<int32_t>(xs.size(), 300);
-                track->CalcMinMax();
-                doc.Objet_Ajouter(std::move(track), true);
-            }
+            // A track with a repeated vertex loses it, one with aligned
+            // vertices the middle one; one left with a single vertex goes.
+            for (const std::vector<int32_t>& xs : { std::vector<int32_t> { 0, 0, 500 }, std::vector<int32_t> { 9, 9 },
+                     std::vector<int32_t> { 0, 250, 500 } })
+                doc.Objet_Ajouter(piste(doc, xs), true);
+            // A flat pad and an empty text go, and so does a group's degenerate member.
+            auto pad = std::make_unique<ZeRoutagePastille>(3000, 3000, &doc);
+            pad->Largeur = 0;
+            doc.Objet_Ajouter(std::move(pad), true);
+            doc.Objet_Ajouter(std::make_unique<ZeRoutageNewTexte>(QString(), 0, 0, &doc), true);
+            auto group = std::make_unique<ZeEnsemble>(&doc);
+            group->SousObjets.push_back(piste(doc, { 4, 4 }));
+            group->SousObjets.push_back(piste(doc, { 0, 1000 }));
+            group->CalcMinMax();
+            doc.Objet_Ajouter(std::move(group), true);
         },
         [](Class_Document& doc) { doc.Purger(); } },
 };

@@ -3,10 +3,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
@@ -137,6 +143,27 @@ void UserDriver::key(QWidget& widget, int key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(&widget, static_cast<Qt::Key>(key), modifiers);
     QTest::qWait(30);
+}
+
+bool UserDriver::answerFileDialog(QWidget& modal, const QString& folder, const QString& name, QStringList* offered)
+{
+    auto* dialog = qobject_cast<QFileDialog*>(&modal);
+    if (dialog == nullptr)
+        return false;
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    if (field == nullptr || buttons == nullptr)
+        return false;
+    if (offered != nullptr)
+        *offered << QDir(dialog->directory().absolutePath()).filePath(field->text());
+    const QString chosen = name.isEmpty() ? QFileInfo(field->text()).fileName() : name;
+    field->setText(QDir(folder).filePath(chosen));
+    QPushButton* accept = buttons->button(
+        dialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save : QDialogButtonBox::Open);
+    if (accept == nullptr)
+        return false;
+    QTest::mouseClick(accept, Qt::LeftButton);
+    return true;
 }
 
 bool UserDriver::waitFor(const std::function<bool()>& condition, int milliseconds)

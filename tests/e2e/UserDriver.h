@@ -49,6 +49,13 @@ public:
     void doubleClickAt(QWidget& widget, QPoint point);
     void key(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = {});
 
+    // A file dialog answered with a file of that folder: the name it
+    // proposes, or the one given, typed into its name field, then its accept
+    // button. False for another window. What the dialog offered (its folder
+    // and name) is added to offered when given.
+    static bool answerFileDialog(
+        QWidget& modal, const QString& folder, const QString& name = {}, QStringList* offered = nullptr);
+
     // Waits up to the timeout for the condition, events running meanwhile.
     static bool waitFor(const std::function<bool()>& condition, int milliseconds = 5000);
     // The visible top-level window of that class, the first found.

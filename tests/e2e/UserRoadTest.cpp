@@ -8,10 +8,10 @@
 // The checks are on the document and the files written; a screenshot of the
 // screen is kept at each step in the folder given as the first argument.
 
+#include "UserRoad.h"
 #include "GerberChecker.h"
 #include "PdfTools.h"
 #include "QtPrinters.h"
-#include "TempDataFolder.h"
 #include "UserDriver.h"
 
 #include "app/App.h"
@@ -43,7 +43,6 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHash>
@@ -59,12 +58,10 @@
 #include <QSet>
 #include <QStackedWidget>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <typeinfo>
 
 namespace {
@@ -157,67 +154,18 @@ int colours(const QImage& picture)
     return static_cast<int>(seen.size());
 }
 
-// A file dialog answered with a file of that folder: the name it proposes,
-// or the one given, typed into its name field, then its accept button.
-// Answers a file dialog with a file in the folder given; what the dialog
-// offered (its folder and name) is added to offered when given.
-bool answerFileDialog(QWidget& modal, const QString& folder, const QString& name = {}, QStringList* offered = nullptr)
-{
-    auto* dialog = qobject_cast<QFileDialog*>(&modal);
-    if (dialog == nullptr)
-        return false;
-    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-    if (field == nullptr || buttons == nullptr)
-        return false;
-    if (offered != nullptr)
-        *offered << QDir(dialog->directory().absolutePath()).filePath(field->text());
-    const QString chosen = name.isEmpty() ? QFileInfo(field->text()).fileName() : name;
-    field->setText(QDir(folder).filePath(chosen));
-    QPushButton* accept = buttons->button(
-        dialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save : QDialogButtonBox::Open);
-    if (accept == nullptr)
-        return false;
-    QTest::mouseClick(accept, Qt::LeftButton);
-    return true;
-}
-
-class Road : public QObject {
+class Road : public UserRoad {
 public:
     explicit Road(const QString& workFolder)
-        : driver(screenshots)
-        , work(workFolder)
+        : UserRoad(screenshots, workFolder, 150)
     {
     }
 
-    // The start-up dialogs are answered while the program's start-up runs;
-    // the road itself begins once a document window is up and settled.
-    void begin()
-    {
-        clock.start();
-        driver.answerModals([this](QWidget& modal) { return answerStartUp(modal); });
-        auto* poll = new QTimer(this);
-        connect(poll, &QTimer::timeout, this, [this, poll] {
-            if (UserDriver::visible<FenetreDocument>() == nullptr || QApplication::activeModalWidget() != nullptr)
-                return;
-            poll->stop();
-            QTimer::singleShot(300, this, [this] { run(); });
-        });
-        poll->start(50);
-        // A hang ends the run before the test's own time limit.
-        QTimer::singleShot(150000, this, [this] {
-            ADD_FAILURE() << "the road did not end within 150 s";
-            abandon();
-        });
-    }
-
-    bool finished = false;
     bool sawLanguage = false;
     bool sawAbout = false;
-    qint64 elapsed() const { return clock.elapsed(); }
 
 private:
-    bool answerStartUp(QWidget& modal)
+    bool answerStartUp(QWidget& modal) override
     {
         if (auto* language = qobject_cast<FenetreLangage*>(&modal)) {
             sawLanguage = true;
@@ -237,66 +185,12 @@ private:
         return false;
     }
 
-    void run()
+    std::vector<Step> steps() override
     {
-        driver.stopAnswering();
-        using Step = void (Road::*)();
-        const std::pair<const char*, Step> steps[]
-            = { { "start", &Road::started }, { "draw", &Road::draw }, { "place and link", &Road::placeAndLink },
-                  { "save, close, reopen", &Road::saveCloseReopen }, { "Gerber export", &Road::exportGerber },
-                  { "print and parts list", &Road::printAndPartsList }, { "quit", &Road::quit } };
-        for (const auto& [name, step] : steps) {
-            const qint64 start = clock.elapsed();
-            (this->*step)();
-            std::cout << name << ": " << clock.elapsed() - start << " ms" << std::endl;
-            if (::testing::Test::HasFatalFailure() || shownError())
-                return abandon();
-        }
-        finished = true;
-    }
-
-    // A failed step leaves what it saw on screen, then ends the program
-    // without questions.
-    void abandon()
-    {
-        driver.screenshot(QStringLiteral("failed"));
-        driver.answerModals([](QWidget& modal) {
-            auto* question = qobject_cast<SaveChanges*>(&modal);
-            if (question != nullptr)
-                QTest::mouseClick(question->DontSave, Qt::LeftButton);
-            else
-                modal.close();
-            return true;
-        });
-        QCoreApplication::exit(3);
-    }
-
-    // The program's error window, shown: the step failed.
-    bool shownError()
-    {
-        FenetreErreur* error = UserDriver::visible<FenetreErreur>();
-        if (error == nullptr)
-            return false;
-        ADD_FAILURE() << "the program reported an error";
-        return true;
-    }
-
-    FenetreDocument* documentWindow(const QString& title)
-    {
-        FenetreDocument* found = nullptr;
-        UserDriver::waitFor([&] {
-            for (FenetreDocument* window : UserDriver::allVisible<FenetreDocument>()) {
-                if (window->windowTitle() == title)
-                    found = window;
-            }
-            return found != nullptr;
-        });
-        return found;
-    }
-
-    void menu(QMainWindow& window, const QStringList& path, const QString& text = {})
-    {
-        ASSERT_TRUE(driver.chooseMenu(window, path, text)) << driver.lastError().toStdString();
+        return { { "start", [this] { started(); } }, { "draw", [this] { draw(); } },
+            { "place and link", [this] { placeAndLink(); } }, { "save, close, reopen", [this] { saveCloseReopen(); } },
+            { "Gerber export", [this] { exportGerber(); } },
+            { "print and parts list", [this] { printAndPartsList(); } }, { "quit", [this] { quit(); } } };
     }
 
     // 1. The first start: the language and About windows came and went; the
@@ -513,7 +407,7 @@ private:
         const DocumentPrint before = printOf(*window);
         const QString path = QDir(work).filePath(QStringLiteral("road.OND"));
         driver.answerModals(
-            [this](QWidget& modal) { return answerFileDialog(modal, work, QStringLiteral("road.OND")); });
+            [this](QWidget& modal) { return UserDriver::answerFileDialog(modal, work, QStringLiteral("road.OND")); });
         ASSERT_NO_FATAL_FAILURE(menu(*window, { "MenuFichier", "FichierEnregistrerSous" }));
         driver.stopAnswering();
         ASSERT_EQ(driver.answered(), 1) << "one save dialog";
@@ -552,7 +446,7 @@ private:
         driver.screenshot(QStringLiteral("5-export-window"));
         QStringList offered;
         driver.answerModals(
-            [folder, &offered](QWidget& modal) { return answerFileDialog(modal, folder, {}, &offered); });
+            [folder, &offered](QWidget& modal) { return UserDriver::answerFileDialog(modal, folder, {}, &offered); });
         driver.click(*exporter->BoutonExporter);
         driver.stopAnswering();
         driver.click(*exporter->BoutonAnnuler);
@@ -668,7 +562,7 @@ private:
         const QStringList titles = parts->titres();
         QStringList offered;
         driver.answerModals([this, &offered](QWidget& modal) {
-            return answerFileDialog(modal, work, QStringLiteral("parts.txt"), &offered);
+            return UserDriver::answerFileDialog(modal, work, QStringLiteral("parts.txt"), &offered);
         });
         driver.click(*parts->BoutonExporter);
         driver.stopAnswering();
@@ -695,9 +589,6 @@ private:
         ASSERT_NO_FATAL_FAILURE(menu(*window, { "MenuFichier", "FichierQuitter" }));
     }
 
-    UserDriver driver;
-    QString work;
-    QElapsedTimer clock;
     Palette* palette = nullptr;
     FenetreDocument* window = nullptr;
     int32_t boardLayer = -1; // the layer the board was drawn on
@@ -707,32 +598,10 @@ TEST(UserRoad, DrawSaveReopenExportPrintAndQuit)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         GTEST_SKIP() << "no X server";
-    QTemporaryDir data;
-    QTemporaryDir work;
-    ASSERT_TRUE(data.isValid() && work.isValid());
-    copyTree(programFolder + QStringLiteral("/Ondes Datas"), data.path());
-    const QString prefs = data.filePath(QStringLiteral("ONDES 4 Prefs"));
-    QFile::remove(prefs);
-    qputenv("XDG_DATA_HOME", QDir(work.path()).filePath(QStringLiteral("home")).toUtf8());
-
-    QByteArray dataArgument = (data.path() + u'/').toLocal8Bit();
-    char program[] = "Ondes";
-    char dataSwitch[] = "--data-folder";
-    char* argv[] = { program, dataSwitch, dataArgument.data(), nullptr };
-    int argc = 3;
-    int code = -1;
-    Road* road = nullptr;
-    {
-        App application(argc, argv);
-        road = new Road(work.path());
-        road->setParent(&application);
-        QTimer::singleShot(0, road, [road] { road->begin(); });
-        code = application.run();
-        EXPECT_TRUE(road->finished) << "the road stopped on the way";
-        std::cout << "The road took " << road->elapsed() << " ms\n";
-    }
+    FreshStart start(programFolder);
+    const int code = start.run([](const QString& work) { return new Road(work); }, [](UserRoad&) {});
     EXPECT_EQ(code, 0);
-    QFile written(prefs);
+    QFile written(start.preferences());
     ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << "no preferences file written at the quit";
     const QByteArray text = written.readAll();
     EXPECT_TRUE(text.contains("Language : English")) << "the chosen language is kept";

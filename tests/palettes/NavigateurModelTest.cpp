@@ -284,7 +284,9 @@ TEST_F(Browser, CommandsWithoutSelectedRowDoNothing)
     EXPECT_EQ(reported(), "");
 }
 
-TEST_F(Browser, PlaceNeedsADocumentAndOpenFailureIsReported)
+// A failed open reports itself, with the file and the reason: the browser
+// adds no report that would hide it.
+TEST_F(Browser, PlaceNeedsADocumentAndOpenLeavesTheReportToTheOpen)
 {
     NavigateurModel browser(host);
     browser.Event_Open();
@@ -303,7 +305,7 @@ TEST_F(Browser, PlaceNeedsADocumentAndOpenFailureIsReported)
     host.openSucceeds = false;
     browser.Ouvrir();
     EXPECT_EQ(host.opened, (QStringList { path, path }));
-    EXPECT_EQ(reported(), "2 : This document cannot be open\u00A0!\n");
+    EXPECT_EQ(reported(), "");
 }
 
 TEST_F(Browser, TrashMovesTheSelectedFileOnlyWhenItIsARegularFile)

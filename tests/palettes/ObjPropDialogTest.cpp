@@ -238,6 +238,23 @@ TEST_F(ObjPropFixture, CopperTrackTakesItsWidthAndOtherTracksFillNothing)
     EXPECT_EQ(line.Epaisseur, (std::vector<int32_t> { 150, 150 }));
 }
 
+// An edit made through the dialog is one Undo away, as Edit > Undo does it.
+TEST_F(ObjPropFixture, UndoAfterOkGivesTheObjectBack)
+{
+    auto& track = piste(2, 250);
+    editer({ &track }, [](Fenetre_ObjProp& dialog) {
+        taper(dialog, "Pistes_Thisckness", QStringLiteral("400"));
+        dialog.BoutonOK->click();
+    });
+    ASSERT_EQ(track.Epaisseur, (std::vector<int32_t> { 400, 400 }));
+    EXPECT_TRUE(document.Modifie);
+    document.Annuler();
+    ASSERT_EQ(document.Objets.size(), 1u);
+    const auto* restored = dynamic_cast<const ZeRoutageCourbe*>(document.Objets.front().get());
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->Epaisseur, (std::vector<int32_t> { 250, 250 }));
+}
+
 // Opening the dialog on any kind and pressing OK leaves the object and the
 // document as they were, even where a shown value does not read back exactly.
 TEST_F(ObjPropFixture, OkWithoutAChangeChangesNothing)

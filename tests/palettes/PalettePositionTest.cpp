@@ -1,11 +1,20 @@
 #include "PaletteTestSupport.h"
 
+#include "palettes/NavigateurDocuments.h"
+#include "palettes/NavigateurModule.h"
 #include "palettes/Palette.h"
 #include "palettes/PaletteLayer.h"
 #include "palettes/PalettePosition.h"
+#include "palettes/PalettePotentiels.h"
+#include "palettes/Palette_Cherche.h"
+#include "palettes/ThicknessWindow.h"
 #include "palettes/ToolPaletteModel.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
 
 namespace {
 
@@ -52,12 +61,46 @@ TEST(PalettePosition, StoredPlaceOffTheScreenIsMovedOntoIt)
     struct Case {
         int32_t top, left, wantedTop, wantedLeft;
     };
+    // Partly off the screen is off it too: the whole palette comes back.
     for (const Case& c : { Case { 100, 3000, 100, 850 }, Case { 5000, 10, 662, 10 }, Case { -900, -900, 0, 0 },
-             Case { 100, 900, 100, 900 } }) {
+             Case { 100, 900, 100, 850 }, Case { 700, 10, 662, 10 }, Case { -50, 10, 0, 10 } }) {
         position.ecrire({ c.top, c.left, 106 });
         const PalettePosition::Place place = position.lire(Ecran1024);
         EXPECT_EQ(place.top, c.wantedTop) << c.top << "," << c.left;
         EXPECT_EQ(place.left, c.wantedLeft) << c.top << "," << c.left;
+    }
+    position.ecrire({ 0, 0, INT32_MAX });
+    EXPECT_EQ(position.lire(Ecran1024).height, 768) << "no taller than the screen";
+}
+
+// Whatever a preferences file holds, as far as Int32 goes either way, every
+// palette opens whole on the available screen.
+TEST(PaletteOndes, AnyStoredPlaceOpensWholeOnTheAvailableScreen)
+{
+    const std::vector<std::function<PaletteOndes*()>> palettes { [] { return PaletteLayer::instance(); },
+        [] { return PalettePotentiels::instance(); }, [] { return ThicknessWindow::instance(); },
+        [] { return NavigateurDocuments::instance(); }, [] { return Palette_Cherche::instance(); },
+        [] { return NavigateurModule::nouveau(); } };
+    for (const int32_t stored : { INT32_MAX, INT32_MIN, 0 }) {
+        for (const auto& open : palettes) {
+            PaletteTestState state;
+            const QString library = state.core.data.path() + QStringLiteral("Lib/");
+            QDir().mkpath(library + QStringLiteral("Resistors"));
+            state.globals.set(Variables::CheminDossierModule, library);
+            const PalettePosition keys = [&] {
+                const std::unique_ptr<PaletteOndes> first(open());
+                return first->Position;
+            }();
+            for (const char* suffix : { "_top", "_left", "_height" })
+                Variables::Preferences->Val_Write(keys.Pref_Chapter, keys.MyName + QLatin1String(suffix), stored);
+            const std::unique_ptr<PaletteOndes> palette(open());
+            palette->show();
+            // Placed by the corner of its frame, which the window system draws
+            // around it.
+            EXPECT_TRUE(PaletteOndes::ecranDisponible().contains(QRect(palette->pos(), palette->size())))
+                << palette->windowTitle().toStdString() << " at " << stored << ": " << palette->x() << ","
+                << palette->y() << " " << palette->width() << "x" << palette->height();
+        }
     }
 }
 
@@ -108,6 +151,8 @@ TEST(ToolPalettePlace, FromScreenWidthAndStore)
         { 1023, {}, {}, { 211, 22, 600, 80, false } },
         { 1024, {}, {}, { -3, 22, 1030, 32, true } },
         { 1024, 900, 10, { -3, 0, 1030, 32, true } },
+        { 1024, 750, 10, { -3, 0, 1030, 32, true } },
+        { 1024, INT32_MAX, INT32_MIN, { -3, 0, 1030, 32, true } },
         { 1280, 40, 300, { 640 - 515, 40, 1030, 32, true } },
         { 1280, 40, 200, { 200, 40, 1030, 32, true } },
     };

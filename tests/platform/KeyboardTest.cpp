@@ -38,3 +38,58 @@ TEST(Keyboard, StateFollowsTheKeyEventsSeen)
     EXPECT_FALSE(Keyboard::optionKeyDown());
     EXPECT_FALSE(Keyboard::isKeyDown(500));
 }
+
+// A key whose release goes to another window or program would stay down:
+// what is held is forgotten whenever the keyboard goes elsewhere.
+TEST(Keyboard, KeysHeldAreForgottenWhenTheKeyboardGoesElsewhere)
+{
+    Keyboard::Tracker tracker;
+    QObject window;
+    window.installEventFilter(&tracker);
+    for (const QEvent::Type type :
+        { QEvent::WindowDeactivate, QEvent::WindowBlocked, QEvent::WindowUnblocked, QEvent::ApplicationDeactivate }) {
+        Keyboard::reset();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_O, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &press);
+        ASSERT_TRUE(Keyboard::isKeyDown(0x1F));
+        QEvent gone(type);
+        QCoreApplication::sendEvent(&window, &gone);
+        EXPECT_FALSE(Keyboard::isKeyDown(0x1F)) << type;
+    }
+    Keyboard::reset();
+}
+
+// Shift, Option, Command and Control are the live state's: a press seen
+// without its release leaves none of them down.
+TEST(Keyboard, ModifierKeyEventsLeaveNoModifierHeld)
+{
+    Keyboard::reset();
+    for (const Qt::Key key : { Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta }) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        Keyboard::noteKeyEvent(press);
+    }
+    EXPECT_FALSE(Keyboard::shiftKeyDown());
+    EXPECT_FALSE(Keyboard::commandKeyDown());
+    EXPECT_FALSE(Keyboard::optionKeyDown());
+    EXPECT_FALSE(Keyboard::controlKeyDown());
+}
+
+// The key acted on is the event's own, named by the unshifted legend of the
+// US layout when Shift changed the character.
+TEST(Keyboard, AnEventNamesItsOwnKey)
+{
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int code;
+    };
+    const Case cases[] { { Qt::Key_Delete, Qt::NoModifier, 0x75 }, { Qt::Key_Colon, Qt::ShiftModifier, 0x29 },
+        { Qt::Key_Plus, Qt::ShiftModifier, 0x18 }, { Qt::Key_Plus, Qt::KeypadModifier, 0x45 },
+        { Qt::Key_Backtab, Qt::ShiftModifier, 0x30 }, { Qt::Key_Shift, Qt::ShiftModifier, -1 },
+        { Qt::Key_Alt, Qt::AltModifier, -1 }, { Qt::Key_Control, Qt::ControlModifier, -1 },
+        { Qt::Key_Meta, Qt::MetaModifier, Keyboard::Control }, { Qt::Key_Launch0, Qt::NoModifier, 0 } };
+    for (const Case& c : cases) {
+        const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers);
+        EXPECT_EQ(Keyboard::codeOfEvent(event), c.code) << c.key;
+    }
+}

@@ -98,7 +98,9 @@ TEST_F(PageSizesFixture, AReloadedCatalogueLeavesTheDocumentsPageAsItWas)
     PageSizes::LoadSize();
 
     ASSERT_EQ(Variables::PagesList.size(), 2U);
-    EXPECT_EQ(state.errors.reported(), "2 : This page size is refused : Flat\n");
+    EXPECT_EQ(state.errors.reported(),
+        "2 : This page size is refused : "
+            + state.core.data.file(QStringLiteral("English/pages_description.txt")).toStdString() + " : Flat\n");
     EXPECT_EQ(doc.PageL.get(), page);
     EXPECT_EQ(doc.PageL->SizeH, 297000);
     EXPECT_EQ(doc.PageL->SizeV, 210000);

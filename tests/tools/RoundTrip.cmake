@@ -36,9 +36,9 @@ foreach(input cut headOnly fifo)
   expect_refused("${WORK}/${input}.OND")
 endforeach()
 
-# Data after the object list, zero bytes or unknown tags, is reported and
-# ignored: the document is written back as it was read, and the exit code says
-# that the read had something to report.
+# Data after the object list, zero bytes or unknown tags, is reported with the
+# file's name and ignored: the document is written back as it was read, and
+# the exit code says that the read had something to report.
 execute_process(COMMAND head -c 100000 /dev/zero OUTPUT_FILE "${WORK}/zeros")
 set(tags "")
 foreach(i RANGE 10 109)
@@ -50,7 +50,7 @@ foreach(tail zeros tags)
   execute_process(COMMAND ${CMAKE_COMMAND} -E cat "${GOLDEN}" "${WORK}/${tail}" OUTPUT_FILE "${WORK}/${tail}.OND")
   execute_process(COMMAND "${TOOL}" "${WORK}/${tail}.OND" "${WORK}/out.OND" RESULT_VARIABLE rc ERROR_VARIABLE err)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${GOLDEN}" "${WORK}/out.OND" RESULT_VARIABLE differ)
-  if(NOT rc EQUAL 3 OR NOT err MATCHES "^2 : Data after the end of the document ignored, from byte [0-9]+\n$"
+  if(NOT rc EQUAL 3 OR NOT err MATCHES "^2 : Data after the end of the document ignored, from byte [0-9]+ \\([^\n]*/${tail}\\.OND\\)\n$"
      OR NOT differ EQUAL 0)
     message(FATAL_ERROR "${tail}.OND: expected the document written back with one report, got ${rc}: ${err}")
   endif()

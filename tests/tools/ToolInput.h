@@ -1,10 +1,8 @@
 #pragma once
 
 #include "core/LectureFichier.h"
-#include "core/MethodesGlobales.h"
 #include "document/Class_Document.h"
 #include "document/NativeFileOpener.h"
-#include "platform/Files.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,12 +12,8 @@
 inline bool readDocument(const QString& in, Class_Document& document)
 {
     QByteArray bytes;
-    Files::ReadFailure failure = Files::ReadFailure::None;
-    if (!LectureFichier::lire(in, bytes, &failure)) {
-        if (failure == Files::ReadFailure::Missing || failure == Files::ReadFailure::Unreadable)
-            MethodesGlobales::Erreur(QStringLiteral("Error in reading file."), in, 2);
+    if (!LectureFichier::ouvrir(in, bytes))
         return false;
-    }
     document.CheminFichier = in;
     return NativeFileOpener::read(document, bytes, false) == NativeFileOpener::Result::Read;
 }

@@ -1,6 +1,7 @@
 #include "CoreTestState.h"
 #include "GlobalsGuard.h"
 
+#include "board/ZeRoutagePolygone.h"
 #include "board/ZeRoutageRond.h"
 #include "core/ClassPage.h"
 #include "core/Variables.h"
@@ -12,8 +13,10 @@
 #include "window/ui/FenetreDocument.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +59,25 @@ protected:
     Window_Document& model() { return window->model(); }
     CanvasWidget* board() { return window->canvasWidget(false); }
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(board(), k, modifiers); }
+    // A key goes down in the window and its release goes elsewhere.
+    void pressOnly(Qt::Key k, Qt::KeyboardModifiers modifiers = {}) { QTest::keyPress(board(), k, modifiers); }
+    // A modal dialog takes the keyboard and gives it back.
+    void modalComesAndGoes()
+    {
+        QDialog dialog(window);
+        QTimer::singleShot(0, &dialog, &QDialog::reject);
+        dialog.exec();
+    }
+    // Another window takes the keyboard, then the document window again.
+    void otherWindowComesAndGoes()
+    {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
     int32_t zoom() { return model().Canvas_R.Zoom(); }
 
     CoreTestState core;
@@ -179,6 +201,72 @@ TEST_F(Keys, RTurnsAndSemicolonMirrorsTheSelection)
     }
 }
 
+// The corner first drawn of an L-shaped outline, (0, 0) in a box of 8 by 4
+// mm, after each key: R turns a quarter turn anticlockwise on the screen,
+// Shift+R clockwise, ";" flips top to bottom and Shift+";" (":" on the
+// keyboard) left to right, each about the middle of the box on the grid.
+TEST_F(Keys, TurnsAndMirrorsGoTheWayOfTheirKey)
+{
+    struct Turn {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QPoint corner;
+    };
+    const Turn turns[] { { Qt::Key_R, {}, { 2000, 6000 } }, { Qt::Key_R, Qt::ShiftModifier, { 6000, -2000 } },
+        { Qt::Key_Semicolon, {}, { 0, 4000 } }, { Qt::Key_Colon, Qt::ShiftModifier, { 8000, 0 } } };
+    for (const Turn& turn : turns) {
+        document.Selection_Desselectionner();
+        auto outline = std::make_unique<ZeRoutagePolygone>(false, &document);
+        outline->X = { 0, 8000, 8000 };
+        outline->Y = { 0, 0, 4000 };
+        outline->CalcMinMax();
+        auto* shape = static_cast<ZeRoutagePolygone*>(document.Objet_Ajouter(std::move(outline), false));
+        document.Selectionner_InvEtat(shape);
+        key(turn.key, turn.modifiers);
+        EXPECT_EQ(QPoint(shape->X[0], shape->Y[0]), turn.corner) << turn.key << " " << turn.modifiers;
+    }
+}
+
+// A Delete that finds nothing to delete keeps the last edit's snapshot and
+// the document unmodified.
+TEST_F(Keys, DeleteWithNothingSelectedLeavesTheDocumentAndItsUndo)
+{
+    const int32_t x = ellipse->X;
+    key(Qt::Key_Right);
+    document.Selection_Desselectionner();
+    document.Modifie = false;
+    key(Qt::Key_Delete);
+    EXPECT_EQ(document.Objets.size(), 1u);
+    EXPECT_FALSE(document.Modifie);
+    model()._EditUndo_Action();
+    ASSERT_EQ(document.Objets.size(), 1u);
+    const auto* restored = dynamic_cast<const ZeRoutageRond*>(document.Objets.front().get());
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->X, x) << "Undo takes the move back";
+}
+
+TEST_F(Keys, EscapeTurnsHighlightingOff)
+{
+    ellipse->Hightlight(true);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(ellipse->HightLighted);
+}
+
+// Option changes none of the keys.
+TEST_F(Keys, KeysActWithOptionHeld)
+{
+    const int32_t x = ellipse->X;
+    key(Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(ellipse->X - x, 2000);
+    key(Qt::Key_R, Qt::AltModifier);
+    EXPECT_EQ(ellipse->Largeur, 25400);
+    model().Set_Zoom(37, false, false);
+    key(Qt::Key_Home, Qt::AltModifier);
+    EXPECT_NE(zoom(), 37);
+    key(Qt::Key_Delete, Qt::AltModifier);
+    EXPECT_TRUE(document.Objets.empty());
+}
+
 TEST_F(Keys, OSetsTheOriginAtThePointerOnTheGrid)
 {
     model().CoteSurvole = false;
@@ -216,8 +304,8 @@ TEST_F(Keys, AnUnknownKeyShowsItsCode)
     EXPECT_EQ(status.current, QStringLiteral("76")) << "keypad Enter is not Return";
 }
 
-// Ctrl leaves the keys to the menu shortcuts; Control (Meta) is a key of its
-// own, below Home, so it hides Home.
+// Ctrl leaves the keys to the menu shortcuts. Control (Meta) is a key of its
+// own, shown as 59 when typed alone; the key typed with it is the one acted on.
 TEST_F(Keys, CtrlChordsDoNotReachTheKeyTable)
 {
     key(Qt::Key_S, Qt::ControlModifier);
@@ -226,11 +314,46 @@ TEST_F(Keys, CtrlChordsDoNotReachTheKeyTable)
     EXPECT_EQ(model().Proportion_Onglets, 0);
     EXPECT_EQ(document.Objets.size(), 1u);
     EXPECT_TRUE(status.current.isEmpty());
-    Keyboard::setKeyDown(Keyboard::Control, true);
+    key(Qt::Key_Meta, Qt::MetaModifier);
+    EXPECT_EQ(status.current, QStringLiteral("59"));
+    model().Set_Zoom(37, false, false);
+    key(Qt::Key_Home, Qt::MetaModifier);
+    EXPECT_NE(zoom(), 37);
+}
+
+// Keys whose release the window never saw (a dialog or another window had
+// the keyboard by then) do not stick: the next key does its own command.
+TEST_F(Keys, ACtrlReleasedInADialogLeavesTheKeysToTheWindow)
+{
+    pressOnly(Qt::Key_Control, Qt::ControlModifier);
+    modalComesAndGoes();
     model().Set_Zoom(37, false, false);
     key(Qt::Key_Home);
-    EXPECT_EQ(zoom(), 37);
-    EXPECT_EQ(status.current, QStringLiteral("59"));
+    EXPECT_NE(zoom(), 37) << "Home fits the page";
+    key(Qt::Key_Delete);
+    EXPECT_TRUE(document.Objets.empty()) << "Delete deletes the selection";
+}
+
+TEST_F(Keys, AReturnThatClosedADialogDoesNotHideDelete)
+{
+    pressOnly(Qt::Key_Return);
+    modalComesAndGoes();
+    key(Qt::Key_Delete);
+    EXPECT_TRUE(document.Objets.empty());
+}
+
+TEST_F(Keys, AnOReleasedInAnotherWindowDoesNotTakeTheArrows)
+{
+    model().CoteSurvole = false;
+    model().SourisX = 10000;
+    pressOnly(Qt::Key_O);
+    ASSERT_NO_FATAL_FAILURE(otherWindowComesAndGoes());
+    const int32_t originX = document.PageR->OrigineX;
+    const int32_t x = ellipse->X;
+    model().SourisX = 20000;
+    key(Qt::Key_Right);
+    EXPECT_EQ(ellipse->X - x, 2000) << "the selection moves";
+    EXPECT_EQ(document.PageR->OrigineX, originX) << "the origin stays";
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "window/ui/FenetreDocument.h"
 #include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutageRond.h"
+#include "core/Classe_Preference.h"
+#include "core/Variables.h"
 #include "core/ui/Pictures.h"
 #include "document/Class_Document.h"
 #include "document/DocumentWindowFactory.h"
@@ -67,6 +69,75 @@ TEST(FenetreDocument, TheInstalledMakerGivesEachNewDocumentAWindowThatGoesWithIt
     DocumentWindowFactory::install(nullptr);
 }
 
+// Documents opened in their windows below a tool palette that ends 150
+// pixels down the screen.
+class OpenedWindows : public ::testing::Test {
+protected:
+    OpenedWindows()
+    {
+        installDocumentWindowFactory();
+        FenetreDocument::basPalette = [] { return 150; };
+    }
+    ~OpenedWindows() override
+    {
+        documents.clear();
+        FenetreDocument::basPalette = nullptr;
+        DocumentWindowFactory::install(nullptr);
+        Window_Document::PlacePrecedente.reset();
+    }
+
+    FenetreDocument& open()
+    {
+        documents.push_back(std::make_unique<Class_Document>(true));
+        Class_Document& document = *documents.back();
+        FenetreDocument* shown = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* window = qobject_cast<FenetreDocument*>(widget);
+            if (window != nullptr && window->model().document() == &document)
+                shown = window;
+        }
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(shown));
+        return *shown;
+    }
+
+    // A view is fitted when fitting it again changes nothing.
+    static bool fitted(FenetreDocument& window, bool side)
+    {
+        Window_Document& model = window.model();
+        const int32_t zoom = model.canvas(side).Zoom();
+        model.Zoom_Total(side);
+        return model.canvas(side).Zoom() == zoom;
+    }
+
+    CoreTestState core;
+    std::vector<std::unique_ptr<Class_Document>> documents;
+};
+
+TEST_F(OpenedWindows, OpenBelowThePalette)
+{
+    Window_Document::PlacePrecedente.reset();
+    EXPECT_EQ(open().geometry().topLeft(), QPoint(173, 190));
+}
+
+// The views are fitted to their pages at the window's real size, which the
+// screen makes smaller than the design size, and a view hidden at opening
+// is fitted when first shown.
+TEST_F(OpenedWindows, FitTheirViewsOnceTheyHaveTheirSize)
+{
+    FenetreDocument& window = open();
+    EXPECT_TRUE(fitted(window, true));
+    EXPECT_TRUE(fitted(window, false));
+
+    Variables::Preferences = std::make_unique<Classe_Preference>(core.data.file(QStringLiteral("prefs")));
+    Variables::Preferences->Val_Write(QStringLiteral("EnvPrefs"), QStringLiteral("Window proportion"), 1000);
+    FenetreDocument& schematicOnly = open();
+    Variables::Preferences.reset();
+    ASSERT_FALSE(schematicOnly.model().Onglet_Visible(false));
+    schematicOnly.model().MasquerCanvas(false, false);
+    ASSERT_TRUE(schematicOnly.model().Onglet_Visible(false));
+    EXPECT_TRUE(fitted(schematicOnly, false));
+}
+
 // The layers palette on the left grows for the new document's layer names
 // after the window is made: the window still opens beside it.
 TEST(FenetreDocument, OpensBesideThePalettesOnTheLeftAsWideAsTheyHaveGrown)
@@ -79,7 +150,7 @@ TEST(FenetreDocument, OpensBesideThePalettesOnTheLeftAsWideAsTheyHaveGrown)
     auto* window = new FenetreDocument(document);
     const int left = window->x();
     palettesRight = left + 100;
-    window->show();
+    window->bringToFront();
     EXPECT_EQ(window->x(), left + 100);
     EXPECT_EQ(window->model().FrameLeft, left + 100);
     FenetreDocument::droitePalettes = nullptr;
@@ -99,6 +170,8 @@ protected:
         window = new FenetreDocument(document);
         document.MyWindow = &window->model();
         window->show();
+        // Pointer moves reach a window once it is on screen.
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
         window->model().Set_Proportion(0);
     }
     ~ShownDocumentWindow() override { delete window.data(); }

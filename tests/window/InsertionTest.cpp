@@ -153,15 +153,33 @@ TEST_F(InsertionTest, TheSamePartIsPlacedAgainAndAgain)
     EXPECT_EQ(liens, (std::vector<QPoint> { { 22000, 12000 }, { 42000, 12000 }, { 62000, 12000 } }));
 }
 
-TEST_F(InsertionTest, AFileThatCannotBeOpenedChangesNothing)
+// The report names the component's file and says why.
+TEST_F(InsertionTest, AFileThatCannotBeOpenedOrReadChangesNothing)
 {
-    window.LastComponentPath = QStringLiteral("/before.OND");
-    window.Action_Preparer(201);
-    window.AjouterComposant(state.data.file(QStringLiteral("Missing.OND")));
-    EXPECT_EQ(window.LastComponentPath, QStringLiteral("/before.OND"));
-    ASSERT_TRUE(window.CurrentAction);
-    EXPECT_EQ(tool().Code, 201);
-    EXPECT_NE(errors.reported().find("2 : Erreur in Opening component file"), std::string::npos) << errors.reported();
+    QByteArray whole;
+    ASSERT_TRUE(Files::readAll(ecrireComposant(), whole));
+    state.data.write(QStringLiteral("Damaged.OND"), whole.left(whole.size() - 10));
+    const struct {
+        const char* name;
+        const char* report; // the path follows
+        const char* reason;
+    } cases[] = {
+        { "Missing.OND", "Erreur in Opening component file\u00A0! ", " : No such file or directory" },
+        { "Damaged.OND", "Error in reading file. ", "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = state.data.file(QString::fromLatin1(c.name));
+        window.LastComponentPath = QStringLiteral("/before.OND");
+        window.Action_Preparer(201);
+        errors.shown.clear();
+        window.AjouterComposant(path);
+        EXPECT_EQ(window.LastComponentPath, QStringLiteral("/before.OND"));
+        ASSERT_TRUE(window.CurrentAction);
+        EXPECT_EQ(tool().Code, 201);
+        ASSERT_FALSE(errors.shown.empty());
+        EXPECT_EQ(errors.shown.back().first, QString::fromUtf8(c.report) + path + QString::fromUtf8(c.reason));
+    }
 }
 
 // The clipboard outlives the document copied from; each paste is its own.

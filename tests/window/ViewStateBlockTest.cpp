@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <climits>
+
 namespace {
 
 QByteArray bigEndian(std::initializer_list<int32_t> values)
@@ -123,6 +126,31 @@ INSTANTIATE_TEST_SUITE_P(Table, DamagedViewState,
             "split950", { 10, 10, 700, 600, 950, 2000, 0, 0, 100, 2540, 0, 0, 100 }, 1000, 100, 2000, 100, true },
         DamageCase { "split50", { 10, 10, 700, 600, 50, 2000, 0, 0, 100, 2540, 0, 0, 100 }, 0, 100, 2000, 100, true }),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
+
+// Any Int32 may stand in a file: a frame is taken only where it meets the
+// screen, and never larger than the screen.
+TEST(ViewStateBlock, AFrameOfAnySizeIsKeptWithinTheScreen)
+{
+    const QRect screen = Window_Document::EcranDisponible;
+    const struct {
+        std::array<int32_t, 4> frame;
+        QRect taken; // empty: the window's own frame stays
+    } cases[] = {
+        { { 0, 0, INT32_MAX, INT32_MAX }, screen },
+        { { INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX }, {} },
+        { { INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX }, {} },
+        { { -100, 20, 400, 300 }, QRect(-100, 20, 400, 300) },
+    };
+    for (const auto& c : cases) {
+        TestWindow window;
+        const QRect before(window->FrameLeft, window->FrameTop, window->FrameWidth, window->FrameHeight);
+        ByteReader reader(
+            bigEndian({ c.frame[0], c.frame[1], c.frame[2], c.frame[3], 500, 2000, 0, 0, 100, 2540, 0, 0, 100 }));
+        window->FileTags_Import(reader);
+        const QRect now(window->FrameLeft, window->FrameTop, window->FrameWidth, window->FrameHeight);
+        EXPECT_EQ(now, c.taken.isEmpty() ? before : c.taken) << c.frame[0] << "," << c.frame[1];
+    }
+}
 
 TEST(ViewStateBlock, AShortBlockIsReportedAndSkipped)
 {

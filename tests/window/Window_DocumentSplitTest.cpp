@@ -144,19 +144,36 @@ INSTANTIATE_TEST_SUITE_P(Table, Maximize,
     ::testing::Values(
         MaximizeCase { 1024, 740, QRect(174, 78, 672, 650) }, MaximizeCase { 500, 250, QRect(174, 78, 200, 200) }));
 
-TEST(Placement, FitsTheFrameBelowThePaletteAndOnTheScreen)
+// Windows opened one after the other on a screen of 1280 x 800 whose tool
+// palette ends 150 pixels down: each below the palette, offset from the one
+// before and shortened to stay on the screen, back at the first place once
+// the next would be smaller than a window can be.
+TEST(Placement, WindowsOpenBelowThePaletteEachOffsetFromTheOneBefore)
 {
-    TestWindow window;
     const QRect oldScreen = Window_Document::EcranDisponible;
-    Window_Document::EcranDisponible = QRect(0, 0, 600, 700);
-    window->FrameLeft = 10;
-    window->FrameTop = 10;
-    window->FrameWidth = 627;
-    window->FrameHeight = 696;
-    window->placerDansEcran(100);
-    EXPECT_EQ(
-        QRect(window->FrameLeft, window->FrameTop, window->FrameWidth, window->FrameHeight), QRect(173, 140, 600, 580));
+    Window_Document::EcranDisponible = QRect(0, 0, 1280, 800);
+    Window_Document::BasPalette = 150;
+    Window_Document::PlacePrecedente.reset();
+    std::vector<QRect> frames;
+    for (int i = 0; i < 40; ++i) {
+        TestWindow window;
+        window->placerDansEcran();
+        frames.emplace_back(window->FrameLeft, window->FrameTop, window->FrameWidth, window->FrameHeight);
+    }
+    const QPoint step(Window_Document::Decalage, Window_Document::Decalage);
+    EXPECT_EQ(frames[0], QRect(173, 190, 627, 570)) << "shortened to the screen";
+    EXPECT_EQ(frames[1], QRect(frames[0].topLeft() + step, QSize(627, 548)));
+    for (const QRect& frame : frames) {
+        EXPECT_TRUE(frame.topLeft() == frames[0].topLeft() || frame.topLeft() == (&frame - 1)->topLeft() + step)
+            << frame.x() << ", " << frame.y();
+        EXPECT_LE(frame.bottom() + 1 + Window_Document::MargeBas, 800);
+        EXPECT_LE(frame.right() + 1, 1280);
+        EXPECT_GE(frame.height(), Window_Document::HauteurMinimum);
+    }
+    EXPECT_GT(std::count(frames.begin(), frames.end(), frames[0]), 1) << "the cascade starts again";
     Window_Document::EcranDisponible = oldScreen;
+    Window_Document::BasPalette = 0;
+    Window_Document::PlacePrecedente.reset();
 }
 
 TEST(Construction, MakesTheSchematicViewActiveAndFitsBothPages)

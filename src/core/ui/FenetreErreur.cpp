@@ -6,9 +6,15 @@
 #include "core/ui/Icones.h"
 #include "platform/PlatformServices.h"
 
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +32,47 @@ public:
 QString address()
 {
     return QString::fromLatin1(MethodesGlobales::ReportAddress);
+}
+
+// The built layout, which the window keeps for a short text and grows from.
+constexpr QSize BuiltSize(427, 109);
+constexpr QRect BuiltText(118, 12, 284, 53);
+constexpr int ButtonTop = 77;
+constexpr int ButtonHeight = 20;
+constexpr int ButtonMinWidth = 69;
+constexpr int QuitLeft = 179;
+constexpr int OkRightMargin = 11;
+constexpr int Gap = 12;
+// Wider than this a text line reads badly: longer ones wrap at their blanks.
+constexpr int WidestText = 600;
+
+QRect availableScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// Each word wider than width (a long path) cut in its middle.
+QString elideLongWords(const QString& text, const QFontMetrics& metrics, int width)
+{
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines) {
+        QStringList words = line.split(u' ');
+        for (QString& word : words) {
+            if (metrics.horizontalAdvance(word) > width)
+                word = metrics.elidedText(word, Qt::ElideMiddle, width);
+        }
+        line = words.join(u' ');
+    }
+    return lines.join(u'\n');
+}
+
+int widestLine(const QString& text, const QFontMetrics& metrics)
+{
+    int widest = 0;
+    for (const QString& line : text.split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
 }
 
 } // namespace
@@ -51,7 +98,7 @@ void FenetreErreur::install()
 }
 
 FenetreErreur::FenetreErreur()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , ZImage(new QLabel(this))
     , Texte(new QLabel(this))
     , BoutonQuitter(new QPushButton(QStringLiteral("Quit"), this))
@@ -60,7 +107,7 @@ FenetreErreur::FenetreErreur()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(QStringLiteral("Fatal Error !"));
-    setFixedSize(427, 109);
+    setFixedSize(BuiltSize);
 
     ZImage->setObjectName(QStringLiteral("ZImage"));
     ZImage->setGeometry(2, 2, 106, 106);
@@ -68,7 +115,7 @@ FenetreErreur::FenetreErreur()
     ZImage->setPixmap(IconeMessage());
 
     Texte->setObjectName(QStringLiteral("Texte"));
-    Texte->setGeometry(118, 12, 284, 53);
+    Texte->setGeometry(BuiltText);
     Texte->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Texte->setWordWrap(true);
     QFont font = Texte->font();
@@ -77,9 +124,9 @@ FenetreErreur::FenetreErreur()
     Texte->setText(QStringLiteral("Sorry, a very important error occured ! Please report it to "));
 
     BoutonQuitter->setObjectName(QStringLiteral("BoutonQuitter"));
-    BoutonQuitter->setGeometry(179, 77, 69, 20);
+    BoutonQuitter->setGeometry(QuitLeft, ButtonTop, ButtonMinWidth, ButtonHeight);
     OKBouton->setObjectName(QStringLiteral("OKBouton"));
-    OKBouton->setGeometry(347, 77, 69, 20);
+    OKBouton->setGeometry(BuiltSize.width() - OkRightMargin - ButtonMinWidth, ButtonTop, ButtonMinWidth, ButtonHeight);
     connect(BoutonQuitter, &QPushButton::clicked, this, &FenetreErreur::BoutonQuitter_Action);
     connect(OKBouton, &QPushButton::clicked, this, &FenetreErreur::OKBouton_Action);
     showButton(BoutonQuitter);
@@ -132,8 +179,38 @@ void FenetreErreur::fill(const QString& text, int level)
         break;
     }
     // Labels break lines at line feeds only.
-    Texte->setText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n'));
+    showText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n'));
     showButton(level == 1 ? BoutonQuitter : OKBouton);
+}
+
+// The window keeps its built size for a short text and otherwise grows to
+// show it whole, up to a width it wraps at and the height of the screen; a
+// word too long for any line is cut in its middle, the whole text staying
+// in the tooltip.
+void FenetreErreur::showText(const QString& text)
+{
+    const QRect screen = availableScreen();
+    const QFontMetrics metrics(Texte->font());
+    const int widest
+        = std::clamp(screen.width() - BuiltSize.width() + BuiltText.width(), BuiltText.width(), WidestText);
+    const QString fitted = elideLongWords(text, metrics, widest);
+    Texte->setText(fitted);
+    Texte->setToolTip(text);
+    // A few pixels over the measured line, so that the label does not wrap
+    // a line that just fits.
+    const int width = std::clamp(widestLine(fitted, metrics) + 4, BuiltText.width(), widest);
+    const int tallest = std::max(BuiltText.height(), screen.height() - BuiltSize.height());
+    const int height = std::clamp(Texte->heightForWidth(width), BuiltText.height(), tallest);
+    Texte->setGeometry(BuiltText.left(), BuiltText.top(), width, height);
+
+    const int buttonTop = std::max(ButtonTop, BuiltText.top() + height + Gap);
+    const QSize size(
+        BuiltSize.width() - BuiltText.width() + width, std::max(BuiltSize.height(), buttonTop + ButtonHeight + Gap));
+    for (QPushButton* button : { BoutonQuitter, OKBouton })
+        button->resize(std::max(ButtonMinWidth, button->sizeHint().width()), ButtonHeight);
+    BoutonQuitter->move(QuitLeft, buttonTop);
+    OKBouton->move(size.width() - OkRightMargin - OKBouton->width(), buttonTop);
+    setFixedSize(size);
 }
 
 void FenetreErreur::BoutonQuitter_Action()
@@ -145,12 +222,25 @@ void FenetreErreur::BoutonQuitter_Action()
 
 void FenetreErreur::OKBouton_Action()
 {
+    // Forgotten at once, so that a report made before the deferred delete
+    // runs opens a fresh window instead of filling this hidden one.
     current() = nullptr;
-    close();
+    QDialog::reject();
 }
 
 void FenetreErreur::reject()
 {
     if (OrdreErreur != 1)
         OKBouton_Action();
+}
+
+void FenetreErreur::closeEvent(QCloseEvent* event)
+{
+    // The close box of a fatal report answers as its only button does.
+    if (OrdreErreur == 1) {
+        event->ignore();
+        BoutonQuitter_Action();
+        return;
+    }
+    QDialog::closeEvent(event);
 }

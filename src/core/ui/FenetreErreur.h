@@ -28,10 +28,12 @@ public:
 protected:
     // Escape answers OK when OK is offered; a fatal report waits for Quit.
     void reject() override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     FenetreErreur();
     QString translated(const QString& text) const;
+    void showText(const QString& text);
     void showButton(QPushButton* button);
 
     int OrdreErreur = 0;

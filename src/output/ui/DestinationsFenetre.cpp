@@ -1,6 +1,6 @@
 #include "output/ui/DestinationsFenetre.h"
 
-#include "core/MethodesGlobales.h"
+#include "core/FileReports.h"
 #include "output/ui/OutputHooks.h"
 #include "platform/Files.h"
 
@@ -45,10 +45,11 @@ bool DestinationImage::Enregistrer(const QImage& picture, const QString& name)
     if (!QImageWriter::supportedImageFormats().contains(format))
         format = "png";
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!picture.save(&buffer, format.constData()) || !Files::writeAtomically(path, bytes))
-        MethodesGlobales::Erreur(QStringLiteral("Error in writing file."), path, 2);
+    QBuffer encoded(&bytes);
+    encoded.open(QIODevice::WriteOnly);
+    QString reason;
+    if (!picture.save(&encoded, format.constData()) || !Files::writeAtomically(path, bytes, &reason))
+        FileReports::writeFailed(path, reason);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "output/ui/FenetreNomenclature.h"
 
+#include "core/FileReports.h"
 #include "core/LANGAGE.h"
-#include "core/MethodesGlobales.h"
 #include "core/Variables.h"
 #include "core/ui/FitToText.h"
 #include "core/ui/GroupeBoxTraduit.h"
@@ -152,8 +152,9 @@ void FenetreNomenclature::enregistrerFichier(const QString& text)
             QStringLiteral("Text (*.txt);;All files (*)"));
     if (path.isEmpty())
         return;
-    if (!Files::writeAtomically(path, text.toUtf8()))
-        MethodesGlobales::Erreur(QStringLiteral("Error in writing file."), path, 2);
+    QString reason;
+    if (!Files::writeAtomically(path, text.toUtf8(), &reason))
+        FileReports::writeFailed(path, reason);
 }
 
 void FenetreNomenclature::ImprimerTexteTabule(const QString& text)

@@ -46,8 +46,7 @@ std::vector<std::unique_ptr<ZeSuperObjet>> ActionClass::objetsAConfier()
 
 void ActionClass::DonnerObjets(Class_Document& doc)
 {
-    for (auto& object : objetsAConfier())
-        doc.Objet_Ajouter(std::move(object), true);
+    doc.Objets_Ajouter(objetsAConfier());
 }
 
 int32_t ActionClass::etapeCourante() const

@@ -8,6 +8,7 @@
 #include "document/Class_Document.h"
 #include "document/DocumentWindowFactory.h"
 #include "document/Documents.h"
+#include "platform/Keyboard.h"
 #include "window/Canvas_Etendu.h"
 #include "window/Window_Document.h"
 #include "window/ui/CanvasWidget.h"
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QToolButton>
 
@@ -40,7 +42,7 @@ QString named(const char* name, bool side)
 FenetreDocument::FenetreDocument(Class_Document& document)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setMinimumSize(444, 300);
+    setMinimumSize(Window_Document::LargeurMinimum, Window_Document::HauteurMinimum);
     setMaximumSize(32000, 32000);
     setWindowTitle(QStringLiteral("Sans_titre"));
     if (installMenuBar)
@@ -49,10 +51,9 @@ FenetreDocument::FenetreDocument(Class_Document& document)
         Window_Document::EcranDisponible = screen->availableGeometry();
         Window_Document::LargeurEcran = screen->geometry().width();
     }
+    Window_Document::BasPalette = basPalette ? basPalette() : 0;
     modele = std::make_unique<Window_Document>(document);
     surface = new QWidget(this);
-    surface->setAutoFillBackground(true);
-    surface->setPalette(QPalette(Qt::white));
     setCentralWidget(surface);
     buildToolbar();
     buildView(true);
@@ -69,7 +70,7 @@ FenetreDocument::FenetreDocument(Class_Document& document)
     rondVert->setStyleSheet(QStringLiteral("background: #00ff00; border: 1px solid black; border-radius: 2px;"));
     rondVert->setAttribute(Qt::WA_TransparentForMouseEvents);
     rondVert->move(modele->RondVertX, modele->RondVertY);
-    modele->placerDansEcran(hauteurPalette ? hauteurPalette() : 0);
+    modele->placerDansEcran();
     modele->setView(this);
     modele->Curseurs = this;
     setCursor(Curseur::Normal);
@@ -218,12 +219,17 @@ void FenetreDocument::setTitle(const QString& title)
 }
 
 // The palettes along the left edge may have grown for the document's layer
-// names since the window was placed: it opens beside them.
-void FenetreDocument::show()
+// names since the window was placed: it opens beside them. The keys go to the
+// canvas of the view worked in, not to a control.
+void FenetreDocument::bringToFront()
 {
     if (!isVisible() && droitePalettes && droitePalettes() > x())
         move(droitePalettes(), y());
-    QMainWindow::show();
+    show();
+    raise();
+    if (!isActiveWindow())
+        activateWindow();
+    focusCanvas(modele->CoteActif());
 }
 
 void FenetreDocument::closeWindow()
@@ -336,7 +342,7 @@ void FenetreDocument::closeEvent(QCloseEvent* event)
 
 void FenetreDocument::keyPressEvent(QKeyEvent* event)
 {
-    modele->Event_KeyDown();
+    modele->Event_KeyDown(Keyboard::codeOfEvent(*event));
     QMainWindow::keyPressEvent(event);
 }
 
@@ -381,7 +387,12 @@ bool FenetreDocument::eventFilter(QObject* watched, QEvent* event)
         MethodesGlobales::Message(button->toolTip());
     else if (button != nullptr && event->type() == QEvent::Leave)
         MethodesGlobales::MessageEffacer();
-    if (watched == surface && event->type() == QEvent::Resize) {
+    if (watched == surface && event->type() == QEvent::Paint) {
+        // White painted here, not through a palette of its own: the style's
+        // pixmap cache keys its pieces by palette, and a palette made for
+        // each window would fill the cache with every window's buttons.
+        QPainter(surface).fillRect(surface->rect(), Qt::white);
+    } else if (watched == surface && event->type() == QEvent::Resize) {
         reportFrame();
     } else if (watched == poignee && event->type() == QEvent::MouseButtonPress) {
         modele->Poignee_MouseDown(surface->mapFromGlobal(QCursor::pos()).y());

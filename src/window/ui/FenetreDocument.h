@@ -34,9 +34,9 @@ public:
     // Puts the application's menu bar into each new document window; until
     // the application sets it, a document window has no menu bar.
     static inline std::function<void(QMainWindow&)> installMenuBar;
-    // Height of the tool palette, which a new window opens below; set by the
-    // application once the palette exists.
-    static inline std::function<int32_t()> hauteurPalette;
+    // The lower edge of the tool palette on the screen, which a new window
+    // opens below; set by the application once the palette exists.
+    static inline std::function<int32_t()> basPalette;
     // Right edge of the palettes along the screen's left edge, which a new
     // window opens beside; set by the application.
     static inline std::function<int32_t()> droitePalettes;
@@ -44,7 +44,7 @@ public:
     // --- WindowView ---
     void setFrame(int32_t left, int32_t top, int32_t width, int32_t height) override;
     void setTitle(const QString& title) override;
-    void show() override;
+    void bringToFront() override;
     void closeWindow() override;
     void layoutViews() override;
     void repaintCanvas(bool side) override;

@@ -4,10 +4,16 @@
 #include "core/ui/Icones.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -102,6 +108,51 @@ TEST_F(ErrorWindow, IsBuiltAtItsFixedSizeAndModal)
     EXPECT_EQ(window()->windowModality(), Qt::ApplicationModal);
 }
 
+// A long path is cut in its middle, never the report address; the window
+// grows to show every line, and the tooltip holds the whole text.
+TEST_F(ErrorWindow, GrowsToItsTextAndElidesALongPathInTheMiddle)
+{
+    QString path = QStringLiteral("/home/user");
+    for (int i = 0; i < 30; ++i)
+        path += QStringLiteral("/folder%1").arg(i);
+    path += QStringLiteral("/board.OND");
+    MethodesGlobales::Erreur(
+        QStringLiteral("Error in writing file."), path + QStringLiteral(" : Permission denied"), 2);
+    const QString whole
+        = QStringLiteral("Error in writing file. ") + path + QStringLiteral(" : Permission denied\n") + Address;
+
+    const QLabel* label = window()->findChild<QLabel*>(QStringLiteral("Texte"));
+    EXPECT_EQ(label->toolTip(), whole);
+    const QStringList lines = texte().split(u'\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[1], Address);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Error in writing file. /home/user/folder0")))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("/board.OND : Permission denied"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(QChar(0x2026)));
+
+    const QFontMetrics metrics(label->font());
+    for (const QString& word : texte().split(QRegularExpression(QStringLiteral("[ \n]"))))
+        EXPECT_LE(metrics.horizontalAdvance(word), label->width()) << word.toStdString();
+    EXPECT_GT(window()->width(), 427);
+    EXPECT_LE(window()->width(), QGuiApplication::primaryScreen()->availableGeometry().width());
+    EXPECT_LE(label->heightForWidth(label->width()), label->height());
+    const QPushButton* ok = button("OKBouton");
+    EXPECT_GT(ok->y(), label->geometry().bottom());
+    EXPECT_TRUE(window()->rect().contains(ok->geometry()));
+}
+
+TEST_F(ErrorWindow, GrowsDownForManyLines)
+{
+    MethodesGlobales::Erreur(QStringLiteral("one\ntwo\nthree\nfour\nfive"), QString(), 3);
+    const QLabel* label = window()->findChild<QLabel*>(QStringLiteral("Texte"));
+    EXPECT_EQ(window()->width(), 427);
+    EXPECT_GT(window()->height(), 109);
+    EXPECT_LE(label->heightForWidth(label->width()), label->height());
+    EXPECT_GT(button("OKBouton")->y(), label->geometry().bottom());
+    EXPECT_TRUE(window()->rect().contains(button("OKBouton")->geometry()));
+}
+
 TEST_F(ErrorWindow, ANewReportRefillsTheOpenWindow)
 {
     MethodesGlobales::Erreur(QStringLiteral("first"), QString(), 2);
@@ -139,6 +190,67 @@ TEST_F(ErrorWindow, QuitEndsTheProgramWithCode1WithoutWritingSettings)
     EXPECT_EQ(state.services.exitCodes, std::vector<int> { 1 });
     EXPECT_TRUE(state.prefsFile().isEmpty());
     EXPECT_TRUE(state.services.urls.isEmpty());
+}
+
+enum class Answer { OkButton, Return, Escape, CloseBox };
+
+class ErrorWindowAnswer : public ErrorWindow, public ::testing::WithParamInterface<Answer> {
+protected:
+    // Each way the user has of answering, delivered as the window system
+    // delivers it.
+    static void answer(FenetreErreur* shown, Answer way)
+    {
+        switch (way) {
+        case Answer::OkButton:
+            QTest::mouseClick(shown->findChild<QPushButton*>(QStringLiteral("OKBouton")), Qt::LeftButton);
+            break;
+        case Answer::Return:
+            QTest::keyClick(shown->windowHandle(), Qt::Key_Return);
+            break;
+        case Answer::Escape:
+            QTest::keyClick(shown->windowHandle(), Qt::Key_Escape);
+            break;
+        case Answer::CloseBox:
+            shown->windowHandle()->close();
+            break;
+        }
+    }
+};
+
+// The window is modal: until it goes, the rest of the program takes no input.
+TEST_P(ErrorWindowAnswer, ClosesTheWindowAndGivesTheProgramItsInputBack)
+{
+    QLineEdit editor;
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    editor.setFocus();
+
+    MethodesGlobales::Erreur(QStringLiteral("Cannot write"), QStringLiteral("/tmp/x.OND"), 2);
+    const QPointer<FenetreErreur> shown = window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.data()));
+    EXPECT_EQ(QApplication::activeModalWidget(), shown.data());
+    QTest::keyClick(editor.windowHandle(), Qt::Key_A);
+    EXPECT_EQ(editor.text(), QString());
+
+    answer(shown, GetParam());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown.isNull() || !shown->isVisible());
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QTest::keyClick(editor.windowHandle(), Qt::Key_B);
+    EXPECT_EQ(editor.text(), QStringLiteral("b"));
+    delete shown.data();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ErrorWindowAnswer, ::testing::Values(Answer::OkButton, Answer::Return, Answer::Escape, Answer::CloseBox));
+
+TEST_F(ErrorWindow, HasACloseBoxThatQuitsFromAFatalReport)
+{
+    MethodesGlobales::Erreur(QStringLiteral("Fatal"), QString(), 1);
+    EXPECT_TRUE(window()->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    window()->windowHandle()->close();
+    EXPECT_EQ(state.services.exitCodes, std::vector<int> { 1 });
 }
 
 } // namespace

@@ -150,7 +150,8 @@ TEST_F(FenetreExportTest, PicturesGoToTheirFilesAndAFailedOneIsReported)
     cliquer(window->BoutonExporter);
     EXPECT_EQ(QImage(hooks.dir.filePath(QStringLiteral("a.png"))).size(), QSize(101, 51));
     EXPECT_EQ(QImage(hooks.dir.filePath(QStringLiteral("layer.bmp"))).size(), QSize(81, 61));
-    EXPECT_EQ(errors.reported(), "2 : Error in writing file. " + unwritable.toStdString() + "\n");
+    EXPECT_EQ(
+        errors.reported(), "2 : Error in writing file. " + unwritable.toStdString() + " : No such file or directory\n");
     EXPECT_FALSE(QFileInfo::exists(unwritable));
 }
 

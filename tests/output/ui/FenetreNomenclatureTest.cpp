@@ -99,7 +99,7 @@ TEST_F(FenetreNomenclatureTest, AFileThatCannotBeWrittenIsReportedWithItsPath)
     const QString path = hooks.dir.filePath(QStringLiteral("missing/Amp.txt"));
     hooks.reponses = QStringList { path };
     exporter(0);
-    EXPECT_EQ(errors.reported(), "2 : Error in writing file. " + path.toStdString() + "\n");
+    EXPECT_EQ(errors.reported(), "2 : Error in writing file. " + path.toStdString() + " : No such file or directory\n");
 }
 
 // The file is proposed in the document's folder, named after the document

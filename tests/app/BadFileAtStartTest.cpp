@@ -1,0 +1,65 @@
+#include "AppTestState.h"
+
+#include "core/Classe_Preference.h"
+#include "core/ui/FenetreErreur.h"
+#include "platform/Files.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A bad document named on the command line beside a good one: its report
+// is answered with Return, then the good one is edited and saved with the
+// keys, as a user would go on.
+TEST(BadFileAtStart, ItsErrorWindowClosesWithReturnAndWorkGoesOn)
+{
+    AppTestState app;
+    DocumentWindows windows;
+    FenetreErreur::install();
+    QByteArray board;
+    ASSERT_TRUE(Files::readAll(QStringLiteral(ONDES_SOURCE_DIR "/tests/data/gerber/Board.OND"), board));
+    app.core.data.write(QStringLiteral("board.OND"), board);
+    app.core.data.write(QStringLiteral("bad.OND"), board.left(board.size() / 2));
+    const QString good = app.core.data.file(QStringLiteral("board.OND"));
+    const QString bad = app.core.data.file(QStringLiteral("bad.OND"));
+    Classe_Preference preferences(QStringLiteral("ONDES 4 Prefs"));
+    preferences.Val_Write(QStringLiteral("LastDocuments"), QStringLiteral("Operation at Start"), 2);
+    ASSERT_TRUE(preferences.Fichier_Ecrire());
+
+    App::Event_Open({ bad, good });
+    const QPointer<FenetreErreur> report = FenetreErreur::openWindow();
+    ASSERT_FALSE(report.isNull());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(report.data()));
+    EXPECT_EQ(QApplication::activeModalWidget(), report.data());
+    EXPECT_TRUE(report->findChild<QLabel*>(QStringLiteral("Texte"))->toolTip().contains(bad));
+    ASSERT_EQ(AppTestState::documentNames(), QStringList({ "board.OND" }));
+
+    QTest::keyClick(report->windowHandle(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(report.isNull() || !report->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    Class_Document& document = *OpenDocuments::at(0);
+    FenetreDocument* window = DocumentWindows::of(document);
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_FALSE(document.Objets.empty());
+    QTest::keyClick(window->windowHandle(), Qt::Key_A, Qt::ControlModifier | Qt::AltModifier); // select all
+    QTest::keyClick(window->windowHandle(), Qt::Key_Backspace, Qt::ControlModifier); // clear
+    EXPECT_TRUE(document.Objets.empty());
+    EXPECT_TRUE(document.Modifie);
+    QTest::keyClick(window->windowHandle(), Qt::Key_S, Qt::ControlModifier); // save
+    EXPECT_FALSE(document.Modifie);
+    QByteArray saved;
+    ASSERT_TRUE(Files::readAll(good, saved));
+    EXPECT_EQ(saved, document.Fichier_Contenu());
+    EXPECT_NE(saved, board);
+    delete report.data();
+}
+
+} // namespace

@@ -1,0 +1,402 @@
+// A user's road on a desktop with a window manager, where the manager
+// decides which window is in front and which takes the keys. The program's
+// own application object starts with no preferences file; keys and the
+// pointer go through the X server, so a key released after the keyboard
+// moved lands where it would land for a user; the windows in front are read
+// from what the window manager publishes. Two documents are switched from
+// the Window menu and by their shortcuts; a bad file's error window is
+// closed with Return and the work goes on; the open dialog is cancelled
+// with Ctrl released inside it, then a plain Delete deletes; a context menu
+// is dismissed before a selection rectangle is dragged; Ctrl is released in
+// another program before the arrows move the selection; the quit asks about
+// the modified document with its window in front. A screenshot of the
+// screen is kept at each step in the folder given as the first argument.
+
+#include "Desktop.h"
+#include "UserDriver.h"
+#include "UserRoad.h"
+
+#include "app/App.h"
+#include "app/FenetreAPropos.h"
+#include "app/OpenDocuments.h"
+#include "app/SaveChanges.h"
+#include "board/ZeRoutagePolygone.h"
+#include "core/Variables.h"
+#include "core/ui/FenetreErreur.h"
+#include "core/ui/FenetreLangage.h"
+#include "document/Class_Document.h"
+#include "palettes/BoutonAvecIcone.h"
+#include "palettes/Palette.h"
+#include "window/Window_Document.h"
+#include "window/ui/CanvasWidget.h"
+#include "window/ui/FenetreDocument.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString screenshots;
+QString programFolder;
+
+// Generous: the road runs on slow machines, under the sanitizers.
+constexpr int Patience = 20000;
+
+std::vector<const ZeRoutagePolygone*> shapesOf(const Class_Document& document)
+{
+    std::vector<const ZeRoutagePolygone*> found;
+    for (const auto& object : document.Objets) {
+        if (const auto* shape = dynamic_cast<const ZeRoutagePolygone*>(object.get()))
+            found.push_back(shape);
+    }
+    return found;
+}
+
+class DesktopRoad : public UserRoad {
+public:
+    explicit DesktopRoad(const QString& workFolder)
+        : UserRoad(screenshots, workFolder, 240)
+    {
+    }
+
+    ~DesktopRoad() override
+    {
+        other.kill();
+        other.waitForFinished();
+    }
+
+    bool sawLanguage = false;
+    bool sawAbout = false;
+    QStringList questions; // the documents the quit asked about
+    bool questionInFront = false;
+
+private:
+    // Return goes to the window the window manager gave the keyboard, so the
+    // dialog must have it first.
+    bool answerStartUp(QWidget& modal) override
+    {
+        auto* language = qobject_cast<FenetreLangage*>(&modal);
+        auto* about = qobject_cast<FenetreAPropos*>(&modal);
+        if ((language == nullptr && about == nullptr) || !modal.isActiveWindow())
+            return false;
+        if (language != nullptr) {
+            sawLanguage = true;
+            language->MenuLangage->setCurrentIndex(language->MenuLangage->findText(QStringLiteral("English")));
+        } else {
+            sawAbout = true;
+        }
+        driver.screenshot(language != nullptr ? QStringLiteral("1-language") : QStringLiteral("1-about"));
+        Desktop::key(QStringLiteral("Return"));
+        return true;
+    }
+
+    std::vector<Step> steps() override
+    {
+        return { { "start", [this] { started(); } }, { "two documents", [this] { twoDocuments(); } },
+            { "bad file", [this] { badFile(); } }, { "open cancelled", [this] { openCancelled(); } },
+            { "context menu", [this] { contextMenuThenDrag(); } }, { "another program", [this] { otherProgram(); } },
+            { "quit", [this] { quit(); } } };
+    }
+
+    // The window the window manager made active, which Qt knows too: the
+    // keys typed go there.
+    static bool takesTheKeys(const QWidget& window)
+    {
+        return UserDriver::waitFor(
+            [&] { return Desktop::active() == window.winId() && window.isActiveWindow(); }, Patience);
+    }
+
+    // The window manager shows the window in front of the other and gives
+    // it the keys.
+    static void inFront(const QWidget& window, const QWidget& behind, const char* how)
+    {
+        EXPECT_TRUE(takesTheKeys(window)) << how << ": the keys do not go to " << window.windowTitle().toStdString();
+        EXPECT_TRUE(UserDriver::waitFor([&] { return Desktop::above(window, behind); }, Patience))
+            << how << ": " << window.windowTitle().toStdString() << " is not above "
+            << behind.windowTitle().toStdString();
+    }
+
+    // Below the tool palette's frame, title bars included, once framed.
+    void belowThePalette(const QWidget& window)
+    {
+        ASSERT_TRUE(
+            UserDriver::waitFor([&] { return window.frameGeometry().top() < window.geometry().top(); }, Patience))
+            << "the window manager gave no frame";
+        EXPECT_GT(window.frameGeometry().top(), palette->frameGeometry().bottom())
+            << window.windowTitle().toStdString() << " covers the tool palette";
+    }
+
+    Class_Document& documentOf(FenetreDocument& window) { return *window.model().document(); }
+
+    // 1. The first start answered with Return; the tool palette and a new
+    // document's window are up, the window below the palette with the keys.
+    void started()
+    {
+        EXPECT_TRUE(sawLanguage) << "no language window at the first start";
+        EXPECT_TRUE(sawAbout) << "no About window at the first start";
+        palette = Palette::existante();
+        ASSERT_TRUE(palette != nullptr && palette->isVisible());
+        first = documentWindow(QStringLiteral("Untitled 0"));
+        ASSERT_NE(first, nullptr) << "no window of a new document";
+        ASSERT_TRUE(takesTheKeys(*first));
+        ASSERT_NO_FATAL_FAILURE(belowThePalette(*first));
+        driver.screenshot(QStringLiteral("1-started"));
+    }
+
+    // 2. A second document opens offset from the first; Window > Open
+    // Documents and Ctrl+1 and Ctrl+0 (the shortcuts of the two entries)
+    // bring the chosen one in front.
+    void twoDocuments()
+    {
+        ASSERT_NO_FATAL_FAILURE(menu(*first, { "MenuFichier", "FichierNouveau" }));
+        second = documentWindow(QStringLiteral("Untitled 1"));
+        ASSERT_NE(second, nullptr) << "no window of the second document";
+        inFront(*second, *first, "File > New");
+        ASSERT_NO_FATAL_FAILURE(belowThePalette(*second));
+        EXPECT_NE(second->frameGeometry().topLeft(), first->frameGeometry().topLeft())
+            << "the second window lies on the first";
+        driver.screenshot(QStringLiteral("2-second-document"));
+
+        ASSERT_NO_FATAL_FAILURE(
+            menu(*second, { "FenetreMenu", "FenetreMenuDoc", "ItemDoc" }, QStringLiteral("Untitled 0")));
+        inFront(*first, *second, "Window > Open Documents");
+        driver.screenshot(QStringLiteral("2-first-chosen"));
+        Desktop::key(QStringLiteral("ctrl+1"));
+        inFront(*second, *first, "Ctrl+1");
+        Desktop::key(QStringLiteral("ctrl+0"));
+        inFront(*first, *second, "Ctrl+0");
+        driver.screenshot(QStringLiteral("2-switched"));
+    }
+
+    // A rectangle drawn with the palette's tool in the board view, between
+    // two points of the view.
+    void rectangle(QPoint from, QPoint to)
+    {
+        CanvasWidget& board = *first->canvasWidget(false);
+        driver.clickAt(board, { 5, 5 });
+        ASSERT_TRUE(UserDriver::waitFor([&] { return palette->EnsembleBoutons->currentIndex() == 1; }, Patience))
+            << "the palette does not show the board tools";
+        BoutonAvecIcone* tool = palette->bouton(QStringLiteral("BoutRoutRectangle"));
+        ASSERT_NE(tool, nullptr);
+        driver.click(*tool);
+        driver.clickAt(board, from);
+        driver.clickAt(board, to);
+    }
+
+    // 3. A file that is no document: its error window goes with Return, and
+    // drawing and saving go on.
+    void badFile()
+    {
+        const QString bad = QDir(work).filePath(QStringLiteral("bad.OND"));
+        QFile file(bad);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("These bytes are no document.\n");
+        file.close();
+        driver.answerModals(
+            [this](QWidget& modal) { return UserDriver::answerFileDialog(modal, work, QStringLiteral("bad.OND")); });
+        ASSERT_NO_FATAL_FAILURE(menu(*first, { "MenuFichier", "FichierOuvrir" }));
+        driver.stopAnswering();
+        FenetreErreur* error = nullptr;
+        ASSERT_TRUE(UserDriver::waitFor(
+            [&] { return (error = UserDriver::visible<FenetreErreur>()) != nullptr && takesTheKeys(*error); },
+            Patience))
+            << "no error window with the keys";
+        driver.screenshot(QStringLiteral("3-error"));
+        Desktop::key(QStringLiteral("Return"));
+        ASSERT_TRUE(UserDriver::waitFor([] { return UserDriver::visible<FenetreErreur>() == nullptr; }, Patience))
+            << "Return did not close the error window";
+        EXPECT_EQ(OpenDocuments::count(), 2);
+
+        Desktop::activate(first->winId());
+        ASSERT_TRUE(takesTheKeys(*first));
+        ASSERT_NO_FATAL_FAILURE(rectangle({ 100, 60 }, { 160, 100 }));
+        ASSERT_EQ(shapesOf(documentOf(*first)).size(), 1U) << "no rectangle drawn after the error";
+        const QString saved = QDir(work).filePath(QStringLiteral("road.OND"));
+        driver.answerModals(
+            [this](QWidget& modal) { return UserDriver::answerFileDialog(modal, work, QStringLiteral("road.OND")); });
+        ASSERT_NO_FATAL_FAILURE(menu(*first, { "MenuFichier", "FichierEnregistrerSous" }));
+        driver.stopAnswering();
+        EXPECT_TRUE(QFileInfo(saved).isFile()) << "nothing saved after the error";
+        EXPECT_FALSE(documentOf(*first).Modifie);
+        driver.screenshot(QStringLiteral("3-saved"));
+    }
+
+    // 4. Ctrl+O with Ctrl released only once the open dialog is up, the
+    // dialog cancelled with Escape; then a plain Delete deletes.
+    void openCancelled()
+    {
+        Class_Document& document = documentOf(*first);
+        Desktop::key(QStringLiteral("ctrl+a"));
+        ASSERT_TRUE(UserDriver::waitFor([&] { return document.NmbOBJSel() == 1; }, Patience))
+            << "Ctrl+A selected nothing";
+        driver.answerModals([this](QWidget& modal) {
+            if (qobject_cast<QFileDialog*>(&modal) == nullptr || !modal.isActiveWindow())
+                return false;
+            driver.screenshot(QStringLiteral("4-open-dialog"));
+            Desktop::keyUp(QStringLiteral("ctrl"));
+            Desktop::key(QStringLiteral("Escape"));
+            return true;
+        });
+        Desktop::keyDown(QStringLiteral("ctrl"));
+        Desktop::key(QStringLiteral("o"));
+        const bool cancelled = UserDriver::waitFor(
+            [this] { return driver.answered() == 1 && QApplication::activeModalWidget() == nullptr; }, Patience);
+        driver.stopAnswering();
+        Desktop::keyUp(QStringLiteral("ctrl"));
+        ASSERT_TRUE(cancelled) << "the open dialog did not come and go";
+        ASSERT_TRUE(takesTheKeys(*first));
+        Desktop::key(QStringLiteral("Delete"));
+        EXPECT_TRUE(UserDriver::waitFor([&] { return shapesOf(document).empty(); }, Patience))
+            << "Delete did not delete the selection";
+        driver.screenshot(QStringLiteral("4-deleted"));
+    }
+
+    // 5. A context menu dismissed with Escape, then a selection rectangle
+    // dragged round two rectangles selects them.
+    void contextMenuThenDrag()
+    {
+        ASSERT_NO_FATAL_FAILURE(rectangle({ 100, 60 }, { 160, 100 }));
+        ASSERT_NO_FATAL_FAILURE(rectangle({ 200, 60 }, { 260, 100 }));
+        Class_Document& document = documentOf(*first);
+        ASSERT_EQ(shapesOf(document).size(), 2U);
+        document.Selection_Desselectionner();
+        CanvasWidget& board = *first->canvasWidget(false);
+        driver.answerModals([this](QWidget& modal) {
+            if (qobject_cast<QMenu*>(&modal) == nullptr)
+                return false;
+            driver.screenshot(QStringLiteral("5-context-menu"));
+            Desktop::key(QStringLiteral("Escape"));
+            return true;
+        });
+        Desktop::click(board.mapToGlobal(QPoint(300, 150)), 3);
+        const bool dismissed = UserDriver::waitFor(
+            [this] { return driver.answered() == 1 && QApplication::activePopupWidget() == nullptr; }, Patience);
+        driver.stopAnswering();
+        ASSERT_TRUE(dismissed) << "no context menu came and went";
+        Desktop::moveTo(board.mapToGlobal(QPoint(60, 30)));
+        QTest::qWait(100);
+        EXPECT_EQ(Variables::EtatSouris, 0) << "the window still takes the button for down";
+        Desktop::press(1);
+        for (const QPoint& point : { QPoint(120, 70), QPoint(220, 110), QPoint(300, 140) })
+            Desktop::moveTo(board.mapToGlobal(point));
+        QTest::qWait(100);
+        Desktop::release(1);
+        EXPECT_TRUE(UserDriver::waitFor([&] { return document.NmbOBJSel() == 2; }, Patience))
+            << "the selection rectangle selected " << document.NmbOBJSel() << " objects";
+        driver.screenshot(QStringLiteral("5-selected"));
+    }
+
+    // 6. Ctrl pressed in the document window and released in another
+    // program; back in the window, Right moves the selection a grid step.
+    void otherProgram()
+    {
+        other.start(QStringLiteral("xmessage"),
+            { QStringLiteral("-title"), QStringLiteral("Other program"), QStringLiteral("Another program") });
+        WId otherWindow = 0;
+        ASSERT_TRUE(UserDriver::waitFor(
+            [&] {
+                otherWindow = Desktop::run(QStringLiteral("xdotool"),
+                    { QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^Other program$") })
+                                  .trimmed()
+                                  .toULongLong();
+                return otherWindow != 0;
+            },
+            Patience))
+            << "no window of another program";
+        const Class_Document& document = documentOf(*first);
+        const auto shapes = shapesOf(document);
+        ASSERT_EQ(shapes.size(), 2U);
+        const int32_t x = shapes[0]->X[0];
+        const int32_t step = first->model().Get_PasGrille(first->model().CoteActif());
+
+        // The other program took the keys when it came; the user clicks
+        // the document window back first.
+        Desktop::activate(first->winId());
+        ASSERT_TRUE(takesTheKeys(*first));
+        Desktop::keyDown(QStringLiteral("ctrl"));
+        Desktop::activate(otherWindow);
+        ASSERT_TRUE(UserDriver::waitFor([&] { return Desktop::active() == otherWindow; }, Patience))
+            << "the other program did not take the keys";
+        driver.screenshot(QStringLiteral("6-other-program"));
+        Desktop::keyUp(QStringLiteral("ctrl"));
+        Desktop::activate(first->winId());
+        ASSERT_TRUE(takesTheKeys(*first));
+        Desktop::key(QStringLiteral("Right"));
+        EXPECT_TRUE(UserDriver::waitFor([&] { return shapes[0]->X[0] == x + step; }, Patience))
+            << "Right moved the selection by " << shapes[0]->X[0] - x << " for a step of " << step;
+        driver.screenshot(QStringLiteral("6-moved"));
+    }
+
+    // 7. The second document in front, Ctrl+Q: the question about the
+    // modified first document comes with its window in front.
+    void quit()
+    {
+        ASSERT_TRUE(documentOf(*first).Modifie);
+        Desktop::key(QStringLiteral("ctrl+1"));
+        inFront(*second, *first, "Ctrl+1");
+        driver.answerModals([this](QWidget& modal) {
+            auto* question = qobject_cast<SaveChanges*>(&modal);
+            if (question == nullptr)
+                return false;
+            if (!asked.isValid())
+                asked.start();
+            // The window manager takes the raise in its own time.
+            questionInFront = Desktop::above(*first, *second);
+            if (!questionInFront && asked.elapsed() < Patience)
+                return false;
+            questions << documentOf(*first).NomDocument;
+            driver.screenshot(QStringLiteral("7-question"));
+            QTest::mouseClick(question->DontSave, Qt::LeftButton);
+            return true;
+        });
+        finished = true;
+        Desktop::key(QStringLiteral("ctrl+q"));
+    }
+
+    QElapsedTimer asked; // since the quit's question came
+    QProcess other;
+    Palette* palette = nullptr;
+    FenetreDocument* first = nullptr;
+    FenetreDocument* second = nullptr;
+};
+
+TEST(DesktopRoad, KeysFocusAndWindowsUnderAWindowManager)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no X server";
+    // The quit offers the run's errors as a mail: here it goes nowhere.
+    qputenv("BROWSER", "true");
+    FreshStart start(programFolder);
+    const int code = start.run([](const QString& work) { return new DesktopRoad(work); },
+        [](UserRoad& road) {
+            const auto& desktop = static_cast<DesktopRoad&>(road);
+            EXPECT_EQ(desktop.questions, QStringList({ QStringLiteral("road.OND") })) << "one question at the quit";
+            EXPECT_TRUE(desktop.questionInFront) << "the question's document is not in front";
+        });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(QFileInfo::exists(start.preferences())) << "no preferences file written at the quit";
+}
+
+} // namespace
+
+// Usage: desktop_road_tests <screenshot folder>; on the X server of DISPLAY,
+// which a window manager runs.
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    programFolder = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath();
+    screenshots = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath();
+    QDir().mkpath(screenshots);
+    return RUN_ALL_TESTS();
+}
