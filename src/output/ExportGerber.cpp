@@ -1,15 +1,15 @@
 #include "output/ExportGerber.h"
 
-#include "board/GerberEcriture.h"
-#include "board/TableOuvertures.h"
+#include "board/ApertureTable.h"
+#include "board/GerberWriting.h"
 #include "core/FileReports.h"
 #include "core/LANGAGE.h"
 #include "document/Class_Document.h"
-#include "objects/ObjetsGerber.h"
+#include "objects/GerberLayerLists.h"
 #include "objects/ZeSuperObjet.h"
-#include "output/DossierDeSortie.h"
-#include "output/ExportGerberControles.h"
+#include "output/ExportGerberControls.h"
 #include "output/ExportGerberDestination.h"
+#include "output/OutputFolder.h"
 #include "platform/EventLoop.h"
 #include "platform/Files.h"
 
@@ -27,7 +27,7 @@ constexpr QByteArrayView Fin = "\rM02*\r";
 
 } // namespace
 
-ExportGerber::ExportGerber(const ExportGerberControles& controles, ExportGerberDestination& destination)
+ExportGerber::ExportGerber(const ExportGerberControls& controles, ExportGerberDestination& destination)
     : controles(controles)
     , destination(destination)
 {
@@ -35,7 +35,7 @@ ExportGerber::ExportGerber(const ExportGerberControles& controles, ExportGerberD
 
 QByteArray ExportGerber::L(const QString& word)
 {
-    return GerberEcriture::Nettoyer(LANGAGE::Langue(word, QStringLiteral("WindowExport")));
+    return GerberWriting::Nettoyer(LANGAGE::Langue(word, QStringLiteral("WindowExport")));
 }
 
 void ExportGerber::Executer(Class_Document* document)
@@ -43,20 +43,20 @@ void ExportGerber::Executer(Class_Document* document)
     if (document == nullptr || !controles.CaseRoutage())
         return;
     const int32_t mode = controles.ModeCouches();
-    TableOuvertures& table = TableOuvertures::Instance();
+    ApertureTable& table = ApertureTable::Instance();
     table.Vider();
 
-    const ObjetsGerber lists(document->Objets, static_cast<int32_t>(document->Couches.size()));
+    const GerberLayerLists lists(document->Objets, static_cast<int32_t>(document->Couches.size()));
     QByteArray mask = "%LNSOLDERMASQUE*% %LPC*% G04" + L(QStringLiteral("Mask")) + "*\r";
-    ecrire(mask, lists, GerberEcriture::PasseTrous);
+    ecrire(mask, lists, GerberWriting::PasseTrous);
 
     const QByteArray origin = "\rX0Y0D02* G04 " + L(QStringLiteral("Return to origin")) + '*';
     QByteArray body;
     bool exported = false;
-    const bool toFiles = controles.BoutonDestination(ExportGerberControles::Document);
+    const bool toFiles = controles.BoutonDestination(ExportGerberControls::Document);
     for (int32_t i = document->lastLayerIndex(); i >= 0; --i) {
         if (exportee(*document, i, mode)) {
-            table.DerniereOuverture = TableOuvertures::AucuneOuverture;
+            table.DerniereOuverture = ApertureTable::AucuneOuverture;
             if (toFiles)
                 body.resize(0); // keeps its room from the layer before
             preparer(body, static_cast<qsizetype>(lists.Objets(i).size()) * OctetsParObjet + mask.size());
@@ -69,7 +69,7 @@ void ExportGerber::Executer(Class_Document* document)
         }
         EventLoop::yield();
     }
-    if (controles.BoutonDestination(ExportGerberControles::PressePapiers)) {
+    if (controles.BoutonDestination(ExportGerberControls::PressePapiers)) {
         // The last layer's file, or every layer in one: put together once.
         const QByteArray text = exported ? fichier(*document, origin, body) : QByteArray();
         destination.PressePapiers(QString::fromLatin1(text));
@@ -99,9 +99,9 @@ QByteArray ExportGerber::fichier(const Class_Document& document, const QByteArra
 bool ExportGerber::exportee(const Class_Document& document, int32_t layer, int32_t mode) const
 {
     switch (mode) {
-    case ExportGerberControles::CouchesVisibles:
+    case ExportGerberControls::CouchesVisibles:
         return document.Couches[static_cast<size_t>(layer)].Visible;
-    case ExportGerberControles::CoucheDeTravail:
+    case ExportGerberControls::CoucheDeTravail:
         return layer == document.RoutageCoucheDeTravail;
     default:
         return true;
@@ -111,17 +111,17 @@ bool ExportGerber::exportee(const Class_Document& document, int32_t layer, int32
 QByteArray ExportGerber::entete(const Class_Document& document) const
 {
     return "G04 " + L(QStringLiteral("Exportation GERBER ONDES 3.1 -- Project "))
-        + GerberEcriture::Nettoyer(document.NomDocument) + "*\r%FSLAX43Y43*%\r%MOMM*%\rG01*\r\r";
+        + GerberWriting::Nettoyer(document.NomDocument) + "*\r%FSLAX43Y43*%\r%MOMM*%\rG01*\r\r";
 }
 
 void ExportGerber::sectionCouche(
-    QByteArray& body, const Class_Document& document, const ObjetsGerber& lists, int32_t layer) const
+    QByteArray& body, const Class_Document& document, const GerberLayerLists& lists, int32_t layer) const
 {
     body += "\r\r%LNLayer*% %LPD*% G04";
     body += L(QStringLiteral("layer"));
     body += QByteArray::number(layer);
     body += " : ";
-    body += GerberEcriture::Nettoyer(document.Couches[static_cast<size_t>(layer)].Nom);
+    body += GerberWriting::Nettoyer(document.Couches[static_cast<size_t>(layer)].Nom);
     body += '*';
     ecrire(body, lists, layer);
 }
@@ -136,13 +136,13 @@ void ExportGerber::preparer(QByteArray& text, qsizetype room)
         text.reserve(std::max(text.capacity() + text.capacity() / 2, text.size() + room));
 }
 
-void ExportGerber::ecrire(QByteArray& text, const ObjetsGerber& lists, int32_t layer)
+void ExportGerber::ecrire(QByteArray& text, const GerberLayerLists& lists, int32_t layer)
 {
     const std::vector<ZeSuperObjet*>& objects = lists.Objets(layer);
     for (size_t i = 0; i < objects.size(); ++i) {
         preparer(text, OctetsDAvance);
         objects[i]->Exporter_Gerber(text, layer);
-        if (i % EventLoop::ObjetsEntreAttentes == 0)
+        if (i % EventLoop::ObjectsBetweenYields == 0)
             EventLoop::yield();
     }
 }
@@ -150,7 +150,7 @@ void ExportGerber::ecrire(QByteArray& text, const ObjetsGerber& lists, int32_t l
 QByteArray ExportGerber::listeOuvertures() const
 {
     QByteArray list = "G04 " + L(QStringLiteral("Appertures")) + "*\r";
-    for (const Ouverture_Gerber& record : TableOuvertures::Instance().Liste_Ouverture) {
+    for (const Ouverture_Gerber& record : ApertureTable::Instance().Liste_Ouverture) {
         list += record.GenererOuverture();
         EventLoop::yield();
     }
@@ -160,7 +160,8 @@ QByteArray ExportGerber::listeOuvertures() const
 void ExportGerber::enregistrer(
     const Class_Document& document, int32_t layer, const QByteArray& origin, const QByteArray& body)
 {
-    const QString path = destination.ChoisirFichier(DossierDeSortie::nomCouche(document, layer, QStringLiteral("gbr")));
+    const QString path
+        = destination.ChoisirFichier(OutputFolder::layerFileName(document, layer, QStringLiteral("gbr")));
     if (path.isEmpty())
         return;
     // The file's pieces are written one after the other: a big layer is not copied into one text first.

@@ -7,18 +7,18 @@
 #include <cstdint>
 
 class Class_Document;
-class ExportGerberControles;
+class ExportGerberControls;
 class ExportGerberDestination;
-class ObjetsGerber;
+class GerberLayerLists;
 
 // The Gerber run: one RS-274X text per exported board layer, each to a file
 // chosen by the user, or one text holding every exported layer on the
-// clipboard. Apertures go through TableOuvertures, so a D-code means the same
+// clipboard. Apertures go through ApertureTable, so a D-code means the same
 // aperture in every file of a run. The texts are printable ASCII, built as
 // bytes.
 class ExportGerber {
 public:
-    ExportGerber(const ExportGerberControles& controles, ExportGerberDestination& destination);
+    ExportGerber(const ExportGerberControls& controles, ExportGerberDestination& destination);
 
     // Does nothing without a document or when the "PCB" box is not ticked.
     void Executer(Class_Document* document);
@@ -28,11 +28,11 @@ private:
     bool exportee(const Class_Document& document, int32_t layer, int32_t mode) const;
     QByteArray entete(const Class_Document& document) const;
     void sectionCouche(
-        QByteArray& body, const Class_Document& document, const ObjetsGerber& lists, int32_t layer) const;
+        QByteArray& body, const Class_Document& document, const GerberLayerLists& lists, int32_t layer) const;
     // Makes room in text for this many more bytes.
     static void preparer(QByteArray& text, qsizetype room);
     // The statements of the objects listed for the layer, or for the hole pass.
-    static void ecrire(QByteArray& text, const ObjetsGerber& lists, int32_t layer);
+    static void ecrire(QByteArray& text, const GerberLayerLists& lists, int32_t layer);
     QByteArray listeOuvertures() const;
     // The pieces of a file: the head (header and apertures used so far), then
     // the body between two returns to the origin, then the end.
@@ -43,6 +43,6 @@ private:
     // The same file, to the path the user chooses.
     void enregistrer(const Class_Document& document, int32_t layer, const QByteArray& origin, const QByteArray& body);
 
-    const ExportGerberControles& controles;
+    const ExportGerberControls& controles;
     ExportGerberDestination& destination;
 };

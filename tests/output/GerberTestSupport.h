@@ -4,14 +4,14 @@
 // fields, and stand-ins for the export window's controls and destinations.
 
 #include "CoreTestState.h"
-#include "board/TableOuvertures.h"
+#include "board/ApertureTable.h"
 #include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutagePastille.h"
 #include "board/ZeRoutagePolygone.h"
 #include "board/ZeRoutageRond.h"
 #include "core/ClassPage.h"
 #include "document/Class_Document.h"
-#include "output/ExportGerberControles.h"
+#include "output/ExportGerberControls.h"
 #include "output/ExportGerberDestination.h"
 
 #include <QString>
@@ -27,7 +27,7 @@ class GerberDocument {
 public:
     GerberDocument()
     {
-        TableOuvertures::Instance().Vider();
+        ApertureTable::Instance().Vider();
         doc.PageR->SizeV = HauteurPageTest;
         doc.NomDocument = QStringLiteral("Demo");
     }
@@ -93,7 +93,7 @@ public:
     QString statements(int32_t layer)
     {
         QByteArray text;
-        TableOuvertures::Instance().DerniereOuverture = TableOuvertures::AucuneOuverture;
+        ApertureTable::Instance().DerniereOuverture = ApertureTable::AucuneOuverture;
         doc.IO_Exporter_Gerber(text, layer);
         return QString::fromLatin1(text);
     }
@@ -103,7 +103,7 @@ public:
     Class_Document doc;
 };
 
-class ControlesTest : public ExportGerberControles {
+class ControlesTest : public ExportGerberControls {
 public:
     bool CaseRoutage() const override { return routage; }
     int32_t ModeCouches() const override { return mode; }
