@@ -141,13 +141,7 @@ void ZeObjt_MultiPts::ConstruirePoignees(bool withHandles)
 
 ZeSuperPoignee* ZeObjt_MultiPts::Get_CliquedPoignee(int32_t x, int32_t y, bool SchemaView)
 {
-    if (!BonCote(SchemaView))
-        return nullptr;
-    for (const auto& handle : Poignees) {
-        if (handle->Point_SourisXY(x, y, SchemaView))
-            return handle.get();
-    }
-    return nullptr;
+    return BonCote(SchemaView) ? handleAt(Poignees, x, y, SchemaView) : nullptr;
 }
 
 void ZeObjt_MultiPts::Translater_Point(int32_t i, int32_t dx, int32_t dy, bool keepAligned, bool SchemaView)
@@ -218,10 +212,7 @@ void ZeObjt_MultiPts::Translater(int32_t dx, int32_t dy, bool SchemaView)
         X[i] = SafeMath::add(X[i], dx);
         Y[i] = SafeMath::add(Y[i], dy);
     }
-    if (IsSelected) {
-        for (auto handle = Poignees.rbegin(); handle != Poignees.rend(); ++handle)
-            (*handle)->Translater(dx, dy, SchemaView);
-    }
+    followHandles(Poignees, IsSelected, [&](ZeSuperPoignee& handle) { handle.Translater(dx, dy, SchemaView); });
     CalcMinMax();
 }
 
@@ -231,10 +222,7 @@ void ZeObjt_MultiPts::Tourner(int32_t cx, int32_t cy, int32_t angle, bool Schema
         return;
     for (size_t i = 0; i < X.size(); ++i)
         Geometry::turn(X[i], Y[i], cx, cy, angle);
-    if (IsSelected) {
-        for (auto handle = Poignees.rbegin(); handle != Poignees.rend(); ++handle)
-            (*handle)->Tourner(cx, cy, angle, SchemaView);
-    }
+    followHandles(Poignees, IsSelected, [&](ZeSuperPoignee& handle) { handle.Tourner(cx, cy, angle, SchemaView); });
     CalcMinMax();
 }
 
@@ -248,10 +236,7 @@ void ZeObjt_MultiPts::Miroir(int32_t cx, int32_t cy, bool horizontal, bool Schem
         else
             Y[i] = Geometry::mirror(Y[i], cy);
     }
-    if (IsSelected) {
-        for (auto handle = Poignees.rbegin(); handle != Poignees.rend(); ++handle)
-            (*handle)->Miroir(cx, cy, horizontal, SchemaView);
-    }
+    followHandles(Poignees, IsSelected, [&](ZeSuperPoignee& handle) { handle.Miroir(cx, cy, horizontal, SchemaView); });
     CalcMinMax();
     if (!SchemaView) {
         Miroir_CoucheR();

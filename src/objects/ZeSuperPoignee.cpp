@@ -33,3 +33,13 @@ void ZeSuperPoignee::Event_Trace(const ViewState& canvas, bool)
     g.ForeColor = Variables::Color_SelectedObjets;
     g.FillRect(px - 4, py - 4, 9, 9);
 }
+
+ZeSuperPoignee* handleAt(
+    const std::vector<std::unique_ptr<ZeSuperPoignee>>& handles, int32_t x, int32_t y, bool SchemaView)
+{
+    for (const auto& handle : handles) {
+        if (handle->Point_SourisXY(x, y, SchemaView))
+            return handle.get();
+    }
+    return nullptr;
+}

@@ -2,6 +2,9 @@
 
 #include "objects/ZeObjt_MonoPt.h"
 
+#include <memory>
+#include <vector>
+
 // Editing handle: a small square on a selected object that the user drags.
 // Owned by that object; never added to a document, stored or copied.
 class ZeSuperPoignee : public ZeObjt_MonoPt {
@@ -19,3 +22,17 @@ public:
 protected:
     void Event_Trace(const ViewState& canvas, bool SchemaView) override;
 };
+
+// The first of the handles under the point; nullptr.
+ZeSuperPoignee* handleAt(
+    const std::vector<std::unique_ptr<ZeSuperPoignee>>& handles, int32_t x, int32_t y, bool SchemaView);
+
+// The handles of a selected object follow its geometric commands, last first.
+template <class Command>
+void followHandles(const std::vector<std::unique_ptr<ZeSuperPoignee>>& handles, bool selected, Command command)
+{
+    if (!selected)
+        return;
+    for (auto handle = handles.rbegin(); handle != handles.rend(); ++handle)
+        command(**handle);
+}

@@ -80,13 +80,7 @@ void ZeSuperRond::TracePoignees(const ViewState& canvas, bool SchemaView)
 
 ZeSuperPoignee* ZeSuperRond::Get_CliquedPoignee(int32_t x, int32_t y, bool SchemaView)
 {
-    if (!BonCote(SchemaView))
-        return nullptr;
-    for (const auto& handle : Poignees) {
-        if (handle->Point_SourisXY(x, y, SchemaView))
-            return handle.get();
-    }
-    return nullptr;
+    return BonCote(SchemaView) ? handleAt(Poignees, x, y, SchemaView) : nullptr;
 }
 
 void ZeSuperRond::Translater_Point(int32_t k, int32_t dx, int32_t dy, bool, bool SchemaView)
@@ -153,10 +147,7 @@ void ZeSuperRond::Translater(int32_t dx, int32_t dy, bool SchemaView)
         return;
     X = SafeMath::add(X, dx);
     Y = SafeMath::add(Y, dy);
-    if (IsSelected) {
-        for (auto handle = Poignees.rbegin(); handle != Poignees.rend(); ++handle)
-            (*handle)->Translater(dx, dy, SchemaView);
-    }
+    followHandles(Poignees, IsSelected, [&](ZeSuperPoignee& handle) { handle.Translater(dx, dy, SchemaView); });
     CalcMinMax();
 }
 
@@ -174,10 +165,7 @@ void ZeSuperRond::Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView
         std::swap(Largeur, Hauteur);
     X = SafeMath::roundToInt32(turnedX - Largeur / 2.0);
     Y = SafeMath::roundToInt32(turnedY - Hauteur / 2.0);
-    if (IsSelected) {
-        for (auto handle = Poignees.rbegin(); handle != Poignees.rend(); ++handle)
-            (*handle)->Tourner(cx, cy, angle, SchemaView);
-    }
+    followHandles(Poignees, IsSelected, [&](ZeSuperPoignee& handle) { handle.Tourner(cx, cy, angle, SchemaView); });
     CalcMinMax();
 }
 
@@ -190,10 +178,7 @@ void ZeSuperRond::Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaVie
     else
         Y = SafeMath::saturate(2 * int64_t { cy } - Y - Hauteur);
     Miroir_CoucheR();
-    if (IsSelected) {
-        for (auto handle = Poignees.rbegin(); handle != Poignees.rend(); ++handle)
-            (*handle)->Miroir(cx, cy, horizontal, SchemaView);
-    }
+    followHandles(Poignees, IsSelected, [&](ZeSuperPoignee& handle) { handle.Miroir(cx, cy, horizontal, SchemaView); });
     CalcMinMax();
 }
 

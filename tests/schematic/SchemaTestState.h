@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreTestState.h"
+#include "SettingsGuard.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "objects/Graphics.h"
@@ -24,13 +25,7 @@ protected:
         : image(200, 200, QImage::Format_RGB32)
         , picture(&image)
     {
-        Variables::Color_LightedObjets = QColor(255, 0, 204);
-        Variables::Color_SelectedObjets = QColor(255, 0, 0);
-        Variables::Color_SelectedPotential = QColor(255, 0, 255);
         Variables::ImprimeEnCouleur = false;
-        Variables::Orthogonalite = false;
-        Variables::FormePleine = false;
-        Variables::Forme_Couleur = QColor(0, 0, 0);
         Variables::Voir_Nom_BUS = true;
         Variables::Voir_Nom_IOBUS = true;
         Variables::PoliceLogique = QStringLiteral("DejaVu Sans");
@@ -50,13 +45,6 @@ protected:
 
     ~SchemaTest() override
     {
-        Variables::Color_LightedObjets = saved.lighted;
-        Variables::Color_SelectedObjets = saved.selected;
-        Variables::Color_SelectedPotential = saved.potential;
-        Variables::ImprimeEnCouleur = saved.colourPrint;
-        Variables::Orthogonalite = saved.orthogonal;
-        Variables::FormePleine = saved.filled;
-        Variables::Forme_Couleur = saved.shapeColour;
         Variables::Voir_Nom_BUS = saved.busName;
         Variables::Voir_Nom_IOBUS = saved.entryName;
         Variables::PoliceLogique = saved.font;
@@ -125,14 +113,9 @@ protected:
     std::unique_ptr<ByteReader> stream;
 
 private:
+    // The objects' settings; those of the schematic texts and prints below.
+    SettingsGuard settings;
     struct {
-        QColor lighted = Variables::Color_LightedObjets;
-        QColor selected = Variables::Color_SelectedObjets;
-        QColor potential = Variables::Color_SelectedPotential;
-        bool colourPrint = Variables::ImprimeEnCouleur;
-        bool orthogonal = Variables::Orthogonalite;
-        bool filled = Variables::FormePleine;
-        QColor shapeColour = Variables::Forme_Couleur;
         bool busName = Variables::Voir_Nom_BUS;
         bool entryName = Variables::Voir_Nom_IOBUS;
         QString font = Variables::PoliceLogique;
