@@ -16,6 +16,7 @@
 #include "core/Classe_Preference.h"
 #include "core/LANGAGE.h"
 #include "core/Variables.h"
+#include "core/ui/FenetreErreur.h"
 #include "core/ui/FenetreLangage.h"
 #include "document/Class_Document.h"
 #include "document/Documents.h"
@@ -275,6 +276,15 @@ void askText(const char* prompt, const char* title, const Inspect& inspect)
         inspect);
 }
 
+// The error window as a report fills it, closed with OK as the user does.
+void errorWindow(const QString& text, int level, const Inspect& inspect)
+{
+    FenetreErreur* window = FenetreErreur::instance();
+    window->fill(text, level);
+    look(*window, inspect);
+    window->OKBouton_Action();
+}
+
 struct WindowState {
     const char* name;
     std::function<void(const Inspect&)> show;
@@ -327,6 +337,16 @@ const WindowState states[] = {
     { "ask text, bus", [](const Inspect& i) { askText("Enter your I/O Bus Name.", "Creating BUS", i); } },
     { "ask text, rotation", [](const Inspect& i) { askText("Rotation in ° :", "Rotation", i); } },
     { "script window", [](const Inspect& i) { look(ScriptWindow::instance(), i); } },
+    { "error window, message",
+        [](const Inspect& i) {
+            errorWindow(QStringLiteral("This file is too large : /home/user/boards/big.OND"), 3, i);
+        } },
+    { "error window, long path",
+        [](const Inspect& i) {
+            errorWindow(QStringLiteral("Can't open the document : /home/user/") + QStringLiteral("folder/").repeated(40)
+                    + QStringLiteral("board.OND\rPermission denied"),
+                2, i);
+        } },
     { "check in progress",
         [](const Inspect& i) {
             PaletteVerifEnCours::instance()->Montrer();
