@@ -285,6 +285,15 @@ void errorWindow(const QString& text, int level, const Inspect& inspect)
     window->OKBouton_Action();
 }
 
+// A state shown with lengths in inches, as the preferences can ask: their
+// texts are longer than in millimetres.
+void inInches(const std::function<void(const Inspect&)>& show, const Inspect& inspect)
+{
+    Variables::MesuresEnPouces = true;
+    show(inspect);
+    Variables::MesuresEnPouces = false;
+}
+
 struct WindowState {
     const char* name;
     std::function<void(const Inspect&)> show;
@@ -300,6 +309,7 @@ const WindowState states[] = {
     { "tool palette, board", [](const Inspect& i) { toolPalette(1, i); } },
     { "document window", documentWindowState },
     { "menus of the document window", documentMenus },
+    { "document window, inches", [](const Inspect& i) { inInches(documentWindowState, i); } },
     { "layers palette, sheets", [](const Inspect& i) { layersPalette(0, i); } },
     { "layers palette, layers", [](const Inspect& i) { layersPalette(1, i); } },
     { "sizes palette, pads", [](const Inspect& i) { sizesPalette(0, i); } },
