@@ -53,7 +53,7 @@ std::unique_ptr<ZeSuperObjet> ZeRoutageRond::Cloner() const
     copy->Couleur = Couleur;
     copy->Couche_R = Couche_R;
     copy->Plein = Plein;
-    copierBoite(*copy);
+    copyBoxTo(*copy);
     copy->SetGoodColor();
     return copy;
 }

@@ -229,7 +229,7 @@ void ZeSuperRond::ecrireForme(ByteWriter& stream) const
         stream.writeInt32(value);
 }
 
-void ZeSuperRond::copierBoite(ZeSuperRond& copy) const
+void ZeSuperRond::copyBoxTo(ZeSuperRond& copy) const
 {
     copy.X = X;
     copy.Y = Y;

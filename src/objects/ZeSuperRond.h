@@ -47,7 +47,7 @@ protected:
     void lireForme(ByteReader& stream);
     // A clone takes the box as it stands, negative sizes included, and
     // measures it.
-    void copierBoite(ZeSuperRond& copy) const;
+    void copyBoxTo(ZeSuperRond& copy) const;
     using ZeSuperObjet::ZeSuperObjet;
 
 private:

@@ -37,7 +37,7 @@ std::unique_ptr<ZeSuperObjet> ZeLogiqueRond::Cloner() const
     copy->Couche_L = Couche_L;
     copy->Plein = Plein;
     copy->Couleur = Couleur;
-    copierBoite(*copy);
+    copyBoxTo(*copy);
     copy->SetGoodColor();
     return copy;
 }
