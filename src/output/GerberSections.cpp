@@ -4,13 +4,9 @@
 #include "objects/ObjetsGerber.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/EventLoop.h"
+#include "platform/ParallelWork.h"
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
-#include <functional>
-#include <system_error>
-#include <thread>
 
 namespace {
 
@@ -66,9 +62,6 @@ private:
     void writePart(Part& part, const std::vector<ZeSuperObjet*>& listed, int32_t layer, bool suite, bool yielding);
     // The words missing from the language file, each once, in order.
     void reportMissingWords();
-    // Runs work(i) for every i below count on the threads; rethrows what a
-    // thread threw.
-    static void onThreads(size_t threads, size_t count, const std::function<void(size_t)>& work);
     void number();
     static void resolve(Part& part);
 
@@ -90,12 +83,7 @@ void Writing::write(size_t threads)
     }
     reportMissingWords();
     number();
-    if (threads <= 1) {
-        for (Part& part : parts)
-            resolve(part);
-    } else {
-        onThreads(threads, parts.size(), [&](size_t i) { resolve(parts[i]); });
-    }
+    ParallelWork::forEach(threads, parts.size(), [&](size_t i, size_t) { resolve(parts[i]); });
     for (size_t section = 0; section < sections.size(); ++section) {
         sections[section].parts.clear();
         for (size_t slice = 0; slice < slices; ++slice)
@@ -106,7 +94,8 @@ void Writing::write(size_t threads)
 void Writing::writeOnThreads(size_t threads)
 {
     std::vector<char> written(slices, 0);
-    onThreads(threads, slices, [&](size_t slice) { written[slice] = writeSlice(slice, false) ? 1 : 0; });
+    ParallelWork::forEach(
+        threads, slices, [&](size_t slice, size_t) { written[slice] = writeSlice(slice, false) ? 1 : 0; });
     for (size_t slice = 0; slice < slices; ++slice)
         if (written[slice] == 0)
             writeSlice(slice, true);
@@ -149,34 +138,6 @@ void Writing::reportMissingWords()
         for (size_t slice = 0; slice < slices; ++slice)
             for (const auto& [word, chapter] : part(slice, section).table->missingWords())
                 runTable.Mot(word, chapter);
-}
-
-void Writing::onThreads(size_t threads, size_t count, const std::function<void(size_t)>& work)
-{
-    std::atomic<size_t> next = 0;
-    std::vector<std::exception_ptr> errors(threads);
-    std::vector<std::jthread> workers;
-    for (size_t t = 0; t < threads; ++t) {
-        const auto take = [&, t] {
-            try {
-                for (size_t i = next++; i < count; i = next++)
-                    work(i);
-            } catch (...) {
-                errors[t] = std::current_exception();
-            }
-        };
-        try {
-            workers.emplace_back(take);
-        } catch (const std::system_error&) {
-            // This thread takes what the threads started leave.
-            take();
-            break;
-        }
-    }
-    workers.clear();
-    for (const std::exception_ptr& error : errors)
-        if (error)
-            std::rethrow_exception(error);
 }
 
 // Section after section, slice after slice, as one pass would meet them.
@@ -233,8 +194,6 @@ void GerberSections::write(std::vector<Section>& sections, const std::vector<std
     int32_t layers, TableOuvertures& run)
 {
     const size_t slices = (objects.size() + objectsPerSlice - 1) / objectsPerSlice;
-    const size_t threads = objects.size() < threadedFrom
-        ? 1
-        : std::min<size_t>(std::max(std::thread::hardware_concurrency(), 1U), slices);
+    const size_t threads = objects.size() < threadedFrom ? 1 : std::min(ParallelWork::threads(), slices);
     Writing(sections, objects, layers, run).write(threads);
 }
