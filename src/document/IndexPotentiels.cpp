@@ -178,20 +178,20 @@ void IndexPotentiels::construire(Contacts contacts)
     const auto& routage = doc.Electric_List_Objet_Routage;
     const bool measured = contacts == Contacts::Measured;
     // Each list's measures share the processors.
-    const size_t threads = std::max<size_t>(1, ParallelWork::threads() / 2);
+    const size_t perList = std::max<size_t>(1, ParallelWork::threads() / 2);
     std::vector<std::jthread> fils;
     if (contacts != Contacts::ALaDemande) {
         if (schema.size() >= EntreesParFil)
-            fils.emplace_back([this, &schema, measured, threads] {
+            fils.emplace_back([this, &schema, measured, perList] {
                 contactsL = std::make_unique<ContactIndex>(schema, true);
                 if (measured)
-                    mesuresL = std::make_unique<MeasuredContacts>(schema, *contactsL, true, threads);
+                    mesuresL = std::make_unique<MeasuredContacts>(schema, *contactsL, true, perList);
             });
         if (routage.size() >= EntreesParFil)
-            attenteR = std::jthread([this, &routage, measured, threads] {
+            attenteR = std::jthread([this, &routage, measured, perList] {
                 contactsR = std::make_unique<ContactIndex>(routage, false);
                 if (measured)
-                    mesuresR = std::make_unique<MeasuredContacts>(routage, *contactsR, false, threads);
+                    mesuresR = std::make_unique<MeasuredContacts>(routage, *contactsR, false, perList);
             });
     }
     // A run gives out about as many numbers as the document holds.
