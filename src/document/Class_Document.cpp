@@ -474,11 +474,14 @@ IndexPotentiels& Class_Document::Electric_ReprendreTables()
     return *tablesGardees;
 }
 
-void Class_Document::Electric_TablesNeuves(bool bothLists)
+void Class_Document::Electric_TablesNeuves(bool bothLists, bool fromScratch)
 {
+    using Contacts = IndexPotentiels::Contacts;
     tablesGardees.reset();
-    tablesGardees = IndexPotentiels::AGarder(
-        *this, bothLists ? IndexPotentiels::Contacts::LesDeux : IndexPotentiels::Contacts::ALaDemande);
+    tablesGardees = IndexPotentiels::AGarder(*this,
+        !bothLists        ? Contacts::ALaDemande
+            : fromScratch ? Contacts::Measured
+                          : Contacts::LesDeux);
     tablesGardees->Reprendre();
 }
 

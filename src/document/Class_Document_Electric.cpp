@@ -11,6 +11,7 @@
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeSuperCheveu.h"
 #include "objects/ZeSuperObjet.h"
+#include "platform/PrefetchAhead.h"
 
 #include <algorithm>
 #include <functional>
@@ -46,10 +47,16 @@ void changerPotentielIndexe(Class_Document& document, IndexPotentiels& index, in
 {
     const std::vector<uint32_t>& schema = index.MembresPotentielL(oldNet);
     const std::vector<uint32_t>& routage = index.MembresPotentielR(oldNet);
-    for (const uint32_t i : schema)
-        document.Electric_List_Objet_Schema[i]->Potentiel_Changer(oldNet, newNet);
-    for (const uint32_t i : routage)
-        document.Electric_List_Objet_Routage[i]->Potentiel_Changer(oldNet, newNet);
+    const auto& listL = document.Electric_List_Objet_Schema;
+    const auto& listR = document.Electric_List_Objet_Routage;
+    for (size_t k = 0; k < schema.size(); ++k) {
+        PrefetchAhead::member(listL, schema, k + PrefetchAhead::Distance / 2);
+        listL[schema[k]]->Potentiel_Changer(oldNet, newNet);
+    }
+    for (size_t k = 0; k < routage.size(); ++k) {
+        PrefetchAhead::member(listR, routage, k + PrefetchAhead::Distance / 2);
+        listR[routage[k]]->Potentiel_Changer(oldNet, newNet);
+    }
     for (ZeSuperObjet* relay : index.Relais())
         relay->Potentiel_Changer(oldNet, newNet);
     index.RenommerL(oldNet, newNet);
@@ -154,8 +161,11 @@ void Class_Document::Electric_Potentiel_Changer_R(int32_t oldGroup, int32_t newG
     if (oldGroup == 0 || newGroup == 0)
         return;
     if (IndexConnexions != nullptr) {
-        for (const uint32_t i : IndexConnexions->MembresGroupe(oldGroup))
-            Electric_List_Objet_Routage[i]->SetPotentiel_R(newGroup);
+        const std::vector<uint32_t>& members = IndexConnexions->MembresGroupe(oldGroup);
+        for (size_t k = 0; k < members.size(); ++k) {
+            PrefetchAhead::member(Electric_List_Objet_Routage, members, k + PrefetchAhead::Distance / 2);
+            Electric_List_Objet_Routage[members[k]]->SetPotentiel_R(newGroup);
+        }
         IndexConnexions->RenommerR(oldGroup, newGroup);
         return;
     }
@@ -173,13 +183,8 @@ void Class_Document::Electric_Groupe_DonnerPotentiel(int32_t group)
         const int32_t net = IndexConnexions->PotentielDuGroupe(group);
         if (net == 0)
             return;
-        if (!IndexConnexions->GroupeUniforme(group, net)) {
-            for (const uint32_t i : IndexConnexions->MembresGroupe(group)) {
-                ZeSuperObjet& member = *Electric_List_Objet_Routage[i];
-                if (!member.Schema && member.Potentiel_L != net)
-                    IndexConnexions->ChangerL(member, net);
-            }
-        }
+        if (!IndexConnexions->GroupeUniforme(group, net))
+            IndexConnexions->giveNetToGroup(group, net);
         Electric_DeclarerFini(net);
         return;
     }

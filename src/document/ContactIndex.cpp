@@ -65,12 +65,11 @@ ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaVi
     cadres.reserve(place);
     connues.reserve(place);
     deplace.reserve(place);
-    retenus.reserve(place);
+    courante.kept.reserve(place);
     boites.resize(taille);
     cadres.resize(taille);
     connues.resize(taille, false);
     deplace.resize(taille, false);
-    retenus.resize(taille, 0);
     BoiteContact etendue;
     int64_t cotes = 0;
     size_t nombre = 0;
@@ -161,7 +160,7 @@ void ContactIndex::reclasserDeplaces()
 
 // The moved members whose present box meets the query's: those of its cells,
 // or all of them when it covers too many cells.
-void ContactIndex::retenirDeplaces(const BoiteContact& box)
+void ContactIndex::retenirDeplaces(const BoiteContact& box, Query& query) const
 {
     const auto rencontre = [this, &box](size_t i) {
         const Cadre& c = cadres[i];
@@ -169,19 +168,19 @@ void ContactIndex::retenirDeplaces(const BoiteContact& box)
     };
     for (const size_t i : deplacesPartout)
         if (!connues[i] || (!box.vide && rencontre(i)))
-            retenir(i);
+            retenir(query, i);
     if (box.vide || cellulesDeplaces.empty())
         return;
     const bool parCellules = pourChaqueCellule(box, cote, [&](uint64_t cell) {
         if (const std::vector<uint32_t>* members = cellulesDeplaces.trouver(cell))
             for (const uint32_t i : *members)
                 if (connues[i] && rencontre(i))
-                    retenir(i);
+                    retenir(query, i);
     });
     if (!parCellules)
         for (const size_t i : deplaces)
             if (connues[i] && rencontre(i))
-                retenir(i);
+                retenir(query, i);
 }
 
 bool ContactIndex::Ajouter()
@@ -192,7 +191,6 @@ bool ContactIndex::Ajouter()
     cadres.resize(taille);
     connues.resize(taille, false);
     deplace.resize(taille, false);
-    retenus.resize(taille, 0);
     for (size_t i = before; i < taille; ++i)
         Deplacer(i, *liste[i]);
     return deplaces.size() <= 64 + taille / 64;
@@ -200,63 +198,81 @@ bool ContactIndex::Ajouter()
 
 const std::vector<size_t>& ContactIndex::Candidats(const ZeSuperObjet& object)
 {
-    resultat.clear();
+    return Candidats(object, courante);
+}
+
+const std::vector<size_t>& ContactIndex::Candidats(const ZeSuperObjet& object, Query& query) const
+{
     BoiteContact box;
     bool connue = false;
     if (!boiteDuMembre(object, box, connue))
         connue = boite(object, vue, box);
+    return chercher(box, connue, query);
+}
+
+const std::vector<size_t>& ContactIndex::CandidatsDuMembre(size_t place, Query& query) const
+{
+    return chercher(boites[place], connues[place], query);
+}
+
+const std::vector<size_t>& ContactIndex::chercher(const BoiteContact& box, bool connue, Query& query) const
+{
+    std::vector<size_t>& answer = query.answer;
+    answer.clear();
     if (!connue) {
-        resultat.resize(taille);
-        std::iota(resultat.begin(), resultat.end(), size_t { 0 });
-        return resultat;
+        answer.resize(taille);
+        std::iota(answer.begin(), answer.end(), size_t { 0 });
+        return answer;
     }
-    nouvelleRequete();
+    nouvelleRequete(query);
     for (const size_t i : partout)
-        retenir(i);
+        retenir(query, i);
     const auto rencontre = [&box](const Cadre& c) {
         return c.xMin <= box.xMax && box.xMin <= c.xMax && c.yMin <= box.yMax && box.yMin <= c.yMax;
     };
-    retenirDeplaces(box);
+    retenirDeplaces(box, query);
     const GrilleBoites::Zone zone { box.xMin, box.yMin, box.xMax, box.yMax };
     // The grid holds none of the members of every query; a member covering
     // several cells comes once per cell.
     if (!box.vide && grille.couvre(zone))
         grille.pourChaqueMembre(zone, [&](uint32_t i) {
             if (!deplace[i] && rencontre(cadres[i]))
-                retenir(i);
+                retenir(query, i);
         });
-    ranger();
-    return resultat;
+    ranger(query);
+    return answer;
 }
 
-void ContactIndex::nouvelleRequete()
+void ContactIndex::nouvelleRequete(Query& query) const
 {
-    if (++requete == 0) {
-        std::ranges::fill(retenus, 0);
-        requete = 1;
+    if (query.kept.size() < taille)
+        query.kept.resize(taille, 0);
+    if (++query.number == 0) {
+        std::ranges::fill(query.kept, 0);
+        query.number = 1;
     }
 }
 
-void ContactIndex::retenir(size_t i)
+void ContactIndex::retenir(Query& query, size_t i)
 {
-    if (retenus[i] == requete)
+    if (query.kept[i] == query.number)
         return;
-    retenus[i] = requete;
-    resultat.push_back(i);
+    query.kept[i] = query.number;
+    query.answer.push_back(i);
 }
 
 // A few candidates are sorted; a big box's many are read back in list order,
 // which costs no more than the list's length.
-void ContactIndex::ranger()
+void ContactIndex::ranger(Query& query) const
 {
-    if (resultat.size() * 16 < taille) {
-        std::ranges::sort(resultat);
+    if (query.answer.size() * 16 < taille) {
+        std::ranges::sort(query.answer);
         return;
     }
-    resultat.clear();
+    query.answer.clear();
     for (size_t i = 0; i < taille; ++i)
-        if (retenus[i] == requete)
-            resultat.push_back(i);
+        if (query.kept[i] == query.number)
+            query.answer.push_back(i);
 }
 
 bool ContactIndex::boiteDuMembre(const ZeSuperObjet& object, BoiteContact& box, bool& connue) const

@@ -6,11 +6,13 @@
 #include "document/DocumentPalettes.h"
 #include "document/DocumentWindow.h"
 #include "document/IndexPotentiels.h"
+#include "document/MeasuredContacts.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/PrefetchAhead.h"
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 namespace {
 
@@ -45,16 +47,6 @@ size_t orphelins(const std::vector<ZeSuperObjet*>& list, bool side, size_t limit
     return orphans;
 }
 
-bool touchesL(ZeSuperObjet& object, ZeSuperObjet& member)
-{
-    return &object != &member && (object.Electric_Touche_L(member) || member.Electric_Touche_L(object));
-}
-
-bool touchesR(ZeSuperObjet& object, ZeSuperObjet& member)
-{
-    return &object != &member && (object.Electric_Touche_R(member) || member.Electric_Touche_R(object));
-}
-
 // A member of no net or group, or of one the object already meets, adds
 // nothing: its contact test, which visits the member, is skipped.
 bool dejaTrouve(const std::vector<int32_t>& found, int32_t number)
@@ -70,12 +62,14 @@ const IndexPotentiels* valeursSures(const Class_Document& document, bool side)
 }
 
 // The members of one list that may touch the object, in list order: the
-// index's own answer, or one found into scratch without an index.
-const std::vector<size_t>& candidats(
-    Class_Document& document, bool side, const ZeSuperObjet& object, std::vector<size_t>& scratch)
+// index's own answer, or one found into scratch without an index; sure when
+// they are exactly those that touch it.
+std::span<const size_t> candidats(
+    Class_Document& document, bool side, const ZeSuperObjet& object, std::vector<size_t>& scratch, bool& sure)
 {
     if (document.IndexConnexions != nullptr)
-        return document.IndexConnexions->Candidats(side, object);
+        return document.IndexConnexions->Candidats(side, object, sure);
+    sure = false;
     scratch = ContactIndex::CandidatsSansIndex(
         side ? document.Electric_List_Objet_Schema : document.Electric_List_Objet_Routage, side, object);
     return scratch;
@@ -114,13 +108,14 @@ void DocumentConnectivity::Electric_Verif_ObjetL(Class_Document& document, ZeSup
     std::vector<int32_t>& nets = trouves;
     nets.clear();
     std::vector<size_t> scratch;
+    bool sure = false;
     const IndexPotentiels* index = valeursSures(document, true);
-    for (const size_t i : candidats(document, true, object, scratch)) {
+    for (const size_t i : candidats(document, true, object, scratch, sure)) {
         ZeSuperObjet& member = *document.Electric_List_Objet_Schema[i];
         const int32_t net = index != nullptr ? index->PotentielDeL(i) : member.Potentiel_L;
         if (dejaTrouve(nets, net))
             continue;
-        if (touchesL(object, member))
+        if (sure || MeasuredContacts::Touchent(true, object, member))
             nets.push_back(net);
     }
     QString name = object.Electric_Nommer_Potentiel();
@@ -153,13 +148,14 @@ void DocumentConnectivity::Electric_Verif_ObjetR(Class_Document& document, ZeSup
     std::vector<int32_t>& groups = trouves;
     groups.clear();
     std::vector<size_t> scratch;
+    bool sure = false;
     const IndexPotentiels* index = valeursSures(document, false);
-    for (const size_t i : candidats(document, false, object, scratch)) {
+    for (const size_t i : candidats(document, false, object, scratch, sure)) {
         ZeSuperObjet& member = *list[i];
         const int32_t group = index != nullptr ? index->GroupeDeR(i) : member.Potentiel_R;
         if (dejaTrouve(groups, group))
             continue;
-        if (touchesR(object, member))
+        if (sure || MeasuredContacts::Touchent(false, object, member))
             groups.push_back(group);
     }
     if (groups.empty()) {

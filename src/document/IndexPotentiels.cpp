@@ -3,6 +3,7 @@
 #include "board/ZeRoutagePastilleEtendue.h"
 #include "document/Class_Document.h"
 #include "objects/ZeSuperObjet.h"
+#include "platform/ParallelWork.h"
 #include "platform/PrefetchAhead.h"
 
 #include <algorithm>
@@ -167,18 +168,31 @@ std::unique_ptr<IndexPotentiels> IndexPotentiels::AGarder(Class_Document& docume
     return tables;
 }
 
-// The contact indexes read the objects' geometry only, and the tables
-// built meanwhile write the objects' places only.
+// The contact indexes, and the contacts measured through them, read the
+// objects' geometry only; the tables built meanwhile write the objects'
+// places, and a run checking the schematic list their numbers. The board
+// list's are waited for when first needed.
 void IndexPotentiels::construire(Contacts contacts)
 {
     const auto& schema = doc.Electric_List_Objet_Schema;
     const auto& routage = doc.Electric_List_Objet_Routage;
+    const bool measured = contacts == Contacts::Measured;
+    // Each list's measures share the processors.
+    const size_t perList = std::max<size_t>(1, ParallelWork::threads() / 2);
     std::vector<std::jthread> fils;
-    if (contacts == Contacts::LesDeux) {
+    if (contacts != Contacts::ALaDemande) {
         if (schema.size() >= EntreesParFil)
-            fils.emplace_back([this, &schema] { contactsL = std::make_unique<ContactIndex>(schema, true); });
+            fils.emplace_back([this, &schema, measured, perList] {
+                contactsL = std::make_unique<ContactIndex>(schema, true);
+                if (measured)
+                    mesuresL = std::make_unique<MeasuredContacts>(schema, *contactsL, true, perList);
+            });
         if (routage.size() >= EntreesParFil)
-            fils.emplace_back([this, &routage] { contactsR = std::make_unique<ContactIndex>(routage, false); });
+            attenteR = std::jthread([this, &routage, measured, perList] {
+                contactsR = std::make_unique<ContactIndex>(routage, false);
+                if (measured)
+                    mesuresR = std::make_unique<MeasuredContacts>(routage, *contactsR, false, perList);
+            });
     }
     // A run gives out about as many numbers as the document holds.
     const size_t groups = doc.Electric_Groupes_Pistes.size() + 1;
@@ -186,6 +200,7 @@ void IndexPotentiels::construire(Contacts contacts)
     potentielsL.reserver(schema.size(), nets);
     groupes.reserver(routage.size(), groups);
     potentielsR.reserver(routage.size(), nets);
+    linksR.reserve(routage.size() + routage.size() / 8 + 1024);
     for (uint32_t i = 0; i < schema.size(); ++i) {
         PrefetchAhead::entry(schema, i + PrefetchAhead::Distance);
         classerL(i);
@@ -198,6 +213,12 @@ void IndexPotentiels::construire(Contacts contacts)
     for (size_t i = 0; i < ordreGroupes.size(); ++i)
         placesGroupes[ordreGroupes[i]].push_back(i);
     fils.clear(); // joins them
+}
+
+void IndexPotentiels::attendreR()
+{
+    if (attenteR.joinable())
+        attenteR.join();
 }
 
 // An object listed twice is found at its last place.
@@ -214,6 +235,9 @@ void IndexPotentiels::classerR(uint32_t i)
     ZeSuperObjet& entry = *doc.Electric_List_Objet_Routage[i];
     doublonsR = doublonsR || ailleurs(PlaceR(entry), i);
     entry.PlaceListeR = static_cast<int32_t>(i);
+    if (linksR.size() <= i)
+        linksR.resize(i + 1);
+    linksR[i] = entry.Schema ? 1 : 0;
     groupes.ajouter(i, entry.Potentiel_R);
     potentielsR.ajouter(i, entry.Potentiel_L);
     compter(i, entry.Potentiel_R, entry.Potentiel_L);
@@ -223,6 +247,9 @@ void IndexPotentiels::classerR(uint32_t i)
 
 void IndexPotentiels::EntreesAjoutees()
 {
+    attendreR();
+    mesuresL.reset();
+    mesuresR.reset();
     const auto schema = static_cast<uint32_t>(doc.Electric_List_Objet_Schema.size());
     const auto routage = static_cast<uint32_t>(doc.Electric_List_Objet_Routage.size());
     for (auto i = static_cast<uint32_t>(potentielsL.valeur.size()); i < schema; ++i)
@@ -237,6 +264,7 @@ void IndexPotentiels::EntreesAjoutees()
 
 IndexPotentiels::~IndexPotentiels()
 {
+    attendreR();
     if (!enService)
         return;
     Compacter();
@@ -275,6 +303,9 @@ void IndexPotentiels::Garder()
 {
     if (!enService)
         return;
+    attendreR();
+    mesuresL.reset();
+    mesuresR.reset();
     Compacter();
     doc.IndexConnexions = nullptr;
     enService = false;
@@ -315,6 +346,11 @@ void IndexPotentiels::BoiteChangee(const ZeSuperObjet& object)
 
 void IndexPotentiels::refilerBoites()
 {
+    if (!toutesLesBoites && boitesChangees.empty())
+        return;
+    attendreR();
+    mesuresL.reset();
+    mesuresR.reset();
     if (toutesLesBoites) {
         contactsL.reset();
         contactsR.reset();
@@ -331,8 +367,19 @@ void IndexPotentiels::refilerBoites()
     toutesLesBoites = false;
 }
 
-const std::vector<size_t>& IndexPotentiels::Candidats(bool SchemaView, const ZeSuperObjet& object)
+std::span<const size_t> IndexPotentiels::Candidats(bool SchemaView, const ZeSuperObjet& object, bool& sure)
 {
+    if (!SchemaView)
+        attendreR();
+    const std::unique_ptr<MeasuredContacts>& measured = SchemaView ? mesuresL : mesuresR;
+    std::span<const size_t> touching;
+    if (measured != nullptr) {
+        const int32_t place = SchemaView ? placeL(object) : PlaceR(object);
+        sure = place >= 0 && measured->TouchingBefore(static_cast<size_t>(place), touching);
+        if (sure)
+            return touching;
+    }
+    sure = false;
     std::unique_ptr<ContactIndex>& index = SchemaView ? contactsL : contactsR;
     if (!index)
         index = std::make_unique<ContactIndex>(
@@ -462,6 +509,7 @@ void IndexPotentiels::ChangerR(ZeSuperObjet& object, int32_t group)
         groupes.deplacer(index, object.Potentiel_R, group);
         decompter(index, object.Potentiel_R, object.Potentiel_L);
         compter(index, group, object.Potentiel_L);
+        dernierArrive = place;
     }
     object.SetPotentiel_R(group);
 }
@@ -488,7 +536,7 @@ void IndexPotentiels::RenommerR(int32_t oldGroup, int32_t newGroup)
     if (oldGroup == newGroup)
         return;
     for (const uint32_t i : groupes.membres(oldGroup)) {
-        const int32_t net = doc.Electric_List_Objet_Routage[i]->Potentiel_L;
+        const int32_t net = netR(i);
         decompter(i, oldGroup, net);
         compter(i, newGroup, net);
     }
@@ -520,7 +568,7 @@ void IndexPotentiels::RenommerL(int32_t oldNet, int32_t newNet)
 
 void IndexPotentiels::compter(uint32_t index, int32_t group, int32_t net)
 {
-    const ZeSuperObjet& member = *doc.Electric_List_Objet_Routage[index];
+    const bool link = linksR[index] != 0;
     Groupe& entry = parGroupe[group];
     auto [pair, added] = paires.essayer(cle(group, net));
     if (added) {
@@ -529,7 +577,7 @@ void IndexPotentiels::compter(uint32_t index, int32_t group, int32_t net)
         ++groupesParPotentiel[net];
     }
     ++pair->membres;
-    if (!member.Schema) {
+    if (!link) {
         ++pair->nonLiens;
         ++entry.nonLiens;
     }
@@ -537,13 +585,13 @@ void IndexPotentiels::compter(uint32_t index, int32_t group, int32_t net)
         return;
     Meilleurs& best = entry.meilleurs;
     best.tout = std::max<int64_t>(best.tout, index);
-    if (member.Schema)
+    if (link)
         best.lien = std::max<int64_t>(best.lien, index);
 }
 
 void IndexPotentiels::decompter(uint32_t index, int32_t group, int32_t net)
 {
-    const bool boardOnly = !doc.Electric_List_Objet_Routage[index]->Schema;
+    const bool boardOnly = linksR[index] == 0;
     if (Paire* pair = paires.trouver(cle(group, net)); pair != nullptr) {
         if (boardOnly)
             --pair->nonLiens;
@@ -572,22 +620,50 @@ void IndexPotentiels::retirerPaire(int32_t group, int32_t net, uint32_t place)
     retirer(groupesParPotentiel, net);
 }
 
+int32_t IndexPotentiels::netR(size_t index) const
+{
+    return ValeursSures(false) ? potentielsR.valeur[index] : doc.Electric_List_Objet_Routage[index]->Potentiel_L;
+}
+
 int32_t IndexPotentiels::PotentielDuGroupe(int32_t group)
 {
-    const auto& list = doc.Electric_List_Objet_Routage;
     Meilleurs& best = parGroupe[group].meilleurs;
     if (best.sale) {
         best = {};
         for (const uint32_t i : groupes.membres(group)) {
-            if (list[i]->Potentiel_L == 0)
+            if (netR(i) == 0)
                 continue;
             best.tout = std::max<int64_t>(best.tout, i);
-            if (list[i]->Schema)
+            if (linksR[i] != 0)
                 best.lien = std::max<int64_t>(best.lien, i);
         }
     }
     const int64_t chosen = best.lien >= 0 ? best.lien : best.tout;
-    return chosen < 0 ? 0 : list[static_cast<size_t>(chosen)]->Potentiel_L;
+    return chosen < 0 ? 0 : netR(static_cast<size_t>(chosen));
+}
+
+// Mostly the entry that joined the group last alone lacks the net: the
+// counts tell, and the group is not walked.
+void IndexPotentiels::giveNetToGroup(int32_t group, int32_t net)
+{
+    const auto& list = doc.Electric_List_Objet_Routage;
+    const Groupe* entry = parGroupe.trouver(group);
+    const Paire* pair = paires.trouver(cle(group, net));
+    const int32_t lacking = (entry != nullptr ? entry->nonLiens : 0) - (pair != nullptr ? pair->nonLiens : 0);
+    if (lacking == 1 && dernierArrive >= 0) {
+        const auto last = static_cast<size_t>(dernierArrive);
+        if (last < list.size() && groupes.valeur[last] == group && linksR[last] == 0 && netR(last) != net) {
+            ChangerL(*list[last], net);
+            return;
+        }
+    }
+    const std::vector<uint32_t>& members = groupes.membres(group);
+    for (size_t k = 0; k < members.size(); ++k) {
+        PrefetchAhead::member(list, members, k + PrefetchAhead::Distance / 2);
+        const uint32_t i = members[k];
+        if (linksR[i] == 0 && netR(i) != net)
+            ChangerL(*list[i], net);
+    }
 }
 
 bool IndexPotentiels::GroupeUniforme(int32_t group, int32_t net)
@@ -670,8 +746,8 @@ void IndexPotentiels::DiffererGroupeZero()
     zero = {};
     zero.actif = true;
     for (const uint32_t i : groupes.membres(0))
-        if (doc.Electric_List_Objet_Routage[i]->Schema)
-            lienEntre(doc.Electric_List_Objet_Routage[i]->Potentiel_L);
+        if (linksR[i] != 0)
+            lienEntre(netR(i));
 }
 
 void IndexPotentiels::DonnerGroupeZero(int32_t net, std::vector<int32_t> linkNets)
@@ -706,6 +782,6 @@ void IndexPotentiels::ReprendreGroupeZero()
         return;
     const std::vector<uint32_t> members = groupes.membres(0);
     for (const uint32_t i : members)
-        if (!doc.Electric_List_Objet_Routage[i]->Schema)
+        if (linksR[i] == 0)
             ChangerL(*doc.Electric_List_Objet_Routage[i], net);
 }

@@ -2,10 +2,13 @@
 
 #include "core/TableHachee.h"
 #include "document/ContactIndex.h"
+#include "document/MeasuredContacts.h"
 #include "document/NumerosLibres.h"
 
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -35,7 +38,11 @@ public:
     // or of both lists. For both, each long list has its contact index
     // built on a thread of its own while this one builds the other tables:
     // each build waits on the memory, and they wait at once.
-    enum class Contacts { ALaDemande, LesDeux };
+    // Measured: both, and threads measure beforehand which members before
+    // each member of a long list touch it, which the run reads instead of
+    // testing each candidate: for a whole check from scratch, whose lists and
+    // boxes do not change and whose entries have no number until checked.
+    enum class Contacts { ALaDemande, LesDeux, Measured };
     // From this many entries a thread pays whatever the state of the heap;
     // below, its page faults can cost what it saves.
     static inline size_t EntreesParFil = 16384;
@@ -69,8 +76,10 @@ public:
     void Perimer() { valides = false; }
     bool Valides() const { return valides; }
 
-    // Ascending indexes of the members of one list that may touch the object.
-    const std::vector<size_t>& Candidats(bool SchemaView, const ZeSuperObjet& object);
+    // Ascending indexes of the members of one list that may touch the
+    // object; sure when they are exactly those that touch it and may have a
+    // number (measured ones).
+    std::span<const size_t> Candidats(bool SchemaView, const ZeSuperObjet& object, bool& sure);
 
     // Index of the net in Electric_Potentiels, its first entry; -1.
     int32_t IndexPotentiel(int32_t net) const;
@@ -100,6 +109,7 @@ public:
     bool ValeursSures(bool SchemaView) const { return SchemaView ? !doublonsL : !doublonsR; }
     int32_t PotentielDeL(size_t index) const { return potentielsL.valeur[index]; }
     int32_t GroupeDeR(size_t index) const { return groupes.valeur[index]; }
+    int32_t PotentielDeR(size_t index) const { return potentielsR.valeur[index]; }
 
     void ChangerR(ZeSuperObjet& object, int32_t group);
     void ChangerL(ZeSuperObjet& object, int32_t net);
@@ -114,6 +124,8 @@ public:
     int32_t PotentielDuGroupe(int32_t group);
     // True when every board-only member of the group has the net.
     bool GroupeUniforme(int32_t group, int32_t net);
+    // Every board-only member of the group takes the net.
+    void giveNetToGroup(int32_t group, int32_t net);
     // The nets of a group's members, 0 left out, ascending.
     std::vector<int32_t> PotentielsDuGroupe(int32_t group);
     // The number of groups (0 among them) of the board members of a net.
@@ -226,6 +238,13 @@ private:
     // Some entry of the schematic, the board list is listed twice.
     bool doublonsL = false;
     bool doublonsR = false;
+    // Whether the board entry at each place is a link (in both lists), and
+    // its net: read from the tables, not from the object, which on a big
+    // board is a wait on the memory.
+    std::vector<char> linksR;
+    int32_t netR(size_t index) const;
+    // The board place of the entry that changed group last; -1.
+    int32_t dernierArrive = -1;
     void indexerPotentiels();
 
     TableHachee<int32_t, int32_t> indexNets; // first entry of each net
@@ -239,6 +258,11 @@ private:
     TableHachee<int32_t, std::vector<size_t>> placesGroupes;
     std::unique_ptr<ContactIndex> contactsL;
     std::unique_ptr<ContactIndex> contactsR;
+    std::unique_ptr<MeasuredContacts> mesuresL;
+    std::unique_ptr<MeasuredContacts> mesuresR;
+    // The thread that builds the board list's contacts while the run starts.
+    std::jthread attenteR;
+    void attendreR();
     TableHachee<uint64_t, Paire> paires; // of each group and net that has members
     TableHachee<int32_t, Groupe> parGroupe;
     TableHachee<int32_t, int32_t> groupesParPotentiel; // number of distinct groups

@@ -229,6 +229,15 @@ void ZeSuperRond::ecrireForme(ByteWriter& stream) const
         stream.writeInt32(value);
 }
 
+void ZeSuperRond::copyBoxTo(ZeSuperRond& copy) const
+{
+    copy.X = X;
+    copy.Y = Y;
+    copy.Largeur = Largeur;
+    copy.Hauteur = Hauteur;
+    copy.CalcMinMax();
+}
+
 void ZeSuperRond::lireForme(ByteReader& stream)
 {
     Remplissage::lire(stream, Plein, Couleur);
