@@ -5,7 +5,7 @@
 
 #include "document/Class_Document.h"
 #include "output/ExportGerber.h"
-#include "output/ExportGerberControles.h"
+#include "output/ExportGerberControls.h"
 #include "output/ExportGerberDestination.h"
 
 #include <benchmark/benchmark.h>
@@ -13,7 +13,7 @@
 namespace GerberBench {
 
 // Every layer, to the clipboard or layer by layer to files.
-class AllLayers : public ExportGerberControles {
+class AllLayers : public ExportGerberControls {
 public:
     explicit AllLayers(int32_t destination = PressePapiers)
         : destination(destination)
@@ -37,7 +37,7 @@ public:
 };
 
 inline void exportEveryLayer(
-    benchmark::State& state, Class_Document& document, int32_t to = ExportGerberControles::PressePapiers)
+    benchmark::State& state, Class_Document& document, int32_t to = ExportGerberControls::PressePapiers)
 {
     const AllLayers controles(to);
     InMemory destination;
@@ -52,7 +52,7 @@ inline void exportEveryLayer(
 // One export of every layer, layer by layer as for files.
 inline void exportOnce(Class_Document& document)
 {
-    const AllLayers controles(ExportGerberControles::Document);
+    const AllLayers controles(ExportGerberControls::Document);
     InMemory destination;
     ExportGerber(controles, destination).Executer(&document);
 }

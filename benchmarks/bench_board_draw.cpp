@@ -5,8 +5,8 @@
 #include "BoardBenchSupport.h"
 #include "GerberBenchSupport.h"
 
-#include "document/CanvasLayers.h"
-#include "document/VerifDeFond.h"
+#include "document/drawing/CanvasLayers.h"
+#include "document/nets/VerifDeFond.h"
 
 #include <algorithm>
 

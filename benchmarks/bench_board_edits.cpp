@@ -6,7 +6,7 @@
 #include "BoardBenchSupport.h"
 
 #include "board/ZeRoutageCourbe.h"
-#include "document/VerifDeFond.h"
+#include "document/nets/VerifDeFond.h"
 #include "objects/ZeEnsemble.h"
 
 namespace {

@@ -17,7 +17,7 @@ void BM_SaveToBytes(benchmark::State& state)
     const BoardGenerator::Board board = BoardBench::scaledBoard(state.range(0));
     int64_t size = 0;
     for (auto _ : state) {
-        const QByteArray bytes = board.document->Fichier_Contenu();
+        const QByteArray bytes = board.document->fileBytes();
         size = bytes.size();
         benchmark::DoNotOptimize(bytes.constData());
     }
@@ -31,13 +31,13 @@ void BM_SaveToFile(benchmark::State& state)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Board.OND"));
     for (auto _ : state)
-        if (!Files::writeAtomically(path, board.document->Fichier_Contenu()))
+        if (!Files::writeAtomically(path, board.document->fileBytes()))
             state.SkipWithError("the file could not be written");
 }
 
 void BM_LoadFromBytes(benchmark::State& state)
 {
-    const QByteArray bytes = BoardBench::scaledBoard(state.range(0)).document->Fichier_Contenu();
+    const QByteArray bytes = BoardBench::scaledBoard(state.range(0)).document->fileBytes();
     for (auto _ : state) {
         Class_Document doc;
         if (!BoardBench::load(doc, bytes))
@@ -53,7 +53,7 @@ void BM_LoadFromFile(benchmark::State& state)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Board.OND"));
-    Files::writeAtomically(path, BoardBench::scaledBoard(state.range(0)).document->Fichier_Contenu());
+    Files::writeAtomically(path, BoardBench::scaledBoard(state.range(0)).document->fileBytes());
     for (auto _ : state) {
         QByteArray bytes;
         Class_Document doc;
@@ -70,7 +70,7 @@ void BM_LoadFromFile(benchmark::State& state)
 // load cannot reuse memory already counted as resident.
 void BM_LoadedDocumentMemory(benchmark::State& state)
 {
-    const QByteArray bytes = BoardBench::scaledBoard(state.range(0)).document->Fichier_Contenu();
+    const QByteArray bytes = BoardBench::scaledBoard(state.range(0)).document->fileBytes();
     malloc_trim(0);
     double resident = 0;
     double heap = 0;

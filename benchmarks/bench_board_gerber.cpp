@@ -24,7 +24,7 @@ void BM_GerberAllLayers(benchmark::State& state)
 void BM_GerberScale(benchmark::State& state)
 {
     const BoardGenerator::Board board = BoardBench::scaledBoard(state.range(0));
-    GerberBench::exportEveryLayer(state, *board.document, ExportGerberControles::Document);
+    GerberBench::exportEveryLayer(state, *board.document, ExportGerberControls::Document);
     state.counters["objects"] = static_cast<double>(BoardGenerator::countObjects(*board.document));
 }
 

@@ -6,7 +6,7 @@
 
 #include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutagePastille.h"
-#include "document/VerifDeFond.h"
+#include "document/nets/VerifDeFond.h"
 #include "objects/ZeLien.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "BoardBenchSupport.h"
 
 #include "document/Documents.h"
-#include "document/VerifDeFond.h"
+#include "document/nets/VerifDeFond.h"
 #include "palettes/PalettePotentiels.h"
 
 #include <QApplication>

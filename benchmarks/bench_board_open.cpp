@@ -17,7 +17,7 @@ void BM_OpenInProgram(benchmark::State& state)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Board.OND"));
-    Files::writeAtomically(path, BoardBench::scaledBoard(state.range(0)).document->Fichier_Contenu());
+    Files::writeAtomically(path, BoardBench::scaledBoard(state.range(0)).document->fileBytes());
     Variables::VoirChevelu = false;
     for (auto _ : state) {
         App::OuvrirDocument(path, nullptr, true);

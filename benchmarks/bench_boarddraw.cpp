@@ -8,8 +8,8 @@
 #include "board/ZeRoutagePolygone.h"
 #include "board/ZeRoutageRond.h"
 #include "core/Variables.h"
-#include "document/CanvasLayers.h"
 #include "document/Class_Document.h"
+#include "document/drawing/CanvasLayers.h"
 #include "objects/ZeEnsemble.h"
 
 #include <benchmark/benchmark.h>

@@ -7,7 +7,7 @@
 #include "board/ZeRoutagePastille.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
-#include "document/VerifDeFond.h"
+#include "document/nets/VerifDeFond.h"
 #include "objects/ZeLien.h"
 #include "schematic/ZeLogiqueCourbe.h"
 
@@ -73,8 +73,8 @@ void joindreLesRangees(Class_Document& doc)
     segment(doc, 0, 0, 0, (rows - 1) * Pas);
 }
 
-struct Carte {
-    explicit Carte(bool joined = false)
+struct BenchBoard {
+    explicit BenchBoard(bool joined = false)
     {
         Variables::PastilleLargeur = Variables::PastilleHauteur = 1600;
         remplir(doc);
@@ -87,27 +87,27 @@ struct Carte {
 
 void BM_VerificationComplete(benchmark::State& state)
 {
-    Carte carte;
+    BenchBoard board;
     for (auto _ : state)
-        VerifDeFond(carte.doc, true, true, true).Event_Run();
-    state.counters["objets"] = static_cast<double>(carte.doc.Objets.size());
-    state.counters["nets"] = static_cast<double>(carte.doc.Electric_Potentiels.size());
+        VerifDeFond(board.doc, true, true, true).Event_Run();
+    state.counters["objets"] = static_cast<double>(board.doc.Objets.size());
+    state.counters["nets"] = static_cast<double>(board.doc.Electric_Potentiels.size());
 }
 
 void BM_VerificationUnGroupe(benchmark::State& state)
 {
-    Carte carte(true);
+    BenchBoard board(true);
     for (auto _ : state)
-        VerifDeFond(carte.doc, true, true, true).Event_Run();
-    state.counters["groupes"] = static_cast<double>(carte.doc.Electric_Groupes_Pistes.size());
+        VerifDeFond(board.doc, true, true, true).Event_Run();
+    state.counters["groupes"] = static_cast<double>(board.doc.Electric_Groupes_Pistes.size());
 }
 
 void BM_Chevelu(benchmark::State& state)
 {
-    Carte carte;
+    BenchBoard board;
     for (auto _ : state)
-        carte.doc.Electric_Chevelu(true);
-    state.counters["lignes"] = static_cast<double>(carte.doc.Objets_Cheveux.size());
+        board.doc.Electric_Chevelu(true);
+    state.counters["lignes"] = static_cast<double>(board.doc.Objets_Cheveux.size());
     Variables::VoirChevelu = false;
 }
 
@@ -115,8 +115,8 @@ void BM_Chevelu(benchmark::State& state)
 // and taken away again: the groups and nets come back as they were.
 void BM_AjoutPiste(benchmark::State& state)
 {
-    Carte carte;
-    Class_Document& doc = carte.doc;
+    BenchBoard board;
+    Class_Document& doc = board.doc;
     int32_t net = 0;
     for (auto _ : state) {
         const int32_t x = (net % (Colonnes / 4)) * 4 * Pas;
@@ -138,8 +138,8 @@ void BM_AjoutPiste(benchmark::State& state)
 // One track selected and its nets and groups recomputed, as after a move.
 void BM_SelectionPiste(benchmark::State& state)
 {
-    Carte carte;
-    Class_Document& doc = carte.doc;
+    BenchBoard board;
+    Class_Document& doc = board.doc;
     ZeSuperObjet* track = doc.Objets.back().get();
     track->Selectionner();
     doc.ObjetsSelectionnes.push_back(track);

@@ -1,7 +1,7 @@
 // Save and load of a generated document of many small records.
 
 #include "document/Class_Document.h"
-#include "document/ObjectRecords.h"
+#include "document/file/ObjectRecords.h"
 #include "objects/ZeObjt_MonoPt.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
@@ -61,7 +61,7 @@ void BM_Save(benchmark::State& state)
     Class_Document doc;
     fill(doc, state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(doc.Fichier_Contenu());
+        benchmark::DoNotOptimize(doc.fileBytes());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -69,7 +69,7 @@ void BM_Load(benchmark::State& state)
 {
     Class_Document source;
     fill(source, state.range(0));
-    const QByteArray bytes = source.Fichier_Contenu();
+    const QByteArray bytes = source.fileBytes();
     for (auto _ : state) {
         Class_Document doc;
         ByteReader stream(bytes);

@@ -44,14 +44,20 @@ endfunction()
 
 # One test executable per test folder, registered as one CTest test: starting
 # an application object per test case would cost more than the tests.
+# With RECURSE the tests of its sub-folders join it; all find its helper headers.
 function(ondes_test name folder)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS "${folder}/*.cpp" "${folder}/*.h")
+  cmake_parse_arguments(ARG "RECURSE" "" "LIBS" ${ARGN})
+  set(glob GLOB)
+  if(ARG_RECURSE)
+    set(glob GLOB_RECURSE)
+  endif()
+  file(${glob} sources CONFIGURE_DEPENDS "${folder}/*.cpp" "${folder}/*.h")
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} ondes_testsupport GTest::gtest GTest::gmock)
+  target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
   add_dependencies(${name} ondes_data)
   ondes_uninstrumented(${name})
   ondes_test_header()

@@ -77,7 +77,7 @@ bool ecrire(const QString& path, const Points& points)
     shape->CalcMinMax();
     document.Objets.push_back(std::move(shape));
     QString error;
-    if (Files::writeAtomically(path, document.Fichier_Contenu(), &error))
+    if (Files::writeAtomically(path, document.fileBytes(), &error))
         return true;
     std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(error));
     return false;

@@ -6,9 +6,9 @@
 
 #include "board/Polices.h"
 #include "core/Variables.h"
-#include "document/BoardFontFile.h"
 #include "document/Class_Document.h"
-#include "document/DocumentPreview.h"
+#include "document/file/BoardFontFile.h"
+#include "document/file/DocumentPreview.h"
 #include "platform/Files.h"
 #include "starter_library/StarterLibrary.h"
 
@@ -27,7 +27,7 @@ bool ecrire(const QDir& library, StarterLibrary::Component& component)
     }
     const QString path = library.filePath(component.category + u'/' + component.fileName);
     QString error;
-    if (!Files::writeAtomically(path, component.document->Fichier_Contenu(), &error)) {
+    if (!Files::writeAtomically(path, component.document->fileBytes(), &error)) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(error));
         return false;
     }

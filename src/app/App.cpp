@@ -6,15 +6,15 @@
 #include "app/Menu.h"
 #include "app/OpenDocuments.h"
 #include "core/CoreServices.h"
+#include "core/FileReading.h"
 #include "core/LANGAGE.h"
-#include "core/LectureFichier.h"
 #include "core/MethodesGlobales.h"
 #include "core/PageCatalogue.h"
 #include "core/Variables.h"
-#include "document/BoardFontFile.h"
 #include "document/Class_Document.h"
-#include "document/NativeFileHeader.h"
-#include "document/NativeFileOpener.h"
+#include "document/file/BoardFontFile.h"
+#include "document/file/NativeFileHeader.h"
+#include "document/file/NativeFileOpener.h"
 #include "platform/ByteReader.h"
 #include "platform/EventLoop.h"
 #include "platform/Files.h"
@@ -191,7 +191,7 @@ bool App::OuvrirDocument(const QString& path, Class_Document* document, bool che
     refreshDocumentsPalette();
     document->CheminFichier = file.absoluteFilePath();
     QByteArray bytes;
-    if (!LectureFichier::ouvrir(file.absoluteFilePath(), bytes)) {
+    if (!FileReading::open(file.absoluteFilePath(), bytes)) {
         document->CheminFichier.clear();
         dropMade();
         return false;

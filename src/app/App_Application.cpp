@@ -15,8 +15,8 @@
 #include "document/Class_Document.h"
 #include "output/ui/FenetreExport.h"
 #include "output/ui/FenetreImprimer.h"
-#include "output/ui/HoteImpression.h"
 #include "output/ui/OutputHooks.h"
+#include "output/ui/QtPrintHost.h"
 #include "palettes/DocumentsPaletteActions.h"
 #include "palettes/FenetreProprieteCouche.h"
 #include "palettes/Fenetre_ObjProp.h"
@@ -35,7 +35,7 @@
 #include "window/PaletteVerifEnCours.h"
 #include "window/Window_AskText.h"
 #include "window/Window_Document.h"
-#include "window/ui/FenetreDocument.h"
+#include "window/ui/DocumentMainWindow.h"
 
 #include <QFileOpenEvent>
 #include <QMenuBar>
@@ -110,7 +110,7 @@ void App::installWindows()
     DocumentMenuHandlers::install(menu);
     WindowMenuHandlers::installInto(menu);
     installDocumentWindowFactory();
-    FenetreDocument::installMenuBar
+    DocumentMainWindow::installMenuBar
         = [](QMainWindow& window) { window.setMenuBar(Menu::shared().buildMenuBar(&window)); };
     Window_Document::fermerDocument = [](Class_Document& document) { return FermerDocument(document); };
     AppHooks& hooks = AppHooks::get();
@@ -119,7 +119,7 @@ void App::installWindows()
     hooks.showExport = [] { FenetreExport::Show(); };
     hooks.showPrint = [] { FenetreImprimer::Show(); };
     hooks.pageSetup = [](const QString& setting) -> std::optional<AppHooks::PageSetup> {
-        const auto chosen = HoteImpression::DialogueMiseEnPage(setting);
+        const auto chosen = QtPrintHost::DialogueMiseEnPage(setting);
         if (!chosen)
             return std::nullopt;
         return AppHooks::PageSetup { chosen->setting, chosen->width, chosen->height };
@@ -138,7 +138,7 @@ void App::installPalettes()
     Palette::installMenuBar = [](QMainWindow& window) { window.setMenuBar(Menu::shared().buildMenuBar(&window)); };
     // Until the window manager has framed the palette, which it may not have
     // done yet at start-up, a title bar is still to come above its contents.
-    FenetreDocument::basPalette = [] {
+    DocumentMainWindow::toolPaletteBottom = [] {
         const Palette* palette = Palette::existante();
         if (palette == nullptr)
             return 0;
@@ -146,12 +146,12 @@ void App::installPalettes()
         const bool framed = frame.height() > palette->geometry().height();
         return int32_t(frame.bottom() + 1 + (framed ? 0 : palette->style()->pixelMetric(QStyle::PM_TitleBarHeight)));
     };
-    FenetreDocument::droitePalettes = [] {
+    DocumentMainWindow::droitePalettes = [] {
         int32_t right = 0;
         for (QWidget* window : topLevelWidgets()) {
             const auto* palette = qobject_cast<PaletteOndes*>(window);
             if (palette != nullptr && palette->isVisible()
-                && palette->frameGeometry().left() <= PaletteOndes::ecranDisponible().left())
+                && palette->frameGeometry().left() <= PaletteOndes::availableArea().left())
                 right = std::max(right, int32_t(palette->frameGeometry().right() + 1));
         }
         return right;

@@ -1,7 +1,7 @@
 #include "app/QtAppDialogs.h"
 
 #include "app/SaveChanges.h"
-#include "document/NativeFileHeader.h"
+#include "document/file/NativeFileHeader.h"
 
 #include <QFileDialog>
 

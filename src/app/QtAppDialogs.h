@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/AppDialogs.h"
-#include "document/SaveDialog.h"
+#include "ports/SaveDialog.h"
 
 // The Qt dialogs behind the application's questions and the document's save
 // dialogs: the save-changes question and the file dialogs on native

@@ -43,7 +43,7 @@ private:
 
 // The context object's operations are reached unqualified through a with
 // block opened on the script's first line, so line numbers stay the user's.
-ScriptRunner::Resultat ScriptRunner::Executer(const QString& source, QObject& contexte) const
+ScriptRunner::Result ScriptRunner::Executer(const QString& source, QObject& contexte) const
 {
     QJSEngine engine;
     engine.globalObject().setProperty(QStringLiteral("__contexte"), engine.newQObject(&contexte));
@@ -57,7 +57,7 @@ ScriptRunner::Resultat ScriptRunner::Executer(const QString& source, QObject& co
         value = engine.evaluate(wrapped, QString(), 1, &stack);
         interrupted = engine.isInterrupted();
     }
-    Resultat result;
+    Result result;
     if (interrupted) {
         result.issue = Issue::ErreurExecution;
         result.interrompu = true;

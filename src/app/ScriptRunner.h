@@ -13,14 +13,14 @@ public:
     static constexpr int LimiteParDefautMs = 10000;
 
     enum class Issue { Fini, ErreurCompilation, ErreurExecution };
-    struct Resultat {
+    struct Result {
         Issue issue = Issue::Fini;
         int ligne = 0;
         QString message;
         bool interrompu = false;
     };
 
-    Resultat Executer(const QString& source, QObject& contexte) const;
+    Result Executer(const QString& source, QObject& contexte) const;
 
     int LimiteMs = LimiteParDefautMs;
 };

@@ -96,7 +96,7 @@ void ScriptWindow::PushButton1_Action()
         if (fenetre == nullptr)
             throw std::runtime_error("No document to run the script on");
         ScriptDocument contexte(*fenetre);
-        const ScriptRunner::Resultat result = MyScript.Executer(Source_Field->toPlainText(), contexte);
+        const ScriptRunner::Result result = MyScript.Executer(Source_Field->toPlainText(), contexte);
         if (result.issue == ScriptRunner::Issue::ErreurCompilation)
             MyScript_CompilerError(result.ligne, result.ligne, result.message);
         else if (result.issue == ScriptRunner::Issue::ErreurExecution)

@@ -1,7 +1,7 @@
 #include "board/BoardDrawing.h"
 
 #include "board/BoardPixels.h"
-#include "core/Mesures.h"
+#include "core/UnitConversions.h"
 #include "objects/Graphics.h"
 #include "objects/ViewState.h"
 #include "objects/ZeSuperObjet.h"

@@ -1,6 +1,6 @@
 #include "board/BoardPixels.h"
 
-#include "core/Mesures.h"
+#include "core/UnitConversions.h"
 #include "core/Variables.h"
 #include "objects/ViewState.h"
 

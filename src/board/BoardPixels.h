@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Mesures.h"
+#include "core/UnitConversions.h"
 
 #include <algorithm>
 #include <cstdint>

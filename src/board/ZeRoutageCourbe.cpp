@@ -1,22 +1,22 @@
 #include "board/ZeRoutageCourbe.h"
 
+#include "board/ApertureTable.h"
 #include "board/BoardDrawing.h"
 #include "board/BoardPixels.h"
-#include "board/GerberEcriture.h"
-#include "board/TableOuvertures.h"
-#include "core/Mesures.h"
+#include "board/GerberWriting.h"
+#include "core/UnitConversions.h"
 #include "core/Variables.h"
-#include "objects/BoiteContact.h"
-#include "objects/Geometrie.h"
+#include "objects/ContactBox.h"
+#include "objects/Geometry.h"
 #include "objects/Graphics.h"
 #include "objects/ObjectDocument.h"
-#include "objects/PropertiesDialog.h"
-#include "objects/SizesPalette.h"
 #include "objects/ViewState.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
 #include "platform/EventLoop.h"
 #include "platform/SafeMath.h"
+#include "ports/PropertiesDialog.h"
+#include "ports/SizesPalette.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -85,12 +85,12 @@ void ZeRoutageCourbe::removePoint(int32_t index)
     Epaisseur.erase(Epaisseur.begin() + index);
 }
 
-ZeRoutageCourbe::Sommets ZeRoutageCourbe::sommets() const
+ZeRoutageCourbe::Vertices ZeRoutageCourbe::sommets() const
 {
     return { X, Y, Epaisseur };
 }
 
-void ZeRoutageCourbe::setSommets(const Sommets& vertices)
+void ZeRoutageCourbe::setSommets(const Vertices& vertices)
 {
     X = vertices.x;
     Y = vertices.y;
@@ -147,7 +147,7 @@ std::unique_ptr<ZeSuperObjet> ZeRoutageCourbe::Cloner() const
 
 void ZeRoutageCourbe::CalcMinMax()
 {
-    boiteChangee();
+    boxChanged();
     XRMax = 0;
     YRMax = 0;
     XRMin = 100000000;
@@ -166,8 +166,8 @@ void ZeRoutageCourbe::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, boo
     if (!Routage || SchemaView)
         return;
     for (int32_t k = 0; k < pointCount(); ++k) {
-        X[k] = Geometrie::echelle(X[k], cx, kx);
-        Y[k] = Geometrie::echelle(Y[k], cy, ky);
+        X[k] = Geometry::scale(X[k], cx, kx);
+        Y[k] = Geometry::scale(Y[k], cy, ky);
         Epaisseur[k] = SafeMath::truncateToInt32(Epaisseur[k] * (double(kx) + ky) / 2000.0);
     }
     CalcMinMax();
@@ -297,7 +297,7 @@ void ZeRoutageCourbe::Event_Biseautage(int32_t d, int32_t x, int32_t y)
         BiseauterPoint(i, d);
 }
 
-bool ZeRoutageCourbe::BiseauterAuPoint(int32_t step, int32_t x, int32_t y)
+bool ZeRoutageCourbe::bevelAtPoint(int32_t step, int32_t x, int32_t y)
 {
     const int32_t k = surCuivre() ? CliquePoint(x, y) : -1;
     if (k == -1)
@@ -394,28 +394,28 @@ void ZeRoutageCourbe::Event_ChangePropriete(int32_t code, int32_t value)
         std::fill(Epaisseur.begin(), Epaisseur.end(), value);
 }
 
-void ZeRoutageCourbe::sortOntoGerberLayers(ObjetsGerber& lists)
+void ZeRoutageCourbe::sortOntoGerberLayers(GerberLayerLists& lists)
 {
-    GerberEcriture::ClasserSurCouche(lists, *this);
+    GerberWriting::ClasserSurCouche(lists, *this);
 }
 
 void ZeRoutageCourbe::Event_ExportGerber(QByteArray& text, int32_t layer)
 {
-    if (!GerberEcriture::EcritSurCouche(*this, layer) || X.empty())
+    if (!GerberWriting::EcritSurCouche(*this, layer) || X.empty())
         return;
-    TableOuvertures& table = TableOuvertures::Instance();
+    ApertureTable& table = ApertureTable::Instance();
     const int32_t first = table.Ajouter_Ouverture(QStringLiteral("C"), Epaisseur[0], 0, 0);
-    GerberEcriture::Commentaire(text, *this, QStringLiteral("Road/line"), "* ");
+    GerberWriting::Commentaire(text, *this, QStringLiteral("Road/line"), "* ");
     table.Selectionner(text, first);
-    GerberEcriture::Point(text, *this, X[0], Y[0], "D02*");
+    GerberWriting::Point(text, *this, X[0], Y[0], "D02*");
     for (size_t i = 1; i < X.size(); ++i) {
         if (Epaisseur[i] != Epaisseur[i - 1]) {
             // A change of width always writes its selection, on a new line.
-            table.DerniereOuverture = TableOuvertures::AucuneOuverture;
+            table.DerniereOuverture = ApertureTable::AucuneOuverture;
             text += '\r';
             table.Utiliser(text, QStringLiteral("C"), Epaisseur[i], 0, 0);
         }
-        GerberEcriture::Point(text, *this, X[i], Y[i], "D01*");
+        GerberWriting::Point(text, *this, X[i], Y[i], "D01*");
     }
 }
 
@@ -452,10 +452,10 @@ void ZeRoutageCourbe::Event_Imprime(int32_t layer, Graphics& picture, bool)
     dessinerSegments(picture, BoardPixels::impression(), nullptr);
 }
 
-bool ZeRoutageCourbe::Electric_Boite(bool SchemaView, BoiteContact& box) const
+bool ZeRoutageCourbe::contactBox(bool SchemaView, ContactBox& box) const
 {
     box = {};
     if (!SchemaView)
-        box.inclure(X, Y);
+        box.include(X, Y);
     return true;
 }

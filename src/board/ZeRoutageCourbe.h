@@ -16,12 +16,12 @@ class BoardPixels;
 // X, Y and Epaisseur always have the same size.
 class ZeRoutageCourbe : public ZeObjt_MultiPts {
 public:
-    bool Electric_Boite(bool SchemaView, BoiteContact& box) const override;
+    bool contactBox(bool SchemaView, ContactBox& box) const override;
     // An empty track on the document's working layer.
     explicit ZeRoutageCourbe(ObjectDocument* doc);
 
     std::unique_ptr<ZeSuperObjet> Cloner() const override;
-    void sortOntoGerberLayers(ObjetsGerber& lists) override;
+    void sortOntoGerberLayers(GerberLayerLists& lists) override;
     void SupprimerPoint(int32_t x, int32_t y) override;
     void GetProperties_Fenetre_ObjProp() override;
     void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override;
@@ -34,7 +34,7 @@ public:
     void Construire(int32_t x, int32_t y, bool SchemaView) override;
     void Get_Properties(int32_t x, int32_t y, bool SchemaView) override;
     void NouveauPoint(int32_t x, int32_t y, int32_t n) override;
-    bool BiseauterAuPoint(int32_t step, int32_t x, int32_t y) override;
+    bool bevelAtPoint(int32_t step, int32_t x, int32_t y) override;
 
     // Chamfers the right-angle corner at inner vertex i by d along each leg.
     void BiseauterPoint(int32_t i, int32_t d);
@@ -59,9 +59,9 @@ private:
     friend class ZeSuperObjet; // readRecord builds tracks from the file
     ZeRoutageCourbe(ByteReader& stream, ObjectDocument* doc, int32_t version);
 
-    struct Sommets {
+    struct Vertices {
         std::vector<int32_t> x, y, epaisseur;
-        bool operator==(const Sommets&) const = default;
+        bool operator==(const Vertices&) const = default;
     };
 
     // -1 when the layer does not exist.
@@ -74,8 +74,8 @@ private:
     // Aligned vertices stay where the width changes.
     bool alignedMayGo(int32_t index) const override;
     void appendWithCorner(int32_t x, int32_t y, int32_t width);
-    Sommets sommets() const;
-    void setSommets(const Sommets& vertices);
+    Vertices sommets() const;
+    void setSommets(const Vertices& vertices);
     void restoreFixedVertices();
     bool clicSurLaBande(int32_t x, int32_t y) const;
     // Each segment with the pen of its own width, drawn from half the pen up
@@ -85,8 +85,8 @@ private:
 
     // The rubber band's bevel may move clicked vertices; each mouse move
     // starts again from the vertices as the clicks left them.
-    std::optional<Sommets> fixes;
-    Sommets apresMouvement;
+    std::optional<Vertices> fixes;
+    Vertices apresMouvement;
     // Set while a mouse move appends the band's point.
     bool enMouvement = false;
 };

@@ -1,25 +1,25 @@
 #include "board/ZeRoutageNewTexte.h"
 
+#include "board/ApertureTable.h"
 #include "board/BoardDrawing.h"
 #include "board/BoardPixels.h"
-#include "board/GerberEcriture.h"
+#include "board/GerberWriting.h"
 #include "board/Polices.h"
-#include "board/TableOuvertures.h"
 #include "board/ZeRoutagePolygone.h"
 #include "core/LANGAGE.h"
-#include "core/Mesures.h"
+#include "core/UnitConversions.h"
 #include "core/Variables.h"
-#include "objects/BoiteContact.h"
+#include "objects/ContactBox.h"
 #include "objects/Couche.h"
-#include "objects/Geometrie.h"
+#include "objects/Geometry.h"
+#include "objects/GerberLayerLists.h"
 #include "objects/ObjectDocument.h"
-#include "objects/ObjetsGerber.h"
-#include "objects/PropertiesDialog.h"
 #include "objects/ViewState.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
 #include "platform/SafeMath.h"
 #include "platform/TextTools.h"
+#include "ports/PropertiesDialog.h"
 
 #include <algorithm>
 
@@ -55,7 +55,7 @@ ZeRoutageNewTexte::ZeRoutageNewTexte(const QString& texte, int32_t x, int32_t y,
     Definir_Rectangle_Cara();
 }
 
-ZeRoutageNewTexte::ZeRoutageNewTexte(const ZeRoutageNewTexte& source, Copie)
+ZeRoutageNewTexte::ZeRoutageNewTexte(const ZeRoutageNewTexte& source, CopyTag)
     : ZeSuperObjet(source.MonDoc)
     , LAngle(source.LAngle)
     , Hauteur(source.Hauteur)
@@ -86,18 +86,18 @@ ZeRoutageNewTexte::~ZeRoutageNewTexte()
 
 std::atomic<int64_t> ZeRoutageNewTexte::aMettreEnPageEnTout = 0;
 
-bool ZeRoutageNewTexte::TousMisEnPage()
+bool ZeRoutageNewTexte::allLaidOut()
 {
     return aMettreEnPageEnTout == 0;
 }
 
-int32_t ZeRoutageNewTexte::debordDessin() const
+int32_t ZeRoutageNewTexte::drawingOverhang() const
 {
     int64_t debord = 0;
     for (const auto& g : LesCaracteres) {
         const int64_t dehors = std::max({ int64_t { XRMin } - g->XRMin, int64_t { g->XRMax } - XRMax,
             int64_t { YRMin } - g->YRMin, int64_t { g->YRMax } - YRMax, int64_t { 0 } });
-        debord = std::max(debord, dehors + g->debordDessin());
+        debord = std::max(debord, dehors + g->drawingOverhang());
     }
     return SafeMath::saturate(debord);
 }
@@ -118,7 +118,7 @@ void ZeRoutageNewTexte::mesurer(int32_t count)
 
 void ZeRoutageNewTexte::CalcMinMax()
 {
-    boiteChangee();
+    boxChanged();
     if (!LeRectangle) {
         Definir_Rectangle_Cara();
         return;
@@ -131,7 +131,7 @@ void ZeRoutageNewTexte::CalcMinMax()
         = { demi(Y, StringHeight, -1), demi(Y, StringHeight, -1), demi(Y, StringHeight, 1), demi(Y, StringHeight, 1) };
     if (LAngle != 0) {
         for (int i = 0; i < 4; ++i)
-            Geometrie::tourner(xs[i], ys[i], X, Y, LAngle);
+            Geometry::turn(xs[i], ys[i], X, Y, LAngle);
     }
     XRMin = *std::min_element(xs, xs + 4);
     XRMax = *std::max_element(xs, xs + 4);
@@ -197,9 +197,9 @@ void ZeRoutageNewTexte::Definir_Rectangle_Cara()
     compter();
 }
 
-ZeRoutageNewTexte::Disposition ZeRoutageNewTexte::disposition() const
+ZeRoutageNewTexte::Layout ZeRoutageNewTexte::disposition() const
 {
-    Disposition now;
+    Layout now;
     now.codes = MethodesGlobales::FormulesAffichage(texteBrut()).toUcs4();
     now.document = MonDoc;
     now.x = X;
@@ -242,7 +242,7 @@ void ZeRoutageNewTexte::Tourner(int32_t cx, int32_t cy, int32_t angle, bool Sche
     if (SchemaView || angle == 0)
         return;
     LAngle = angleModulo(LAngle, angle);
-    Geometrie::tourner(X, Y, cx, cy, angle);
+    Geometry::turn(X, Y, cx, cy, angle);
     Definir_Rectangle_Cara();
 }
 
@@ -252,7 +252,7 @@ void ZeRoutageNewTexte::Miroir(int32_t cx, int32_t cy, bool horizontal, bool Sch
         return;
     Inverse = !Inverse;
     LAngle = angleModulo(LAngle, 180);
-    Geometrie::mirrorPoint(X, Y, cx, cy, horizontal);
+    Geometry::mirrorPoint(X, Y, cx, cy, horizontal);
     Definir_Rectangle_Cara();
 }
 
@@ -260,8 +260,8 @@ void ZeRoutageNewTexte::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, b
 {
     if (SchemaView)
         return;
-    X = Geometrie::echelle(X, cx, kx);
-    Y = Geometrie::echelle(Y, cy, ky);
+    X = Geometry::scale(X, cx, kx);
+    Y = Geometry::scale(Y, cy, ky);
     Epaisseur = SafeMath::truncateToInt32(static_cast<double>(SafeMath::mul64(Epaisseur, ky)) / 1000.0);
     Largeur = SafeMath::truncateToInt32(static_cast<double>(SafeMath::mul64(Largeur, kx)) / 1000.0);
     Hauteur = SafeMath::truncateToInt32(static_cast<double>(SafeMath::mul64(Hauteur, ky)) / 1000.0);
@@ -270,7 +270,7 @@ void ZeRoutageNewTexte::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, b
 
 std::unique_ptr<ZeSuperObjet> ZeRoutageNewTexte::Cloner() const
 {
-    return std::unique_ptr<ZeRoutageNewTexte>(new ZeRoutageNewTexte(*this, Copie {}));
+    return std::unique_ptr<ZeRoutageNewTexte>(new ZeRoutageNewTexte(*this, CopyTag {}));
 }
 
 void ZeRoutageNewTexte::Changer_Document(ObjectDocument* document)
@@ -330,7 +330,7 @@ void ZeRoutageNewTexte::Event_Trace(const ViewState& canvas, bool SchemaView)
     if (!BoardDrawing::boiteVisible(*this, canvas))
         return;
     // Bands drawn at once must not lay out: they wait until no text needs it.
-    if (aMettreEnPage() && !canvas.EnBandes)
+    if (aMettreEnPage() && !canvas.inBands)
         Definir_Rectangle_Cara();
     if (!LeRectangle)
         return;
@@ -500,7 +500,7 @@ int32_t ZeRoutageNewTexte::coucheDesTraits() const
 
 // A run lays its texts out here, once: its layers may then be written on
 // threads, which read the strokes alone.
-void ZeRoutageNewTexte::sortOntoGerberLayers(ObjetsGerber& lists)
+void ZeRoutageNewTexte::sortOntoGerberLayers(GerberLayerLists& lists)
 {
     if (!(disposition() == derniereDisposition)) {
         if (lists.mayLayOut())
@@ -518,8 +518,8 @@ void ZeRoutageNewTexte::Event_ExportGerber(QByteArray& text, int32_t layer)
 {
     if (layer < 0 || (Couche_R != 0 && layer != coucheDesTraits()))
         return;
-    GerberEcriture::Commentaire(text, *this, QStringLiteral("String"), " *");
-    TableOuvertures& table = TableOuvertures::Instance();
+    GerberWriting::Commentaire(text, *this, QStringLiteral("String"), " *");
+    ApertureTable& table = ApertureTable::Instance();
     table.Utiliser(text, QStringLiteral("C"), Epaisseur, 0, 0);
     if (!table.isPart() && !(disposition() == derniereDisposition))
         Definir_Rectangle_Cara();
@@ -532,7 +532,7 @@ void ZeRoutageNewTexte::Event_ExportGerber(QByteArray& text, int32_t layer)
 
 // The box of the text is its rectangle's; before the rectangle exists the
 // text cannot tell.
-bool ZeRoutageNewTexte::Electric_Boite(bool SchemaView, BoiteContact& box) const
+bool ZeRoutageNewTexte::contactBox(bool SchemaView, ContactBox& box) const
 {
-    return LeRectangle && LeRectangle->Electric_Boite(SchemaView, box);
+    return LeRectangle && LeRectangle->contactBox(SchemaView, box);
 }

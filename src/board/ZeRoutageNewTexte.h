@@ -18,7 +18,7 @@ class ZeRoutagePolygone;
 // text's extent answers its hit and contact tests.
 class ZeRoutageNewTexte : public ZeSuperObjet {
 public:
-    bool Electric_Boite(bool SchemaView, BoiteContact& box) const override;
+    bool contactBox(bool SchemaView, ContactBox& box) const override;
     static constexpr int32_t CodeHauteur = 10;
     static constexpr int32_t CodeLargeur = 11;
     static constexpr int32_t CodeEpaisseur = 12;
@@ -40,7 +40,7 @@ public:
     void Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView) override;
     void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override;
     std::unique_ptr<ZeSuperObjet> Cloner() const override;
-    void sortOntoGerberLayers(ObjetsGerber& lists) override;
+    void sortOntoGerberLayers(GerberLayerLists& lists) override;
     void Changer_Document(ObjectDocument* document) override;
     bool Purger() override;
     bool purgeWouldChange() const override;
@@ -53,9 +53,9 @@ public:
     // Whether no text anywhere would lay itself out when drawn (one never
     // laid out, or laid out to no glyphs): only then may threads draw texts
     // at once.
-    static bool TousMisEnPage();
+    static bool allLaidOut();
     // How far the glyphs' strokes reach past the text's box.
-    int32_t debordDessin() const override;
+    int32_t drawingOverhang() const override;
     // A text never laid out lays itself out to answer.
     bool contactTestsChangeNothing() const override { return LeRectangle != nullptr; }
 
@@ -90,13 +90,13 @@ protected:
 
 private:
     // A copy of the source's fields, laid out once.
-    struct Copie { };
-    ZeRoutageNewTexte(const ZeRoutageNewTexte& source, Copie);
+    struct CopyTag { };
+    ZeRoutageNewTexte(const ZeRoutageNewTexte& source, CopyTag);
 
     // Everything the strokes of a layout are made from. While it stays the
     // same the strokes stand: the export writes them, and a field set to
     // what the text shows already keeps them, without a new layout.
-    struct Disposition {
+    struct Layout {
         QList<uint> codes; // the shown string, date formulas expanded
         const ObjectDocument* document = nullptr;
         int32_t x = 0, y = 0, hauteur = 0, largeur = 0, epaisseur = 0, angle = 0, couche = 0;
@@ -106,9 +106,9 @@ private:
         uint64_t police = 0;
         std::vector<std::pair<int32_t, int32_t>> couches; // type and mirror of each layer of the document
         bool faite = false;
-        bool operator==(const Disposition& other) const = default;
+        bool operator==(const Layout& other) const = default;
     };
-    Disposition disposition() const;
+    Layout disposition() const;
 
     void mesurer(int32_t count);
     void construireBoite();
@@ -122,7 +122,7 @@ private:
 
     std::unique_ptr<ZeRoutagePolygone> LeRectangle;
     std::vector<std::unique_ptr<ZeSuperObjet>> LesCaracteres;
-    Disposition derniereDisposition;
+    Layout derniereDisposition;
     bool compte = false; // counted in aMettreEnPageEnTout
     static std::atomic<int64_t> aMettreEnPageEnTout;
 };

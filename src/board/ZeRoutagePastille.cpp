@@ -1,23 +1,23 @@
 #include "board/ZeRoutagePastille.h"
 
+#include "board/ApertureTable.h"
 #include "board/BoardDrawing.h"
 #include "board/BoardLayerRules.h"
 #include "board/BoardPixels.h"
-#include "board/GerberEcriture.h"
-#include "board/TableOuvertures.h"
-#include "core/Mesures.h"
+#include "board/GerberWriting.h"
+#include "core/UnitConversions.h"
 #include "core/Variables.h"
-#include "objects/BoiteContact.h"
-#include "objects/Geometrie.h"
+#include "objects/ContactBox.h"
+#include "objects/Geometry.h"
+#include "objects/GerberLayerLists.h"
 #include "objects/Graphics.h"
 #include "objects/ObjectDocument.h"
-#include "objects/ObjetsGerber.h"
-#include "objects/PropertiesDialog.h"
-#include "objects/SizesPalette.h"
 #include "objects/ViewState.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
 #include "platform/SafeMath.h"
+#include "ports/PropertiesDialog.h"
+#include "ports/SizesPalette.h"
 
 #include <algorithm>
 
@@ -77,7 +77,7 @@ void ZeRoutagePastille::Tourner(int32_t cx, int32_t cy, int32_t angle, bool Sche
 {
     if (SchemaView)
         return;
-    Geometrie::tourner(X, Y, cx, cy, angle);
+    Geometry::turn(X, Y, cx, cy, angle);
     if (angle == 90 || angle == -90 || angle == 270 || angle == -270)
         std::swap(Largeur, Hauteur);
     CalcMinMax();
@@ -87,7 +87,7 @@ void ZeRoutagePastille::Miroir(int32_t cx, int32_t cy, bool horizontal, bool Sch
 {
     if (SchemaView)
         return;
-    Geometrie::mirrorPoint(X, Y, cx, cy, horizontal);
+    Geometry::mirrorPoint(X, Y, cx, cy, horizontal);
     Miroir_CoucheR();
     CalcMinMax();
     SetGoodColor();
@@ -108,24 +108,24 @@ void ZeRoutagePastille::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, b
 {
     if (SchemaView)
         return;
-    X = Geometrie::echelle(X, cx, kx);
-    Y = Geometrie::echelle(Y, cy, ky);
+    X = Geometry::scale(X, cx, kx);
+    Y = Geometry::scale(Y, cy, ky);
     DiametreTrou = SafeMath::truncateToInt32(DiametreTrou * ((double(kx) + ky) / 2.0) / 1000.0);
-    Largeur = Geometrie::echelle(Largeur, 0, kx);
-    Hauteur = Geometrie::echelle(Hauteur, 0, ky);
+    Largeur = Geometry::scale(Largeur, 0, kx);
+    Hauteur = Geometry::scale(Hauteur, 0, ky);
     CalcMinMax();
 }
 
 void ZeRoutagePastille::CalcMinMax()
 {
-    boiteChangee();
+    boxChanged();
     XRMin = offset(X, Largeur, -0.5);
     XRMax = offset(X, Largeur, 0.5);
     YRMin = offset(Y, Hauteur, -0.5);
     YRMax = offset(Y, Hauteur, 0.5);
 }
 
-int32_t ZeRoutagePastille::debordDessin() const
+int32_t ZeRoutagePastille::drawingOverhang() const
 {
     const int64_t depasse = int64_t { DiametreTrou } - std::min(Largeur, Hauteur);
     return SafeMath::saturate(std::max<int64_t>(depasse, 0) / 2 + 1);
@@ -173,7 +173,7 @@ void ZeRoutagePastille::remplirProprietes(const ZeSuperObjet& pad, int32_t hole)
 int32_t ZeRoutagePastille::Attirance_Proximite(int32_t x, int32_t y, bool SchemaView)
 {
     if (!BonCote(SchemaView) || !BoardLayerRules::coucheVisible(*this))
-        return PasDeCible;
+        return NoTarget;
     return SafeMath::truncateToInt32(MethodesGlobales::LongueurSegment(X, Y, x, y));
 }
 
@@ -262,26 +262,26 @@ bool ZeRoutagePastille::dansRectangle(int32_t x, int32_t y) const
     return X - Largeur / 2.0 <= x && x <= X + Largeur / 2.0 && Y - Hauteur / 2.0 <= y && y <= Y + Hauteur / 2.0;
 }
 
-void ZeRoutagePastille::sortOntoGerberLayers(ObjetsGerber& lists)
+void ZeRoutagePastille::sortOntoGerberLayers(GerberLayerLists& lists)
 {
     lists.AjouterTrous(*this);
-    GerberEcriture::ClasserSurCouche(lists, *this);
+    GerberWriting::ClasserSurCouche(lists, *this);
 }
 
 void ZeRoutagePastille::Event_ExportGerber(QByteArray& text, int32_t layer)
 {
-    TableOuvertures& table = TableOuvertures::Instance();
-    if (layer == GerberEcriture::PasseTrous) {
+    ApertureTable& table = ApertureTable::Instance();
+    if (layer == GerberWriting::PasseTrous) {
         table.Utiliser(text, QStringLiteral("C"), DiametreTrou, 0, 0);
-    } else if (GerberEcriture::EcritSurCouche(*this, layer)) {
+    } else if (GerberWriting::EcritSurCouche(*this, layer)) {
         const int32_t n = Hauteur == Largeur ? table.Ajouter_Ouverture(QStringLiteral("C"), Hauteur, 0, 0)
                                              : table.Ajouter_Ouverture(QStringLiteral("O"), Largeur, Hauteur, 0);
-        GerberEcriture::Commentaire(text, *this, QStringLiteral("Pin"), "* ");
+        GerberWriting::Commentaire(text, *this, QStringLiteral("Pin"), "* ");
         table.Selectionner(text, n);
     } else {
         return;
     }
-    GerberEcriture::Point(text, *this, X, Y, "D03*");
+    GerberWriting::Point(text, *this, X, Y, "D03*");
 }
 
 void ZeRoutagePastille::dessiner(Graphics& port, const BoardPixels& pixels, const QColor& body) const
@@ -308,14 +308,14 @@ void ZeRoutagePastille::Event_Imprime(int32_t layer, Graphics& picture, bool)
 
 // The rectangle is measured in halves, the octagon's corners truncated: one
 // micrometre more on each side holds both.
-bool ZeRoutagePastille::Electric_Boite(bool SchemaView, BoiteContact& box) const
+bool ZeRoutagePastille::contactBox(bool SchemaView, ContactBox& box) const
 {
     box = {};
     if (SchemaView)
         return true;
     const int64_t dx = std::llabs(int64_t { Largeur }) / 2 + 1;
     const int64_t dy = std::llabs(int64_t { Hauteur }) / 2 + 1;
-    box.inclure(X - dx, Y - dy);
-    box.inclure(X + dx, Y + dy);
+    box.include(X - dx, Y - dy);
+    box.include(X + dx, Y + dy);
     return true;
 }

@@ -9,16 +9,16 @@ class BoardPixels;
 // whatever its drawn outline.
 class ZeRoutagePastille : public ZeSuperObjet {
 public:
-    bool Electric_Boite(bool SchemaView, BoiteContact& box) const override;
+    bool contactBox(bool SchemaView, ContactBox& box) const override;
     // A pad of the current default size centred on (x, y).
     ZeRoutagePastille(int32_t x, int32_t y, ObjectDocument* document);
     ZeRoutagePastille(ByteReader& stream, ObjectDocument* document, int32_t version);
 
     void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
     std::unique_ptr<ZeSuperObjet> Cloner() const override;
-    void sortOntoGerberLayers(ObjetsGerber& lists) override;
+    void sortOntoGerberLayers(GerberLayerLists& lists) override;
     // A hole wider than the pad.
-    int32_t debordDessin() const override;
+    int32_t drawingOverhang() const override;
     // Turns the centre only; a quarter turn also exchanges width and height.
     void Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView) override;
     void Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView) override;

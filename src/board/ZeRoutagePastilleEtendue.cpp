@@ -1,17 +1,17 @@
 #include "board/ZeRoutagePastilleEtendue.h"
 
+#include "board/ApertureTable.h"
 #include "board/BoardDrawing.h"
 #include "board/BoardPixels.h"
-#include "board/GerberEcriture.h"
-#include "board/TableOuvertures.h"
+#include "board/GerberWriting.h"
 #include "board/ZeRoutagePastille.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
-#include "objects/BoiteContact.h"
-#include "objects/Geometrie.h"
+#include "objects/ContactBox.h"
+#include "objects/Geometry.h"
+#include "objects/GerberLayerLists.h"
 #include "objects/Graphics.h"
 #include "objects/ObjectDocument.h"
-#include "objects/ObjetsGerber.h"
 #include "objects/ViewState.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
@@ -127,7 +127,7 @@ std::unique_ptr<ZeSuperObjet> ZeRoutagePastilleEtendue::Cloner() const
 void ZeRoutagePastilleEtendue::Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView)
 {
     if (!SchemaView)
-        Geometrie::tourner(X, Y, cx, cy, angle);
+        Geometry::turn(X, Y, cx, cy, angle);
     if (SousObjet != nullptr)
         SousObjet->Tourner(cx, cy, angle, SchemaView);
     CalcMinMax();
@@ -139,7 +139,7 @@ void ZeRoutagePastilleEtendue::Miroir(int32_t cx, int32_t cy, bool horizontal, b
         SousObjet->Miroir(cx, cy, horizontal, SchemaView);
     if (SchemaView)
         return;
-    Geometrie::mirrorPoint(X, Y, cx, cy, horizontal);
+    Geometry::mirrorPoint(X, Y, cx, cy, horizontal);
     CalcMinMax();
 }
 
@@ -159,8 +159,8 @@ bool ZeRoutagePastilleEtendue::purgeWouldChange() const
 void ZeRoutagePastilleEtendue::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView)
 {
     if (!SchemaView) {
-        X = Geometrie::echelle(X, cx, kx);
-        Y = Geometrie::echelle(Y, cy, ky);
+        X = Geometry::scale(X, cx, kx);
+        Y = Geometry::scale(Y, cy, ky);
         DiametreTrou = SafeMath::truncateToInt32(DiametreTrou * ((double(kx) + ky) / 2.0) / 1000.0);
     }
     if (SousObjet != nullptr)
@@ -170,7 +170,7 @@ void ZeRoutagePastilleEtendue::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_
 
 void ZeRoutagePastilleEtendue::CalcMinMax()
 {
-    boiteChangee();
+    boxChanged();
     XRMin = XRMax = X;
     YRMin = YRMax = Y;
     if (SousObjet == nullptr)
@@ -182,10 +182,10 @@ void ZeRoutagePastilleEtendue::CalcMinMax()
     YRMin = std::min(SousObjet->YRMin, Y);
 }
 
-int32_t ZeRoutagePastilleEtendue::debordDessin() const
+int32_t ZeRoutagePastilleEtendue::drawingOverhang() const
 {
     const int32_t trou = std::max(DiametreTrou, 0) / 2 + 1;
-    return SousObjet != nullptr ? std::max(SousObjet->debordDessin(), trou) : trou;
+    return SousObjet != nullptr ? std::max(SousObjet->drawingOverhang(), trou) : trou;
 }
 
 void ZeRoutagePastilleEtendue::SetGoodColor()
@@ -300,13 +300,13 @@ void ZeRoutagePastilleEtendue::Event_DecalerCouche(bool insert, int32_t layer, i
         SousObjet->ChangeCouche(insert, layer, newLayer);
 }
 
-void ZeRoutagePastilleEtendue::sortOntoGerberLayers(ObjetsGerber& lists)
+void ZeRoutagePastilleEtendue::sortOntoGerberLayers(GerberLayerLists& lists)
 {
     // Its comment goes on every layer, whatever its shape's layer.
     lists.AjouterTrous(*this);
     lists.AjouterPartout(*this);
     if (SousObjet != nullptr) {
-        ObjetsGerber shape(lists.mayLayOut());
+        GerberLayerLists shape(lists.mayLayOut());
         SousObjet->sortOntoGerberLayers(shape);
         if (!shape.complete())
             lists.noteTextToLayOut();
@@ -315,11 +315,11 @@ void ZeRoutagePastilleEtendue::sortOntoGerberLayers(ObjetsGerber& lists)
 
 void ZeRoutagePastilleEtendue::Event_ExportGerber(QByteArray& text, int32_t layer)
 {
-    if (layer == GerberEcriture::PasseTrous) {
-        TableOuvertures::Instance().Utiliser(text, QStringLiteral("C"), DiametreTrou, 0, 0);
-        GerberEcriture::Point(text, *this, X, Y, "D03*");
+    if (layer == GerberWriting::PasseTrous) {
+        ApertureTable::Instance().Utiliser(text, QStringLiteral("C"), DiametreTrou, 0, 0);
+        GerberWriting::Point(text, *this, X, Y, "D03*");
     } else if (layer >= 0) {
-        GerberEcriture::Commentaire(text, *this, QStringLiteral("Pin"), "* ");
+        GerberWriting::Commentaire(text, *this, QStringLiteral("Pin"), "* ");
         if (SousObjet != nullptr)
             SousObjet->Exporter_Gerber(text, layer);
     }
@@ -346,7 +346,7 @@ void ZeRoutagePastilleEtendue::Event_Imprime(int32_t layer, Graphics& picture, b
         BoardDrawing::trou(picture, BoardPixels::impression(), X, Y, DiametreTrou);
 }
 
-bool ZeRoutagePastilleEtendue::Electric_Boite(bool, BoiteContact& box) const
+bool ZeRoutagePastilleEtendue::contactBox(bool, ContactBox& box) const
 {
     box = {};
     return true;

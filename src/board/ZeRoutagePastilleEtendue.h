@@ -11,7 +11,7 @@
 class ZeRoutagePastilleEtendue final : public ZeSuperObjet {
 public:
     // It touches nothing itself; its shape object, registered on its own, does.
-    bool Electric_Boite(bool SchemaView, BoiteContact& box) const override;
+    bool contactBox(bool SchemaView, ContactBox& box) const override;
     // The pad made from the pad-shape document at path, its shape scaled to
     // the default pad size about the centre (0, 0). A file that is missing or
     // unreadable, holds no object, or whose shape has no width or no height
@@ -28,9 +28,9 @@ public:
     void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
     // Same centre and hole, an independent copy of the shape left in place.
     std::unique_ptr<ZeSuperObjet> Cloner() const override;
-    void sortOntoGerberLayers(ObjetsGerber& lists) override;
+    void sortOntoGerberLayers(GerberLayerLists& lists) override;
     // The shape's own, and the hole round the centre.
-    int32_t debordDessin() const override;
+    int32_t drawingOverhang() const override;
     void Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView) override;
     void Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView) override;
     bool Purger() override;

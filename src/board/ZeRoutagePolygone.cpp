@@ -1,12 +1,12 @@
 #include "board/ZeRoutagePolygone.h"
 
+#include "board/ApertureTable.h"
 #include "board/BoardDrawing.h"
 #include "board/BoardLayerRules.h"
 #include "board/BoardPixels.h"
-#include "board/GerberEcriture.h"
-#include "board/TableOuvertures.h"
+#include "board/GerberWriting.h"
 #include "core/Variables.h"
-#include "objects/BoiteContact.h"
+#include "objects/ContactBox.h"
 #include "objects/Graphics.h"
 #include "objects/ObjectDocument.h"
 #include "objects/ViewState.h"
@@ -221,26 +221,26 @@ void ZeRoutagePolygone::Event_Electric_extraireObjet_E()
     BoardLayerRules::extraire(*this);
 }
 
-void ZeRoutagePolygone::sortOntoGerberLayers(ObjetsGerber& lists)
+void ZeRoutagePolygone::sortOntoGerberLayers(GerberLayerLists& lists)
 {
-    GerberEcriture::ClasserSurCouche(lists, *this);
+    GerberWriting::ClasserSurCouche(lists, *this);
 }
 
 void ZeRoutagePolygone::Event_ExportGerber(QByteArray& text, int32_t layer)
 {
-    if (!GerberEcriture::EcritSurCouche(*this, layer) || X.empty())
+    if (!GerberWriting::EcritSurCouche(*this, layer) || X.empty())
         return;
     if (Plein) {
-        GerberEcriture::Commentaire(text, *this, QStringLiteral("Fill polygon"), "* G36*");
+        GerberWriting::Commentaire(text, *this, QStringLiteral("Fill polygon"), "* G36*");
     } else {
-        TableOuvertures& table = TableOuvertures::Instance();
+        ApertureTable& table = ApertureTable::Instance();
         const int32_t n = table.Ajouter_Ouverture(QStringLiteral("C"), Epaisseur, 0, 0);
-        GerberEcriture::Commentaire(text, *this, QStringLiteral("Empty polygon"), "* ");
+        GerberWriting::Commentaire(text, *this, QStringLiteral("Empty polygon"), "* ");
         table.Selectionner(text, n);
     }
-    GerberEcriture::Point(text, *this, X[0], Y[0], "D02*");
+    GerberWriting::Point(text, *this, X[0], Y[0], "D02*");
     for (size_t i = X.size(); i-- > 0;) {
-        GerberEcriture::Point(text, *this, X[i], Y[i], "D01*");
+        GerberWriting::Point(text, *this, X[i], Y[i], "D01*");
     }
     if (Plein)
         text += " G37*";
@@ -299,10 +299,10 @@ void ZeRoutagePolygone::Event_Imprime(int32_t layer, Graphics& picture, bool)
     dessiner(picture, sommets);
 }
 
-bool ZeRoutagePolygone::Electric_Boite(bool SchemaView, BoiteContact& box) const
+bool ZeRoutagePolygone::contactBox(bool SchemaView, ContactBox& box) const
 {
     box = {};
     if (!SchemaView)
-        box.inclure(X, Y);
+        box.include(X, Y);
     return true;
 }

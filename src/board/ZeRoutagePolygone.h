@@ -11,7 +11,7 @@
 // an outline. The last vertex joins the first; the first is not repeated.
 class ZeRoutagePolygone : public ZeObjt_MultiPts {
 public:
-    bool Electric_Boite(bool SchemaView, BoiteContact& box) const override;
+    bool contactBox(bool SchemaView, ContactBox& box) const override;
     // On the working layer, filled when new shapes are; no vertex yet. The
     // rectangle tool builds with rectangle True.
     ZeRoutagePolygone(bool rectangle, ObjectDocument* document);
@@ -20,9 +20,9 @@ public:
     ZeRoutagePolygone(ByteReader& stream, ObjectDocument* document, int32_t version);
 
     std::unique_ptr<ZeSuperObjet> Cloner() const override;
-    void sortOntoGerberLayers(ObjetsGerber& lists) override;
+    void sortOntoGerberLayers(GerberLayerLists& lists) override;
     // An outline's pen spreads half its width round the vertices.
-    int32_t debordDessin() const override { return Plein ? 0 : std::max(Epaisseur, 0) / 2 + 1; }
+    int32_t drawingOverhang() const override { return Plein ? 0 : std::max(Epaisseur, 0) / 2 + 1; }
     // The closing edge counts, with the index of the last vertex.
     int32_t CliqueSegment(int32_t x, int32_t y) override;
     // Filled and inside by the even-odd rule.

@@ -1,12 +1,12 @@
 #include "board/ZeRoutageRond.h"
 
+#include "board/ApertureTable.h"
 #include "board/BoardDrawing.h"
 #include "board/BoardLayerRules.h"
 #include "board/BoardPixels.h"
-#include "board/GerberEcriture.h"
-#include "board/TableOuvertures.h"
+#include "board/GerberWriting.h"
 #include "core/Variables.h"
-#include "objects/BoiteContact.h"
+#include "objects/ContactBox.h"
 #include "objects/Graphics.h"
 #include "objects/ObjectDocument.h"
 #include "objects/ViewState.h"
@@ -73,7 +73,7 @@ bool ZeRoutageRond::purgeWouldChange() const
 
 void ZeRoutageRond::CalcMinMax()
 {
-    boiteChangee();
+    boxChanged();
     XRMin = X;
     XRMax = SafeMath::add(X, Largeur);
     YRMin = Y;
@@ -115,33 +115,33 @@ void ZeRoutageRond::Event_Electric_extraireObjet_E()
     BoardLayerRules::extraire(*this);
 }
 
-void ZeRoutageRond::sortOntoGerberLayers(ObjetsGerber& lists)
+void ZeRoutageRond::sortOntoGerberLayers(GerberLayerLists& lists)
 {
-    GerberEcriture::ClasserSurCouche(lists, *this);
+    GerberWriting::ClasserSurCouche(lists, *this);
 }
 
 void ZeRoutageRond::Event_ExportGerber(QByteArray& text, int32_t layer)
 {
-    if (!GerberEcriture::EcritSurCouche(*this, layer))
+    if (!GerberWriting::EcritSurCouche(*this, layer))
         return;
     if (Plein) {
-        GerberEcriture::Commentaire(text, *this, QStringLiteral("Fill circle"), "* G36*");
+        GerberWriting::Commentaire(text, *this, QStringLiteral("Fill circle"), "* G36*");
     } else {
-        TableOuvertures& table = TableOuvertures::Instance();
+        ApertureTable& table = ApertureTable::Instance();
         const int32_t n = table.Ajouter_Ouverture(QStringLiteral("C"), 1, 0, 0);
-        GerberEcriture::Commentaire(text, *this, QStringLiteral("empty circle"), "* ");
+        GerberWriting::Commentaire(text, *this, QStringLiteral("empty circle"), "* ");
         table.Selectionner(text, n);
     }
-    const double page = GerberEcriture::HauteurPage(*this);
+    const double page = GerberWriting::HauteurPage(*this);
     const double width = Largeur;
     const double height = Hauteur;
     QByteArray start = "X";
-    GerberEcriture::Coordonnee(start, *this, int64_t { X });
+    GerberWriting::Coordonnee(start, *this, int64_t { X });
     start += 'Y';
-    GerberEcriture::Coordonnee(start, *this, (page - Y) - height / 2.0);
+    GerberWriting::Coordonnee(start, *this, (page - Y) - height / 2.0);
     if (Hauteur == Largeur) {
         text += "G75*G01" + start + "D02*G03" + start + 'I';
-        GerberEcriture::Coordonnee(text, *this, width / 2.0);
+        GerberWriting::Coordonnee(text, *this, width / 2.0);
         text += "J000000D01*G01*";
     } else {
         text += start + "D02*\r";
@@ -150,9 +150,9 @@ void ZeRoutageRond::Event_ExportGerber(QByteArray& text, int32_t layer)
             const double x = (X + width / 2.0) - std::cos(a) * width / 2.0;
             const double y = (page + std::sin(a) * height / 2.0) - (Y + height / 2.0);
             text += 'X';
-            GerberEcriture::Coordonnee(text, *this, x);
+            GerberWriting::Coordonnee(text, *this, x);
             text += 'Y';
-            GerberEcriture::Coordonnee(text, *this, y);
+            GerberWriting::Coordonnee(text, *this, y);
             text += "D01*\r";
         }
     }
@@ -190,12 +190,12 @@ void ZeRoutageRond::Event_Imprime(int32_t layer, Graphics& picture, bool)
     dessiner(picture, BoardPixels::impression());
 }
 
-bool ZeRoutageRond::Electric_Boite(bool SchemaView, BoiteContact& box) const
+bool ZeRoutageRond::contactBox(bool SchemaView, ContactBox& box) const
 {
     box = {};
     if (!SchemaView) {
-        box.inclure(X, Y);
-        box.inclure(int64_t { X } + Largeur, int64_t { Y } + Hauteur);
+        box.include(X, Y);
+        box.include(int64_t { X } + Largeur, int64_t { Y } + Hauteur);
     }
     return true;
 }

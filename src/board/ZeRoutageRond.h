@@ -8,13 +8,13 @@ class BoardPixels;
 // use the whole box, ends included.
 class ZeRoutageRond : public ZeSuperRond {
 public:
-    bool Electric_Boite(bool SchemaView, BoiteContact& box) const override;
+    bool contactBox(bool SchemaView, ContactBox& box) const override;
     // The box between two opposite corners, in any order.
     ZeRoutageRond(int32_t x1, int32_t y1, int32_t x2, int32_t y2, ObjectDocument* document);
     ZeRoutageRond(ByteReader& stream, ObjectDocument* document, int32_t version);
 
     std::unique_ptr<ZeSuperObjet> Cloner() const override;
-    void sortOntoGerberLayers(ObjetsGerber& lists) override;
+    void sortOntoGerberLayers(GerberLayerLists& lists) override;
     // Makes the sizes positive first, so that a circle drawn up or to the
     // left is handed over with (X, Y) its smaller corner.
     bool Purger() override;

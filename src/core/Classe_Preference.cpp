@@ -1,7 +1,7 @@
 #include "core/Classe_Preference.h"
 
+#include "core/FileReading.h"
 #include "core/FileReports.h"
-#include "core/LectureFichier.h"
 #include "core/MethodesGlobales.h"
 #include "platform/Files.h"
 #include "platform/SafeMath.h"
@@ -73,7 +73,7 @@ bool Classe_Preference::Fichier_Lire()
 {
     const QString path = filePath();
     QByteArray bytes;
-    if (!LectureFichier::lire(path, bytes))
+    if (!FileReading::read(path, bytes))
         return false;
     const QStringList lines = splitLines(QString::fromUtf8(bytes));
     if (!TextTools::equalsIgnoreCase(lines.front(), Nom_Fichier)) {

@@ -1,8 +1,8 @@
 #include "core/PageCatalogue.h"
 
 #include "core/ClassPage.h"
+#include "core/FileReading.h"
 #include "core/FileReports.h"
-#include "core/LectureFichier.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
 #include "platform/EventLoop.h"
@@ -44,7 +44,7 @@ void LoadPages()
     QByteArray bytes;
     Files::ReadFailure failure = Files::ReadFailure::None;
     QString reason;
-    const bool read = LectureFichier::lire(path, bytes, &failure, &reason);
+    const bool read = FileReading::read(path, bytes, &failure, &reason);
     PagesList.clear();
     if (!read) {
         if (failure == Files::ReadFailure::Unreadable)

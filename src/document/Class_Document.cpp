@@ -1,17 +1,14 @@
 #include "document/Class_Document.h"
 
 #include "core/LANGAGE.h"
-#include "core/Mesures.h"
 #include "core/MethodesGlobales.h"
 #include "core/PageCatalogue.h"
+#include "core/UnitConversions.h"
 #include "core/Variables.h"
-#include "document/CanvasLayers.h"
-#include "document/DessinEnBandes.h"
-#include "document/DocumentPalettes.h"
-#include "document/DocumentWindow.h"
-#include "document/DocumentWindowFactory.h"
 #include "document/Documents.h"
-#include "document/IndexPotentiels.h"
+#include "document/drawing/BandedDrawing.h"
+#include "document/drawing/CanvasLayers.h"
+#include "document/nets/NetTables.h"
 #include "objects/ViewState.h"
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeLien.h"
@@ -20,6 +17,9 @@
 #include "platform/EventLoop.h"
 #include "platform/PrefetchAhead.h"
 #include "platform/TextTools.h"
+#include "ports/DocumentPalettes.h"
+#include "ports/DocumentWindow.h"
+#include "ports/DocumentWindowFactory.h"
 
 #include <algorithm>
 
@@ -51,7 +51,7 @@ Class_Document::~Class_Document()
     if (MyWindow != nullptr)
         MyWindow->Close();
     MyWindow = nullptr;
-    tablesGardees.reset();
+    keptTables.reset();
     // The objects go while the layers and lists they may look at still exist.
     ObjetsSelectionnes.clear();
     Electric_List_Objet_Schema.clear();
@@ -59,7 +59,7 @@ Class_Document::~Class_Document()
     Electric_List_Bus.clear();
     AttiranceLastObj = nullptr;
     if (DocSauve != nullptr)
-        DocSauve->Verifier(Objets);
+        DocSauve->verify(Objets);
     DocSauve.reset();
     Objets_Cheveux.clear();
     Objets.clear();
@@ -149,12 +149,12 @@ void Class_Document::Couches_Changer(bool insert, int32_t layer, int32_t newLaye
 {
     if (selectionOnly) {
         for (ZeSuperObjet* object : ObjetsSelectionnes) {
-            Annuler_Garder(*object);
+            keepForUndo(*object);
             object->ChangeCouche(insert, layer, newLayer);
         }
     } else {
         for (const auto& object : Objets) {
-            Annuler_Garder(*object);
+            keepForUndo(*object);
             object->ChangeCouche(insert, layer, newLayer);
         }
     }
@@ -172,7 +172,7 @@ void Class_Document::Selection_Changer_Feuille(int32_t sheet)
     if (sheet < 0 || sheet > lastSheetIndex())
         return;
     for (ZeSuperObjet* object : ObjetsSelectionnes) {
-        Annuler_Garder(*object);
+        keepForUndo(*object);
         object->Changer_Feuille(sheet);
     }
     Electric_Potentiel_Selection_L();
@@ -235,7 +235,7 @@ ZeSuperObjet* Class_Document::Objet_Ajouter(std::unique_ptr<ZeSuperObjet> object
     if (object == nullptr || object->isToolObject())
         return nullptr;
     Objets.push_back(std::move(object));
-    BoiteChangee();
+    boxChanged();
     return Objets.back().get();
 }
 
@@ -251,8 +251,8 @@ std::vector<ZeSuperObjet*> Class_Document::Objets_Ajouter(std::vector<std::uniqu
     }
     if (added.empty())
         return added;
-    BoiteChangee();
-    Connectivite->Electric_Verif_Ajouts(*this, added);
+    boxChanged();
+    connectivity->checkAdded(*this, added);
     return added;
 }
 
@@ -279,14 +279,14 @@ void Class_Document::Dessiner_Objets(CanvasLayers& canvas)
         for (size_t i = 0; i < Objets.size(); ++i) {
             if (!Objets[i]->IsSelected)
                 Objets[i]->Tracer(canvas.View, view);
-            if (i % EventLoop::ObjetsEntreAttentes == 0)
+            if (i % EventLoop::ObjectsBetweenYields == 0)
                 EventLoop::yield();
         }
     } else {
         // The board view visits only what its boxes put in view; a copy, as
         // a redraw run while yielding would overwrite the index's answer.
-        const std::vector<uint32_t> visible = indexDessin.Visibles(Objets, canvas.View, revisionBoites);
-        DessinEnBandes::Dessiner(Objets, visible, indexDessin, canvas, DessinEnBandes::Nombre(canvas, visible.size()));
+        const std::vector<uint32_t> visible = drawingIndex.visibleObjects(Objets, canvas.View, boxRevision);
+        BandedDrawing::draw(Objets, visible, drawingIndex, canvas, BandedDrawing::threadCount(canvas, visible.size()));
     }
     for (size_t i = 0; i < Objets_Cheveux.size(); ++i) {
         Objets_Cheveux[i]->Tracer(canvas.View, view);
@@ -335,28 +335,28 @@ QString Class_Document::IO_Exporter_Nomenclature()
 void Class_Document::Annuler_Sauver()
 {
     if (DocSauve != nullptr)
-        DocSauve->Verifier(Objets);
+        DocSauve->verify(Objets);
     DocSauve.reset();
     DocSauve = std::make_unique<DocumentSauve>(
         Objets, Electric_Potentiels, Electric_Groupes_Pistes, static_cast<int32_t>(Couches.size()));
 }
 
-void Class_Document::Annuler_Garder(const std::vector<ZeSuperObjet*>& objects)
+void Class_Document::keepForUndo(const std::vector<ZeSuperObjet*>& objects)
 {
     for (const ZeSuperObjet* object : objects)
-        Annuler_Garder(*object);
+        keepForUndo(*object);
 }
 
-void Class_Document::Annuler_Retirer(std::unique_ptr<ZeSuperObjet> object)
+void Class_Document::handToUndo(std::unique_ptr<ZeSuperObjet> object)
 {
     if (DocSauve != nullptr)
-        DocSauve->Retirer(std::move(object));
+        DocSauve->takeRemoved(std::move(object));
 }
 
-void Class_Document::Annuler_Retirer(std::vector<std::unique_ptr<ZeSuperObjet>> objects)
+void Class_Document::handToUndo(std::vector<std::unique_ptr<ZeSuperObjet>> objects)
 {
     if (DocSauve != nullptr)
-        DocSauve->Retirer(std::move(objects));
+        DocSauve->takeRemoved(std::move(objects));
 }
 
 void Class_Document::Annuler()
@@ -372,11 +372,11 @@ void Class_Document::Annuler()
     Electric_List_Objet_Routage.clear();
     Electric_List_Bus.clear();
     AttiranceLastObj = nullptr;
-    DocSauve->Verifier(Objets);
+    DocSauve->verify(Objets);
     DocSauve->RestituerObjets(Objets, Electric_Potentiels, Electric_Groupes_Pistes);
-    BoiteChangee();
+    boxChanged();
     restoreSheetsAndLayers(*DocSauve);
-    keepOnExistingSheetsAndLayers(DocSauve->NombreCouches);
+    keepOnExistingSheetsAndLayers(DocSauve->layerCount);
     for (size_t i = Objets.size(); i-- > 0;) {
         PrefetchAhead::entry(Objets, i - PrefetchAhead::Distance);
         ZeSuperObjet& object = *Objets[i];
@@ -389,8 +389,8 @@ void Class_Document::Annuler()
     DocumentPalettes* palettes = DocumentPalettes::current();
     if (Variables::Voir_Fen_Potentiel && palettes != nullptr)
         palettes->GenererLIste();
-    if (DocSauve->PageSauvee) {
-        const DocumentSauve::PageGardee& kept = *DocSauve->PageSauvee;
+    if (DocSauve->savedPage) {
+        const DocumentSauve::SavedPage& kept = *DocSauve->savedPage;
         SetPage(kept.page, kept.side);
         if (MyWindow != nullptr)
             MyWindow->Zoom_Total(kept.side);
@@ -400,17 +400,17 @@ void Class_Document::Annuler()
 // What the layers show is not an edit: their visibility stays as it is.
 void Class_Document::restoreSheetsAndLayers(const DocumentSauve& saved)
 {
-    const bool sheets = saved.FeuillesSauvees && !saved.FeuillesSauvees->isEmpty();
-    if (!sheets && !saved.CouchesSauvees)
+    const bool sheets = saved.savedSheets && !saved.savedSheets->isEmpty();
+    if (!sheets && !saved.savedLayers)
         return;
     if (sheets) {
-        ListeFeuilles = *saved.FeuillesSauvees;
+        ListeFeuilles = *saved.savedSheets;
         FeuilleEnCours = std::clamp(FeuilleEnCours, 0, lastSheetIndex());
     }
-    if (saved.CouchesSauvees) {
-        for (size_t i = 0; i < std::min(Couches.size(), saved.CouchesSauvees->size()); ++i) {
+    if (saved.savedLayers) {
+        for (size_t i = 0; i < std::min(Couches.size(), saved.savedLayers->size()); ++i) {
             const bool visible = Couches[i].Visible;
-            Couches[i] = (*saved.CouchesSauvees)[i];
+            Couches[i] = (*saved.savedLayers)[i];
             Couches[i].Visible = visible;
         }
     }
@@ -429,7 +429,7 @@ void Class_Document::keepOnExistingSheetsAndLayers(int32_t layersOfSnapshot)
     for (const auto& object : Objets) {
         const bool offSheets = object->Schema && object->Couche_L > lastSheet;
         if (offSheets || layersGone)
-            Annuler_Garder(*object);
+            keepForUndo(*object);
         if (offSheets)
             object->Changer_Feuille(lastSheet);
         for (int32_t gone = lastLayer + 1; gone < layersOfSnapshot; ++gone)
@@ -440,74 +440,74 @@ void Class_Document::keepOnExistingSheetsAndLayers(int32_t layersOfSnapshot)
 // A check outside a run writes the numbers without the kept tables.
 void Class_Document::Electric_Verif_ObjetL(ZeSuperObjet& object)
 {
-    if (IndexConnexions == nullptr)
-        Electric_OublierTables();
-    Connectivite->Electric_Verif_ObjetL(*this, object);
+    if (netTablesInUse == nullptr)
+        forgetNetTables();
+    connectivity->Electric_Verif_ObjetL(*this, object);
 }
 
 void Class_Document::Electric_Verif_ObjetR(ZeSuperObjet& object)
 {
-    if (IndexConnexions == nullptr)
-        Electric_OublierTables();
-    Connectivite->Electric_Verif_ObjetR(*this, object);
+    if (netTablesInUse == nullptr)
+        forgetNetTables();
+    connectivity->Electric_Verif_ObjetR(*this, object);
 }
 
 void Class_Document::Electric_Potentiel_Selection_L()
 {
-    Connectivite->Electric_Potentiel_Selection_L(*this);
+    connectivity->Electric_Potentiel_Selection_L(*this);
 }
 
-void Class_Document::BoiteChangee(const ZeSuperObjet& object)
+void Class_Document::boxChanged(const ZeSuperObjet& object)
 {
-    ++revisionBoites;
-    if (tablesGardees != nullptr)
-        tablesGardees->BoiteChangee(object);
+    ++boxRevision;
+    if (keptTables != nullptr)
+        keptTables->boxChanged(object);
 }
 
-IndexPotentiels& Class_Document::Electric_ReprendreTables()
+NetTables& Class_Document::resumeNetTables()
 {
-    if (tablesGardees == nullptr || !tablesGardees->Reprendre()) {
-        tablesGardees.reset();
-        tablesGardees = IndexPotentiels::AGarder(*this);
-        tablesGardees->Reprendre();
+    if (keptTables == nullptr || !keptTables->resume()) {
+        keptTables.reset();
+        keptTables = NetTables::toKeep(*this);
+        keptTables->resume();
     }
-    return *tablesGardees;
+    return *keptTables;
 }
 
-void Class_Document::Electric_TablesNeuves(bool bothLists, bool fromScratch)
+void Class_Document::freshNetTables(bool bothLists, bool fromScratch)
 {
-    using Contacts = IndexPotentiels::Contacts;
-    tablesGardees.reset();
-    tablesGardees = IndexPotentiels::AGarder(*this,
-        !bothLists        ? Contacts::ALaDemande
+    using Contacts = NetTables::Contacts;
+    keptTables.reset();
+    keptTables = NetTables::toKeep(*this,
+        !bothLists        ? Contacts::OnDemand
             : fromScratch ? Contacts::Measured
-                          : Contacts::LesDeux);
-    tablesGardees->Reprendre();
+                          : Contacts::Both);
+    keptTables->resume();
 }
 
-void Class_Document::Electric_RendreTables()
+void Class_Document::endNetTablesRun()
 {
-    if (tablesGardees == nullptr)
+    if (keptTables == nullptr)
         return;
-    tablesGardees->Garder();
-    if (!tablesGardees->Valides())
-        tablesGardees.reset();
+    keptTables->keep();
+    if (!keptTables->isValid())
+        keptTables.reset();
 }
 
 // Kept tables in service are only marked: their run drops them when it ends.
-void Class_Document::Electric_OublierTables()
+void Class_Document::forgetNetTables()
 {
-    if (tablesGardees != nullptr && IndexConnexions == tablesGardees.get())
-        tablesGardees->Perimer();
+    if (keptTables != nullptr && netTablesInUse == keptTables.get())
+        keptTables->invalidate();
     else
-        tablesGardees.reset();
+        keptTables.reset();
 }
 
 // The objects some places ahead, and what the nearer ones hold, are asked
 // for while each is visited.
 void Class_Document::Electric_ExtractionDesObjets()
 {
-    Electric_OublierTables();
+    forgetNetTables();
     Electric_List_Objet_Routage.clear();
     Electric_List_Objet_Schema.clear();
     Electric_List_Bus.clear();
@@ -521,8 +521,8 @@ void Class_Document::Electric_Potentiel_Supprimer(int32_t net)
 {
     if (net == -1)
         return;
-    if (IndexConnexions != nullptr)
-        IndexConnexions->PotentielSupprime(net);
+    if (netTablesInUse != nullptr)
+        netTablesInUse->netRemoved(net);
     else
         std::erase_if(
             Electric_Potentiels, [net](const ObjetPotentiel& entry) { return entry.Numero_Potentiel == net; });

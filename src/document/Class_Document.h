@@ -1,9 +1,9 @@
 #pragma once
 
-#include "document/DocumentConnectivity.h"
-#include "document/DocumentSauve.h"
-#include "document/IndexDessin.h"
-#include "document/ObjetPotentiel.h"
+#include "document/drawing/DrawingIndex.h"
+#include "document/nets/DocumentConnectivity.h"
+#include "document/nets/ObjetPotentiel.h"
+#include "document/undo/DocumentSauve.h"
 #include "objects/ObjectDocument.h"
 
 #include <QByteArray>
@@ -20,7 +20,7 @@ class ByteWriter;
 class DocumentFileTags;
 class DocumentWindow;
 class Graphics;
-class IndexPotentiels;
+class NetTables;
 class ZeSuperObjet;
 class ZeSuperPoignee;
 
@@ -54,7 +54,7 @@ public:
     void Couches_Changer(bool insert, int32_t layer, int32_t newLayer, bool selectionOnly);
 
     // --- Object services of groups and links ---
-    static constexpr int32_t ProfondeurMaxEnregistrements = 64;
+    static constexpr int32_t MaxRecordDepth = 64;
     // Number of objects of the asked views whose text search reports text;
     // with highlight, exactly those objects are highlighted.
     int32_t Chercher_Texte(const QString& text, bool inSchematic, bool inBoard, bool highlight) override;
@@ -200,31 +200,31 @@ public:
     // sizes, layer, sheet, texts, members) is announced first, with the
     // object of the list holding what changes; so are net numbers, by part,
     // and removals from the list. Nothing without a snapshot.
-    void Annuler_Garder(const ZeSuperObjet& object)
+    void keepForUndo(const ZeSuperObjet& object)
     {
         if (DocSauve != nullptr)
-            DocSauve->Garder(object);
+            DocSauve->keep(object);
     }
-    void Annuler_Garder(const std::vector<ZeSuperObjet*>& objects);
-    void Annuler_GarderPotentiels(ZeSuperObjet& part) override
+    void keepForUndo(const std::vector<ZeSuperObjet*>& objects);
+    void keepNetsForUndo(ZeSuperObjet& part) override
     {
         if (DocSauve != nullptr)
-            DocSauve->GarderPotentiels(part);
+            DocSauve->keepNets(part);
     }
-    void Annuler_GarderOrdre()
+    void keepOrderForUndo()
     {
         if (DocSauve != nullptr)
-            DocSauve->GarderOrdre(Objets);
+            DocSauve->keepOrder(Objets);
     }
     // An object taken out of the list for good: the snapshot keeps it.
-    void Annuler_Retirer(std::unique_ptr<ZeSuperObjet> object);
+    void handToUndo(std::unique_ptr<ZeSuperObjet> object);
     // A part of an object of the list destroyed by an edit: the snapshot keeps it alive.
-    void Annuler_Conserver(std::unique_ptr<ZeSuperObjet> part) override
+    void keepAliveForUndo(std::unique_ptr<ZeSuperObjet> part) override
     {
         if (DocSauve != nullptr)
-            DocSauve->Conserver(std::move(part));
+            DocSauve->keepAlive(std::move(part));
     }
-    void Annuler_Retirer(std::vector<std::unique_ptr<ZeSuperObjet>> objects);
+    void handToUndo(std::vector<std::unique_ptr<ZeSuperObjet>> objects);
 
     void Electric_Verif_ObjetL(ZeSuperObjet& object);
     void Electric_Verif_ObjetR(ZeSuperObjet& object);
@@ -247,7 +247,7 @@ public:
     // Recomputes the copper groups holding a selected object, then their ratsnest.
     void Electric_Potentiel_Selection_R();
     // Hands the net of a copper group to its board-only members.
-    void Electric_Groupe_DonnerPotentiel(int32_t group);
+    void giveGroupNet(int32_t group);
     void Electric_DeclarerCC(int32_t group);
     void Electric_DeclarerFini(int32_t net);
     void Electric_FindPL_ReplacePR(int32_t net);
@@ -260,7 +260,7 @@ public:
     // unless the document is gone by then.
     void Electric_Verification(bool reset, bool schema, bool routage);
     // Alive while the document is: a queued check holds a weak reference.
-    std::shared_ptr<int> Vivant = std::make_shared<int>(0);
+    std::shared_ptr<int> aliveToken = std::make_shared<int>(0);
 
     QString SettingPrint;
     int32_t ImpressionMaxX = 0;
@@ -284,7 +284,7 @@ public:
     std::unique_ptr<ZeSuperObjet> Fichier_LireObjet(ByteReader& stream) override;
     std::unique_ptr<ZeSuperObjet> firstObjectOfFile(const QString& path) override;
     // The file's bytes as the writer writes them.
-    QByteArray Fichier_Contenu();
+    QByteArray fileBytes();
     void CreerAppercu(bool showMessages);
     int32_t X_NextComp_SCH = 0;
     int32_t Y_NextComp_SCH = 0;
@@ -292,32 +292,32 @@ public:
     int32_t Y_NextComp_PCB = 0;
     ZeSuperObjet* AttiranceLastObj = nullptr;
     // The net computations run after edits; never null.
-    std::unique_ptr<DocumentConnectivity> Connectivite = std::make_unique<DocumentConnectivity>();
+    std::unique_ptr<DocumentConnectivity> connectivity = std::make_unique<DocumentConnectivity>();
     // The lookup tables of a run of checks in progress; null between runs.
-    IndexPotentiels* IndexConnexions = nullptr;
+    NetTables* netTablesInUse = nullptr;
     // An object's box or the list of objects changed: the drawing index is
     // rebuilt at the next redraw.
-    void BoiteChangee() { ++revisionBoites; }
+    void boxChanged() { ++boxRevision; }
     // The same for one object's box; the kept lookup tables file it again.
-    void BoiteChangee(const ZeSuperObjet& object) override;
+    void boxChanged(const ZeSuperObjet& object) override;
     // The lookup tables the document keeps between edits, put in service
-    // for a run (built when missing or out of date); their Garder ends it.
+    // for a run (built when missing or out of date); their keep ends it.
     // Only while no run is in progress.
-    IndexPotentiels& Electric_ReprendreTables();
+    NetTables& resumeNetTables();
     // Tables built afresh for a run, then kept; only while no run is in
     // progress. The run asks for the contacts of both lists, or of one at a
     // time; a run from scratch checks every entry, none having a number.
-    void Electric_TablesNeuves(bool bothLists, bool fromScratch);
+    void freshNetTables(bool bothLists, bool fromScratch);
     // Ends the run of the kept tables, dropping them when something bypassed them.
-    void Electric_RendreTables();
+    void endNetTablesRun();
     // Drops the kept tables: nets, groups or lists change without them.
-    void Electric_OublierTables();
-    IndexPotentiels* Electric_TablesGardees() { return tablesGardees.get(); }
+    void forgetNetTables();
+    NetTables* keptNetTables() { return keptTables.get(); }
     QImage Appercu; // null until the first build
     // The window's view-state block; while no window takes it, the block
     // read is kept and written back unchanged.
     DocumentFileTags* FileTags = nullptr;
-    QByteArray VueEtat;
+    QByteArray viewStateBlock;
 
 private:
     void setDefaultPage(const QString& name, bool side);
@@ -326,15 +326,15 @@ private:
     void restoreSheetsAndLayers(const DocumentSauve& saved);
 
     bool badIndexReported = false;
-    uint64_t revisionBoites = 0;
-    IndexDessin indexDessin;
-    std::unique_ptr<IndexPotentiels> tablesGardees;
-    void declarerCourtCircuit(std::vector<int32_t> nets);
+    uint64_t boxRevision = 0;
+    DrawingIndex drawingIndex;
+    std::unique_ptr<NetTables> keptTables;
+    void declareShortCircuit(std::vector<int32_t> nets);
     // Ratsnest lines of one net's links, taken from the end of the board list.
-    void relierGroupes(std::vector<ZeSuperObjet*> remaining);
-    static float distanceCarree(const ZeSuperObjet& a, const ZeSuperObjet& b);
-    void ajouterCheveu(const ZeSuperObjet& a, const ZeSuperObjet& b);
-    void rafraichirPalettePotentiels();
+    void linkGroups(std::vector<ZeSuperObjet*> remaining);
+    static float squaredDistance(const ZeSuperObjet& a, const ZeSuperObjet& b);
+    void addRatsnestLine(const ZeSuperObjet& a, const ZeSuperObjet& b);
+    void refreshNetsPalette();
 
     // Native file reading (Class_Document_Fichier.cpp).
     struct FileContent;
@@ -353,8 +353,8 @@ private:
     // Delete without the snapshot: the selected objects leave the document
     // and the electrical lists and are handed back in selection order.
     std::vector<std::unique_ptr<ZeSuperObjet>> removeSelection();
-    void purgeObjects(bool listesExtraites);
+    void purgeObjects(bool listsExtracted);
     void recomputeCopperGroups(const std::vector<ZeSuperObjet*>& objects);
     // The copper groups of the selected board entries among the roots' parts.
-    void recalculerGroupes(const std::vector<ZeSuperObjet*>& roots);
+    void recomputeSelectedGroups(const std::vector<ZeSuperObjet*>& roots);
 };

@@ -1,16 +1,16 @@
 // Editing of the selection as a whole, and the whole-document edits.
+#include "core/HashTable.h"
 #include "core/LANGAGE.h"
-#include "core/Mesures.h"
 #include "core/MethodesGlobales.h"
-#include "core/TableHachee.h"
+#include "core/UnitConversions.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
-#include "objects/ListesObjets.h"
-#include "objects/PropertiesDialog.h"
+#include "objects/ObjectLists.h"
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/Keyboard.h"
 #include "platform/PrefetchAhead.h"
+#include "ports/PropertiesDialog.h"
 
 #include <algorithm>
 
@@ -38,14 +38,14 @@ template <class Take> void removeSelectedEntries(std::vector<ZeSuperObjet*>& lis
 void Class_Document::Selection_Supprimer()
 {
     Annuler_Sauver();
-    Annuler_Retirer(removeSelection());
+    handToUndo(removeSelection());
 }
 
 std::vector<std::unique_ptr<ZeSuperObjet>> Class_Document::removeSelection()
 {
     // The dropped numbers.
-    TableHachee<int32_t, bool> met;
-    const auto drop = [&met](int32_t number) { met.essayer(number, true); };
+    HashTable<int32_t, bool> met;
+    const auto drop = [&met](int32_t number) { met.tryEmplace(number, true); };
     std::vector<ZeSuperObjet*> leaving;
     removeSelectedEntries(Electric_List_Objet_Schema, [&](ZeSuperObjet& entry) {
         drop(entry.Potentiel_L);
@@ -61,21 +61,21 @@ std::vector<std::unique_ptr<ZeSuperObjet>> Class_Document::removeSelection()
     for (size_t i = 0; !met.empty() && i < Electric_List_Objet_Schema.size(); ++i) {
         PrefetchAhead::entry(Electric_List_Objet_Schema, i + PrefetchAhead::Distance);
         ZeSuperObjet* entry = Electric_List_Objet_Schema[i];
-        if (entry->Potentiel_L > 0 && met.contient(entry->Potentiel_L))
+        if (entry->Potentiel_L > 0 && met.contains(entry->Potentiel_L))
             entry->SetPotentiel_L(0);
     }
     for (size_t i = 0; !met.empty() && i < Electric_List_Objet_Routage.size(); ++i) {
         PrefetchAhead::entry(Electric_List_Objet_Routage, i + PrefetchAhead::Distance);
         ZeSuperObjet* entry = Electric_List_Objet_Routage[i];
-        if (entry->Potentiel_L > 0 && met.contient(entry->Potentiel_L))
+        if (entry->Potentiel_L > 0 && met.contains(entry->Potentiel_L))
             entry->SetPotentiel_L(0);
-        if (entry->Potentiel_R <= 0 && met.contient(entry->Potentiel_R))
+        if (entry->Potentiel_R <= 0 && met.contains(entry->Potentiel_R))
             entry->SetPotentiel_R(0);
     }
     // Every entry of a dropped number goes, in one pass over the table.
-    met.effacer(-1);
+    met.erase(-1);
     std::erase_if(
-        Electric_Potentiels, [&met](const ObjetPotentiel& entry) { return met.contient(entry.Numero_Potentiel); });
+        Electric_Potentiels, [&met](const ObjetPotentiel& entry) { return met.contains(entry.Numero_Potentiel); });
     // The numbers just dropped must not come back with an object that stays
     // (a group's members) or with one marked but left in place.
     for (size_t i = 0; i < leaving.size(); ++i) {
@@ -83,23 +83,23 @@ std::vector<std::unique_ptr<ZeSuperObjet>> Class_Document::removeSelection()
         leaving[i]->SetPotentiel_L(0);
         leaving[i]->SetPotentiel_R(0);
     }
-    TableHachee<uintptr_t, size_t> rank;
+    HashTable<uintptr_t, size_t> rank;
     for (size_t i = 0; i < ObjetsSelectionnes.size(); ++i)
-        rank.essayer(reinterpret_cast<uintptr_t>(ObjetsSelectionnes[i]), i);
+        rank.tryEmplace(reinterpret_cast<uintptr_t>(ObjetsSelectionnes[i]), i);
     std::vector<std::unique_ptr<ZeSuperObjet>> removed(ObjetsSelectionnes.size());
-    Annuler_GarderOrdre();
+    keepOrderForUndo();
     for (auto& object : Objets) {
-        const size_t* found = rank.trouver(reinterpret_cast<uintptr_t>(object.get()));
+        const size_t* found = rank.find(reinterpret_cast<uintptr_t>(object.get()));
         if (found != nullptr && removed[*found] == nullptr)
             removed[*found] = std::move(object);
     }
     std::erase(Objets, nullptr);
-    BoiteChangee();
+    boxChanged();
     std::erase(removed, nullptr);
     if (std::ranges::any_of(removed, [this](const auto& object) { return object.get() == AttiranceLastObj; }))
         AttiranceLastObj = nullptr;
     Electric_ExtractionDesObjets();
-    Connectivite->Electric_Verif_Orphelins(*this);
+    connectivity->checkOrphans(*this);
     ObjetsSelectionnes.clear();
     Modifie = true;
     return removed;
@@ -107,7 +107,7 @@ std::vector<std::unique_ptr<ZeSuperObjet>> Class_Document::removeSelection()
 
 void Class_Document::Selection_Translater(int32_t dx, int32_t dy, bool side)
 {
-    Annuler_Garder(ObjetsSelectionnes);
+    keepForUndo(ObjetsSelectionnes);
     MethodesGlobales::Obj_Translation(ObjetsSelectionnes, dx, dy, side);
     Selection_Translater_VerifElec(side);
 }
@@ -117,7 +117,7 @@ void Class_Document::Selection_Tourner(int32_t cx, int32_t cy, int32_t degrees, 
     Annuler_Sauver();
     if (degrees == 0)
         return;
-    Annuler_Garder(ObjetsSelectionnes);
+    keepForUndo(ObjetsSelectionnes);
     MethodesGlobales::Obj_Tourner(ObjetsSelectionnes, cx, cy, degrees, side);
     if (side)
         Electric_Potentiel_Selection_L();
@@ -129,7 +129,7 @@ void Class_Document::Selection_Tourner(int32_t cx, int32_t cy, int32_t degrees, 
 void Class_Document::Selection_Miroir(int32_t cx, int32_t cy, bool horizontal, bool side)
 {
     Annuler_Sauver();
-    Annuler_Garder(ObjetsSelectionnes);
+    keepForUndo(ObjetsSelectionnes);
     MethodesGlobales::Obj_Miroir(ObjetsSelectionnes, cx, cy, horizontal, side);
     if (side)
         Electric_Potentiel_Selection_L();
@@ -179,7 +179,7 @@ void Class_Document::Selection_Assembler()
     auto group = std::make_unique<ZeEnsemble>(this);
     // The members leave with their nets dropped; the group's check gives
     // them their nets again.
-    Annuler_Garder(ObjetsSelectionnes);
+    keepForUndo(ObjetsSelectionnes);
     for (auto& member : removeSelection()) {
         member->Desselectionner();
         group->SousObjets.push_back(std::move(member));
@@ -204,12 +204,12 @@ void Class_Document::Selection_Dissocier()
             ObjetsSelectionnes.erase(ObjetsSelectionnes.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        Annuler_Garder(*entry);
+        keepForUndo(*entry);
         entry->Dissocier();
         ++dissolved;
         ++i;
     }
-    Annuler_Retirer(removeSelection());
+    handToUndo(removeSelection());
     purgeObjects(true);
     Modifie = true;
     MethodesGlobales::Message(QString::number(dissolved)
@@ -226,17 +226,17 @@ void Class_Document::Purger()
 // removed. Lists just rebuilt need it only when the purge changed something.
 // An object the purge would not change has nothing to tidy but its box and
 // colour, which every edit keeps up to date: it is passed over.
-void Class_Document::purgeObjects(bool listesExtraites)
+void Class_Document::purgeObjects(bool listsExtracted)
 {
     Selection_Desselectionner();
-    Annuler_GarderOrdre();
+    keepOrderForUndo();
     bool changed = false;
     for (size_t i = 0; i < Objets.size();) {
         if (!Objets[i]->purgeWouldChange()) {
             ++i;
             continue;
         }
-        Annuler_Garder(*Objets[i]);
+        keepForUndo(*Objets[i]);
         changed = true;
         if (!Objets[i]->Purger()) {
             ++i;
@@ -244,18 +244,18 @@ void Class_Document::purgeObjects(bool listesExtraites)
         }
         if (Objets[i].get() == AttiranceLastObj)
             AttiranceLastObj = nullptr;
-        Annuler_Retirer(std::move(Objets[i]));
+        handToUndo(std::move(Objets[i]));
         Objets.erase(Objets.begin() + static_cast<std::ptrdiff_t>(i));
-        BoiteChangee();
+        boxChanged();
     }
-    if (changed || !listesExtraites)
+    if (changed || !listsExtracted)
         Electric_ExtractionDesObjets();
 }
 
 void Class_Document::Selection_Biseauter()
 {
     Annuler_Sauver();
-    Annuler_Garder(ObjetsSelectionnes);
+    keepForUndo(ObjetsSelectionnes);
     for (ZeSuperObjet* object : ObjetsSelectionnes)
         object->Biseauter(Variables::PasBiseau, 0, 0);
     Electric_Potentiel_Selection_R();
@@ -270,8 +270,8 @@ void Class_Document::BiseauterPoint(int32_t x, int32_t y)
         // A corner lies inside its object's box.
         if (x < object->XRMin || x > object->XRMax || y < object->YRMin || y > object->YRMax)
             continue;
-        Annuler_Garder(*object);
-        if (object->BiseauterAuPoint(Variables::PasBiseau, x, y))
+        keepForUndo(*object);
+        if (object->bevelAtPoint(Variables::PasBiseau, x, y))
             changed.push_back(object.get());
     }
     if (!changed.empty())
@@ -293,7 +293,7 @@ void Class_Document::recomputeCopperGroups(const std::vector<ZeSuperObjet*>& obj
     }
     std::vector<ZeSuperObjet*> roots = ObjetsSelectionnes;
     roots.insert(roots.end(), marked.begin(), marked.end());
-    recalculerGroupes(roots);
+    recomputeSelectedGroups(roots);
     for (ZeSuperObjet* object : marked)
         object->IsSelected = false;
 }
@@ -307,7 +307,7 @@ void Class_Document::Selection_Copier()
 
 void Class_Document::Selection_ModifObjets(int32_t code, int32_t value)
 {
-    Annuler_Garder(ObjetsSelectionnes);
+    keepForUndo(ObjetsSelectionnes);
     for (ZeSuperObjet* object : ObjetsSelectionnes)
         object->ChangerProprietes(code, value);
 }
@@ -329,7 +329,7 @@ void Class_Document::SetOrigine(int32_t x, int32_t y, bool side)
 void Class_Document::Echelle(int32_t factor, bool side)
 {
     for (const auto& object : Objets) {
-        Annuler_Garder(*object);
+        keepForUndo(*object);
         object->Zoomer(factor, factor, 0, 0, side);
     }
 }

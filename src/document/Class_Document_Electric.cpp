@@ -1,17 +1,17 @@
 // Nets, copper groups and ratsnest of the document.
 #include "board/ZeRoutagePastilleEtendue.h"
-#include "core/Mesures.h"
-#include "core/TableSansDoublons.h"
+#include "core/DistinctValues.h"
+#include "core/UnitConversions.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
-#include "document/DocumentPalettes.h"
-#include "document/DocumentWindow.h"
-#include "document/IndexPotentiels.h"
-#include "document/VerifDeFond.h"
+#include "document/nets/NetTables.h"
+#include "document/nets/VerifDeFond.h"
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeSuperCheveu.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/PrefetchAhead.h"
+#include "ports/DocumentPalettes.h"
+#include "ports/DocumentWindow.h"
 
 #include <algorithm>
 #include <functional>
@@ -21,7 +21,7 @@ namespace {
 
 // The first of first, first + step, first + 2 step... that used does not
 // hold. Sorting the offsets once replaces a rescan per number in use.
-int32_t premierLibre(const std::vector<int32_t>& used, int32_t first, int32_t step)
+int32_t firstFree(const std::vector<int32_t>& used, int32_t first, int32_t step)
 {
     std::vector<int64_t> offsets;
     for (const int32_t value : used) {
@@ -43,10 +43,10 @@ int32_t premierLibre(const std::vector<int32_t>& used, int32_t first, int32_t st
 // Every entry of one net, in both lists, is told; so are the entries that
 // pass a renumbering on to an object of their own. Telling an entry leaves
 // the tables as they are: they learn the new number last.
-void changerPotentielIndexe(Class_Document& document, IndexPotentiels& index, int32_t oldNet, int32_t newNet)
+void renameNetThroughTables(Class_Document& document, NetTables& index, int32_t oldNet, int32_t newNet)
 {
-    const std::vector<uint32_t>& schema = index.MembresPotentielL(oldNet);
-    const std::vector<uint32_t>& routage = index.MembresPotentielR(oldNet);
+    const std::vector<uint32_t>& schema = index.schematicNetMembers(oldNet);
+    const std::vector<uint32_t>& routage = index.boardNetMembers(oldNet);
     const auto& listL = document.Electric_List_Objet_Schema;
     const auto& listR = document.Electric_List_Objet_Routage;
     for (size_t k = 0; k < schema.size(); ++k) {
@@ -57,20 +57,20 @@ void changerPotentielIndexe(Class_Document& document, IndexPotentiels& index, in
         PrefetchAhead::member(listR, routage, k + PrefetchAhead::Distance / 2);
         listR[routage[k]]->Potentiel_Changer(oldNet, newNet);
     }
-    for (ZeSuperObjet* relay : index.Relais())
+    for (ZeSuperObjet* relay : index.relays())
         relay->Potentiel_Changer(oldNet, newNet);
-    index.RenommerL(oldNet, newNet);
+    index.renameNet(oldNet, newNet);
 }
 
 // Every part of an object that may be an entry of the electrical lists.
-template <class F> void pourChaquePartie(ZeSuperObjet& object, const F& f)
+template <class F> void forEachEntryPart(ZeSuperObjet& object, const F& f)
 {
     f(object);
     if (auto* group = dynamic_cast<ZeEnsemble*>(&object)) {
         for (const auto& member : group->SousObjets)
-            pourChaquePartie(*member, f);
+            forEachEntryPart(*member, f);
     } else if (auto* pad = dynamic_cast<ZeRoutagePastilleEtendue*>(&object); pad != nullptr && pad->SousObjet) {
-        pourChaquePartie(*pad->SousObjet, f);
+        forEachEntryPart(*pad->SousObjet, f);
     }
 }
 
@@ -83,16 +83,16 @@ int32_t Class_Document::Electric_Potentiel_Nouveau_L(const QString& name)
             if (Electric_Potentiels[i].TrouverNom(name))
                 return Electric_Potentiels[i].Numero_Potentiel;
     }
-    if (IndexConnexions != nullptr) {
-        const int32_t number = IndexConnexions->NouveauNumeroL();
+    if (netTablesInUse != nullptr) {
+        const int32_t number = netTablesInUse->newNetNumber();
         Electric_Potentiels.emplace_back(number, name);
-        IndexConnexions->PotentielAjoute(number);
+        netTablesInUse->netAdded(number);
         return number;
     }
     std::vector<int32_t> used;
     for (const ObjetPotentiel& net : Electric_Potentiels)
         used.push_back(net.Numero_Potentiel);
-    const int32_t number = premierLibre(used, 1000, 1);
+    const int32_t number = firstFree(used, 1000, 1);
     Electric_Potentiels.emplace_back(number, name);
     return number;
 }
@@ -119,8 +119,8 @@ void Class_Document::Electric_Potentiel_Changer_L(int32_t oldNet, int32_t newNet
 {
     if (oldNet == 0 || newNet == 0)
         return;
-    if (IndexConnexions != nullptr) {
-        changerPotentielIndexe(*this, *IndexConnexions, oldNet, newNet);
+    if (netTablesInUse != nullptr) {
+        renameNetThroughTables(*this, *netTablesInUse, oldNet, newNet);
         return;
     }
     for (size_t i = 0; i < Electric_List_Objet_Schema.size(); ++i)
@@ -131,8 +131,8 @@ void Class_Document::Electric_Potentiel_Changer_L(int32_t oldNet, int32_t newNet
 
 int32_t Class_Document::Electric_Potentiels_trouver_Index(const QString& name, int32_t net) const
 {
-    if (IndexConnexions != nullptr && name.isEmpty())
-        return IndexConnexions->IndexPotentiel(net);
+    if (netTablesInUse != nullptr && name.isEmpty())
+        return netTablesInUse->netIndex(net);
     for (size_t i = 0; i < Electric_Potentiels.size(); ++i)
         if (Electric_Potentiels[i].Numero_Potentiel == net || Electric_Potentiels[i].TrouverNom(name))
             return static_cast<int32_t>(i);
@@ -149,9 +149,9 @@ int32_t Class_Document::Electric_Potentiels_TrouverNum(const QString& name) cons
 
 int32_t Class_Document::Electric_Potentiel_Nouveau_R()
 {
-    if (IndexConnexions != nullptr)
-        return IndexConnexions->NouveauNumeroR();
-    const int32_t number = premierLibre(Electric_Groupes_Pistes, -1000, -1);
+    if (netTablesInUse != nullptr)
+        return netTablesInUse->newGroupNumber();
+    const int32_t number = firstFree(Electric_Groupes_Pistes, -1000, -1);
     Electric_Groupes_Pistes.push_back(number);
     return number;
 }
@@ -160,13 +160,13 @@ void Class_Document::Electric_Potentiel_Changer_R(int32_t oldGroup, int32_t newG
 {
     if (oldGroup == 0 || newGroup == 0)
         return;
-    if (IndexConnexions != nullptr) {
-        const std::vector<uint32_t>& members = IndexConnexions->MembresGroupe(oldGroup);
+    if (netTablesInUse != nullptr) {
+        const std::vector<uint32_t>& members = netTablesInUse->groupMembers(oldGroup);
         for (size_t k = 0; k < members.size(); ++k) {
             PrefetchAhead::member(Electric_List_Objet_Routage, members, k + PrefetchAhead::Distance / 2);
             Electric_List_Objet_Routage[members[k]]->SetPotentiel_R(newGroup);
         }
-        IndexConnexions->RenommerR(oldGroup, newGroup);
+        netTablesInUse->renameGroup(oldGroup, newGroup);
         return;
     }
     for (ZeSuperObjet* member : Electric_List_Objet_Routage)
@@ -177,14 +177,14 @@ void Class_Document::Electric_Potentiel_Changer_R(int32_t oldGroup, int32_t newG
 // The group's net comes from a link of it that has one, the one nearest the
 // end of the board list; a group without such a link takes the net of its
 // member nearest the end that has one.
-void Class_Document::Electric_Groupe_DonnerPotentiel(int32_t group)
+void Class_Document::giveGroupNet(int32_t group)
 {
-    if (IndexConnexions != nullptr) {
-        const int32_t net = IndexConnexions->PotentielDuGroupe(group);
+    if (netTablesInUse != nullptr) {
+        const int32_t net = netTablesInUse->groupNet(group);
         if (net == 0)
             return;
-        if (!IndexConnexions->GroupeUniforme(group, net))
-            IndexConnexions->giveNetToGroup(group, net);
+        if (!netTablesInUse->groupUniform(group, net))
+            netTablesInUse->giveNetToGroup(group, net);
         Electric_DeclarerFini(net);
         return;
     }
@@ -209,7 +209,7 @@ void Class_Document::Electric_Groupe_DonnerPotentiel(int32_t group)
     Electric_DeclarerFini(net);
 }
 
-void Class_Document::declarerCourtCircuit(std::vector<int32_t> nets)
+void Class_Document::declareShortCircuit(std::vector<int32_t> nets)
 {
     std::erase(nets, 0);
     for (const int32_t net : nets) {
@@ -221,22 +221,22 @@ void Class_Document::declarerCourtCircuit(std::vector<int32_t> nets)
 
 void Class_Document::Electric_DeclarerCC(int32_t group)
 {
-    if (IndexConnexions != nullptr) {
-        declarerCourtCircuit(IndexConnexions->PotentielsDuGroupe(group));
+    if (netTablesInUse != nullptr) {
+        declareShortCircuit(netTablesInUse->groupNets(group));
         return;
     }
     std::vector<int32_t> nets;
     for (size_t i = Electric_List_Objet_Routage.size(); i-- > 0;)
         if (Electric_List_Objet_Routage[i]->Potentiel_R == group)
             MethodesGlobales::Table_Ajoute_Entree(nets, Electric_List_Objet_Routage[i]->Potentiel_L);
-    declarerCourtCircuit(nets);
+    declareShortCircuit(nets);
 }
 
 void Class_Document::Electric_DeclarerFini(int32_t net)
 {
     size_t count = 0;
-    if (IndexConnexions != nullptr) {
-        count = IndexConnexions->NombreDeGroupes(net);
+    if (netTablesInUse != nullptr) {
+        count = netTablesInUse->groupCount(net);
     } else {
         std::vector<int32_t> groups;
         for (size_t i = Electric_List_Objet_Routage.size(); i-- > 0;)
@@ -252,32 +252,32 @@ void Class_Document::Electric_DeclarerFini(int32_t net)
 void Class_Document::Electric_FindPL_ReplacePR(int32_t net)
 {
     auto& list = Electric_List_Objet_Routage;
-    if (IndexConnexions != nullptr) {
-        const bool zeroDiffere = IndexConnexions->GroupeZeroDiffere();
+    if (netTablesInUse != nullptr) {
+        const bool zeroDeferred = netTablesInUse->groupZeroDeferred();
         bool zero = false;
-        TableSansDoublons groups;
-        for (const uint32_t i : IndexConnexions->MembresPotentielR(net)) {
+        DistinctValues groups;
+        for (const uint32_t i : netTablesInUse->boardNetMembers(net)) {
             if (!list[i]->Schema)
                 continue;
-            if (zeroDiffere && list[i]->Potentiel_R == 0)
+            if (zeroDeferred && list[i]->Potentiel_R == 0)
                 zero = true;
             else
-                groups.Ajouter(list[i]->Potentiel_R);
+                groups.add(list[i]->Potentiel_R);
         }
-        TableSansDoublons nets;
-        for (const int32_t group : groups.Valeurs()) {
-            const std::vector<uint32_t> members = IndexConnexions->MembresGroupe(group);
+        DistinctValues nets;
+        for (const int32_t group : groups.values()) {
+            const std::vector<uint32_t> members = netTablesInUse->groupMembers(group);
             for (const uint32_t i : members) {
                 if (list[i]->Schema)
-                    nets.Ajouter(list[i]->Potentiel_L);
+                    nets.add(list[i]->Potentiel_L);
                 else
-                    IndexConnexions->ChangerL(*list[i], net);
+                    netTablesInUse->setNet(*list[i], net);
             }
         }
         if (zero)
-            IndexConnexions->DonnerGroupeZero(net, nets.Prendre());
+            netTablesInUse->giveGroupZero(net, nets.take());
         else
-            declarerCourtCircuit(nets.Prendre());
+            declareShortCircuit(nets.take());
         return;
     }
     std::vector<int32_t> groups;
@@ -293,7 +293,7 @@ void Class_Document::Electric_FindPL_ReplacePR(int32_t net)
         else
             list[i]->SetPotentiel_L(net);
     }
-    declarerCourtCircuit(nets);
+    declareShortCircuit(nets);
 }
 
 // The groups of the selection are taken apart and checked again, through the
@@ -302,27 +302,27 @@ void Class_Document::Electric_FindPL_ReplacePR(int32_t net)
 // found from the selection, parts of groups and of extended pads included.
 void Class_Document::Electric_Potentiel_Selection_R()
 {
-    recalculerGroupes(ObjetsSelectionnes);
+    recomputeSelectedGroups(ObjetsSelectionnes);
 }
 
-void Class_Document::recalculerGroupes(const std::vector<ZeSuperObjet*>& roots)
+void Class_Document::recomputeSelectedGroups(const std::vector<ZeSuperObjet*>& roots)
 {
     TotalVerif = true;
     auto& list = Electric_List_Objet_Routage;
-    const bool gardees = IndexConnexions == nullptr;
-    IndexPotentiels& index = gardees ? Electric_ReprendreTables() : *IndexConnexions;
+    const bool kept = netTablesInUse == nullptr;
+    NetTables& index = kept ? resumeNetTables() : *netTablesInUse;
     std::vector<int32_t> groups;
     for (ZeSuperObjet* root : roots) {
-        pourChaquePartie(*root, [&](ZeSuperObjet& part) {
-            if (part.IsSelected && index.PlaceR(part) >= 0) {
+        forEachEntryPart(*root, [&](ZeSuperObjet& part) {
+            if (part.IsSelected && index.boardPlace(part) >= 0) {
                 MethodesGlobales::Table_Ajoute_Entree(groups, part.Potentiel_R);
-                index.BoiteChangee(part);
+                index.boxChanged(part);
             }
         });
     }
     std::vector<uint32_t> places;
     for (const int32_t group : groups) {
-        const std::vector<uint32_t>& members = index.MembresGroupe(group);
+        const std::vector<uint32_t>& members = index.groupMembers(group);
         places.insert(places.end(), members.begin(), members.end());
     }
     std::ranges::sort(places);
@@ -331,9 +331,9 @@ void Class_Document::recalculerGroupes(const std::vector<ZeSuperObjet*>& roots)
     for (const uint32_t i : places)
         taken.push_back(list[i]);
     for (const int32_t group : groups)
-        index.GroupeRetire(group);
+        index.groupRemoved(group);
     for (ZeSuperObjet* member : taken)
-        index.ChangerR(*member, 0);
+        index.setGroup(*member, 0);
     for (size_t i = taken.size(); i-- > 0;)
         Electric_Verif_ObjetR(*taken[i]);
     if (Variables::VoirChevelu) {
@@ -344,10 +344,10 @@ void Class_Document::recalculerGroupes(const std::vector<ZeSuperObjet*>& roots)
         for (size_t i = nets.size(); i-- > 0;)
             Electric_Chevelu_PotL(nets[i], true);
     }
-    if (gardees)
-        Electric_RendreTables();
+    if (kept)
+        endNetTablesRun();
     TotalVerif = false;
-    rafraichirPalettePotentiels();
+    refreshNetsPalette();
 }
 
 void Class_Document::Electric_Chevelu(bool show)
@@ -363,7 +363,7 @@ void Class_Document::Electric_Chevelu(bool show)
         for (size_t i = Electric_Potentiels.size(); i-- > 0;) {
             auto found = links.find(Electric_Potentiels[i].Numero_Potentiel);
             if (!Electric_Potentiels[i].Finished && found != links.end())
-                relierGroupes(found->second);
+                linkGroups(found->second);
         }
     }
     if (MyWindow != nullptr)
@@ -376,8 +376,8 @@ void Class_Document::Electric_Chevelu_PotL(int32_t net, bool purge)
         std::erase_if(Objets_Cheveux, [net](const auto& line) { return line->Potentiel_L == net; });
     const auto& list = Electric_List_Objet_Routage;
     std::vector<ZeSuperObjet*> remaining;
-    if (IndexConnexions != nullptr) {
-        std::vector<uint32_t> members = IndexConnexions->MembresPotentielR(net);
+    if (netTablesInUse != nullptr) {
+        std::vector<uint32_t> members = netTablesInUse->boardNetMembers(net);
         std::ranges::sort(members, std::greater {});
         for (const uint32_t i : members)
             if (list[i]->Schema)
@@ -387,7 +387,7 @@ void Class_Document::Electric_Chevelu_PotL(int32_t net, bool purge)
             if (list[i]->Schema && list[i]->Potentiel_L == net)
                 remaining.push_back(list[i]);
     }
-    relierGroupes(std::move(remaining));
+    linkGroups(std::move(remaining));
 }
 
 // The closest pair between the connected links and the remaining ones, as
@@ -395,18 +395,18 @@ void Class_Document::Electric_Chevelu_PotL(int32_t net, bool purge)
 // remaining order among equal distances), without comparing every pair
 // again at each step: each remaining link keeps its closest connected link,
 // and only the links just connected are measured.
-void Class_Document::relierGroupes(std::vector<ZeSuperObjet*> remaining)
+void Class_Document::linkGroups(std::vector<ZeSuperObjet*> remaining)
 {
     std::vector<int32_t> groups;
     for (const ZeSuperObjet* link : remaining)
         MethodesGlobales::Table_Ajoute_Entree(groups, link->Potentiel_R);
     if (groups.size() < 2)
         return;
-    struct Proche {
+    struct Nearest {
         float distance = 1e30f;
         int64_t connecte = -1;
     };
-    std::vector<Proche> proches(remaining.size());
+    std::vector<Nearest> proches(remaining.size());
     std::vector<ZeSuperObjet*> connected;
     int32_t group = remaining.front()->Potentiel_R;
     do {
@@ -422,15 +422,15 @@ void Class_Document::relierGroupes(std::vector<ZeSuperObjet*> remaining)
             break;
         for (size_t k = measured; k < connected.size(); ++k) {
             for (size_t j = 0; j < remaining.size(); ++j) {
-                const float d = distanceCarree(*connected[k], *remaining[j]);
+                const float d = squaredDistance(*connected[k], *remaining[j]);
                 if (d < proches[j].distance)
                     proches[j] = { d, static_cast<int64_t>(k) };
             }
         }
         size_t bestB = 0;
-        Proche best;
+        Nearest best;
         for (size_t j = 0; j < remaining.size(); ++j) {
-            const Proche& p = proches[j];
+            const Nearest& p = proches[j];
             if (p.connecte >= 0
                 && (best.connecte < 0 || p.distance < best.distance
                     || (p.distance == best.distance && p.connecte < best.connecte))) {
@@ -439,7 +439,7 @@ void Class_Document::relierGroupes(std::vector<ZeSuperObjet*> remaining)
             }
         }
         const ZeSuperObjet& a = *connected[best.connecte < 0 ? 0 : static_cast<size_t>(best.connecte)];
-        ajouterCheveu(a, *remaining[bestB]);
+        addRatsnestLine(a, *remaining[bestB]);
         group = remaining[bestB]->Potentiel_R;
     } while (remaining.size() >= 2);
 }
@@ -454,7 +454,7 @@ int32_t Class_Document::Electric_Che_ChercheCourt(
     const ZeSuperObjet* bestB = remaining.front();
     for (const ZeSuperObjet* a : connected) {
         for (const ZeSuperObjet* b : remaining) {
-            const float d = distanceCarree(*a, *b);
+            const float d = squaredDistance(*a, *b);
             if (d < best) {
                 best = d;
                 bestA = a;
@@ -462,19 +462,19 @@ int32_t Class_Document::Electric_Che_ChercheCourt(
             }
         }
     }
-    ajouterCheveu(*bestA, *bestB);
+    addRatsnestLine(*bestA, *bestB);
     return bestB->Potentiel_R;
 }
 
 // Single precision, as the ratsnest has always measured.
-float Class_Document::distanceCarree(const ZeSuperObjet& a, const ZeSuperObjet& b)
+float Class_Document::squaredDistance(const ZeSuperObjet& a, const ZeSuperObjet& b)
 {
     const float dx = static_cast<float>(static_cast<int64_t>(a.XRMax) - b.XRMax);
     const float dy = static_cast<float>(static_cast<int64_t>(a.YRMax) - b.YRMax);
     return dx * dx + dy * dy;
 }
 
-void Class_Document::ajouterCheveu(const ZeSuperObjet& a, const ZeSuperObjet& b)
+void Class_Document::addRatsnestLine(const ZeSuperObjet& a, const ZeSuperObjet& b)
 {
     Objets_Cheveux.push_back(std::make_unique<ZeSuperCheveu>(
         a.Potentiel_R, b.Potentiel_R, a.XRMax, a.YRMax, b.XRMax, b.YRMax, a.Potentiel_L, this));
@@ -485,12 +485,12 @@ void Class_Document::Electric_Verification(bool reset, bool schema, bool routage
     VerifDeFond(*this, reset, schema, routage).Run();
 }
 
-void Class_Document::rafraichirPalettePotentiels()
+void Class_Document::refreshNetsPalette()
 {
     DocumentPalettes* palettes = DocumentPalettes::current();
     if (!Variables::Voir_Fen_Potentiel || palettes == nullptr)
         return;
-    if (IndexConnexions != nullptr)
-        IndexConnexions->Compacter();
+    if (netTablesInUse != nullptr)
+        netTablesInUse->compact();
     palettes->GenererLIste();
 }

@@ -3,17 +3,14 @@
 
 #include "document/Class_Document.h"
 
+#include "core/FileReading.h"
 #include "core/FileReports.h"
 #include "core/LANGAGE.h"
-#include "core/LectureFichier.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
-#include "document/DocumentFileTags.h"
-#include "document/DocumentPreview.h"
-#include "document/DocumentWindow.h"
-#include "document/NativeFileHeader.h"
-#include "document/ObjectRecords.h"
-#include "document/SaveDialog.h"
+#include "document/file/DocumentPreview.h"
+#include "document/file/NativeFileHeader.h"
+#include "document/file/ObjectRecords.h"
 #include "objects/ViewState.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/ByteReader.h"
@@ -21,6 +18,9 @@
 #include "platform/EventLoop.h"
 #include "platform/Files.h"
 #include "platform/TextTools.h"
+#include "ports/DocumentFileTags.h"
+#include "ports/DocumentWindow.h"
+#include "ports/SaveDialog.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -102,7 +102,7 @@ struct Class_Document::FileContent {
     }
 };
 
-QByteArray Class_Document::Fichier_Contenu()
+QByteArray Class_Document::fileBytes()
 {
     ByteWriter stream;
     writeFile(stream);
@@ -116,7 +116,7 @@ void Class_Document::writeFile(ByteWriter& stream)
     if (FileTags != nullptr)
         FileTags->FileTags_Export(stream);
     else
-        stream.writeRaw(VueEtat.size() == DocumentFileTags::BlockSize ? VueEtat : defaultViewState());
+        stream.writeRaw(viewStateBlock.size() == DocumentFileTags::BlockSize ? viewStateBlock : defaultViewState());
     stream.writeString(QStringLiteral("Config imprimante"));
     stream.writeString(SettingPrint);
     stream.writeString(QStringLiteral("TailleR"));
@@ -191,7 +191,7 @@ bool Class_Document::Fichier_Enregistrer()
     const QFileInfo file(destination);
     const QString path = file.absoluteFilePath();
     QString reason;
-    if (!Files::writeAtomically(path, Fichier_Contenu(), &reason)) {
+    if (!Files::writeAtomically(path, fileBytes(), &reason)) {
         FileReports::writeFailed(path, reason);
         return false;
     }
@@ -332,9 +332,9 @@ void Class_Document::takeContent(FileContent& content)
         Y_NextComp_PCB = (*content.nextComp)[3];
     }
     if (content.viewState) {
-        VueEtat = *content.viewState;
+        viewStateBlock = *content.viewState;
         if (FileTags != nullptr) {
-            ByteReader block(VueEtat);
+            ByteReader block(viewStateBlock);
             FileTags->FileTags_Import(block);
         }
     }
@@ -347,7 +347,7 @@ void Class_Document::takeContent(FileContent& content)
         });
         Objets.push_back(std::move(object));
     }
-    BoiteChangee();
+    boxChanged();
 }
 
 bool Class_Document::readSection(ByteReader& stream, const QString& tag, FileContent& content)
@@ -425,7 +425,7 @@ bool Class_Document::readObjects(ByteReader& stream, FileContent& content)
 std::unique_ptr<ZeSuperObjet> Class_Document::firstObjectOfFile(const QString& path)
 {
     QByteArray bytes;
-    if (!LectureFichier::lire(path, bytes))
+    if (!FileReading::read(path, bytes))
         return nullptr;
     Class_Document source;
     ByteReader stream(bytes);

@@ -1,9 +1,9 @@
 #include "document/Class_Document.h"
 
 #include "core/Variables.h"
-#include "document/DocumentWindow.h"
 #include "objects/ZeSuperObjet.h"
 #include "objects/ZeSuperPoignee.h"
+#include "ports/DocumentWindow.h"
 
 ZeSuperPoignee* Class_Document::Selection_GetCliqued_Poignee(int32_t x, int32_t y, bool side)
 {
@@ -16,7 +16,7 @@ ZeSuperPoignee* Class_Document::Selection_GetCliqued_Poignee(int32_t x, int32_t 
 
 void Class_Document::Selection_TranslaterPoint(int32_t i, int32_t dx, int32_t dy, bool keepLines, bool side)
 {
-    Annuler_Garder(ObjetsSelectionnes);
+    keepForUndo(ObjetsSelectionnes);
     for (ZeSuperObjet* object : ObjetsSelectionnes) {
         object->Translater_Point(i, dx, dy, keepLines, side);
         object->CalcMinMax();
@@ -26,7 +26,7 @@ void Class_Document::Selection_TranslaterPoint(int32_t i, int32_t dx, int32_t dy
 
 void Class_Document::Selection_TranslaterSegment(int32_t i, int32_t dx, int32_t dy, bool side)
 {
-    Annuler_Garder(ObjetsSelectionnes);
+    keepForUndo(ObjetsSelectionnes);
     for (ZeSuperObjet* object : ObjetsSelectionnes) {
         object->Translater_Segment(i, dx, dy, side);
         object->CalcMinMax();
@@ -49,7 +49,7 @@ void Class_Document::Selection_Translater_VerifElec(bool side)
 
 void Class_Document::Selection_AjoutSupriPT(int32_t x, int32_t y, bool add, bool side)
 {
-    Annuler_Garder(ObjetsSelectionnes);
+    keepForUndo(ObjetsSelectionnes);
     for (ZeSuperObjet* object : ObjetsSelectionnes) {
         if (side ? object->Schema : object->Routage) {
             if (add)
@@ -69,7 +69,7 @@ void Class_Document::Get_Object_properties(int32_t x, int32_t y, bool side)
 
 bool Class_Document::Attirance_Detecter_Obj(int32_t& x, int32_t& y, bool side)
 {
-    int32_t best = ZeSuperObjet::PasDeCible;
+    int32_t best = ZeSuperObjet::NoTarget;
     ZeSuperObjet* taken = nullptr;
     for (const auto& object : Objets) {
         const int32_t d = object->Attirance_Proximite(x, y, side);

@@ -1,10 +1,10 @@
 // Text search, replace and the numbering of component designators.
 #include "document/Class_Document.h"
-#include "document/DocumentWindow.h"
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/SafeMath.h"
 #include "platform/TextTools.h"
+#include "ports/DocumentWindow.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void Class_Document::Chercher_Remplacer_Texte(
     // Only an object holding the text can change.
     const auto replace = [&](ZeSuperObjet& object) {
         if (object.Chercher_Texte(text, schematicTexts, boardTexts, QString()) >= 1)
-            Annuler_Garder(object);
+            keepForUndo(object);
         object.Chercher_Texte(text, schematicTexts, boardTexts, replacement);
     };
     if (selectionOnly) {
@@ -71,7 +71,7 @@ void Class_Document::NumeroterLesTextes()
     Annuler_Sauver();
     const size_t count = Objets.size();
     for (const auto& object : Objets)
-        Annuler_Garder(*object);
+        keepForUndo(*object);
     for (size_t i = 0; i < count; ++i) {
         for (QString pattern = Objets[i]->NumeroterTexte(0, QString()); !pattern.isEmpty();
              pattern = Objets[i]->NumeroterTexte(0, QString()))

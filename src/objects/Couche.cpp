@@ -1,8 +1,8 @@
 #include "objects/Couche.h"
 
-#include "document/LayerPropertiesDialog.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
+#include "ports/LayerPropertiesDialog.h"
 
 #include <algorithm>
 

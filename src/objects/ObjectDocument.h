@@ -72,11 +72,11 @@ public:
     // holds no object.
     virtual std::unique_ptr<ZeSuperObjet> firstObjectOfFile(const QString& path) = 0;
     // The undo snapshot keeps the part's net numbers before they change.
-    virtual void Annuler_GarderPotentiels(ZeSuperObjet& part) = 0;
+    virtual void keepNetsForUndo(ZeSuperObjet& part) = 0;
     // A part destroyed by an edit: the undo snapshot keeps it alive.
-    virtual void Annuler_Conserver(std::unique_ptr<ZeSuperObjet> part) = 0;
+    virtual void keepAliveForUndo(std::unique_ptr<ZeSuperObjet> part) = 0;
     // The object's box changed: the drawing index and the lookup tables follow.
-    virtual void BoiteChangee(const ZeSuperObjet& object) = 0;
+    virtual void boxChanged(const ZeSuperObjet& object) = 0;
 
 protected:
     ObjectDocument() = default;

@@ -27,5 +27,5 @@ struct ViewState {
     Graphics* ActualPicture = nullptr;
     // True while several threads draw the picture at once, each its own band
     // of rows: drawing must then change nothing in the objects.
-    bool EnBandes = false;
+    bool inBands = false;
 };

@@ -46,7 +46,7 @@ void ZeEnsemble::forget(const ZeSuperObjet* member)
 
 void ZeEnsemble::CalcMinMax()
 {
-    boiteChangee();
+    boxChanged();
     XLMin = YLMin = XRMin = YRMin = BoiteVideMin;
     XLMax = YLMax = XRMax = YRMax = 0;
     Routage = false;
@@ -54,7 +54,7 @@ void ZeEnsemble::CalcMinMax()
     debordMembres = 0;
     for (const auto& member : SousObjets) {
         member->CalcMinMax();
-        debordMembres = std::max(debordMembres, member->debordDessin());
+        debordMembres = std::max(debordMembres, member->drawingOverhang());
         if (member->Routage) {
             Routage = true;
             XRMax = std::max(XRMax, member->XRMax);
@@ -143,7 +143,7 @@ bool ZeEnsemble::Purger()
             std::unique_ptr<ZeSuperObjet> gone = std::move(SousObjets[i]);
             SousObjets.erase(SousObjets.begin() + static_cast<std::ptrdiff_t>(i));
             if (MonDoc != nullptr)
-                MonDoc->Annuler_Conserver(std::move(gone));
+                MonDoc->keepAliveForUndo(std::move(gone));
         } else {
             ++i;
         }
@@ -174,7 +174,7 @@ void ZeEnsemble::Changer_Document(ObjectDocument* document)
 
 int32_t ZeEnsemble::Attirance_Proximite(int32_t x, int32_t y, bool SchemaView)
 {
-    int32_t best = PasDeCible;
+    int32_t best = NoTarget;
     if (!BonCote(SchemaView))
         return best;
     for (const auto& member : SousObjets) {
@@ -278,7 +278,7 @@ void ZeEnsemble::Event_ExportGerber(QByteArray& text, int32_t layer)
         member->Exporter_Gerber(text, layer);
 }
 
-void ZeEnsemble::sortOntoGerberLayers(ObjetsGerber& lists)
+void ZeEnsemble::sortOntoGerberLayers(GerberLayerLists& lists)
 {
     for (const auto& member : SousObjets)
         member->sortOntoGerberLayers(lists);
@@ -485,7 +485,7 @@ void ZeEnsemble::lireMembres(ByteReader& stream)
     }
 }
 
-void ZeEnsemble::copyNetsTo(ZeSuperObjet& copy, const PotentielsGardes* kept) const
+void ZeEnsemble::copyNetsTo(ZeSuperObjet& copy, const KeptNets* kept) const
 {
     ZeSuperObjet::copyNetsTo(copy, kept);
     auto& group = static_cast<ZeEnsemble&>(copy);

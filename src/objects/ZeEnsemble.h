@@ -24,14 +24,14 @@ public:
     void prefetchForDrawing() const override { __builtin_prefetch(SousObjets.data()); }
     // The members' widest, as of the last CalcMinMax: the members lie in the
     // group's box.
-    int32_t debordDessin() const override { return debordMembres; }
+    int32_t drawingOverhang() const override { return debordMembres; }
     // Stream constructor; readRecord completes the reading.
     ZeEnsemble(ByteReader& stream, ObjectDocument* document, int32_t version);
 
     void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
     std::unique_ptr<ZeSuperObjet> Cloner() const override;
     // A copy made by Cloner gets the nets of every member, at every depth.
-    void copyNetsTo(ZeSuperObjet& copy, const PotentielsGardes* kept = nullptr) const override;
+    void copyNetsTo(ZeSuperObjet& copy, const KeptNets* kept = nullptr) const override;
     void Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView) override;
     void Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView) override;
     void GetProperties_Fenetre_ObjProp() override;
@@ -43,7 +43,7 @@ public:
     void SetGoodColor() override;
     void Changer_Document(ObjectDocument* document) override;
     void forEachPart(const std::function<void(ZeSuperObjet&)>& visit) override;
-    void sortOntoGerberLayers(ObjetsGerber& lists) override;
+    void sortOntoGerberLayers(GerberLayerLists& lists) override;
     int32_t Attirance_Proximite(int32_t x, int32_t y, bool SchemaView) override;
     void Hightlight(bool on) override;
     void Attirance_RecupXY(int32_t& x, int32_t& y) override;

@@ -1,9 +1,9 @@
 #include "objects/ZeLien.h"
 
-#include "core/Mesures.h"
+#include "core/UnitConversions.h"
 #include "core/Variables.h"
-#include "objects/BoiteContact.h"
-#include "objects/Geometrie.h"
+#include "objects/ContactBox.h"
+#include "objects/Geometry.h"
 #include "objects/Graphics.h"
 #include "objects/ObjectDocument.h"
 #include "objects/ViewState.h"
@@ -89,15 +89,15 @@ std::unique_ptr<ZeSuperObjet> ZeLien::Cloner() const
 
 void ZeLien::Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView)
 {
-    Geometrie::tourner(pointX(SchemaView), pointY(SchemaView), cx, cy, angle);
+    Geometry::turn(pointX(SchemaView), pointY(SchemaView), cx, cy, angle);
 }
 
 void ZeLien::Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView)
 {
     if (horizontal)
-        pointX(SchemaView) = Geometrie::miroir(pointX(SchemaView), cx);
+        pointX(SchemaView) = Geometry::mirror(pointX(SchemaView), cx);
     else
-        pointY(SchemaView) = Geometrie::miroir(pointY(SchemaView), cy);
+        pointY(SchemaView) = Geometry::mirror(pointY(SchemaView), cy);
     if (!SchemaView) {
         SetGoodColor();
         Miroir_CoucheR();
@@ -106,14 +106,14 @@ void ZeLien::Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView)
 
 void ZeLien::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView)
 {
-    pointX(SchemaView) = Geometrie::echelle(pointX(SchemaView), cx, kx);
-    pointY(SchemaView) = Geometrie::echelle(pointY(SchemaView), cy, ky);
+    pointX(SchemaView) = Geometry::scale(pointX(SchemaView), cx, kx);
+    pointY(SchemaView) = Geometry::scale(pointY(SchemaView), cy, ky);
     CalcMinMax();
 }
 
 void ZeLien::CalcMinMax()
 {
-    boiteChangee();
+    boxChanged();
     XLMin = XLMax = XSchem;
     YLMin = YLMax = YSchem;
     XRMin = XRMax = XRout;
@@ -150,7 +150,7 @@ QColor ZeLien::couleurRoutage() const
 int32_t ZeLien::Attirance_Proximite(int32_t x, int32_t y, bool SchemaView)
 {
     if (MonDoc == nullptr)
-        return PasDeCible;
+        return NoTarget;
     if (SchemaView && Couche_L == MonDoc->FeuilleEnCours) {
         AttiranceLasteSide = true;
         return SafeMath::truncateToInt32(MethodesGlobales::LongueurSegment(XSchem, YSchem, x, y));
@@ -159,7 +159,7 @@ int32_t ZeLien::Attirance_Proximite(int32_t x, int32_t y, bool SchemaView)
         AttiranceLasteSide = false;
         return SafeMath::truncateToInt32(MethodesGlobales::LongueurSegment(XRout, YRout, x, y));
     }
-    return PasDeCible;
+    return NoTarget;
 }
 
 void ZeLien::Attirance_RecupXY(int32_t& x, int32_t& y)
@@ -177,7 +177,7 @@ void ZeLien::Event_Trace(const ViewState& canvas, bool SchemaView)
             traceMarque(canvas, XSchem, YSchem, 9, Couleur_Actual_L);
     } else if (YRMin < canvas.WinYMax && YRMax > canvas.WinYMin && XRMin < canvas.WinXMax && XRMax > canvas.WinXMin) {
         // Bands drawn at once must not write; the colour is the same.
-        if (canvas.EnBandes) {
+        if (canvas.inBands) {
             traceMarque(canvas, XRout, YRout, 8, couleurRoutage());
             return;
         }
@@ -254,9 +254,9 @@ void ZeLien::Event_NouveauParFichier(ByteReader& stream, int32_t version)
     Couleur = Bleu;
 }
 
-bool ZeLien::Electric_Boite(bool SchemaView, BoiteContact& box) const
+bool ZeLien::contactBox(bool SchemaView, ContactBox& box) const
 {
     box = {};
-    box.inclure(SchemaView ? XSchem : XRout, SchemaView ? YSchem : YRout);
+    box.include(SchemaView ? XSchem : XRout, SchemaView ? YSchem : YRout);
     return true;
 }

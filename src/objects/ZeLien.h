@@ -11,7 +11,7 @@
 // it names.
 class ZeLien : public ZeSuperObjet {
 public:
-    bool Electric_Boite(bool SchemaView, BoiteContact& box) const override;
+    bool contactBox(bool SchemaView, ContactBox& box) const override;
     static constexpr int32_t TailleEnregistrement = 33; // bytes of "LR_Lien2"
     static constexpr int32_t TailleAncienEnregistrement = 28; // bytes of "LR_Lien"
 

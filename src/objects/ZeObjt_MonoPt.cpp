@@ -1,8 +1,8 @@
 #include "objects/ZeObjt_MonoPt.h"
 
-#include "core/Mesures.h"
+#include "core/UnitConversions.h"
 #include "core/Variables.h"
-#include "objects/Geometrie.h"
+#include "objects/Geometry.h"
 #include "objects/ObjectDocument.h"
 #include "platform/SafeMath.h"
 
@@ -19,7 +19,7 @@ void ZeObjt_MonoPt::Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaVi
 {
     if (!BonCote(SchemaView))
         return;
-    Geometrie::tourner(X, Y, cx, cy, angle);
+    Geometry::turn(X, Y, cx, cy, angle);
     CalcMinMax();
 }
 
@@ -27,7 +27,7 @@ void ZeObjt_MonoPt::Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaV
 {
     if (!BonCote(SchemaView))
         return;
-    Geometrie::mirrorPoint(X, Y, cx, cy, horizontal);
+    Geometry::mirrorPoint(X, Y, cx, cy, horizontal);
     if (!SchemaView) {
         Miroir_CoucheR();
         SetGoodColor();
@@ -39,14 +39,14 @@ void ZeObjt_MonoPt::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool 
 {
     if (!BonCote(SchemaView))
         return;
-    X = Geometrie::echelle(X, cx, kx);
-    Y = Geometrie::echelle(Y, cy, ky);
+    X = Geometry::scale(X, cx, kx);
+    Y = Geometry::scale(Y, cy, ky);
     CalcMinMax();
 }
 
 void ZeObjt_MonoPt::CalcMinMax()
 {
-    boiteChangee();
+    boxChanged();
     if (Schema) {
         XLMin = XLMax = X;
         YLMin = YLMax = Y;
@@ -69,11 +69,11 @@ bool ZeObjt_MonoPt::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
 int32_t ZeObjt_MonoPt::Attirance_Proximite(int32_t x, int32_t y, bool SchemaView)
 {
     if (!BonCote(SchemaView) || MonDoc == nullptr)
-        return PasDeCible;
+        return NoTarget;
     const int32_t own = SchemaView ? Couche_L : Couche_R;
     const int32_t shown = SchemaView ? MonDoc->FeuilleEnCours : MonDoc->RoutageCoucheDeTravail;
     if (own != shown && !Variables::Attirance_ToutesCouches)
-        return PasDeCible;
+        return NoTarget;
     return SafeMath::truncateToInt32(MethodesGlobales::LongueurSegment(X, Y, x, y));
 }
 

@@ -1,8 +1,8 @@
 #include "objects/ZeObjt_MultiPts.h"
 
-#include "core/Mesures.h"
+#include "core/UnitConversions.h"
 #include "core/Variables.h"
-#include "objects/Geometrie.h"
+#include "objects/Geometry.h"
 #include "objects/ObjectDocument.h"
 #include "platform/SafeMath.h"
 
@@ -108,7 +108,7 @@ void ZeObjt_MultiPts::Construire(int32_t x, int32_t y, bool SchemaView)
 
 void ZeObjt_MultiPts::CalcMinMax()
 {
-    boiteChangee();
+    boxChanged();
     auto box = [this](int32_t& xMin, int32_t& xMax, int32_t& yMin, int32_t& yMax) {
         xMax = yMax = 0;
         xMin = yMin = 100000000;
@@ -230,7 +230,7 @@ void ZeObjt_MultiPts::Tourner(int32_t cx, int32_t cy, int32_t angle, bool Schema
     if (!BonCote(SchemaView))
         return;
     for (size_t i = 0; i < X.size(); ++i)
-        Geometrie::tourner(X[i], Y[i], cx, cy, angle);
+        Geometry::turn(X[i], Y[i], cx, cy, angle);
     if (IsSelected) {
         for (auto handle = Poignees.rbegin(); handle != Poignees.rend(); ++handle)
             (*handle)->Tourner(cx, cy, angle, SchemaView);
@@ -244,9 +244,9 @@ void ZeObjt_MultiPts::Miroir(int32_t cx, int32_t cy, bool horizontal, bool Schem
         return;
     for (size_t i = 0; i < X.size(); ++i) {
         if (horizontal)
-            X[i] = Geometrie::miroir(X[i], cx);
+            X[i] = Geometry::mirror(X[i], cx);
         else
-            Y[i] = Geometrie::miroir(Y[i], cy);
+            Y[i] = Geometry::mirror(Y[i], cy);
     }
     if (IsSelected) {
         for (auto handle = Poignees.rbegin(); handle != Poignees.rend(); ++handle)
@@ -264,13 +264,13 @@ void ZeObjt_MultiPts::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, boo
     if (!BonCote(SchemaView))
         return;
     for (size_t i = 0; i < X.size(); ++i) {
-        X[i] = Geometrie::echelle(X[i], cx, kx);
-        Y[i] = Geometrie::echelle(Y[i], cy, ky);
+        X[i] = Geometry::scale(X[i], cx, kx);
+        Y[i] = Geometry::scale(Y[i], cy, ky);
     }
     CalcMinMax();
 }
 
-int32_t ZeObjt_MultiPts::premierDoublon() const
+int32_t ZeObjt_MultiPts::firstRepeatedPoint() const
 {
     for (int32_t i = 1; i <= pointCount() - 1; ++i)
         if (X[i] == X[i - 1] && Y[i] == Y[i - 1])
@@ -278,7 +278,7 @@ int32_t ZeObjt_MultiPts::premierDoublon() const
     return -1;
 }
 
-int32_t ZeObjt_MultiPts::premierAligne() const
+int32_t ZeObjt_MultiPts::firstCollinearPoint() const
 {
     for (int32_t i = 1; i <= pointCount() - 2; ++i) {
         const bool vertical = X[i - 1] == X[i] && X[i] == X[i + 1];
@@ -292,9 +292,9 @@ int32_t ZeObjt_MultiPts::premierAligne() const
 // Each removal starts the search again from the first vertex.
 bool ZeObjt_MultiPts::Purger()
 {
-    for (int32_t i = premierDoublon(); i > 0; i = premierDoublon())
+    for (int32_t i = firstRepeatedPoint(); i > 0; i = firstRepeatedPoint())
         removePoint(i);
-    for (int32_t i = premierAligne(); i > 0; i = premierAligne())
+    for (int32_t i = firstCollinearPoint(); i > 0; i = firstCollinearPoint())
         removePoint(i);
     // A removed vertex may have been an extreme one.
     CalcMinMax();
@@ -303,12 +303,12 @@ bool ZeObjt_MultiPts::Purger()
 
 bool ZeObjt_MultiPts::purgeWouldChange() const
 {
-    return X.size() < 2 || X.size() != Y.size() || premierDoublon() > 0 || premierAligne() > 0;
+    return X.size() < 2 || X.size() != Y.size() || firstRepeatedPoint() > 0 || firstCollinearPoint() > 0;
 }
 
 int32_t ZeObjt_MultiPts::Attirance_Proximite(int32_t x, int32_t y, bool SchemaView)
 {
-    int32_t best = PasDeCible;
+    int32_t best = NoTarget;
     if (MonDoc == nullptr || !(Variables::Attirance_Polygones || IsSelected) || !BonCote(SchemaView))
         return best;
     const int32_t own = SchemaView ? Couche_L : Couche_R;

@@ -72,8 +72,8 @@ protected:
 private:
     // The first vertex that repeats the one before, the first that lies
     // between two aligned ones and may go; -1.
-    int32_t premierDoublon() const;
-    int32_t premierAligne() const;
+    int32_t firstRepeatedPoint() const;
+    int32_t firstCollinearPoint() const;
     void clearHandles();
     void appendHandle(int32_t x, int32_t y, int32_t segment, int32_t type);
 };

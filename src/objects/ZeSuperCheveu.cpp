@@ -1,6 +1,6 @@
 #include "objects/ZeSuperCheveu.h"
 
-#include "core/Mesures.h"
+#include "core/UnitConversions.h"
 #include "core/Variables.h"
 #include "objects/Graphics.h"
 #include "objects/ViewState.h"

@@ -2,8 +2,8 @@
 
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
-#include "document/PrefDocOpener.h"
 #include "objects/ObjectDocument.h"
+#include "ports/PrefDocOpener.h"
 
 #include <algorithm>
 
@@ -161,10 +161,10 @@ void ZeSuperObjet::Imprimer(int32_t layer, Graphics& picture, bool SchemaView)
 
 void ZeSuperObjet::CalcMinMax() { }
 
-void ZeSuperObjet::boiteChangee()
+void ZeSuperObjet::boxChanged()
 {
     if (MonDoc != nullptr)
-        MonDoc->BoiteChangee(*this);
+        MonDoc->boxChanged(*this);
 }
 
 void ZeSuperObjet::Potentiel_Changer(int32_t oldNet, int32_t newNet)
@@ -212,7 +212,7 @@ void ZeSuperObjet::Exporter_Gerber(QByteArray& text, int32_t layer)
     Event_ExportGerber(text, layer);
 }
 
-void ZeSuperObjet::sortOntoGerberLayers(ObjetsGerber&) { }
+void ZeSuperObjet::sortOntoGerberLayers(GerberLayerLists&) { }
 
 void ZeSuperObjet::Changer_Feuille(int32_t sheet)
 {
@@ -366,7 +366,7 @@ void ZeSuperObjet::Get_Properties(int32_t, int32_t, bool) { }
 
 int32_t ZeSuperObjet::Attirance_Proximite(int32_t, int32_t, bool)
 {
-    return PasDeCible;
+    return NoTarget;
 }
 
 void ZeSuperObjet::Hightlight(bool on)
@@ -377,7 +377,7 @@ void ZeSuperObjet::Hightlight(bool on)
 
 void ZeSuperObjet::Attirance_RecupXY(int32_t&, int32_t&) { }
 
-bool ZeSuperObjet::BiseauterAuPoint(int32_t, int32_t, int32_t)
+bool ZeSuperObjet::bevelAtPoint(int32_t, int32_t, int32_t)
 {
     return false;
 }
@@ -435,15 +435,15 @@ bool ZeSuperObjet::Event_Electric_Touche_R_E(ZeSuperObjet&)
     return false;
 }
 
-bool ZeSuperObjet::Electric_Boite(bool, BoiteContact&) const
+bool ZeSuperObjet::contactBox(bool, ContactBox&) const
 {
     return false;
 }
 
-void ZeSuperObjet::copyNetsTo(ZeSuperObjet& copy, const PotentielsGardes* kept) const
+void ZeSuperObjet::copyNetsTo(ZeSuperObjet& copy, const KeptNets* kept) const
 {
     const std::pair<int32_t, int32_t>* found
-        = kept != nullptr ? kept->trouver(reinterpret_cast<uintptr_t>(this)) : nullptr;
+        = kept != nullptr ? kept->find(reinterpret_cast<uintptr_t>(this)) : nullptr;
     copy.Potentiel_L = found != nullptr ? found->first : Potentiel_L;
     copy.Potentiel_R = found != nullptr ? found->second : Potentiel_R;
 }
@@ -453,7 +453,7 @@ void ZeSuperObjet::SetPotentiel_L(int32_t net)
     if (net == Potentiel_L)
         return;
     if (MonDoc != nullptr)
-        MonDoc->Annuler_GarderPotentiels(*this);
+        MonDoc->keepNetsForUndo(*this);
     Potentiel_L = net;
 }
 
@@ -462,6 +462,6 @@ void ZeSuperObjet::SetPotentiel_R(int32_t group)
     if (group == Potentiel_R)
         return;
     if (MonDoc != nullptr)
-        MonDoc->Annuler_GarderPotentiels(*this);
+        MonDoc->keepNetsForUndo(*this);
     Potentiel_R = group;
 }

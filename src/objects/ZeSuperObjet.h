@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TableHachee.h"
+#include "core/HashTable.h"
 
 #include <QColor>
 #include <QString>
@@ -13,9 +13,9 @@ class ByteReader;
 class ByteWriter;
 class ObjectDocument;
 class Graphics;
-class ObjetsGerber;
+class GerberLayerLists;
 class ZeSuperPoignee;
-struct BoiteContact;
+struct ContactBox;
 struct ViewState;
 
 // Root of every object a document holds or a tool builds.
@@ -36,7 +36,7 @@ struct ViewState;
 // belong to that view ignores them.
 class ZeSuperObjet {
 public:
-    static constexpr int32_t PasDeCible = 2147483647; // no snap point
+    static constexpr int32_t NoTarget = 2147483647; // no snap point
 
     virtual ~ZeSuperObjet();
     ZeSuperObjet(const ZeSuperObjet&) = delete;
@@ -60,7 +60,7 @@ public:
     virtual void prefetchForDrawing() const { }
     // How far past its board box, in micrometres, its board drawing reaches
     // (an outline's pen, a hole), one pixel's rounding aside.
-    virtual int32_t debordDessin() const { return 0; }
+    virtual int32_t drawingOverhang() const { return 0; }
     // True when its contact tests leave it as it is, so that threads may
     // run them at once.
     virtual bool contactTestsChangeNothing() const { return true; }
@@ -97,7 +97,7 @@ public:
     virtual void Exporter_Gerber(QByteArray& text, int32_t layer);
     // Puts the object, or its parts, on the lists of the layers where its
     // Event_ExportGerber may write; kinds that write nothing stay off.
-    virtual void sortOntoGerberLayers(ObjetsGerber& lists);
+    virtual void sortOntoGerberLayers(GerberLayerLists& lists);
     virtual void Changer_Feuille(int32_t sheet);
     virtual void Construire(int32_t x, int32_t y, bool SchemaView);
     virtual QString Exporter_nomenclature();
@@ -113,7 +113,7 @@ public:
     // Sets the box of the points where this object can touch another in one
     // view (empty when it touches nothing); False when the kind cannot bound
     // them, and it is then tried against everything.
-    virtual bool Electric_Boite(bool SchemaView, BoiteContact& box) const;
+    virtual bool contactBox(bool SchemaView, ContactBox& box) const;
     virtual void SetGoodColor();
     virtual void ConstruirePoignees(bool show);
     // The handle under the point, owned by this object; nullptr when none.
@@ -125,18 +125,18 @@ public:
     virtual QColor GetPrintColor(int32_t layer) const;
     virtual void Changer_Document(ObjectDocument* document);
     virtual void Get_Properties(int32_t x, int32_t y, bool SchemaView);
-    // Distance to the object's snap point below the snap radius, else PasDeCible.
+    // Distance to the object's snap point below the snap radius, else NoTarget.
     virtual int32_t Attirance_Proximite(int32_t x, int32_t y, bool SchemaView);
     virtual void Hightlight(bool on);
     virtual void Attirance_RecupXY(int32_t& x, int32_t& y);
 
     // The net and copper group a part had before they changed, by the part's
     // address.
-    using PotentielsGardes = TableHachee<uintptr_t, std::pair<int32_t, int32_t>>;
+    using KeptNets = HashTable<uintptr_t, std::pair<int32_t, int32_t>>;
     // Gives a copy this object's net and copper group; a group also gives
     // each member copy its member's, at every depth. A part found in kept
     // gives the numbers kept for it instead.
-    virtual void copyNetsTo(ZeSuperObjet& copy, const PotentielsGardes* kept = nullptr) const;
+    virtual void copyNetsTo(ZeSuperObjet& copy, const KeptNets* kept = nullptr) const;
     // Every change of a net or copper group number goes through these: the
     // document's undo snapshot keeps the number first.
     void SetPotentiel_L(int32_t net);
@@ -153,7 +153,7 @@ public:
     // The bevel tool: bevels only the corner lying exactly at (x, y), a point
     // with a zero coordinate included (Biseauter takes such a point as "every
     // corner"). True when the object changed; kinds without corners do nothing.
-    virtual bool BiseauterAuPoint(int32_t step, int32_t x, int32_t y);
+    virtual bool bevelAtPoint(int32_t step, int32_t x, int32_t y);
 
     ObjectDocument* MonDoc = nullptr;
     bool Routage = false;
@@ -176,20 +176,20 @@ public:
     int32_t Potentiel_R = 0;
     // Where the lookup tables of a check last put the object in the schematic
     // and board electrical lists; trusted only where the list holds it.
-    int32_t PlaceListeL = -1;
-    int32_t PlaceListeR = -1;
+    int32_t schematicListPlace = -1;
+    int32_t boardListPlace = -1;
     // The undo snapshot that last kept this object's net numbers (0: none), so
     // that numbers changed many times in one edit are kept once without a
     // lookup; beside them, so that keeping them touches no other cache line.
     // A new object, a clone among them, starts unmarked.
-    uint32_t MarqueSauve = 0;
+    uint32_t undoMark = 0;
     QString ObjectsString = QStringLiteral("ObjectsString");
     QColor Couleur_actual = QColor(0, 0, 0);
     bool HightLighted = false;
 
 protected:
     // Every CalcMinMax calls it: the document's drawing index is rebuilt.
-    void boiteChangee();
+    void boxChanged();
     explicit ZeSuperObjet(ObjectDocument* document);
     // Stream constructor of the kinds; readRecord completes the reading.
     ZeSuperObjet(ByteReader& stream, ObjectDocument* document, int32_t version);

@@ -2,11 +2,11 @@
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
 
-#include "core/Mesures.h"
+#include "core/UnitConversions.h"
 #include "core/Variables.h"
-#include "objects/Geometrie.h"
+#include "objects/FillRecord.h"
+#include "objects/Geometry.h"
 #include "objects/ObjectDocument.h"
-#include "objects/Remplissage.h"
 #include "objects/ViewState.h"
 #include "platform/SafeMath.h"
 
@@ -201,10 +201,10 @@ void ZeSuperRond::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool Sc
 {
     if (!BonCote(SchemaView))
         return;
-    X = Geometrie::echelle(X, cx, kx);
-    Y = Geometrie::echelle(Y, cy, ky);
-    Largeur = Geometrie::echelle(Largeur, 0, kx);
-    Hauteur = Geometrie::echelle(Hauteur, 0, ky);
+    X = Geometry::scale(X, cx, kx);
+    Y = Geometry::scale(Y, cy, ky);
+    Largeur = Geometry::scale(Largeur, 0, kx);
+    Hauteur = Geometry::scale(Hauteur, 0, ky);
     CalcMinMax();
 }
 
@@ -224,7 +224,7 @@ void ZeSuperRond::Changer_Document(ObjectDocument* document)
 
 void ZeSuperRond::ecrireForme(ByteWriter& stream) const
 {
-    Remplissage::ecrire(stream, Plein, Couleur);
+    FillRecord::write(stream, Plein, Couleur);
     for (int32_t value : { Hauteur, Largeur, X, Y })
         stream.writeInt32(value);
 }
@@ -240,7 +240,7 @@ void ZeSuperRond::copyBoxTo(ZeSuperRond& copy) const
 
 void ZeSuperRond::lireForme(ByteReader& stream)
 {
-    Remplissage::lire(stream, Plein, Couleur);
+    FillRecord::read(stream, Plein, Couleur);
     Hauteur = stream.readInt32();
     Largeur = stream.readInt32();
     X = stream.readInt32();

@@ -1,14 +1,14 @@
 #include "output/ExportGerber.h"
 
-#include "board/GerberEcriture.h"
-#include "board/TableOuvertures.h"
+#include "board/ApertureTable.h"
+#include "board/GerberWriting.h"
 #include "core/FileReports.h"
 #include "core/LANGAGE.h"
 #include "document/Class_Document.h"
-#include "output/DossierDeSortie.h"
-#include "output/ExportGerberControles.h"
+#include "output/ExportGerberControls.h"
 #include "output/ExportGerberDestination.h"
 #include "output/GerberSections.h"
+#include "output/OutputFolder.h"
 #include "platform/EventLoop.h"
 #include "platform/Files.h"
 
@@ -19,7 +19,7 @@ constexpr QByteArrayView Fin = "\rM02*\r";
 
 } // namespace
 
-ExportGerber::ExportGerber(const ExportGerberControles& controles, ExportGerberDestination& destination)
+ExportGerber::ExportGerber(const ExportGerberControls& controles, ExportGerberDestination& destination)
     : controles(controles)
     , destination(destination)
 {
@@ -27,7 +27,7 @@ ExportGerber::ExportGerber(const ExportGerberControles& controles, ExportGerberD
 
 QByteArray ExportGerber::L(const QString& word)
 {
-    return GerberEcriture::Nettoyer(LANGAGE::Langue(word, QStringLiteral("WindowExport")));
+    return GerberWriting::Nettoyer(LANGAGE::Langue(word, QStringLiteral("WindowExport")));
 }
 
 void ExportGerber::Executer(Class_Document* document)
@@ -35,20 +35,20 @@ void ExportGerber::Executer(Class_Document* document)
     if (document == nullptr || !controles.CaseRoutage())
         return;
     const int32_t mode = controles.ModeCouches();
-    TableOuvertures& table = TableOuvertures::Instance();
+    ApertureTable& table = ApertureTable::Instance();
     table.Vider();
 
     std::vector<GerberSections::Section> sections;
     sections.emplace_back(
-        GerberEcriture::PasseTrous, "%LNSOLDERMASQUE*% %LPC*% G04" + L(QStringLiteral("Mask")) + "*\r");
+        GerberWriting::PasseTrous, "%LNSOLDERMASQUE*% %LPC*% G04" + L(QStringLiteral("Mask")) + "*\r");
     for (int32_t i = document->lastLayerIndex(); i >= 0; --i) {
         if (exportee(*document, i, mode))
-            sections.emplace_back(i, enteteCouche(*document, i));
+            sections.emplace_back(i, layerHeader(*document, i));
     }
     GerberSections::write(sections, document->Objets, static_cast<int32_t>(document->Couches.size()), table);
 
     const QByteArray origin = "\rX0Y0D02* G04 " + L(QStringLiteral("Return to origin")) + '*';
-    const bool toFiles = controles.BoutonDestination(ExportGerberControles::Document);
+    const bool toFiles = controles.BoutonDestination(ExportGerberControls::Document);
     std::vector<QByteArrayView> body;
     for (size_t k = 1; k < sections.size(); ++k) {
         if (toFiles)
@@ -60,7 +60,7 @@ void ExportGerber::Executer(Class_Document* document)
             enregistrer(*document, sections[k], origin, body);
         EventLoop::yield();
     }
-    if (controles.BoutonDestination(ExportGerberControles::PressePapiers)) {
+    if (controles.BoutonDestination(ExportGerberControls::PressePapiers)) {
         // The last layer's file, or every layer in one: put together once.
         const QByteArray text
             = body.empty() ? QByteArray() : fichier(*document, origin, body, table.Liste_Ouverture.size());
@@ -95,9 +95,9 @@ QByteArray ExportGerber::fichier(const Class_Document& document, const QByteArra
 bool ExportGerber::exportee(const Class_Document& document, int32_t layer, int32_t mode) const
 {
     switch (mode) {
-    case ExportGerberControles::CouchesVisibles:
+    case ExportGerberControls::CouchesVisibles:
         return document.Couches[static_cast<size_t>(layer)].Visible;
-    case ExportGerberControles::CoucheDeTravail:
+    case ExportGerberControls::CoucheDeTravail:
         return layer == document.RoutageCoucheDeTravail;
     default:
         return true;
@@ -107,18 +107,18 @@ bool ExportGerber::exportee(const Class_Document& document, int32_t layer, int32
 QByteArray ExportGerber::entete(const Class_Document& document) const
 {
     return "G04 " + L(QStringLiteral("Exportation GERBER ONDES 3.1 -- Project "))
-        + GerberEcriture::Nettoyer(document.NomDocument) + "*\r%FSLAX43Y43*%\r%MOMM*%\rG01*\r\r";
+        + GerberWriting::Nettoyer(document.NomDocument) + "*\r%FSLAX43Y43*%\r%MOMM*%\rG01*\r\r";
 }
 
-QByteArray ExportGerber::enteteCouche(const Class_Document& document, int32_t layer) const
+QByteArray ExportGerber::layerHeader(const Class_Document& document, int32_t layer) const
 {
     return "\r\r%LNLayer*% %LPD*% G04" + L(QStringLiteral("layer")) + QByteArray::number(layer) + " : "
-        + GerberEcriture::Nettoyer(document.Couches[static_cast<size_t>(layer)].Nom) + '*';
+        + GerberWriting::Nettoyer(document.Couches[static_cast<size_t>(layer)].Nom) + '*';
 }
 
 QByteArray ExportGerber::listeOuvertures(size_t apertures) const
 {
-    const std::vector<Ouverture_Gerber>& records = TableOuvertures::Instance().Liste_Ouverture;
+    const std::vector<Ouverture_Gerber>& records = ApertureTable::Instance().Liste_Ouverture;
     QByteArray list = "G04 " + L(QStringLiteral("Appertures")) + "*\r";
     for (size_t i = 0; i < apertures && i < records.size(); ++i) {
         list += records[i].GenererOuverture();
@@ -131,7 +131,7 @@ void ExportGerber::enregistrer(const Class_Document& document, const GerberSecti
     const QByteArray& origin, const std::vector<QByteArrayView>& body)
 {
     const QString path
-        = destination.ChoisirFichier(DossierDeSortie::nomCouche(document, section.layer, QStringLiteral("gbr")));
+        = destination.ChoisirFichier(OutputFolder::layerFileName(document, section.layer, QStringLiteral("gbr")));
     if (path.isEmpty())
         return;
     // The file's pieces are written one after the other: a big layer is not copied into one text first.

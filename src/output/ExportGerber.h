@@ -9,17 +9,17 @@
 #include <vector>
 
 class Class_Document;
-class ExportGerberControles;
+class ExportGerberControls;
 class ExportGerberDestination;
 
 // The Gerber run: one RS-274X text per exported board layer, each to a file
 // chosen by the user, or one text holding every exported layer on the
-// clipboard. Apertures go through TableOuvertures, so a D-code means the same
+// clipboard. Apertures go through ApertureTable, so a D-code means the same
 // aperture in every file of a run. The texts are printable ASCII, built as
 // bytes.
 class ExportGerber {
 public:
-    ExportGerber(const ExportGerberControles& controles, ExportGerberDestination& destination);
+    ExportGerber(const ExportGerberControls& controles, ExportGerberDestination& destination);
 
     // Does nothing without a document or when the "PCB" box is not ticked.
     void Executer(Class_Document* document);
@@ -29,7 +29,7 @@ private:
     bool exportee(const Class_Document& document, int32_t layer, int32_t mode) const;
     QByteArray entete(const Class_Document& document) const;
     // The start of a layer's section: its name and number.
-    QByteArray enteteCouche(const Class_Document& document, int32_t layer) const;
+    QByteArray layerHeader(const Class_Document& document, int32_t layer) const;
     // The first apertures of the run's table, as many as a file uses.
     QByteArray listeOuvertures(size_t apertures) const;
     // The pieces of a file: the head (header and apertures used so far),
@@ -43,6 +43,6 @@ private:
     void enregistrer(const Class_Document& document, const GerberSections::Section& section, const QByteArray& origin,
         const std::vector<QByteArrayView>& body);
 
-    const ExportGerberControles& controles;
+    const ExportGerberControls& controles;
     ExportGerberDestination& destination;
 };

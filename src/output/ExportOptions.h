@@ -1,12 +1,12 @@
 #pragma once
 
-#include "output/ExportGerberControles.h"
+#include "output/ExportGerberControls.h"
 
 #include <cstdint>
 
 // The choices of the export window and the rules that keep them consistent.
 // The exports read the values only, never the enabled states.
-class ExportOptions : public ExportGerberControles {
+class ExportOptions : public ExportGerberControls {
 public:
     static constexpr int32_t Gerber = 0;
     static constexpr int32_t Picture = 1;

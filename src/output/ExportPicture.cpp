@@ -3,9 +3,9 @@
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
-#include "output/DossierDeSortie.h"
 #include "output/ExportOptions.h"
-#include "output/ImagePapier.h"
+#include "output/OutputFolder.h"
+#include "output/PaperPicture.h"
 #include "output/PictureDestination.h"
 #include "platform/EventLoop.h"
 
@@ -38,16 +38,16 @@ bool ExportPicture::feuilles(Class_Document& document, bool toFiles)
     const bool all = options.Feuille == ExportOptions::ToutesFeuilles;
     for (int32_t i = 0; i <= document.lastSheetIndex(); ++i) {
         if ((all && document.ListeFeuilles[i] != QLatin1String("0")) || i == document.FeuilleEnCours) {
-            QImage picture = ImagePapier::creer(
-                ImagePapier::cote(w, Variables::PrintL_Res), ImagePapier::cote(h, Variables::PrintL_Res));
+            QImage picture = PaperPicture::creer(
+                PaperPicture::cote(w, Variables::PrintL_Res), PaperPicture::cote(h, Variables::PrintL_Res));
             if (picture.isNull()) {
                 MethodesGlobales::Erreur(QStringLiteral("Not enough memory to copy the scheme\u00A0!"), QString(), 2);
             } else {
-                ImagePapier::imprimerFeuille(document, i, picture);
+                PaperPicture::imprimerFeuille(document, i, picture);
                 if (!toFiles)
                     destination.PressePapiers(enProfondeur(picture));
                 else if (!destination.Enregistrer(
-                             enProfondeur(picture), DossierDeSortie::nomFeuille(document, i, QStringLiteral("png"))))
+                             enProfondeur(picture), OutputFolder::sheetFileName(document, i, QStringLiteral("png"))))
                     return false;
             }
         }
@@ -67,16 +67,16 @@ bool ExportPicture::couches(Class_Document& document, bool toFiles)
     for (int32_t i = document.lastLayerIndex(); i >= 0; --i) {
         if (coucheExportee(document, i)) {
             if (picture.isNull())
-                picture = ImagePapier::creer(
-                    ImagePapier::cote(w, Variables::PrintR_Res), ImagePapier::cote(h, Variables::PrintR_Res));
+                picture = PaperPicture::creer(
+                    PaperPicture::cote(w, Variables::PrintR_Res), PaperPicture::cote(h, Variables::PrintR_Res));
             if (picture.isNull()) {
                 MethodesGlobales::Erreur(QStringLiteral("Not enough memory to copy PCB !"), QString(), 2);
             } else {
                 Variables::IMP_PointMin = 1;
-                ImagePapier::imprimerCouche(document, i, picture);
+                PaperPicture::imprimerCouche(document, i, picture);
                 if (toFiles) {
                     if (!destination.Enregistrer(
-                            enProfondeur(picture), DossierDeSortie::nomCouche(document, i, QStringLiteral("png"))))
+                            enProfondeur(picture), OutputFolder::layerFileName(document, i, QStringLiteral("png"))))
                         return false;
                     picture = QImage();
                 }

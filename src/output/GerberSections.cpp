@@ -1,7 +1,7 @@
 #include "output/GerberSections.h"
 
-#include "board/TableOuvertures.h"
-#include "objects/ObjetsGerber.h"
+#include "board/ApertureTable.h"
+#include "objects/GerberLayerLists.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/EventLoop.h"
 #include "platform/ParallelWork.h"
@@ -28,9 +28,9 @@ void preparer(QByteArray& text, qsizetype room)
 // A part of a section: the statements of one slice's objects on it.
 struct Part {
     QByteArray text;
-    std::unique_ptr<TableOuvertures> table;
+    std::unique_ptr<ApertureTable> table;
     std::vector<int32_t> numbers; // in the run's table, of the part's apertures
-    int32_t before = TableOuvertures::AucuneOuverture; // selected when the part starts, in the run's table
+    int32_t before = ApertureTable::AucuneOuverture; // selected when the part starts, in the run's table
 };
 
 // The run's writing: every slice's parts, written on this thread or on
@@ -38,7 +38,7 @@ struct Part {
 class Writing {
 public:
     Writing(std::vector<GerberSections::Section>& sections, const std::vector<std::unique_ptr<ZeSuperObjet>>& objects,
-        int32_t layers, TableOuvertures& run)
+        int32_t layers, ApertureTable& run)
         : sections(sections)
         , objects(objects)
         , layers(layers)
@@ -58,8 +58,8 @@ private:
     // Sorts and writes one slice; on another thread than the main one, it
     // stops at a text to lay out: False.
     bool writeSlice(size_t slice, bool mainThread);
-    // suite: the part goes on from the slice before.
-    void writePart(Part& part, const std::vector<ZeSuperObjet*>& listed, int32_t layer, bool suite, bool yielding);
+    // continued: the part goes on from the slice before.
+    void writePart(Part& part, const std::vector<ZeSuperObjet*>& listed, int32_t layer, bool continued, bool yielding);
     // The words missing from the language file, each once, in order.
     void reportMissingWords();
     void number();
@@ -68,7 +68,7 @@ private:
     std::vector<GerberSections::Section>& sections;
     const std::vector<std::unique_ptr<ZeSuperObjet>>& objects;
     int32_t layers;
-    TableOuvertures& runTable;
+    ApertureTable& runTable;
     size_t slices;
     std::vector<Part> parts;
 };
@@ -104,7 +104,7 @@ void Writing::writeOnThreads(size_t threads)
 bool Writing::writeSlice(size_t slice, bool mainThread)
 {
     const size_t first = slice * GerberSections::objectsPerSlice;
-    const ObjetsGerber lists(
+    const GerberLayerLists lists(
         objects, first, std::min(objects.size(), first + GerberSections::objectsPerSlice), layers, mainThread);
     if (!lists.complete())
         return false;
@@ -115,17 +115,18 @@ bool Writing::writeSlice(size_t slice, bool mainThread)
     return true;
 }
 
-void Writing::writePart(Part& part, const std::vector<ZeSuperObjet*>& listed, int32_t layer, bool suite, bool yielding)
+void Writing::writePart(
+    Part& part, const std::vector<ZeSuperObjet*>& listed, int32_t layer, bool continued, bool yielding)
 {
     part.table
-        = std::make_unique<TableOuvertures>(suite ? TableOuvertures::Role::Continuation : TableOuvertures::Role::Part);
+        = std::make_unique<ApertureTable>(continued ? ApertureTable::Role::Continuation : ApertureTable::Role::Part);
     part.text.clear();
-    const TableOuvertures::InService inService(*part.table);
+    const ApertureTable::InService inService(*part.table);
     preparer(part.text, static_cast<qsizetype>(listed.size()) * OctetsParObjet);
     for (size_t i = 0; i < listed.size(); ++i) {
         preparer(part.text, OctetsDAvance);
         listed[i]->Exporter_Gerber(part.text, layer);
-        if (yielding && i % EventLoop::ObjetsEntreAttentes == 0)
+        if (yielding && i % EventLoop::ObjectsBetweenYields == 0)
             EventLoop::yield();
     }
 }
@@ -144,15 +145,15 @@ void Writing::reportMissingWords()
 void Writing::number()
 {
     for (size_t section = 0; section < sections.size(); ++section) {
-        int32_t selected = TableOuvertures::AucuneOuverture;
+        int32_t selected = ApertureTable::AucuneOuverture;
         for (size_t slice = 0; slice < slices; ++slice) {
             Part& written = part(slice, section);
             written.numbers = runTable.takeApertures(*written.table);
             written.before = selected;
             const int32_t last = written.table->DerniereOuverture;
-            if (last == TableOuvertures::AucuneOuverture)
+            if (last == ApertureTable::AucuneOuverture)
                 selected = last;
-            else if (last != TableOuvertures::UnknownAperture)
+            else if (last != ApertureTable::UnknownAperture)
                 selected = written.numbers[static_cast<size_t>(last)];
         }
         sections[section].apertures = runTable.Liste_Ouverture.size();
@@ -161,11 +162,11 @@ void Writing::number()
 
 void Writing::resolve(Part& part)
 {
-    const std::vector<TableOuvertures::NumberPlace>& places = part.table->numberPlaces();
+    const std::vector<ApertureTable::NumberPlace>& places = part.table->numberPlaces();
     QByteArray text;
     text.reserve(part.text.size() + static_cast<qsizetype>(places.size()) * 8);
     qsizetype from = 0;
-    for (const TableOuvertures::NumberPlace& place : places) {
+    for (const ApertureTable::NumberPlace& place : places) {
         const int32_t number = part.numbers[static_cast<size_t>(place.aperture)];
         if (place.first && number == part.before) {
             // One pass selected it already: "G54D" and "*" go too.
@@ -191,7 +192,7 @@ void GerberSections::Section::appendTo(std::vector<QByteArrayView>& pieces) cons
 }
 
 void GerberSections::write(std::vector<Section>& sections, const std::vector<std::unique_ptr<ZeSuperObjet>>& objects,
-    int32_t layers, TableOuvertures& run)
+    int32_t layers, ApertureTable& run)
 {
     const size_t slices = (objects.size() + objectsPerSlice - 1) / objectsPerSlice;
     const size_t threads = objects.size() < threadedFrom ? 1 : std::min(ParallelWork::threads(), slices);

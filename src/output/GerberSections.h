@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-class TableOuvertures;
+class ApertureTable;
 class ZeSuperObjet;
 
 // The sections of a Gerber run: the hole pass and each exported layer's.
@@ -35,7 +35,7 @@ public:
         {
         }
 
-        int32_t layer; // GerberEcriture::PasseTrous for the hole pass
+        int32_t layer; // GerberWriting::PasseTrous for the hole pass
         QByteArray start;
         std::vector<QByteArray> parts; // one a slice, in order, after the start
         // Apertures of the run's table once this section's are taken.
@@ -48,5 +48,5 @@ public:
     // Writes every section of the objects, the numbers those of the run's
     // table, which takes their apertures.
     static void write(std::vector<Section>& sections, const std::vector<std::unique_ptr<ZeSuperObjet>>& objects,
-        int32_t layers, TableOuvertures& run);
+        int32_t layers, ApertureTable& run);
 };

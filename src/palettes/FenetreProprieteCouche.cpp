@@ -19,7 +19,7 @@
 
 namespace {
 
-class DialogueInstalle : public LayerPropertiesDialog {
+class InstalledDialog : public LayerPropertiesDialog {
 public:
     void FenetreProprieteCouche(Couche& layer) override
     {
@@ -40,7 +40,7 @@ QLabel* etiquette(const QString& text, const QRect& frame, QWidget* parent)
 
 void FenetreProprieteCouche::install()
 {
-    static DialogueInstalle dialog;
+    static InstalledDialog dialog;
     LayerPropertiesDialog::install(&dialog);
 }
 

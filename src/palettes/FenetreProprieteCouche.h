@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/LayerPropertiesDialog.h"
+#include "ports/LayerPropertiesDialog.h"
 
 #include <QDialog>
 

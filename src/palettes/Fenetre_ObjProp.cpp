@@ -21,7 +21,7 @@
 
 namespace {
 
-class DialogueInstalle : public PropertiesDialog {
+class InstalledDialog : public PropertiesDialog {
 public:
     void setChecked(const QString&, bool) override { }
     void setFieldText(const QString&, const QString&) override { }
@@ -35,9 +35,9 @@ public:
 
 // The component's fields: Tab in a name cell edits its value, Tab in a value
 // cell adds a row and edits its name.
-class ListeInfos : public QTableWidget {
+class FieldTable : public QTableWidget {
 public:
-    ListeInfos(QWidget* parent)
+    FieldTable(QWidget* parent)
         : QTableWidget(0, 2, parent)
     {
     }
@@ -103,7 +103,7 @@ QRect dansGroupe(const QWidget& group, int32_t left, int32_t top, int32_t width,
 
 void Fenetre_ObjProp::install()
 {
-    static DialogueInstalle dialog;
+    static InstalledDialog dialog;
     PropertiesDialog::install(&dialog);
 }
 
@@ -156,7 +156,7 @@ void Fenetre_ObjProp::construirePageComposant()
     QWidget* page = Onglets->widget(0);
     Group_DeviceProp = new GroupeBoxTraduit(QStringLiteral("Component information :"), page);
     Group_DeviceProp->setGeometry(dansPage(20, 48, 390, 205));
-    ListeCommentaires = new ListeInfos(Group_DeviceProp);
+    ListeCommentaires = new FieldTable(Group_DeviceProp);
     ListeCommentaires->setObjectName(QStringLiteral("ListeCommentaires"));
     ListeCommentaires->setGeometry(dansGroupe(*Group_DeviceProp, 40, 79, 350, 116));
     ListeCommentaires->horizontalHeader()->hide();
@@ -315,7 +315,7 @@ void Fenetre_ObjProp::remplir()
         Champ_Text->selectAll();
     }
     Menu_Corps->setText(model.Menu_Corps);
-    const ObjPropModel::Groupes& g = model.groupes;
+    const ObjPropModel::Groups& g = model.groupes;
     Group_DeviceProp->setEnabled(g.composant);
     Group_RoadSize->setEnabled(g.pistes);
     Group_PinSize->setEnabled(g.pastilles);
@@ -325,7 +325,7 @@ void Fenetre_ObjProp::remplir()
     Group_TxtRSize->setEnabled(g.tailleCarte);
     const QSignalBlocker blocked(ListeCommentaires);
     ListeCommentaires->setRowCount(0);
-    for (const ObjPropModel::Ligne& row : model.lignes) {
+    for (const ObjPropModel::Row& row : model.lignes) {
         const int32_t at = ListeCommentaires->rowCount();
         ListeCommentaires->insertRow(at);
         ListeCommentaires->setItem(at, 0, new QTableWidgetItem(row.nom));

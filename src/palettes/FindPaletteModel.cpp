@@ -4,10 +4,10 @@
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
-#include "document/DocumentSauve.h"
-#include "document/DocumentWindow.h"
+#include "document/undo/DocumentSauve.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/ByteWriter.h"
+#include "ports/DocumentWindow.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
-#include "document/DocumentPreview.h"
 #include "document/Documents.h"
+#include "document/file/DocumentPreview.h"
 #include "platform/Files.h"
 
 #include <QDir>
@@ -50,7 +50,7 @@ QImage carre(const QImage& picture)
 
 } // namespace
 
-NavigateurModel::NavigateurModel(Hote& hote)
+NavigateurModel::NavigateurModel(Host& hote)
     : hote(hote)
 {
 }

@@ -14,9 +14,9 @@
 class NavigateurModel {
 public:
     // What the browser asks of the windows around it.
-    class Hote {
+    class Host {
     public:
-        virtual ~Hote() = default;
+        virtual ~Host() = default;
         // The folder chosen in the folder dialog opened in start (empty when
         // it does not exist), or "" when cancelled.
         virtual QString choisirDossier(const QString& start) = 0;
@@ -30,7 +30,7 @@ public:
         virtual void montrerApercu(const QImage& picture) = 0;
     };
 
-    explicit NavigateurModel(Hote& hote);
+    explicit NavigateurModel(Host& hote);
 
     // Numbers the browser and reads its library and category from its chapter.
     void Event_Open();
@@ -76,5 +76,5 @@ private:
     void creerCategorie(const QString& name) const;
     bool lireCategories();
 
-    Hote& hote;
+    Host& hote;
 };

@@ -16,7 +16,7 @@ class QToolButton;
 // document as a component; trash; new category; other library). Several may
 // be open; each is numbered and keeps its library under its own chapter.
 // Its object name is "NavigateurModule" followed by its number.
-class NavigateurModule : public PaletteOndes, private NavigateurModel::Hote {
+class NavigateurModule : public PaletteOndes, private NavigateurModel::Host {
     Q_OBJECT
 public:
     // Builds one more browser and shows it.

@@ -2,11 +2,11 @@
 
 #include "core/LANGAGE.h"
 #include "document/Class_Document.h"
-#include "document/DocumentWindow.h"
 #include "objects/ZeEnsemble.h"
-#include "palettes/TailleSaisie.h"
+#include "palettes/SizeEntry.h"
 #include "platform/ByteWriter.h"
 #include "platform/TextTools.h"
+#include "ports/DocumentWindow.h"
 
 #include <cmath>
 #include <limits>
@@ -27,22 +27,22 @@ std::optional<int32_t> lirePoints(const QString& caption)
 
 // Lets the model take the objects' call-backs while they fill it, and puts
 // back whatever was installed before.
-class Remplissage {
+class FillRecord {
 public:
-    explicit Remplissage(ObjPropModel& model)
+    explicit FillRecord(ObjPropModel& model)
         : dialogue(PropertiesDialog::current())
         , ensemble(ZeEnsemble::Set_Ensemble)
     {
         PropertiesDialog::install(&model);
         ZeEnsemble::Set_Ensemble = [&model](ZeEnsemble& group) { model.Set_Ensemble(group); };
     }
-    ~Remplissage()
+    ~FillRecord()
     {
         PropertiesDialog::install(dialogue);
         ZeEnsemble::Set_Ensemble = ensemble;
     }
-    Remplissage(const Remplissage&) = delete;
-    Remplissage& operator=(const Remplissage&) = delete;
+    FillRecord(const FillRecord&) = delete;
+    FillRecord& operator=(const FillRecord&) = delete;
 
 private:
     PropertiesDialog* dialogue;
@@ -78,7 +78,7 @@ void ObjPropModel::Charger_Objets(const std::vector<ZeSuperObjet*>& objects)
     Objets = objects;
     Groupes_Enable(0, false, false, false, false, false, false);
     if (Objets.size() == 1) {
-        const Remplissage filling(*this);
+        const FillRecord filling(*this);
         Objets.front()->GetProperties_Fenetre_ObjProp();
     }
     champsRemplis = champs;
@@ -150,11 +150,11 @@ QString ObjPropModel::rempli(const QString& field) const
 
 bool ObjPropModel::appliquer(Class_Document* document)
 {
-    if (!infosChangees() && texteRemplacant().isEmpty() && codesDemandes().empty())
+    if (!fieldsChanged() && replacementText().isEmpty() && requestedCodes().empty())
         return false;
     if (document != nullptr) {
         document->Annuler_Sauver();
-        document->Annuler_Garder(Objets);
+        document->keepForUndo(Objets);
     }
     Set_Components_Infos();
     Set_GlobalProperties();
@@ -170,18 +170,18 @@ bool ObjPropModel::appliquer(Class_Document* document)
     return true;
 }
 
-bool ObjPropModel::infosChangees() const
+bool ObjPropModel::fieldsChanged() const
 {
     return TheEnsemble != nullptr && lignes != lignesRemplies;
 }
 
 bool ObjPropModel::Set_Components_Infos()
 {
-    if (!infosChangees())
+    if (!fieldsChanged())
         return false;
     TheEnsemble->Descri_Infos.clear();
     TheEnsemble->Infos.clear();
-    for (const Ligne& row : lignes) {
+    for (const Row& row : lignes) {
         TheEnsemble->Descri_Infos << ByteWriter::storedText(row.nom);
         TheEnsemble->Infos << ByteWriter::storedText(row.valeur);
     }
@@ -190,13 +190,13 @@ bool ObjPropModel::Set_Components_Infos()
     return true;
 }
 
-QString ObjPropModel::texteRemplacant() const
+QString ObjPropModel::replacementText() const
 {
     const QString nouveau = ByteWriter::storedText(champ(QStringLiteral("Champ_Text")));
     return !AncienText.isEmpty() && nouveau != AncienText ? nouveau : QString();
 }
 
-std::vector<std::pair<int32_t, int32_t>> ObjPropModel::codesDemandes() const
+std::vector<std::pair<int32_t, int32_t>> ObjPropModel::requestedCodes() const
 {
     std::vector<std::pair<int32_t, int32_t>> codes;
     if (coche(QStringLiteral("ChangeCorpsTxt")) && Menu_Corps != corpsRempli)
@@ -206,7 +206,7 @@ std::vector<std::pair<int32_t, int32_t>> ObjPropModel::codesDemandes() const
         const QString text = champ(field);
         if (!coche(caseDuChamp(field)) || text == rempli(field))
             continue;
-        if (const auto size = TailleSaisie::lire(text))
+        if (const auto size = SizeEntry::read(text))
             codes.emplace_back(code, *size);
     }
     return codes;
@@ -214,9 +214,9 @@ std::vector<std::pair<int32_t, int32_t>> ObjPropModel::codesDemandes() const
 
 bool ObjPropModel::Set_GlobalProperties()
 {
-    const QString nouveau = texteRemplacant();
+    const QString nouveau = replacementText();
     const bool remplacer = !nouveau.isEmpty();
-    const auto codes = codesDemandes();
+    const auto codes = requestedCodes();
     for (auto object = Objets.rbegin(); object != Objets.rend(); ++object) {
         if (remplacer)
             (*object)->Chercher_Texte(AncienText, true, true, nouveau);

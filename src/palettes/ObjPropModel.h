@@ -1,6 +1,6 @@
 #pragma once
 
-#include "objects/PropertiesDialog.h"
+#include "ports/PropertiesDialog.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,12 +20,12 @@ class ZeSuperObjet;
 // dialog and pressing OK changes no object.
 class ObjPropModel : public PropertiesDialog {
 public:
-    struct Ligne {
+    struct Row {
         QString nom;
         QString valeur;
-        bool operator==(const Ligne&) const = default;
+        bool operator==(const Row&) const = default;
     };
-    struct Groupes {
+    struct Groups {
         bool composant = false;
         bool pistes = false;
         bool pastilles = false;
@@ -64,22 +64,22 @@ public:
     QString AncienText;
     ZeEnsemble* TheEnsemble = nullptr;
     int32_t Page = 0;
-    Groupes groupes;
+    Groups groupes;
     std::map<QString, bool> cases;
     std::map<QString, QString> champs;
     QString Menu_Corps = QStringLiteral("Untitled");
-    std::vector<Ligne> lignes;
+    std::vector<Row> lignes;
     // How many objects the component holds, -1 before a component filled it.
     int32_t membres = -1;
 
 private:
     bool Set_Components_Infos();
     bool Set_GlobalProperties();
-    bool infosChangees() const;
+    bool fieldsChanged() const;
     // The text that replaces the old one in the objects, empty for none.
-    QString texteRemplacant() const;
+    QString replacementText() const;
     // The property codes, each with its value, that the fields send.
-    std::vector<std::pair<int32_t, int32_t>> codesDemandes() const;
+    std::vector<std::pair<int32_t, int32_t>> requestedCodes() const;
     bool coche(const QString& box) const;
     QString champ(const QString& field) const;
     // What the filling wrote into the field.
@@ -87,5 +87,5 @@ private:
 
     std::map<QString, QString> champsRemplis;
     QString corpsRempli;
-    std::vector<Ligne> lignesRemplies;
+    std::vector<Row> lignesRemplies;
 };

@@ -4,13 +4,13 @@
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
 #include "core/ui/Pictures.h"
-#include "document/DocumentWindow.h"
 #include "document/Documents.h"
 #include "palettes/BoutonAvecIcone.h"
 #include "palettes/ChoixCouleur.h"
 #include "palettes/PaletteLayer.h"
 #include "palettes/PalettePotentiels.h"
 #include "palettes/ToolPaletteModel.h"
+#include "ports/DocumentWindow.h"
 #include "schematic/ZeLogiqueTexte.h"
 #include "window/CurrentWindow.h"
 #include "window/Window_Document.h"
@@ -74,7 +74,7 @@ Palette::Palette()
     CadreMessage->setGeometry(-1, Cote, 419, 40);
 
     const QSize screen = ecran();
-    const ToolPaletteModel::Cadre cadre = ToolPaletteModel::placer(screen.width(), screen.height());
+    const ToolPaletteModel::Frame cadre = ToolPaletteModel::placer(screen.width(), screen.height());
     if (cadre.bande)
         CadreMessage->move(610, 0);
     surface->setFixedSize(cadre.width, cadre.height);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/StatusLine.h"
-#include "document/DocumentPalettes.h"
+#include "ports/DocumentPalettes.h"
 #include "window/PaletteBridge.h"
 
 #include <QMainWindow>

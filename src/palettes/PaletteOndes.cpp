@@ -25,7 +25,7 @@ int32_t PaletteOndes::largeurEcran()
     return screen != nullptr ? screen->geometry().width() : 1024;
 }
 
-QRect PaletteOndes::ecranDisponible()
+QRect PaletteOndes::availableArea()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
@@ -34,7 +34,7 @@ QRect PaletteOndes::ecranDisponible()
 void PaletteOndes::Constructor()
 {
     Event_Open();
-    const PalettePosition::Place stored = Position.lire(ecranDisponible());
+    const PalettePosition::Place stored = Position.lire(availableArea());
     move(stored.left, stored.top);
     resize(width(), std::max(stored.height, minimumHeight()));
     Position.ecrire({ y(), x(), height() });
@@ -45,7 +45,7 @@ void PaletteOndes::Constructor()
 void PaletteOndes::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    const PalettePosition::Place kept = PalettePosition::surEcran({ y(), x(), height() }, width(), ecranDisponible());
+    const PalettePosition::Place kept = PalettePosition::onScreen({ y(), x(), height() }, width(), availableArea());
     if (kept.left == x() && kept.top == y() && kept.height == height())
         return;
     // Kept on the screen as it is: no snapping to an edge.

@@ -26,7 +26,7 @@ public:
 
     // The main screen: its whole width and available area.
     static int32_t largeurEcran();
-    static QRect ecranDisponible();
+    static QRect availableArea();
 
 protected:
     // Places the palette from the store and writes the keys back.

@@ -24,12 +24,12 @@ PalettePosition::Place PalettePosition::lire(const QRect& screen) const
         place.left = prefs->Val_Read(Pref_Chapter, key("_left"), DefaultLeft);
         place.height = prefs->Val_Read(Pref_Chapter, key("_height"), DefautlHeight);
     }
-    return surEcran(place, Largeur, screen);
+    return onScreen(place, Largeur, screen);
 }
 
 // The stored values may be anything Int32 holds: they are only compared
 // with the screen's, never added to.
-PalettePosition::Place PalettePosition::surEcran(Place place, int32_t width, const QRect& screen)
+PalettePosition::Place PalettePosition::onScreen(Place place, int32_t width, const QRect& screen)
 {
     if (screen.isEmpty())
         return place;

@@ -29,7 +29,7 @@ public:
     // the available screen: no taller than it, moved onto it.
     Place lire(const QRect& screen) const;
     // A place of a palette that wide, kept whole on the screen.
-    static Place surEcran(Place place, int32_t width, const QRect& screen);
+    static Place onScreen(Place place, int32_t width, const QRect& screen);
     // Writes the three keys.
     void ecrire(const Place& place) const;
     // A move by the user: the left snapped to a side edge it came near;

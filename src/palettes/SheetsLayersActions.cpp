@@ -2,8 +2,8 @@
 
 #include "core/Variables.h"
 #include "document/Class_Document.h"
-#include "document/DocumentWindow.h"
 #include "platform/ByteWriter.h"
+#include "ports/DocumentWindow.h"
 
 bool SheetsLayersActions::estCouche(const Class_Document* document, int32_t row)
 {
@@ -48,7 +48,7 @@ void SheetsLayersActions::renommerFeuille(Class_Document* document, int32_t row,
         return;
     const QStringList sheets = document->ListeFeuilles;
     document->Annuler_Sauver();
-    document->DocSauve->FeuillesSauvees = sheets;
+    document->DocSauve->savedSheets = sheets;
     document->ListeFeuilles[row] = stored;
     document->Modifie = true;
 }
@@ -82,7 +82,7 @@ bool SheetsLayersActions::proprietesCouche(Class_Document* document, int32_t row
     std::vector<Couche> layers = document->Couches;
     layers[static_cast<size_t>(row)] = before;
     document->Annuler_Sauver();
-    document->DocSauve->CouchesSauvees = std::move(layers);
+    document->DocSauve->savedLayers = std::move(layers);
     document->Modifie = true;
     const bool copperChanged = (layer.Type == Couche::TypeCuivre) != (before.Type == Couche::TypeCuivre);
     if (copperChanged)

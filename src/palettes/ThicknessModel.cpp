@@ -1,45 +1,45 @@
 #include "palettes/ThicknessModel.h"
 
-#include "core/Mesures.h"
+#include "core/UnitConversions.h"
 #include "core/Variables.h"
-#include "palettes/TailleSaisie.h"
+#include "palettes/SizeEntry.h"
 #include "window/CurrentWindow.h"
 #include "window/Window_Document.h"
 
 #include <algorithm>
 
-int32_t& ThicknessModel::reglage(Champ field, int32_t index)
+int32_t& ThicknessModel::reglage(Field field, int32_t index)
 {
     switch (field) {
-    case Champ::HauteurPastille:
+    case Field::HauteurPastille:
         return Variables::PastilleHauteur;
-    case Champ::LargeurPastille:
+    case Field::LargeurPastille:
         return Variables::PastilleLargeur;
-    case Champ::TrouPastille:
+    case Field::TrouPastille:
         return Variables::PastilleTrou;
-    case Champ::Route:
+    case Field::Route:
         return Variables::EpaisseurRouteTab[static_cast<size_t>(std::clamp(index, 0, 2))];
-    case Champ::HauteurTexte:
+    case Field::HauteurTexte:
         return Variables::Texte_Hauteur;
-    case Champ::LargeurTexte:
+    case Field::LargeurTexte:
         return Variables::Texte_Largeur;
-    case Champ::EpaisseurTexte:
+    case Field::EpaisseurTexte:
         break;
     }
     return Variables::Texte_EpaisseurT;
 }
 
-QString ThicknessModel::texteInitial(Champ field, int32_t index)
+QString ThicknessModel::texteInitial(Field field, int32_t index)
 {
     return MethodesGlobales::Afficher_Mesure(reglage(field, index), true, true);
 }
 
-bool ThicknessModel::prendre(Champ field, int32_t index, const QString& text)
+bool ThicknessModel::prendre(Field field, int32_t index, const QString& text)
 {
-    const auto size = TailleSaisie::lire(text);
+    const auto size = SizeEntry::read(text);
     if (!size)
         return false;
-    if (field == Champ::Route) {
+    if (field == Field::Route) {
         Variables::EpaisseurRoute = *size;
         reglage(field, index) = *size;
         return true;
@@ -52,7 +52,7 @@ bool ThicknessModel::prendre(Champ field, int32_t index, const QString& text)
 
 bool ThicknessModel::choisirPreset(const QString& text)
 {
-    const auto size = TailleSaisie::lire(text);
+    const auto size = SizeEntry::read(text);
     if (!size)
         return false;
     Variables::EpaisseurRoute = *size;

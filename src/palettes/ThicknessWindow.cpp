@@ -2,8 +2,8 @@
 
 #include "core/Variables.h"
 #include "core/ui/Pictures.h"
-#include "objects/SizesPalette.h"
 #include "palettes/BoutonAvecIcone.h"
+#include "ports/SizesPalette.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,7 +21,7 @@ constexpr std::array<int32_t, 3> hautLignes { 5, 33, 60 };
 
 // The eyedropper's way into the palette: the objects name the page panel and
 // the fields as the palette names them.
-class PaletteInstallee : public SizesPalette {
+class InstalledPalette : public SizesPalette {
 public:
     void setPage(const QString& panel, int32_t page) override
     {
@@ -68,7 +68,7 @@ ThicknessWindow* ThicknessWindow::existante()
 
 void ThicknessWindow::install()
 {
-    static PaletteInstallee palette;
+    static InstalledPalette palette;
     SizesPalette::install(&palette);
 }
 
@@ -92,7 +92,7 @@ ThicknessWindow::ThicknessWindow()
         EPBout[static_cast<size_t>(i)] = button;
         PageEp->addWidget(new QWidget);
     }
-    using C = ThicknessModel::Champ;
+    using C = ThicknessModel::Field;
     QWidget* pads = PageEp->widget(0);
     ligne(pads, 0, 171, { 30, 20 }, C::HauteurPastille, HauteurPastilleTXT, QStringLiteral("HauteurPastilleTXT"));
     ligne(pads, 1, 172, { 20, 30 }, C::LargeurPastille, PastilleLargeurTXT, QStringLiteral("PastilleLargeurTXT"));
@@ -117,7 +117,7 @@ ThicknessWindow::ThicknessWindow()
 
 // Filled with signals blocked: building the palette takes no value.
 QLineEdit* ThicknessWindow::nouveauChamp(
-    QWidget* page, int32_t row, ThicknessModel::Champ field, int32_t index, const QString& name)
+    QWidget* page, int32_t row, ThicknessModel::Field field, int32_t index, const QString& name)
 {
     auto* edit = new QLineEdit(page);
     edit->setObjectName(name);
@@ -137,7 +137,7 @@ QLineEdit* ThicknessWindow::nouveauChamp(
     return edit;
 }
 
-void ThicknessWindow::ligne(QWidget* page, int32_t row, int32_t picture, QSize size, ThicknessModel::Champ field,
+void ThicknessWindow::ligne(QWidget* page, int32_t row, int32_t picture, QSize size, ThicknessModel::Field field,
     QLineEdit*& edit, const QString& name)
 {
     auto* icon = new QLabel(page);

@@ -44,7 +44,7 @@ private:
     ThicknessWindow();
 
     QLineEdit* nouveauChamp(
-        QWidget* page, int32_t row, ThicknessModel::Champ field, int32_t index, const QString& name);
-    void ligne(QWidget* page, int32_t row, int32_t picture, QSize size, ThicknessModel::Champ field, QLineEdit*& edit,
+        QWidget* page, int32_t row, ThicknessModel::Field field, int32_t index, const QString& name);
+    void ligne(QWidget* page, int32_t row, int32_t picture, QSize size, ThicknessModel::Field field, QLineEdit*& edit,
         const QString& name);
 };

@@ -1,7 +1,7 @@
 #include "palettes/ToolPaletteModel.h"
 
 #include "core/Variables.h"
-#include "document/NativeFileHeader.h"
+#include "document/file/NativeFileHeader.h"
 #include "platform/Files.h"
 
 #include <stdexcept>
@@ -91,9 +91,9 @@ int32_t ToolPaletteModel::codeBusIO(int32_t row, int32_t code)
     return code;
 }
 
-ToolPaletteModel::Cadre ToolPaletteModel::placer(int32_t screenWidth, int32_t screenHeight)
+ToolPaletteModel::Frame ToolPaletteModel::placer(int32_t screenWidth, int32_t screenHeight)
 {
-    Cadre cadre;
+    Frame cadre;
     if (screenWidth > 1023) {
         cadre.bande = true;
         cadre.height = 32;

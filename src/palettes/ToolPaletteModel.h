@@ -40,14 +40,14 @@ public:
     static int32_t codeBusIO(int32_t row, int32_t code);
 
     // The window's frame on a main screen of that size, from the store.
-    struct Cadre {
+    struct Frame {
         int32_t left = 0;
         int32_t top = 0;
         int32_t width = 600;
         int32_t height = 80;
         bool bande = false; // one strip, the status line right of the buttons
     };
-    static Cadre placer(int32_t screenWidth, int32_t screenHeight);
+    static Frame placer(int32_t screenWidth, int32_t screenHeight);
     // A move by the user: the top kept below the menu bar of the system,
     // top and left written; returns the top.
     static int32_t deplacer(int32_t top, int32_t left);

@@ -11,7 +11,7 @@ namespace {
 // counter: the file loops call yield for every point they read, and a fine
 // clock read cost them a tenth of their time. Its steps of a few
 // milliseconds are well below the 50 ms between two runs of the events.
-int64_t millisecondes()
+int64_t nowInMilliseconds()
 {
     timespec now {};
     clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
@@ -27,7 +27,7 @@ void yield()
     static int64_t last = -1;
     if (QCoreApplication::instance() == nullptr)
         return;
-    const int64_t now = millisecondes();
+    const int64_t now = nowInMilliseconds();
     if (last >= 0 && now - last < 50)
         return;
     last = now;

@@ -12,6 +12,6 @@ void yield();
 
 // Loops over many small objects (a redraw, an export) call yield once every
 // this many: one object costs far less than reading the clock.
-inline constexpr size_t ObjetsEntreAttentes = 64;
+inline constexpr size_t ObjectsBetweenYields = 64;
 
 } // namespace EventLoop

@@ -153,7 +153,7 @@ ChoixCouleur* FenetrePreferences::lier(ChoixCouleur* swatch, int top, Preference
     return swatch;
 }
 
-QLineEdit* FenetrePreferences::lier(QLineEdit* field, PreferencesModel::Champ setting)
+QLineEdit* FenetrePreferences::lier(QLineEdit* field, PreferencesModel::Field setting)
 {
     const QSignalBlocker blocker(field);
     field->setText(model.texte(setting));
@@ -161,9 +161,9 @@ QLineEdit* FenetrePreferences::lier(QLineEdit* field, PreferencesModel::Champ se
     return field;
 }
 
-QSlider* FenetrePreferences::lier(QSlider* slider, QLabel* label, PreferencesModel::Finesse setting)
+QSlider* FenetrePreferences::lier(QSlider* slider, QLabel* label, PreferencesModel::Fineness setting)
 {
-    const PreferencesModel::Plage plage = PreferencesModel::plage(setting);
+    const PreferencesModel::Range plage = PreferencesModel::plage(setting);
     const QSignalBlocker blocker(slider);
     slider->setOrientation(Qt::Horizontal);
     slider->setRange(plage.minimum, plage.maximum);
@@ -179,7 +179,7 @@ QSlider* FenetrePreferences::lier(QSlider* slider, QLabel* label, PreferencesMod
     return slider;
 }
 
-void FenetrePreferences::remplir(QComboBox* popup, const PreferencesModel::Choix& choix)
+void FenetrePreferences::remplir(QComboBox* popup, const PreferencesModel::Choice& choix)
 {
     const QSignalBlocker blocker(popup);
     popup->clear();

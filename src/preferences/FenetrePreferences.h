@@ -22,7 +22,7 @@ class QTabWidget;
 class FenetrePreferences : public QDialog {
     Q_OBJECT
 public:
-    enum Onglet { AffichageCouleurs = 0, Comportement = 1, DocumentParDefaut = 2, ImpressionExport = 3 };
+    enum Tab { AffichageCouleurs = 0, Comportement = 1, DocumentParDefaut = 2, ImpressionExport = 3 };
 
     // The open window, or a new one built on the current settings.
     static FenetrePreferences* Instance();
@@ -109,9 +109,9 @@ private:
     void construireImpression(QWidget* tab);
     CaseAvecAide* lier(CaseAvecAide* box, PreferencesModel::Case setting);
     ChoixCouleur* lier(ChoixCouleur* swatch, int top, PreferencesModel::Couleur setting);
-    QLineEdit* lier(QLineEdit* field, PreferencesModel::Champ setting);
-    QSlider* lier(QSlider* slider, QLabel* label, PreferencesModel::Finesse setting);
-    void remplir(QComboBox* popup, const PreferencesModel::Choix& choix);
+    QLineEdit* lier(QLineEdit* field, PreferencesModel::Field setting);
+    QSlider* lier(QSlider* slider, QLabel* label, PreferencesModel::Fineness setting);
+    void remplir(QComboBox* popup, const PreferencesModel::Choice& choix);
     void Browse_Action();
 
     PreferencesModel model;

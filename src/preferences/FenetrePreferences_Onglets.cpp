@@ -18,7 +18,7 @@ namespace {
 
 using Case = PreferencesModel::Case;
 using Couleur = PreferencesModel::Couleur;
-using Champ = PreferencesModel::Champ;
+using Field = PreferencesModel::Field;
 
 TxtTraduit* aDroite(TxtTraduit* label)
 {
@@ -95,7 +95,7 @@ void FenetrePreferences::construireComportement(QWidget* tab)
     CheckBox3 = lier(new CaseAvecAide(QStringLiteral("Mouse coordinates"), tab), Case::CoordonneeXY);
     placer(CheckBox3, 21, 208, 240, 18);
     placer(aDroite(new TxtTraduit(QStringLiteral("steps for fine translation :"), tab)), 21, 238, 178, 20);
-    BiseauTaille1 = lier(new QLineEdit(tab), Champ::Translation);
+    BiseauTaille1 = lier(new QLineEdit(tab), Field::Translation);
     BiseauTaille1->setAlignment(Qt::AlignRight);
     placer(BiseauTaille1, 211, 238, 50, 22);
 
@@ -133,7 +133,7 @@ void FenetrePreferences::construireComportement(QWidget* tab)
     Biseau = lier(new CaseAvecAide(QStringLiteral("Automatic bevel"), tab), Case::Biseau);
     placer(Biseau, 293, 332, 215, 18);
     placer(aDroite(new TxtTraduit(QStringLiteral("Bevel size :"), tab)), 293, 358, 157, 20);
-    BiseauTaille = lier(new QLineEdit(tab), Champ::Biseau);
+    BiseauTaille = lier(new QLineEdit(tab), Field::Biseau);
     BiseauTaille->setAlignment(Qt::AlignRight);
     placer(BiseauTaille, 458, 358, 50, 22);
 }
@@ -173,15 +173,15 @@ void FenetrePreferences::construireDocument(QWidget* tab)
 
 void FenetrePreferences::construireImpression(QWidget* tab)
 {
-    using Finesse = PreferencesModel::Finesse;
+    using Fineness = PreferencesModel::Fineness;
     placer(new GroupeBoxTraduit(QStringLiteral("Generated picture resolution :"), tab), 110, 47, 350, 127);
     TexteFinesseS = new QLabel(tab);
     placer(TexteFinesseS, 123, 66, 320, 20);
-    FinesseSchema = lier(new QSlider(tab), TexteFinesseS, Finesse::Schema);
+    FinesseSchema = lier(new QSlider(tab), TexteFinesseS, Fineness::Schema);
     placer(FinesseSchema, 125, 91, 277, 16);
     TexteFinesseR = new QLabel(tab);
     placer(TexteFinesseR, 127, 113, 320, 20);
-    FinesseRoutage = lier(new QSlider(tab), TexteFinesseR, Finesse::Routage);
+    FinesseRoutage = lier(new QSlider(tab), TexteFinesseR, Fineness::Routage);
     placer(FinesseRoutage, 125, 139, 277, 16);
 
     placer(new GroupeBoxTraduit(QStringLiteral("Output options"), tab), 108, 177, 350, 110);
@@ -194,11 +194,11 @@ void FenetrePreferences::construireImpression(QWidget* tab)
 
     placer(new GroupeBoxTraduit(QStringLiteral("Printer Scale :"), tab), 108, 291, 350, 90);
     placer(aDroite(new TxtTraduit(QStringLiteral("SCH :"), tab)), 116, 336, 75, 20);
-    PrinterScaleSCH = lier(new QLineEdit(tab), Champ::EchelleSchema);
+    PrinterScaleSCH = lier(new QLineEdit(tab), Field::EchelleSchema);
     placer(PrinterScaleSCH, 195, 334, 80, 22);
     auto* pcb = new QLabel(QStringLiteral("PCB :"), tab);
     pcb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     placer(pcb, 287, 336, 67, 20);
-    PrinterScalePCB = lier(new QLineEdit(tab), Champ::EchelleRoutage);
+    PrinterScalePCB = lier(new QLineEdit(tab), Field::EchelleRoutage);
     placer(PrinterScalePCB, 361, 334, 80, 22);
 }

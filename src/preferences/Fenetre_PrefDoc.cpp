@@ -4,7 +4,7 @@
 #include "core/ui/FitToText.h"
 #include "core/ui/TxtTraduit.h"
 #include "document/Documents.h"
-#include "document/PrefDocOpener.h"
+#include "ports/PrefDocOpener.h"
 #include "preferences/LayerManager.h"
 #include "preferences/ListeCouches.h"
 #include "preferences/PageSizes.h"
@@ -181,7 +181,7 @@ void Fenetre_PrefDoc::GenererListeCouches()
 {
     const Class_Document* document = Variables::CurrentDocument;
     ListeGauche->Remplir(
-        document != nullptr ? LayerManager::GenererListeCouches(*document) : std::vector<LayerManager::Ligne>());
+        document != nullptr ? LayerManager::GenererListeCouches(*document) : std::vector<LayerManager::Row>());
 }
 
 void Fenetre_PrefDoc::Taille_Change(int32_t row, bool side)

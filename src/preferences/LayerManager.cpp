@@ -25,12 +25,12 @@ void refuser()
 
 } // namespace
 
-std::vector<LayerManager::Ligne> LayerManager::GenererListeCouches(const Class_Document& document)
+std::vector<LayerManager::Row> LayerManager::GenererListeCouches(const Class_Document& document)
 {
-    std::vector<Ligne> rows;
+    std::vector<Row> rows;
     for (size_t i = 0; i < document.Couches.size(); ++i) {
         const Couche& layer = document.Couches[i];
-        Ligne row { layer.Nom, layer.Couleur, QString(), std::nullopt };
+        Row row { layer.Nom, layer.Couleur, QString(), std::nullopt };
         const Couche* mirror = document.layerAt(layer.Couche_Miroire);
         if (i > 0 && mirror != nullptr) {
             row.miroir = mirror->Nom;
@@ -114,7 +114,7 @@ void LayerManager::changer(Class_Document& document, bool insert, int32_t index,
         renumeroter(layer.Couche_Miroire, insert, index, target);
     // Undo must bring the objects back onto the layers they were on.
     if (document.DocSauve != nullptr)
-        document.DocSauve->ChangerCouche(insert, index, target, document.Objets);
+        document.DocSauve->followLayerChange(insert, index, target, document.Objets);
 }
 
 void LayerManager::borner(Class_Document& document)
@@ -124,5 +124,5 @@ void LayerManager::borner(Class_Document& document)
     for (Couche& layer : document.Couches)
         layer.Couche_Miroire = std::clamp(layer.Couche_Miroire, 0, last);
     if (document.DocSauve != nullptr)
-        document.DocSauve->NombreCouches = last + 1;
+        document.DocSauve->layerCount = last + 1;
 }

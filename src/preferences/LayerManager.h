@@ -17,7 +17,7 @@ class Class_Document;
 class LayerManager {
 public:
     // One row of the list: row i shows layer i.
-    struct Ligne {
+    struct Row {
         QString nom;
         QColor couleur;
         // Empty for row 0 and for a mirror index that names no layer.
@@ -25,7 +25,7 @@ public:
         std::optional<QColor> couleurMiroir;
     };
 
-    static std::vector<Ligne> GenererListeCouches(const Class_Document& document);
+    static std::vector<Row> GenererListeCouches(const Class_Document& document);
 
     // A new layer, named in the layer properties dialog, after the selected
     // row; with no row selected the layers stay as they are and this is reported.

@@ -15,11 +15,11 @@ ListeCouches::ListeCouches(QWidget* parent)
     header()->setSectionResizeMode(QHeaderView::Stretch);
 }
 
-void ListeCouches::Remplir(const std::vector<LayerManager::Ligne>& rows)
+void ListeCouches::Remplir(const std::vector<LayerManager::Row>& rows)
 {
     clear();
     for (size_t i = 0; i < rows.size(); ++i) {
-        const LayerManager::Ligne& row = rows[i];
+        const LayerManager::Row& row = rows[i];
         auto* item = new QTreeWidgetItem(this, QStringList { row.nom, row.miroir });
         item->setForeground(0, row.couleur);
         if (row.couleurMiroir)

@@ -17,7 +17,7 @@ class ListeCouches : public QTreeWidget {
 public:
     explicit ListeCouches(QWidget* parent = nullptr);
 
-    void Remplir(const std::vector<LayerManager::Ligne>& rows);
+    void Remplir(const std::vector<LayerManager::Row>& rows);
     // The selected row, or -1.
     int32_t LigneChoisie() const;
     // The row a drop at this viewport point goes before; the row count

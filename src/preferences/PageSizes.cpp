@@ -4,10 +4,10 @@
 #include "core/PageCatalogue.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
-#include "document/DocumentWindow.h"
 #include "platform/Files.h"
 #include "platform/PlatformServices.h"
 #include "platform/TextTools.h"
+#include "ports/DocumentWindow.h"
 
 #include <QUrl>
 
@@ -28,7 +28,7 @@ bool PageSizes::Taille_Change(Class_Document& document, int32_t row, bool side)
         return false;
     const ClassPage before = side ? *document.PageL : *document.PageR;
     document.Annuler_Sauver();
-    document.DocSauve->PageSauvee = DocumentSauve::PageGardee { side, before };
+    document.DocSauve->savedPage = DocumentSauve::SavedPage { side, before };
     // A copy: rereading the catalogue must not change or free the document's page.
     document.SetPage(*Variables::PagesList[static_cast<size_t>(row)], side);
     document.Modifie = true;

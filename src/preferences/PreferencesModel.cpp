@@ -96,9 +96,9 @@ QColor& reglage(PreferencesModel::Couleur swatch)
     return Variables::Color_SelectedObjets;
 }
 
-int32_t& reglage(PreferencesModel::Finesse slider)
+int32_t& reglage(PreferencesModel::Fineness slider)
 {
-    return slider == PreferencesModel::Finesse::Schema ? Variables::PrintL_Res : Variables::PrintR_Res;
+    return slider == PreferencesModel::Fineness::Schema ? Variables::PrintL_Res : Variables::PrintR_Res;
 }
 
 QString& reglage(PreferencesModel::Page popup)
@@ -184,40 +184,40 @@ void PreferencesModel::choisirDemarrage(int row)
 
 void PreferencesModel::fermer() const
 {
-    const double steps = TextTools::leadingNumber(texte(Champ::Translation));
+    const double steps = TextTools::leadingNumber(texte(Field::Translation));
     Variables::NmbPasTranslation = static_cast<int32_t>(std::max(2.0, std::min(20.0, steps)));
-    prendreTaille(Variables::PasBiseau, texte(Champ::Biseau));
-    prendreTaille(Variables::PrintL_Scale, texte(Champ::EchelleSchema));
-    prendreTaille(Variables::PrintR_Scale, texte(Champ::EchelleRoutage));
+    prendreTaille(Variables::PasBiseau, texte(Field::Biseau));
+    prendreTaille(Variables::PrintL_Scale, texte(Field::EchelleSchema));
+    prendreTaille(Variables::PrintR_Scale, texte(Field::EchelleRoutage));
 }
 
-PreferencesModel::Plage PreferencesModel::plage(Finesse slider)
+PreferencesModel::Range PreferencesModel::plage(Fineness slider)
 {
-    return slider == Finesse::Schema ? Plage { 1, 10, 1, 3 } : Plage { 10, 50, 5, 20 };
+    return slider == Fineness::Schema ? Range { 1, 10, 1, 3 } : Range { 10, 50, 5, 20 };
 }
 
-int PreferencesModel::position(Finesse slider)
+int PreferencesModel::position(Fineness slider)
 {
     return std::clamp(reglage(slider), plage(slider).minimum, plage(slider).maximum);
 }
 
-void PreferencesModel::glisser(Finesse slider, int value)
+void PreferencesModel::glisser(Fineness slider, int value)
 {
     reglage(slider) = std::clamp(value, plage(slider).minimum, plage(slider).maximum);
 }
 
 // The number is the one the handle shows: a stored value outside the range
 // stays stored until the slider moves, but the handle sits at the range's end.
-QString PreferencesModel::libelle(Finesse slider)
+QString PreferencesModel::libelle(Fineness slider)
 {
-    const QString prefix = slider == Finesse::Schema ? LANGAGE::Langue(QStringLiteral("Scheme finesse :"), Chapitre)
-                                                     : LANGAGE::Langue(QStringLiteral("PCB finesse : "), Chapitre);
+    const QString prefix = slider == Fineness::Schema ? LANGAGE::Langue(QStringLiteral("Scheme finesse :"), Chapitre)
+                                                      : LANGAGE::Langue(QStringLiteral("PCB finesse : "), Chapitre);
     return prefix + QString::number(position(slider)) + LANGAGE::Langue(QStringLiteral(" Pixels / mm"), Chapitre);
 }
 
-PreferencesModel::Choix PreferencesModel::pages(Page popup)
+PreferencesModel::Choice PreferencesModel::pages(Page popup)
 {
-    Choix choix;
+    Choice choix;
     for (const auto& page : Variables::PagesList)
         choix.noms << page->Name;
     choix.choisi = choisi(choix.noms, reglage(popup));
@@ -229,7 +229,7 @@ void PreferencesModel::choisirPage(Page popup, const QString& name)
     reglage(popup) = name;
 }
 
-PreferencesModel::Choix PreferencesModel::polices(const QStringList& installed)
+PreferencesModel::Choice PreferencesModel::polices(const QStringList& installed)
 {
     return { installed, choisi(installed, Variables::PoliceLogique) };
 }

@@ -42,11 +42,11 @@ public:
         PlusieurPages,
     };
     enum class Couleur { SchemaFond, SchemaGrille, RoutageFond, RoutageGrille, Potentiel, Selection };
-    enum class Champ { Translation, Biseau, EchelleSchema, EchelleRoutage };
-    enum class Finesse { Schema, Routage };
+    enum class Field { Translation, Biseau, EchelleSchema, EchelleRoutage };
+    enum class Fineness { Schema, Routage };
     enum class Page { Schema, Routage };
 
-    struct Plage {
+    struct Range {
         int minimum;
         int maximum;
         int pasLigne;
@@ -54,7 +54,7 @@ public:
     };
 
     // A pop-up's entries and the one it shows (-1 for none).
-    struct Choix {
+    struct Choice {
         QStringList noms;
         int choisi = -1;
     };
@@ -76,21 +76,21 @@ public:
     static int ligneDemarrage();
     static void choisirDemarrage(int row);
 
-    QString texte(Champ field) const { return textes[static_cast<size_t>(field)]; }
-    void taper(Champ field, const QString& text) { textes[static_cast<size_t>(field)] = text; }
+    QString texte(Field field) const { return textes[static_cast<size_t>(field)]; }
+    void taper(Field field, const QString& text) { textes[static_cast<size_t>(field)] = text; }
     // The edit fields store their texts, as when the window closes.
     void fermer() const;
 
     // The sliders show the setting within their range; the setting and the
     // label keep a stored value outside it until the slider moves.
-    static Plage plage(Finesse slider);
-    static int position(Finesse slider);
-    static void glisser(Finesse slider, int value);
-    static QString libelle(Finesse slider);
+    static Range plage(Fineness slider);
+    static int position(Fineness slider);
+    static void glisser(Fineness slider, int value);
+    static QString libelle(Fineness slider);
 
-    static Choix pages(Page popup);
+    static Choice pages(Page popup);
     static void choisirPage(Page popup, const QString& name);
-    static Choix polices(const QStringList& installed);
+    static Choice polices(const QStringList& installed);
     static void choisirPolice(const QString& name);
 
     // The library folder and where the folder dialog starts: beside the

@@ -1,13 +1,13 @@
 #include "schematic/ZeLogiqueCourbe.h"
 
 #include "core/Variables.h"
-#include "objects/BoiteContact.h"
+#include "objects/ContactBox.h"
 #include "objects/Graphics.h"
 #include "objects/ObjectDocument.h"
 #include "objects/ViewState.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
-#include "schematic/SchemaCommun.h"
+#include "schematic/SchematicRules.h"
 
 ZeLogiqueCourbe::ZeLogiqueCourbe(int32_t x, int32_t y, int32_t style, ObjectDocument* doc)
     : ZeObjt_MultiPts(doc)
@@ -51,7 +51,7 @@ void ZeLogiqueCourbe::Event_Electric_extraireObjet_E()
 
 bool ZeLogiqueCourbe::Event_Electric_Touche_L_E(ZeSuperObjet& other)
 {
-    if (!estFil() || !SchemaCommun::feuillesCompatibles(*this, other))
+    if (!estFil() || !SchematicRules::feuillesCompatibles(*this, other))
         return false;
     for (int32_t i = 0; i < pointCount(); ++i) {
         if (other.Electric_Verif_Point(X[i], Y[i], true))
@@ -62,18 +62,19 @@ bool ZeLogiqueCourbe::Event_Electric_Touche_L_E(ZeSuperObjet& other)
 
 bool ZeLogiqueCourbe::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
 {
-    return SchemaCommun::surFeuilleCourante(*this, SchemaView) && (CliquePoint(x, y) >= 0 || CliqueSegment(x, y) >= 0);
+    return SchematicRules::surFeuilleCourante(*this, SchemaView)
+        && (CliquePoint(x, y) >= 0 || CliqueSegment(x, y) >= 0);
 }
 
 void ZeLogiqueCourbe::Event_Imprime(int32_t layer, Graphics& picture, bool)
 {
-    if (!SchemaCommun::imprimeSurFeuille(*this, layer))
+    if (!SchematicRules::imprimeSurFeuille(*this, layer))
         return;
     picture.PenWidth = picture.PenHeight = Variables::IMP_PointMin;
     picture.ForeColor = GetPrintColor(-1);
     for (int32_t i = 1; i < pointCount(); ++i) {
-        const QPoint a = SchemaCommun::versPixelImpression(X[i - 1], Y[i - 1]);
-        const QPoint b = SchemaCommun::versPixelImpression(X[i], Y[i]);
+        const QPoint a = SchematicRules::versPixelImpression(X[i - 1], Y[i - 1]);
+        const QPoint b = SchematicRules::versPixelImpression(X[i], Y[i]);
         picture.DrawLine(a.x(), a.y(), b.x(), b.y());
     }
 }
@@ -88,7 +89,7 @@ void ZeLogiqueCourbe::Event_NouveauParFichier(ByteReader& stream, int32_t versio
         Style = stream.readInt32();
         stream.readInt32();
     }
-    SchemaCommun::lirePoints(stream, X, Y);
+    SchematicRules::lirePoints(stream, X, Y);
     LastNmb_Points = pointCount() - 1;
     Couleur = couleurDuStyle();
     Schema = true;
@@ -100,7 +101,7 @@ void ZeLogiqueCourbe::Event_Enregistre(ByteWriter& stream)
     stream.writeString(QStringLiteral("L_Courbe2"));
     stream.writeInt32(Couche_L);
     stream.writeInt32(Style);
-    SchemaCommun::ecrirePoints(stream, X, Y);
+    SchematicRules::ecrirePoints(stream, X, Y);
 }
 
 bool ZeLogiqueCourbe::Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool flag)
@@ -110,23 +111,23 @@ bool ZeLogiqueCourbe::Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool fl
 
 void ZeLogiqueCourbe::Event_Trace(const ViewState& canvas, bool SchemaView)
 {
-    if (!SchemaCommun::boiteVisible(*this, canvas) || canvas.ActualPicture == nullptr)
+    if (!SchematicRules::boiteVisible(*this, canvas) || canvas.ActualPicture == nullptr)
         return;
     Graphics& g = *canvas.ActualPicture;
     g.ForeColor = Couleur_actual;
     g.PenWidth = g.PenHeight = 1;
     for (int32_t i = 1; i < pointCount(); ++i) {
-        const QPoint a = SchemaCommun::versPixel(X[i - 1], Y[i - 1], canvas);
-        const QPoint b = SchemaCommun::versPixel(X[i], Y[i], canvas);
+        const QPoint a = SchematicRules::versPixel(X[i - 1], Y[i - 1], canvas);
+        const QPoint b = SchematicRules::versPixel(X[i], Y[i], canvas);
         g.DrawLine(a.x(), a.y(), b.x(), b.y());
     }
     TracePoignees(canvas, SchemaView);
 }
 
-bool ZeLogiqueCourbe::Electric_Boite(bool SchemaView, BoiteContact& box) const
+bool ZeLogiqueCourbe::contactBox(bool SchemaView, ContactBox& box) const
 {
     box = {};
     if (SchemaView)
-        box.inclure(X, Y);
+        box.include(X, Y);
     return true;
 }

@@ -6,7 +6,7 @@
 // of what it touches, or a graphic line (any other Style), which does not.
 class ZeLogiqueCourbe : public ZeObjt_MultiPts {
 public:
-    bool Electric_Boite(bool SchemaView, BoiteContact& box) const override;
+    bool contactBox(bool SchemaView, ContactBox& box) const override;
     static constexpr int32_t StyleFil = 1;
 
     ZeLogiqueCourbe(int32_t x, int32_t y, int32_t style, ObjectDocument* doc);

@@ -1,15 +1,15 @@
 #include "schematic/ZeLogiqueIOBus.h"
 
 #include "core/Variables.h"
-#include "objects/BoiteContact.h"
-#include "objects/Geometrie.h"
+#include "objects/ContactBox.h"
+#include "objects/Geometry.h"
 #include "objects/Graphics.h"
 #include "objects/ObjectDocument.h"
 #include "objects/ViewState.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
 #include "platform/SafeMath.h"
-#include "schematic/SchemaCommun.h"
+#include "schematic/SchematicRules.h"
 
 #include <algorithm>
 
@@ -78,7 +78,7 @@ void ZeLogiqueIOBus::Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaV
         return;
     if (ObjTexte)
         ObjTexte->Tourner(cx, cy, angle, true);
-    Geometrie::tourner(X, Y, cx, cy, angle);
+    Geometry::turn(X, Y, cx, cy, angle);
     CalcMinMax();
 }
 
@@ -88,7 +88,7 @@ void ZeLogiqueIOBus::Miroir(int32_t cx, int32_t cy, bool horizontal, bool Schema
         return;
     if (ObjTexte)
         ObjTexte->Miroir(cx, cy, horizontal, true);
-    Geometrie::mirrorPoint(X, Y, cx, cy, horizontal);
+    Geometry::mirrorPoint(X, Y, cx, cy, horizontal);
     CalcMinMax();
 }
 
@@ -104,14 +104,14 @@ void ZeLogiqueIOBus::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool
         return;
     if (ObjTexte)
         ObjTexte->Zoomer(kx, ky, cx, cy, true);
-    X = Geometrie::echelle(X, cx, kx);
-    Y = Geometrie::echelle(Y, cy, ky);
+    X = Geometry::scale(X, cx, kx);
+    Y = Geometry::scale(Y, cy, ky);
     CalcMinMax();
 }
 
 void ZeLogiqueIOBus::CalcMinMax()
 {
-    boiteChangee();
+    boxChanged();
     XLMin = X;
     XLMax = SafeMath::add(X, 4);
     YLMin = SafeMath::saturate(int64_t { Y } - 4);
@@ -149,7 +149,7 @@ void ZeLogiqueIOBus::Hightlight(bool on)
 
 bool ZeLogiqueIOBus::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
 {
-    if (SchemaCommun::surFeuilleCourante(*this, SchemaView)
+    if (SchematicRules::surFeuilleCourante(*this, SchemaView)
         && (Segment_Point_Superposes(x, y, X, Y) || Segment_Touche(x, y, X, Y, xB(), yB(), -1)))
         return true;
     return ObjTexte && ObjTexte->Point_SourisXY(x, y, true);
@@ -157,12 +157,12 @@ bool ZeLogiqueIOBus::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView
 
 void ZeLogiqueIOBus::Event_Imprime(int32_t layer, Graphics& picture, bool)
 {
-    if (!SchemaCommun::imprimeSurFeuille(*this, layer))
+    if (!SchematicRules::imprimeSurFeuille(*this, layer))
         return;
     picture.ForeColor = GetPrintColor(-1);
     picture.PenWidth = picture.PenHeight = Variables::IMP_PointMin;
-    const QPoint a = SchemaCommun::versPixelImpression(X, Y);
-    const QPoint b = SchemaCommun::versPixelImpression(xB(), yB());
+    const QPoint a = SchematicRules::versPixelImpression(X, Y);
+    const QPoint b = SchematicRules::versPixelImpression(xB(), yB());
     picture.DrawLine(a.x(), a.y(), b.x(), b.y());
     if (ObjTexte) {
         ObjTexte->Couche_L = Couche_L;
@@ -237,13 +237,13 @@ void ZeLogiqueIOBus::Event_Desselectionne()
 
 void ZeLogiqueIOBus::Event_Trace(const ViewState& canvas, bool)
 {
-    if (!SchemaCommun::boiteVisible(*this, canvas) || canvas.ActualPicture == nullptr)
+    if (!SchematicRules::boiteVisible(*this, canvas) || canvas.ActualPicture == nullptr)
         return;
     Graphics& g = *canvas.ActualPicture;
     g.ForeColor = Couleur_actual;
     g.PenWidth = g.PenHeight = 1;
-    const QPoint a = SchemaCommun::versPixel(X, Y, canvas);
-    const QPoint b = SchemaCommun::versPixel(xB(), yB(), canvas);
+    const QPoint a = SchematicRules::versPixel(X, Y, canvas);
+    const QPoint b = SchematicRules::versPixel(xB(), yB(), canvas);
     g.DrawLine(a.x(), a.y(), b.x(), b.y());
     if (Variables::Voir_Nom_IOBUS && ObjTexte) {
         ObjTexte->Couche_L = Couche_L;
@@ -276,12 +276,12 @@ void ZeLogiqueIOBus::Event_ChangeFeuille(int32_t sheet)
         ObjTexte->Changer_Feuille(sheet);
 }
 
-bool ZeLogiqueIOBus::Electric_Boite(bool SchemaView, BoiteContact& box) const
+bool ZeLogiqueIOBus::contactBox(bool SchemaView, ContactBox& box) const
 {
     box = {};
     if (SchemaView) {
-        box.inclure(X, Y);
-        box.inclure(xB(), yB());
+        box.include(X, Y);
+        box.include(xB(), yB());
     }
     return true;
 }

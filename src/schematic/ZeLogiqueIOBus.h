@@ -8,7 +8,7 @@
 // its two ends and names them after the bus one end lies on ("DATA-3").
 class ZeLogiqueIOBus : public ZeSuperObjet {
 public:
-    bool Electric_Boite(bool SchemaView, BoiteContact& box) const override;
+    bool contactBox(bool SchemaView, ContactBox& box) const override;
     static constexpr int32_t Longueur = 2000;
 
     ZeLogiqueIOBus(int32_t x, int32_t y, const QString& name, int32_t style, ObjectDocument* doc);

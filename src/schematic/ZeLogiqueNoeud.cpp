@@ -1,14 +1,14 @@
 #include "schematic/ZeLogiqueNoeud.h"
 
-#include "core/Mesures.h"
-#include "objects/BoiteContact.h"
+#include "core/UnitConversions.h"
+#include "objects/ContactBox.h"
 #include "objects/Graphics.h"
 #include "objects/ObjectDocument.h"
 #include "objects/ViewState.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
 #include "platform/TextTools.h"
-#include "schematic/SchemaCommun.h"
+#include "schematic/SchematicRules.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ void ZeLogiqueNoeud::Event_Electric_extraireObjet_E()
 
 bool ZeLogiqueNoeud::Event_Electric_Touche_L_E(ZeSuperObjet& other)
 {
-    return SchemaCommun::feuillesCompatibles(*this, other) && other.Electric_Verif_Point(X, Y, true);
+    return SchematicRules::feuillesCompatibles(*this, other) && other.Electric_Verif_Point(X, Y, true);
 }
 
 void ZeLogiqueNoeud::Event_Set_Info_Event(const QString& name, const QString& value)
@@ -67,10 +67,10 @@ void ZeLogiqueNoeud::Event_Set_Info_Event(const QString& name, const QString& va
 
 void ZeLogiqueNoeud::Event_Imprime(int32_t layer, Graphics& picture, bool)
 {
-    if (!SchemaCommun::imprimeSurFeuille(*this, layer))
+    if (!SchematicRules::imprimeSurFeuille(*this, layer))
         return;
     const int32_t r = MethodesGlobales::ConvertL_UTP(1000);
-    const QPoint p = SchemaCommun::versPixelImpression(X, Y);
+    const QPoint p = SchematicRules::versPixelImpression(X, Y);
     picture.ForeColor = GetPrintColor(-1);
     picture.FillOval(p.x() - r, p.y() - r, 2 * r, 2 * r);
 }
@@ -80,7 +80,7 @@ void ZeLogiqueNoeud::Event_Trace(const ViewState& canvas, bool SchemaView)
     const bool inside = Y < canvas.WinYMax && Y > canvas.WinYMin && X < canvas.WinXMax && X > canvas.WinXMin;
     if (!SchemaView || !inside || canvas.ActualPicture == nullptr)
         return;
-    const QPoint p = SchemaCommun::versPixel(X, Y, canvas);
+    const QPoint p = SchematicRules::versPixel(X, Y, canvas);
     canvas.ActualPicture->ForeColor = Couleur_actual;
     canvas.ActualPicture->FillOval(p.x() - 4, p.y() - 4, DiametrePixels, DiametrePixels);
 }
@@ -108,10 +108,10 @@ bool ZeLogiqueNoeud::Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool fla
     return flag && x == X && y == Y;
 }
 
-bool ZeLogiqueNoeud::Electric_Boite(bool SchemaView, BoiteContact& box) const
+bool ZeLogiqueNoeud::contactBox(bool SchemaView, ContactBox& box) const
 {
     box = {};
     if (SchemaView)
-        box.inclure(X, Y);
+        box.include(X, Y);
     return true;
 }

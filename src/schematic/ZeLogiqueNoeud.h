@@ -6,7 +6,7 @@
 // component names its net from the component's "#VRef" field.
 class ZeLogiqueNoeud : public ZeObjt_MonoPt {
 public:
-    bool Electric_Boite(bool SchemaView, BoiteContact& box) const override;
+    bool contactBox(bool SchemaView, ContactBox& box) const override;
     ZeLogiqueNoeud(int32_t x, int32_t y, ObjectDocument* doc);
     ZeLogiqueNoeud(ByteReader& stream, ObjectDocument* document, int32_t version);
 

@@ -1,13 +1,13 @@
 #include "schematic/ZeLogiquePolygone.h"
 
 #include "core/Variables.h"
+#include "objects/FillRecord.h"
 #include "objects/Graphics.h"
 #include "objects/ObjectDocument.h"
-#include "objects/Remplissage.h"
 #include "objects/ViewState.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
-#include "schematic/SchemaCommun.h"
+#include "schematic/SchematicRules.h"
 
 #include <algorithm>
 
@@ -79,7 +79,7 @@ bool ZeLogiquePolygone::DedansXY(int32_t x, int32_t y) const
 
 bool ZeLogiquePolygone::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
 {
-    if (!SchemaCommun::surFeuilleCourante(*this, SchemaView))
+    if (!SchematicRules::surFeuilleCourante(*this, SchemaView))
         return false;
     if (x < XLMin || x > XLMax || y < YLMin || y > YLMax)
         return false;
@@ -88,11 +88,11 @@ bool ZeLogiquePolygone::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaV
 
 void ZeLogiquePolygone::Event_Imprime(int32_t layer, Graphics& picture, bool)
 {
-    if (!SchemaCommun::imprimeSurFeuille(*this, layer))
+    if (!SchematicRules::imprimeSurFeuille(*this, layer))
         return;
     QList<QPoint> points;
     for (int32_t i = 0; i < pointCount(); ++i)
-        points << SchemaCommun::versPixelImpression(X[i], Y[i]);
+        points << SchematicRules::versPixelImpression(X[i], Y[i]);
     picture.ForeColor = GetPrintColor(-1);
     if (Plein) {
         picture.FillPolygon(points);
@@ -104,9 +104,9 @@ void ZeLogiquePolygone::Event_Imprime(int32_t layer, Graphics& picture, bool)
 
 void ZeLogiquePolygone::Event_NouveauParFichier(ByteReader& stream, int32_t)
 {
-    Remplissage::lire(stream, Plein, Couleur);
+    FillRecord::read(stream, Plein, Couleur);
     Couche_L = stream.readInt32();
-    SchemaCommun::lirePoints(stream, X, Y);
+    SchematicRules::lirePoints(stream, X, Y);
     LastNmb_Points = pointCount() - 1;
     Routage = false;
     Schema = true;
@@ -115,19 +115,19 @@ void ZeLogiquePolygone::Event_NouveauParFichier(ByteReader& stream, int32_t)
 void ZeLogiquePolygone::Event_Enregistre(ByteWriter& stream)
 {
     stream.writeString(QStringLiteral("L_Polygone"));
-    Remplissage::ecrire(stream, Plein, Couleur);
+    FillRecord::write(stream, Plein, Couleur);
     stream.writeInt32(Couche_L);
-    SchemaCommun::ecrirePoints(stream, X, Y);
+    SchematicRules::ecrirePoints(stream, X, Y);
 }
 
 void ZeLogiquePolygone::Event_Trace(const ViewState& canvas, bool SchemaView)
 {
-    if (!SchemaCommun::boiteVisible(*this, canvas) || canvas.ActualPicture == nullptr)
+    if (!SchematicRules::boiteVisible(*this, canvas) || canvas.ActualPicture == nullptr)
         return;
     Graphics& g = *canvas.ActualPicture;
     QList<QPoint> points;
     for (int32_t i = 0; i < pointCount(); ++i)
-        points << SchemaCommun::versPixel(X[i], Y[i], canvas);
+        points << SchematicRules::versPixel(X[i], Y[i], canvas);
     g.ForeColor = Couleur_actual;
     if (Plein) {
         g.FillPolygon(points);

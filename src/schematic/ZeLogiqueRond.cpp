@@ -1,6 +1,6 @@
 #include "schematic/ZeLogiqueRond.h"
 
-#include "core/Mesures.h"
+#include "core/UnitConversions.h"
 #include "core/Variables.h"
 #include "objects/Graphics.h"
 #include "objects/ObjectDocument.h"
@@ -8,7 +8,7 @@
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
 #include "platform/SafeMath.h"
-#include "schematic/SchemaCommun.h"
+#include "schematic/SchematicRules.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -68,7 +68,7 @@ bool ZeLogiqueRond::purgeWouldChange() const
 
 void ZeLogiqueRond::CalcMinMax()
 {
-    boiteChangee();
+    boxChanged();
     XLMin = X;
     XLMax = SafeMath::add(X, Largeur);
     YLMin = Y;
@@ -77,12 +77,13 @@ void ZeLogiqueRond::CalcMinMax()
 
 bool ZeLogiqueRond::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
 {
-    return SchemaCommun::surFeuilleCourante(*this, SchemaView) && XLMin <= x && x <= XLMax && YLMin <= y && y <= YLMax;
+    return SchematicRules::surFeuilleCourante(*this, SchemaView) && XLMin <= x && x <= XLMax && YLMin <= y
+        && y <= YLMax;
 }
 
 void ZeLogiqueRond::Event_Imprime(int32_t layer, Graphics& picture, bool)
 {
-    if (!SchemaCommun::imprimeSurFeuille(*this, layer))
+    if (!SchematicRules::imprimeSurFeuille(*this, layer))
         return;
     picture.ForeColor = Couleur;
     const int32_t left = MethodesGlobales::ConvertL_UTP(X);
@@ -114,11 +115,11 @@ void ZeLogiqueRond::Event_Enregistre(ByteWriter& stream)
 
 void ZeLogiqueRond::Event_Trace(const ViewState& canvas, bool SchemaView)
 {
-    if (!SchemaCommun::boiteVisible(*this, canvas) || canvas.ActualPicture == nullptr)
+    if (!SchematicRules::boiteVisible(*this, canvas) || canvas.ActualPicture == nullptr)
         return;
     Graphics& g = *canvas.ActualPicture;
     g.ForeColor = Couleur_actual;
-    const QPoint corner = SchemaCommun::versPixel(X, Y, canvas);
+    const QPoint corner = SchematicRules::versPixel(X, Y, canvas);
     const int32_t width = MethodesGlobales::ConvertUnitToPix(Largeur, canvas.Zoom, 0);
     const int32_t height = MethodesGlobales::ConvertUnitToPix(Hauteur, canvas.Zoom, 0);
     if (Plein) {

@@ -1,18 +1,18 @@
 #include "schematic/ZeLogiqueTexte.h"
 
-#include "core/Mesures.h"
 #include "core/MethodesGlobales.h"
+#include "core/UnitConversions.h"
 #include "core/Variables.h"
-#include "objects/Geometrie.h"
+#include "objects/Geometry.h"
 #include "objects/Graphics.h"
 #include "objects/ObjectDocument.h"
-#include "objects/PropertiesDialog.h"
 #include "objects/ViewState.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
 #include "platform/SafeMath.h"
 #include "platform/TextTools.h"
-#include "schematic/SchemaCommun.h"
+#include "ports/PropertiesDialog.h"
+#include "schematic/SchematicRules.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ QString ZeLogiqueTexte::texteAffiche(int32_t sheet) const
         return s;
     s = MethodesGlobales::FormulesAffichage(s);
     s = TextTools::replaceAllIgnoreCase(s, QStringLiteral("#SHEET_NUM"), QString::number(sheet));
-    return TextTools::replaceAllIgnoreCase(s, QStringLiteral("#SHEET_NAME"), SchemaCommun::nomFeuille(MonDoc, sheet));
+    return TextTools::replaceAllIgnoreCase(s, QStringLiteral("#SHEET_NAME"), SchematicRules::nomFeuille(MonDoc, sheet));
 }
 
 void ZeLogiqueTexte::Translater(int32_t dx, int32_t dy, bool SchemaView)
@@ -86,7 +86,7 @@ void ZeLogiqueTexte::Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaV
 {
     if (!SchemaView)
         return;
-    Geometrie::tourner(X, Y, cx, cy, angle);
+    Geometry::turn(X, Y, cx, cy, angle);
     CalcMinMax();
 }
 
@@ -94,7 +94,7 @@ void ZeLogiqueTexte::Miroir(int32_t cx, int32_t cy, bool horizontal, bool Schema
 {
     if (!SchemaView)
         return;
-    Geometrie::mirrorPoint(X, Y, cx, cy, horizontal);
+    Geometry::mirrorPoint(X, Y, cx, cy, horizontal);
     CalcMinMax();
 }
 
@@ -112,14 +112,14 @@ void ZeLogiqueTexte::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool
 {
     if (!SchemaView || !Schema)
         return;
-    X = Geometrie::echelle(X, cx, kx);
-    Y = Geometrie::echelle(Y, cy, ky);
+    X = Geometry::scale(X, cx, kx);
+    Y = Geometry::scale(Y, cy, ky);
     CalcMinMax();
 }
 
 void ZeLogiqueTexte::CalcMinMax()
 {
-    boiteChangee();
+    boxChanged();
     XLMin = SafeMath::truncateToInt32(X - StringWidth / 2.0 - 1.0);
     XLMax = SafeMath::truncateToInt32(X + StringWidth / 2.0 + 1.0);
     YLMin = SafeMath::truncateToInt32(Y - StringHeight / 2.0 - 1.0);
@@ -139,12 +139,13 @@ void ZeLogiqueTexte::Construire(int32_t x, int32_t y, bool SchemaView)
 
 bool ZeLogiqueTexte::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
 {
-    return SchemaCommun::surFeuilleCourante(*this, SchemaView) && x >= XLMin && x <= XLMax && y >= YLMin && y <= YLMax;
+    return SchematicRules::surFeuilleCourante(*this, SchemaView) && x >= XLMin && x <= XLMax && y >= YLMin
+        && y <= YLMax;
 }
 
 void ZeLogiqueTexte::Event_Imprime(int32_t layer, Graphics& picture, bool)
 {
-    if (!SchemaCommun::imprimeSurFeuille(*this, layer))
+    if (!SchematicRules::imprimeSurFeuille(*this, layer))
         return;
     picture.PenWidth = picture.PenHeight = Variables::IMP_PointMin;
     picture.ForeColor = GetPrintColor(-1);
@@ -153,7 +154,7 @@ void ZeLogiqueTexte::Event_Imprime(int32_t layer, Graphics& picture, bool)
     picture.TextSize = MethodesGlobales::ConvertL_UTP(SafeMath::saturate(SafeMath::mul64(int64_t { Corps } + 2, 155)));
     const int32_t hw = SafeMath::truncateToInt32(picture.StringWidth(s) / 2.0);
     const int32_t hh = SafeMath::truncateToInt32(picture.StringHeight(s, 2 * LargeurRetour) / 2.0);
-    const QPoint p = SchemaCommun::versPixelImpression(X, Y);
+    const QPoint p = SchematicRules::versPixelImpression(X, Y);
     picture.DrawString(s, p.x() - hw, p.y() + hh, LargeurRetour);
 }
 
@@ -198,7 +199,7 @@ void ZeLogiqueTexte::Event_Enregistre(ByteWriter& stream)
 
 void ZeLogiqueTexte::Event_Trace(const ViewState& canvas, bool)
 {
-    if (!SchemaCommun::boiteVisible(*this, canvas) || canvas.ActualPicture == nullptr)
+    if (!SchematicRules::boiteVisible(*this, canvas) || canvas.ActualPicture == nullptr)
         return;
     Graphics& g = *canvas.ActualPicture;
     const int32_t size = SafeMath::truncateToInt32(SafeMath::mul64(Corps, canvas.Zoom) / 80.0);

@@ -1,8 +1,8 @@
 #include "window/Canvas_Etendu.h"
 
 #include "core/ClassPage.h"
-#include "core/Mesures.h"
 #include "core/MethodesGlobales.h"
+#include "core/UnitConversions.h"
 #include "core/Variables.h"
 #include "document/Documents.h"
 #include "objects/Graphics.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/CanvasLayers.h"
+#include "document/drawing/CanvasLayers.h"
 
 #include <QColor>
 #include <QImage>

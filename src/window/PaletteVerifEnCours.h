@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/VerifProgression.h"
+#include "ports/VerifProgression.h"
 
 #include <QDialog>
 

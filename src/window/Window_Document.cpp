@@ -1,8 +1,8 @@
 #include "window/Window_Document.h"
 
 #include "core/ClassPage.h"
-#include "core/Mesures.h"
 #include "core/MethodesGlobales.h"
+#include "core/UnitConversions.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "document/Documents.h"
@@ -159,13 +159,13 @@ void Window_Document::Event_Resized(int32_t left, int32_t top, int32_t width, in
     FrameTop = top;
     FrameWidth = width;
     FrameHeight = height;
-    tailleReelle = true;
+    hasRealSize = true;
     if (HasBeenMaximize) {
         HasBeenMaximize = false;
         FrameLeft = 174;
         FrameTop = 78;
-        FrameWidth = std::max(LargeurEcran - 352, 200);
-        FrameHeight = std::max(EcranDisponible.height() - 90, 200);
+        FrameWidth = std::max(screenWidth - 352, 200);
+        FrameHeight = std::max(screenArea.height() - 90, 200);
         view->setFrame(FrameLeft, FrameTop, FrameWidth, FrameHeight);
     }
     Set_Proportion(-1);
@@ -176,21 +176,21 @@ void Window_Document::Event_MouseMove()
     Change_MouseCursor();
 }
 
-void Window_Document::placerDansEcran()
+void Window_Document::placeOnScreen()
 {
-    const QPoint premiere(std::max(FrameLeft, 173), std::max(FrameTop, BasPalette + 40));
-    const int32_t droite = EcranDisponible.right() + 1;
-    const int32_t bas = EcranDisponible.bottom() + 1 - MargeBas;
-    QPoint place = PlacePrecedente ? *PlacePrecedente + QPoint(Decalage, Decalage) : premiere;
+    const QPoint firstPlace(std::max(FrameLeft, 173), std::max(FrameTop, paletteBottom + 40));
+    const int32_t right = screenArea.right() + 1;
+    const int32_t bottom = screenArea.bottom() + 1 - BottomMargin;
+    QPoint place = previousPlace ? *previousPlace + QPoint(CascadeStep, CascadeStep) : firstPlace;
     // A window offset so far that it would be smaller than its minimum size.
-    if (place.x() < premiere.x() || place.y() < premiere.y() || droite - place.x() < LargeurMinimum
-        || bas - place.y() < HauteurMinimum)
-        place = premiere;
+    if (place.x() < firstPlace.x() || place.y() < firstPlace.y() || right - place.x() < MinimumWidth
+        || bottom - place.y() < MinimumHeight)
+        place = firstPlace;
     FrameLeft = place.x();
     FrameTop = place.y();
-    FrameWidth = std::min(FrameWidth, droite - FrameLeft);
-    FrameHeight = std::min(FrameHeight, bas - FrameTop);
-    PlacePrecedente = place;
+    FrameWidth = std::min(FrameWidth, right - FrameLeft);
+    FrameHeight = std::min(FrameHeight, bottom - FrameTop);
+    previousPlace = place;
 }
 
 void Window_Document::Set_Proportion(int32_t p)
@@ -200,15 +200,15 @@ void Window_Document::Set_Proportion(int32_t p)
     Dessin_bloque = false;
     Dessiner(true, true, true, true);
     Dessiner(true, true, true, false);
-    ajusterVuesEnAttente();
+    fitPendingViews();
 }
 
-void Window_Document::ajusterVuesEnAttente()
+void Window_Document::fitPendingViews()
 {
     for (bool side : { true, false }) {
-        bool& attente = aAjuster[side ? 0 : 1];
-        if (attente && tailleReelle && Onglet_Visible(side) && canvas(side).Width() > 0 && canvas(side).Height() > 0) {
-            attente = false;
+        bool& pending = viewsToFit[side ? 0 : 1];
+        if (pending && hasRealSize && Onglet_Visible(side) && canvas(side).Width() > 0 && canvas(side).Height() > 0) {
+            pending = false;
             Zoom_Total(side);
         }
     }
@@ -498,19 +498,19 @@ void Window_Document::FileTags_Import(ByteReader& stream)
         value = stream.readInt32();
     // Any Int32 may stand in a file: the frame is made no larger than the
     // screen, then taken where it meets it, in 64 bits.
-    const int32_t width = std::min(values[2], EcranDisponible.width());
-    const int32_t height = std::min(values[3], EcranDisponible.height());
+    const int32_t width = std::min(values[2], screenArea.width());
+    const int32_t height = std::min(values[3], screenArea.height());
     const int64_t left = values[0];
     const int64_t top = values[1];
-    if (width > 0 && height > 0 && left <= EcranDisponible.right() && top <= EcranDisponible.bottom()
-        && left + width > EcranDisponible.left() && top + height > EcranDisponible.top()) {
+    if (width > 0 && height > 0 && left <= screenArea.right() && top <= screenArea.bottom()
+        && left + width > screenArea.left() && top + height > screenArea.top()) {
         FrameLeft = values[0];
         FrameTop = values[1];
         FrameWidth = width;
         FrameHeight = height;
         view->setFrame(FrameLeft, FrameTop, FrameWidth, FrameHeight);
     }
-    aAjuster[0] = aAjuster[1] = false;
+    viewsToFit[0] = viewsToFit[1] = false;
     Dessin_bloque = true;
     appliquerProportion(values[4]);
     for (bool side : { true, false }) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "document/DocumentFileTags.h"
-#include "document/DocumentWindow.h"
 #include "objects/ZeSuperPoignee.h"
+#include "ports/DocumentFileTags.h"
+#include "ports/DocumentWindow.h"
 #include "window/Canvas_Etendu.h"
-#include "window/Curseur.h"
+#include "window/CursorShape.h"
 #include "window/TotalesScrollBar.h"
 #include "window/WindowView.h"
 
@@ -77,23 +77,23 @@ public:
     // from the window opened before and shortened to stay on the screen;
     // back at the first place below the palette when the window would be
     // smaller than its minimum size.
-    void placerDansEcran();
+    void placeOnScreen();
 
     // The application's closing of a document: True when it stayed open.
     // Set by the application; until then a window closes freely.
     static inline std::function<bool(Class_Document&)> fermerDocument;
     // The main screen, set by the widgets: its available area and full width.
-    static inline QRect EcranDisponible { 0, 0, 1920, 1080 };
-    static inline int32_t LargeurEcran = 1920;
+    static inline QRect screenArea { 0, 0, 1920, 1080 };
+    static inline int32_t screenWidth = 1920;
     // The lower edge of the tool palette on the screen, set by the widgets.
-    static inline int32_t BasPalette = 0;
+    static inline int32_t paletteBottom = 0;
     // Where the last window opened, and the step from one to the next.
-    static inline std::optional<QPoint> PlacePrecedente;
-    static constexpr int32_t Decalage = 22;
+    static inline std::optional<QPoint> previousPlace;
+    static constexpr int32_t CascadeStep = 22;
     // Room kept below a window: its menu bar lies above its views.
-    static constexpr int32_t MargeBas = 40;
-    static constexpr int32_t LargeurMinimum = 444;
-    static constexpr int32_t HauteurMinimum = 300;
+    static constexpr int32_t BottomMargin = 40;
+    static constexpr int32_t MinimumWidth = 444;
+    static constexpr int32_t MinimumHeight = 300;
 
     // --- Split between the views ---
     void Set_Proportion(int32_t p);
@@ -231,15 +231,15 @@ private:
     void layoutCanvases();
     bool pointVertVisible() const;
     // Fits the views not fitted yet that are shown at the window's real size.
-    void ajusterVuesEnAttente();
+    void fitPendingViews();
     // Puts the green point on the last snapped point of the view.
     void placerPointVert(bool side);
 
     bool coteActif = false;
     // Views to fit once the window has its real size (schematic, board); a
     // view state read from the file leaves them as read.
-    bool aAjuster[2] = { true, true };
-    bool tailleReelle = false;
+    bool viewsToFit[2] = { true, true };
+    bool hasRealSize = false;
     // The green point has been put on a point once.
     bool pointVertPlace = false;
     // The handle grabbed by the last press; Poignee_Tempo points here.
@@ -269,7 +269,7 @@ public:
     // Where the pointer shape goes; the Qt window sets it.
     CursorSink* Curseurs = nullptr;
     // The shape last chosen by Change_MouseCursor.
-    Curseur CurseurActuel = Curseur::Normal;
+    CursorShape CurseurActuel = CursorShape::Normal;
 
 private:
     void Action_Suivante_Fin();
@@ -336,8 +336,8 @@ public:
     bool _DocumentAppercu_Action();
     bool _DocumentNomenclature_Action();
     // The handler of each command by entry name, for the menu bar.
-    using CommandeMenu = bool (Window_Document::*)();
-    static const std::vector<std::pair<QString, CommandeMenu>>& CommandesMenu();
+    using MenuCommand = bool (Window_Document::*)();
+    static const std::vector<std::pair<QString, MenuCommand>>& CommandesMenu();
 
     // A key typed while the window is active: its virtual key code (0 for
     // none, below 0 for a modifier alone, which does nothing); Shift and
@@ -354,8 +354,8 @@ public:
     // Widgets the window shows through hooks, set by the application. The
     // context pop-up answers the name of the chosen item or "" when
     // dismissed; the question answers True for yes.
-    using ChoixMenu = std::function<QString(const QStringList& names, const QStringList& texts)>;
-    static inline ChoixMenu ChoisirMenuCxt;
+    using MenuChooser = std::function<QString(const QStringList& names, const QStringList& texts)>;
+    static inline MenuChooser ChoisirMenuCxt;
     static inline std::function<bool(const QString& question)> Confirmer;
     static inline std::function<void()> OuvrirNomenclature;
     static inline std::function<void(const QImage& picture)> OuvrirAppercu;

@@ -6,7 +6,7 @@
 #include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"
 #include "document/Class_Document.h"
-#include "objects/ListesObjets.h"
+#include "objects/ObjectLists.h"
 #include "platform/SafeMath.h"
 #include "platform/TextTools.h"
 #include "window/AskTextDialog.h"
@@ -27,7 +27,7 @@ bool nombreDePointsJuste(int32_t code, const std::vector<int32_t>& points)
 void Window_Document::ActionRetardee_Preparer(int32_t code, int32_t clicks, const QString& prompt, bool)
 {
     ActionClass& tool = nouvelOutil();
-    tool.MouseCursor = Curseur::Cible;
+    tool.MouseCursor = CursorShape::Cible;
     if (clicks == 2) {
         tool.Actions.push_back(11);
         tool.ListMessages << Langue(QStringLiteral("Enter second point"), QStringLiteral("WindowDocument"));
@@ -129,7 +129,7 @@ void Window_Document::Action_Automatique(const QString& action)
     const bool change = connu && !objets.empty();
     if (!CurrentAction && change) {
         MyDocument->Annuler_Sauver();
-        MyDocument->Annuler_Garder(objets);
+        MyDocument->keepForUndo(objets);
     }
     int32_t cx = 0;
     int32_t cy = 0;

@@ -1,11 +1,11 @@
 #include "window/Window_Document.h"
 
 #include "core/ClassPage.h"
+#include "core/FileReading.h"
 #include "core/FileReports.h"
-#include "core/LectureFichier.h"
 #include "core/MethodesGlobales.h"
 #include "document/Class_Document.h"
-#include "document/NativeFileOpener.h"
+#include "document/file/NativeFileOpener.h"
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeSuperObjet.h"
 #include "window/tools/ActionClass.h"
@@ -100,7 +100,7 @@ void Window_Document::AjouterComposant(const QString& path)
     const QFileInfo file(path);
     QByteArray bytes;
     QString reason;
-    if (path.isEmpty() || !LectureFichier::lire(file.absoluteFilePath(), bytes, nullptr, &reason)) {
+    if (path.isEmpty() || !FileReading::read(file.absoluteFilePath(), bytes, nullptr, &reason)) {
         MethodesGlobales::Erreur(QStringLiteral("Erreur in Opening component file\u00A0!"),
             FileReports::withReason(file.absoluteFilePath(), reason), 2);
         return;

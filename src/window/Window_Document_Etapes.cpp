@@ -17,17 +17,17 @@
 
 namespace {
 
-struct BoiteAuto {
+struct ViewBox {
     int32_t minX, minY, maxX, maxY;
 };
 
-BoiteAuto boiteDe(const ZeSuperObjet& object, bool side)
+ViewBox boiteDe(const ZeSuperObjet& object, bool side)
 {
-    return side ? BoiteAuto { object.XLMin, object.YLMin, object.XLMax, object.YLMax }
-                : BoiteAuto { object.XRMin, object.YRMin, object.XRMax, object.YRMax };
+    return side ? ViewBox { object.XLMin, object.YLMin, object.XLMax, object.YLMax }
+                : ViewBox { object.XRMin, object.YRMin, object.XRMax, object.YRMax };
 }
 
-BoiteAuto etendre(const std::optional<BoiteAuto>& boite, const BoiteAuto& autre)
+ViewBox etendre(const std::optional<ViewBox>& boite, const ViewBox& autre)
 {
     if (!boite)
         return autre;
@@ -257,7 +257,7 @@ void Window_Document::Placer_Composant_Auto(std::vector<std::unique_ptr<ZeSuperO
 {
     if (MyDocument == nullptr)
         return;
-    std::optional<BoiteAuto> boite;
+    std::optional<ViewBox> boite;
     for (const auto& object : objets)
         if (side ? object->Schema : object->Routage)
             boite = etendre(boite, boiteDe(*object, side));

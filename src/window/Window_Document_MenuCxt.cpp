@@ -1,7 +1,7 @@
 #include "window/Window_Document.h"
 
 #include "core/LANGAGE.h"
-#include "core/Mesures.h"
+#include "core/UnitConversions.h"
 #include "document/Class_Document.h"
 
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "document/Documents.h"
-#include "document/PrefDocOpener.h"
+#include "ports/PrefDocOpener.h"
 
 #include <utility>
 
@@ -39,10 +39,10 @@ QStringList Window_Document::Event_EnableMenuItems() const
     return names;
 }
 
-const std::vector<std::pair<QString, Window_Document::CommandeMenu>>& Window_Document::CommandesMenu()
+const std::vector<std::pair<QString, Window_Document::MenuCommand>>& Window_Document::CommandesMenu()
 {
     using W = Window_Document;
-    static const std::vector<std::pair<QString, CommandeMenu>> table {
+    static const std::vector<std::pair<QString, MenuCommand>> table {
         { QStringLiteral("FichierFermer"), &W::_FichierFermer_Action },
         { QStringLiteral("FichierEnregistrer"), &W::_FichierEnregistrer_Action },
         { QStringLiteral("FichierEnregistrerSous"), &W::_FichierEnregistrerSous_Action },
@@ -377,7 +377,7 @@ bool Window_Document::_DocumentNouvelleFeuille_Action()
         = LANGAGE::Langue(QStringLiteral("New sheet "), WinName) + QString::number(MyDocument->lastSheetIndex());
     const QStringList sheets = MyDocument->ListeFeuilles;
     editer([&name](Class_Document& doc) { doc.AjouterFeuille(name); });
-    MyDocument->DocSauve->FeuillesSauvees = sheets;
+    MyDocument->DocSauve->savedSheets = sheets;
     return false;
 }
 
@@ -392,7 +392,7 @@ bool Window_Document::_DocumentSupprimerlafeuille_Action()
         return false;
     const QStringList sheets = MyDocument->ListeFeuilles;
     editer([](Class_Document& doc) { doc.SupprimerFeuille(doc.FeuilleEnCours); });
-    MyDocument->DocSauve->FeuillesSauvees = sheets;
+    MyDocument->DocSauve->savedSheets = sheets;
     Dessiner(true, true, true, CoteActif());
     return false;
 }

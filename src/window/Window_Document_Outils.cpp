@@ -9,8 +9,8 @@
 #include "board/ZeRoutagePolygone.h"
 #include "board/ZeRoutageRond.h"
 #include "core/LANGAGE.h"
-#include "core/Mesures.h"
 #include "core/MethodesGlobales.h"
+#include "core/UnitConversions.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "objects/ZeLien.h"
@@ -100,7 +100,7 @@ void Window_Document::Action_Preparer(int32_t code)
     case 8: {
         ActionClass& tool = nouvelOutil();
         tool.Repeter = true;
-        tool.MouseCursor = Curseur::Pipette;
+        tool.MouseCursor = CursorShape::Pipette;
         tool.Actions = { 1004 };
         tool.ListMessages << Langue(
             QStringLiteral("Click on the object you want pick the properties"), QStringLiteral("WindowDocument"));
@@ -109,7 +109,7 @@ void Window_Document::Action_Preparer(int32_t code)
     case 9: {
         ActionClass& tool = nouvelOutil();
         tool.Repeter = true;
-        tool.MouseCursor = Curseur::Regle;
+        tool.MouseCursor = CursorShape::Regle;
         tool.ListMessages << Langue(QStringLiteral("Enter second point"), QStringLiteral("WindowDocument"))
                           << QString();
         tool.Actions = { 11, 13 };
@@ -185,21 +185,21 @@ void Window_Document::outilDessin(int32_t code)
     ActionClass& tool = nouvelOutil();
     tool.Code = code;
     auto lignes = [&](std::unique_ptr<ZeSuperObjet> object, const QString& first) {
-        tool.MouseCursor = Curseur::BlancPlus;
+        tool.MouseCursor = CursorShape::BlancPlus;
         tool.Actions = { 10 };
         tool.ListMessages << versPoint;
         tool.ObjetsEnAttente.push_back(std::move(object));
         montrer(first);
     };
     auto deuxCoins = [&](std::unique_ptr<ZeSuperObjet> object, const QString& prompt, const QString& first) {
-        tool.MouseCursor = Curseur::Construire;
+        tool.MouseCursor = CursorShape::Construire;
         tool.Actions = { 11, 12 };
         tool.ListMessages << prompt << QString();
         tool.ObjetsEnAttente.push_back(std::move(object));
         montrer(first);
     };
     auto polygone = [&](std::unique_ptr<ZeSuperObjet> object) {
-        tool.MouseCursor = Curseur::BlancPlus;
+        tool.MouseCursor = CursorShape::BlancPlus;
         tool.Actions = { 10 };
         tool.ListMessages << secondPoint;
         tool.ObjetsEnAttente.push_back(std::move(object));
@@ -226,7 +226,7 @@ void Window_Document::outilDessin(int32_t code)
         deuxCoins(std::make_unique<ZeLogiqueRond>(0, 0, 10, 10, doc), secondPoint, premierCoinOvale);
         break;
     case 105:
-        tool.MouseCursor = Curseur::Construire;
+        tool.MouseCursor = CursorShape::Construire;
         tool.Repeter = true;
         tool.Actions = { 1 };
         tool.ListMessages << Langue(QStringLiteral("You can place other knot, esc to stop."), chapitre);
@@ -293,7 +293,7 @@ void Window_Document::outilBus()
     if (nom.isEmpty())
         return;
     ActionClass& tool = nouvelOutil();
-    tool.MouseCursor = Curseur::BlancPlus;
+    tool.MouseCursor = CursorShape::BlancPlus;
     tool.Actions = { 10 };
     auto bus = std::make_unique<ZeLogiqueBus>(0, 0, nom, MyDocument);
     bus->SupprimerPoint(0, 0);
@@ -312,7 +312,7 @@ void Window_Document::outilLien()
     }
     ActionClass& tool = nouvelOutil();
     tool.AfficherPointVert = false;
-    tool.MouseCursor = Curseur::Construire;
+    tool.MouseCursor = CursorShape::Construire;
     tool.Actions = { 100, 1 };
     tool.ObjetsEnAttente.push_back(std::make_unique<ZeLien>(0, 0, 0, 0, MyDocument));
     if (CoteActif()) {
@@ -336,7 +336,7 @@ void Window_Document::outilPastille()
     if (pad == nullptr)
         return;
     ActionClass& tool = nouvelOutil();
-    tool.MouseCursor = Curseur::BlancPlus;
+    tool.MouseCursor = CursorShape::BlancPlus;
     tool.Repeter = true;
     tool.Actions = { 1 };
     tool.ListMessages << Langue(QStringLiteral("You can place other pin, esc for stop."), WinName);
@@ -357,7 +357,7 @@ void Window_Document::outilComposant()
         Swap(!CoteActif());
     tool.AfficherPointVert = false;
     tool.Repeter = Variables::RafaleDeModules;
-    tool.MouseCursor = Curseur::Construire;
+    tool.MouseCursor = CursorShape::Construire;
     if (tool.Schema_Routage(!CoteActif()))
         tool.Actions.push_back(100);
     tool.Actions.push_back(1);

@@ -79,12 +79,12 @@ QString Window_Document::Action_Prep_TextAutoIncrement(const QString& text)
     ActionClass& tool = nouvelOutil();
     tool.Actions = { 1 };
     if (!text.endsWith(SuffixeSerie)) {
-        tool.MouseCursor = Curseur::Construire;
+        tool.MouseCursor = CursorShape::Construire;
         NextText.clear();
         return text;
     }
     tool.Repeter = true;
-    tool.MouseCursor = Curseur::BlancPlus;
+    tool.MouseCursor = CursorShape::BlancPlus;
     const int64_t n = numeroSerie(text);
     const int64_t suivant = n < std::numeric_limits<int64_t>::max() ? n + 1 : n;
     NextText = QString::number(suivant) + SuffixeSerie;
@@ -102,15 +102,15 @@ void Window_Document::Action_ChangeProperties()
 void Window_Document::Change_MouseCursor()
 {
     if (Scroll_Main)
-        CurseurActuel = Curseur::Main;
-    else if (CurrentAction && CurrentAction->MouseCursor != Curseur::Aucun)
+        CurseurActuel = CursorShape::Main;
+    else if (CurrentAction && CurrentAction->MouseCursor != CursorShape::Aucun)
         CurseurActuel = CurrentAction->MouseCursor;
     else if (Keyboard::shiftKeyDown())
-        CurseurActuel = Curseur::Plus;
+        CurseurActuel = CursorShape::Plus;
     else if (Keyboard::controlKeyDown())
-        CurseurActuel = Curseur::Menu;
+        CurseurActuel = CursorShape::Menu;
     else
-        CurseurActuel = Curseur::Normal;
+        CurseurActuel = CursorShape::Normal;
     if (Curseurs != nullptr)
         Curseurs->setCursor(CurseurActuel);
 }

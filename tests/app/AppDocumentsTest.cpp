@@ -77,7 +77,7 @@ TEST_F(Documents, OpenByHeaderVersion)
     };
     for (const Case& c : cases) {
         AppTestState fresh;
-        fresh.core.data.write(QStringLiteral("file.OND"), withHead(c.head, old.Fichier_Contenu()));
+        fresh.core.data.write(QStringLiteral("file.OND"), withHead(c.head, old.fileBytes()));
         const QString path = fresh.core.data.file(QStringLiteral("file.OND"));
         Variables::Preferences = std::make_unique<Classe_Preference>(QStringLiteral("ONDES 4 Prefs"));
         EXPECT_TRUE(App::OuvrirDocument(path, nullptr, true)) << c.head.toStdString();
@@ -98,8 +98,8 @@ TEST_F(Documents, AConvertedFileHasItsSchematicPageScaled)
 {
     Class_Document old;
     old.PageL = std::make_unique<ClassPage>(400, 300, 20, 10, true, QStringLiteral("old"));
-    const QString path = writeDocument(QStringLiteral("old.OND"),
-        withHead(QStringLiteral("Document ONDES format 3.0 ONDS - ONDS"), old.Fichier_Contenu()));
+    const QString path = writeDocument(
+        QStringLiteral("old.OND"), withHead(QStringLiteral("Document ONDES format 3.0 ONDS - ONDS"), old.fileBytes()));
     App::OuvrirDocument(path, nullptr, false);
     ASSERT_EQ(OpenDocuments::count(), 1);
     EXPECT_EQ(OpenDocuments::at(0)->PageL->SizeH, 200000);

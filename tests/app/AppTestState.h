@@ -13,10 +13,10 @@
 #include "board/Polices.h"
 #include "core/PageCatalogue.h"
 #include "document/Class_Document.h"
-#include "document/DocumentWindowFactory.h"
-#include "document/SaveDialog.h"
+#include "ports/DocumentWindowFactory.h"
+#include "ports/SaveDialog.h"
 #include "window/Window_Document.h"
-#include "window/ui/FenetreDocument.h"
+#include "window/ui/DocumentMainWindow.h"
 
 #include <QAction>
 #include <QStringList>
@@ -67,7 +67,7 @@ public:
     DocumentWindows()
     {
         installDocumentWindowFactory();
-        FenetreDocument::installMenuBar
+        DocumentMainWindow::installMenuBar
             = [](QMainWindow& window) { window.setMenuBar(Menu::shared().buildMenuBar(&window)); };
         Window_Document::fermerDocument = [](Class_Document& document) { return App::FermerDocument(document); };
         DocumentMenuHandlers::install(Menu::shared());
@@ -76,16 +76,16 @@ public:
     ~DocumentWindows()
     {
         DocumentWindowFactory::install(nullptr);
-        FenetreDocument::installMenuBar = nullptr;
+        DocumentMainWindow::installMenuBar = nullptr;
         Window_Document::fermerDocument = nullptr;
         WindowMenuHandlers::setEnabler({});
     }
 
     // The window of an open document.
-    static FenetreDocument* of(const Class_Document& document)
+    static DocumentMainWindow* of(const Class_Document& document)
     {
         for (QWidget* shown : QApplication::topLevelWidgets()) {
-            auto* frame = qobject_cast<FenetreDocument*>(shown);
+            auto* frame = qobject_cast<DocumentMainWindow*>(shown);
             if (frame != nullptr && &frame->model() == document.MyWindow)
                 return frame;
         }
@@ -134,7 +134,7 @@ public:
     static QByteArray emptyDocumentFile()
     {
         Class_Document document;
-        return document.Fichier_Contenu();
+        return document.fileBytes();
     }
 
     CoreTestState core;

@@ -44,7 +44,7 @@ TEST(BadFileAtStart, ItsErrorWindowClosesWithReturnAndWorkGoesOn)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     Class_Document& document = *OpenDocuments::at(0);
-    FenetreDocument* window = DocumentWindows::of(document);
+    DocumentMainWindow* window = DocumentWindows::of(document);
     ASSERT_NE(window, nullptr);
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
@@ -57,7 +57,7 @@ TEST(BadFileAtStart, ItsErrorWindowClosesWithReturnAndWorkGoesOn)
     EXPECT_FALSE(document.Modifie);
     QByteArray saved;
     ASSERT_TRUE(Files::readAll(good, saved));
-    EXPECT_EQ(saved, document.Fichier_Contenu());
+    EXPECT_EQ(saved, document.fileBytes());
     EXPECT_NE(saved, board);
     delete report.data();
 }

@@ -1,10 +1,10 @@
 #include "AppTestState.h"
 
-#include "document/DocumentWindowFactory.h"
 #include "palettes/DocumentsPaletteActions.h"
+#include "ports/DocumentWindowFactory.h"
 #include "window/Window_Document.h"
 #include "window/ui/CanvasWidget.h"
-#include "window/ui/FenetreDocument.h"
+#include "window/ui/DocumentMainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,10 +17,10 @@
 
 namespace {
 
-FenetreDocument* windowOf(const Class_Document* document)
+DocumentMainWindow* windowOf(const Class_Document* document)
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* window = qobject_cast<FenetreDocument*>(widget);
+        auto* window = qobject_cast<DocumentMainWindow*>(widget);
         if (window != nullptr && window->model().document() == document)
             return window;
     }
@@ -31,7 +31,7 @@ FenetreDocument* windowOf(const Class_Document* document)
 // the view worked in.
 bool takesTheKeys(const Class_Document* document)
 {
-    FenetreDocument* window = windowOf(document);
+    DocumentMainWindow* window = windowOf(document);
     return window != nullptr && QApplication::activeWindow() == window
         && QApplication::focusWidget() == window->canvasWidget(window->model().CoteActif());
 }
@@ -42,7 +42,7 @@ class AskingInFront : public ScriptedDialogs {
 public:
     QString saveChanges(const QString& name) override
     {
-        const auto front = [] { return qobject_cast<FenetreDocument*>(QApplication::activeWindow()); };
+        const auto front = [] { return qobject_cast<DocumentMainWindow*>(QApplication::activeWindow()); };
         QTest::qWaitFor([&] { return front() != nullptr && front()->windowTitle() == name; }, 2000);
         inFront << (front() != nullptr && takesTheKeys(front()->model().document()) ? front()->windowTitle()
                                                                                     : QString());
@@ -59,7 +59,7 @@ protected:
     DocumentWindows()
     {
         installDocumentWindowFactory();
-        FenetreDocument::installMenuBar
+        DocumentMainWindow::installMenuBar
             = [](QMainWindow& window) { window.setMenuBar(Menu::shared().buildMenuBar(&window)); };
         for (int i = 0; i < 2; ++i) {
             App::NouveauDocument();
@@ -76,7 +76,7 @@ protected:
         QAction* item = Menu::shared().action(QStringLiteral("ItemDoc"));
         item->setShortcut({});
         item->setChecked(false);
-        FenetreDocument::installMenuBar = nullptr;
+        DocumentMainWindow::installMenuBar = nullptr;
         DocumentWindowFactory::install(nullptr);
     }
 

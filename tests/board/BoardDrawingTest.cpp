@@ -5,7 +5,7 @@
 #include "board/ZeRoutagePastilleEtendue.h"
 #include "board/ZeRoutagePolygone.h"
 #include "board/ZeRoutageRond.h"
-#include "document/CanvasLayers.h"
+#include "document/drawing/CanvasLayers.h"
 #include "objects/ViewState.h"
 
 #include <initializer_list>

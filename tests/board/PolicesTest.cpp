@@ -4,7 +4,7 @@
 #include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutageNewTexte.h"
 #include "board/ZeRoutagePolygone.h"
-#include "document/BoardFontFile.h"
+#include "document/file/BoardFontFile.h"
 #include "objects/ZeEnsemble.h"
 
 #include <gtest/gtest.h>
@@ -31,10 +31,7 @@ protected:
     FontLoad() { Variables::DossierData = state.core.data.path() + QStringLiteral("English/"); }
     ~FontLoad() override { Polices::vider(); }
 
-    void ecrire(Class_Document& font)
-    {
-        state.core.data.write(QStringLiteral("English/Font/essai"), font.Fichier_Contenu());
-    }
+    void ecrire(Class_Document& font) { state.core.data.write(QStringLiteral("English/Font/essai"), font.fileBytes()); }
 
     BoardTestState state;
 };
@@ -72,7 +69,7 @@ TEST_F(FontLoad, ACutFileLoadsNothingAndIsReportedAsTheFont)
 {
     Class_Document font;
     font.Objet_Ajouter(glyphe(font, QStringLiteral("65"), 7500, 46000), false);
-    const QByteArray bytes = font.Fichier_Contenu();
+    const QByteArray bytes = font.fileBytes();
     state.core.data.write(QStringLiteral("English/Font/essai"), bytes.left(bytes.size() - 3));
     BoardFontFile::OuvrirPolice(QStringLiteral("essai"));
     EXPECT_EQ(Polices::glyphe(65), nullptr);

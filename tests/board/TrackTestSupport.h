@@ -21,16 +21,16 @@ struct Sommet {
     int32_t x, y, w;
     bool operator==(const Sommet&) const = default;
 };
-using Sommets = std::vector<Sommet>;
+using Vertices = std::vector<Sommet>;
 
 inline void PrintTo(const Sommet& s, std::ostream* os)
 {
     *os << "(" << s.x << ", " << s.y << " w " << s.w << ")";
 }
 
-inline Sommets sommets(const ZeRoutageCourbe& track)
+inline Vertices sommets(const ZeRoutageCourbe& track)
 {
-    Sommets result;
+    Vertices result;
     for (size_t i = 0; i < track.X.size(); ++i)
         result.push_back({ track.X[i], track.Y[i], track.Epaisseur[i] });
     EXPECT_EQ(track.Y.size(), track.X.size());
@@ -38,7 +38,7 @@ inline Sommets sommets(const ZeRoutageCourbe& track)
     return result;
 }
 
-inline void setSommets(ZeRoutageCourbe& track, const Sommets& vertices)
+inline void setSommets(ZeRoutageCourbe& track, const Vertices& vertices)
 {
     track.X.clear();
     track.Y.clear();
@@ -83,7 +83,7 @@ private:
 class TrackTest : public ::testing::Test {
 protected:
     // A track on layer, built with the given vertices.
-    std::unique_ptr<ZeRoutageCourbe> track(int32_t layer, const Sommets& vertices = {})
+    std::unique_ptr<ZeRoutageCourbe> track(int32_t layer, const Vertices& vertices = {})
     {
         auto result = std::make_unique<ZeRoutageCourbe>(&doc);
         result->Couche_R = layer;

@@ -1,7 +1,7 @@
 #include "RecordingSizesPalette.h"
 #include "TrackTestSupport.h"
 
-#include "objects/PropertiesDialog.h"
+#include "ports/PropertiesDialog.h"
 
 #include <QStringList>
 
@@ -50,9 +50,9 @@ TEST_F(TrackTest, RegistersOnCopperAndEdgesButNotOnLegend)
 struct ContactCase {
     const char* name;
     int32_t layerA;
-    Sommets a;
+    Vertices a;
     int32_t layerB;
-    Sommets b;
+    Vertices b;
     bool touch;
 };
 
@@ -68,8 +68,8 @@ TEST_P(TrackContact, CentreLinesTouchOrNot)
     EXPECT_EQ(b->Electric_Touche_R(*a) || a->Electric_Touche_R(*b), GetParam().touch);
 }
 
-const Sommets Horizontal { { 0, 0, 500 }, { 10000, 0, 500 } };
-const Sommets Crossing { { 5000, -5000, 500 }, { 5000, 5000, 500 } };
+const Vertices Horizontal { { 0, 0, 500 }, { 10000, 0, 500 } };
+const Vertices Crossing { { 5000, -5000, 500 }, { 5000, 5000, 500 } };
 
 INSTANTIATE_TEST_SUITE_P(Cases, TrackContact,
     ::testing::Values(ContactCase { "CrossingSameLayer", CopperTop, Horizontal, CopperTop, Crossing, true },

@@ -19,7 +19,7 @@ TEST_F(TrackRouting, EachClickTakesTheCurrentWidth)
     click(5000, 0);
     Variables::EpaisseurRoute = 300;
     click(5000, 7000);
-    EXPECT_EQ(sommets(tool), (Sommets { { 0, 0, 500 }, { 5000, 0, 500 }, { 5000, 7000, 300 } }));
+    EXPECT_EQ(sommets(tool), (Vertices { { 0, 0, 500 }, { 5000, 0, 500 }, { 5000, 7000, 300 } }));
     EXPECT_EQ(tool.LastNmb_Points, 2);
     EXPECT_EQ(std::tie(tool.XRMin, tool.YRMin, tool.XRMax, tool.YRMax), std::make_tuple(-250, -250, 5250, 7150));
     Variables::EpaisseurRoute = 800;
@@ -35,14 +35,14 @@ TEST_F(TrackRouting, OffCopperEveryVertexIsOneMicrometreAndNeverBevelled)
         click(0, 0);
         click(0, 10000);
         click(10000, 10000);
-        EXPECT_EQ(sommets(tool), (Sommets { { 0, 0, 1 }, { 0, 10000, 1 }, { 10000, 10000, 1 } })) << layer;
+        EXPECT_EQ(sommets(tool), (Vertices { { 0, 0, 1 }, { 0, 10000, 1 }, { 10000, 10000, 1 } })) << layer;
     }
 }
 
 struct CornerCase {
     const char* name;
     int32_t x, y;
-    Sommets appended;
+    Vertices appended;
 };
 
 class TrackCorner : public TrackRouting, public ::testing::WithParamInterface<CornerCase> { };
@@ -55,7 +55,7 @@ TEST_P(TrackCorner, InsertsACornerOnlyWhenNeeded)
     click(0, 0);
     EXPECT_EQ(tool.pointCount(), 1);
     click(GetParam().x, GetParam().y);
-    Sommets expected { { 0, 0, 500 } };
+    Vertices expected { { 0, 0, 500 } };
     expected.insert(expected.end(), GetParam().appended.begin(), GetParam().appended.end());
     EXPECT_EQ(sommets(tool), expected);
     EXPECT_EQ(tool.LastNmb_Points, tool.pointCount() - 1);
@@ -106,13 +106,13 @@ TEST_F(TrackRouting, InsertionsAtAnIndexAndOnASegment)
     tool.AjouterPoint(4000, 1, -2);
     EXPECT_EQ(tool.pointCount(), 2);
     tool.AjouterPoint(4000, 0, -2);
-    EXPECT_EQ(sommets(tool), (Sommets { { 0, 0, 800 }, { 4000, 0, 500 }, { 10000, 0, 800 } }));
+    EXPECT_EQ(sommets(tool), (Vertices { { 0, 0, 800 }, { 4000, 0, 500 }, { 10000, 0, 800 } }));
     tool.AjouterPoint(7, 8, 0);
     tool.AjouterPoint(9, 9, 4);
     tool.AjouterPoint(1, 1, 6);
     tool.AjouterPoint(1, 1, -3);
     EXPECT_EQ(
-        sommets(tool), (Sommets { { 7, 8, 500 }, { 0, 0, 800 }, { 4000, 0, 500 }, { 10000, 0, 800 }, { 9, 9, 500 } }));
+        sommets(tool), (Vertices { { 7, 8, 500 }, { 0, 0, 800 }, { 4000, 0, 500 }, { 10000, 0, 800 }, { 9, 9, 500 } }));
 }
 
 TEST_F(TrackRouting, RubberBandFollowsTheMouseWithTheSameRules)
@@ -123,20 +123,20 @@ TEST_F(TrackRouting, RubberBandFollowsTheMouseWithTheSameRules)
     click(0, 0);
     move(1000, 0);
     move(3000, 1000);
-    EXPECT_EQ(sommets(tool), (Sommets { { 0, 0, 500 }, { 3000, 0, 500 }, { 3000, 1000, 500 } }));
+    EXPECT_EQ(sommets(tool), (Vertices { { 0, 0, 500 }, { 3000, 0, 500 }, { 3000, 1000, 500 } }));
     EXPECT_EQ(tool.LastNmb_Points, 0);
     tool.Construire(9000, 9000, true);
     EXPECT_EQ(tool.pointCount(), 3);
     // The click lands where the band is: it takes the band's place.
     click(3000, 1000);
-    EXPECT_EQ(sommets(tool), (Sommets { { 0, 0, 500 }, { 3000, 0, 500 }, { 3000, 1000, 500 } }));
+    EXPECT_EQ(sommets(tool), (Vertices { { 0, 0, 500 }, { 3000, 0, 500 }, { 3000, 1000, 500 } }));
     EXPECT_EQ(tool.LastNmb_Points, 2);
     move(3000, 5000);
     EXPECT_EQ(tool.LastNmb_Points, 2);
     EXPECT_EQ(tool.pointCount(), 4);
     click(3000, 5000);
     EXPECT_FALSE(tool.Purger());
-    EXPECT_EQ(sommets(tool), (Sommets { { 0, 0, 500 }, { 3000, 0, 500 }, { 3000, 5000, 500 } }));
+    EXPECT_EQ(sommets(tool), (Vertices { { 0, 0, 500 }, { 3000, 0, 500 }, { 3000, 5000, 500 } }));
 }
 
 TEST_F(TrackRouting, SupprimerPointRemovesTheVertexWithItsWidth)
@@ -145,7 +145,7 @@ TEST_F(TrackRouting, SupprimerPointRemovesTheVertexWithItsWidth)
     tool.SupprimerPoint(1, 5000);
     EXPECT_EQ(tool.pointCount(), 3);
     tool.SupprimerPoint(0, 5000);
-    EXPECT_EQ(sommets(tool), (Sommets { { 0, 0, 100 }, { 5000, 5000, 300 } }));
+    EXPECT_EQ(sommets(tool), (Vertices { { 0, 0, 100 }, { 5000, 5000, 300 } }));
     EXPECT_EQ(tool.YRMax, 5150);
     tool.SupprimerPoint(0, 0);
     tool.SupprimerPoint(5000, 5000);
@@ -167,7 +167,7 @@ struct BevelCase {
     const char* name;
     int32_t layer;
     int32_t step;
-    Sommets before, after;
+    Vertices before, after;
 };
 
 class TrackBevel : public TrackRouting, public ::testing::WithParamInterface<BevelCase> { };
@@ -183,7 +183,7 @@ TEST_P(TrackBevel, ChamfersRightAnglesOnly)
     EXPECT_EQ(sommets(tool), GetParam().after);
 }
 
-const Sommets Corner { { 0, 0, 300 }, { 0, 10000, 400 }, { 10000, 10000, 500 } };
+const Vertices Corner { { 0, 0, 300 }, { 0, 10000, 400 }, { 10000, 10000, 500 } };
 
 INSTANTIATE_TEST_SUITE_P(Cases, TrackBevel,
     ::testing::Values(BevelCase { "LevelAndPlumbLegs", CopperTop, 1270, Corner,
@@ -212,16 +212,16 @@ TEST_F(TrackRouting, BiseauterPointTakesInnerVerticesOnly)
     tool.BiseauterPoint(1, 20000);
     // A step longer than a leg carries the vertex past its neighbour.
     EXPECT_EQ(
-        sommets(tool), (Sommets { { 0, 0, 300 }, { 0, -10000, 400 }, { 20000, 10000, 400 }, { 10000, 10000, 500 } }));
+        sommets(tool), (Vertices { { 0, 0, 300 }, { 0, -10000, 400 }, { 20000, 10000, 400 }, { 10000, 10000, 500 } }));
 }
 
 TEST_F(TrackRouting, BiseauterAtAPointBevelsThatCornerAndAZeroCoordinateMeansEvery)
 {
-    const Sommets square { { 0, 0, 1 }, { 0, 5000, 1 }, { 5000, 5000, 1 }, { 5000, 10000, 1 } };
+    const Vertices square { { 0, 0, 1 }, { 0, 5000, 1 }, { 5000, 5000, 1 }, { 5000, 10000, 1 } };
     setSommets(tool, square);
     tool.Biseauter(1000, 5000, 5000);
     EXPECT_EQ(sommets(tool),
-        (Sommets { { 0, 0, 1 }, { 0, 5000, 1 }, { 4000, 5000, 1 }, { 5000, 6000, 1 }, { 5000, 10000, 1 } }));
+        (Vertices { { 0, 0, 1 }, { 0, 5000, 1 }, { 4000, 5000, 1 }, { 5000, 6000, 1 }, { 5000, 10000, 1 } }));
     setSommets(tool, square);
     tool.Biseauter(1000, 0, 5000);
     EXPECT_EQ(tool.pointCount(), 6);
@@ -231,20 +231,20 @@ TEST_F(TrackRouting, BiseauterAtAPointBevelsThatCornerAndAZeroCoordinateMeansEve
 // "every corner" and bevelled the whole track.
 TEST_F(TrackRouting, BevelToolOnAnAxisBevelsOnlyTheClickedCorner)
 {
-    const Sommets square { { 0, 0, 1 }, { 0, 5000, 1 }, { 5000, 5000, 1 }, { 5000, 10000, 1 } };
+    const Vertices square { { 0, 0, 1 }, { 0, 5000, 1 }, { 5000, 5000, 1 }, { 5000, 10000, 1 } };
     setSommets(tool, square);
-    EXPECT_TRUE(tool.BiseauterAuPoint(1000, 0, 5000));
+    EXPECT_TRUE(tool.bevelAtPoint(1000, 0, 5000));
     EXPECT_EQ(sommets(tool),
-        (Sommets { { 0, 0, 1 }, { 0, 4000, 1 }, { 1000, 5000, 1 }, { 5000, 5000, 1 }, { 5000, 10000, 1 } }));
+        (Vertices { { 0, 0, 1 }, { 0, 4000, 1 }, { 1000, 5000, 1 }, { 5000, 5000, 1 }, { 5000, 10000, 1 } }));
     EXPECT_EQ(tool.XRMin, 0);
     EXPECT_EQ(tool.YRMax, 10000);
 
-    const Sommets before = sommets(tool);
-    EXPECT_FALSE(tool.BiseauterAuPoint(1000, 0, 0)); // an end vertex
-    EXPECT_FALSE(tool.BiseauterAuPoint(1000, 2500, 5000)); // no vertex there
-    EXPECT_FALSE(tool.BiseauterAuPoint(1000, 1000, 5000)); // no right angle any more
+    const Vertices before = sommets(tool);
+    EXPECT_FALSE(tool.bevelAtPoint(1000, 0, 0)); // an end vertex
+    EXPECT_FALSE(tool.bevelAtPoint(1000, 2500, 5000)); // no vertex there
+    EXPECT_FALSE(tool.bevelAtPoint(1000, 1000, 5000)); // no right angle any more
     tool.Couche_R = LegendLayer;
-    EXPECT_FALSE(tool.BiseauterAuPoint(1000, 5000, 5000));
+    EXPECT_FALSE(tool.bevelAtPoint(1000, 5000, 5000));
     EXPECT_EQ(sommets(tool), before);
 }
 
@@ -255,11 +255,11 @@ TEST_F(TrackRouting, AutomaticBevelFollowsEveryInsertion)
     click(0, 10000);
     click(10000, 10000);
     EXPECT_EQ(
-        sommets(tool), (Sommets { { 0, 0, 500 }, { 0, 8730, 500 }, { 1270, 10000, 500 }, { 10000, 10000, 500 } }));
+        sommets(tool), (Vertices { { 0, 0, 500 }, { 0, 8730, 500 }, { 1270, 10000, 500 }, { 10000, 10000, 500 } }));
     Variables::Orthogonalite = true;
     click(20000, 15000);
     EXPECT_EQ(sommets(tool),
-        (Sommets { { 0, 0, 500 }, { 0, 8730, 500 }, { 1270, 10000, 500 }, { 10000, 10000, 500 }, { 18730, 10000, 500 },
+        (Vertices { { 0, 0, 500 }, { 0, 8730, 500 }, { 1270, 10000, 500 }, { 10000, 10000, 500 }, { 18730, 10000, 500 },
             { 20000, 11270, 500 }, { 20000, 15000, 500 } }));
 }
 
@@ -270,7 +270,7 @@ TEST_F(TrackRouting, RubberBandBevelNeverMovesAClickedVertex)
     Variables::Biseautomatique = true;
     click(0, 0);
     click(0, 10000);
-    const Sommets bevelled { { 0, 0, 500 }, { 0, 8730, 500 }, { 1270, 10000, 500 }, { 10000, 10000, 500 } };
+    const Vertices bevelled { { 0, 0, 500 }, { 0, 8730, 500 }, { 1270, 10000, 500 }, { 10000, 10000, 500 } };
     move(10000, 10000);
     EXPECT_EQ(sommets(tool), bevelled);
     EXPECT_EQ(tool.LastNmb_Points, 1);
@@ -280,7 +280,7 @@ TEST_F(TrackRouting, RubberBandBevelNeverMovesAClickedVertex)
     move(10000, 10000);
     EXPECT_EQ(sommets(tool), bevelled);
     move(0, 20000);
-    EXPECT_EQ(sommets(tool), (Sommets { { 0, 0, 500 }, { 0, 10000, 500 }, { 0, 20000, 500 } }));
+    EXPECT_EQ(sommets(tool), (Vertices { { 0, 0, 500 }, { 0, 10000, 500 }, { 0, 20000, 500 } }));
 
     // The click keeps the corner the band shows, and the next corner is
     // bevelled as clicks alone would bevel it.
@@ -290,13 +290,13 @@ TEST_F(TrackRouting, RubberBandBevelNeverMovesAClickedVertex)
     EXPECT_EQ(tool.LastNmb_Points, 3);
     move(10000, 0);
     EXPECT_EQ(sommets(tool),
-        (Sommets { { 0, 0, 500 }, { 0, 8730, 500 }, { 1270, 10000, 500 }, { 8730, 10000, 500 }, { 10000, 8730, 500 },
+        (Vertices { { 0, 0, 500 }, { 0, 8730, 500 }, { 1270, 10000, 500 }, { 8730, 10000, 500 }, { 10000, 8730, 500 },
             { 10000, 0, 500 } }));
     move(20000, 10000);
     click(20000, 10000);
     EXPECT_FALSE(tool.Purger());
     EXPECT_EQ(
-        sommets(tool), (Sommets { { 0, 0, 500 }, { 0, 8730, 500 }, { 1270, 10000, 500 }, { 20000, 10000, 500 } }));
+        sommets(tool), (Vertices { { 0, 0, 500 }, { 0, 8730, 500 }, { 1270, 10000, 500 }, { 20000, 10000, 500 } }));
 }
 
 struct FedPoints {
@@ -349,7 +349,7 @@ TEST_F(TrackRouting, MoveThenClickGivesTheChamferOfAClickAlone)
     move(10000, 10000);
     click(10000, 10000);
     EXPECT_EQ(
-        sommets(tool), (Sommets { { 0, 0, 500 }, { 0, 8730, 500 }, { 1270, 10000, 500 }, { 10000, 10000, 500 } }));
+        sommets(tool), (Vertices { { 0, 0, 500 }, { 0, 8730, 500 }, { 1270, 10000, 500 }, { 10000, 10000, 500 } }));
 }
 
 } // namespace

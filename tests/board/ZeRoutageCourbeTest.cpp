@@ -84,7 +84,7 @@ TEST_F(TrackModel, BothTagsReadTheSameTrackAndWritingGivesTheFirst)
         EXPECT_EQ(t->Couche_R, CopperTop);
         EXPECT_TRUE(t->Routage);
         EXPECT_FALSE(t->Schema);
-        EXPECT_EQ(sommets(*t), (Sommets { { 10000, 20000, 500 }, { 30000, 20000, 500 } }));
+        EXPECT_EQ(sommets(*t), (Vertices { { 10000, 20000, 500 }, { 30000, 20000, 500 } }));
         EXPECT_EQ(std::tie(t->XRMin, t->YRMin, t->XRMax, t->YRMax), std::make_tuple(9750, 19750, 30250, 20250));
         EXPECT_EQ(t->Couleur_actual, doc.Couches[CopperTop].Couleur);
         ByteWriter out;
@@ -163,25 +163,25 @@ TEST_F(TrackModel, ZoomerScalesVerticesAndWidthsPerMille)
 {
     auto t = track(CopperTop, { { 1000, 3000, 400 }, { -2001, 5000, 401 } });
     t->Zoomer(2000, 1000, 0, 0, true);
-    EXPECT_EQ(sommets(*t), (Sommets { { 1000, 3000, 400 }, { -2001, 5000, 401 } }));
+    EXPECT_EQ(sommets(*t), (Vertices { { 1000, 3000, 400 }, { -2001, 5000, 401 } }));
     t->Zoomer(2000, 1000, 0, 0, false);
-    EXPECT_EQ(sommets(*t), (Sommets { { 2000, 3000, 600 }, { -4002, 5000, 601 } }));
+    EXPECT_EQ(sommets(*t), (Vertices { { 2000, 3000, 600 }, { -4002, 5000, 601 } }));
     EXPECT_EQ(std::tie(t->XRMin, t->XRMax), std::make_tuple(-4302, 2300));
     t->Zoomer(333, 333, 1000, 1000, false);
     // (2000 - 1000) x 0.333 + 1000 = 1333; 600 x 0.333 = 199.8
-    EXPECT_EQ(sommets(*t), (Sommets { { 1333, 1666, 199 }, { -665, 2332, 200 } }));
+    EXPECT_EQ(sommets(*t), (Vertices { { 1333, 1666, 199 }, { -665, 2332, 200 } }));
 }
 
 TEST_F(TrackModel, ZoomerNeverWrapsAround)
 {
     auto t = track(CopperTop, { { 2000000000, -2000000000, 2000000000 } });
     t->Zoomer(1000000, 1000000, 0, 0, false);
-    EXPECT_EQ(sommets(*t), (Sommets { { INT32_MAX, INT32_MIN, INT32_MAX } }));
+    EXPECT_EQ(sommets(*t), (Vertices { { INT32_MAX, INT32_MIN, INT32_MAX } }));
 }
 
 struct PurgeCase {
     const char* name;
-    Sommets before, after;
+    Vertices before, after;
     bool dropped;
 };
 

@@ -2,9 +2,9 @@
 #include "BoardTestState.h"
 #include "board/Polices.h"
 #include "board/ZeRoutagePolygone.h"
-#include "core/Mesures.h"
-#include "objects/PropertiesDialog.h"
+#include "core/UnitConversions.h"
 #include "objects/ZeEnsemble.h"
+#include "ports/PropertiesDialog.h"
 
 #include <gtest/gtest.h>
 

@@ -255,7 +255,7 @@ TEST_F(PastilleEtendue, NoPipetteAndNoSnapping)
     p->Get_Properties(0, 0, false);
     EXPECT_EQ(Variables::PastilleLargeur, 2000);
     EXPECT_EQ(Variables::PastilleTrou, 700);
-    EXPECT_EQ(p->Attirance_Proximite(0, 0, false), ZeSuperObjet::PasDeCible);
+    EXPECT_EQ(p->Attirance_Proximite(0, 0, false), ZeSuperObjet::NoTarget);
 }
 
 TEST_F(PastilleEtendue, DegenerateShapeIsPurged)

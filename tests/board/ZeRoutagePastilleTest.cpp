@@ -162,13 +162,13 @@ TEST_F(Pastille, SnapsToItsCentreWhileItsLayerShows)
     ZeRoutagePastille p(1000, 1000, &doc);
     EXPECT_EQ(p.Attirance_Proximite(1300, 1400, false), 500);
     EXPECT_EQ(p.Attirance_Proximite(1001, 1001, false), 1) << "1.414 truncated";
-    EXPECT_EQ(p.Attirance_Proximite(1300, 1400, true), ZeSuperObjet::PasDeCible);
+    EXPECT_EQ(p.Attirance_Proximite(1300, 1400, true), ZeSuperObjet::NoTarget);
     int32_t x = 5;
     int32_t y = 6;
     p.Attirance_RecupXY(x, y);
     EXPECT_EQ(std::pair(x, y), std::pair(1000, 1000));
     doc.Couches[0].Visible = false;
-    EXPECT_EQ(p.Attirance_Proximite(1300, 1400, false), ZeSuperObjet::PasDeCible);
+    EXPECT_EQ(p.Attirance_Proximite(1300, 1400, false), ZeSuperObjet::NoTarget);
 }
 
 TEST_F(Pastille, PipetteMakesTheNextPadLikeThisOne)

@@ -2,7 +2,7 @@
 #include "CoreTestState.h"
 #include "board/ZeRoutageNewTexte.h"
 #include "document/Class_Document.h"
-#include "document/VerifDeFond.h"
+#include "document/nets/VerifDeFond.h"
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeLien.h"
 #include "platform/ByteReader.h"
@@ -75,21 +75,21 @@ TEST_F(GeneratedBoard, HasTheSizeOfAUsersBoard)
 TEST_F(GeneratedBoard, TheSameSeedGivesTheSameDocument)
 {
     const BoardGenerator::Options small { 7, 5, 1 };
-    const QByteArray first = BoardGenerator(small).build().document->Fichier_Contenu();
-    EXPECT_EQ(BoardGenerator(small).build().document->Fichier_Contenu(), first);
-    EXPECT_NE(BoardGenerator({ 8, 5, 1 }).build().document->Fichier_Contenu(), first);
+    const QByteArray first = BoardGenerator(small).build().document->fileBytes();
+    EXPECT_EQ(BoardGenerator(small).build().document->fileBytes(), first);
+    EXPECT_NE(BoardGenerator({ 8, 5, 1 }).build().document->fileBytes(), first);
 }
 
 TEST_F(GeneratedBoard, ASaveAndLoadKeepsEveryObject)
 {
     const BoardGenerator::Board board = BoardGenerator().build();
-    const QByteArray bytes = board.document->Fichier_Contenu();
+    const QByteArray bytes = board.document->fileBytes();
     Class_Document loaded;
     ByteReader stream(bytes);
     stream.readString(); // the format header, which the opener reads
     ASSERT_TRUE(loaded.Fichier_LireComplet(stream, false)) << errors.reported();
     EXPECT_EQ(BoardGenerator::countObjects(loaded), BoardGenerator::countObjects(*board.document));
-    EXPECT_EQ(loaded.Fichier_Contenu(), bytes);
+    EXPECT_EQ(loaded.fileBytes(), bytes);
 }
 
 TEST_F(GeneratedBoard, TheWholeCheckFindsTheShortAndTheUnroutedNets)

@@ -110,7 +110,7 @@ const std::vector<TextVariable> textVariables {
             { "ErrorWindow", "Tiny error occured. Nothing serious…" },
             { "ErrorWindow", "I don't know this error. Please don't report." } } },
     // Gerber comment words of the board objects and of the export run.
-    { "board/TableOuvertures.cpp", "word",
+    { "board/ApertureTable.cpp", "word",
         { { "ObjectsString", "Pin" }, { "ObjectsString", "String" }, { "ObjectsString", "Empty polygon" },
             { "ObjectsString", "Fill polygon" }, { "ObjectsString", "Road/line" }, { "ObjectsString", "empty circle" },
             { "ObjectsString", "Fill circle" } } },

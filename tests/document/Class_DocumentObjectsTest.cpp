@@ -1,5 +1,5 @@
-#include "document/CanvasLayers.h"
 #include "document/Class_Document.h"
+#include "document/drawing/CanvasLayers.h"
 
 #include "DocumentDoubles.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 class ObjectList : public ::testing::Test {
 protected:
-    ObjectList() { doc.Connectivite = std::make_unique<RecordingConnectivity>(log); }
+    ObjectList() { doc.connectivity = std::make_unique<RecordingConnectivity>(log); }
 
     std::unique_ptr<Element> element(int id, bool schema, bool routage)
     {

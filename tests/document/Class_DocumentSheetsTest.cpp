@@ -11,7 +11,7 @@ class Sheets : public ::testing::Test {
 protected:
     Sheets()
     {
-        doc.Connectivite = std::make_unique<RecordingConnectivity>(log);
+        doc.connectivity = std::make_unique<RecordingConnectivity>(log);
         doc.AjouterFeuille(QStringLiteral("Power"));
         doc.AjouterFeuille(QStringLiteral("IO"));
     }

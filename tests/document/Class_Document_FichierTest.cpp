@@ -2,9 +2,9 @@
 
 #include "DocumentDoubles.h"
 
-#include "document/DocumentPreview.h"
-#include "document/NativeFileHeader.h"
-#include "document/NativeFileOpener.h"
+#include "document/file/DocumentPreview.h"
+#include "document/file/NativeFileHeader.h"
+#include "document/file/NativeFileOpener.h"
 #include "objects/ViewState.h"
 #include "platform/Files.h"
 
@@ -104,7 +104,7 @@ TEST_F(NativeFile, NewDocumentIsWrittenSectionBySection)
     expected.writeString(QStringLiteral("NombreObjets"));
     expected.writeInt32(-1);
 
-    const QByteArray bytes = doc.Fichier_Contenu();
+    const QByteArray bytes = doc.fileBytes();
     EXPECT_EQ(bytes.toHex().toStdString(), expected.bytes().toHex().toStdString());
     EXPECT_EQ(bytes.left(38),
         QByteArray("\x25"
@@ -119,7 +119,7 @@ TEST_F(NativeFile, NewDocumentIsWrittenSectionBySection)
     Class_Document back;
     back.Modifie = true;
     ASSERT_TRUE(readBack(back, bytes));
-    EXPECT_EQ(back.Fichier_Contenu(), bytes);
+    EXPECT_EQ(back.fileBytes(), bytes);
     EXPECT_EQ(back.ListeFeuilles, doc.ListeFeuilles);
     EXPECT_EQ(back.Correspondance_Couche, (std::vector<int32_t> { 0, 1, 2, 3, 4 }));
     EXPECT_FALSE(back.Modifie);
@@ -217,7 +217,7 @@ TEST_F(NativeFile, DocumentOfEveryKindComesBackEqual)
     }
     objects.push_back(std::make_unique<PointKind>(&doc, false, 70, 80, 4));
     fillSample(doc, std::move(objects));
-    const QByteArray bytes = doc.Fichier_Contenu();
+    const QByteArray bytes = doc.fileBytes();
 
     Class_Document back;
     FakeViewState backWindow;
@@ -225,8 +225,8 @@ TEST_F(NativeFile, DocumentOfEveryKindComesBackEqual)
     ASSERT_TRUE(readBack(back, bytes));
     // The printer setup is not read back.
     doc.SettingPrint.clear();
-    const QByteArray expected = doc.Fichier_Contenu();
-    EXPECT_EQ(back.Fichier_Contenu(), expected);
+    const QByteArray expected = doc.fileBytes();
+    EXPECT_EQ(back.fileBytes(), expected);
     EXPECT_EQ(backWindow.values, window.values);
     EXPECT_EQ(backWindow.imports, 1);
     EXPECT_EQ(back.Objets.size(), doc.Objets.size());
@@ -244,7 +244,7 @@ TEST_F(NativeFile, DocumentOfEveryKindComesBackEqual)
     // Without a window the block read is kept and written back.
     Class_Document windowless;
     ASSERT_TRUE(readBack(windowless, bytes));
-    EXPECT_EQ(windowless.Fichier_Contenu(), expected);
+    EXPECT_EQ(windowless.fileBytes(), expected);
     EXPECT_EQ(errors.reported(), "");
 }
 
@@ -258,7 +258,7 @@ TEST_F(NativeFile, TheWindowShowsThePagesRead)
     FakeWindow window(log);
     Class_Document back;
     back.MyWindow = &window;
-    ASSERT_TRUE(readBack(back, doc.Fichier_Contenu()));
+    ASSERT_TRUE(readBack(back, doc.fileBytes()));
     back.MyWindow = nullptr;
     ASSERT_NE(window.pageL, nullptr);
     ASSERT_NE(window.pageR, nullptr);
@@ -288,7 +288,7 @@ TEST_F(NativeFile, SheetOutOfRangeBecomesZeroAtEveryDepth)
     ASSERT_EQ(doc.ListeFeuilles.size(), 1);
 
     Class_Document back;
-    ASSERT_TRUE(readBack(back, doc.Fichier_Contenu()));
+    ASSERT_TRUE(readBack(back, doc.fileBytes()));
     ASSERT_EQ(back.Objets.size(), 3u);
     EXPECT_EQ(dynamic_cast<ZeEnsemble&>(*back.Objets[0]).SousObjets.at(0)->Couche_L, 0);
     EXPECT_EQ(dynamic_cast<ZeLogiqueBus&>(*back.Objets[1]).ObjTexte->Couche_L, 0);
@@ -303,7 +303,7 @@ TEST_F(NativeFile, SectionNamesIgnoreLetterCase)
     objects.push_back(std::make_unique<PointKind>(&doc, false, 70, 80, 4));
     fillSample(doc, std::move(objects));
     doc.SettingPrint.clear();
-    const QByteArray written = doc.Fichier_Contenu();
+    const QByteArray written = doc.fileBytes();
     QByteArray recased = written;
     for (const char* section : { "WindowConfig", "TailleR", "TailleL", "XYNextComp", "Couches", "Feuilles" })
         recased.replace(section, QByteArray(section).toUpper());
@@ -312,7 +312,7 @@ TEST_F(NativeFile, SectionNamesIgnoreLetterCase)
 
     Class_Document back;
     ASSERT_TRUE(readBack(back, recased));
-    EXPECT_EQ(back.Fichier_Contenu(), written);
+    EXPECT_EQ(back.fileBytes(), written);
     EXPECT_EQ(errors.reported(), "");
 }
 
@@ -341,11 +341,11 @@ TEST_F(NativeFile, StreamFromTheFirstByteTakesTheHeadAsAnIgnoredTag)
     Class_Document doc;
     fillSample(doc, {});
     doc.SettingPrint.clear();
-    const QByteArray bytes = doc.Fichier_Contenu();
+    const QByteArray bytes = doc.fileBytes();
     Class_Document back;
     ByteReader stream(bytes);
     ASSERT_TRUE(back.Fichier_LireComplet(stream, false));
-    EXPECT_EQ(back.Fichier_Contenu(), bytes);
+    EXPECT_EQ(back.fileBytes(), bytes);
 }
 
 TEST_F(NativeFile, LegacyOriginAndSizeSectionsMakeBothPages)
@@ -398,7 +398,7 @@ TEST_P(Destination, DialogAndWrite)
     EXPECT_FALSE(doc.Modifie);
     QByteArray bytes;
     ASSERT_TRUE(Files::readAll(written, bytes));
-    EXPECT_EQ(bytes, doc.Fichier_Contenu());
+    EXPECT_EQ(bytes, doc.fileBytes());
     EXPECT_EQ(Variables::Preferences->VALRead(QStringLiteral("LastDocuments"), QStringLiteral("Last Saved Doc Path")),
         written);
     EXPECT_FALSE(DocumentPreview::load(written).isNull());
@@ -508,7 +508,7 @@ TEST_F(NativeFile, Format3FileIsScaledAndLosesItsPath)
     doc.NomDocument = QStringLiteral("old.OND");
     doc.CheminFichier = QStringLiteral("/designs/old.OND");
     const auto result = NativeFileOpener::read(
-        doc, withHead(QStringLiteral("Document ONDES format 3.0 ONDS - ONDS"), old.Fichier_Contenu()), true);
+        doc, withHead(QStringLiteral("Document ONDES format 3.0 ONDS - ONDS"), old.fileBytes()), true);
     ASSERT_EQ(result, NativeFileOpener::Result::Read);
     const auto& schematic = static_cast<const PointKind&>(*doc.Objets[0]);
     const auto& board = static_cast<const PointKind&>(*doc.Objets[1]);
@@ -531,7 +531,7 @@ TEST_F(NativeFile, ScaledPageSaturatesInsteadOfOverflowing)
     old.PageL = std::make_unique<ClassPage>(2000000000, 300, -2000000000, 10, true, QStringLiteral("huge"));
     Class_Document doc;
     ASSERT_EQ(NativeFileOpener::read(
-                  doc, withHead(QStringLiteral("Document ONDES format 3.0 ONDS - ONDS"), old.Fichier_Contenu()), false),
+                  doc, withHead(QStringLiteral("Document ONDES format 3.0 ONDS - ONDS"), old.fileBytes()), false),
         NativeFileOpener::Result::Read);
     EXPECT_EQ(doc.PageL->SizeH, 2147483647);
     EXPECT_EQ(doc.PageL->OrigineX, -2147483647 - 1);
@@ -551,7 +551,7 @@ TEST_P(Head, PicksTheVersion)
 {
     const HeadCase& c = GetParam();
     Class_Document written;
-    const QByteArray body = written.Fichier_Contenu().mid(38);
+    const QByteArray body = written.fileBytes().mid(38);
     Class_Document doc;
     doc.CheminFichier = QStringLiteral("/designs/file.OND");
     EXPECT_EQ(NativeFileOpener::read(doc, c.head.isEmpty() ? QByteArray() : c.head + body, true), c.result);
@@ -598,9 +598,9 @@ protected:
         objects.push_back(sampleGroup(written, 2));
         objects.push_back(std::make_unique<PointKind>(&written, false, 3, 4, 2));
         fillSample(written, std::move(objects));
-        file = written.Fichier_Contenu();
+        file = written.fileBytes();
         open.Objets.push_back(std::make_unique<PointKind>(&open, true, 1, 1, 0));
-        before = open.Fichier_Contenu();
+        before = open.fileBytes();
     }
 
     NativeFileOpener::Result openFile(const QByteArray& bytes) { return openFile(bytes, open); }
@@ -629,7 +629,7 @@ TEST_F(WholeFile, EndingEarlyAnywhereFailsAndLeavesTheDocument)
     for (qsizetype size = 38; size < file.size(); ++size) {
         SCOPED_TRACE(size);
         ASSERT_EQ(openFile(file.left(size)), NativeFileOpener::Result::Failed);
-        EXPECT_EQ(open.Fichier_Contenu(), before);
+        EXPECT_EQ(open.fileBytes(), before);
         ASSERT_EQ(errors.shown.size(), 2u) << errors.reported();
         EXPECT_EQ(errors.shown[0].first.left(32), QStringLiteral("Corrupted file. Call the Police."));
         EXPECT_EQ(errors.shown[0].second, 2);
@@ -644,7 +644,7 @@ TEST_F(WholeFile, DataAfterTheLastSectionIsReportedOnceAndIgnored)
     for (const QByteArray& tail : tails) {
         Class_Document fresh;
         ASSERT_EQ(openFile(file + tail, fresh), NativeFileOpener::Result::Read);
-        EXPECT_EQ(fresh.Fichier_Contenu(), reference.Fichier_Contenu());
+        EXPECT_EQ(fresh.fileBytes(), reference.fileBytes());
         EXPECT_EQ(errors.reported(),
             "2 : Data after the end of the document ignored, from byte " + std::to_string(file.size()) + "\n");
     }
@@ -656,7 +656,7 @@ TEST_F(WholeFile, ZeroBytesAfterTheHeadFailAtOnce)
     zeros.append(QByteArray(8 << 20, '\0'));
     EXPECT_EQ(openFile(zeros), NativeFileOpener::Result::Failed);
     EXPECT_EQ(errors.reported(), "2 : Corrupted file. Call the Police. 39\n2 : Error in reading file.\n");
-    EXPECT_EQ(open.Fichier_Contenu(), before);
+    EXPECT_EQ(open.fileBytes(), before);
 }
 
 // The report gives the byte the read stopped at: the first empty tag, not
@@ -691,7 +691,7 @@ TEST_P(SectionTag, PrintableTagsArePassedOverOthersFailAtOnce)
     Class_Document fresh;
     if (tagCase.passedOver) {
         ASSERT_EQ(openFile(bytes, fresh), NativeFileOpener::Result::Read);
-        EXPECT_EQ(fresh.Fichier_Contenu(), reference.Fichier_Contenu());
+        EXPECT_EQ(fresh.fileBytes(), reference.fileBytes());
         EXPECT_EQ(errors.reported(), "");
     } else {
         ASSERT_EQ(openFile(bytes, fresh), NativeFileOpener::Result::Failed);
@@ -723,7 +723,7 @@ TEST_F(WholeFile, GeneratedBoardWithDataAfterItsObjectsIsReportedOnce)
 {
     BoardGenerator::Options options;
     options.rowGroups = 1;
-    const QByteArray board = BoardGenerator(options).build().document->Fichier_Contenu();
+    const QByteArray board = BoardGenerator(options).build().document->fileBytes();
     Class_Document reference;
     ASSERT_EQ(NativeFileOpener::read(reference, board, false), NativeFileOpener::Result::Read);
     QByteArray unknownTags;
@@ -732,7 +732,7 @@ TEST_F(WholeFile, GeneratedBoardWithDataAfterItsObjectsIsReportedOnce)
     for (const QByteArray& tail : { QByteArray(100000, '\0'), unknownTags }) {
         Class_Document fresh;
         ASSERT_EQ(openFile(board + tail, fresh), NativeFileOpener::Result::Read);
-        EXPECT_EQ(fresh.Fichier_Contenu(), reference.Fichier_Contenu());
+        EXPECT_EQ(fresh.fileBytes(), reference.fileBytes());
         EXPECT_EQ(errors.reported(),
             "2 : Data after the end of the document ignored, from byte " + std::to_string(board.size()) + "\n");
     }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "document/Class_Document.h"
-#include "document/DocumentWindow.h"
 #include "objects/ZeSuperObjet.h"
+#include "ports/DocumentWindow.h"
 
 #include <QString>
 

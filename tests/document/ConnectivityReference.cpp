@@ -1,6 +1,6 @@
 #include "ConnectivityReference.h"
 
-#include "core/Mesures.h"
+#include "core/UnitConversions.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "objects/ZeSuperCheveu.h"
@@ -73,7 +73,7 @@ void ConnectivityReference::Electric_Verif_ObjetR(Class_Document& d, ZeSuperObje
 
 void ConnectivityReference::Electric_Potentiel_Selection_L(Class_Document& d)
 {
-    d.Electric_OublierTables();
+    d.forgetNetTables();
     d.TotalVerif = true;
     auto& list = d.Electric_List_Objet_Schema;
     std::vector<int32_t> nets;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/DocumentConnectivity.h"
+#include "document/nets/DocumentConnectivity.h"
 
 #include <QString>
 
@@ -12,17 +12,17 @@ class ZeSuperObjet;
 
 // The nets, copper groups and ratsnest computed the plain way, every scan
 // over the whole lists and the whole net table, to hold the indexed
-// computations of the document to. Installed as a document's Connectivite,
+// computations of the document to. Installed as a document's connectivity,
 // it also serves the document's own edits (additions, deletions).
 class ConnectivityReference : public DocumentConnectivity {
 public:
     void Electric_Verif_ObjetL(Class_Document& document, ZeSuperObjet& object) override;
     void Electric_Verif_ObjetR(Class_Document& document, ZeSuperObjet& object) override;
     void Electric_Potentiel_Selection_L(Class_Document& document) override;
-    void Electric_Verif_Orphelins(Class_Document& document) override { verifierOrphelins(document); }
-    void Electric_Verif_Ajouts(Class_Document& document, const std::vector<ZeSuperObjet*>& objects) override
+    void checkOrphans(Class_Document& document) override { runOrphanChecks(document); }
+    void checkAdded(Class_Document& document, const std::vector<ZeSuperObjet*>& objects) override
     {
-        verifierAjouts(document, objects);
+        runAddedChecks(document, objects);
     }
 
     static void Selection_R(Class_Document& document);

@@ -7,13 +7,13 @@
 #include "core/PageCatalogue.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
-#include "document/DocumentConnectivity.h"
-#include "document/DocumentPalettes.h"
-#include "document/DocumentWindow.h"
-#include "document/DocumentWindowFactory.h"
+#include "document/nets/DocumentConnectivity.h"
 #include "objects/Graphics.h"
 #include "objects/ViewState.h"
 #include "objects/ZeSuperObjet.h"
+#include "ports/DocumentPalettes.h"
+#include "ports/DocumentWindow.h"
+#include "ports/DocumentWindowFactory.h"
 
 #include <QStringList>
 
@@ -165,7 +165,7 @@ public:
             copy->members.push_back(member->Cloner());
         return copy;
     }
-    void copyNetsTo(ZeSuperObjet& copy, const PotentielsGardes* kept = nullptr) const override
+    void copyNetsTo(ZeSuperObjet& copy, const KeptNets* kept = nullptr) const override
     {
         ZeSuperObjet::copyNetsTo(copy, kept);
         auto& group = static_cast<Groupe&>(copy);

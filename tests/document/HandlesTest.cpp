@@ -245,7 +245,7 @@ protected:
 TEST_P(NetRecheck, OnlyWithTheButtonUpAndOnlyForTheEditedView)
 {
     const VerifCase& c = GetParam();
-    doc.Connectivite = std::make_unique<RecordingConnectivity>(log);
+    doc.connectivity = std::make_unique<RecordingConnectivity>(log);
     auto link = std::make_unique<Element>(&doc, 1, true, true);
     link->inSchemaList = true;
     link->inBoardList = true;

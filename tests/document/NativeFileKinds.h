@@ -7,7 +7,7 @@
 
 #include "core/Variables.h"
 #include "document/Class_Document.h"
-#include "document/ObjectRecords.h"
+#include "document/file/ObjectRecords.h"
 #include "objects/Graphics.h"
 #include "objects/ZeObjt_MonoPt.h"
 #include "platform/ByteReader.h"

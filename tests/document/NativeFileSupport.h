@@ -5,8 +5,8 @@
 
 #include "NativeFileKinds.h"
 
-#include "document/DocumentFileTags.h"
-#include "document/SaveDialog.h"
+#include "ports/DocumentFileTags.h"
+#include "ports/SaveDialog.h"
 
 #include <QStringList>
 

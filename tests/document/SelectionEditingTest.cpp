@@ -1,7 +1,7 @@
 #include "EditingSupport.h"
 
-#include "objects/PropertiesDialog.h"
 #include "platform/Keyboard.h"
+#include "ports/PropertiesDialog.h"
 
 #include <functional>
 

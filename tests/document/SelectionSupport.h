@@ -9,8 +9,8 @@
 #include "GlobalsGuard.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
-#include "document/DocumentWindow.h"
 #include "objects/ZeSuperObjet.h"
+#include "ports/DocumentWindow.h"
 
 #include <gtest/gtest.h>
 

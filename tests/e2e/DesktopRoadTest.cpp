@@ -29,7 +29,7 @@
 #include "palettes/Palette.h"
 #include "window/Window_Document.h"
 #include "window/ui/CanvasWidget.h"
-#include "window/ui/FenetreDocument.h"
+#include "window/ui/DocumentMainWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -137,7 +137,7 @@ private:
             << window.windowTitle().toStdString() << " covers the tool palette";
     }
 
-    Class_Document& documentOf(FenetreDocument& window) { return *window.model().document(); }
+    Class_Document& documentOf(DocumentMainWindow& window) { return *window.model().document(); }
 
     // 1. The first start answered with Return; the tool palette and a new
     // document's window are up, the window below the palette with the keys.
@@ -367,8 +367,8 @@ private:
     QElapsedTimer asked; // since the quit's question came
     QProcess other;
     Palette* palette = nullptr;
-    FenetreDocument* first = nullptr;
-    FenetreDocument* second = nullptr;
+    DocumentMainWindow* first = nullptr;
+    DocumentMainWindow* second = nullptr;
 };
 
 TEST(DesktopRoad, KeysFocusAndWindowsUnderAWindowManager)

@@ -5,7 +5,7 @@
 #include "app/App.h"
 #include "app/SaveChanges.h"
 #include "core/ui/FenetreErreur.h"
-#include "window/ui/FenetreDocument.h"
+#include "window/ui/DocumentMainWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,7 +33,7 @@ void UserRoad::begin()
     driver.answerModals([this](QWidget& modal) { return answerStartUp(modal); });
     auto* poll = new QTimer(this);
     connect(poll, &QTimer::timeout, this, [this, poll] {
-        if (UserDriver::visible<FenetreDocument>() == nullptr || QApplication::activeModalWidget() != nullptr)
+        if (UserDriver::visible<DocumentMainWindow>() == nullptr || QApplication::activeModalWidget() != nullptr)
             return;
         poll->stop();
         QTimer::singleShot(300, this, [this] { run(); });
@@ -75,12 +75,12 @@ void UserRoad::abandon()
     QCoreApplication::exit(3);
 }
 
-FenetreDocument* UserRoad::documentWindow(const QString& title)
+DocumentMainWindow* UserRoad::documentWindow(const QString& title)
 {
-    FenetreDocument* found = nullptr;
+    DocumentMainWindow* found = nullptr;
     UserDriver::waitFor(
         [&] {
-            for (FenetreDocument* window : UserDriver::allVisible<FenetreDocument>()) {
+            for (DocumentMainWindow* window : UserDriver::allVisible<DocumentMainWindow>()) {
                 if (window->windowTitle() == title)
                     found = window;
             }

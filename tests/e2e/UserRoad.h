@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-class FenetreDocument;
+class DocumentMainWindow;
 class QMainWindow;
 class QWidget;
 
@@ -36,7 +36,7 @@ protected:
     virtual std::vector<Step> steps() = 0;
 
     // The visible document window of that title, waiting for it to come.
-    static FenetreDocument* documentWindow(const QString& title);
+    static DocumentMainWindow* documentWindow(const QString& title);
     // Chooses the menu entry of the window's menu bar, or fails the step.
     void menu(QMainWindow& window, const QStringList& path, const QString& text = {});
 

@@ -19,7 +19,7 @@
 #include "app/SaveChanges.h"
 #include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutagePolygone.h"
-#include "core/Mesures.h"
+#include "core/UnitConversions.h"
 #include "core/ui/FenetreErreur.h"
 #include "core/ui/FenetreLangage.h"
 #include "document/Class_Document.h"
@@ -36,7 +36,7 @@
 #include "schematic/ZeLogiqueNoeud.h"
 #include "window/Window_Document.h"
 #include "window/ui/CanvasWidget.h"
-#include "window/ui/FenetreDocument.h"
+#include "window/ui/DocumentMainWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -102,7 +102,7 @@ void PrintTo(const DocumentPrint& print, std::ostream* out)
         *out << ' ' << v;
 }
 
-DocumentPrint printOf(FenetreDocument& window)
+DocumentPrint printOf(DocumentMainWindow& window)
 {
     DocumentPrint print;
     const Class_Document& document = *window.model().document();
@@ -415,7 +415,7 @@ private:
         EXPECT_FALSE(window->model().document()->Modifie);
 
         ASSERT_NO_FATAL_FAILURE(menu(*window, { "MenuFichier", "FichierFermer" }));
-        ASSERT_TRUE(UserDriver::waitFor([] { return UserDriver::visible<FenetreDocument>() == nullptr; }))
+        ASSERT_TRUE(UserDriver::waitFor([] { return UserDriver::visible<DocumentMainWindow>() == nullptr; }))
             << "the window stayed open";
         driver.screenshot(QStringLiteral("4-closed"));
 
@@ -590,7 +590,7 @@ private:
     }
 
     Palette* palette = nullptr;
-    FenetreDocument* window = nullptr;
+    DocumentMainWindow* window = nullptr;
     int32_t boardLayer = -1; // the layer the board was drawn on
 };
 

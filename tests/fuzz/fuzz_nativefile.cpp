@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Class_Document doc;
     ByteReader stream(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     if (doc.Fichier_LireComplet(stream, true)) {
-        doc.Fichier_Contenu();
+        doc.fileBytes();
         // The connectivity check the read queued runs here, as the event
         // loop would run it; queued events would otherwise pile up.
         QCoreApplication::sendPostedEvents();

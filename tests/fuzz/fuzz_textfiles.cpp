@@ -17,8 +17,8 @@
 #include "core/MethodesGlobales.h"
 #include "core/PageCatalogue.h"
 #include "core/Variables.h"
-#include "document/BoardFontFile.h"
 #include "document/Class_Document.h"
+#include "document/file/BoardFontFile.h"
 #include "platform/Files.h"
 #include "platform/PlatformServices.h"
 

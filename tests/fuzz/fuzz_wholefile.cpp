@@ -5,10 +5,10 @@
 
 #include "core/MethodesGlobales.h"
 #include "document/Class_Document.h"
-#include "document/NativeFileOpener.h"
-#include "document/VerifDeFond.h"
+#include "document/file/NativeFileOpener.h"
+#include "document/nets/VerifDeFond.h"
 #include "output/ExportGerber.h"
-#include "output/ExportGerberControles.h"
+#include "output/ExportGerberControls.h"
 #include "output/ExportGerberDestination.h"
 
 #include <QCoreApplication>
@@ -18,7 +18,7 @@
 
 namespace {
 
-class EveryLayer : public ExportGerberControles {
+class EveryLayer : public ExportGerberControls {
 public:
     bool CaseRoutage() const override { return true; }
     int32_t ModeCouches() const override { return ToutesCouches; }

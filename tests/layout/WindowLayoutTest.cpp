@@ -37,7 +37,7 @@
 #include "window/PaletteVerifEnCours.h"
 #include "window/Window_AskText.h"
 #include "window/Window_Document.h"
-#include "window/ui/FenetreDocument.h"
+#include "window/ui/DocumentMainWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -102,10 +102,10 @@ void lookAtModal(const std::function<void()>& open, const Inspect& inspect)
     EXPECT_TRUE(seen) << "no modal window showed";
 }
 
-FenetreDocument& documentWindow()
+DocumentMainWindow& documentWindow()
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* document = qobject_cast<FenetreDocument*>(window); document != nullptr && document->isVisible())
+        if (auto* document = qobject_cast<DocumentMainWindow*>(window); document != nullptr && document->isVisible())
             return *document;
     }
     throw std::logic_error("no document window");
@@ -127,7 +127,7 @@ QAction* widestRow(const QMenu& menu)
 // the pointer at a far corner of the page.
 void documentWindowState(const Inspect& inspect)
 {
-    FenetreDocument& window = documentWindow();
+    DocumentMainWindow& window = documentWindow();
     for (QToolButton* button : window.findChildren<QToolButton*>()) {
         if (button->menu() != nullptr && !button->menu()->actions().isEmpty())
             widestRow(*button->menu())->trigger();
@@ -144,7 +144,7 @@ void documentWindowState(const Inspect& inspect)
 // Each menu of the document window's bar, opened as a click opens it.
 void documentMenus(const Inspect& inspect)
 {
-    FenetreDocument& window = documentWindow();
+    DocumentMainWindow& window = documentWindow();
     look(window, [](QWidget&) {});
     for (QAction* entry : window.menuBar()->actions()) {
         QMenu* menu = entry->menu();

@@ -1,7 +1,7 @@
 #include "objects/Couche.h"
-#include "document/LayerPropertiesDialog.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
+#include "ports/LayerPropertiesDialog.h"
 
 #include <gtest/gtest.h>
 

@@ -86,7 +86,7 @@ public:
         , journal(journal)
     {
     }
-    bool Purger() override { return vide; }
+    bool Purger() override { return empty; }
     std::unique_ptr<ZeSuperObjet> Cloner() const override
     {
         auto copy = std::make_unique<MembreTest>(X, Y, MonDoc, Schema, journal);
@@ -119,7 +119,7 @@ public:
         text += "G" + QByteArray::number(X + layer) + ';';
     }
 
-    bool vide = false;
+    bool empty = false;
 
 protected:
     void Event_Trace(const ViewState&, bool SchemaView) override

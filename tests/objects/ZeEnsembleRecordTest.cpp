@@ -183,7 +183,7 @@ QByteArray nestedGroups(int depth)
 
 TEST_F(EnsembleRecord, NestingIsCappedAtSixtyFourRecords)
 {
-    ByteReader deepest(nestedGroups(Class_Document::ProfondeurMaxEnregistrements));
+    ByteReader deepest(nestedGroups(Class_Document::MaxRecordDepth));
     auto object = doc.Fichier_LireObjet(deepest);
     ASSERT_NE(object, nullptr);
     int depth = 1;
@@ -192,7 +192,7 @@ TEST_F(EnsembleRecord, NestingIsCappedAtSixtyFourRecords)
     EXPECT_EQ(depth, 64);
     EXPECT_EQ(errors.reported(), "");
 
-    ByteReader tooDeep(nestedGroups(Class_Document::ProfondeurMaxEnregistrements + 1));
+    ByteReader tooDeep(nestedGroups(Class_Document::MaxRecordDepth + 1));
     EXPECT_EQ(doc.Fichier_LireObjet(tooDeep), nullptr);
     EXPECT_TRUE(tooDeep.failed());
     EXPECT_THAT(errors.reported(), ::testing::MatchesRegex("2 : Corrupted file\\. Call the Police\\. [0-9]*\n"));

@@ -35,7 +35,7 @@ TEST_F(ZeEnsembleTest, NewGroupIsEmptyInNoViewAndNeverHitOrSnapped)
     EXPECT_EQ(group.XLMax, 0);
     EXPECT_EQ(group.YRMax, 0);
     EXPECT_FALSE(group.Point_SourisXY(0, 0, true));
-    EXPECT_EQ(group.Attirance_Proximite(0, 0, true), ZeSuperObjet::PasDeCible);
+    EXPECT_EQ(group.Attirance_Proximite(0, 0, true), ZeSuperObjet::NoTarget);
     EXPECT_EQ(group.LastCliquedObj, nullptr);
     EXPECT_EQ(group.MinObj, nullptr);
 }
@@ -322,9 +322,9 @@ TEST_F(ZeEnsembleTest, SnapsThroughTheNearestMemberWithinTheRadius)
     group.Attirance_RecupXY(x, y);
     EXPECT_EQ(std::make_pair(x, y), std::make_pair(300, 0));
 
-    EXPECT_EQ(group.Attirance_Proximite(5000, 0, true), ZeSuperObjet::PasDeCible);
+    EXPECT_EQ(group.Attirance_Proximite(5000, 0, true), ZeSuperObjet::NoTarget);
     EXPECT_EQ(group.MinObj, &near) << "no member within the radius keeps the last one";
-    EXPECT_EQ(group.Attirance_Proximite(0, 0, false), ZeSuperObjet::PasDeCible) << "no board member";
+    EXPECT_EQ(group.Attirance_Proximite(0, 0, false), ZeSuperObjet::NoTarget) << "no board member";
     (void)far;
     (void)tie;
 }
@@ -398,8 +398,8 @@ TEST_F(ZeEnsembleTest, PurgeDropsEmptyMembersOnceEachAndForgetsThem)
     group.Point_SourisXY(50, 0, true);
     group.Attirance_Proximite(100, 0, true);
     ASSERT_EQ(group.MinObj, &c);
-    b.vide = true;
-    c.vide = true;
+    b.empty = true;
+    c.empty = true;
     Class_Document other;
     d.MonDoc = &other;
 
@@ -412,8 +412,8 @@ TEST_F(ZeEnsembleTest, PurgeDropsEmptyMembersOnceEachAndForgetsThem)
     EXPECT_EQ(group.MinObj, nullptr);
     EXPECT_EQ(group.XLMax, 150);
 
-    a.vide = true;
-    d.vide = true;
+    a.empty = true;
+    d.empty = true;
     EXPECT_TRUE(group.Purger());
     EXPECT_TRUE(group.SousObjets.empty());
 }

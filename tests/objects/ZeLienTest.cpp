@@ -263,13 +263,13 @@ TEST_F(ZeLienTest, SnapsToThePointOfTheAskedViewAndGivesItBack)
     EXPECT_EQ(std::make_pair(x, y), std::make_pair(0, 300));
 
     link.Couche_R = 3;
-    EXPECT_EQ(link.Attirance_Proximite(0, 0, false), ZeSuperObjet::PasDeCible);
+    EXPECT_EQ(link.Attirance_Proximite(0, 0, false), ZeSuperObjet::NoTarget);
     link.Attirance_RecupXY(x, y);
     EXPECT_EQ(std::make_pair(x, y), std::make_pair(0, 300)) << "a refused query keeps the last side";
     Variables::Attirance_ToutesCouches = true;
     EXPECT_EQ(link.Attirance_Proximite(0, 0, false), 300);
     link.Couche_L = 0;
-    EXPECT_EQ(link.Attirance_Proximite(100, 0, true), ZeSuperObjet::PasDeCible) << "sheet 0 snaps only while shown";
+    EXPECT_EQ(link.Attirance_Proximite(100, 0, true), ZeSuperObjet::NoTarget) << "sheet 0 snaps only while shown";
     Variables::VoirLesLiens = false;
     EXPECT_EQ(link.Attirance_Proximite(0, 0, false), 300) << "hidden links still snap";
 }

@@ -139,9 +139,9 @@ TEST_F(MonoPt, SnapDistanceOnTheShownSheetOrEverywhere)
 {
     NoeudTest node(300, 400, &doc, true);
     EXPECT_EQ(node.Attirance_Proximite(0, 0, true), 500);
-    EXPECT_EQ(node.Attirance_Proximite(0, 0, false), ZeSuperObjet::PasDeCible);
+    EXPECT_EQ(node.Attirance_Proximite(0, 0, false), ZeSuperObjet::NoTarget);
     node.Couche_L = 2;
-    EXPECT_EQ(node.Attirance_Proximite(0, 0, true), ZeSuperObjet::PasDeCible);
+    EXPECT_EQ(node.Attirance_Proximite(0, 0, true), ZeSuperObjet::NoTarget);
     Variables::Attirance_ToutesCouches = true;
     EXPECT_EQ(node.Attirance_Proximite(1, 1, true), 498);
     int32_t x = 0;
@@ -158,7 +158,7 @@ TEST_F(MonoPt, BoardSnapOnTheWorkingLayer)
     doc.RoutageCoucheDeTravail = 2;
     EXPECT_EQ(node.Attirance_Proximite(0, 0, false), 10);
     doc.RoutageCoucheDeTravail = 1;
-    EXPECT_EQ(node.Attirance_Proximite(0, 0, false), ZeSuperObjet::PasDeCible);
+    EXPECT_EQ(node.Attirance_Proximite(0, 0, false), ZeSuperObjet::NoTarget);
 }
 
 // --- Handles ---

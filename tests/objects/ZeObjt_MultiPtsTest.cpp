@@ -408,18 +408,18 @@ protected:
 
 TEST_F(Snap, UnselectedObjectSnapsOnlyWhenEveryObjectIsAMagnet)
 {
-    EXPECT_EQ(wire.Attirance_Proximite(1010, 0, true), ZeSuperObjet::PasDeCible);
+    EXPECT_EQ(wire.Attirance_Proximite(1010, 0, true), ZeSuperObjet::NoTarget);
     Variables::Attirance_Polygones = true;
     EXPECT_EQ(wire.Attirance_Proximite(1010, 0, true), 10);
     EXPECT_EQ(snapped(wire), (std::pair<int32_t, int32_t> { 1000, 0 }));
-    EXPECT_EQ(wire.Attirance_Proximite(500, 0, true), ZeSuperObjet::PasDeCible);
-    EXPECT_EQ(wire.Attirance_Proximite(1000, 0, false), ZeSuperObjet::PasDeCible);
+    EXPECT_EQ(wire.Attirance_Proximite(500, 0, true), ZeSuperObjet::NoTarget);
+    EXPECT_EQ(wire.Attirance_Proximite(1000, 0, false), ZeSuperObjet::NoTarget);
 }
 
 TEST_F(Snap, RadiusIsExclusiveAndTheLowerIndexWinsATie)
 {
     Variables::Attirance_Polygones = true;
-    EXPECT_EQ(wire.Attirance_Proximite(1000, 900, true), ZeSuperObjet::PasDeCible);
+    EXPECT_EQ(wire.Attirance_Proximite(1000, 900, true), ZeSuperObjet::NoTarget);
     wire.setPoints({ { 0, 0 }, { 100, 0 }, { 50, 50 } });
     EXPECT_EQ(wire.Attirance_Proximite(50, 0, true), 50);
     EXPECT_EQ(wire.AttirancePointMin, 0);
@@ -440,9 +440,9 @@ TEST_F(Snap, OnlyTheShownSheetUnlessEverySheetSnaps)
     Variables::Attirance_Polygones = true;
     doc.FeuilleEnCours = 2;
     wire.Couche_L = 0;
-    EXPECT_EQ(wire.Attirance_Proximite(0, 0, true), ZeSuperObjet::PasDeCible);
+    EXPECT_EQ(wire.Attirance_Proximite(0, 0, true), ZeSuperObjet::NoTarget);
     wire.Couche_L = 1;
-    EXPECT_EQ(wire.Attirance_Proximite(0, 0, true), ZeSuperObjet::PasDeCible);
+    EXPECT_EQ(wire.Attirance_Proximite(0, 0, true), ZeSuperObjet::NoTarget);
     Variables::Attirance_ToutesCouches = true;
     EXPECT_EQ(wire.Attirance_Proximite(0, 0, true), 0);
 }
@@ -453,7 +453,7 @@ TEST_F(Snap, BoardObjectOnTheWorkingLayer)
     CourbeTest board(&doc, false);
     board.Couche_R = 2;
     board.setPoints({ { 0, 0 }, { 10, 0 } });
-    EXPECT_EQ(board.Attirance_Proximite(3, 0, false), ZeSuperObjet::PasDeCible);
+    EXPECT_EQ(board.Attirance_Proximite(3, 0, false), ZeSuperObjet::NoTarget);
     doc.RoutageCoucheDeTravail = 2;
     EXPECT_EQ(board.Attirance_Proximite(3, 0, false), 3);
 }

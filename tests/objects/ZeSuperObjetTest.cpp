@@ -1,7 +1,7 @@
 #include "SettingsGuard.h"
 #include "TestKinds.h"
 
-#include "document/PrefDocOpener.h"
+#include "ports/PrefDocOpener.h"
 
 #include "CoreTestState.h"
 
@@ -292,7 +292,7 @@ TEST_F(ZeSuperObjetTest, UnhandledHooksGiveTheDefaults)
     EXPECT_EQ(object.Electric_Nommer_Potentiel(), QString());
     EXPECT_EQ(object.Cloner(), nullptr);
     EXPECT_EQ(object.Get_CliquedPoignee(0, 0, false), nullptr);
-    EXPECT_EQ(object.Attirance_Proximite(0, 0, false), ZeSuperObjet::PasDeCible);
+    EXPECT_EQ(object.Attirance_Proximite(0, 0, false), ZeSuperObjet::NoTarget);
     EXPECT_FALSE(object.Purger());
     ByteWriter stream;
     object.Enregistrer(stream);

@@ -1,7 +1,7 @@
 #include "SettingsGuard.h"
 #include "TestKinds.h"
 
-#include "document/DocumentWindow.h"
+#include "ports/DocumentWindow.h"
 
 #include <gtest/gtest.h>
 

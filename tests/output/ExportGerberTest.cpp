@@ -109,7 +109,7 @@ TEST_F(ExportGerberRun, ProposedNamesLeaveOutTheDocumentsExtension)
 TEST_F(ExportGerberRun, WorkingLayerExportsItsObjectsAndThoseOfLayerZero)
 {
     pistes();
-    controles.mode = ExportGerberControles::CoucheDeTravail;
+    controles.mode = ExportGerberControls::CoucheDeTravail;
     board.doc.RoutageCoucheDeTravail = 2;
     exporter({ "l2.gbr" });
     EXPECT_EQ(destination.propositions, QStringList { "Demo (layer2).gbr" });
@@ -121,7 +121,7 @@ TEST_F(ExportGerberRun, WorkingLayerExportsItsObjectsAndThoseOfLayerZero)
 TEST_F(ExportGerberRun, ClipboardHoldsOneHeaderAndEveryLayerSectionInOrder)
 {
     pistes();
-    controles.destination = ExportGerberControles::PressePapiers;
+    controles.destination = ExportGerberControls::PressePapiers;
     exporter();
     EXPECT_TRUE(destination.propositions.isEmpty());
     const QString& text = destination.pressePapiers;
@@ -143,11 +143,11 @@ TEST_F(ExportGerberRun, NoVisibleLayerEmptiesTheClipboardAndOffersNoFile)
     pistes();
     for (Couche& layer : board.doc.Couches)
         layer.Visible = false;
-    controles.mode = ExportGerberControles::CouchesVisibles;
+    controles.mode = ExportGerberControls::CouchesVisibles;
     exporter();
     EXPECT_TRUE(destination.propositions.isEmpty());
     EXPECT_FALSE(destination.pressePapiersPose);
-    controles.destination = ExportGerberControles::PressePapiers;
+    controles.destination = ExportGerberControls::PressePapiers;
     destination.pressePapiers = QStringLiteral("before");
     exporter();
     EXPECT_TRUE(destination.pressePapiersPose);
@@ -177,17 +177,17 @@ TEST_F(ExportGerberRun, FileThatCannotBeWrittenIsReportedAndTheRunGoesOn)
 
 TEST_F(ExportGerberRun, UntickedPcbBoxDoesNothingAndKeepsTheTable)
 {
-    TableOuvertures::Instance().Ajouter_Ouverture(QStringLiteral("C"), 100, 0, 0);
+    ApertureTable::Instance().Ajouter_Ouverture(QStringLiteral("C"), 100, 0, 0);
     controles.routage = false;
     exporter({ "l4.gbr" });
     EXPECT_TRUE(destination.propositions.isEmpty());
-    EXPECT_EQ(TableOuvertures::Instance().Liste_Ouverture.size(), 1U);
+    EXPECT_EQ(ApertureTable::Instance().Liste_Ouverture.size(), 1U);
     ExportGerber(controles, destination).Executer(nullptr);
 }
 
 TEST_F(ExportGerberRun, EmptyBoardStillGivesACompleteText)
 {
-    controles.mode = ExportGerberControles::CoucheDeTravail;
+    controles.mode = ExportGerberControls::CoucheDeTravail;
     board.doc.RoutageCoucheDeTravail = 0;
     exporter({ "l0.gbr" });
     EXPECT_TRUE(fichier("l0.gbr").contains(QStringLiteral("G04 Appertures*\r\rX0Y0D02*")));
@@ -276,7 +276,7 @@ TEST_F(ExportGerberRun, TranslatedWordsAreWrittenWhileTheStatementsStay)
             { "Masque%", "Exportation GERBER ONDES 3.1 -- Projet ", "couche", "Ouvertures", "Retour*origine" }));
     ASSERT_TRUE(lang.load(QStringLiteral("Francais")));
     board.pastille(10000, 20000, 1600, 1600, 800);
-    controles.mode = ExportGerberControles::CoucheDeTravail;
+    controles.mode = ExportGerberControls::CoucheDeTravail;
     board.doc.RoutageCoucheDeTravail = 3;
     exporter({ "l3.gbr" });
     EXPECT_EQ(destination.propositions, QStringList { "Demo (couche3).gbr" });
@@ -290,7 +290,7 @@ TEST_F(ExportGerberRun, TranslatedWordsAreWrittenWhileTheStatementsStay)
 TEST_F(ExportGerberRun, MaskSelectsItsApertureEvenWhenTheLayerEndedWithIt)
 {
     board.pastille(10000, 20000, 800, 800, 800);
-    controles.mode = ExportGerberControles::CoucheDeTravail;
+    controles.mode = ExportGerberControls::CoucheDeTravail;
     exporter({ "l0.gbr" });
     EXPECT_TRUE(fichier("l0.gbr").contains(QStringLiteral(
         "\rG04 Pin* G54D10*X010000Y080000D03*\r%LNSOLDERMASQUE*% %LPC*% G04Mask*\rG54D10*X010000Y080000D03*")));

@@ -74,7 +74,7 @@ TEST(ExportOptions, AreWhatTheGerberRunReads)
     options.Couches = ExportOptions::CoucheDeTravail;
     options.Routage = false;
     options.BoutonDestination_Action(ExportOptions::PressePapiers);
-    const ExportGerberControles& controls = options;
+    const ExportGerberControls& controls = options;
     EXPECT_FALSE(controls.CaseRoutage());
     EXPECT_EQ(controls.ModeCouches(), ExportOptions::CoucheDeTravail);
     EXPECT_TRUE(controls.BoutonDestination(ExportOptions::PressePapiers));

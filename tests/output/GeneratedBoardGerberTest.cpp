@@ -9,7 +9,7 @@
 #include "board/ZeRoutageNewTexte.h"
 #include "board_generator/BoardGenerator.h"
 #include "core/Variables.h"
-#include "document/BoardFontFile.h"
+#include "document/file/BoardFontFile.h"
 #include "objects/ZeEnsemble.h"
 #include "output/ExportGerber.h"
 #include "platform/Files.h"

@@ -32,7 +32,7 @@ protected:
     QImage rendre(int32_t layer)
     {
         ControlesTest controles;
-        controles.mode = ExportGerberControles::CoucheDeTravail;
+        controles.mode = ExportGerberControls::CoucheDeTravail;
         board.doc.RoutageCoucheDeTravail = layer;
         DestinationTest destination;
         const QString file = dir.filePath(QStringLiteral("layer.gbr"));

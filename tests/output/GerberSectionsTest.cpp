@@ -10,7 +10,8 @@
 #include "board/ZeRoutagePastilleEtendue.h"
 #include "board_generator/BoardGenerator.h"
 #include "core/Variables.h"
-#include "document/NativeFileOpener.h"
+#include "document/file/BoardFontFile.h"
+#include "document/file/NativeFileOpener.h"
 #include "output/ExportGerber.h"
 #include "platform/Files.h"
 
@@ -74,7 +75,7 @@ Texts exporter(Class_Document& doc)
     Texts written;
     for (const QString& name : destination.folder.entryList(QDir::Files))
         Files::readAll(destination.folder.filePath(name), written[name]);
-    controles.destination = ExportGerberControles::PressePapiers;
+    controles.destination = ExportGerberControls::PressePapiers;
     ExportGerber(controles, destination).Executer(&doc);
     written[QStringLiteral("clipboard")] = destination.pressePapiers.toLatin1();
     return written;
@@ -85,7 +86,7 @@ protected:
     GerberSlices()
     {
         Variables::DossierData = QStringLiteral(ONDES_SOURCE_DIR "/data/Ondes Datas/English/");
-        Polices::OuvrirPolice(QStringLiteral("default"));
+        BoardFontFile::OuvrirPolice(QStringLiteral("default"));
     }
     ~GerberSlices() override { Polices::vider(); }
 

@@ -1,5 +1,5 @@
 #include "GerberTestSupport.h"
-#include "board/GerberEcriture.h"
+#include "board/GerberWriting.h"
 #include "board/ZeRoutagePastilleEtendue.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@ namespace {
 class GerberStatements : public ::testing::Test {
 protected:
     QString lignes(const QString& text) { return QString(text).replace(QLatin1Char('\r'), QLatin1Char('|')); }
-    const std::vector<Ouverture_Gerber>& table() { return TableOuvertures::Instance().Liste_Ouverture; }
+    const std::vector<Ouverture_Gerber>& table() { return ApertureTable::Instance().Liste_Ouverture; }
 
     GerberDocument board;
 };
@@ -33,7 +33,7 @@ TEST_F(GerberStatements, ObjectsWriteOnTheirOwnLayerAndLayerZeroEverywhereButNot
     EXPECT_EQ(board.statements(3).count(QStringLiteral("G04 ")), 3);
     EXPECT_EQ(board.statements(2).count(QStringLiteral("G04 ")), 1);
     EXPECT_EQ(board.statements(0).count(QStringLiteral("G04 ")), 1);
-    TableOuvertures::Instance().Vider();
+    ApertureTable::Instance().Vider();
     EXPECT_EQ(board.statements(-1), QStringLiteral("G54D10*X000000Y100000D03*"));
 }
 
@@ -111,7 +111,7 @@ TEST_P(GerberCoordonnee, SixDigitsAtLeastASignBeforeNegativesAndTheFormatsRange)
 {
     GerberDocument board;
     QByteArray text;
-    GerberEcriture::Coordonnee(text, board.pastille(0, 0, 100, 100, 0), GetParam().value);
+    GerberWriting::Coordonnee(text, board.pastille(0, 0, 100, 100, 0), GetParam().value);
     EXPECT_EQ(text.toStdString(), GetParam().text);
 }
 
@@ -136,7 +136,7 @@ TEST_F(GerberStatements, CoordinatesBeyondTheFormatAreClampedAndReportedOncePerR
         reported.find("2 : A coordinate lies outside the Gerber format and was clamped : layer 2"), std::string::npos)
         << reported;
     EXPECT_EQ(reported.find("clamped", reported.find("clamped") + 1), std::string::npos) << reported;
-    TableOuvertures::Instance().Vider();
+    ApertureTable::Instance().Vider();
     board.statements(2);
     EXPECT_NE(board.errors.reported().find("clamped", reported.size()), std::string::npos) << "a new run reports again";
 }
@@ -150,7 +150,7 @@ class GerberNettoyer : public ::testing::TestWithParam<NettoyerCas> { };
 
 TEST_P(GerberNettoyer, OnlyPrintableAsciiOtherThanStarAndPercentIsKept)
 {
-    EXPECT_EQ(GerberEcriture::Nettoyer(QString::fromUtf16(GetParam().text)).toStdString(), GetParam().clean);
+    EXPECT_EQ(GerberWriting::Nettoyer(QString::fromUtf16(GetParam().text)).toStdString(), GetParam().clean);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GerberNettoyer,

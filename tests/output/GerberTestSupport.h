@@ -4,14 +4,14 @@
 // fields, and stand-ins for the export window's controls and destinations.
 
 #include "CoreTestState.h"
-#include "board/TableOuvertures.h"
+#include "board/ApertureTable.h"
 #include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutagePastille.h"
 #include "board/ZeRoutagePolygone.h"
 #include "board/ZeRoutageRond.h"
 #include "core/ClassPage.h"
 #include "document/Class_Document.h"
-#include "output/ExportGerberControles.h"
+#include "output/ExportGerberControls.h"
 #include "output/ExportGerberDestination.h"
 
 #include <QByteArray>
@@ -28,7 +28,7 @@ class GerberDocument {
 public:
     GerberDocument()
     {
-        TableOuvertures::Instance().Vider();
+        ApertureTable::Instance().Vider();
         doc.PageR->SizeV = HauteurPageTest;
         doc.NomDocument = QStringLiteral("Demo");
     }
@@ -94,7 +94,7 @@ public:
     QString statements(int32_t layer)
     {
         QByteArray text;
-        TableOuvertures::Instance().DerniereOuverture = TableOuvertures::AucuneOuverture;
+        ApertureTable::Instance().DerniereOuverture = ApertureTable::AucuneOuverture;
         doc.IO_Exporter_Gerber(text, layer);
         return QString::fromLatin1(text);
     }
@@ -114,7 +114,7 @@ inline QByteArray fichierLangue(const QStringList& objects, const QStringList& w
     return text.toUtf8();
 }
 
-class ControlesTest : public ExportGerberControles {
+class ControlesTest : public ExportGerberControls {
 public:
     bool CaseRoutage() const override { return routage; }
     int32_t ModeCouches() const override { return mode; }

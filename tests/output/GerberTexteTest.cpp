@@ -44,8 +44,8 @@ TEST_F(GerberTexte, StrokesStandBetweenTheOpeningAndClosingCommentsOnItsLayerOnl
     ASSERT_EQ(board.doc.layerAt(2)->Couche_Miroire, 3);
     EXPECT_EQ(board.statements(3), QString());
     EXPECT_EQ(board.statements(-1), QString());
-    EXPECT_EQ(TableOuvertures::Instance().Liste_Ouverture.size(), 1U);
-    EXPECT_EQ(TableOuvertures::Instance().Liste_Ouverture[0].GenererOuverture(), "%ADD10C,.150*%\r");
+    EXPECT_EQ(ApertureTable::Instance().Liste_Ouverture.size(), 1U);
+    EXPECT_EQ(ApertureTable::Instance().Liste_Ouverture[0].GenererOuverture(), "%ADD10C,.150*%\r");
 }
 
 TEST_F(GerberTexte, MirroredTextIsWrittenOnTheMirrorLayerWhereItsStrokesAreDrawn)

@@ -16,7 +16,7 @@ constexpr int32_t Nombre = 20000;
 QString exporter(Class_Document& doc, qint64& milliseconds)
 {
     ControlesTest controles;
-    controles.destination = ExportGerberControles::PressePapiers;
+    controles.destination = ExportGerberControls::PressePapiers;
     DestinationTest destination;
     QElapsedTimer clock;
     clock.start();
@@ -37,7 +37,7 @@ TEST(GerberWorstCases, TwentyThousandApertureSizesEachGetTheirOwnCode)
     qint64 milliseconds = 0;
     const QString text = exporter(board.doc, milliseconds);
     EXPECT_LT(milliseconds, Borne);
-    EXPECT_EQ(TableOuvertures::Instance().Liste_Ouverture.size(), size_t { Nombre + 1 });
+    EXPECT_EQ(ApertureTable::Instance().Liste_Ouverture.size(), size_t { Nombre + 1 });
     EXPECT_TRUE(text.contains(QStringLiteral("%ADD20010C,20.999*%")));
     EXPECT_EQ(VerifierGerber(text), QString());
 }
@@ -50,7 +50,7 @@ TEST(GerberWorstCases, TwentyThousandStackedPadsShareTheirApertures)
     qint64 milliseconds = 0;
     const QString text = exporter(board.doc, milliseconds);
     EXPECT_LT(milliseconds, Borne);
-    EXPECT_EQ(TableOuvertures::Instance().Liste_Ouverture.size(), 2U);
+    EXPECT_EQ(ApertureTable::Instance().Liste_Ouverture.size(), 2U);
     // Each pad flashes its land on each of the five layers and its hole once per mask.
     EXPECT_EQ(text.count(QStringLiteral("X005000Y095000D03*")), 10 * Nombre);
     EXPECT_EQ(VerifierGerber(text), QString());

@@ -129,7 +129,7 @@ TEST(PartsListTool, WritesThePartsListOfTheGeneratedBoard)
     BoardGenerator::Board board = BoardGenerator(options).build();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Generated.OND"));
-    ASSERT_TRUE(Files::writeAtomically(path, board.document->Fichier_Contenu()));
+    ASSERT_TRUE(Files::writeAtomically(path, board.document->fileBytes()));
 
     QProcess tool;
     tool.start(QCoreApplication::applicationDirPath() + QStringLiteral("/ond-partslist"),

@@ -1,5 +1,5 @@
 #include "board/Ouverture_Gerber.h"
-#include "board/TableOuvertures.h"
+#include "board/ApertureTable.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ class OuvertureLigne : public ::testing::TestWithParam<LigneCas> { };
 TEST_P(OuvertureLigne, DefinitionLine)
 {
     const LigneCas& cas = GetParam();
-    TableOuvertures table;
+    ApertureTable table;
     for (int32_t i = 0; i < cas.index; ++i)
         table.Ajouter_Ouverture(QStringLiteral("C"), 100 + i, 0, 0);
     const int32_t n = table.Ajouter_Ouverture(QString::fromLatin1(cas.forme), cas.a, cas.b, cas.c);
@@ -50,9 +50,9 @@ TEST(OuvertureGerber, DecimalCommaSettingsStillWriteAPoint)
     QLocale::setDefault(saved);
 }
 
-TEST(TableOuvertures, EqualAperturesShareOnePositionAndShapesSizesTellThemApart)
+TEST(ApertureTable, EqualAperturesShareOnePositionAndShapesSizesTellThemApart)
 {
-    TableOuvertures table;
+    ApertureTable table;
     EXPECT_EQ(table.Ajouter_Ouverture(QStringLiteral("C"), 1600, 0, 0), 0);
     EXPECT_EQ(table.Ajouter_Ouverture(QStringLiteral("C"), 1600, 0, 0), 0);
     EXPECT_EQ(table.Ajouter_Ouverture(QStringLiteral("O"), 1600, 1600, 0), 1);
@@ -65,9 +65,9 @@ TEST(TableOuvertures, EqualAperturesShareOnePositionAndShapesSizesTellThemApart)
         EXPECT_EQ(table.Liste_Ouverture[i].Index, static_cast<int32_t>(i));
 }
 
-TEST(TableOuvertures, SelectionIsWrittenOnlyWhenTheApertureChanges)
+TEST(ApertureTable, SelectionIsWrittenOnlyWhenTheApertureChanges)
 {
-    TableOuvertures table;
+    ApertureTable table;
     QByteArray text;
     table.Selectionner(text, 0);
     table.Selectionner(text, 0);

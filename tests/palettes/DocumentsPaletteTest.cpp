@@ -1,12 +1,12 @@
 #include "PaletteTestSupport.h"
 
-#include "document/DocumentWindow.h"
 #include "palettes/BoutonAvecIcone.h"
 #include "palettes/DocumentsPaletteActions.h"
 #include "palettes/NavigateurDocuments.h"
 #include "palettes/PaletteLayer.h"
 #include "palettes/PalettePotentiels.h"
 #include "platform/Files.h"
+#include "ports/DocumentWindow.h"
 
 #include <QAction>
 #include <QListWidget>

@@ -1,11 +1,11 @@
 #include "PaletteTestSupport.h"
 
 #include "board/ZeRoutageNewTexte.h"
-#include "document/DocumentSauve.h"
-#include "document/DocumentWindow.h"
+#include "document/undo/DocumentSauve.h"
 #include "objects/ZeEnsemble.h"
 #include "palettes/Palette_Cherche.h"
 #include "platform/ByteWriter.h"
+#include "ports/DocumentWindow.h"
 #include "schematic/ZeLogiqueTexte.h"
 
 #include <QCheckBox>
@@ -215,14 +215,14 @@ TEST_F(FindFixture, ReplaceActsOnTheSelectionOrEverythingAndShowsWhatCarriesTheR
     doc.Annuler_Sauver();
     // A mark that tells this snapshot from a new one, which may take its
     // place in memory.
-    doc.DocSauve->NombreCouches = -1;
+    doc.DocSauve->layerCount = -1;
     taper(palette->ChampAchercher, QStringLiteral("r1"));
     taper(palette->Champ_Remplace, QStringLiteral("R2"));
     ASSERT_TRUE(palette->ChercheOnSelection->isChecked());
 
     chercher();
     EXPECT_EQ(exact.Texte, QStringLiteral("R1")) << "only the selection, which is empty";
-    EXPECT_EQ(doc.DocSauve->NombreCouches, -1) << "nothing changed: the last undo stays";
+    EXPECT_EQ(doc.DocSauve->layerCount, -1) << "nothing changed: the last undo stays";
     EXPECT_FALSE(doc.Modifie);
     EXPECT_EQ(status.current, QStringLiteral("0 occurrence(s) found."));
 
@@ -233,7 +233,7 @@ TEST_F(FindFixture, ReplaceActsOnTheSelectionOrEverythingAndShowsWhatCarriesTheR
     EXPECT_EQ(exact.Texte, QStringLiteral("R2"));
     EXPECT_EQ(longer.Texte, QStringLiteral("R10")) << "whole texts only";
     EXPECT_EQ(group.Infos, QStringList({ "R2" }));
-    EXPECT_NE(doc.DocSauve->NombreCouches, -1) << "the replace took its own snapshot";
+    EXPECT_NE(doc.DocSauve->layerCount, -1) << "the replace took its own snapshot";
     EXPECT_TRUE(doc.Modifie);
     EXPECT_EQ(doc.ObjetsSelectionnes.size(), 1U) << "replace keeps the selection";
     EXPECT_TRUE(exact.HightLighted && group.HightLighted);

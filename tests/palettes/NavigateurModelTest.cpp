@@ -1,8 +1,8 @@
 #include "PaletteTestSupport.h"
 
-#include "document/DocumentPreview.h"
-#include "document/SaveDialog.h"
+#include "document/file/DocumentPreview.h"
 #include "palettes/NavigateurModel.h"
+#include "ports/SaveDialog.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +14,7 @@
 namespace {
 
 // The dialogs and windows around the browser, answering from lists.
-class FakeHost : public NavigateurModel::Hote {
+class FakeHost : public NavigateurModel::Host {
 public:
     QString choisirDossier(const QString& start) override
     {

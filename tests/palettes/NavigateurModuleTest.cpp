@@ -38,8 +38,8 @@ protected:
         QDir().mkpath(library + QStringLiteral("Capacitors"));
         Class_Document part;
         part.Objets.push_back(std::make_unique<ZeLogiqueRond>(0, 0, 4000, 4000, &part));
-        EXPECT_TRUE(Files::writeAtomically(component, part.Fichier_Contenu()));
-        EXPECT_TRUE(Files::writeAtomically(library + QStringLiteral("Capacitors/C2.OND"), part.Fichier_Contenu()));
+        EXPECT_TRUE(Files::writeAtomically(component, part.fileBytes()));
+        EXPECT_TRUE(Files::writeAtomically(library + QStringLiteral("Capacitors/C2.OND"), part.fileBytes()));
         NavigateurModule::ouvrirDocument = [this](const QString& path) {
             opened << path;
             return true;

@@ -5,9 +5,9 @@
 #include "board/ZeRoutagePastille.h"
 #include "board/ZeRoutagePastilleEtendue.h"
 #include "board/ZeRoutagePolygone.h"
-#include "document/DocumentWindow.h"
 #include "objects/ZeEnsemble.h"
 #include "palettes/Fenetre_ObjProp.h"
+#include "ports/DocumentWindow.h"
 #include "schematic/ZeLogiqueBus.h"
 #include "schematic/ZeLogiqueTexte.h"
 

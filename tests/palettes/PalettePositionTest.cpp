@@ -97,7 +97,7 @@ TEST(PaletteOndes, AnyStoredPlaceOpensWholeOnTheAvailableScreen)
             palette->show();
             // Placed by the corner of its frame, which the window system draws
             // around it.
-            EXPECT_TRUE(PaletteOndes::ecranDisponible().contains(QRect(palette->pos(), palette->size())))
+            EXPECT_TRUE(PaletteOndes::availableArea().contains(QRect(palette->pos(), palette->size())))
                 << palette->windowTitle().toStdString() << " at " << stored << ": " << palette->x() << ","
                 << palette->y() << " " << palette->width() << "x" << palette->height();
         }
@@ -141,7 +141,7 @@ TEST(PaletteOndes, PlaceKeptFromOneRunToTheNext)
 struct PlaceCase {
     int32_t screenWidth;
     std::optional<int32_t> storedTop, storedLeft;
-    ToolPaletteModel::Cadre wanted;
+    ToolPaletteModel::Frame wanted;
 };
 
 TEST(ToolPalettePlace, FromScreenWidthAndStore)
@@ -162,7 +162,7 @@ TEST(ToolPalettePlace, FromScreenWidthAndStore)
             Variables::Preferences->Val_Write("Windows", "Main Floatting Top", *c.storedTop);
         if (c.storedLeft)
             Variables::Preferences->Val_Write("Windows", "Main Floatting Left", *c.storedLeft);
-        const ToolPaletteModel::Cadre cadre = ToolPaletteModel::placer(c.screenWidth, 768);
+        const ToolPaletteModel::Frame cadre = ToolPaletteModel::placer(c.screenWidth, 768);
         EXPECT_EQ(cadre.left, c.wanted.left) << c.screenWidth;
         EXPECT_EQ(cadre.top, c.wanted.top) << c.screenWidth;
         EXPECT_EQ(cadre.width, c.wanted.width) << c.screenWidth;

@@ -6,7 +6,7 @@
 #include "palettes/ToolPaletteModel.h"
 #include "schematic/ZeLogiqueTexte.h"
 
-#include "document/DocumentWindow.h"
+#include "ports/DocumentWindow.h"
 
 #include <QDir>
 #include <QMenu>

@@ -5,7 +5,7 @@
 #include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "document/Documents.h"
-#include "document/VerifDeFond.h"
+#include "document/nets/VerifDeFond.h"
 #include "window/CurrentWindow.h"
 
 #include "board_generator/BoardGenerator.h"

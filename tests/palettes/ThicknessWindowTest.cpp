@@ -2,10 +2,10 @@
 
 #include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutagePastille.h"
-#include "objects/SizesPalette.h"
 #include "palettes/BoutonAvecIcone.h"
 #include "palettes/ThicknessModel.h"
 #include "palettes/ThicknessWindow.h"
+#include "ports/SizesPalette.h"
 #include "window/Window_Document.h"
 #include "window/tools/ActionClass.h"
 

@@ -4,10 +4,10 @@
 #include "TranslationState.h"
 #include "core/ClassPage.h"
 #include "core/ui/TxtTraduit.h"
-#include "document/PrefDocOpener.h"
 #include "output/ExportGerber.h"
-#include "output/ExportGerberControles.h"
+#include "output/ExportGerberControls.h"
 #include "output/ExportGerberDestination.h"
+#include "ports/PrefDocOpener.h"
 #include "preferences/ListeCouches.h"
 #include "window/Window_Document.h"
 
@@ -237,7 +237,7 @@ TEST_F(LayerTab, MirrorColumnShowsTheMirrorLayerByName)
     EXPECT_EQ(list.topLevelItem(1)->foreground(1).color(), doc.Couches[4].Couleur);
 }
 
-class ReferenceControls : public ExportGerberControles {
+class ReferenceControls : public ExportGerberControls {
 public:
     bool CaseRoutage() const override { return true; }
     int32_t ModeCouches() const override { return ToutesCouches; }

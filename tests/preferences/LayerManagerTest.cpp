@@ -56,7 +56,7 @@ TEST_F(LayerManagerFixture, TheGeneratedBoardUsesEveryLayer)
 TEST_F(LayerManagerFixture, ListShowsEachLayerWithItsMirrorInTheirColours)
 {
     doc.Couches[2].Couche_Miroire = 9;
-    const std::vector<LayerManager::Ligne> rows = LayerManager::GenererListeCouches(doc);
+    const std::vector<LayerManager::Row> rows = LayerManager::GenererListeCouches(doc);
     ASSERT_EQ(rows.size(), 5U);
     EXPECT_EQ(rows[0].nom, names[0]);
     EXPECT_EQ(rows[0].miroir, QString()); // row 0 has no mirror cell

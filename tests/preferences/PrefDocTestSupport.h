@@ -10,11 +10,11 @@
 #include "core/PageCatalogue.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
-#include "document/DocumentWindow.h"
 #include "document/Documents.h"
-#include "document/LayerPropertiesDialog.h"
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeSuperObjet.h"
+#include "ports/DocumentWindow.h"
+#include "ports/LayerPropertiesDialog.h"
 
 #include <QByteArray>
 #include <QString>

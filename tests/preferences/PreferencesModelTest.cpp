@@ -10,8 +10,8 @@
 namespace {
 
 using Case = PreferencesModel::Case;
-using Champ = PreferencesModel::Champ;
-using Finesse = PreferencesModel::Finesse;
+using Field = PreferencesModel::Field;
+using Fineness = PreferencesModel::Fineness;
 using Page = PreferencesModel::Page;
 
 // Every setting at its default, as after a first start.
@@ -124,7 +124,7 @@ TEST_F(PreferencesModelTest, StartMenuRowIsTheSettingLessOne)
 // Each field as typed, and the setting it leaves: the steps are limited to
 // 2 to 20; a size is taken only above 0 and within 32 bits.
 struct FieldCase {
-    Champ field;
+    Field field;
     const char* typed;
     int32_t before;
     int32_t after;
@@ -132,16 +132,16 @@ struct FieldCase {
 
 class TypedField : public PreferencesModelTest, public ::testing::WithParamInterface<FieldCase> {
 protected:
-    static int32_t& setting(Champ field)
+    static int32_t& setting(Field field)
     {
         switch (field) {
-        case Champ::Translation:
+        case Field::Translation:
             return Variables::NmbPasTranslation;
-        case Champ::Biseau:
+        case Field::Biseau:
             return Variables::PasBiseau;
-        case Champ::EchelleSchema:
+        case Field::EchelleSchema:
             return Variables::PrintL_Scale;
-        case Champ::EchelleRoutage:
+        case Field::EchelleRoutage:
             break;
         }
         return Variables::PrintR_Scale;
@@ -160,15 +160,15 @@ TEST_P(TypedField, IsStoredWhenTheWindowCloses)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TypedField,
-    ::testing::Values(FieldCase { Champ::Translation, "5", 7, 5 }, FieldCase { Champ::Translation, "1", 7, 2 },
-        FieldCase { Champ::Translation, "100", 7, 20 }, FieldCase { Champ::Translation, "abc", 7, 2 },
-        FieldCase { Champ::Translation, "7.9 steps", 5, 7 }, FieldCase { Champ::Biseau, "1270\u00b5m", 5, 1270 },
-        FieldCase { Champ::Biseau, "2000 um", 5, 2000 }, FieldCase { Champ::Biseau, "abc", 5, 5 },
-        FieldCase { Champ::Biseau, "-40", 5, 5 }, FieldCase { Champ::Biseau, "0.6", 5, 5 },
-        FieldCase { Champ::Biseau, "3000000000", 5, 5 },
-        FieldCase { Champ::EchelleSchema, "1200 per mille", 1000, 1200 },
-        FieldCase { Champ::EchelleSchema, "", 1000, 1000 }, FieldCase { Champ::EchelleSchema, "   ", 1000, 1000 },
-        FieldCase { Champ::EchelleRoutage, "-1", 1000, 1000 }, FieldCase { Champ::EchelleRoutage, "850", 1000, 850 }));
+    ::testing::Values(FieldCase { Field::Translation, "5", 7, 5 }, FieldCase { Field::Translation, "1", 7, 2 },
+        FieldCase { Field::Translation, "100", 7, 20 }, FieldCase { Field::Translation, "abc", 7, 2 },
+        FieldCase { Field::Translation, "7.9 steps", 5, 7 }, FieldCase { Field::Biseau, "1270\u00b5m", 5, 1270 },
+        FieldCase { Field::Biseau, "2000 um", 5, 2000 }, FieldCase { Field::Biseau, "abc", 5, 5 },
+        FieldCase { Field::Biseau, "-40", 5, 5 }, FieldCase { Field::Biseau, "0.6", 5, 5 },
+        FieldCase { Field::Biseau, "3000000000", 5, 5 },
+        FieldCase { Field::EchelleSchema, "1200 per mille", 1000, 1200 },
+        FieldCase { Field::EchelleSchema, "", 1000, 1000 }, FieldCase { Field::EchelleSchema, "   ", 1000, 1000 },
+        FieldCase { Field::EchelleRoutage, "-1", 1000, 1000 }, FieldCase { Field::EchelleRoutage, "850", 1000, 850 }));
 
 TEST_F(PreferencesModelTest, FieldsClosedUnchangedKeepEveryValue)
 {
@@ -183,7 +183,7 @@ TEST_F(PreferencesModelTest, FieldsClosedUnchangedKeepEveryValue)
         Variables::PrintL_Scale = schematic;
         Variables::PrintR_Scale = board;
         PreferencesModel model;
-        EXPECT_EQ(model.texte(Champ::Biseau), QString::number(bevel) + QStringLiteral("\u00b5m"));
+        EXPECT_EQ(model.texte(Field::Biseau), QString::number(bevel) + QStringLiteral("\u00b5m"));
         model.fermer();
         EXPECT_EQ(Variables::NmbPasTranslation, steps);
         EXPECT_EQ(Variables::PasBiseau, bevel);
@@ -195,17 +195,17 @@ TEST_F(PreferencesModelTest, FieldsClosedUnchangedKeepEveryValue)
 TEST_F(PreferencesModelTest, SlidersKeepAStoredValueOutsideTheirRangeUntilMoved)
 {
     EXPECT_EQ(Variables::PrintL_Res, 20);
-    EXPECT_EQ(PreferencesModel::position(Finesse::Schema), 10);
-    EXPECT_EQ(PreferencesModel::libelle(Finesse::Schema), QStringLiteral("Scheme finesse :10 Pixels / mm"));
-    PreferencesModel::glisser(Finesse::Schema, 5);
+    EXPECT_EQ(PreferencesModel::position(Fineness::Schema), 10);
+    EXPECT_EQ(PreferencesModel::libelle(Fineness::Schema), QStringLiteral("Scheme finesse :10 Pixels / mm"));
+    PreferencesModel::glisser(Fineness::Schema, 5);
     EXPECT_EQ(Variables::PrintL_Res, 5);
-    EXPECT_EQ(PreferencesModel::libelle(Finesse::Schema), QStringLiteral("Scheme finesse :5 Pixels / mm"));
+    EXPECT_EQ(PreferencesModel::libelle(Fineness::Schema), QStringLiteral("Scheme finesse :5 Pixels / mm"));
 
     Variables::PrintR_Res = 3;
-    EXPECT_EQ(PreferencesModel::position(Finesse::Routage), 10);
-    PreferencesModel::glisser(Finesse::Routage, 20);
-    EXPECT_EQ(PreferencesModel::libelle(Finesse::Routage), QStringLiteral("PCB finesse : 20 Pixels / mm"));
-    PreferencesModel::glisser(Finesse::Routage, 0);
+    EXPECT_EQ(PreferencesModel::position(Fineness::Routage), 10);
+    PreferencesModel::glisser(Fineness::Routage, 20);
+    EXPECT_EQ(PreferencesModel::libelle(Fineness::Routage), QStringLiteral("PCB finesse : 20 Pixels / mm"));
+    PreferencesModel::glisser(Fineness::Routage, 0);
     EXPECT_EQ(Variables::PrintR_Res, 10);
 }
 
@@ -214,7 +214,7 @@ TEST_F(PreferencesModelTest, PagePopupsSelectTheLastNameMatchingTheSettingIgnori
     catalogue({ "A4 H", "A3 H", "letter V", "Letter v" });
     Variables::PageL_Default = QStringLiteral("a3 h");
     Variables::PageR_Default = QStringLiteral("LETTER V");
-    PreferencesModel::Choix schema = PreferencesModel::pages(Page::Schema);
+    PreferencesModel::Choice schema = PreferencesModel::pages(Page::Schema);
     EXPECT_EQ(schema.noms, QStringList({ "A4 H", "A3 H", "letter V", "Letter v" }));
     EXPECT_EQ(schema.choisi, 1);
     EXPECT_EQ(PreferencesModel::pages(Page::Routage).choisi, 3);

@@ -52,7 +52,7 @@ TEST(NetNaming, AReadWithCheckGetsItsNetsOnceTheEventLoopTurns)
     Class_Document doc;
     noeud(doc, 0, QString(), false);
     noeud(doc, 100000, QString(), false);
-    const QByteArray bytes = doc.Fichier_Contenu();
+    const QByteArray bytes = doc.fileBytes();
     Class_Document back;
     ByteReader stream(bytes);
     ASSERT_TRUE(back.Fichier_LireComplet(stream, true));

@@ -4,7 +4,7 @@
 #include "CoreTestState.h"
 
 #include "document/Class_Document.h"
-#include "document/DocumentPreview.h"
+#include "document/file/DocumentPreview.h"
 #include "platform/Files.h"
 #include "starter_library/StarterLibrary.h"
 
@@ -25,7 +25,7 @@ TEST(StarterLibrary, TheShippedFilesAreWhatTheGeneratorWritesWithTheirPreviews)
         SCOPED_TRACE(path.toStdString());
         QByteArray shipped;
         ASSERT_TRUE(Files::readAll(path, shipped)) << "run make_starter_library";
-        EXPECT_TRUE(shipped == component.document->Fichier_Contenu()) << "run make_starter_library";
+        EXPECT_TRUE(shipped == component.document->fileBytes()) << "run make_starter_library";
         const QImage preview = DocumentPreview::load(path);
         EXPECT_EQ(preview.size(), QSize(DocumentPreview::Size, DocumentPreview::Size));
     }

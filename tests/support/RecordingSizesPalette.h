@@ -1,6 +1,6 @@
 #pragma once
 
-#include "objects/SizesPalette.h"
+#include "ports/SizesPalette.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/LectureFichier.h"
+#include "core/FileReading.h"
 #include "document/Class_Document.h"
-#include "document/NativeFileOpener.h"
+#include "document/file/NativeFileOpener.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,7 +12,7 @@
 inline bool readDocument(const QString& in, Class_Document& document)
 {
     QByteArray bytes;
-    if (!LectureFichier::ouvrir(in, bytes))
+    if (!FileReading::open(in, bytes))
         return false;
     document.CheminFichier = in;
     return NativeFileOpener::read(document, bytes, false) == NativeFileOpener::Result::Read;

@@ -11,10 +11,10 @@
 #include "ToolInput.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
-#include "document/BoardFontFile.h"
 #include "document/Class_Document.h"
+#include "document/file/BoardFontFile.h"
 #include "output/ExportGerber.h"
-#include "output/ExportGerberControles.h"
+#include "output/ExportGerberControls.h"
 #include "output/ExportGerberDestination.h"
 #include "platform/Files.h"
 
@@ -26,7 +26,7 @@
 
 namespace {
 
-class Controles : public ExportGerberControles {
+class Controles : public ExportGerberControls {
 public:
     bool CaseRoutage() const override { return true; }
     int32_t ModeCouches() const override { return mode; }
@@ -72,12 +72,12 @@ int main(int argc, char** argv)
     while (!arguments.isEmpty()) {
         const QString argument = arguments.takeFirst();
         if (argument == QLatin1String("--visible"))
-            controles.mode = ExportGerberControles::CouchesVisibles;
+            controles.mode = ExportGerberControls::CouchesVisibles;
         else if (argument == QLatin1String("--working"))
-            controles.mode = ExportGerberControles::CoucheDeTravail;
+            controles.mode = ExportGerberControls::CoucheDeTravail;
         else if (argument == QLatin1String("--clipboard") && !arguments.isEmpty()) {
             clipboardFile = arguments.takeFirst();
-            controles.bouton = ExportGerberControles::PressePapiers;
+            controles.bouton = ExportGerberControls::PressePapiers;
         } else if (argument.startsWith(QLatin1String("--")))
             return usage();
         else

@@ -25,7 +25,7 @@ int main(int argc, char** argv)
     Class_Document document;
     if (!readDocument(in, document))
         return echec();
-    if (!Files::writeAtomically(out, document.Fichier_Contenu())) {
+    if (!Files::writeAtomically(out, document.fileBytes())) {
         MethodesGlobales::Erreur(QStringLiteral("Error in writing file."), out, 2);
         return echec();
     }

@@ -33,7 +33,7 @@ TEST_F(ActionClassTest, StartsEmptyWithTheGreenPointAndNoRepeat)
     EXPECT_TRUE(tool.ListMessages.isEmpty());
     EXPECT_TRUE(tool.AfficherPointVert);
     EXPECT_FALSE(tool.Repeter);
-    EXPECT_EQ(tool.MouseCursor, Curseur::Aucun);
+    EXPECT_EQ(tool.MouseCursor, CursorShape::Aucun);
     EXPECT_FALSE(tool.Schema_Routage(true));
     EXPECT_FALSE(tool.Schema_Routage(false));
     tool.DonnerObjets(doc);

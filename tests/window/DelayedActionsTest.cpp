@@ -45,7 +45,7 @@ TEST_F(DelayedActions, AMoveTakesTwoClickedPoints)
     window.ActionRetardee_Preparer(310, 2, QStringLiteral("Click 2 points for a vectorial displacement."), true);
     EXPECT_EQ(status.current, "Click 2 points for a vectorial displacement.");
     EXPECT_EQ(tool().Actions, (std::vector<int32_t> { 11, 15 }));
-    EXPECT_EQ(tool().MouseCursor, Curseur::Cible);
+    EXPECT_EQ(tool().MouseCursor, CursorShape::Cible);
     EXPECT_FALSE(tool().Repeter);
     click(1000, 1000);
     EXPECT_EQ(at(selected), std::make_pair(2000, 0));
@@ -182,7 +182,7 @@ TEST_F(Bevel, BevelsTheCornerAtTheClickEvenAtXZeroAndRepeats)
     window.Action_Preparer(230);
     EXPECT_EQ(window.DerniereAction, 230);
     EXPECT_EQ(status.current, "Click on the road's corner you want bevel.");
-    EXPECT_EQ(tool().MouseCursor, Curseur::Cible);
+    EXPECT_EQ(tool().MouseCursor, CursorShape::Cible);
     click(0, 5080);
     EXPECT_EQ(corner.pointCount(), 4);
     EXPECT_EQ(corner.CliquePoint(0, 5080), -1);

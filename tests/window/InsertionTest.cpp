@@ -7,7 +7,7 @@
 #include "board/ZeRoutageRond.h"
 #include "core/ClassPage.h"
 #include "core/Variables.h"
-#include "document/DocumentSauve.h"
+#include "document/undo/DocumentSauve.h"
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeLien.h"
 #include "platform/Files.h"
@@ -77,7 +77,7 @@ public:
         comp.Objets.push_back(std::move(exterieur));
         comp.Objets.push_back(pastille(comp, 7000, 3000, 3));
         const QString path = state.data.file(QStringLiteral("Resistor.OND"));
-        EXPECT_TRUE(Files::writeAtomically(path, comp.Fichier_Contenu()));
+        EXPECT_TRUE(Files::writeAtomically(path, comp.fileBytes()));
         return path;
     }
 

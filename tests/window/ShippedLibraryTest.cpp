@@ -7,7 +7,7 @@
 #include "board/ZeRoutageNewTexte.h"
 #include "board/ZeRoutagePastille.h"
 #include "board/ZeRoutagePolygone.h"
-#include "document/VerifDeFond.h"
+#include "document/nets/VerifDeFond.h"
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeLien.h"
 #include "platform/Files.h"

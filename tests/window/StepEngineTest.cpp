@@ -90,7 +90,7 @@ TEST_F(StepEngine, StepThirteenDropsAndRearmsWithoutSnapshot)
     EXPECT_EQ(doc.DocSauve, nullptr);
     EXPECT_FALSE(doc.Modifie);
     ASSERT_TRUE(window.CurrentAction);
-    EXPECT_EQ(tool().MouseCursor, Curseur::Regle);
+    EXPECT_EQ(tool().MouseCursor, CursorShape::Regle);
 }
 
 TEST_F(StepEngine, SpaceEndsTheToolThenArmsTheLastOneAgain)
@@ -127,7 +127,7 @@ TEST_F(OtherView, AComponentOfBothViewsIsPlacedInOneThenTheOther)
     armComponent();
     EXPECT_EQ(tool().Actions, (std::vector<int32_t> { 100, 1 }));
     EXPECT_FALSE(tool().AfficherPointVert);
-    EXPECT_EQ(tool().MouseCursor, Curseur::Construire);
+    EXPECT_EQ(tool().MouseCursor, CursorShape::Construire);
     EXPECT_EQ(status.current, "Click on  the scheme to place the component.");
     click(2000, 4000);
     EXPECT_FALSE(window.CoteActif());

@@ -27,7 +27,7 @@ TEST_F(TextSeries, NumberedTextsFollowOneAnotherWithoutAPrompt)
 {
     asks.answers = { QStringLiteral("1#++") };
     window.Action_Preparer(108);
-    EXPECT_EQ(tool().MouseCursor, Curseur::BlancPlus);
+    EXPECT_EQ(tool().MouseCursor, CursorShape::BlancPlus);
     EXPECT_TRUE(tool().Repeter);
     EXPECT_EQ(window.NextText, "2#++");
     click(0, 0);
@@ -71,7 +71,7 @@ TEST_F(TextSeries, APlainTextIsPlacedOnce)
 {
     asks.answers = { QStringLiteral("7") };
     window.Action_Preparer(108);
-    EXPECT_EQ(tool().MouseCursor, Curseur::Construire);
+    EXPECT_EQ(tool().MouseCursor, CursorShape::Construire);
     EXPECT_FALSE(tool().Repeter);
     click(0, 0);
     EXPECT_EQ(placedTexts(doc), "7");

@@ -133,14 +133,14 @@ TEST_F(ToolCommands, TheCursorRules)
         bool tool;
         bool shift;
         bool control;
-        Curseur shown;
+        CursorShape shown;
     };
     const Case cases[] = {
-        { true, true, true, true, Curseur::Main },
-        { false, true, true, true, Curseur::Regle },
-        { false, false, true, true, Curseur::Plus },
-        { false, false, false, true, Curseur::Menu },
-        { false, false, false, false, Curseur::Normal },
+        { true, true, true, true, CursorShape::Main },
+        { false, true, true, true, CursorShape::Regle },
+        { false, false, true, true, CursorShape::Plus },
+        { false, false, false, true, CursorShape::Menu },
+        { false, false, false, false, CursorShape::Normal },
     };
     for (const Case& c : cases) {
         window.Action_Preparer(c.tool ? 9 : 1);
@@ -162,7 +162,7 @@ TEST_F(ToolCommands, APropertyChangeWithoutAToolDoesNothingAndReplacesADelayedAc
     window.Action_ChangeProperties();
     ASSERT_TRUE(window.CurrentAction);
     EXPECT_EQ(tool().Actions, (std::vector<int32_t> { 1 }));
-    EXPECT_EQ(tool().MouseCursor, Curseur::Construire);
+    EXPECT_EQ(tool().MouseCursor, CursorShape::Construire);
 }
 
 } // namespace

@@ -82,7 +82,7 @@ std::string describe(const ZeSuperObjet& o)
 struct Row {
     int32_t code;
     QStringList answers; // typed in the text prompts, in order
-    Curseur cursor; // of the armed tool
+    CursorShape cursor; // of the armed tool
     // Clicks, moves and keys after arming.
     std::function<void(ToolEngineTest&)> script;
     std::vector<std::string> added; // the document's new objects, in list order
@@ -93,7 +93,7 @@ struct Row {
 const auto Return = [](ToolEngineTest& t) { t.window.Action_Finir(); };
 
 const std::vector<Row> rows {
-    { 101, {}, Curseur::BlancPlus,
+    { 101, {}, CursorShape::BlancPlus,
         [](ToolEngineTest& t) {
             t.click(0, 0);
             t.click(4000, 0);
@@ -103,14 +103,14 @@ const std::vector<Row> rows {
         },
         { "ZeLogiqueCourbe style 0 (0,0)(4000,0)(4000,2000) ; L sheet 1" }, "Enter the point where the line must go.",
         false },
-    { 102, {}, Curseur::Construire,
+    { 102, {}, CursorShape::Construire,
         [](ToolEngineTest& t) {
             t.click(0, 0);
             t.move(4000, 2000);
             t.click(4000, 2000);
         },
         { "ZeLogiquePolygone (0,0)(0,2000)(4000,2000)(4000,0) ; L sheet 1" }, "Enter second point.", false },
-    { 103, {}, Curseur::BlancPlus,
+    { 103, {}, CursorShape::BlancPlus,
         [](ToolEngineTest& t) {
             t.click(0, 0);
             t.click(4000, 0);
@@ -119,36 +119,36 @@ const std::vector<Row> rows {
         },
         { "ZeLogiquePolygone (0,0)(4000,0)(4000,2000) ; L sheet 1" }, "Enter second point", false },
     // Drawn up and to the left: handed over with positive sizes.
-    { 104, {}, Curseur::Construire,
+    { 104, {}, CursorShape::Construire,
         [](ToolEngineTest& t) {
             t.click(4000, 2000);
             t.move(0, 0);
             t.click(0, 0);
         },
         { "ZeLogiqueRond (0,0) 4000x2000 ; L sheet 1" }, "Enter second point", false },
-    { 105, {}, Curseur::Construire, [](ToolEngineTest& t) { t.click(2000, 2000); },
+    { 105, {}, CursorShape::Construire, [](ToolEngineTest& t) { t.click(2000, 2000); },
         { "ZeLogiqueNoeud (2000,2000) ; L sheet 1" }, "Place knot at wire cross.", true },
-    { 106, {}, Curseur::BlancPlus,
+    { 106, {}, CursorShape::BlancPlus,
         [](ToolEngineTest& t) {
             t.click(0, 0);
             t.click(0, 6000);
             Return(t);
         },
         { "ZeLogiqueCourbe style 1 (0,0)(0,6000) ; L sheet 1" }, "Enter the point where the line must go.", false },
-    { 108, { "R1" }, Curseur::Construire, [](ToolEngineTest& t) { t.click(1000, 3000); },
+    { 108, { "R1" }, CursorShape::Construire, [](ToolEngineTest& t) { t.click(1000, 3000); },
         { "ZeLogiqueTexte \"R1\" size 9 (1000,3000) ; L sheet 1" }, "", false },
-    { 112, { "D[0..7]" }, Curseur::BlancPlus,
+    { 112, { "D[0..7]" }, CursorShape::BlancPlus,
         [](ToolEngineTest& t) {
             t.click(0, 0);
             t.click(8000, 0);
             Return(t);
         },
         { "ZeLogiqueBus D[0..7] (0,0)(8000,0) ; L sheet 1" }, "Enter the point where the BUS must go.", false },
-    { 113, { "D3" }, Curseur::Construire, [](ToolEngineTest& t) { t.click(2000, 0); },
+    { 113, { "D3" }, CursorShape::Construire, [](ToolEngineTest& t) { t.click(2000, 0); },
         { "ZeLogiqueIOBus \"D3\" style -1 (2000,0) ; L sheet 1" }, "Click to place I/O BUS", false },
-    { 114, { "D4" }, Curseur::Construire, [](ToolEngineTest& t) { t.click(2000, 0); },
+    { 114, { "D4" }, CursorShape::Construire, [](ToolEngineTest& t) { t.click(2000, 0); },
         { "ZeLogiqueIOBus \"D4\" style 1 (2000,0) ; L sheet 1" }, "Click to place I/O BUS", false },
-    { 201, {}, Curseur::BlancPlus,
+    { 201, {}, CursorShape::BlancPlus,
         [](ToolEngineTest& t) {
             t.click(0, 0);
             t.click(5080, 0);
@@ -157,14 +157,14 @@ const std::vector<Row> rows {
         },
         { "ZeRoutageCourbe width 300 (0,0)(5080,0)(5080,5080) ; R layer 3" }, "Enter the point where the line must go.",
         false },
-    { 202, {}, Curseur::Construire,
+    { 202, {}, CursorShape::Construire,
         [](ToolEngineTest& t) {
             t.click(0, 0);
             t.move(5080, 2540);
             t.click(5080, 2540);
         },
         { "ZeRoutagePolygone (0,0)(0,2540)(5080,2540)(5080,0) ; R layer 3" }, "Enter second point", false },
-    { 203, {}, Curseur::BlancPlus,
+    { 203, {}, CursorShape::BlancPlus,
         [](ToolEngineTest& t) {
             t.click(0, 0);
             t.click(5080, 0);
@@ -172,19 +172,19 @@ const std::vector<Row> rows {
             Return(t);
         },
         { "ZeRoutagePolygone (0,0)(5080,0)(0,5080) ; R layer 3" }, "Enter second point", false },
-    { 204, {}, Curseur::Construire,
+    { 204, {}, CursorShape::Construire,
         [](ToolEngineTest& t) {
             t.click(5080, 0);
             t.move(0, 2540);
             t.click(0, 2540);
         },
         { "ZeRoutageRond (0,0) 5080x2540 ; R layer 3" }, "Enter second point", false },
-    { 205, {}, Curseur::BlancPlus, [](ToolEngineTest& t) { t.click(7620, 2540); },
+    { 205, {}, CursorShape::BlancPlus, [](ToolEngineTest& t) { t.click(7620, 2540); },
         { "ZeRoutagePastille 1800x1600 hole 800 (7620,2540) ; R layer 0" }, "Create pins", true },
-    { 208, { "GND" }, Curseur::Construire, [](ToolEngineTest& t) { t.click(2540, 2540); },
+    { 208, { "GND" }, CursorShape::Construire, [](ToolEngineTest& t) { t.click(2540, 2540); },
         { "ZeRoutageNewTexte \"GND\" 2000x1500 stroke 200 (2540,2540) ; R layer 3" }, "", false },
     // The link is placed in the schematic, then in the board.
-    { 10, {}, Curseur::Construire,
+    { 10, {}, CursorShape::Construire,
         [](ToolEngineTest& t) {
             t.click(1000, 2000);
             EXPECT_FALSE(t.window.CoteActif());
@@ -192,8 +192,8 @@ const std::vector<Row> rows {
             t.click(5080, 7620);
         },
         { "ZeLien (1000,2000)(5080,7620) ; LR sheet 1" }, "Place now link in PCB.", false },
-    { 8, {}, Curseur::Pipette, [](ToolEngineTest& t) { t.click(0, 0); }, {}, "", true },
-    { 9, {}, Curseur::Regle,
+    { 8, {}, CursorShape::Pipette, [](ToolEngineTest& t) { t.click(0, 0); }, {}, "", true },
+    { 9, {}, CursorShape::Regle,
         [](ToolEngineTest& t) {
             t.click(0, 0);
             EXPECT_EQ(t.status.current, "Enter second point");

@@ -52,8 +52,8 @@ public:
 
 class RecordingCursor : public CursorSink {
 public:
-    void setCursor(Curseur cursor) override { shown = cursor; }
-    Curseur shown = Curseur::Aucun;
+    void setCursor(CursorShape cursor) override { shown = cursor; }
+    CursorShape shown = CursorShape::Aucun;
 };
 
 // Public, so that scripted steps in tables can drive it.

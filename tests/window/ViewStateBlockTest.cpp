@@ -71,7 +71,7 @@ TEST(ViewStateBlock, TravelsWithTheDocumentFile)
 {
     TestWindow saved;
     showState(*saved);
-    const QByteArray file = saved.document.Fichier_Contenu();
+    const QByteArray file = saved.document.fileBytes();
     TestWindow window;
     ByteReader reader(file);
     reader.readString();
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DamagedViewState,
 // screen, and never larger than the screen.
 TEST(ViewStateBlock, AFrameOfAnySizeIsKeptWithinTheScreen)
 {
-    const QRect screen = Window_Document::EcranDisponible;
+    const QRect screen = Window_Document::screenArea;
     const struct {
         std::array<int32_t, 4> frame;
         QRect taken; // empty: the window's own frame stays

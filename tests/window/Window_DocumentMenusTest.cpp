@@ -2,9 +2,9 @@
 
 #include "board/ZeRoutageNewTexte.h"
 #include "board/ZeRoutageRond.h"
-#include "document/PrefDocOpener.h"
-#include "document/SaveDialog.h"
-#include "objects/PropertiesDialog.h"
+#include "ports/PrefDocOpener.h"
+#include "ports/PropertiesDialog.h"
+#include "ports/SaveDialog.h"
 #include "schematic/ZeLogiqueCourbe.h"
 
 #include <QDir>

@@ -126,18 +126,18 @@ TEST_P(Maximize, PlacesTheWindowFromTheScreenOnce)
 {
     const MaximizeCase& c = GetParam();
     TestWindow window;
-    const QRect oldScreen = Window_Document::EcranDisponible;
-    const int32_t oldWidth = Window_Document::LargeurEcran;
-    Window_Document::EcranDisponible = QRect(0, 0, c.screenWidth, c.availableHeight);
-    Window_Document::LargeurEcran = c.screenWidth;
+    const QRect oldScreen = Window_Document::screenArea;
+    const int32_t oldWidth = Window_Document::screenWidth;
+    Window_Document::screenArea = QRect(0, 0, c.screenWidth, c.availableHeight);
+    Window_Document::screenWidth = c.screenWidth;
     window->Event_Maximize();
     window->Event_Resized(0, 0, 2000, 2000);
     EXPECT_EQ(window.view.frame, c.frame);
     EXPECT_FALSE(window->HasBeenMaximize);
     window->Event_Resized(5, 6, 700, 500);
     EXPECT_EQ(window->FrameWidth, 700);
-    Window_Document::EcranDisponible = oldScreen;
-    Window_Document::LargeurEcran = oldWidth;
+    Window_Document::screenArea = oldScreen;
+    Window_Document::screenWidth = oldWidth;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Maximize,
@@ -150,30 +150,30 @@ INSTANTIATE_TEST_SUITE_P(Table, Maximize,
 // the next would be smaller than a window can be.
 TEST(Placement, WindowsOpenBelowThePaletteEachOffsetFromTheOneBefore)
 {
-    const QRect oldScreen = Window_Document::EcranDisponible;
-    Window_Document::EcranDisponible = QRect(0, 0, 1280, 800);
-    Window_Document::BasPalette = 150;
-    Window_Document::PlacePrecedente.reset();
+    const QRect oldScreen = Window_Document::screenArea;
+    Window_Document::screenArea = QRect(0, 0, 1280, 800);
+    Window_Document::paletteBottom = 150;
+    Window_Document::previousPlace.reset();
     std::vector<QRect> frames;
     for (int i = 0; i < 40; ++i) {
         TestWindow window;
-        window->placerDansEcran();
+        window->placeOnScreen();
         frames.emplace_back(window->FrameLeft, window->FrameTop, window->FrameWidth, window->FrameHeight);
     }
-    const QPoint step(Window_Document::Decalage, Window_Document::Decalage);
+    const QPoint step(Window_Document::CascadeStep, Window_Document::CascadeStep);
     EXPECT_EQ(frames[0], QRect(173, 190, 627, 570)) << "shortened to the screen";
     EXPECT_EQ(frames[1], QRect(frames[0].topLeft() + step, QSize(627, 548)));
     for (const QRect& frame : frames) {
         EXPECT_TRUE(frame.topLeft() == frames[0].topLeft() || frame.topLeft() == (&frame - 1)->topLeft() + step)
             << frame.x() << ", " << frame.y();
-        EXPECT_LE(frame.bottom() + 1 + Window_Document::MargeBas, 800);
+        EXPECT_LE(frame.bottom() + 1 + Window_Document::BottomMargin, 800);
         EXPECT_LE(frame.right() + 1, 1280);
-        EXPECT_GE(frame.height(), Window_Document::HauteurMinimum);
+        EXPECT_GE(frame.height(), Window_Document::MinimumHeight);
     }
     EXPECT_GT(std::count(frames.begin(), frames.end(), frames[0]), 1) << "the cascade starts again";
-    Window_Document::EcranDisponible = oldScreen;
-    Window_Document::BasPalette = 0;
-    Window_Document::PlacePrecedente.reset();
+    Window_Document::screenArea = oldScreen;
+    Window_Document::paletteBottom = 0;
+    Window_Document::previousPlace.reset();
 }
 
 TEST(Construction, MakesTheSchematicViewActiveAndFitsBothPages)

@@ -6,8 +6,8 @@
 #include "window/tools/ZeMesureObj.h"
 #include "board/ZeRoutageNewTexte.h"
 #include "document/Class_Document.h"
-#include "document/DocumentWindow.h"
 #include "objects/ZeObjt_MultiPts.h"
+#include "ports/DocumentWindow.h"
 #include "schematic/ZeLogiqueTexte.h"
 #include "window/tools/ZeActionObjet.h"
 

@@ -7,7 +7,7 @@
 #include "document/Class_Document.h"
 #include "window/Window_Document.h"
 #include "window/ui/CanvasWidget.h"
-#include "window/ui/FenetreDocument.h"
+#include "window/ui/DocumentMainWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,7 +74,7 @@ TEST(DocumentWindowOnScreen, ShowsBothViewsOfTheBoardWithGridOriginAndFrame)
     document.PageL->OrigineY = document.PageL->SizeV / 3;
     document.PageR->OrigineX = document.PageR->SizeH / 3;
     document.PageR->OrigineY = document.PageR->SizeV / 3;
-    QPointer<FenetreDocument> window = new FenetreDocument(document);
+    QPointer<DocumentMainWindow> window = new DocumentMainWindow(document);
     document.MyWindow = &window->model();
     window->setTitle(QStringLiteral("Generated board"));
     window->show();

@@ -12,15 +12,15 @@
 #include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "document/Documents.h"
-#include "objects/SizesPalette.h"
 #include "palettes/BoutonAvecIcone.h"
 #include "palettes/Fenetre_ObjProp.h"
 #include "palettes/Palette.h"
 #include "palettes/ThicknessWindow.h"
+#include "ports/SizesPalette.h"
 #include "window/CurrentWindow.h"
 #include "window/Window_Document.h"
 #include "window/ui/CanvasWidget.h"
-#include "window/ui/FenetreDocument.h"
+#include "window/ui/DocumentMainWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -57,7 +57,7 @@ TEST(PaletteOnX, TrackToolFromThePaletteThenThreeClicksInTheBoardView)
     document.SetPage(ClassPage(297000, 210000, 0, 0, true, QStringLiteral("A4 H")), false);
     const std::unique_ptr<Palette> palette(Palette::instance());
     palette->show();
-    QPointer<FenetreDocument> window = new FenetreDocument(document);
+    QPointer<DocumentMainWindow> window = new DocumentMainWindow(document);
     document.MyWindow = &window->model();
     window->move(0, 200);
     window->show();
@@ -120,7 +120,7 @@ TEST(PaletteOnX, PropertiesDialogAndSizesPaletteTakeTypedSizes)
     ThicknessWindow::install();
 
     Class_Document document;
-    QPointer<FenetreDocument> window = new FenetreDocument(document);
+    QPointer<DocumentMainWindow> window = new DocumentMainWindow(document);
     document.MyWindow = &window->model();
     window->show();
     window->activateWindow();

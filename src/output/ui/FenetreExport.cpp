@@ -6,8 +6,8 @@
 #include "core/ui/RadioBouton_Traduit.h"
 #include "output/ExportGerber.h"
 #include "output/ExportPicture.h"
-#include "output/ui/DestinationsFenetre.h"
 #include "output/ui/OutputHooks.h"
+#include "output/ui/WindowDestinations.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -161,10 +161,10 @@ void FenetreExport::BoutonExporter_Action()
 {
     Class_Document* document = OutputHooks::document();
     if (modele.Format == ExportOptions::Gerber) {
-        DestinationGerber destination(document);
+        WindowGerberDestination destination(document);
         ExportGerber(modele, destination).Executer(document);
     } else if (modele.Format == ExportOptions::Picture) {
-        DestinationImage destination(document);
+        WindowPictureDestination destination(document);
         ExportPicture(modele, destination).Executer(document);
     }
 }

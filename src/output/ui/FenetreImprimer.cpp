@@ -17,9 +17,9 @@ namespace {
 
 const QString Chapitre = QStringLiteral("WindowPrint");
 
-std::vector<ImpressionChoix::Ligne> lignes(const QListWidget* list)
+std::vector<PrintChoice::Row> lignes(const QListWidget* list)
 {
-    std::vector<ImpressionChoix::Ligne> rows;
+    std::vector<PrintChoice::Row> rows;
     for (int i = 0; i < list->count(); ++i)
         rows.push_back({ list->item(i)->text(), list->item(i)->checkState() == Qt::Checked });
     return rows;
@@ -48,7 +48,7 @@ FenetreImprimer::FenetreImprimer()
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(303, 335);
     construire();
-    ImpressionChoix rows;
+    PrintChoice rows;
     Class_Document* document = OutputHooks::document();
     if (document != nullptr)
         rows.Remplir(*document);
@@ -92,10 +92,10 @@ void FenetreImprimer::construire()
     connect(OK, &QPushButton::clicked, this, &FenetreImprimer::OK_Action);
 }
 
-void FenetreImprimer::remplir(QListWidget* list, const std::vector<ImpressionChoix::Ligne>& rows)
+void FenetreImprimer::remplir(QListWidget* list, const std::vector<PrintChoice::Row>& rows)
 {
     list->clear();
-    for (const ImpressionChoix::Ligne& row : rows) {
+    for (const PrintChoice::Row& row : rows) {
         auto* item = new QListWidgetItem(row.texte, list);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(row.cochee ? Qt::Checked : Qt::Unchecked);
@@ -103,9 +103,9 @@ void FenetreImprimer::remplir(QListWidget* list, const std::vector<ImpressionCho
     }
 }
 
-ImpressionChoix FenetreImprimer::choix() const
+PrintChoice FenetreImprimer::choix() const
 {
-    ImpressionChoix rows;
+    PrintChoice rows;
     rows.ImpSchema = ImpSchema->isChecked();
     rows.ImpTypon = ImpTypon->isChecked();
     rows.Feuilles = lignes(ListeFeuilles);

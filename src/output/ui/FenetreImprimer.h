@@ -1,7 +1,7 @@
 #pragma once
 
-#include "output/ImpressionChoix.h"
-#include "output/ui/HoteImpression.h"
+#include "output/PrintChoice.h"
+#include "output/ui/QtPrintHost.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -36,10 +36,10 @@ protected:
 private:
     FenetreImprimer();
     void construire();
-    void remplir(QListWidget* list, const std::vector<ImpressionChoix::Ligne>& rows);
+    void remplir(QListWidget* list, const std::vector<PrintChoice::Row>& rows);
     // The window's choices as the print run reads them.
-    ImpressionChoix choix() const;
+    PrintChoice choix() const;
 
-    HoteImpression hote;
+    QtPrintHost hote;
     static QPointer<FenetreImprimer> instance;
 };

@@ -7,9 +7,9 @@
 #include "core/ui/GroupeBoxTraduit.h"
 #include "core/ui/RadioBouton_Traduit.h"
 #include "document/Class_Document.h"
-#include "output/DossierDeSortie.h"
 #include "output/Nomenclature.h"
-#include "output/TexteTabule.h"
+#include "output/OutputFolder.h"
+#include "output/RuledTable.h"
 #include "output/ui/OutputHooks.h"
 #include "output/ui/PagePrinter.h"
 #include "platform/Files.h"
@@ -145,11 +145,10 @@ void FenetreNomenclature::BoutonExporter_Action()
 void FenetreNomenclature::enregistrerFichier(const QString& text)
 {
     Class_Document* document = OutputHooks::document();
-    const QString name = document != nullptr ? DossierDeSortie::nomDeBase(document->NomDocument)
+    const QString name = document != nullptr ? OutputFolder::baseName(document->NomDocument)
                                              : LANGAGE::Langue(QStringLiteral("Part list"), Chapitre);
-    const QString path
-        = OutputHooks::ChoisirFichier(DossierDeSortie(document).proposition(name + QStringLiteral(".txt")),
-            QStringLiteral("Text (*.txt);;All files (*)"));
+    const QString path = OutputHooks::ChoisirFichier(OutputFolder(document).proposedPath(name + QStringLiteral(".txt")),
+        QStringLiteral("Text (*.txt);;All files (*)"));
     if (path.isEmpty())
         return;
     QString reason;
@@ -164,7 +163,7 @@ void FenetreNomenclature::ImprimerTexteTabule(const QString& text)
         return;
     PagePrinter page(printer);
     if (page.isActive())
-        TexteTabule::Imprimer(text, page);
+        RuledTable::Imprimer(text, page);
 }
 
 void FenetreNomenclature::closeEvent(QCloseEvent* event)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/Curseur.h"
+#include "window/CursorShape.h"
 
 #include <QStringList>
 #include <cstdint>
@@ -48,7 +48,7 @@ public:
     std::vector<std::unique_ptr<ZeSuperObjet>> ObjetsEnAttente;
     bool AfficherPointVert = true;
     bool Repeter = false;
-    Curseur MouseCursor = Curseur::Aucun;
+    CursorShape MouseCursor = CursorShape::Aucun;
     // The text that armed a numbered text ("12#++"), so that a property
     // change rebuilds the text with the same number; empty for other tools.
     QString TexteSerie;

@@ -1,7 +1,7 @@
 #include "window/tools/ZeActionObjet.h"
 
 #include "document/Class_Document.h"
-#include "document/DocumentWindow.h"
+#include "ports/DocumentWindow.h"
 #include "window/tools/ZeMesureObj.h"
 
 #include <vector>

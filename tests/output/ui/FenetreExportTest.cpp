@@ -1,11 +1,11 @@
 #include "output/ui/FenetreExport.h"
 #include "../GerberChecker.h"
 #include "OutputUiSupport.h"
+#include "board/ApertureTable.h"
 #include "board/Polices.h"
-#include "board/TableOuvertures.h"
 #include "core/Variables.h"
-#include "document/BoardFontFile.h"
-#include "document/NativeFileOpener.h"
+#include "document/file/BoardFontFile.h"
+#include "document/file/NativeFileOpener.h"
 #include "platform/Files.h"
 
 #include <QCheckBox>
@@ -129,7 +129,7 @@ TEST_F(FenetreExportTest, GerberToFilesAndClipboardIsWhatTheToolWrites)
     EXPECT_EQ(
         QGuiApplication::clipboard()->text().toLocal8Bit(), contenu(tool.filePath(QStringLiteral("Clipboard.gbr"))));
     EXPECT_TRUE(errors.shown.empty()) << errors.reported();
-    EXPECT_FALSE(TableOuvertures::Instance().Liste_Ouverture.empty());
+    EXPECT_FALSE(ApertureTable::Instance().Liste_Ouverture.empty());
 }
 
 TEST_F(FenetreExportTest, PicturesGoToTheirFilesAndAFailedOneIsReported)

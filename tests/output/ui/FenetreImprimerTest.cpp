@@ -222,13 +222,13 @@ TEST_F(FenetreImprimerTest, ThePageSetupStoresItsTextAndThePrintableSizeInPageUn
     };
     guard.set(Variables::LargeurDocumentMax, 0);
     guard.set(Variables::HauteurDocumentMax, 0);
-    HoteImpression::OuvrirPrefImpression(doc);
+    QtPrintHost::OuvrirPrefImpression(doc);
     EXPECT_EQ(doc.SettingPrint, QStringLiteral("page 210.00 297.00 landscape margins 10.00 10.00 10.00 10.00"));
     // 277 x 190 mm of 318.269 µm.
     EXPECT_EQ(doc.ImpressionMaxX, 870);
     EXPECT_EQ(doc.ImpressionMaxY, 596);
     EXPECT_EQ(Variables::LargeurDocumentMax, 870);
-    EXPECT_EQ(HoteImpression::imprimante(doc.SettingPrint)->pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(QtPrintHost::imprimante(doc.SettingPrint)->pageLayout().orientation(), QPageLayout::Landscape);
 }
 
 } // namespace

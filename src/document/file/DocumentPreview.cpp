@@ -1,0 +1,116 @@
+#include "document/file/DocumentPreview.h"
+
+#include "core/MethodesGlobales.h"
+#include "core/Variables.h"
+#include "document/Class_Document.h"
+#include "document/file/NativeFileHeader.h"
+#include "objects/Graphics.h"
+#include "objects/ZeSuperObjet.h"
+#include "platform/EventLoop.h"
+#include "platform/Files.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+constexpr int Oversampling = 4;
+constexpr int HalfWidth = 56;
+constexpr int RenderWidth = Oversampling * HalfWidth;
+constexpr int RenderHeight = Oversampling * DocumentPreview::Size;
+
+QImage newPicture(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB16);
+    // A new picture holds whatever memory held; paper is white.
+    if (!picture.isNull())
+        picture.fill(Qt::white);
+    return picture;
+}
+
+void printLayer(Class_Document& document, int32_t sheetOrLayer, Graphics& port, bool side)
+{
+    for (const auto& object : document.Objets)
+        object->Imprimer(sheetOrLayer, port, side);
+}
+
+// Layer 0 last, so that it lies on top.
+void printBoard(Class_Document& document, Graphics& port)
+{
+    for (int32_t layer = 1; layer <= document.lastLayerIndex(); ++layer) {
+        printLayer(document, layer, port, false);
+        EventLoop::yield();
+    }
+    printLayer(document, 0, port, false);
+}
+
+void renderHalf(Class_Document& document, bool side, QPainter& thumbnail, bool showMessages)
+{
+    const ClassPage& page = side ? *document.PageL : *document.PageR;
+    int32_t& setting = side ? Variables::PrintL_Res : Variables::PrintR_Res;
+    const int32_t kept = setting;
+    setting = DocumentPreview::resolution(page.SizeH, page.SizeV);
+    QImage rendering = newPicture(RenderWidth, RenderHeight);
+    if (rendering.isNull()) {
+        if (showMessages && side)
+            MethodesGlobales::Erreur(QStringLiteral("Not enough memory for draft export\u00A0!"), QString(), 2);
+        if (showMessages && !side)
+            MethodesGlobales::Erreur(QStringLiteral("Not enough memory for PCB export\u00A0!"), QString(), 2);
+    } else {
+        Graphics port(&rendering);
+        if (side)
+            printLayer(document, document.FeuilleEnCours, port, true);
+        else
+            printBoard(document, port);
+        port.end();
+        thumbnail.drawImage(QRect(side ? 0 : HalfWidth + 1, 0, HalfWidth, DocumentPreview::Size), rendering);
+    }
+    setting = kept;
+}
+
+} // namespace
+
+int32_t DocumentPreview::resolution(int32_t sizeH, int32_t sizeV)
+{
+    if (sizeH <= 0 || sizeV <= 0)
+        return 1;
+    const double fit = std::min(RenderWidth * 1000.0 / sizeH, RenderHeight * 1000.0 / sizeV);
+    return std::max(1, static_cast<int32_t>(fit));
+}
+
+QImage DocumentPreview::build(Class_Document& document, bool showMessages)
+{
+    const bool colour = Variables::ImprimeEnCouleur;
+    Variables::ImprimeEnCouleur = Variables::CopieCouleur;
+    QImage thumbnail = newPicture(Size, Size);
+    if (thumbnail.isNull()) {
+        if (showMessages)
+            MethodesGlobales::Erreur(QStringLiteral("Not enough memory\u00A0!"), QString(), 2);
+    } else {
+        Variables::IMP_PointMin = 1;
+        QPainter painter(&thumbnail);
+        renderHalf(document, true, painter, showMessages);
+        renderHalf(document, false, painter, showMessages);
+    }
+    Variables::ImprimeEnCouleur = colour;
+    return thumbnail;
+}
+
+bool DocumentPreview::store(const QImage& picture, const QString& documentPath)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "PNG"))
+        return false;
+    return Files::writeAtomically(NativeFileHeader::previewPath(documentPath), bytes);
+}
+
+QImage DocumentPreview::load(const QString& documentPath)
+{
+    QByteArray bytes;
+    if (!Files::readAll(NativeFileHeader::previewPath(documentPath), bytes))
+        return QImage();
+    return QImage::fromData(bytes, "PNG");
+}

@@ -1,0 +1,301 @@
+#include "document/nets/ContactIndex.h"
+
+#include "objects/ZeSuperObjet.h"
+#include "platform/PrefetchAhead.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+
+namespace {
+
+// Clamping to the 32-bit range keeps every box that meets another meeting it.
+int64_t clampTo32(int64_t value)
+{
+    return std::clamp<int64_t>(value, INT32_MIN, INT32_MAX);
+}
+
+constexpr int64_t MaxCells = 64;
+
+int64_t cellOf(int64_t value, int64_t cellSide)
+{
+    return value >= 0 ? value / cellSide : -((-value + cellSide - 1) / cellSide);
+}
+
+// Calls f with the key of each cell of side cellSide that the box covers; False,
+// calling nothing, when it covers too many.
+template <class F> bool forEachCell(const ContactBox& box, int64_t cellSide, F f)
+{
+    const int64_t c0 = cellOf(box.xMin, cellSide), c1 = cellOf(box.xMax, cellSide);
+    const int64_t r0 = cellOf(box.yMin, cellSide), r1 = cellOf(box.yMax, cellSide);
+    if ((c1 - c0 + 1) * (r1 - r0 + 1) > MaxCells)
+        return false;
+    for (int64_t r = r0; r <= r1; ++r)
+        for (int64_t c = c0; c <= c1; ++c)
+            f((uint64_t { static_cast<uint32_t>(c) } << 32) | static_cast<uint32_t>(r));
+    return true;
+}
+
+} // namespace
+
+// One micrometre of margin absorbs the rounding of the kinds' own tests.
+bool ContactIndex::contactBoxOf(const ZeSuperObjet& object, bool SchemaView, ContactBox& box)
+{
+    if (!object.contactBox(SchemaView, box))
+        return false;
+    if (!box.empty) {
+        box.xMin = clampTo32(box.xMin - 1);
+        box.yMin = clampTo32(box.yMin - 1);
+        box.xMax = clampTo32(box.xMax + 1);
+        box.yMax = clampTo32(box.yMax + 1);
+    }
+    return true;
+}
+
+ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaView)
+    : indexedList(list)
+    , listSize(list.size())
+    , schematic(SchemaView)
+{
+    // Room for the members an edit appends: growing would copy every box.
+    // The memory is only reserved, its pages are taken when written.
+    const size_t place = listSize + listSize / 8 + 1024;
+    boxes.reserve(place);
+    packedBoxes.reserve(place);
+    bounded.reserve(place);
+    isMoved.reserve(place);
+    ownQuery.kept.reserve(place);
+    boxes.resize(listSize);
+    packedBoxes.resize(listSize);
+    bounded.resize(listSize, false);
+    isMoved.resize(listSize, false);
+    ContactBox extent;
+    int64_t sides = 0;
+    size_t count = 0;
+    // From the end: a check's first queries, from the start of the list,
+    // then find the members this visited last still in the cache. The
+    // members some places ahead, and the points of nearer ones (which
+    // drawing reads too), are asked for meanwhile.
+    for (size_t i = listSize; i-- > 0;) {
+        PrefetchAhead::entryAndContent(list, i - PrefetchAhead::Distance, i - PrefetchAhead::Distance / 2);
+        bounded[i] = contactBoxOf(*list[i], schematic, boxes[i]);
+        if (!bounded[i]) {
+            everywhere.push_back(i);
+            continue;
+        }
+        if (boxes[i].empty)
+            continue;
+        packBox(i);
+        extent.include(boxes[i].xMin, boxes[i].yMin);
+        extent.include(boxes[i].xMax, boxes[i].yMax);
+        sides += std::max(boxes[i].xMax - boxes[i].xMin, boxes[i].yMax - boxes[i].yMin);
+        ++count;
+    }
+    if (count == 0)
+        return;
+    const double width = static_cast<double>(extent.xMax - extent.xMin) + 1;
+    const double height = static_cast<double>(extent.yMax - extent.yMin) + 1;
+    // About one member per cell, and cells no smaller than a member.
+    double step = std::max({ 1.0, static_cast<double>(sides) / static_cast<double>(count),
+        std::sqrt(width * height / static_cast<double>(count)) });
+    while ((width / step + 1) * (height / step + 1) > 4.0 * static_cast<double>(count) + 16)
+        step *= 2;
+    cellSide = static_cast<int64_t>(std::ceil(step));
+    grid.build(listSize, { extent.xMin, extent.yMin, extent.xMax, extent.yMax }, cellSide, [this](size_t i) {
+        const ContactBox& b = boxes[i];
+        return bounded[i] && !b.empty ? std::optional(BoxGrid::Zone { b.xMin, b.yMin, b.xMax, b.yMax }) : std::nullopt;
+    });
+    everywhere.insert(everywhere.end(), grid.tooBig().begin(), grid.tooBig().end());
+    std::ranges::sort(everywhere);
+}
+
+void ContactIndex::packBox(size_t i)
+{
+    const ContactBox& b = boxes[i];
+    packedBoxes[i] = { static_cast<int32_t>(b.xMin), static_cast<int32_t>(b.yMin), static_cast<int32_t>(b.xMax),
+        static_cast<int32_t>(b.yMax) };
+}
+
+bool ContactIndex::refile(size_t index, const ZeSuperObjet& object)
+{
+    if (index >= listSize)
+        return true;
+    bounded[index] = contactBoxOf(object, schematic, boxes[index]);
+    packBox(index);
+    if (!isMoved[index]) {
+        isMoved[index] = true;
+        moved.push_back(index);
+    }
+    fileMoved(index);
+    // Members moved again and again leave many cells behind.
+    if (filings > 8 * moved.size() + 1024)
+        refileMoved();
+    return moved.size() <= 64 + listSize / 64;
+}
+
+void ContactIndex::fileMoved(size_t i)
+{
+    ++filings;
+    if (bounded[i] && boxes[i].empty)
+        return;
+    const bool filed = bounded[i] && forEachCell(boxes[i], cellSide, [this, i](uint64_t cell) {
+        std::vector<uint32_t>& members = movedCells[cell];
+        if (members.empty() || members.back() != i)
+            members.push_back(static_cast<uint32_t>(i));
+    });
+    if (!filed)
+        movedEverywhere.push_back(i);
+}
+
+void ContactIndex::refileMoved()
+{
+    movedCells.clear();
+    movedEverywhere.clear();
+    filings = 0;
+    for (const size_t i : moved)
+        fileMoved(i);
+}
+
+// The moved members whose present box meets the query's: those of its cells,
+// or all of them when it covers too many cells.
+void ContactIndex::keepMoved(const ContactBox& box, Query& query) const
+{
+    const auto meets = [this, &box](size_t i) {
+        const PackedBox& c = packedBoxes[i];
+        return !boxes[i].empty && c.xMin <= box.xMax && box.xMin <= c.xMax && c.yMin <= box.yMax && box.yMin <= c.yMax;
+    };
+    for (const size_t i : movedEverywhere)
+        if (!bounded[i] || (!box.empty && meets(i)))
+            keep(query, i);
+    if (box.empty || movedCells.empty())
+        return;
+    const bool byCells = forEachCell(box, cellSide, [&](uint64_t cell) {
+        if (const std::vector<uint32_t>* members = movedCells.find(cell))
+            for (const uint32_t i : *members)
+                if (bounded[i] && meets(i))
+                    keep(query, i);
+    });
+    if (!byCells)
+        for (const size_t i : moved)
+            if (bounded[i] && meets(i))
+                keep(query, i);
+}
+
+bool ContactIndex::takeAppended()
+{
+    const size_t before = listSize;
+    listSize = indexedList.size();
+    boxes.resize(listSize);
+    packedBoxes.resize(listSize);
+    bounded.resize(listSize, false);
+    isMoved.resize(listSize, false);
+    for (size_t i = before; i < listSize; ++i)
+        refile(i, *indexedList[i]);
+    return moved.size() <= 64 + listSize / 64;
+}
+
+const std::vector<size_t>& ContactIndex::candidates(const ZeSuperObjet& object)
+{
+    return candidates(object, ownQuery);
+}
+
+const std::vector<size_t>& ContactIndex::candidates(const ZeSuperObjet& object, Query& query) const
+{
+    ContactBox box;
+    bool boxKnown = false;
+    if (!memberBox(object, box, boxKnown))
+        boxKnown = contactBoxOf(object, schematic, box);
+    return search(box, boxKnown, query);
+}
+
+const std::vector<size_t>& ContactIndex::candidatesOfMember(size_t place, Query& query) const
+{
+    return search(boxes[place], bounded[place], query);
+}
+
+const std::vector<size_t>& ContactIndex::search(const ContactBox& box, bool boxKnown, Query& query) const
+{
+    std::vector<size_t>& answer = query.answer;
+    answer.clear();
+    if (!boxKnown) {
+        answer.resize(listSize);
+        std::iota(answer.begin(), answer.end(), size_t { 0 });
+        return answer;
+    }
+    newQuery(query);
+    for (const size_t i : everywhere)
+        keep(query, i);
+    const auto meets = [&box](const PackedBox& c) {
+        return c.xMin <= box.xMax && box.xMin <= c.xMax && c.yMin <= box.yMax && box.yMin <= c.yMax;
+    };
+    keepMoved(box, query);
+    const BoxGrid::Zone zone { box.xMin, box.yMin, box.xMax, box.yMax };
+    // The grid holds none of the members of every query; a member covering
+    // several cells comes once per cell.
+    if (!box.empty && grid.covers(zone))
+        grid.forEachMember(zone, [&](uint32_t i) {
+            if (!isMoved[i] && meets(packedBoxes[i]))
+                keep(query, i);
+        });
+    sortResult(query);
+    return answer;
+}
+
+void ContactIndex::newQuery(Query& query) const
+{
+    if (query.kept.size() < listSize)
+        query.kept.resize(listSize, 0);
+    if (++query.number == 0) {
+        std::ranges::fill(query.kept, 0);
+        query.number = 1;
+    }
+}
+
+void ContactIndex::keep(Query& query, size_t i)
+{
+    if (query.kept[i] == query.number)
+        return;
+    query.kept[i] = query.number;
+    query.answer.push_back(i);
+}
+
+// A few candidates are sorted; a big box's many are read back in list order,
+// which costs no more than the list's length.
+void ContactIndex::sortResult(Query& query) const
+{
+    if (query.answer.size() * 16 < listSize) {
+        std::ranges::sort(query.answer);
+        return;
+    }
+    query.answer.clear();
+    for (size_t i = 0; i < listSize; ++i)
+        if (query.kept[i] == query.number)
+            query.answer.push_back(i);
+}
+
+bool ContactIndex::memberBox(const ZeSuperObjet& object, ContactBox& box, bool& boxKnown) const
+{
+    const int32_t place = schematic ? object.schematicListPlace : object.boardListPlace;
+    if (place < 0 || static_cast<size_t>(place) >= std::min(listSize, indexedList.size())
+        || indexedList[static_cast<size_t>(place)] != &object)
+        return false;
+    box = boxes[static_cast<size_t>(place)];
+    boxKnown = bounded[static_cast<size_t>(place)];
+    return true;
+}
+
+std::vector<size_t> ContactIndex::candidatesWithoutIndex(
+    const std::vector<ZeSuperObjet*>& list, bool SchemaView, const ZeSuperObjet& object)
+{
+    std::vector<size_t> result;
+    ContactBox box;
+    const bool boxKnown = contactBoxOf(object, SchemaView, box);
+    ContactBox other;
+    for (size_t i = 0; i < list.size(); ++i) {
+        PrefetchAhead::entryAndContent(list, i + PrefetchAhead::Distance, i + PrefetchAhead::Distance / 2);
+        if (!boxKnown || !contactBoxOf(*list[i], SchemaView, other) || other.meets(box))
+            result.push_back(i);
+    }
+    return result;
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/HashTable.h"
+#include "document/BoxGrid.h"
+#include "objects/ContactBox.h"
+
+#include <cstdint>
+#include <vector>
+
+class ZeSuperObjet;
+
+// A uniform grid over the contact boxes of one electrical list, so that the
+// members an object may touch are found without trying every member. The
+// candidates come back in list order, and the caller runs the same contact
+// tests on them as on the whole list. Members whose kind cannot bound its
+// contacts, or whose box covers too many cells, are candidates of every
+// query. The index holds the list as it was built: the list must not change
+// while it is used, and a member whose geometry changed is filed again
+// (Deplacer) before the next query.
+class ContactIndex {
+public:
+    ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaView);
+
+    // What one query writes: its answer, and the query that last kept each
+    // member.
+    struct Query {
+        std::vector<size_t> answer;
+        std::vector<uint32_t> kept;
+        uint32_t number = 0;
+    };
+
+    // The indexes in the list of the members whose boxes meet the object's,
+    // ascending; every index when the object's box is unknown.
+    const std::vector<size_t>& candidates(const ZeSuperObjet& object);
+    // The same into a query of the caller's, so that threads may ask at once
+    // while the index does not change.
+    const std::vector<size_t>& candidates(const ZeSuperObjet& object, Query& query) const;
+    // The same for the member at a place of the list, from its box as
+    // filed: nothing of the member is read.
+    const std::vector<size_t>& candidatesOfMember(size_t place, Query& query) const;
+    // Files the member again under its present box. False once so many have
+    // moved that a new index would answer faster.
+    bool refile(size_t index, const ZeSuperObjet& object);
+    // Takes the members appended to the list since, tried in every query as
+    // moved ones are. False once so many have come that a new index would
+    // answer faster.
+    bool takeAppended();
+    // The same, from one scan of the list, for a single query without an index.
+    static std::vector<size_t> candidatesWithoutIndex(
+        const std::vector<ZeSuperObjet*>& list, bool SchemaView, const ZeSuperObjet& object);
+
+private:
+    static bool contactBoxOf(const ZeSuperObjet& object, bool SchemaView, ContactBox& box);
+
+    // The box of a member of the list, as built; False when not a member.
+    bool memberBox(const ZeSuperObjet& object, ContactBox& box, bool& boxKnown) const;
+    void packBox(size_t i);
+    // The members whose boxes meet box, or every member when it is unknown.
+    const std::vector<size_t>& search(const ContactBox& box, bool boxKnown, Query& query) const;
+    // The answer of one query: each member once, in list order.
+    void newQuery(Query& query) const;
+    static void keep(Query& query, size_t i);
+    void sortResult(Query& query) const;
+
+    // The filed boxes again, packed for the queries' tests: four to a cache
+    // line, where a query meets them in no order.
+    struct PackedBox {
+        int32_t xMin, yMin, xMax, yMax;
+    };
+
+    const std::vector<ZeSuperObjet*>& indexedList;
+    size_t listSize;
+    bool schematic;
+    std::vector<ContactBox> boxes;
+    std::vector<PackedBox> packedBoxes;
+    std::vector<bool> bounded; // the kind bounds its contacts
+    // Members filed in the grid under a box they no longer have, and members
+    // appended since the build: the grid's answer for them is ignored. Each
+    // is filed again by the cells of side cellSide that its present box covers,
+    // in a table that keeps the cells it covered before too, or apart when
+    // its box is unknown or covers too many cells; a query tries the
+    // present box of those it meets there.
+    std::vector<bool> isMoved;
+    std::vector<size_t> moved;
+    HashTable<uint64_t, std::vector<uint32_t>> movedCells;
+    std::vector<size_t> movedEverywhere;
+    size_t filings = 0;
+    int64_t cellSide = 1000; // a millimetre, while no member sizes the grid
+    void fileMoved(size_t i);
+    void refileMoved();
+    void keepMoved(const ContactBox& box, Query& query) const;
+    std::vector<size_t> everywhere; // candidates of every query
+    BoxGrid grid;
+    Query ownQuery;
+};

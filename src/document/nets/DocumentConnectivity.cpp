@@ -1,0 +1,293 @@
+#include "document/nets/DocumentConnectivity.h"
+
+#include "core/UnitConversions.h"
+#include "core/Variables.h"
+#include "document/Class_Document.h"
+#include "document/nets/MeasuredContacts.h"
+#include "document/nets/NetTables.h"
+#include "objects/ZeSuperObjet.h"
+#include "platform/PrefetchAhead.h"
+#include "ports/DocumentPalettes.h"
+#include "ports/DocumentWindow.h"
+
+#include <algorithm>
+#include <optional>
+#include <span>
+
+namespace {
+
+bool viewHidden(const Class_Document& document, bool side)
+{
+    return document.MyWindow != nullptr && !document.MyWindow->Onglet_Visible(side);
+}
+
+void refreshNetsPalette(Class_Document& document)
+{
+    DocumentPalettes* palettes = DocumentPalettes::current();
+    if (document.TotalVerif || !Variables::Voir_Fen_Potentiel || palettes == nullptr)
+        return;
+    // Group 0's nets and marks are written when its deferral ends, which
+    // refreshes the list then.
+    if (document.netTablesInUse != nullptr && document.netTablesInUse->groupZeroDeferred())
+        return;
+    if (document.netTablesInUse != nullptr)
+        document.netTablesInUse->compact();
+    palettes->GenererLIste();
+}
+
+// The entries of one list that lack a net (schematic) or a copper group
+// (board), counted up to limit: on a big board every entry visited is a
+// cache miss.
+size_t orphansIn(const std::vector<ZeSuperObjet*>& list, bool side, size_t limit)
+{
+    size_t orphans = 0;
+    for (const ZeSuperObjet* entry : list)
+        if ((side ? entry->Potentiel_L : entry->Potentiel_R) == 0 && ++orphans >= limit)
+            break;
+    return orphans;
+}
+
+// A member of no net or group, or of one the object already meets, adds
+// nothing: its contact test, which visits the member, is skipped.
+bool alreadyFound(const std::vector<int32_t>& found, int32_t number)
+{
+    return number == 0 || std::ranges::find(found, number) != found.end();
+}
+
+// The tables that give the nets or groups of one list's entries; none.
+const NetTables* reliableValues(const Class_Document& document, bool side)
+{
+    const NetTables* index = document.netTablesInUse;
+    return index != nullptr && index->valuesReliable(side) ? index : nullptr;
+}
+
+// The members of one list that may touch the object, in list order: the
+// index's own answer, or one found into scratch without an index; sure when
+// they are exactly those that touch it.
+std::span<const size_t> candidatesFor(
+    Class_Document& document, bool side, const ZeSuperObjet& object, std::vector<size_t>& scratch, bool& sure)
+{
+    if (document.netTablesInUse != nullptr)
+        return document.netTablesInUse->candidates(side, object, sure);
+    sure = false;
+    scratch = ContactIndex::candidatesWithoutIndex(
+        side ? document.Electric_List_Objet_Schema : document.Electric_List_Objet_Routage, side, object);
+    return scratch;
+}
+
+void giveNet(Class_Document& document, ZeSuperObjet& object, int32_t net)
+{
+    if (document.netTablesInUse != nullptr)
+        document.netTablesInUse->setNet(object, net);
+    else
+        object.SetPotentiel_L(net);
+}
+
+void giveGroup(Class_Document& document, ZeSuperObjet& object, int32_t group)
+{
+    if (document.netTablesInUse != nullptr)
+        document.netTablesInUse->setGroup(object, group);
+    else
+        object.SetPotentiel_R(group);
+}
+
+void removeGroup(Class_Document& document, int32_t group)
+{
+    if (document.netTablesInUse != nullptr)
+        document.netTablesInUse->groupRemoved(group);
+    else
+        std::erase(document.Electric_Groupes_Pistes, group);
+}
+
+} // namespace
+
+void DocumentConnectivity::Electric_Verif_ObjetL(Class_Document& document, ZeSuperObjet& object)
+{
+    if (viewHidden(document, true))
+        return;
+    std::vector<int32_t>& nets = metNumbers;
+    nets.clear();
+    std::vector<size_t> scratch;
+    bool sure = false;
+    const NetTables* index = reliableValues(document, true);
+    for (const size_t i : candidatesFor(document, true, object, scratch, sure)) {
+        ZeSuperObjet& member = *document.Electric_List_Objet_Schema[i];
+        const int32_t net = index != nullptr ? index->schematicNetAt(i) : member.Potentiel_L;
+        if (alreadyFound(nets, net))
+            continue;
+        if (sure || MeasuredContacts::touch(true, object, member))
+            nets.push_back(net);
+    }
+    QString name = object.Electric_Nommer_Potentiel();
+    if (nets.empty()) {
+        if (object.Potentiel_L == 0)
+            giveNet(document, object, document.Electric_Potentiel_Nouveau_L(name));
+    } else {
+        for (size_t i = 0; name.isEmpty() && i < nets.size(); ++i) {
+            const int32_t index = document.Electric_Potentiels_trouver_Index(QString(), nets[i]);
+            if (index >= 0 && !document.Electric_Potentiels[index].SansNom())
+                name = document.Electric_Potentiels[index].DonnerNom();
+        }
+        const int32_t net = document.Electric_Potentiel_Nouveau_L(name);
+        giveNet(document, object, net);
+        std::erase(nets, net);
+        for (size_t i = nets.size(); i-- > 0;)
+            document.Electric_Potentiel_Fusionner(net, nets[i]);
+    }
+    if (!document.TotalVerif) {
+        document.Electric_FindPL_ReplacePR(object.Potentiel_L);
+        refreshNetsPalette(document);
+    }
+}
+
+void DocumentConnectivity::Electric_Verif_ObjetR(Class_Document& document, ZeSuperObjet& object)
+{
+    if (viewHidden(document, false))
+        return;
+    auto& list = document.Electric_List_Objet_Routage;
+    std::vector<int32_t>& groups = metNumbers;
+    groups.clear();
+    std::vector<size_t> scratch;
+    bool sure = false;
+    const NetTables* index = reliableValues(document, false);
+    for (const size_t i : candidatesFor(document, false, object, scratch, sure)) {
+        ZeSuperObjet& member = *list[i];
+        const int32_t group = index != nullptr ? index->boardGroupAt(i) : member.Potentiel_R;
+        if (alreadyFound(groups, group))
+            continue;
+        if (sure || MeasuredContacts::touch(false, object, member))
+            groups.push_back(group);
+    }
+    if (groups.empty()) {
+        if (object.Potentiel_R == 0)
+            giveGroup(document, object, document.Electric_Potentiel_Nouveau_R());
+        refreshNetsPalette(document);
+        return;
+    }
+    const int32_t group = groups.front();
+    for (size_t i = groups.size(); i-- > 1;) {
+        document.Electric_Potentiel_Changer_R(groups[i], group);
+        removeGroup(document, groups[i]);
+    }
+    giveGroup(document, object, group);
+    document.giveGroupNet(group);
+    document.Electric_DeclarerCC(group);
+    refreshNetsPalette(document);
+}
+
+void DocumentConnectivity::Electric_Potentiel_Selection_L(Class_Document& document)
+{
+    document.TotalVerif = true;
+    auto& list = document.Electric_List_Objet_Schema;
+    std::vector<int32_t> nets;
+    for (ZeSuperObjet* member : list)
+        if (member->IsSelected)
+            MethodesGlobales::Table_Ajoute_Entree(nets, member->Potentiel_L);
+    // No selected schematic entry: the nets and the kept tables stay as they are.
+    if (nets.empty()) {
+        document.TotalVerif = false;
+        refreshNetsPalette(document);
+        return;
+    }
+    document.forgetNetTables();
+    std::vector<ZeSuperObjet*> taken;
+    for (size_t i = list.size(); i-- > 0;) {
+        if (std::ranges::find(nets, list[i]->Potentiel_L) != nets.end()) {
+            list[i]->SetPotentiel_L(0);
+            taken.push_back(list[i]);
+        }
+    }
+    for (size_t i = nets.size(); i-- > 0;)
+        document.Electric_Potentiel_Supprimer(nets[i]);
+    {
+        std::optional<NetTables> index;
+        if (taken.size() > NetTables::MinEntries)
+            index.emplace(document);
+        for (ZeSuperObjet* member : taken)
+            Electric_Verif_ObjetL(document, *member);
+    }
+    std::vector<int32_t> found;
+    for (ZeSuperObjet* member : taken)
+        MethodesGlobales::Table_Ajoute_Entree(found, member->Potentiel_L);
+    std::erase(found, 0);
+    for (size_t i = found.size(); i-- > 0;)
+        document.Electric_FindPL_ReplacePR(found[i]);
+    for (size_t i = found.size(); i-- > 0;)
+        document.Electric_DeclarerFini(found[i]);
+    document.TotalVerif = false;
+    refreshNetsPalette(document);
+}
+
+void DocumentConnectivity::runAddedChecks(Class_Document& document, const std::vector<ZeSuperObjet*>& objects)
+{
+    auto& schema = document.Electric_List_Objet_Schema;
+    auto& board = document.Electric_List_Objet_Routage;
+    for (ZeSuperObjet* object : objects) {
+        const size_t firstSchema = schema.size();
+        const size_t firstBoard = board.size();
+        object->Electric_ExtraireObjet();
+        if (document.netTablesInUse != nullptr)
+            document.netTablesInUse->takeAppended();
+        // A check may grow the lists; only the entries this object made are checked.
+        const size_t endSchema = schema.size();
+        for (size_t i = firstSchema; i < endSchema && i < schema.size(); ++i)
+            document.Electric_Verif_ObjetL(*schema[i]);
+        const size_t endBoard = board.size();
+        for (size_t i = firstBoard; i < endBoard && i < board.size(); ++i)
+            document.Electric_Verif_ObjetR(*board[i]);
+    }
+}
+
+void DocumentConnectivity::checkAdded(Class_Document& document, const std::vector<ZeSuperObjet*>& objects)
+{
+    const bool tables = document.netTablesInUse == nullptr
+        && (document.keptNetTables() != nullptr || objects.size() > NetTables::MinEntries);
+    if (!tables) {
+        runAddedChecks(document, objects);
+        return;
+    }
+    document.resumeNetTables();
+    runAddedChecks(document, objects);
+    document.endNetTablesRun();
+}
+
+// Board entries are checked again by group: a board object keeps the net of
+// its group, so a net test would skip the groups the delete cleared.
+void DocumentConnectivity::runOrphanChecks(Class_Document& document)
+{
+    auto& schema = document.Electric_List_Objet_Schema;
+    auto& board = document.Electric_List_Objet_Routage;
+    NetTables* index = document.netTablesInUse;
+    if (index != nullptr)
+        index->deferGroupZero();
+    // The tables tell the orphans without reading every entry.
+    const NetTables* numbers = reliableValues(document, true);
+    for (size_t i = schema.size(); i-- > 0;) {
+        PrefetchAhead::entry(schema, i - PrefetchAhead::Distance);
+        if (i < schema.size() && (numbers != nullptr ? numbers->schematicNetAt(i) : schema[i]->Potentiel_L) == 0)
+            document.Electric_Verif_ObjetL(*schema[i]);
+    }
+    if (index != nullptr) {
+        index->endGroupZeroDeferral();
+        refreshNetsPalette(document);
+    }
+    numbers = reliableValues(document, false);
+    for (size_t i = board.size(); i-- > 0;) {
+        PrefetchAhead::entry(board, i - PrefetchAhead::Distance);
+        if (i < board.size() && (numbers != nullptr ? numbers->boardGroupAt(i) : board[i]->Potentiel_R) == 0)
+            document.Electric_Verif_ObjetR(*board[i]);
+    }
+}
+
+// A big delete leaves many orphans: they are checked through the lookup tables.
+void DocumentConnectivity::checkOrphans(Class_Document& document)
+{
+    // More than MinEntries orphans in all; both lists' contacts when both have some.
+    const size_t limit = NetTables::MinEntries + 1;
+    const size_t schema = orphansIn(document.Electric_List_Objet_Schema, true, limit);
+    const size_t board = orphansIn(document.Electric_List_Objet_Routage, false, limit);
+    std::optional<NetTables> index;
+    if (schema + board >= limit)
+        index.emplace(document, schema > 0 && board > 0 ? NetTables::Contacts::Both : NetTables::Contacts::OnDemand);
+    runOrphanChecks(document);
+}

@@ -1,0 +1,788 @@
+#include "document/nets/NetTables.h"
+
+#include "board/ZeRoutagePastilleEtendue.h"
+#include "document/Class_Document.h"
+#include "objects/ZeSuperObjet.h"
+#include "platform/ParallelWork.h"
+#include "platform/PrefetchAhead.h"
+
+#include <algorithm>
+#include <thread>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+
+namespace {
+
+std::vector<int32_t> netNumbersOf(const Class_Document& document)
+{
+    std::vector<int32_t> numbers;
+    for (const ObjetPotentiel& net : document.Electric_Potentiels)
+        numbers.push_back(net.Numero_Potentiel);
+    return numbers;
+}
+
+uint64_t pairKey(int32_t group, int32_t net)
+{
+    return (uint64_t { static_cast<uint32_t>(group) } << 32) | static_cast<uint32_t>(net);
+}
+
+// Lowers one count, forgetting it at zero.
+void decrement(HashTable<int32_t, int32_t>& counts, int32_t key)
+{
+    int32_t* found = counts.find(key);
+    if (found != nullptr && --*found <= 0)
+        counts.erase(key);
+}
+
+const std::vector<uint32_t> noMembers;
+
+// Whether an entry found at place (-1: nowhere) is also listed at another
+// place than index.
+bool listedElsewhere(int32_t place, uint32_t index)
+{
+    return place >= 0 && static_cast<uint32_t>(place) != index;
+}
+
+// The relays are found by their exact kind, which costs less than a cast.
+static_assert(std::is_final_v<ZeRoutagePastilleEtendue>);
+
+} // namespace
+
+// With room for the entries an edit appends: growing would copy them all.
+void NetTables::Buckets::reserve(size_t entries, size_t values)
+{
+    const size_t room = entries + entries / 8 + 1024;
+    place.reserve(room);
+    valueOf.reserve(room);
+    inZero.reserve(room);
+    place.resize(entries, 0);
+    valueOf.resize(entries, 0);
+    inZero.resize(entries, false);
+    byValue.reserve(values);
+}
+
+void NetTables::Buckets::add(uint32_t index, int32_t value)
+{
+    if (place.size() <= index) {
+        place.resize(index + 1, 0);
+        valueOf.resize(index + 1, 0);
+        inZero.resize(index + 1, false);
+    }
+    valueOf[index] = value;
+    if (value == 0) {
+        if (!inZero[index]) {
+            inZero[index] = true;
+            zero.push_back(index);
+        }
+        return;
+    }
+    std::vector<uint32_t>& bucket = byValue[value];
+    place[index] = static_cast<uint32_t>(bucket.size());
+    bucket.push_back(index);
+}
+
+void NetTables::Buckets::moveEntry(uint32_t index, int32_t from, int32_t to)
+{
+    if (from == to)
+        return;
+    if (from != 0) {
+        std::vector<uint32_t>& bucket = *byValue.find(from);
+        const uint32_t at = place[index];
+        bucket[at] = bucket.back();
+        place[bucket[at]] = at;
+        bucket.pop_back();
+    }
+    add(index, to);
+}
+
+void NetTables::Buckets::renameValue(int32_t from, int32_t to)
+{
+    if (from == to)
+        return;
+    if (from == 0 || to == 0) {
+        const std::vector<uint32_t> moved = members(from);
+        for (const uint32_t index : moved)
+            moveEntry(index, from, to);
+        return;
+    }
+    std::vector<uint32_t>* found = byValue.find(from);
+    if (found == nullptr)
+        return;
+    std::vector<uint32_t> moved = std::move(*found);
+    byValue.erase(from);
+    for (const uint32_t index : moved)
+        valueOf[index] = to;
+    std::vector<uint32_t>& target = byValue[to];
+    // The shorter list joins the longer one, whose members keep their places.
+    if (target.size() < moved.size())
+        std::swap(target, moved);
+    target.reserve(target.size() + moved.size());
+    for (const uint32_t index : moved) {
+        place[index] = static_cast<uint32_t>(target.size());
+        target.push_back(index);
+    }
+}
+
+const std::vector<uint32_t>& NetTables::Buckets::members(int32_t value)
+{
+    if (value == 0) {
+        std::erase_if(zero, [this](uint32_t index) {
+            if (valueOf[index] == 0)
+                return false;
+            inZero[index] = false;
+            return true;
+        });
+        return zero;
+    }
+    const std::vector<uint32_t>* found = byValue.find(value);
+    return found == nullptr ? noMembers : *found;
+}
+
+NetTables::NetTables(Class_Document& document, Contacts contacts)
+    : NetTables(document, document.netTablesInUse == nullptr, contacts)
+{
+    if (!active)
+        return;
+    doc.forgetNetTables();
+    doc.netTablesInUse = this;
+    inService = true;
+}
+
+NetTables::NetTables(Class_Document& document, bool build, Contacts contacts)
+    : doc(document)
+    , active(build)
+    , netNumbers(netNumbersOf(document), 1000, 1)
+    , groupNumbers(document.Electric_Groupes_Pistes, -1000, -1)
+    , groupOrder(document.Electric_Groupes_Pistes)
+    , groupAlive(document.Electric_Groupes_Pistes.size(), true)
+{
+    if (active)
+        buildTables(contacts);
+}
+
+std::unique_ptr<NetTables> NetTables::toKeep(Class_Document& document, Contacts contacts)
+{
+    std::unique_ptr<NetTables> tables(new NetTables(document, true, contacts));
+    tables->lastSignature = tables->signature();
+    return tables;
+}
+
+// The contact indexes, and the contacts measured through them, read the
+// objects' geometry only; the tables built meanwhile write the objects'
+// places, and a run checking the schematic list their numbers. The board
+// list's are waited for when first needed.
+void NetTables::buildTables(Contacts contacts)
+{
+    const auto& schema = doc.Electric_List_Objet_Schema;
+    const auto& board = doc.Electric_List_Objet_Routage;
+    const bool measured = contacts == Contacts::Measured;
+    // Each list's measures share the processors.
+    const size_t perList = std::max<size_t>(1, ParallelWork::threads() / 2);
+    std::vector<std::jthread> threads;
+    if (contacts != Contacts::OnDemand) {
+        if (schema.size() >= EntriesPerThread)
+            threads.emplace_back([this, &schema, measured, perList] {
+                schematicContacts = std::make_unique<ContactIndex>(schema, true);
+                if (measured)
+                    schematicMeasured = std::make_unique<MeasuredContacts>(schema, *schematicContacts, true, perList);
+            });
+        if (board.size() >= EntriesPerThread)
+            boardContactsBuild = std::jthread([this, &board, measured, perList] {
+                boardContacts = std::make_unique<ContactIndex>(board, false);
+                if (measured)
+                    boardMeasured = std::make_unique<MeasuredContacts>(board, *boardContacts, false, perList);
+            });
+    }
+    // A run gives out about as many numbers as the document holds.
+    const size_t groups = doc.Electric_Groupes_Pistes.size() + 1;
+    const size_t nets = doc.Electric_Potentiels.size() + 1;
+    schematicByNet.reserve(schema.size(), nets);
+    byGroup.reserve(board.size(), groups);
+    boardByNet.reserve(board.size(), nets);
+    linksR.reserve(board.size() + board.size() / 8 + 1024);
+    for (uint32_t i = 0; i < schema.size(); ++i) {
+        PrefetchAhead::entry(schema, i + PrefetchAhead::Distance);
+        fileSchematic(i);
+    }
+    for (uint32_t i = 0; i < board.size(); ++i) {
+        PrefetchAhead::entry(board, i + PrefetchAhead::Distance);
+        fileBoard(i);
+    }
+    rebuildNetIndex();
+    for (size_t i = 0; i < groupOrder.size(); ++i)
+        groupPlaces[groupOrder[i]].push_back(i);
+    threads.clear(); // joins them
+}
+
+void NetTables::awaitBoardContacts()
+{
+    if (boardContactsBuild.joinable())
+        boardContactsBuild.join();
+}
+
+// An object listed twice is found at its last place.
+void NetTables::fileSchematic(uint32_t i)
+{
+    ZeSuperObjet& entry = *doc.Electric_List_Objet_Schema[i];
+    schematicDuplicates = schematicDuplicates || listedElsewhere(schematicPlace(entry), i);
+    entry.schematicListPlace = static_cast<int32_t>(i);
+    schematicByNet.add(i, entry.Potentiel_L);
+}
+
+void NetTables::fileBoard(uint32_t i)
+{
+    ZeSuperObjet& entry = *doc.Electric_List_Objet_Routage[i];
+    boardDuplicates = boardDuplicates || listedElsewhere(boardPlace(entry), i);
+    entry.boardListPlace = static_cast<int32_t>(i);
+    if (linksR.size() <= i)
+        linksR.resize(i + 1);
+    linksR[i] = entry.Schema ? 1 : 0;
+    byGroup.add(i, entry.Potentiel_R);
+    boardByNet.add(i, entry.Potentiel_L);
+    countEntry(i, entry.Potentiel_R, entry.Potentiel_L);
+    if (typeid(entry) == typeid(ZeRoutagePastilleEtendue))
+        relayEntries.push_back(&entry);
+}
+
+void NetTables::takeAppended()
+{
+    awaitBoardContacts();
+    schematicMeasured.reset();
+    boardMeasured.reset();
+    const auto schema = static_cast<uint32_t>(doc.Electric_List_Objet_Schema.size());
+    const auto board = static_cast<uint32_t>(doc.Electric_List_Objet_Routage.size());
+    for (auto i = static_cast<uint32_t>(schematicByNet.valueOf.size()); i < schema; ++i)
+        fileSchematic(i);
+    for (auto i = static_cast<uint32_t>(byGroup.valueOf.size()); i < board; ++i)
+        fileBoard(i);
+    if (schematicContacts != nullptr && !schematicContacts->takeAppended())
+        schematicContacts.reset();
+    if (boardContacts != nullptr && !boardContacts->takeAppended())
+        boardContacts.reset();
+}
+
+NetTables::~NetTables()
+{
+    awaitBoardContacts();
+    if (!inService)
+        return;
+    compact();
+    doc.netTablesInUse = nullptr;
+    writeGroups();
+}
+
+void NetTables::writeGroups()
+{
+    std::vector<int32_t> live;
+    for (size_t i = 0; i < groupOrder.size(); ++i)
+        if (groupAlive[i])
+            live.push_back(groupOrder[i]);
+    doc.Electric_Groupes_Pistes = std::move(live);
+}
+
+NetTables::Signature NetTables::signature() const
+{
+    return { doc.Electric_List_Objet_Schema.data(), doc.Electric_List_Objet_Routage.data(),
+        doc.Electric_Potentiels.data(),
+        { doc.Electric_List_Objet_Schema.size(), doc.Electric_List_Objet_Routage.size(), doc.Electric_Potentiels.size(),
+            doc.Electric_Groupes_Pistes.size() } };
+}
+
+bool NetTables::resume()
+{
+    if (!active || !valid || inService || doc.netTablesInUse != nullptr || signature() != lastSignature)
+        return false;
+    doc.netTablesInUse = this;
+    inService = true;
+    refileBoxes();
+    return true;
+}
+
+void NetTables::keep()
+{
+    if (!inService)
+        return;
+    awaitBoardContacts();
+    schematicMeasured.reset();
+    boardMeasured.reset();
+    compact();
+    doc.netTablesInUse = nullptr;
+    inService = false;
+    writeGroups();
+    // The places of the groups gone are forgotten once they outnumber the others.
+    if (groupOrder.size() > 2 * doc.Electric_Groupes_Pistes.size() + 64) {
+        groupOrder = doc.Electric_Groupes_Pistes;
+        groupAlive.assign(groupOrder.size(), true);
+        groupPlaces.clear();
+        for (size_t i = 0; i < groupOrder.size(); ++i)
+            groupPlaces[groupOrder[i]].push_back(i);
+    }
+    lastSignature = signature();
+}
+
+// The places are noted while the object is alive: one that leaves the lists
+// afterwards is never read, the tables being dropped with the lists' change.
+void NetTables::boxChanged(const ZeSuperObjet& object)
+{
+    if (allBoxes)
+        return;
+    const std::pair<int32_t, int32_t> places { schematicPlace(object), boardPlace(object) };
+    if (places.first < 0 && places.second < 0)
+        return;
+    if (inService) {
+        changedBoxes.push_back(places);
+        refileBoxes();
+        return;
+    }
+    const size_t members = doc.Electric_List_Objet_Schema.size() + doc.Electric_List_Objet_Routage.size();
+    if (changedBoxes.size() > 64 + members / 64) {
+        allBoxes = true;
+        changedBoxes.clear();
+        return;
+    }
+    changedBoxes.push_back(places);
+}
+
+void NetTables::refileBoxes()
+{
+    if (!allBoxes && changedBoxes.empty())
+        return;
+    awaitBoardContacts();
+    schematicMeasured.reset();
+    boardMeasured.reset();
+    if (allBoxes) {
+        schematicContacts.reset();
+        boardContacts.reset();
+    }
+    for (const auto [schema, board] : changedBoxes) {
+        if (schema >= 0 && schematicContacts != nullptr
+            && !schematicContacts->refile(static_cast<size_t>(schema), *doc.Electric_List_Objet_Schema[schema]))
+            schematicContacts.reset();
+        if (board >= 0 && boardContacts != nullptr
+            && !boardContacts->refile(static_cast<size_t>(board), *doc.Electric_List_Objet_Routage[board]))
+            boardContacts.reset();
+    }
+    changedBoxes.clear();
+    allBoxes = false;
+}
+
+std::span<const size_t> NetTables::candidates(bool SchemaView, const ZeSuperObjet& object, bool& sure)
+{
+    if (!SchemaView)
+        awaitBoardContacts();
+    const std::unique_ptr<MeasuredContacts>& measured = SchemaView ? schematicMeasured : boardMeasured;
+    std::span<const size_t> touching;
+    if (measured != nullptr) {
+        const int32_t place = SchemaView ? schematicPlace(object) : boardPlace(object);
+        sure = place >= 0 && measured->TouchingBefore(static_cast<size_t>(place), touching);
+        if (sure)
+            return touching;
+    }
+    sure = false;
+    std::unique_ptr<ContactIndex>& index = SchemaView ? schematicContacts : boardContacts;
+    if (!index)
+        index = std::make_unique<ContactIndex>(
+            SchemaView ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage, SchemaView);
+    return index->candidates(object);
+}
+
+// Entries of one number are chained from the first, in table order.
+void NetTables::rebuildNetIndex()
+{
+    const auto& table = doc.Electric_Potentiels;
+    firstEntryOfNet.clear();
+    nextEntry.assign(table.size(), -1);
+    removed.assign(table.size(), false);
+    removedCount = 0;
+    for (size_t i = table.size(); i-- > 0;) {
+        auto [found, added] = firstEntryOfNet.tryEmplace(table[i].Numero_Potentiel, static_cast<int32_t>(i));
+        if (!added) {
+            nextEntry[i] = *found;
+            *found = static_cast<int32_t>(i);
+        }
+    }
+}
+
+int32_t NetTables::netIndex(int32_t net) const
+{
+    const int32_t* found = firstEntryOfNet.find(net);
+    return found == nullptr ? -1 : *found;
+}
+
+int32_t NetTables::newNetNumber()
+{
+    return netNumbers.take();
+}
+
+void NetTables::netAdded(int32_t net)
+{
+    const auto added = static_cast<int32_t>(doc.Electric_Potentiels.size()) - 1;
+    nextEntry.push_back(-1);
+    removed.push_back(false);
+    // A new entry starts unmarked: the hand-outs before it did not reach it.
+    if (Presence* present = zero.nets.find(net); zero.active && present != nullptr)
+        present->since = zero.clock;
+    auto [found, isNew] = firstEntryOfNet.tryEmplace(net, added);
+    if (isNew)
+        return;
+    int32_t last = *found;
+    while (nextEntry[static_cast<size_t>(last)] >= 0)
+        last = nextEntry[static_cast<size_t>(last)];
+    nextEntry[static_cast<size_t>(last)] = added;
+}
+
+void NetTables::netRemoved(int32_t net)
+{
+    const int32_t* found = firstEntryOfNet.find(net);
+    if (found == nullptr)
+        return;
+    for (int32_t i = *found; i >= 0; i = nextEntry[static_cast<size_t>(i)]) {
+        ObjetPotentiel& entry = doc.Electric_Potentiels[static_cast<size_t>(i)];
+        entry = ObjetPotentiel(0, QString());
+        removed[static_cast<size_t>(i)] = true;
+        ++removedCount;
+    }
+    firstEntryOfNet.erase(net);
+    netNumbers.release(net);
+}
+
+void NetTables::compact()
+{
+    if (removedCount == 0)
+        return;
+    auto& table = doc.Electric_Potentiels;
+    size_t kept = 0;
+    for (size_t i = 0; i < table.size(); ++i)
+        if (!removed[i])
+            table[kept++] = std::move(table[i]);
+    table.erase(table.begin() + static_cast<std::ptrdiff_t>(kept), table.end());
+    rebuildNetIndex();
+}
+
+int32_t NetTables::newGroupNumber()
+{
+    const int32_t group = groupNumbers.take();
+    groupPlaces[group].push_back(groupOrder.size());
+    groupOrder.push_back(group);
+    groupAlive.push_back(true);
+    return group;
+}
+
+void NetTables::groupRemoved(int32_t group)
+{
+    const std::vector<size_t>* found = groupPlaces.find(group);
+    if (found == nullptr)
+        return;
+    for (const size_t place : *found)
+        groupAlive[place] = false;
+    groupPlaces.erase(group);
+    groupNumbers.release(group);
+}
+
+const std::vector<uint32_t>& NetTables::groupMembers(int32_t group)
+{
+    return byGroup.members(group);
+}
+
+const std::vector<uint32_t>& NetTables::boardNetMembers(int32_t net)
+{
+    return boardByNet.members(net);
+}
+
+const std::vector<uint32_t>& NetTables::schematicNetMembers(int32_t net)
+{
+    return schematicByNet.members(net);
+}
+
+void NetTables::setGroup(ZeSuperObjet& object, int32_t group)
+{
+    const int32_t place = boardPlace(object);
+    if (place >= 0 && object.Potentiel_R != group) {
+        const auto index = static_cast<uint32_t>(place);
+        if (zero.active && object.Schema) {
+            if (object.Potentiel_R == 0)
+                linkLeaves(object.Potentiel_L);
+            else if (group == 0)
+                linkEnters(object.Potentiel_L);
+        }
+        byGroup.moveEntry(index, object.Potentiel_R, group);
+        uncountEntry(index, object.Potentiel_R, object.Potentiel_L);
+        countEntry(index, group, object.Potentiel_L);
+        lastJoined = place;
+    }
+    object.SetPotentiel_R(group);
+}
+
+void NetTables::setNet(ZeSuperObjet& object, int32_t net)
+{
+    if (const int32_t place = schematicPlace(object); place >= 0)
+        schematicByNet.moveEntry(static_cast<uint32_t>(place), object.Potentiel_L, net);
+    if (const int32_t place = boardPlace(object); place >= 0 && object.Potentiel_L != net) {
+        const auto index = static_cast<uint32_t>(place);
+        if (zero.active && isGroupZeroLink(object, place)) {
+            linkLeaves(object.Potentiel_L);
+            linkEnters(net);
+        }
+        boardByNet.moveEntry(index, object.Potentiel_L, net);
+        uncountEntry(index, object.Potentiel_R, object.Potentiel_L);
+        countEntry(index, object.Potentiel_R, net);
+    }
+    object.SetPotentiel_L(net);
+}
+
+void NetTables::renameGroup(int32_t oldGroup, int32_t newGroup)
+{
+    if (oldGroup == newGroup)
+        return;
+    for (const uint32_t i : byGroup.members(oldGroup)) {
+        const int32_t net = netR(i);
+        uncountEntry(i, oldGroup, net);
+        countEntry(i, newGroup, net);
+    }
+    byGroup.renameValue(oldGroup, newGroup);
+}
+
+void NetTables::renameNet(int32_t oldNet, int32_t newNet)
+{
+    if (oldNet == newNet)
+        return;
+    if (zero.active) {
+        if (zero.pending && zero.net == oldNet)
+            zero.net = newNet;
+        if (const Presence* present = zero.nets.find(oldNet); present != nullptr) {
+            const int32_t links = present->links;
+            writeMark(oldNet, *present);
+            zero.nets.erase(oldNet);
+            zero.nets.tryEmplace(newNet, Presence { 0, zero.clock }).first->links += links;
+        }
+    }
+    for (const uint32_t i : boardByNet.members(oldNet)) {
+        const int32_t group = doc.Electric_List_Objet_Routage[i]->Potentiel_R;
+        uncountEntry(i, group, oldNet);
+        countEntry(i, group, newNet);
+    }
+    schematicByNet.renameValue(oldNet, newNet);
+    boardByNet.renameValue(oldNet, newNet);
+}
+
+void NetTables::countEntry(uint32_t index, int32_t group, int32_t net)
+{
+    const bool link = linksR[index] != 0;
+    Group& entry = groupInfo[group];
+    auto [pair, added] = pairs.tryEmplace(pairKey(group, net));
+    if (added) {
+        pair->place = static_cast<uint32_t>(entry.nets.size());
+        entry.nets.push_back(net);
+        ++groupsPerNet[net];
+    }
+    ++pair->members;
+    if (!link) {
+        ++pair->boardOnlyMembers;
+        ++entry.boardOnlyMembers;
+    }
+    if (net == 0)
+        return;
+    Best& best = entry.best;
+    best.any = std::max<int64_t>(best.any, index);
+    if (link)
+        best.link = std::max<int64_t>(best.link, index);
+}
+
+void NetTables::uncountEntry(uint32_t index, int32_t group, int32_t net)
+{
+    const bool boardOnly = linksR[index] == 0;
+    if (Pair* pair = pairs.find(pairKey(group, net)); pair != nullptr) {
+        if (boardOnly)
+            --pair->boardOnlyMembers;
+        if (--pair->members <= 0)
+            removePair(group, net, pair->place);
+    }
+    Group* entry = groupInfo.find(group);
+    if (entry == nullptr)
+        return;
+    if (boardOnly && entry->boardOnlyMembers > 0)
+        --entry->boardOnlyMembers;
+    Best& best = entry->best;
+    if (best.any == index || best.link == index)
+        best.stale = true;
+}
+
+// The net leaves the group's list: the last one takes its place.
+void NetTables::removePair(int32_t group, int32_t net, uint32_t place)
+{
+    std::vector<int32_t>& nets = groupInfo.find(group)->nets;
+    const int32_t moved = nets.back();
+    nets[place] = moved;
+    pairs.find(pairKey(group, moved))->place = place;
+    nets.pop_back();
+    pairs.erase(pairKey(group, net));
+    decrement(groupsPerNet, net);
+}
+
+int32_t NetTables::netR(size_t index) const
+{
+    return valuesReliable(false) ? boardByNet.valueOf[index] : doc.Electric_List_Objet_Routage[index]->Potentiel_L;
+}
+
+int32_t NetTables::groupNet(int32_t group)
+{
+    Best& best = groupInfo[group].best;
+    if (best.stale) {
+        best = {};
+        for (const uint32_t i : byGroup.members(group)) {
+            if (netR(i) == 0)
+                continue;
+            best.any = std::max<int64_t>(best.any, i);
+            if (linksR[i] != 0)
+                best.link = std::max<int64_t>(best.link, i);
+        }
+    }
+    const int64_t chosen = best.link >= 0 ? best.link : best.any;
+    return chosen < 0 ? 0 : netR(static_cast<size_t>(chosen));
+}
+
+// Mostly the entry that joined the group last alone lacks the net: the
+// counts tell, and the group is not walked.
+void NetTables::giveNetToGroup(int32_t group, int32_t net)
+{
+    const auto& list = doc.Electric_List_Objet_Routage;
+    const Group* entry = groupInfo.find(group);
+    const Pair* pair = pairs.find(pairKey(group, net));
+    const int32_t lacking
+        = (entry != nullptr ? entry->boardOnlyMembers : 0) - (pair != nullptr ? pair->boardOnlyMembers : 0);
+    if (lacking == 1 && lastJoined >= 0) {
+        const auto last = static_cast<size_t>(lastJoined);
+        if (last < list.size() && byGroup.valueOf[last] == group && linksR[last] == 0 && netR(last) != net) {
+            setNet(*list[last], net);
+            return;
+        }
+    }
+    const std::vector<uint32_t>& members = byGroup.members(group);
+    for (size_t k = 0; k < members.size(); ++k) {
+        PrefetchAhead::member(list, members, k + PrefetchAhead::Distance / 2);
+        const uint32_t i = members[k];
+        if (linksR[i] == 0 && netR(i) != net)
+            setNet(*list[i], net);
+    }
+}
+
+bool NetTables::groupUniform(int32_t group, int32_t net)
+{
+    const Group* entry = groupInfo.find(group);
+    if (entry == nullptr || entry->boardOnlyMembers == 0)
+        return true;
+    const Pair* pair = pairs.find(pairKey(group, net));
+    return pair != nullptr && pair->boardOnlyMembers == entry->boardOnlyMembers;
+}
+
+std::vector<int32_t> NetTables::groupNets(int32_t group)
+{
+    std::vector<int32_t> nets;
+    if (const Group* found = groupInfo.find(group); found != nullptr)
+        for (const int32_t net : found->nets)
+            if (net != 0)
+                nets.push_back(net);
+    std::ranges::sort(nets);
+    return nets;
+}
+
+size_t NetTables::groupCount(int32_t net)
+{
+    const int32_t* groups = groupsPerNet.find(net);
+    return groups == nullptr ? 0 : static_cast<size_t>(*groups);
+}
+
+bool NetTables::isGroupZeroLink(const ZeSuperObjet& object, int32_t boardIndex) const
+{
+    return boardIndex >= 0 && object.Schema && object.Potentiel_R == 0;
+}
+
+int32_t NetTables::schematicPlace(const ZeSuperObjet& object) const
+{
+    const auto& list = doc.Electric_List_Objet_Schema;
+    const int32_t place = object.schematicListPlace;
+    return place >= 0 && static_cast<size_t>(place) < list.size() && list[static_cast<size_t>(place)] == &object ? place
+                                                                                                                 : -1;
+}
+
+int32_t NetTables::boardPlace(const ZeSuperObjet& object) const
+{
+    const auto& list = doc.Electric_List_Objet_Routage;
+    const int32_t place = object.boardListPlace;
+    return place >= 0 && static_cast<size_t>(place) < list.size() && list[static_cast<size_t>(place)] == &object ? place
+                                                                                                                 : -1;
+}
+
+void NetTables::linkEnters(int32_t net)
+{
+    if (net != 0)
+        ++zero.nets.tryEmplace(net, Presence { 0, zero.clock }).first->links;
+}
+
+void NetTables::linkLeaves(int32_t net)
+{
+    Presence* present = zero.nets.find(net);
+    if (present == nullptr || --present->links > 0)
+        return;
+    writeMark(net, *present);
+    zero.nets.erase(net);
+}
+
+void NetTables::mark(int32_t net, bool shorted)
+{
+    const int32_t index = netIndex(net);
+    if (index >= 0)
+        doc.Electric_Potentiels[static_cast<size_t>(index)].CourtCircuit = shorted;
+}
+
+void NetTables::writeMark(int32_t net, const Presence& presence)
+{
+    if (zero.last > presence.since)
+        mark(net, zero.shorted);
+}
+
+void NetTables::deferGroupZero()
+{
+    zero = {};
+    zero.active = true;
+    for (const uint32_t i : byGroup.members(0))
+        if (linksR[i] != 0)
+            linkEnters(netR(i));
+}
+
+void NetTables::giveGroupZero(int32_t net, std::vector<int32_t> linkNets)
+{
+    zero.pending = true;
+    zero.net = net;
+    std::erase(linkNets, 0);
+    size_t total = zero.nets.size();
+    for (const int32_t linkNet : linkNets)
+        if (!zero.nets.contains(linkNet))
+            ++total;
+    const bool shorted = total > 1;
+    ++zero.clock;
+    for (const int32_t linkNet : linkNets) {
+        mark(linkNet, shorted);
+        if (Presence* present = zero.nets.find(linkNet); present != nullptr)
+            present->since = zero.clock;
+    }
+    zero.last = zero.clock;
+    zero.shorted = shorted;
+}
+
+void NetTables::endGroupZeroDeferral()
+{
+    if (!zero.active)
+        return;
+    zero.nets.forEach([this](int32_t net, const Presence& presence) { writeMark(net, presence); });
+    const bool pending = zero.pending;
+    const int32_t net = zero.net;
+    zero = {};
+    if (!pending)
+        return;
+    const std::vector<uint32_t> members = byGroup.members(0);
+    for (const uint32_t i : members)
+        if (linksR[i] == 0)
+            setNet(*doc.Electric_List_Objet_Routage[i], net);
+}

@@ -1,0 +1,270 @@
+#pragma once
+
+#include "core/HashTable.h"
+#include "document/nets/ContactIndex.h"
+#include "document/nets/FreeNumbers.h"
+#include "document/nets/MeasuredContacts.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <thread>
+#include <utility>
+#include <vector>
+
+class Class_Document;
+class ZeSuperObjet;
+
+// Lookup tables over a document's nets and copper groups, kept up to date
+// while a run of per-object checks (the whole check, a selection's
+// recomputation) works on the document: the members of each group and net,
+// the place of each net in the table, the free numbers, and the contact
+// indexes of both electrical lists. While it exists it is the document's
+// netTablesInUse, every write of a net or group of an entry goes through it
+// and the electrical lists do not change. The group list
+// Electric_Groupes_Pistes is written back when it ends.
+//
+// The document may also keep one between edits (Class_Document::
+// keptNetTables), so that an edit of a few objects costs what it
+// changes: kept tables serve one run after another (resume, keep), are
+// told of the boxes that change between runs, and are dropped by anything
+// that changes the nets, groups or lists without them.
+class NetTables {
+public:
+    // Below this many objects to check, plain scans cost less than the tables.
+    static constexpr size_t MinEntries = 8;
+
+    // What a run will ask: the contacts of one list at a time, as it goes,
+    // or of both lists. For both, each long list has its contact index
+    // built on a thread of its own while this one builds the other tables:
+    // each build waits on the memory, and they wait at once.
+    // Measured: both, and threads measure beforehand which members before
+    // each member of a long list touch it, which the run reads instead of
+    // testing each candidate: for a whole check from scratch, whose lists and
+    // boxes do not change and whose entries have no number until checked.
+    enum class Contacts { OnDemand, Both, Measured };
+    // From this many entries a thread pays whatever the state of the heap;
+    // below, its page faults can cost what it saves.
+    static inline size_t EntriesPerThread = 16384;
+
+    // Tables for one run; none when a run is in progress already. Tables
+    // built afresh replace those the document kept.
+    explicit NetTables(Class_Document& document, Contacts contacts = Contacts::OnDemand);
+    // Tables for the document to keep, not yet in service.
+    static std::unique_ptr<NetTables> toKeep(Class_Document& document, Contacts contacts = Contacts::OnDemand);
+    ~NetTables();
+    NetTables(const NetTables&) = delete;
+    NetTables& operator=(const NetTables&) = delete;
+
+    // Puts kept tables in service for a run; False, leaving them out of
+    // service, when the document's lists or tables are no longer those they
+    // describe (the caller drops them) or a run is in progress.
+    bool resume();
+    // Ends a run of kept tables: the document gets back what the run wrote
+    // and the tables stay valid for the next.
+    void keep();
+    // Entries appended to the electrical lists while in service: filed as
+    // the build files them, so that an addition costs what it adds.
+    void takeAppended();
+    // An object's box changed: the contact indexes file it again, before
+    // their next use when out of service.
+    void boxChanged(const ZeSuperObjet& object);
+    // The object's index in the board list; -1.
+    int32_t boardPlace(const ZeSuperObjet& object) const;
+    // Kept tables in service that something bypassed: keep leaves them
+    // invalid, for the document to drop.
+    void invalidate() { valid = false; }
+    bool isValid() const { return valid; }
+
+    // Ascending indexes of the members of one list that may touch the
+    // object; sure when they are exactly those that touch it and may have a
+    // number (measured ones).
+    std::span<const size_t> candidates(bool SchemaView, const ZeSuperObjet& object, bool& sure);
+
+    // Index of the net in Electric_Potentiels, its first entry; -1.
+    int32_t netIndex(int32_t net) const;
+    int32_t newNetNumber();
+    // The net just appended to Electric_Potentiels.
+    void netAdded(int32_t net);
+    // A removed net stays in Electric_Potentiels, emptied and numbered 0,
+    // until the tables end or compact runs, so that no place moves.
+    void netRemoved(int32_t net);
+    // Drops the removed nets from Electric_Potentiels now, before something
+    // outside the check reads the table.
+    void compact();
+
+    int32_t newGroupNumber();
+    void groupRemoved(int32_t group);
+
+    // Indexes in the board list of the members of one group, of one net; in
+    // the schematic list of the members of one net. In no particular order;
+    // good until the next change of a number.
+    const std::vector<uint32_t>& groupMembers(int32_t group);
+    const std::vector<uint32_t>& boardNetMembers(int32_t net);
+    const std::vector<uint32_t>& schematicNetMembers(int32_t net);
+    // The net of the schematic entry, the group of the board entry at an
+    // index, as the tables hold them: read without visiting the object,
+    // which on a big board is a wait on the memory. Only where valuesReliable:
+    // a change of an object listed twice reaches its last place alone.
+    bool valuesReliable(bool SchemaView) const { return SchemaView ? !schematicDuplicates : !boardDuplicates; }
+    int32_t schematicNetAt(size_t index) const { return schematicByNet.valueOf[index]; }
+    int32_t boardGroupAt(size_t index) const { return byGroup.valueOf[index]; }
+    int32_t boardNetAt(size_t index) const { return boardByNet.valueOf[index]; }
+
+    void setGroup(ZeSuperObjet& object, int32_t group);
+    void setNet(ZeSuperObjet& object, int32_t net);
+    // Every member of one number now has the other.
+    void renameGroup(int32_t oldGroup, int32_t newGroup);
+    void renameNet(int32_t oldNet, int32_t newNet);
+    // Entries that pass a renumbering on to an object of their own.
+    const std::vector<ZeSuperObjet*>& relays() const { return relayEntries; }
+
+    // The net a group hands to its members: that of the member nearest the
+    // end of the board list that has one, a link first; 0.
+    int32_t groupNet(int32_t group);
+    // True when every board-only member of the group has the net.
+    bool groupUniform(int32_t group, int32_t net);
+    // Every board-only member of the group takes the net.
+    void giveNetToGroup(int32_t group, int32_t net);
+    // The nets of a group's members, 0 left out, ascending.
+    std::vector<int32_t> groupNets(int32_t group);
+    // The number of groups (0 among them) of the board members of a net.
+    size_t groupCount(int32_t net);
+
+    // A run of orphan checks hands each orphan's net to the board members of
+    // its links' groups, "no group" (0) among them: every board-only member
+    // of group 0 takes the net, and every net of group 0's links is marked
+    // short-circuited or not. While deferred, group 0 is not walked at each
+    // hand-out: its board-only members take only the last net handed (renamed
+    // as nets merge), and the short-circuit mark of each net of its links is
+    // the one of the last hand-out since that net came into the group. Both
+    // are written when the deferral ends, before anything reads them.
+    void deferGroupZero();
+    void endGroupZeroDeferral();
+    bool groupZeroDeferred() const { return zero.active; }
+    // The net handed to group 0 and to the groups whose link nets are given.
+    void giveGroupZero(int32_t net, std::vector<int32_t> linkNets);
+
+private:
+    // The indexes of a list by one value of their entries.
+    struct Buckets {
+        HashTable<int32_t, std::vector<uint32_t>> byValue; // 0 apart
+        std::vector<uint32_t> place;
+        std::vector<int32_t> valueOf; // of each index
+        // Value 0 (no net, no group) holds most entries while orphans are
+        // checked, and loses them one at a time: its list keeps those that
+        // left until it is read, so that a leave writes nothing there.
+        std::vector<uint32_t> zero;
+        std::vector<bool> inZero;
+        // Room for the entries of a list of the given length and for values distinct values.
+        void reserve(size_t entries, size_t values);
+        void add(uint32_t index, int32_t value);
+        void moveEntry(uint32_t index, int32_t from, int32_t to);
+        void renameValue(int32_t from, int32_t to);
+        const std::vector<uint32_t>& members(int32_t value);
+    };
+
+    // Counts of the board entries by group and net, kept with the buckets.
+    struct Best {
+        int64_t link = -1;
+        int64_t any = -1;
+        bool stale = false;
+    };
+    // What the tables hold of one group, together: a check asks for them
+    // in turn, and on a big board each table asked is a wait on the memory.
+    struct Group {
+        std::vector<int32_t> nets; // distinct
+        int32_t boardOnlyMembers = 0; // board-only members
+        Best best;
+    };
+    struct Pair {
+        int32_t members = 0;
+        int32_t boardOnlyMembers = 0; // board-only members
+        uint32_t place = 0; // of the net among the group's
+    };
+    void countEntry(uint32_t index, int32_t group, int32_t net);
+    void uncountEntry(uint32_t index, int32_t group, int32_t net);
+    void removePair(int32_t group, int32_t net, uint32_t place);
+
+    // The deferred hand-outs to group 0 (see deferGroupZero).
+    struct Presence {
+        int32_t links = 0; // links of group 0 with the net
+        uint64_t since = 0; // the hand-out the net's mark last took
+    };
+    struct GroupZero {
+        bool active = false;
+        bool pending = false;
+        int32_t net = 0; // the net its board-only members take
+        HashTable<int32_t, Presence> nets;
+        uint64_t clock = 0; // hand-outs so far
+        uint64_t last = 0; // the last one to group 0
+        bool shorted = false; // and the mark it gave
+    };
+    void linkEnters(int32_t net);
+    void linkLeaves(int32_t net);
+    void mark(int32_t net, bool shorted);
+    void writeMark(int32_t net, const Presence& presence);
+    bool isGroupZeroLink(const ZeSuperObjet& object, int32_t boardIndex) const;
+    // The object's index in the schematic list; -1.
+    int32_t schematicPlace(const ZeSuperObjet& object) const;
+
+    NetTables(Class_Document& document, bool build, Contacts contacts = Contacts::OnDemand);
+    void buildTables(Contacts contacts);
+    void fileSchematic(uint32_t i);
+    void fileBoard(uint32_t i);
+    void writeGroups();
+    void refileBoxes();
+    // What cheaply tells that the document's lists or tables changed.
+    struct Signature {
+        const void* schema = nullptr;
+        const void* board = nullptr;
+        const void* nets = nullptr;
+        size_t sizes[4] = {};
+        bool operator==(const Signature&) const = default;
+    };
+    Signature signature() const;
+
+    Class_Document& doc;
+    bool active;
+    bool inService = false;
+    bool valid = true;
+    Signature lastSignature;
+    std::vector<std::pair<int32_t, int32_t>> changedBoxes; // schematic, board places; -1
+    bool allBoxes = false;
+    Buckets byGroup;
+    Buckets boardByNet;
+    Buckets schematicByNet;
+    std::vector<ZeSuperObjet*> relayEntries;
+    // Some entry of the schematic, the board list is listed twice.
+    bool schematicDuplicates = false;
+    bool boardDuplicates = false;
+    // Whether the board entry at each place is a link (in both lists), and
+    // its net: read from the tables, not from the object, which on a big
+    // board is a wait on the memory.
+    std::vector<char> linksR;
+    int32_t netR(size_t index) const;
+    // The board place of the entry that changed group last; -1.
+    int32_t lastJoined = -1;
+    void rebuildNetIndex();
+
+    HashTable<int32_t, int32_t> firstEntryOfNet; // first entry of each net
+    std::vector<int32_t> nextEntry; // next entry of the same number; -1
+    std::vector<bool> removed;
+    size_t removedCount = 0;
+    FreeNumbers netNumbers;
+    FreeNumbers groupNumbers;
+    std::vector<int32_t> groupOrder;
+    std::vector<bool> groupAlive;
+    HashTable<int32_t, std::vector<size_t>> groupPlaces;
+    std::unique_ptr<ContactIndex> schematicContacts;
+    std::unique_ptr<ContactIndex> boardContacts;
+    std::unique_ptr<MeasuredContacts> schematicMeasured;
+    std::unique_ptr<MeasuredContacts> boardMeasured;
+    // The thread that builds the board list's contacts while the run starts.
+    std::jthread boardContactsBuild;
+    void awaitBoardContacts();
+    HashTable<uint64_t, Pair> pairs; // of each group and net that has members
+    HashTable<int32_t, Group> groupInfo;
+    HashTable<int32_t, int32_t> groupsPerNet; // number of distinct groups
+    GroupZero zero;
+};

@@ -1,0 +1,224 @@
+#include "document/undo/DocumentSauve.h"
+
+#include "core/HashTable.h"
+#include "objects/ZeSuperObjet.h"
+#include "platform/ByteWriter.h"
+
+#include <QtGlobal>
+
+#include <typeinfo>
+
+namespace {
+
+bool verificationAsked()
+{
+    static const bool asked = qEnvironmentVariableIsSet("ONDES_VERIFY_UNDO");
+    return asked;
+}
+
+// What a restored object holds: its record and the net numbers of its parts.
+QByteArray fingerprint(ZeSuperObjet& copy)
+{
+    ByteWriter stream;
+    copy.Enregistrer(stream);
+    copy.forEachPart([&stream](ZeSuperObjet& part) {
+        stream.writeInt32(part.Potentiel_L);
+        stream.writeInt32(part.Potentiel_R);
+    });
+    return stream.bytes();
+}
+
+// Each snapshot marks the parts it kept with a number of its own.
+uint32_t newMark()
+{
+    static uint32_t last = 0;
+    if (++last == 0)
+        ++last;
+    return last;
+}
+
+} // namespace
+
+DocumentSauve::DocumentSauve(
+    const Objets& objects, const std::vector<ObjetPotentiel>& nets, const std::vector<int32_t>& groups, int32_t layers)
+    : layerCount(layers)
+    , objectCount(objects.size())
+    , mark(newMark())
+    , copperGroups(groups)
+{
+    savedNets.reserve(nets.size());
+    for (const ObjetPotentiel& net : nets)
+        savedNets.push_back(net.Cloner());
+    if (verificationAsked())
+        for (const auto& copy : restoredCopies(objects))
+            fingerprints.push_back(fingerprint(*copy));
+}
+
+DocumentSauve::~DocumentSauve() = default;
+
+void DocumentSauve::keep(const ZeSuperObjet& object)
+{
+    if (copies.contains(&object))
+        return;
+    copies.emplace(&object, Copy { copyOf(object, true), false });
+}
+
+const ZeSuperObjet::KeptNets& DocumentSauve::keptNets() const
+{
+    for (; keptNumbersIndexed < keptNumbers.size(); ++keptNumbersIndexed) {
+        const KeptNumbers& kept = keptNumbers[keptNumbersIndexed];
+        byPart.tryEmplace(reinterpret_cast<uintptr_t>(kept.part), { kept.l, kept.r });
+    }
+    return byPart;
+}
+
+void DocumentSauve::keepOrder(const Objets& objects)
+{
+    if (frozenOrder)
+        return;
+    // Entries are only ever added at the end until now.
+    frozenOrder.emplace();
+    frozenOrder->reserve(objectCount);
+    for (size_t i = 0; i < objectCount && i < objects.size(); ++i)
+        frozenOrder->push_back(objects[i].get());
+}
+
+void DocumentSauve::takeRemoved(std::unique_ptr<ZeSuperObjet> object)
+{
+    const ZeSuperObjet* key = object.get();
+    if (key == nullptr)
+        return;
+    if (copies.contains(key))
+        gone.push_back(std::move(object));
+    else
+        copies.emplace(key, Copy { std::move(object), true });
+}
+
+void DocumentSauve::takeRemoved(Objets objects)
+{
+    copies.reserve(copies.size() + objects.size());
+    for (auto& object : objects)
+        takeRemoved(std::move(object));
+}
+
+std::vector<const ZeSuperObjet*> DocumentSauve::snapshotOrder(const Objets& objects) const
+{
+    if (frozenOrder)
+        return *frozenOrder;
+    std::vector<const ZeSuperObjet*> kept;
+    kept.reserve(objectCount);
+    for (size_t i = 0; i < objectCount && i < objects.size(); ++i)
+        kept.push_back(objects[i].get());
+    return kept;
+}
+
+// A kind that cannot be copied gives nothing, and is left out.
+std::unique_ptr<ZeSuperObjet> DocumentSauve::copyOf(const ZeSuperObjet& object, bool original) const
+{
+    std::unique_ptr<ZeSuperObjet> copy = object.Cloner();
+    if (copy != nullptr)
+        object.copyNetsTo(*copy, original ? &keptNets() : nullptr);
+    return copy;
+}
+
+DocumentSauve::Objets DocumentSauve::restoredCopies(const Objets& objects) const
+{
+    Objets restored;
+    for (const ZeSuperObjet* object : snapshotOrder(objects)) {
+        const auto kept = copies.find(object);
+        const bool copied = kept != copies.end();
+        std::unique_ptr<ZeSuperObjet> copy
+            = copyOf(copied ? *kept->second.object : *object, !copied || kept->second.original);
+        if (copy != nullptr)
+            restored.push_back(std::move(copy));
+    }
+    return restored;
+}
+
+void DocumentSauve::verify(const Objets& objects) const
+{
+    if (!verificationAsked())
+        return;
+    const Objets restored = restoredCopies(objects);
+    if (restored.size() != fingerprints.size())
+        qFatal("The undo snapshot gives back %zu objects instead of %zu", restored.size(), fingerprints.size());
+    for (size_t i = 0; i < restored.size(); ++i)
+        if (fingerprint(*restored[i]) != fingerprints[i])
+            qFatal("The undo snapshot missed a change to object %zu (%s)", i, typeid(*restored[i]).name());
+}
+
+// The objects of the snapshot that are still in the list are found at their
+// places, or through a table when the list lost or reordered entries.
+DocumentSauve::Objets DocumentSauve::restoredObjects(Objets& objects)
+{
+    HashTable<uintptr_t, size_t> places;
+    if (frozenOrder)
+        for (size_t i = 0; i < objects.size(); ++i)
+            places.tryEmplace(reinterpret_cast<uintptr_t>(objects[i].get()), i);
+    restoreNets();
+    const std::vector<const ZeSuperObjet*> order = snapshotOrder(objects);
+    Objets restored;
+    restored.reserve(order.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        const auto copy = copies.find(order[i]);
+        std::unique_ptr<ZeSuperObjet> object;
+        if (copy != copies.end()) {
+            object = std::move(copy->second.object);
+            if (object != nullptr)
+                object->CalcMinMax();
+        } else if (!frozenOrder) {
+            object = std::move(objects[i]);
+        } else if (const size_t* place = places.find(reinterpret_cast<uintptr_t>(order[i]))) {
+            object = std::move(objects[*place]);
+        }
+        if (object != nullptr)
+            restored.push_back(std::move(object));
+    }
+    return restored;
+}
+
+// Every part whose numbers changed since gets back the first ones: those of
+// the objects that stay and of those that left as they were. The copies
+// kept before a change hold theirs already.
+void DocumentSauve::restoreNets()
+{
+    for (const KeptNumbers& kept : keptNumbers) {
+        kept.part->Potentiel_L = kept.l;
+        kept.part->Potentiel_R = kept.r;
+    }
+}
+
+void DocumentSauve::RestituerObjets(Objets& objects, std::vector<ObjetPotentiel>& nets, std::vector<int32_t>& groups)
+{
+    objects = restoredObjects(objects);
+    nets.clear();
+    for (const ObjetPotentiel& net : savedNets)
+        nets.push_back(net.Cloner());
+    groups = copperGroups;
+    restart(objects);
+}
+
+// The snapshot now stands for the restored lists: nothing of them changed yet.
+void DocumentSauve::restart(const Objets& objects)
+{
+    copies.clear();
+    gone.clear();
+    mark = newMark();
+    keptNumbers.clear();
+    byPart.clear();
+    keptNumbersIndexed = 0;
+    frozenOrder.reset();
+    objectCount = objects.size();
+}
+
+void DocumentSauve::followLayerChange(bool insert, int32_t layer, int32_t newLayer, const Objets& objects)
+{
+    savedLayers.reset();
+    for (auto& [key, copy] : copies)
+        copy.object->ChangeCouche(insert, layer, newLayer);
+    if (!verificationAsked())
+        return;
+    fingerprints.clear();
+    for (const auto& copy : restoredCopies(objects))
+        fingerprints.push_back(fingerprint(*copy));
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "core/ClassPage.h"
+#include "document/nets/ObjetPotentiel.h"
+#include "objects/Couche.h"
+#include "objects/ZeSuperObjet.h"
+
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+// The one-level undo snapshot of a document. Taking it costs what the
+// document's nets cost, not its objects: it notes how many objects there are
+// and copies the net table and the copper-group numbers. An object is copied
+// only when something is about to change it (keep), and a net number keeps
+// its first value when it is about to change (GarderPotentiels); an object
+// leaving the document is handed over as it is (Retirer). So the document must
+// tell the snapshot before every such change. Restoring hands out fresh copies
+// of the state at the snapshot, so it can be restored again.
+class DocumentSauve {
+public:
+    using Objets = std::vector<std::unique_ptr<ZeSuperObjet>>;
+
+    DocumentSauve(const Objets& objects, const std::vector<ObjetPotentiel>& nets, const std::vector<int32_t>& groups,
+        int32_t layers);
+    ~DocumentSauve();
+    DocumentSauve(const DocumentSauve&) = delete;
+    DocumentSauve& operator=(const DocumentSauve&) = delete;
+
+    // Before an object of the document list changes: keeps it as it is now.
+    void keep(const ZeSuperObjet& object);
+    // Before a net or group number of an object, at any depth, changes.
+    void keepNets(ZeSuperObjet& part)
+    {
+        if (part.undoMark == mark)
+            return;
+        part.undoMark = mark;
+        keptNumbers.push_back({ &part, part.Potentiel_L, part.Potentiel_R });
+    }
+    // Before the document list loses or reorders entries (objects added at
+    // its end need nothing).
+    void keepOrder(const Objets& objects);
+    // An object that left the document list after keepOrder: kept as it is
+    // unless it was copied already, and alive until the snapshot goes.
+    void takeRemoved(std::unique_ptr<ZeSuperObjet> object);
+    // A part an edit destroyed (a group's degenerate member): alive until the
+    // snapshot goes, as the numbers noted of it may be given back.
+    void keepAlive(std::unique_ptr<ZeSuperObjet> part) { gone.push_back(std::move(part)); }
+    // The same for many objects at once: the table grows once.
+    void takeRemoved(Objets objects);
+    // Gives the three lists back as they were: an object that did not
+    // change since stays where it is, with the net numbers it had; one that
+    // changed or left comes back as it was kept, its box measured; one added
+    // since goes. The snapshot then stands for the lists as they are.
+    void RestituerObjets(Objets& objects, std::vector<ObjetPotentiel>& nets, std::vector<int32_t>& groups);
+    // Moves what the snapshot holds to the layers a layer insertion, removal
+    // or move gives: the layer change is not undone.
+    // Call it after the document's own objects were moved, each kept first.
+    void followLayerChange(bool insert, int32_t layer, int32_t newLayer, const Objets& objects);
+    // For the tests: with ONDES_VERIFY_UNDO set in the environment, the
+    // snapshot also notes what each object is restored as, and this stops the
+    // program when it would give back something else: a change made without
+    // telling the snapshot.
+    void verify(const Objets& objects) const;
+
+    // How many layers the document had: objects restored onto a layer
+    // deleted since then are moved to the last layer.
+    int32_t layerCount = 0;
+    // The sheet names, kept only by the sheet commands so that Undo brings
+    // a deleted sheet back, takes a new one away or gives a name back.
+    std::optional<QStringList> savedSheets;
+    // The layers as they were, kept only by the layer properties commands.
+    // Dropped when layers are inserted, deleted or moved: they would no
+    // longer match.
+    std::optional<std::vector<Couche>> savedLayers;
+    // The page frame of one view (side True: the schematic), kept only by
+    // the page-size choice.
+    struct SavedPage {
+        bool side;
+        ClassPage page;
+    };
+    std::optional<SavedPage> savedPage;
+
+private:
+    struct Copy {
+        std::unique_ptr<ZeSuperObjet> object;
+        // The object itself, handed over when it left: its net numbers may
+        // have changed since the snapshot, so the kept ones are applied.
+        bool original = false;
+    };
+    // The objects of the snapshot, in order, each as it is now.
+    std::vector<const ZeSuperObjet*> snapshotOrder(const Objets& objects) const;
+    std::unique_ptr<ZeSuperObjet> copyOf(const ZeSuperObjet& object, bool original) const;
+    const ZeSuperObjet::KeptNets& keptNets() const;
+    Objets restoredCopies(const Objets& objects) const;
+    Objets restoredObjects(Objets& objects);
+    void restart(const Objets& objects);
+
+    size_t objectCount = 0;
+    std::optional<std::vector<const ZeSuperObjet*>> frozenOrder;
+    std::unordered_map<const ZeSuperObjet*, Copy> copies;
+    // The numbers kept, in the order the parts were marked; looked up by part
+    // only when the snapshot is copied out, which is rare.
+    struct KeptNumbers {
+        ZeSuperObjet* part;
+        int32_t l;
+        int32_t r;
+    };
+    uint32_t mark;
+    std::vector<KeptNumbers> keptNumbers;
+    Objets gone; // every part of keptNumbers stays alive
+    void restoreNets();
+    mutable ZeSuperObjet::KeptNets byPart;
+    mutable size_t keptNumbersIndexed = 0;
+    std::vector<int32_t> copperGroups;
+    std::vector<ObjetPotentiel> savedNets;
+    std::vector<QByteArray> fingerprints;
+};

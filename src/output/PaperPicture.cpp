@@ -1,0 +1,98 @@
+#include "output/PaperPicture.h"
+
+#include "document/Class_Document.h"
+#include "objects/Graphics.h"
+
+namespace {
+
+constexpr int64_t PlusGrandeImage = int64_t { 1 } << 31; // bytes
+constexpr quint16 Blanc = 0xFFFF; // in 16 bits a pixel
+constexpr quint16 Noir = 0x0000;
+
+bool enCouleur(const QImage& picture)
+{
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const quint16*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            if (row[x] != Blanc && row[x] != Noir)
+                return true;
+        }
+    }
+    return false;
+}
+
+QImage encre(const QImage& picture)
+{
+    QImage ink(picture.size(), QImage::Format_Mono);
+    if (ink.isNull())
+        return ink;
+    // In this order, Qt's PDF writer keeps it 1 bit a pixel.
+    ink.setColorTable({ qRgb(0, 0, 0), qRgb(255, 255, 255) });
+    ink.fill(1);
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const quint16*>(picture.constScanLine(y));
+        uchar* bits = ink.scanLine(y);
+        for (int x = 0; x < picture.width(); ++x) {
+            if (row[x] != Blanc)
+                bits[x >> 3] &= static_cast<uchar>(~(0x80 >> (x & 7)));
+        }
+    }
+    return ink;
+}
+
+} // namespace
+
+int64_t PaperPicture::cote(int32_t micrometres, int32_t resolution)
+{
+    return static_cast<int64_t>(static_cast<double>(micrometres) * resolution / 1000.0) + 1;
+}
+
+QImage PaperPicture::creer(int64_t width, int64_t height)
+{
+    if (width < 1 || height < 1 || width > PlusGrandeImage || height > PlusGrandeImage
+        || width * height > PlusGrandeImage / 2)
+        return QImage();
+    QImage picture(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB16);
+    // A new picture holds whatever memory held; paper is white.
+    if (!picture.isNull())
+        picture.fill(Qt::white);
+    return picture;
+}
+
+QImage PaperPicture::pourPage(const QImage& picture, bool couleur)
+{
+    const QImage pixels
+        = picture.format() == QImage::Format_RGB16 ? picture : picture.convertToFormat(QImage::Format_RGB16);
+    if (couleur && enCouleur(pixels))
+        return picture;
+    // Without memory for the 1-bit copy, the picture still prints.
+    const QImage ink = encre(pixels);
+    return ink.isNull() ? picture : ink;
+}
+
+void PaperPicture::cadre(Graphics& port, int32_t width, int32_t height)
+{
+    port.ForeColor = QColor(0, 0, 0);
+    port.PenWidth = 1;
+    port.PenHeight = 1;
+    port.DrawLine(0, 0, width - 1, 0);
+    port.DrawLine(0, 0, 0, height - 1);
+    port.DrawLine(width - 1, 0, width - 1, height - 1);
+    port.DrawLine(0, height - 1, width - 1, height - 1);
+}
+
+void PaperPicture::imprimerFeuille(Class_Document& document, int32_t sheet, QImage& picture)
+{
+    Graphics port(&picture);
+    cadre(port, picture.width(), picture.height());
+    document.IO_ImprimerPage(sheet, port, true);
+    port.end();
+}
+
+void PaperPicture::imprimerCouche(Class_Document& document, int32_t layer, QImage& picture)
+{
+    Graphics port(&picture);
+    document.IO_ImprimerPage(layer, port, false);
+    document.IO_ImprimerPage(0, port, false);
+    port.end();
+}

@@ -1,0 +1,72 @@
+#include "output/PrintChoice.h"
+
+#include "core/ClassPage.h"
+#include "core/MethodesGlobales.h"
+#include "core/Variables.h"
+#include "document/Class_Document.h"
+#include "output/PageGraphics.h"
+#include "output/PrintHost.h"
+#include "output/Printing.h"
+#include "platform/EventLoop.h"
+
+void PrintChoice::Remplir(const Class_Document& document)
+{
+    Feuilles.clear();
+    for (const QString& name : document.ListeFeuilles)
+        Feuilles.push_back({ name, name != QLatin1String("0") });
+    Couches.clear();
+    for (size_t i = 0; i < document.Couches.size(); ++i)
+        Couches.push_back({ document.Couches[i].Nom, i != 0 });
+}
+
+bool PrintChoice::cochee(const std::vector<Row>& rows, int32_t index)
+{
+    return index < static_cast<int32_t>(rows.size()) && rows[static_cast<size_t>(index)].cochee;
+}
+
+bool PrintChoice::uneCochee(const std::vector<Row>& rows, int32_t last)
+{
+    for (int32_t i = 0; i <= last; ++i) {
+        if (cochee(rows, i))
+            return true;
+    }
+    return false;
+}
+
+bool PrintChoice::premierCadreEnLargeur(const Class_Document& document) const
+{
+    const ClassPage& frame
+        = ImpSchema && uneCochee(Feuilles, document.lastSheetIndex()) ? *document.PageL : *document.PageR;
+    return frame.SizeH > frame.SizeV;
+}
+
+void PrintChoice::Imprimer(Class_Document* document, PrintHost& hote) const
+{
+    if (document == nullptr)
+        return;
+    const bool paysage = premierCadreEnLargeur(*document);
+    if (document->SettingPrint.isEmpty())
+        hote.MiseEnPage(*document, paysage);
+    std::unique_ptr<PageGraphics> page = hote.OuvrirTravail(document->SettingPrint, paysage);
+    Variables::IMP_PointMin = 1;
+    if (page == nullptr) {
+        MethodesGlobales::Erreur(QStringLiteral("Print-out problem. Maybe there is not enough memory."), QString(), 2);
+        return;
+    }
+    bool printed = false;
+    const auto printRows = [&](const std::vector<Row>& rows, int32_t last, auto print) {
+        for (int32_t i = 0; i <= last; ++i) {
+            if (cochee(rows, i)) {
+                if (printed)
+                    page->NextPage();
+                print(*document, i, *page);
+                printed = true;
+            }
+            EventLoop::yield();
+        }
+    };
+    if (ImpSchema)
+        printRows(Feuilles, document->lastSheetIndex(), Printing::ImprimeSchema);
+    if (ImpTypon)
+        printRows(Couches, document->lastLayerIndex(), Printing::ImprimeRoutage);
+}

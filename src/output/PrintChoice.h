@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+class Class_Document;
+class PrintHost;
+
+// The print window's choices, the sheets and layers to print, and the print
+// run that puts them on pages.
+class PrintChoice {
+public:
+    struct Row {
+        QString texte;
+        bool cochee = false;
+    };
+
+    bool ImpSchema = true;
+    bool ImpTypon = true;
+    std::vector<Row> Feuilles;
+    std::vector<Row> Couches;
+
+    // Every sheet but those named "0", and every layer but layer 0, checked:
+    // their objects print on every page anyway.
+    void Remplir(const Class_Document& document);
+
+    // Checked sheets in ascending order, then checked layers, each on a page
+    // of its own. Does nothing without a document. A row the lists do not
+    // have counts as unchecked.
+    void Imprimer(Class_Document* document, PrintHost& hote) const;
+
+private:
+    static bool cochee(const std::vector<Row>& rows, int32_t index);
+    static bool uneCochee(const std::vector<Row>& rows, int32_t last);
+    // A document without a page setup gets the paper the way its first
+    // printed frame lies: the sheets' when a sheet is printed, else the
+    // board's.
+    bool premierCadreEnLargeur(const Class_Document& document) const;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QRectF>
+#include <QSize>
+#include <cstdint>
+#include <vector>
+
+class Class_Document;
+class PageGraphics;
+
+// Puts one schematic sheet or one board layer of a document on the page of
+// the print job in progress, and the sizes they are drawn at.
+namespace Printing {
+
+// Tiles of a sheet printed on several pages, in points of the sheet at 1:1.
+constexpr int32_t TuileLongue = 521;
+constexpr int32_t TuileCourte = 401;
+// Micrometres of board covered by one page unit at scale 1000, times 1000.
+constexpr double DiviseurRoutage = 318269.0;
+
+// The sheet's page frame (w x h µm) fitted into the printable area, keeping
+// the frame's proportions.
+QSize tailleAjustee(int32_t w, int32_t h, int32_t printableWidth, int32_t printableHeight);
+// A tile lies the long way when the printable area is wider than tall.
+QSize tuile(int32_t impressionMaxX, int32_t impressionMaxY);
+// The tiles of a w x h µm sheet, row by row from the top, as rectangles of
+// its picture at the resolution given.
+std::vector<QRectF> tuiles(int32_t w, int32_t h, QSize tile, int32_t resolution);
+// A board frame of w x h µm printed at the scale given, per mille.
+QSize tailleRoutage(int32_t w, int32_t h, int32_t scale);
+
+void ImprimeSchema(Class_Document& document, int32_t sheet, PageGraphics& page);
+// Does nothing for a negative layer.
+void ImprimeRoutage(Class_Document& document, int32_t layer, PageGraphics& page);
+
+} // namespace Printing

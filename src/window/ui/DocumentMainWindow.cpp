@@ -1,0 +1,414 @@
+#include "window/ui/DocumentMainWindow.h"
+
+#include "core/LANGAGE.h"
+#include "core/MethodesGlobales.h"
+#include "core/Variables.h"
+#include "core/ui/FitToText.h"
+#include "core/ui/Pictures.h"
+#include "document/Class_Document.h"
+#include "document/Documents.h"
+#include "platform/Keyboard.h"
+#include "ports/DocumentWindowFactory.h"
+#include "window/Canvas_Etendu.h"
+#include "window/Window_Document.h"
+#include "window/ui/CanvasWidget.h"
+#include "window/ui/ScrollBarAdapter.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QToolButton>
+
+namespace {
+
+int rowIndex(bool side)
+{
+    return side ? 0 : 1;
+}
+
+QString named(const char* name, bool side)
+{
+    return QString::fromLatin1(name) + (side ? QStringLiteral("_L") : QStringLiteral("_R"));
+}
+
+} // namespace
+
+DocumentMainWindow::DocumentMainWindow(Class_Document& document)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setMinimumSize(Window_Document::MinimumWidth, Window_Document::MinimumHeight);
+    setMaximumSize(32000, 32000);
+    setWindowTitle(QStringLiteral("Sans_titre"));
+    if (installMenuBar)
+        installMenuBar(*this);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        Window_Document::screenArea = screen->availableGeometry();
+        Window_Document::screenWidth = screen->geometry().width();
+    }
+    Window_Document::paletteBottom = toolPaletteBottom ? toolPaletteBottom() : 0;
+    modele = std::make_unique<Window_Document>(document);
+    surface = new QWidget(this);
+    setCentralWidget(surface);
+    buildToolbar();
+    buildView(true);
+    buildView(false);
+    poignee = new QFrame(surface);
+    poignee->setObjectName(QStringLiteral("Bouton_ReSize_Window"));
+    poignee->setFixedSize(5, 5);
+    poignee->setStyleSheet(QStringLiteral("background: black; border-radius: 2px;"));
+    poignee->setCursor(Qt::SizeVerCursor);
+    poignee->installEventFilter(this);
+    rondVert = new QFrame(surface);
+    rondVert->setObjectName(QStringLiteral("RondVert"));
+    rondVert->setFixedSize(5, 5);
+    rondVert->setStyleSheet(QStringLiteral("background: #00ff00; border: 1px solid black; border-radius: 2px;"));
+    rondVert->setAttribute(Qt::WA_TransparentForMouseEvents);
+    rondVert->move(modele->RondVertX, modele->RondVertY);
+    modele->placeOnScreen();
+    modele->setView(this);
+    modele->Curseurs = this;
+    setCursor(CursorShape::Normal);
+    for (CanvasWidget* canvas : { canvasL, canvasR })
+        canvas->installEventFilter(this);
+    setFrame(modele->FrameLeft, modele->FrameTop, modele->FrameWidth, modele->FrameHeight);
+    surface->installEventFilter(this);
+    setViewToggles(modele->Onglet_Routage, modele->Onglet_Schematic);
+    for (bool side : { true, false })
+        setZoomCaption(side, QString::number(modele->canvas(side).Zoom()));
+    layoutViews();
+}
+
+// The widgets go before the model they show.
+DocumentMainWindow::~DocumentMainWindow()
+{
+    modele->Curseurs = nullptr;
+    delete surface;
+    surface = nullptr;
+    modele.reset();
+}
+
+void DocumentMainWindow::buildToolbar()
+{
+    ongletSchematic = toolButton("Onglet_Schematic", 233, QString(), 0);
+    ongletRoutage = toolButton("Onglet_Routage", 234, QString(), 31);
+    for (QToolButton* toggle : { ongletSchematic, ongletRoutage }) {
+        toggle->setCheckable(true);
+        connect(toggle, &QToolButton::clicked, this,
+            [this] { modele->MasquerCanvas(ongletRoutage->isChecked(), ongletSchematic->isChecked()); });
+    }
+    struct Command {
+        const char* name;
+        int picture;
+        QString description;
+        int32_t left;
+        void (Window_Document::*handler)();
+    };
+    const Command commands[] = {
+        { "BoutonPropri1", 180, LANGAGE::Langue(QStringLiteral("Edit properties"), QStringLiteral("WindowDocument")),
+            67, &Window_Document::Bouton_Proprietes },
+        { "BoutonEffacer1", 216, LANGAGE::Langue(QStringLiteral("Clear selection"), QStringLiteral("WindowDocument")),
+            98, &Window_Document::Bouton_Effacer },
+        { "BoutonDupliquer1", 217,
+            LANGAGE::Langue(QStringLiteral("Duplicate selection"), QStringLiteral("WindowDocument")), 129,
+            &Window_Document::Bouton_Dupliquer },
+        { "BoutonRot901", 213,
+            LANGAGE::Langue(QStringLiteral("Rotate selection of -90°"), QStringLiteral("WindowDocument")), 165,
+            &Window_Document::Bouton_Rotation270 },
+        { "BoutonRot2701", 214,
+            LANGAGE::Langue(QStringLiteral("Rotate selection of +90°"), QStringLiteral("WindowDocument")), 196,
+            &Window_Document::Bouton_Rotation90 },
+        { "BoutonMiroirH1", 215, LANGAGE::Langue(QStringLiteral("Horizontal miror"), QStringLiteral("WindowDocument")),
+            227, &Window_Document::Bouton_MiroirH },
+        { "BoutonMiroirV1", 221, LANGAGE::Langue(QStringLiteral("Vertical miror"), QStringLiteral("WindowDocument")),
+            258, &Window_Document::Bouton_MiroirV },
+        { "BoutonAssocier1", 218,
+            LANGAGE::Langue(QStringLiteral("Associate selection"), QStringLiteral("WindowDocument")), 294,
+            &Window_Document::Bouton_Associer },
+        { "BoutonDissocier1", 219,
+            LANGAGE::Langue(QStringLiteral("Dissociate selection"), QStringLiteral("WindowDocument")), 325,
+            &Window_Document::Bouton_Dissocier },
+    };
+    for (const Command& command : commands) {
+        QToolButton* button = toolButton(command.name, command.picture, command.description, command.left);
+        button->installEventFilter(this);
+        const auto handler = command.handler;
+        connect(button, &QToolButton::clicked, this, [this, handler] { (modele.get()->*handler)(); });
+    }
+}
+
+QToolButton* DocumentMainWindow::toolButton(const char* name, int picture, const QString& description, int32_t left)
+{
+    auto* button = new QToolButton(surface);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setIcon(Pictures::picture(picture));
+    button->setIconSize(QSize(26, 26));
+    button->setToolTip(description);
+    button->setGeometry(left, 0, 32, 32);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+void DocumentMainWindow::buildView(bool side)
+{
+    Window_Document& window = *modele;
+    CanvasWidget*& canvas = side ? canvasL : canvasR;
+    canvas = new CanvasWidget(window.canvas(side), surface);
+    canvas->setObjectName(named("Canvas", side));
+    ViewRow& row = rows[rowIndex(side)];
+    const auto rowButton = [this, side](const char* name, const QString& caption) {
+        auto* button = new QToolButton(surface);
+        button->setObjectName(named(name, side));
+        button->setText(caption);
+        button->setFocusPolicy(Qt::NoFocus);
+        QFont font = button->font();
+        font.setPointSize(9);
+        button->setFont(font);
+        return button;
+    };
+    row.coordinates = rowButton("BoutonXY", QString());
+    row.step = rowButton("MenuPas", LANGAGE::Langue(QStringLiteral("Pas"), QStringLiteral("WindowDocument")));
+    row.zoom = rowButton("MenuZoom", LANGAGE::Langue(QStringLiteral("Zoom"), QStringLiteral("WindowDocument")));
+    row.zoomOut = rowButton("BouttonZoomMoins", QString());
+    row.zoomIn = rowButton("BouttonZoomPlus", QString());
+    for (const auto& [button, picture] : { std::pair { row.zoomOut, 203 }, std::pair { row.zoomIn, 202 } }) {
+        button->setIcon(Pictures::picture(picture));
+        button->setIconSize(QSize(16, 16));
+        button->setAutoRaise(true);
+    }
+    fillMenu(*row.step, side ? "MenuPasSCH" : "MenuPasPCB", false, side);
+    fillMenu(*row.zoom, side ? "MenuZoomSCH" : "MenuZoomPCB", true, side);
+    connect(row.zoomOut, &QToolButton::clicked, this, [this, side] { modele->Zoom_Moins(side); });
+    connect(row.zoomIn, &QToolButton::clicked, this, [this, side] { modele->Zoom_Plus(side); });
+    row.horizontal = new ScrollBarAdapter(window.barH(side), Qt::Horizontal, surface);
+    row.vertical = new ScrollBarAdapter(window.barV(side), Qt::Vertical, surface);
+}
+
+void DocumentMainWindow::fillMenu(QToolButton& button, const char* key, bool zoom, bool side)
+{
+    auto* menu = new QMenu(&button);
+    for (const QString& entry : Window_Document::lignesMenu(QString::fromLatin1(key))) {
+        menu->addAction(entry, this, [this, entry, zoom, side] {
+            if (zoom)
+                modele->ChoisirZoom(entry, side);
+            else
+                modele->ChoisirPas(entry, side);
+        });
+    }
+    button.setMenu(menu);
+    button.setPopupMode(QToolButton::InstantPopup);
+    FitToText::captionFromRows(button);
+}
+
+void DocumentMainWindow::setFrame(int32_t left, int32_t top, int32_t width, int32_t height)
+{
+    if (isMaximized())
+        showNormal();
+    const int32_t bar = menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0;
+    setGeometry(left, top, width, height + bar);
+}
+
+void DocumentMainWindow::setTitle(const QString& title)
+{
+    setWindowTitle(title);
+}
+
+// The palettes along the left edge may have grown for the document's layer
+// names since the window was placed: it opens beside them. The keys go to the
+// canvas of the view worked in, not to a control.
+void DocumentMainWindow::bringToFront()
+{
+    if (!isVisible() && droitePalettes && droitePalettes() > x())
+        move(droitePalettes(), y());
+    show();
+    raise();
+    if (!isActiveWindow())
+        activateWindow();
+    focusCanvas(modele->CoteActif());
+}
+
+void DocumentMainWindow::closeWindow()
+{
+    if (closing)
+        return;
+    closing = true;
+    hide();
+    deleteLater();
+}
+
+void DocumentMainWindow::layoutViews()
+{
+    placeView(true);
+    placeView(false);
+    const Window_Document& window = *modele;
+    poignee->move(window.FrameWidth - 10, window.LigneSeparation - 11);
+    poignee->raise();
+    rondVert->raise();
+}
+
+void DocumentMainWindow::placeView(bool side)
+{
+    const Window_Document& window = *modele;
+    const bool visible = window.Onglet_Visible(side);
+    const QRect area = window.canvasRect(side);
+    const int32_t rowTop = window.rowTop(side);
+    const int32_t right = window.FrameWidth - Window_Document::LargeurAscenseur;
+    CanvasWidget* canvas = canvasWidget(side);
+    canvas->setGeometry(area);
+    ViewRow& row = rows[rowIndex(side)];
+    row.vertical->setGeometry(right, area.top(), Window_Document::LargeurAscenseur, area.height());
+    // Each button keeps its laid-out width unless the font needs more for
+    // what it may show: a far point, any row of its pop-up, the largest zoom.
+    const int32_t coordinates = std::max({ 93, FitToText::captionWidth(*row.coordinates),
+        FitToText::widthFor(*row.coordinates, QStringLiteral("-8888888 ; -8888888")) });
+    const int32_t step = std::max(45, FitToText::captionWidth(*row.step));
+    const int32_t zoom = std::max({ 45, FitToText::captionWidth(*row.zoom),
+        FitToText::widthFor(*row.zoom, QString::number(Canvas_Etendu::ZoomMax)) });
+    const int32_t stepLeft = coordinates - 1;
+    const int32_t zoomLeft = stepLeft + step - 1;
+    const int32_t zoomOutLeft = zoomLeft + zoom - 1;
+    const int32_t barLeft = zoomOutLeft + 28;
+    row.coordinates->setGeometry(0, rowTop, coordinates, 16);
+    row.step->setGeometry(stepLeft, rowTop, step, 16);
+    row.zoom->setGeometry(zoomLeft, rowTop, zoom, 16);
+    row.zoomOut->setGeometry(zoomOutLeft, rowTop, 16, 16);
+    row.zoomIn->setGeometry(zoomOutLeft + 14, rowTop, 16, 16);
+    row.horizontal->setGeometry(barLeft, rowTop, std::max(right - barLeft, 0), 16);
+    for (QWidget* control : std::initializer_list<QWidget*> {
+             canvas, row.vertical, row.coordinates, row.step, row.zoom, row.zoomOut, row.zoomIn, row.horizontal })
+        control->setVisible(visible);
+}
+
+void DocumentMainWindow::repaintCanvas(bool side)
+{
+    canvasWidget(side)->update();
+}
+
+void DocumentMainWindow::setZoomCaption(bool side, const QString& caption)
+{
+    rows[rowIndex(side)].zoom->setText(caption);
+}
+
+void DocumentMainWindow::setGridCaption(bool side, const QString& caption)
+{
+    rows[rowIndex(side)].step->setText(caption);
+}
+
+void DocumentMainWindow::setCoordinates(bool side, const QString& text)
+{
+    QToolButton* coordinates = rows[rowIndex(side)].coordinates;
+    coordinates->setText(text);
+    if (FitToText::widthFor(*coordinates, text) > coordinates->width())
+        placeView(side);
+}
+
+void DocumentMainWindow::moveGreenPoint(int32_t left, int32_t top)
+{
+    rondVert->move(left, top);
+}
+
+void DocumentMainWindow::setViewToggles(bool board, bool schematic)
+{
+    ongletRoutage->setChecked(board);
+    ongletSchematic->setChecked(schematic);
+}
+
+void DocumentMainWindow::focusCanvas(bool side)
+{
+    canvasWidget(side)->setFocus(Qt::MouseFocusReason);
+}
+
+bool DocumentMainWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && !closing)
+        modele->Event_Activate();
+    return QMainWindow::event(event);
+}
+
+void DocumentMainWindow::closeEvent(QCloseEvent* event)
+{
+    if (closing || !modele->Event_CancelClose()) {
+        event->accept();
+        closeWindow();
+        return;
+    }
+    event->ignore();
+}
+
+void DocumentMainWindow::keyPressEvent(QKeyEvent* event)
+{
+    modele->Event_KeyDown(Keyboard::codeOfEvent(*event));
+    QMainWindow::keyPressEvent(event);
+}
+
+void DocumentMainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange && isMaximized())
+        modele->Event_Maximize();
+    QMainWindow::changeEvent(event);
+}
+
+void DocumentMainWindow::moveEvent(QMoveEvent* event)
+{
+    modele->FrameLeft = geometry().x();
+    modele->FrameTop = geometry().y();
+    QMainWindow::moveEvent(event);
+}
+
+void DocumentMainWindow::reportFrame()
+{
+    if (closing)
+        return;
+    modele->Event_Resized(geometry().x(), geometry().y(), surface->width(), surface->height());
+}
+
+// The window keeps no tool cursor of its own: the normal pointer then.
+void DocumentMainWindow::setCursor(CursorShape cursor)
+{
+    if (cursor == CursorShape::Aucun)
+        cursor = CursorShape::Normal;
+    if (cursor == curseurMontre)
+        return;
+    curseurMontre = cursor;
+    for (CanvasWidget* canvas : { canvasL, canvasR })
+        canvas->setCursor(Pictures::cursor(static_cast<int>(cursor)));
+}
+
+bool DocumentMainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == canvasL || watched == canvasR) && event->type() == QEvent::MouseMove)
+        modele->Event_MouseMove();
+    if (auto* button = qobject_cast<QToolButton*>(watched); button != nullptr && event->type() == QEvent::Enter)
+        MethodesGlobales::Message(button->toolTip());
+    else if (button != nullptr && event->type() == QEvent::Leave)
+        MethodesGlobales::MessageEffacer();
+    if (watched == surface && event->type() == QEvent::Paint) {
+        // White painted here, not through a palette of its own: the style's
+        // pixmap cache keys its pieces by palette, and a palette made for
+        // each window would fill the cache with every window's buttons.
+        QPainter(surface).fillRect(surface->rect(), Qt::white);
+    } else if (watched == surface && event->type() == QEvent::Resize) {
+        reportFrame();
+    } else if (watched == poignee && event->type() == QEvent::MouseButtonPress) {
+        modele->Poignee_MouseDown(surface->mapFromGlobal(QCursor::pos()).y());
+        return true;
+    } else if (watched == poignee && event->type() == QEvent::MouseMove) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        modele->Poignee_MouseDrag(poignee->mapTo(surface, mouse->position().toPoint()).y());
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void installDocumentWindowFactory()
+{
+    DocumentWindowFactory::install([](Class_Document& document) -> DocumentWindow* {
+        auto* window = new DocumentMainWindow(document);
+        return &window->model();
+    });
+}

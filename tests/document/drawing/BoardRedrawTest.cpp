@@ -1,0 +1,223 @@
+// The board view's redraw visits only the objects its drawing index puts in
+// view, and draws a crowded view in bands of rows on several threads; the
+// picture must be the one every object of the list, drawn in order, gives.
+
+#include "board/Polices.h"
+#include "board/ZeRoutageNewTexte.h"
+#include "board/ZeRoutagePastille.h"
+#include "board/ZeRoutagePastilleEtendue.h"
+#include "board/ZeRoutagePolygone.h"
+#include "board/ZeRoutageRond.h"
+#include "board_generator/BoardGenerator.h"
+#include "core/Variables.h"
+#include "document/Class_Document.h"
+#include "document/drawing/BandedDrawing.h"
+#include "document/drawing/CanvasLayers.h"
+#include "document/drawing/DrawingIndex.h"
+#include "document/file/BoardFontFile.h"
+#include "objects/ZeLien.h"
+#include "objects/ZeSuperObjet.h"
+
+#include "DocumentDoubles.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int32_t Largeur = 320;
+constexpr int32_t Hauteur = 200;
+
+// A view of the board: its top-left corner, as a share of the board's box
+// from that box's corner, and the share of the board's width or height it
+// spans (1: the whole board just fits).
+struct Vue {
+    const char* nom;
+    double gauche;
+    double haut;
+    double part;
+};
+
+void PrintTo(const Vue& vue, std::ostream* out)
+{
+    *out << vue.nom;
+}
+
+class BoardRedraw : public ::testing::TestWithParam<Vue> {
+protected:
+    BoardRedraw()
+    {
+        // The texts draw their strokes.
+        const QString dossier = Variables::DossierData;
+        Variables::DossierData = QStringLiteral(ONDES_SOURCE_DIR "/data/Ondes Datas/English/");
+        BoardFontFile::OuvrirPolice(QStringLiteral("default"));
+        Variables::DossierData = dossier;
+        board = BoardGenerator({ 1, 6, 1 }).build();
+        // Two selected objects: the redraw leaves them out.
+        Class_Document& doc = *board.document;
+        doc.Objets[1]->Selectionner();
+        doc.Objets.back()->Selectionner();
+        for (const auto& object : doc.Objets) {
+            if (!object->Routage)
+                continue;
+            xMin = std::min(xMin, object->XRMin);
+            yMin = std::min(yMin, object->YRMin);
+            xMax = std::max(xMax, object->XRMax);
+            yMax = std::max(yMax, object->YRMax);
+        }
+    }
+
+    ViewState vue(const Vue& v) const
+    {
+        const int64_t large = int64_t { xMax } - xMin;
+        const int64_t haut = int64_t { yMax } - yMin;
+        const double entier = std::max(double(large) / Largeur, double(haut) / Hauteur);
+        const auto parPixel = static_cast<int64_t>(std::ceil(entier * v.part));
+        ViewState view;
+        view.Schema_Routage = false;
+        view.Zoom = static_cast<int32_t>(std::max<int64_t>(1, 127 * 100 / parPixel));
+        const int64_t pixel = 127 * 100 / view.Zoom;
+        view.ScrollX = view.WinXMin = static_cast<int32_t>(xMin + static_cast<int64_t>(v.gauche * double(large)));
+        view.ScrollY = view.WinYMin = static_cast<int32_t>(yMin + static_cast<int64_t>(v.haut * double(haut)));
+        view.WinXMax = static_cast<int32_t>(view.WinXMin + Largeur * pixel);
+        view.WinYMax = static_cast<int32_t>(view.WinYMin + Hauteur * pixel);
+        return view;
+    }
+
+    // Every unselected object of the list, then the ratsnest, in order.
+    QImage chaqueObjet(const ViewState& view, bool ratsnest = true)
+    {
+        CanvasLayers canvas(false, Largeur, Hauteur);
+        canvas.View = view;
+        Graphics& port = canvas.newDocLayer();
+        for (const auto& object : board.document->Objets)
+            if (!object->IsSelected)
+                object->Tracer(canvas.View, false);
+        if (ratsnest) {
+            for (const auto& line : board.document->Objets_Cheveux)
+                line->Tracer(canvas.View, false);
+        }
+        port.end();
+        return canvas.Graph_Doc;
+    }
+
+    // Objects whose drawing reaches past their boxes, or that would change
+    // while drawn, across the board: outlines with thick pens, holes wider
+    // than their pads and shapes, links, texts with thick strokes.
+    void ajouterDebordements()
+    {
+        Class_Document& doc = *board.document;
+        Variables::VoirLesLiens = true;
+        const int32_t large = xMax - xMin;
+        const int32_t haut = yMax - yMin;
+        for (int k = 1; k < 8; ++k) {
+            const int32_t x = xMin + large * k / 8;
+            const int32_t y = yMin + haut * k / 8;
+            auto outline = std::make_unique<ZeRoutagePolygone>(x - 3000, y - 2000, x + 3000, y + 2000, &doc);
+            outline->Couche_R = 2;
+            outline->Epaisseur = 2500 * k;
+            outline->SetGoodColor();
+            doc.Objets.push_back(std::move(outline));
+            doc.Objets.push_back(std::make_unique<ZeRoutageRond>(x, y + 1000, x + 4000 * k, y + 2500 * k, &doc));
+            auto dot = std::make_unique<ZeRoutagePolygone>(false, &doc);
+            dot->AjouterPoint(x - 100, y, -1);
+            dot->AjouterPoint(x + 100, y, -1);
+            doc.Objets.push_back(
+                std::make_unique<ZeRoutagePastilleEtendue>(x, y + 3000, 1500 * k, std::move(dot), &doc));
+            doc.Objets.push_back(std::make_unique<ZeLien>(0, 0, x + 500, y - 1500 * k, &doc));
+            auto pad = std::make_unique<ZeRoutagePastille>(x - 2000, y + 2000, &doc);
+            pad->Largeur = pad->Hauteur = 800;
+            pad->DiametreTrou = 2500 * k;
+            pad->CalcMinMax();
+            doc.Objets.push_back(std::move(pad));
+            auto text = std::make_unique<ZeRoutageNewTexte>(QStringLiteral("R%1").arg(k), x, y, &doc);
+            text->ChangerProprietes(ZeRoutageNewTexte::CodeHauteur, 3000);
+            text->ChangerProprietes(ZeRoutageNewTexte::CodeLargeur, 1500);
+            text->ChangerProprietes(ZeRoutageNewTexte::CodeEpaisseur, 400 * k);
+            doc.Objets.push_back(std::move(text));
+        }
+        // The links' colours as kept are out of date: drawn, they show the net.
+        doc.Potentiel_a_Montrer = 0;
+    }
+
+    ~BoardRedraw() override { Polices::vider(); }
+
+    DocumentGlobalsGuard globals;
+    BoardGenerator::Board board;
+    int32_t xMin = INT32_MAX, yMin = INT32_MAX, xMax = INT32_MIN, yMax = INT32_MIN;
+};
+
+TEST_P(BoardRedraw, TheIndexedRedrawDrawsWhatEveryObjectDraws)
+{
+    const ViewState view = vue(GetParam());
+    ASSERT_NE(Polices::glyphe('R'), nullptr);
+    const QImage attendue = chaqueObjet(view);
+    CanvasLayers canvas(false, Largeur, Hauteur);
+    canvas.View = view;
+    // The second redraw reads the index the first one built.
+    for (int fois = 0; fois < 2; ++fois) {
+        board.document->Dessiner_Objets(canvas);
+        EXPECT_EQ(canvas.Graph_Doc, attendue) << fois;
+    }
+    EXPECT_NE(attendue, QImage(attendue.size(), attendue.format())) << "the view shows something";
+}
+
+TEST_P(BoardRedraw, BandsDrawWhatOnePassDraws)
+{
+    ajouterDebordements();
+    const ViewState view = vue(GetParam());
+    DrawingIndex index;
+    // Bands first: one pass brings what objects keep up to date.
+    std::vector<std::pair<int32_t, QImage>> images;
+    // A thread a row puts band borders under nearly every object.
+    for (const int32_t fils : { 2, 3, 7, Hauteur }) {
+        CanvasLayers canvas(false, Largeur, Hauteur);
+        canvas.View = view;
+        canvas.newDocLayer();
+        const std::vector<uint32_t> visible = index.visibleObjects(board.document->Objets, canvas.View, 0);
+        BandedDrawing::draw(board.document->Objets, visible, index, canvas, fils);
+        canvas.View.ActualPicture->end();
+        images.emplace_back(fils, canvas.Graph_Doc);
+    }
+    ASSERT_TRUE(ZeRoutageNewTexte::allLaidOut());
+    const QImage attendue = chaqueObjet(view, false);
+    for (const auto& [fils, image] : images)
+        EXPECT_EQ(image, attendue) << fils << " threads";
+}
+
+// A text laid out to no glyphs lays itself out again when drawn: the view
+// is drawn in one pass while one exists anywhere.
+TEST(BoardRedrawBands, ATextToLayOutKeepsTheRedrawInOnePass)
+{
+    CanvasLayers canvas(false, Largeur, Hauteur);
+    canvas.newDocLayer();
+    const auto coeurs = static_cast<int32_t>(std::thread::hardware_concurrency());
+    const int32_t bandes = std::clamp(coeurs, 1, 4);
+    EXPECT_EQ(BandedDrawing::threadCount(canvas, 100), 1);
+    EXPECT_EQ(BandedDrawing::threadCount(canvas, 1'000'000), bandes);
+    {
+        ZeRoutageNewTexte vide(QString(), 0, 0, nullptr);
+        EXPECT_EQ(BandedDrawing::threadCount(canvas, 1'000'000), 1);
+        auto copie = vide.Cloner();
+        EXPECT_EQ(BandedDrawing::threadCount(canvas, 1'000'000), 1);
+    }
+    EXPECT_EQ(BandedDrawing::threadCount(canvas, 1'000'000), bandes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vues, BoardRedraw,
+    ::testing::Values(Vue { "corner", 0.0, 0.0, 0.3 }, Vue { "middle", 0.4, 0.3, 0.3 },
+        Vue { "partly_off_the_board", -0.1, -0.2, 0.6 }, Vue { "a_quarter", 0.5, 0.0, 0.5 },
+        Vue { "whole_board", 0.0, 0.0, 1.0 }, Vue { "whole_board_far_away", -0.5, -0.5, 3.0 }),
+    [](const ::testing::TestParamInfo<Vue>& info) { return std::string(info.param.nom); });
+
+} // namespace

@@ -1,0 +1,86 @@
+// A contact index whose members move, again and again, grow past the cells
+// and are appended to the list still offers every member whose box meets a
+// query's, as a scan of the whole list finds them.
+
+#include "document/nets/ContactIndex.h"
+#include "board/ZeRoutagePastille.h"
+#include "document/Class_Document.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+class ContactIndexMoves : public ::testing::Test {
+protected:
+    ZeSuperObjet& pad(int32_t x, int32_t y, int32_t size)
+    {
+        auto made = std::make_unique<ZeRoutagePastille>(x, y, &doc);
+        made->Largeur = made->Hauteur = size;
+        made->CalcMinMax();
+        list.push_back(made.get());
+        owned.push_back(std::move(made));
+        return *list.back();
+    }
+    int32_t anywhere() { return std::uniform_int_distribution<int32_t>(0, 40)(random) * 500; }
+    void moveTo(ZeSuperObjet& object, int32_t x, int32_t y)
+    {
+        auto& moved = static_cast<ZeRoutagePastille&>(object);
+        moved.X = x;
+        moved.Y = y;
+        moved.CalcMinMax();
+    }
+
+    // Every member a scan finds for each query is among the index's candidates.
+    ::testing::AssertionResult offersWhatAScanFinds(ContactIndex& index)
+    {
+        for (ZeSuperObjet* query : list) {
+            const std::vector<size_t> scanned = ContactIndex::candidatesWithoutIndex(list, false, *query);
+            const std::vector<size_t>& offered = index.candidates(*query);
+            if (!std::ranges::is_sorted(offered))
+                return ::testing::AssertionFailure() << "candidates out of list order";
+            for (const size_t i : scanned)
+                if (!std::ranges::binary_search(offered, i))
+                    return ::testing::AssertionFailure() << "member " << i << " missed";
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    Class_Document doc;
+    std::mt19937 random { 7 };
+    std::vector<std::unique_ptr<ZeSuperObjet>> owned;
+    std::vector<ZeSuperObjet*> list;
+};
+
+TEST_F(ContactIndexMoves, OffersEveryMemberAScanFinds)
+{
+    for (int32_t i = 0; i < 400; ++i)
+        pad(anywhere(), anywhere(), 600);
+    ContactIndex index(list, false);
+    ASSERT_TRUE(offersWhatAScanFinds(index));
+
+    // A long drag files one member again and again, far more often than the
+    // cells it leaves behind are kept; a probe where it lies meets it.
+    ZeSuperObjet& dragged = *list[3];
+    ZeRoutagePastille probe(0, 0, &doc);
+    for (int32_t step = 0; step < 3000; ++step) {
+        moveTo(dragged, step * 7 % 20000, step * 13 % 20000);
+        ASSERT_TRUE(index.refile(3, dragged));
+        moveTo(probe, step * 7 % 20000, step * 13 % 20000);
+        ASSERT_TRUE(std::ranges::binary_search(index.candidates(probe), size_t { 3 })) << "step " << step;
+    }
+    EXPECT_TRUE(offersWhatAScanFinds(index)) << "after a long drag";
+
+    // Members appended, and one grown over too many cells.
+    for (int32_t i = 0; i < 50; ++i)
+        pad(anywhere(), anywhere(), 600);
+    ASSERT_TRUE(index.takeAppended());
+    static_cast<ZeRoutagePastille&>(*list[10]).Largeur = 400000;
+    list[10]->CalcMinMax();
+    ASSERT_TRUE(index.refile(10, *list[10]));
+    EXPECT_TRUE(offersWhatAScanFinds(index)) << "after members appended and one grown";
+}
+
+} // namespace

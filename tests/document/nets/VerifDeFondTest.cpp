@@ -1,0 +1,118 @@
+#include "ConnectivityDoubles.h"
+
+#include "core/Variables.h"
+#include "ports/VerifProgression.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProgressionEnregistree : public VerifProgression {
+public:
+    void Montrer() override { log << "Montrer"; }
+    void Valeur(int32_t value) override { valeurs.push_back(value); }
+    void Fermer() override { log << "Fermer"; }
+
+    QStringList log;
+    std::vector<int32_t> valeurs;
+};
+
+struct BackgroundCheck : ::testing::Test {
+    BackgroundCheck() { VerifProgression::install(&progression); }
+    ~BackgroundCheck() override
+    {
+        VerifProgression::install(nullptr);
+        Variables::VoirChevelu = false;
+    }
+    static void laisserTourner() { QCoreApplication::processEvents(); }
+
+    ProgressionEnregistree progression;
+};
+
+TEST_F(BackgroundCheck, RunsLaterAndNumbersAgainFromTheStart)
+{
+    Circuit c;
+    Borne& pin = c.fil();
+    Borne& l1 = c.ajouter(Borne::Lien, {&pin}, {}, QString(), 0, 0);
+    Borne& l2 = c.ajouter(Borne::Lien, {&pin}, {}, QString(), 500, 0);
+    c.cuivre({&l1});
+    for (auto& object : c.doc.Objets) {
+        object->Potentiel_L = 5000;
+        object->Potentiel_R = -5000;
+    }
+    c.doc.Electric_Potentiels.clear();
+    Variables::VoirChevelu = true;
+    c.doc.Electric_Verification(true, true, true);
+    EXPECT_EQ(pin.Potentiel_L, 5000);
+    laisserTourner();
+    EXPECT_FALSE(c.doc.TotalVerif);
+    // The links come first in the schematic list and take 1000 and 1001;
+    // the pin joins them in a fresh unnamed net.
+    ASSERT_EQ(c.doc.Electric_Potentiels.size(), 1u);
+    EXPECT_EQ(c.doc.Electric_Potentiels[0].Numero_Potentiel, 1002);
+    EXPECT_EQ(pin.Potentiel_L, 1002);
+    EXPECT_EQ(l1.Potentiel_L, 1002);
+    // The board list is in reverse drawing order: the track comes first.
+    EXPECT_EQ(c.doc.Electric_List_Objet_Routage.front()->Potentiel_R, -1000);
+    EXPECT_EQ(l1.Potentiel_R, -1000);
+    EXPECT_EQ(l2.Potentiel_R, -1001);
+    EXPECT_EQ(c.doc.Objets_Cheveux.size(), 1u);
+    EXPECT_TRUE(progression.log.isEmpty());
+}
+
+TEST_F(BackgroundCheck, ACheckOfADocumentClosedFirstIsDropped)
+{
+    auto doc = std::make_unique<Class_Document>();
+    doc->Electric_Verification(true, true, true);
+    doc.reset();
+    laisserTourner();
+    SUCCEED();
+}
+
+TEST_F(BackgroundCheck, WithoutResetABoardObjectWithANetKeepsItsGroup)
+{
+    Circuit c;
+    Borne& link = c.ajouter(Borne::Lien);
+    link.Potentiel_R = -1234;
+    c.doc.Electric_Verification(false, true, true);
+    laisserTourner();
+    EXPECT_EQ(link.Potentiel_R, -1234);
+}
+
+TEST_F(BackgroundCheck, AHiddenBoardViewLeavesEveryGroupAtZero)
+{
+    Circuit c;
+    FenetreVues window;
+    Borne& track = c.cuivre();
+    window.routage = false;
+    c.doc.MyWindow = &window;
+    c.doc.Electric_Verification(true, true, true);
+    laisserTourner();
+    EXPECT_EQ(track.Potentiel_R, 0);
+    EXPECT_EQ(window.redessins, 1);
+    c.doc.MyWindow = nullptr;
+}
+
+class ProgressThreshold : public BackgroundCheck, public ::testing::WithParamInterface<int> { };
+
+TEST_P(ProgressThreshold, ShowsFromOneHundredAndTwoSchematicEntries)
+{
+    Circuit c;
+    for (int i = 0; i < GetParam(); ++i)
+        c.fil();
+    c.doc.Electric_Verification(true, true, true);
+    laisserTourner();
+    const bool shown = GetParam() >= 102;
+    EXPECT_EQ(progression.log, shown ? QStringList({"Montrer", "Fermer"}) : QStringList());
+    if (shown) {
+        EXPECT_TRUE(std::ranges::is_sorted(progression.valeurs));
+        EXPECT_GE(progression.valeurs.back(), 99);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, ProgressThreshold, ::testing::Values(101, 102));
+
+} // namespace

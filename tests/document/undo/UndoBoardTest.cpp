@@ -1,0 +1,170 @@
+// Undo on a real board: after each editing command, Undo gives back every
+// object, its nets and the net table exactly as they were, and can do so twice.
+#include "CoreTestState.h"
+#include "board/ZeRoutageCourbe.h"
+#include "board/ZeRoutageNewTexte.h"
+#include "board/ZeRoutagePastille.h"
+#include "board_generator/BoardGenerator.h"
+#include "document/Class_Document.h"
+#include "document/nets/VerifDeFond.h"
+#include "objects/ZeEnsemble.h"
+#include "objects/ZeSuperObjet.h"
+#include "platform/ByteWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Every object's record and the nets of its parts, then the net table.
+QByteArray etat(Class_Document& doc)
+{
+    ByteWriter stream;
+    for (const auto& object : doc.Objets) {
+        object->Enregistrer(stream);
+        object->forEachPart([&stream](ZeSuperObjet& part) {
+            stream.writeInt32(part.Potentiel_L);
+            stream.writeInt32(part.Potentiel_R);
+        });
+    }
+    for (const ObjetPotentiel& net : doc.Electric_Potentiels) {
+        stream.writeInt32(net.Numero_Potentiel);
+        stream.writeString(net.Names.join(u','));
+    }
+    return stream.bytes();
+}
+
+void selectLayer(Class_Document& doc, int32_t layer)
+{
+    doc.Selection_Desselectionner();
+    doc.Selectionner_Couche(layer, false, false);
+}
+
+// The first object of a kind the test looks for, selected alone.
+void selectFirst(Class_Document& doc, const std::function<bool(const ZeSuperObjet&)>& wanted)
+{
+    doc.Selection_Desselectionner();
+    for (const auto& object : doc.Objets)
+        if (wanted(*object)) {
+            doc.Selectionner_InvEtat(object.get());
+            return;
+        }
+}
+
+std::unique_ptr<ZeRoutageCourbe> piste(Class_Document& doc, const std::vector<int32_t>& xs)
+{
+    auto track = std::make_unique<ZeRoutageCourbe>(&doc);
+    track->Couche_R = 2;
+    track->X = xs;
+    track->Y = std::vector<int32_t>(xs.size(), 700);
+    track->Epaisseur = std::vector<int32_t>(xs.size(), 300);
+    track->CalcMinMax();
+    return track;
+}
+
+struct Edition {
+    const char* name;
+    std::function<void(Class_Document&)> prepare;
+    std::function<void(Class_Document&)> edit; // takes its own snapshot
+};
+
+const Edition editions[] = {
+    { "delete the copper layer", [](Class_Document& doc) { selectLayer(doc, 2); },
+        [](Class_Document& doc) { doc.Selection_Supprimer(); } },
+    { "move a pad", [](Class_Document& doc) { selectFirst(doc, [](const auto& o) { return o.Routage && !o.Schema; }); },
+        [](Class_Document& doc) {
+            doc.Annuler_Sauver();
+            doc.Selection_Translater(2540, -1270, false);
+        } },
+    { "rotate a component",
+        [](Class_Document& doc) { selectFirst(doc, [](const auto& o) { return o.Routage && o.Schema; }); },
+        [](Class_Document& doc) { doc.Selection_Tourner(0, 0, 90, false); } },
+    { "mirror the schematic", [](Class_Document& doc) { doc.Selectionner_Tout(true, false); },
+        [](Class_Document& doc) { doc.Selection_Miroir(1000, 1000, true, true); } },
+    { "group the copper layer", [](Class_Document& doc) { selectLayer(doc, 2); },
+        [](Class_Document& doc) { doc.Selection_Assembler(); } },
+    { "dissociate everything", [](Class_Document& doc) { doc.Selectionner_Tout(true, true); },
+        [](Class_Document& doc) { doc.Selection_Dissocier(); } },
+    { "change widths", [](Class_Document& doc) { doc.Selectionner_Tout(true, true); },
+        [](Class_Document& doc) {
+            doc.Annuler_Sauver();
+            doc.Selection_ModifObjets(1, 777);
+        } },
+    { "bevel", [](Class_Document& doc) { doc.Selectionner_Tout(false, true); },
+        [](Class_Document& doc) { doc.Selection_Biseauter(); } },
+    { "number the designators",
+        [](Class_Document& doc) {
+            doc.Chercher_Remplacer_Texte(QStringLiteral("U1"), QStringLiteral("U#?"), true, true, false);
+        },
+        [](Class_Document& doc) { doc.NumeroterLesTextes(); } },
+    { "replace a text", [](Class_Document&) {},
+        [](Class_Document& doc) {
+            doc.Chercher_Remplacer_Texte(QStringLiteral("U1"), QStringLiteral("U99"), true, true, false);
+        } },
+    { "scale the board", [](Class_Document&) {},
+        [](Class_Document& doc) {
+            doc.Annuler_Sauver();
+            doc.Echelle(1500, false);
+        } },
+    { "move the selection to layer 3", [](Class_Document& doc) { selectLayer(doc, 2); },
+        [](Class_Document& doc) {
+            doc.Annuler_Sauver();
+            doc.Couches_Changer(false, 2, 3, true);
+        } },
+    { "purge",
+        [](Class_Document& doc) {
+            // A track with a repeated vertex loses it, one with aligned
+            // vertices the middle one; one left with a single vertex goes.
+            for (const std::vector<int32_t>& xs : { std::vector<int32_t> { 0, 0, 500 }, std::vector<int32_t> { 9, 9 },
+                     std::vector<int32_t> { 0, 250, 500 } })
+                doc.Objet_Ajouter(piste(doc, xs), true);
+            // A flat pad and an empty text go, and so does a group's degenerate member.
+            auto pad = std::make_unique<ZeRoutagePastille>(3000, 3000, &doc);
+            pad->Largeur = 0;
+            doc.Objet_Ajouter(std::move(pad), true);
+            doc.Objet_Ajouter(std::make_unique<ZeRoutageNewTexte>(QString(), 0, 0, &doc), true);
+            auto group = std::make_unique<ZeEnsemble>(&doc);
+            group->SousObjets.push_back(piste(doc, { 4, 4 }));
+            group->SousObjets.push_back(piste(doc, { 0, 1000 }));
+            group->CalcMinMax();
+            doc.Objet_Ajouter(std::move(group), true);
+        },
+        [](Class_Document& doc) { doc.Purger(); } },
+};
+
+class UndoOnABoard : public ::testing::TestWithParam<Edition> {
+protected:
+    CoreTestState core;
+    RecordingErrorDisplay errors;
+};
+
+TEST_P(UndoOnABoard, GivesBackExactlyWhatWasThere)
+{
+    BoardGenerator::Options options;
+    options.columns = 4;
+    options.rowGroups = 1;
+    BoardGenerator::Board board = BoardGenerator(options).build();
+    Class_Document& doc = *board.document;
+    VerifDeFond(doc, true, true, true).Event_Run();
+    GetParam().prepare(doc);
+    const QByteArray before = etat(doc);
+    GetParam().edit(doc);
+    EXPECT_NE(etat(doc), before) << "the edit changes something";
+    doc.Annuler();
+    EXPECT_EQ(etat(doc), before);
+    GetParam().prepare(doc);
+    const QByteArray again = etat(doc);
+    GetParam().edit(doc);
+    doc.Annuler();
+    EXPECT_EQ(etat(doc), again) << "the same edit on the restored objects";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editions, UndoOnABoard, ::testing::ValuesIn(editions), [](const ::testing::TestParamInfo<Edition>& info) {
+        QString name = QString::fromLatin1(info.param.name);
+        name.replace(u' ', u'_');
+        return name.toStdString();
+    });
+
+} // namespace

@@ -1,0 +1,356 @@
+#include "output/Printing.h"
+#include "OutputTestSupport.h"
+#include "objects/ZeEnsemble.h"
+#include "output/PaperPicture.h"
+#include "output/PrintChoice.h"
+#include "output/PrintHost.h"
+#include "schematic/ZeLogiqueTexte.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Printing, SizesOfFittedSheetsAndScaledLayers)
+{
+    EXPECT_EQ(Printing::tailleAjustee(297000, 210000, 576, 734), QSize(576, 407));
+    EXPECT_EQ(Printing::tailleAjustee(210000, 297000, 734, 576), QSize(407, 576));
+    EXPECT_EQ(Printing::tailleRoutage(100000, 80000, 1000), QSize(314, 251));
+    EXPECT_EQ(Printing::tailleRoutage(100000, 80000, 1500), QSize(471, 377));
+    // A 2 km frame at scale 100000 does not overflow.
+    EXPECT_EQ(Printing::tailleRoutage(2000000000, 1, 100000).width(), 628399247);
+}
+
+TEST(Printing, TilesLieTheLongWayOnAWidePrintableAreaOnly)
+{
+    EXPECT_EQ(Printing::tuile(734, 576), QSize(521, 401));
+    EXPECT_EQ(Printing::tuile(576, 734), QSize(401, 521));
+    EXPECT_EQ(Printing::tuile(600, 600), QSize(401, 521));
+    EXPECT_EQ(Printing::tuile(0, 0), QSize(401, 521));
+}
+
+TEST(Printing, TilesGoRowByRowInPointsOfTheSheet)
+{
+    // 297 x 210 mm is 841.9 x 595.3 points: 3 columns (0, 401, 802) and 2
+    // rows (0, 521) of 401 x 521 points; 1 pixel per millimetre.
+    const std::vector<QRectF> tiles = Printing::tuiles(297000, 210000, QSize(401, 521), 1);
+    ASSERT_EQ(tiles.size(), 6u);
+    const double mm = 25.4 / 72;
+    EXPECT_NEAR(tiles[1].x(), 401 * mm, 1e-9);
+    EXPECT_EQ(tiles[1].y(), 0);
+    EXPECT_NEAR(tiles[3].y(), 521 * mm, 1e-9);
+    EXPECT_EQ(tiles[3].x(), 0);
+    EXPECT_NEAR(tiles[5].width(), 401 * mm, 1e-9);
+    EXPECT_NEAR(tiles[5].height(), 521 * mm, 1e-9);
+}
+
+// Without colour, every pixel that is not paper is ink: a pad drawn in its
+// own pale colour prints black, its hole stays white. A colour print keeps
+// its colours, unless it holds only black and white.
+TEST(Printing, BlackInkIsEveryPixelThatIsNotPaper)
+{
+    QImage picture = PaperPicture::creer(9, 2);
+    picture.setPixelColor(1, 0, QColor(255, 255, 160));
+    picture.setPixelColor(2, 0, QColor(0, 0, 0));
+    picture.setPixelColor(8, 1, QColor(250, 255, 255));
+    const QImage ink = PaperPicture::pourPage(picture, false);
+    EXPECT_EQ(ink.format(), QImage::Format_Mono);
+    EXPECT_EQ(ink.colorTable(), (QList<QRgb> { qRgb(0, 0, 0), qRgb(255, 255, 255) }));
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 9; ++x)
+            EXPECT_EQ(ink.pixel(x, y) == qRgb(0, 0, 0), picture.pixel(x, y) != qRgb(255, 255, 255)) << x << "," << y;
+    }
+    EXPECT_EQ(PaperPicture::pourPage(picture, true), picture);
+    picture.setPixelColor(1, 0, QColor(0, 0, 0));
+    picture.setPixelColor(8, 1, QColor(255, 255, 255));
+    EXPECT_EQ(PaperPicture::pourPage(picture, true).format(), QImage::Format_Mono);
+}
+
+class ImpressionFeuilles : public ::testing::Test {
+protected:
+    DocumentMarque board;
+    PageEnregistree page;
+};
+
+TEST_F(ImpressionFeuilles, ASheetIsFramedAndFittedKeepingTheFrameProportions)
+{
+    board.guard.set(Variables::PrintL_Res, 20);
+    Printing::ImprimeSchema(board.doc, 2, page);
+    EXPECT_EQ(page.ops, QStringList { "picture 5940x4200 from 0,0 5940x4200 to 0,0 576x407" });
+    const QImage& picture = page.pictures[0];
+    for (const QPoint corner : { QPoint(0, 0), QPoint(5939, 0), QPoint(0, 4199), QPoint(5939, 4199) })
+        EXPECT_EQ(picture.pixelColor(corner), QColor(0, 0, 0));
+    EXPECT_EQ(picture.pixelColor(1, 1), QColor(255, 255, 255));
+    EXPECT_TRUE(marque(picture, 2, true));
+}
+
+TEST_F(ImpressionFeuilles, ATiledSheetStartsANewPageBeforeEveryTileButTheFirst)
+{
+    board.guard.set(Variables::SchemaPlusieurPages, true);
+    board.doc.ImpressionMaxX = 734;
+    board.doc.ImpressionMaxY = 576;
+    Printing::ImprimeSchema(board.doc, 0, page);
+    // Landscape tiles of 521 x 401 points: 2 columns and 2 rows.
+    EXPECT_EQ(page.seulement("page").size(), 3);
+    EXPECT_EQ(page.seulement("picture").size(), 4);
+    EXPECT_EQ(page.ops.first(), page.seulement("picture").first());
+    EXPECT_TRUE(page.ops[0].endsWith(" to 0,0 576x734"));
+}
+
+TEST_F(ImpressionFeuilles, ALayerPrintsAtItsScaleWithLayerZeroOverIt)
+{
+    board.guard.set(Variables::PrintR_Res, 20);
+    Printing::ImprimeRoutage(board.doc, 2, page);
+    EXPECT_EQ(page.ops, QStringList { "picture 2001x1601 from 0,0 2001x1601 to 0,0 314x251" });
+    EXPECT_EQ(board.log, QStringList({ "L2", "L0" }));
+    board.log.clear();
+    Printing::ImprimeRoutage(board.doc, -1, page);
+    EXPECT_TRUE(board.log.isEmpty());
+    EXPECT_EQ(page.ops.size(), 1);
+}
+
+TEST_F(ImpressionFeuilles, AFrameWithoutSizeOrAPictureTooLargeIsReportedAndLeavesThePage)
+{
+    board.doc.PageL->SizeH = 0;
+    board.doc.PageL->Name = QStringLiteral("Flat");
+    Printing::ImprimeSchema(board.doc, 0, page);
+    board.guard.set(Variables::PrintR_Res, 1000000);
+    Printing::ImprimeRoutage(board.doc, 3, page);
+    EXPECT_TRUE(page.ops.isEmpty());
+    EXPECT_EQ(board.errors.reported(),
+        "2 : This page size cannot be printed : Flat\n2 : Not enought memory to print the sheet 3\n");
+}
+
+// A placed component: its "Ref" and "Value" texts show its fields. Printed
+// far from the sheet's left edge, each text must come out once, where it
+// stands, and nowhere else.
+TEST(ImpressionTextes, AComponentsFieldsPrintOnceAtTheirPlace)
+{
+    CoreTestState core;
+    GlobalsGuard guard;
+    constexpr int32_t Resolution = 8;
+    guard.set(Variables::PrintL_Res, Resolution);
+    guard.set(Variables::ImprimeEnCouleur, false);
+    guard.set(Variables::SchemaPlusieurPages, false);
+    guard.set(Variables::PoliceLogique, QStringLiteral("DejaVu Sans"));
+    Class_Document doc;
+    doc.PageL->SizeH = 297000;
+    doc.PageL->SizeV = 210000;
+    auto component = std::make_unique<ZeEnsemble>(&doc);
+    component->Descri_Infos = QStringList { QStringLiteral("Ref"), QStringLiteral("Value") };
+    component->Infos = QStringList { QStringLiteral("R12"), QStringLiteral("4k7") };
+    const QPoint places[] = { { 230000, 100000 }, { 230000, 120000 } };
+    component->SousObjets.push_back(
+        std::make_unique<ZeLogiqueTexte>(QStringLiteral("Ref"), 10, places[0].x(), places[0].y(), &doc));
+    component->SousObjets.push_back(
+        std::make_unique<ZeLogiqueTexte>(QStringLiteral("Value"), 10, places[1].x(), places[1].y(), &doc));
+    component->Set_Info(QString(), QString());
+    component->CalcMinMax();
+    doc.Objet_Ajouter(std::move(component), false);
+
+    PageEnregistree page;
+    Printing::ImprimeSchema(doc, 0, page);
+    ASSERT_EQ(page.pictures.size(), 1u);
+    const QImage& picture = page.pictures[0];
+    // Around each place, a 12 mm x 5 mm box.
+    std::vector<QRect> boxes;
+    for (const QPoint& place : places)
+        boxes.emplace_back(place.x() * Resolution / 1000 - 6 * Resolution,
+            place.y() * Resolution / 1000 - 5 * Resolution / 2, 12 * Resolution, 5 * Resolution);
+    std::vector<int> inside(boxes.size(), 0);
+    int elsewhere = 0;
+    for (int y = 1; y < picture.height() - 1; ++y) {
+        for (int x = 1; x < picture.width() - 1; ++x) {
+            if (qGray(picture.pixel(x, y)) >= 128)
+                continue;
+            const auto box = std::find_if(boxes.begin(), boxes.end(), [&](const QRect& b) { return b.contains(x, y); });
+            if (box == boxes.end())
+                ++elsewhere;
+            else
+                ++inside[static_cast<size_t>(box - boxes.begin())];
+        }
+    }
+    EXPECT_GT(inside[0], 20) << "no reference printed";
+    EXPECT_GT(inside[1], 20) << "no value printed";
+    EXPECT_EQ(elsewhere, 0) << "ink away from the texts";
+}
+
+// A job's page that draws on a page that outlives the job.
+class Relais : public PageGraphics {
+public:
+    explicit Relais(PageEnregistree& page)
+        : page(page)
+    {
+    }
+    int32_t Width() const override { return page.Width(); }
+    int32_t Height() const override { return page.Height(); }
+    int32_t PaperWidth() const override { return page.PaperWidth(); }
+    int32_t PaperHeight() const override { return page.PaperHeight(); }
+    void NextPage() override { page.NextPage(); }
+    void DrawPicture(const QImage& picture, const QRectF& source, const QRect& target) override
+    {
+        page.DrawPicture(picture, source, target);
+    }
+    void SetTextSize(int32_t size) override { page.SetTextSize(size); }
+    void DrawString(const QString& text, int32_t x, int32_t baseline) override { page.DrawString(text, x, baseline); }
+    void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override { page.DrawLine(x1, y1, x2, y2); }
+
+private:
+    PageEnregistree& page;
+};
+
+// The page setup and the printer dialog: the job's page, or none.
+class HoteTest : public PrintHost {
+public:
+    void MiseEnPage(Class_Document& document, bool paysage) override
+    {
+        setups << document.SettingPrint;
+        orientations << paysage;
+        if (!cancelSetup)
+            document.SettingPrint = QStringLiteral("page 210 297 portrait margins 5 5 5 5");
+    }
+    std::unique_ptr<PageGraphics> OuvrirTravail(const QString& setting, bool paysage) override
+    {
+        jobs << setting;
+        jobOrientations << paysage;
+        if (cancel)
+            return nullptr;
+        page = std::make_unique<PageEnregistree>();
+        return std::make_unique<Relais>(*page);
+    }
+
+    QStringList setups;
+    QList<bool> orientations; // of the page setups, landscape true
+    QStringList jobs;
+    QList<bool> jobOrientations; // used when the setup string is empty
+    bool cancel = false;
+    bool cancelSetup = false;
+    std::unique_ptr<PageEnregistree> page;
+};
+
+class PrintRun : public ImpressionFeuilles {
+protected:
+    PrintRun() { rows.Remplir(board.doc); }
+
+    PrintChoice rows;
+    HoteTest hote;
+};
+
+TEST_F(PrintRun, ListsStartWithSheetsNamedZeroAndLayerZeroUnchecked)
+{
+    ASSERT_EQ(rows.Feuilles.size(), 3u);
+    EXPECT_TRUE(rows.Feuilles[0].cochee);
+    EXPECT_FALSE(rows.Feuilles[1].cochee);
+    EXPECT_EQ(rows.Feuilles[2].texte, QStringLiteral("B"));
+    ASSERT_EQ(rows.Couches.size(), 5u);
+    EXPECT_FALSE(rows.Couches[0].cochee);
+    for (size_t i = 1; i < 5; ++i)
+        EXPECT_TRUE(rows.Couches[i].cochee);
+}
+
+TEST_F(PrintRun, CheckedSheetsThenLayersEachOnAPageOfItsOwn)
+{
+    for (auto& layer : rows.Couches)
+        layer.cochee = false;
+    rows.Couches[3].cochee = true;
+    rows.Imprimer(&board.doc, hote);
+    EXPECT_EQ(hote.setups, QStringList { QString() });
+    EXPECT_EQ(hote.jobs, QStringList { "page 210 297 portrait margins 5 5 5 5" });
+    ASSERT_NE(hote.page, nullptr);
+    EXPECT_EQ(board.log, QStringList({ "S0", "S2", "L3", "L0" }));
+    QStringList kinds;
+    for (const QString& op : hote.page->ops)
+        kinds << op.section(u' ', 0, 0);
+    EXPECT_EQ(kinds, QStringList({ "picture", "page", "picture", "page", "picture" }));
+    EXPECT_EQ(Variables::IMP_PointMin, 1);
+
+    // A second run prints again, without a page setup now.
+    rows.ImpSchema = false;
+    rows.Imprimer(&board.doc, hote);
+    EXPECT_EQ(hote.setups.size(), 1);
+    EXPECT_EQ(hote.page->ops.size(), 1);
+}
+
+TEST_F(PrintRun, NothingCheckedStillAsksThePrinterAndDrawsNothing)
+{
+    rows.ImpSchema = false;
+    rows.ImpTypon = false;
+    rows.Imprimer(&board.doc, hote);
+    EXPECT_EQ(hote.jobs.size(), 1);
+    EXPECT_TRUE(hote.page->ops.isEmpty());
+    EXPECT_TRUE(board.errors.shown.empty());
+}
+
+TEST_F(PrintRun, ACancelledPrinterDialogIsReported)
+{
+    hote.cancel = true;
+    rows.Imprimer(&board.doc, hote);
+    EXPECT_EQ(board.errors.reported(), "2 : Print-out problem. Maybe there is not enough memory.\n");
+    EXPECT_TRUE(board.log.isEmpty());
+}
+
+TEST_F(PrintRun, RowsOfAnotherDocumentAreReadOnlyWhereTheyExist)
+{
+    rows.Feuilles.resize(1);
+    rows.Couches.clear();
+    board.doc.ListeFeuilles << QStringLiteral("C");
+    rows.Imprimer(&board.doc, hote);
+    EXPECT_EQ(board.log, QStringList { "S0" });
+    rows.Imprimer(nullptr, hote);
+    EXPECT_EQ(hote.jobs.size(), 1);
+}
+
+// A document without a page setup: its first page setup, and the printer
+// of a job whose setup was cancelled, lie as the first frame printed does.
+TEST_F(PrintRun, TheFirstPageSetupLiesAsTheFirstFramePrinted)
+{
+    struct Case {
+        bool sheets; // print the sheets
+        bool sheetChecked;
+        QSize sheetFrame; // millimetres
+        QSize boardFrame;
+        bool landscape;
+    };
+    const Case cases[] = {
+        { true, true, { 297, 210 }, { 80, 100 }, true },
+        { true, true, { 210, 297 }, { 100, 80 }, false },
+        { false, true, { 210, 297 }, { 297, 210 }, true },
+        { true, false, { 297, 210 }, { 210, 297 }, false },
+    };
+    hote.cancelSetup = true;
+    for (const Case& c : cases) {
+        board.doc.PageL->SizeH = c.sheetFrame.width() * 1000;
+        board.doc.PageL->SizeV = c.sheetFrame.height() * 1000;
+        board.doc.PageR->SizeH = c.boardFrame.width() * 1000;
+        board.doc.PageR->SizeV = c.boardFrame.height() * 1000;
+        rows.ImpSchema = c.sheets;
+        for (auto& sheet : rows.Feuilles)
+            sheet.cochee = c.sheetChecked;
+        hote.orientations.clear();
+        hote.jobOrientations.clear();
+        rows.Imprimer(&board.doc, hote);
+        EXPECT_EQ(hote.orientations, QList<bool> { c.landscape })
+            << c.sheetFrame.width() << " " << c.boardFrame.width();
+        EXPECT_EQ(hote.jobOrientations, QList<bool> { c.landscape });
+    }
+}
+
+// A layer prints at its scale from the corner of the page: one larger than
+// the paper is cut off, and the user is told which layer and by how much.
+TEST_F(ImpressionFeuilles, ALayerLargerThanThePaperIsReported)
+{
+    board.doc.PageR->SizeH = 297000;
+    board.doc.PageR->SizeV = 210000;
+    board.doc.Couches[2].Nom = QStringLiteral("Copper on copper side");
+    Printing::ImprimeRoutage(board.doc, 2, page);
+    EXPECT_EQ(page.seulement("picture").size(), 1) << "what fits is still printed";
+    EXPECT_EQ(board.errors.reported(),
+        "3 : This layer is larger than the paper and is cut off : "
+        "Copper on copper side, 297 x 210 mm > 210 x 297 mm\n");
+    // The same frame on A4 lying wide fits, margins or not.
+    board.errors.shown.clear();
+    PageEnregistree landscape(870, 596, 933, 659);
+    Printing::ImprimeRoutage(board.doc, 2, landscape);
+    EXPECT_TRUE(board.errors.shown.empty()) << board.errors.reported();
+}
+
+} // namespace

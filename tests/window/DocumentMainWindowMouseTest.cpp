@@ -1,0 +1,281 @@
+#include "CoreTestState.h"
+#include "GlobalsGuard.h"
+
+#include "board/ZeRoutageRond.h"
+#include "core/ClassPage.h"
+#include "core/UnitConversions.h"
+#include "core/Variables.h"
+#include "document/Class_Document.h"
+#include "ports/PropertiesDialog.h"
+#include "window/Window_Document.h"
+#include "window/ui/CanvasWidget.h"
+#include "window/ui/DocumentMainWindow.h"
+
+#include <QFrame>
+#include <QPointer>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecordingPropertiesDialog : public PropertiesDialog {
+public:
+    RecordingPropertiesDialog() { PropertiesDialog::install(this); }
+    ~RecordingPropertiesDialog() override { PropertiesDialog::install(nullptr); }
+    void setChecked(const QString&, bool) override { }
+    void setFieldText(const QString&, const QString&) override { }
+    void Groupes_Enable(int32_t, bool, bool, bool, bool, bool, bool) override { }
+    void Charger_Objets(const std::vector<ZeSuperObjet*>& objects) override { shown.push_back(objects); }
+
+    std::vector<std::vector<ZeSuperObjet*>> shown;
+};
+
+// A document window on screen with the board view alone at zoom 100, its
+// top left corner at document (25400, 25400), so that a pixel is 127 µm and
+// the 2540 µm grid is 20 pixels. One circle spans pixels 200 to 400.
+class CanvasMouse : public ::testing::Test {
+protected:
+    CanvasMouse()
+    {
+        globals.set(Variables::Temp_DoubleClique, int64_t { 30 });
+        globals.set(Variables::AttiranceObj, false);
+        globals.set(Variables::EtatSouris, 0);
+        document.SetPage(ClassPage(297000, 210000, 0, 0, true, QStringLiteral("A4 H")), true);
+        document.SetPage(ClassPage(297000, 210000, 0, 0, true, QStringLiteral("A4 H")), false);
+        circle = static_cast<ZeRoutageRond*>(
+            document.Objet_Ajouter(std::make_unique<ZeRoutageRond>(50800, 50800, 76200, 76200, &document), false));
+        window = new DocumentMainWindow(document);
+        document.MyWindow = &model();
+        window->show();
+        model().Set_Proportion(0);
+        model().Set_Zoom(100, false, false);
+        model().Canvas_R.setEdges(25400, 25400);
+    }
+    ~CanvasMouse() override { delete window.data(); }
+
+    Window_Document& model() { return window->model(); }
+    CanvasWidget* board() { return window->canvasWidget(false); }
+    QPoint corner() const { return QPoint(circle->X, circle->Y); }
+
+    CoreTestState core;
+    GlobalsGuard globals;
+    Class_Document document;
+    ZeRoutageRond* circle = nullptr;
+    QPointer<DocumentMainWindow> window;
+};
+
+TEST_F(CanvasMouse, AClickOnAnObjectSelectsItWithoutStartingADrag)
+{
+    QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(300, 300));
+    EXPECT_EQ(document.NmbOBJSel(), 1);
+    EXPECT_TRUE(circle->IsSelected);
+    EXPECT_EQ(Variables::EtatSouris, 0);
+    EXPECT_EQ(model().SourisDwnX, 25400 + 300 * 127);
+    QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(550, 300));
+    EXPECT_EQ(document.NmbOBJSel(), 0);
+}
+
+TEST_F(CanvasMouse, AZoneDragSelectsWhatLiesInsideAndEndsOnRelease)
+{
+    QTest::mousePress(board(), Qt::LeftButton, {}, QPoint(150, 150));
+    EXPECT_EQ(Variables::EtatSouris, 1000);
+    QTest::mouseMove(board(), QPoint(300, 300));
+    EXPECT_EQ(document.NmbOBJSel(), 0);
+    QTest::mouseMove(board(), QPoint(450, 450));
+    EXPECT_EQ(document.NmbOBJSel(), 1);
+    EXPECT_GT(model().Canvas_R.Layers.Graph_Temp.width(), 1);
+    QTest::mouseRelease(board(), Qt::LeftButton, {}, QPoint(450, 450));
+    EXPECT_EQ(Variables::EtatSouris, 0);
+    EXPECT_EQ(model().SourisDwnX, 0);
+    EXPECT_TRUE(circle->IsSelected);
+}
+
+TEST_F(CanvasMouse, DraggingTheSelectionMovesItByWholeGridSteps)
+{
+    QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(300, 300));
+    QTest::mousePress(board(), Qt::LeftButton, {}, QPoint(300, 300), 1000);
+    EXPECT_TRUE(model().Drag_EnCours);
+    QTest::mouseMove(board(), QPoint(305, 300));
+    EXPECT_EQ(corner().x(), 50800);
+    QTest::mouseMove(board(), QPoint(340, 320));
+    EXPECT_EQ(Variables::EtatSouris, 1100);
+    EXPECT_EQ(corner(), QPoint(50800 + 2 * 2540, 50800 + 2540));
+    QTest::mouseRelease(board(), Qt::LeftButton, {}, QPoint(340, 320));
+    EXPECT_FALSE(model().Drag_EnCours);
+    EXPECT_EQ(Variables::EtatSouris, 0);
+}
+
+TEST_F(CanvasMouse, APressOnAHandleGrabsItInsteadOfTheSelection)
+{
+    QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(300, 300));
+    QTest::mousePress(board(), Qt::LeftButton, {}, QPoint(200, 200), 1000);
+    EXPECT_TRUE(model().Deform_EnCours);
+    EXPECT_FALSE(model().Drag_EnCours);
+    ASSERT_NE(model().Poignee_Tempo, nullptr);
+    EXPECT_EQ(model().Poignee_Tempo->Type, ZeSuperPoignee::TypePoint);
+    QTest::mouseMove(board(), QPoint(180, 200));
+    EXPECT_EQ(Variables::EtatSouris, 1100);
+    EXPECT_EQ(corner(), QPoint(50800 - 2540, 50800));
+    // The reshaped circle made its handles anew; the grab holds.
+    QTest::mouseMove(board(), QPoint(180, 180));
+    EXPECT_EQ(corner(), QPoint(50800 - 2540, 50800 - 2540));
+    EXPECT_EQ(circle->Largeur, 25400 + 2540);
+    QTest::mouseRelease(board(), Qt::LeftButton, {}, QPoint(180, 180));
+    EXPECT_FALSE(model().Deform_EnCours);
+    EXPECT_EQ(Variables::EtatSouris, 0);
+}
+
+TEST_F(CanvasMouse, ADoubleClickIsAPressThatStartsNoDrag)
+{
+    // The test driver puts half a second between a click and a double click.
+    globals.set(Variables::Temp_DoubleClique, int64_t { 60 });
+    QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(300, 300));
+    model().Scroll_Main = true;
+    RecordingPropertiesDialog properties;
+    QTest::mouseDClick(board(), Qt::LeftButton, {}, QPoint(300, 300));
+    ASSERT_EQ(properties.shown.size(), 1U);
+    EXPECT_EQ(properties.shown[0], std::vector<ZeSuperObjet*> { circle });
+    EXPECT_FALSE(model().Scroll_Main);
+    EXPECT_FALSE(model().Drag_EnCours);
+    EXPECT_EQ(Variables::EtatSouris, 0);
+    EXPECT_TRUE(circle->IsSelected);
+}
+
+struct DoubleClickCase {
+    double after; // ticks after the last click
+    int32_t pixel; // where the second press lands
+    bool doubleClick;
+};
+
+class DoubleClickTiming : public CanvasMouse, public ::testing::WithParamInterface<DoubleClickCase> { };
+
+// The second press of a double click hits the selected circle again without
+// starting a drag; a single press there grabs the selection.
+TEST_P(DoubleClickTiming, CountsFromTheLastClickAtTheSameSnappedPoint)
+{
+    const DoubleClickCase& c = GetParam();
+    Canvas_Etendu& view = model().Canvas_R;
+    CanvasPointer first;
+    first.x = 300;
+    first.y = 300;
+    first.ticks = 1000;
+    EXPECT_FALSE(view.Event_MouseDown(first));
+    CanvasPointer second = first;
+    second.x = c.pixel;
+    second.ticks = 1000 + c.after;
+    EXPECT_EQ(view.Event_MouseDown(second), !c.doubleClick);
+    EXPECT_EQ(model().Drag_EnCours, !c.doubleClick);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DoubleClickTiming,
+    ::testing::Values(DoubleClickCase { 30, 300, true }, DoubleClickCase { 31, 300, false },
+        DoubleClickCase { 5, 305, true }, DoubleClickCase { 5, 320, false }));
+
+// The pop-up takes the release of the press that opened it: the view never
+// sees it, and the button must be up for the view all the same.
+TEST_F(CanvasMouse, AfterTheContextMenuTheButtonIsUpAgain)
+{
+    Window_Document::ChoisirMenuCxt = [](const QStringList&, const QStringList&) { return QString(); };
+    QTest::mousePress(board(), Qt::RightButton, {}, QPoint(550, 300));
+    QTest::mouseRelease(window.data(), Qt::RightButton, {}, QPoint(5, 5));
+    Window_Document::ChoisirMenuCxt = {};
+    EXPECT_EQ(Variables::EtatSouris, 0) << "snapping to objects works with the button up only";
+
+    // A click on the circle, then the pointer goes away with the button up:
+    // the overlay shows no selection rectangle from the click to the pointer.
+    QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(300, 300));
+    EXPECT_TRUE(circle->IsSelected);
+    QTest::mouseMove(board(), QPoint(500, 450));
+    model().Dessiner(false, false, true, false);
+    const QImage& overlay = model().Canvas_R.Layers.Graph_Temp;
+    EXPECT_EQ(qAlpha(overlay.pixel(400, 450)), 0);
+    EXPECT_EQ(qAlpha(overlay.pixel(500, 400)), 0);
+    EXPECT_EQ(Variables::EtatSouris, 0);
+}
+
+// What the view shows of its overlay is what a redraw of it gives now.
+void expectOverlayUpToDate(Window_Document& model)
+{
+    const QImage shown = model.Canvas_R.Layers.Graph_Temp;
+    model.Dessiner(false, false, true, false);
+    EXPECT_TRUE(shown == model.Canvas_R.Layers.Graph_Temp) << "the overlay shows what is no longer there";
+}
+
+// A move by two clicks and a rotation by one: the measure and its "val"
+// labels go with the action.
+TEST_F(CanvasMouse, ADelayedActionLeavesNothingOfItsMeasureDrawn)
+{
+    QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(250, 250));
+    model()._ObjetDeplacer_Action();
+    QTest::mouseMove(board(), QPoint(300, 300));
+    QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(300, 300));
+    QTest::mouseMove(board(), QPoint(400, 380));
+    QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(400, 380));
+    EXPECT_FALSE(model().CurrentAction);
+    EXPECT_EQ(corner(), QPoint(50800 + 5 * 2540, 50800 + 4 * 2540));
+    expectOverlayUpToDate(model());
+
+    model()._ObjetRotation90_Action();
+    QTest::mouseMove(board(), QPoint(500, 300));
+    QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(500, 300));
+    EXPECT_FALSE(model().CurrentAction);
+    expectOverlayUpToDate(model());
+}
+
+// The green point marks the last point in the document: a zoom moves it with
+// the view.
+TEST_F(CanvasMouse, TheGreenPointFollowsAZoom)
+{
+    globals.set(Variables::VoirRondVert, true);
+    QTest::mouseMove(board(), QPoint(300, 200));
+    auto* point = window->findChild<QFrame*>(QStringLiteral("RondVert"));
+    ASSERT_NE(point, nullptr);
+    const QPoint before = point->pos();
+    QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("BouttonZoomPlus_R")), Qt::LeftButton);
+    ASSERT_EQ(model().Canvas_R.Zoom(), 200);
+    const Canvas_Etendu& view = model().Canvas_R;
+    const QPoint expected = model().canvasRect(false).topLeft() - QPoint(2, 2)
+        + QPoint(MethodesGlobales::ConvertUnitToPix(model().SourisX2, 200, view.ScrollX()),
+            MethodesGlobales::ConvertUnitToPix(model().SourisY2, 200, view.ScrollY()));
+    EXPECT_NE(expected, before);
+    EXPECT_EQ(point->pos(), expected);
+}
+
+TEST_F(CanvasMouse, APressInTheInactiveViewActsAtItsOwnPoint)
+{
+    model().Set_Proportion(500);
+    model().Swap(false);
+    model().Set_Zoom(100, true, false);
+    model().Canvas_L.setEdges(0, 0);
+    CanvasWidget* schematic = window->canvasWidget(true);
+    QTest::mousePress(schematic, Qt::LeftButton, {}, QPoint(100, 40));
+    EXPECT_TRUE(model().CoteActif());
+    EXPECT_EQ(model().SourisDwnX, 100 * 127);
+    EXPECT_EQ(model().SourisDwnY, 40 * 127);
+    EXPECT_EQ(model().SourisX2, 12000);
+    QTest::mouseRelease(schematic, Qt::LeftButton, {}, QPoint(100, 40));
+}
+
+TEST_F(CanvasMouse, MovesOverTheInactiveViewAreNotFollowed)
+{
+    model().Set_Proportion(500);
+    model().Swap(true);
+    model().SourisX = 7;
+    QTest::mouseMove(board(), QPoint(50, 50));
+    EXPECT_EQ(model().SourisX, 7);
+}
+
+TEST_F(CanvasMouse, TheHandToolScrollsTheViewUnderThePointer)
+{
+    model().Scroll_Main = true;
+    const int32_t left = model().Canvas_R.ScrollX();
+    QTest::mousePress(board(), Qt::LeftButton, {}, QPoint(300, 300));
+    QTest::mouseMove(board(), QPoint(340, 300));
+    EXPECT_EQ(model().Canvas_R.ScrollX(), left - 2 * 2540);
+    QTest::mouseRelease(board(), Qt::LeftButton, {}, QPoint(340, 300));
+    EXPECT_TRUE(model().Scroll_Main);
+}
+
+} // namespace
