@@ -65,12 +65,11 @@ ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaVi
     packedBoxes.reserve(place);
     bounded.reserve(place);
     isMoved.reserve(place);
-    keptBy.reserve(place);
+    ownQuery.kept.reserve(place);
     boxes.resize(listSize);
     packedBoxes.resize(listSize);
     bounded.resize(listSize, false);
     isMoved.resize(listSize, false);
-    keptBy.resize(listSize, 0);
     ContactBox extent;
     int64_t sides = 0;
     size_t count = 0;
@@ -160,7 +159,7 @@ void ContactIndex::refileMoved()
 
 // The moved members whose present box meets the query's: those of its cells,
 // or all of them when it covers too many cells.
-void ContactIndex::keepMoved(const ContactBox& box)
+void ContactIndex::keepMoved(const ContactBox& box, Query& query) const
 {
     const auto meets = [this, &box](size_t i) {
         const PackedBox& c = packedBoxes[i];
@@ -168,19 +167,19 @@ void ContactIndex::keepMoved(const ContactBox& box)
     };
     for (const size_t i : movedEverywhere)
         if (!bounded[i] || (!box.empty && meets(i)))
-            keep(i);
+            keep(query, i);
     if (box.empty || movedCells.empty())
         return;
     const bool byCells = forEachCell(box, cellSide, [&](uint64_t cell) {
         if (const std::vector<uint32_t>* members = movedCells.find(cell))
             for (const uint32_t i : *members)
                 if (bounded[i] && meets(i))
-                    keep(i);
+                    keep(query, i);
     });
     if (!byCells)
         for (const size_t i : moved)
             if (bounded[i] && meets(i))
-                keep(i);
+                keep(query, i);
 }
 
 bool ContactIndex::takeAppended()
@@ -191,7 +190,6 @@ bool ContactIndex::takeAppended()
     packedBoxes.resize(listSize);
     bounded.resize(listSize, false);
     isMoved.resize(listSize, false);
-    keptBy.resize(listSize, 0);
     for (size_t i = before; i < listSize; ++i)
         refile(i, *indexedList[i]);
     return moved.size() <= 64 + listSize / 64;
@@ -199,63 +197,81 @@ bool ContactIndex::takeAppended()
 
 const std::vector<size_t>& ContactIndex::candidates(const ZeSuperObjet& object)
 {
-    result.clear();
+    return candidates(object, ownQuery);
+}
+
+const std::vector<size_t>& ContactIndex::candidates(const ZeSuperObjet& object, Query& query) const
+{
     ContactBox box;
     bool boxKnown = false;
     if (!memberBox(object, box, boxKnown))
         boxKnown = contactBoxOf(object, schematic, box);
+    return search(box, boxKnown, query);
+}
+
+const std::vector<size_t>& ContactIndex::candidatesOfMember(size_t place, Query& query) const
+{
+    return search(boxes[place], bounded[place], query);
+}
+
+const std::vector<size_t>& ContactIndex::search(const ContactBox& box, bool boxKnown, Query& query) const
+{
+    std::vector<size_t>& answer = query.answer;
+    answer.clear();
     if (!boxKnown) {
-        result.resize(listSize);
-        std::iota(result.begin(), result.end(), size_t { 0 });
-        return result;
+        answer.resize(listSize);
+        std::iota(answer.begin(), answer.end(), size_t { 0 });
+        return answer;
     }
-    newQuery();
+    newQuery(query);
     for (const size_t i : everywhere)
-        keep(i);
+        keep(query, i);
     const auto meets = [&box](const PackedBox& c) {
         return c.xMin <= box.xMax && box.xMin <= c.xMax && c.yMin <= box.yMax && box.yMin <= c.yMax;
     };
-    keepMoved(box);
+    keepMoved(box, query);
     const BoxGrid::Zone zone { box.xMin, box.yMin, box.xMax, box.yMax };
     // The grid holds none of the members of every query; a member covering
     // several cells comes once per cell.
     if (!box.empty && grid.covers(zone))
         grid.forEachMember(zone, [&](uint32_t i) {
             if (!isMoved[i] && meets(packedBoxes[i]))
-                keep(i);
+                keep(query, i);
         });
-    sortResult();
-    return result;
+    sortResult(query);
+    return answer;
 }
 
-void ContactIndex::newQuery()
+void ContactIndex::newQuery(Query& query) const
 {
-    if (++query == 0) {
-        std::ranges::fill(keptBy, 0);
-        query = 1;
+    if (query.kept.size() < listSize)
+        query.kept.resize(listSize, 0);
+    if (++query.number == 0) {
+        std::ranges::fill(query.kept, 0);
+        query.number = 1;
     }
 }
 
-void ContactIndex::keep(size_t i)
+void ContactIndex::keep(Query& query, size_t i)
 {
-    if (keptBy[i] == query)
+    if (query.kept[i] == query.number)
         return;
-    keptBy[i] = query;
-    result.push_back(i);
+    query.kept[i] = query.number;
+    query.answer.push_back(i);
 }
 
 // A few candidates are sorted; a big box's many are read back in list order,
 // which costs no more than the list's length.
-void ContactIndex::sortResult()
+void ContactIndex::sortResult(Query& query) const
 {
-    if (result.size() * 16 < listSize) {
-        std::ranges::sort(result);
+    if (query.answer.size() * 16 < listSize) {
+        std::ranges::sort(query.answer);
         return;
     }
-    result.clear();
+    query.answer.clear();
     for (size_t i = 0; i < listSize; ++i)
-        if (keptBy[i] == query)
-            result.push_back(i);
+        if (query.kept[i] == query.number)
+            query.answer.push_back(i);
 }
 
 bool ContactIndex::memberBox(const ZeSuperObjet& object, ContactBox& box, bool& boxKnown) const
