@@ -16,6 +16,7 @@
 #include "core/Classe_Preference.h"
 #include "core/LANGAGE.h"
 #include "core/Variables.h"
+#include "core/ui/FenetreErreur.h"
 #include "core/ui/FenetreLangage.h"
 #include "document/Class_Document.h"
 #include "document/Documents.h"
@@ -275,6 +276,24 @@ void askText(const char* prompt, const char* title, const Inspect& inspect)
         inspect);
 }
 
+// The error window as a report fills it, closed with OK as the user does.
+void errorWindow(const QString& text, int level, const Inspect& inspect)
+{
+    FenetreErreur* window = FenetreErreur::instance();
+    window->fill(text, level);
+    look(*window, inspect);
+    window->OKBouton_Action();
+}
+
+// A state shown with lengths in inches, as the preferences can ask: their
+// texts are longer than in millimetres.
+void inInches(const std::function<void(const Inspect&)>& show, const Inspect& inspect)
+{
+    Variables::MesuresEnPouces = true;
+    show(inspect);
+    Variables::MesuresEnPouces = false;
+}
+
 struct WindowState {
     const char* name;
     std::function<void(const Inspect&)> show;
@@ -290,6 +309,7 @@ const WindowState states[] = {
     { "tool palette, board", [](const Inspect& i) { toolPalette(1, i); } },
     { "document window", documentWindowState },
     { "menus of the document window", documentMenus },
+    { "document window, inches", [](const Inspect& i) { inInches(documentWindowState, i); } },
     { "layers palette, sheets", [](const Inspect& i) { layersPalette(0, i); } },
     { "layers palette, layers", [](const Inspect& i) { layersPalette(1, i); } },
     { "sizes palette, pads", [](const Inspect& i) { sizesPalette(0, i); } },
@@ -327,6 +347,16 @@ const WindowState states[] = {
     { "ask text, bus", [](const Inspect& i) { askText("Enter your I/O Bus Name.", "Creating BUS", i); } },
     { "ask text, rotation", [](const Inspect& i) { askText("Rotation in ° :", "Rotation", i); } },
     { "script window", [](const Inspect& i) { look(ScriptWindow::instance(), i); } },
+    { "error window, message",
+        [](const Inspect& i) {
+            errorWindow(QStringLiteral("This file is too large : /home/user/boards/big.OND"), 3, i);
+        } },
+    { "error window, long path",
+        [](const Inspect& i) {
+            errorWindow(QStringLiteral("Can't open the document : /home/user/") + QStringLiteral("folder/").repeated(40)
+                    + QStringLiteral("board.OND\rPermission denied"),
+                2, i);
+        } },
     { "check in progress",
         [](const Inspect& i) {
             PaletteVerifEnCours::instance()->Montrer();
