@@ -23,6 +23,19 @@ QString withSuffix(double number, bool withUnit, const QString& suffix)
     return withUnit ? text + suffix : text;
 }
 
+// The quotient with the fewest decimals that still names the length's
+// micrometre: every digit of 5.846456692913386 says no more than 5.84646.
+QString imperialText(double quotient, int32_t length, double micrometresPerUnit, bool withUnit, const QString& suffix)
+{
+    constexpr int MostDecimals = 6;
+    for (int decimals = 0; decimals <= MostDecimals; ++decimals) {
+        const QString text = QString::number(quotient, 'f', decimals);
+        if (std::llround(text.toDouble() * micrometresPerUnit) == length)
+            return withUnit ? text + suffix : text;
+    }
+    return withSuffix(quotient, withUnit, suffix);
+}
+
 } // namespace
 
 int32_t ConvertPixToUnit(int64_t pixel, int64_t zoom, int64_t origin)
@@ -61,9 +74,9 @@ QString Afficher_Mesure(int32_t length, bool withUnit, bool smallUnit)
     // Divided as 5/127 and 1/25400 rather than by 25.4, so whole mils and
     // inches come out whole.
     if (Variables::MesuresEnPouces && smallUnit)
-        return withSuffix(length * 5.0 / 127.0, withUnit, QStringLiteral("mil"));
+        return imperialText(length * 5.0 / 127.0, length, 25.4, withUnit, QStringLiteral("mil"));
     if (Variables::MesuresEnPouces)
-        return withSuffix(length / 25400.0, withUnit, QStringLiteral("\""));
+        return imperialText(length / 25400.0, length, 25400.0, withUnit, QStringLiteral("\""));
     if (smallUnit || length % 1000 != 0)
         return withSuffix(length, withUnit, QStringLiteral(" µm"));
     return withSuffix(length / 1000.0, withUnit, QStringLiteral(" mm"));

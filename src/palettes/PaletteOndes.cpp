@@ -2,13 +2,50 @@
 
 #include "core/LANGAGE.h"
 #include "core/ui/FitToText.h"
+#include "palettes/Palette.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
+#include <QWindow>
+
+#include <utility>
+
+namespace {
+
+// The border a window manager draws round the sides and the bottom of a
+// window, counted until it has framed the window.
+constexpr int Bordure = 4;
+
+// The size of the frame round a window: as the window manager drew it once
+// it has framed the window; until then, a title bar of the style's height
+// above it and a border round the rest.
+QSize tailleCadre(const QWidget& window)
+{
+    const QSize frame = window.frameGeometry().size();
+    if (frame.height() > window.height())
+        return frame;
+    return window.size() + QSize(2 * Bordure, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + Bordure);
+}
+
+// The frames of the tool palette and of the other floating palettes shown.
+std::vector<QRect> cadresPris(const QWidget& palette)
+{
+    std::vector<QRect> taken;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        const bool other = window != &palette
+            && (qobject_cast<const PaletteOndes*>(window) != nullptr || window == Palette::existante());
+        if (other && window->isVisible())
+            taken.emplace_back(window->pos(), tailleCadre(*window));
+    }
+    return taken;
+}
+
+} // namespace
 
 PaletteOndes::PaletteOndes(const QString& designTitle, int32_t width, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     const QString title = LANGAGE::Langue(designTitle, WinName);
     setWindowTitle(title);
@@ -34,25 +71,60 @@ QRect PaletteOndes::availableArea()
 void PaletteOndes::Constructor()
 {
     Event_Open();
+    parDefaut = !Position.topStored();
     const PalettePosition::Place stored = Position.lire(availableArea());
     move(stored.left, stored.top);
     resize(width(), std::max(stored.height, minimumHeight()));
     Position.ecrire({ y(), x(), height() });
+    coin = pos();
     place = true;
 }
 
-// Its texts may have made it wider when it showed than when it was placed.
+// Its texts may have made it larger when it showed than when it was placed.
+// Its window is made now and not yet on the screen: its place is settled
+// before the window manager frames it.
 void PaletteOndes::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    const PalettePosition::Place kept = PalettePosition::onScreen({ y(), x(), height() }, width(), availableArea());
-    if (kept.left == x() && kept.top == y() && kept.height == height())
-        return;
-    // Kept on the screen as it is: no snapping to an edge.
+    // Some X11 window managers give a utility window buttons to minimise
+    // and maximise it, which take the room of its short title; a toolbar
+    // keeps its close box only. Set once its window is made, which
+    // otherwise takes the type of a tool window.
+    setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
+    // Its frame kept whole on the screen as it is: no snapping to an edge.
+    const QPoint corner = coin.value_or(pos());
+    const QSize frame = tailleCadre(*this);
+    const int32_t margins = frame.height() - height();
+    PalettePosition::Place kept
+        = PalettePosition::onScreen({ corner.y(), corner.x(), height() + margins }, frame.width(), availableArea());
+    if (parDefaut) {
+        // The default places were made for small title bars: the palette
+        // goes down its column until its frame is clear of the others'.
+        const QRect room(QPoint(kept.left, kept.top), QSize(frame.width(), kept.height));
+        kept.top = PalettePosition::topClear(room, cadresPris(*this), availableArea());
+    }
+    kept.height -= margins;
+    if (std::exchange(parDefaut, false))
+        Position.ecrire(kept);
     place = false;
-    move(kept.left, kept.top);
     resize(width(), kept.height);
+    placer({ kept.left, kept.top });
     place = true;
+}
+
+// Until it knows the frame round a window it has made, Qt takes a place for
+// that of the window's contents, and the title bar would land above it: the
+// window manager is asked for the frame's place itself.
+void PaletteOndes::placer(QPoint corner)
+{
+    move(corner);
+    windowHandle()->setFramePosition(corner);
+    coin = corner;
+}
+
+bool PaletteOndes::encadree() const
+{
+    return frameGeometry().height() > height();
 }
 
 void PaletteOndes::Event_Moved()
@@ -70,6 +142,9 @@ void PaletteOndes::Event_Resized()
 void PaletteOndes::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
+    // Framed: Qt knows where the frame is from now on.
+    if (isVisible() && encadree())
+        coin.reset();
     if (place && isVisible())
         Event_Moved();
 }
@@ -77,6 +152,9 @@ void PaletteOndes::moveEvent(QMoveEvent* event)
 void PaletteOndes::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // Qt resizes a window around its contents' place.
+    if (coin && isVisible() && !encadree())
+        windowHandle()->setFramePosition(*coin);
     if (place && isVisible())
         Event_Resized();
 }

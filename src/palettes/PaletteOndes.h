@@ -4,9 +4,12 @@
 
 #include <QWidget>
 
+#include <optional>
+
 // The base of the floating palettes: a translated title declared with the
-// palette's chapter, a place kept in the store and restored, and a left that
-// snaps to the side edges of the main screen.
+// palette's chapter, a place kept in the store and restored (a default
+// place, when none is stored, clear of the palettes already shown), and a
+// left that snaps to the side edges of the main screen.
 class PaletteOndes : public QWidget {
     Q_OBJECT
 public:
@@ -38,5 +41,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Puts the top-left corner of its frame there.
+    void placer(QPoint corner);
+    // Whether the window manager has framed it, as far as Qt knows.
+    bool encadree() const;
+
     bool place = false;
+    bool parDefaut = false; // placed at its default place, to be cleared of the others
+    std::optional<QPoint> coin; // where its frame goes, until it is framed
 };

@@ -39,6 +39,30 @@ PalettePosition::Place PalettePosition::onScreen(Place place, int32_t width, con
     return place;
 }
 
+bool PalettePosition::topStored() const
+{
+    const Classe_Preference* prefs = store();
+    return prefs != nullptr && !prefs->VALRead(Pref_Chapter, key("_top")).isEmpty();
+}
+
+int32_t PalettePosition::topClear(QRect frame, const std::vector<QRect>& taken, const QRect& screen)
+{
+    const int32_t wanted = frame.top();
+    for (;;) {
+        // Each pass goes below a frame in the way, so the loop ends.
+        int32_t below = frame.top();
+        for (const QRect& other : taken) {
+            if (other.intersects(frame))
+                below = std::max(below, other.bottom() + 1);
+        }
+        if (below == frame.top())
+            return below;
+        frame.moveTop(below);
+        if (frame.bottom() > screen.bottom())
+            return wanted;
+    }
+}
+
 void PalettePosition::ecrire(const Place& place) const
 {
     if (Classe_Preference* prefs = store()) {

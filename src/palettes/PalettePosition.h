@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 // Where a floating palette stands: its top, left and height kept in the
 // preferences store under three keys made of its name, and the snapping of
@@ -30,6 +31,13 @@ public:
     Place lire(const QRect& screen) const;
     // A place of a palette that wide, kept whole on the screen.
     static Place onScreen(Place place, int32_t width, const QRect& screen);
+    // Whether the store holds the palette's top: without it the palette
+    // goes to its default place.
+    bool topStored() const;
+    // The top at which a frame, moved down its column from where it stands,
+    // first lies clear of the frames taken; its own top when it is clear
+    // already, or when no place above the screen's bottom is clear.
+    static int32_t topClear(QRect frame, const std::vector<QRect>& taken, const QRect& screen);
     // Writes the three keys.
     void ecrire(const Place& place) const;
     // A move by the user: the left snapped to a side edge it came near;

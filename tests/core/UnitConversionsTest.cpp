@@ -100,7 +100,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShowMeasure,
         ShowCase { false, -3000, false, false, "-3" }, ShowCase { false, 12500, false, false, "12500" },
         ShowCase { false, 1500, false, true, "1500" }, ShowCase { true, 25400, true, false, "1\"" },
         ShowCase { true, 254, true, true, "10mil" }, ShowCase { true, 2540, false, false, "0.1" },
-        ShowCase { true, -254, false, true, "-10" }, ShowCase { true, 0, true, true, "0mil" }));
+        ShowCase { true, -254, false, true, "-10" }, ShowCase { true, 0, true, true, "0mil" },
+        // A fraction shows the fewest decimals that still name the same
+        // micrometre, not every digit of the quotient.
+        ShowCase { true, -148500, false, false, "-5.84646" }, ShowCase { true, 1000, true, true, "39.37mil" },
+        ShowCase { true, 1, true, false, "0.00004\"" }, ShowCase { true, 1, true, true, "0.04mil" }));
 
 struct ReadCase {
     bool imperial;
@@ -132,6 +136,22 @@ TEST(Measures, WhatIsShownReadsBackToTheSameLength)
         Variables::MesuresEnPouces = imperial;
         for (const int32_t length : lengths)
             EXPECT_EQ(Lire_Mesure(Afficher_Mesure(length, true, true)), length) << length << " imperial " << imperial;
+    }
+}
+
+// In inches and mils a shown length names the micrometre it stands for, with
+// at most the decimals that takes: 5 for inches, 2 for mils.
+TEST(Measures, ImperialTextsNameTheirMicrometreWithFewDecimals)
+{
+    CoreTestState state;
+    Variables::MesuresEnPouces = true;
+    for (int32_t length = -3000; length <= 300000; length += 7) {
+        for (const bool small : { false, true }) {
+            const QString text = Afficher_Mesure(length, false, small);
+            const qsizetype point = text.indexOf(u'.');
+            EXPECT_LE(point < 0 ? 0 : text.size() - point - 1, small ? 2 : 5) << text.toStdString();
+            EXPECT_EQ(std::lround(text.toDouble() * (small ? 25.4 : 25400.0)), length) << text.toStdString();
+        }
     }
 }
 

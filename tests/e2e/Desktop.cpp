@@ -21,7 +21,34 @@ QList<WId> rootWindows(const QString& property)
     return windows;
 }
 
+// The number after a label of xwininfo's report ("Width: 173").
+int field(const QString& report, const QString& label)
+{
+    const QRegularExpression line(QRegularExpression::escape(label) + QStringLiteral(":\\s*(-?\\d+)"));
+    return line.match(report).captured(1).toInt();
+}
+
 } // namespace
+
+QRect Desktop::frame(WId window)
+{
+    // Left, right, top and bottom: the room the frame takes round the window.
+    const QStringList extents = property(window, QStringLiteral("_NET_FRAME_EXTENTS")).split(u',');
+    const QString report = run(QStringLiteral("xwininfo"), { QStringLiteral("-id"), QString::number(window) });
+    if (extents.size() != 4 || report.isEmpty())
+        return {};
+    const QRect inside(field(report, QStringLiteral("Absolute upper-left X")),
+        field(report, QStringLiteral("Absolute upper-left Y")), field(report, QStringLiteral("Width")),
+        field(report, QStringLiteral("Height")));
+    return inside.adjusted(-extents[0].toInt(), -extents[2].toInt(), extents[1].toInt(), extents[3].toInt());
+}
+
+QString Desktop::property(WId window, const QString& name)
+{
+    const QString text = run(QStringLiteral("xprop"), { QStringLiteral("-id"), QString::number(window), name });
+    const qsizetype equals = text.indexOf(u'=');
+    return equals < 0 ? QString() : text.mid(equals + 1).trimmed();
+}
 
 QString Desktop::run(const QString& program, const QStringList& arguments)
 {

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -36,6 +37,13 @@ public:
     static WId active();
     // Whether the window manager stacks the first window above the second.
     static bool above(const QWidget& upper, const QWidget& lower);
+
+    // The window's frame as the window manager drew it round the window,
+    // title bar and borders included; empty until it is framed.
+    static QRect frame(WId window);
+    // The value of a property of the window as xprop shows it: the text
+    // after "=", empty when the window has none.
+    static QString property(WId window, const QString& name);
 
     // The output of a program run to its end; empty when it failed.
     static QString run(const QString& program, const QStringList& arguments);

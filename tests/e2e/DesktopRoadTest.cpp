@@ -3,7 +3,9 @@
 // own application object starts with no preferences file; keys and the
 // pointer go through the X server, so a key released after the keyboard
 // moved lands where it would land for a user; the windows in front are read
-// from what the window manager publishes. Two documents are switched from
+// from what the window manager publishes. The palettes of the first start
+// stand whole, their frames clear of each other, with a close box and no
+// buttons to minimise or maximise them. Two documents are switched from
 // the Window menu and by their shortcuts; a bad file's error window is
 // closed with Return and the work goes on; the open dialog is cancelled
 // with Ctrl released inside it, then a plain Delete deletes; a context menu
@@ -27,6 +29,7 @@
 #include "document/Class_Document.h"
 #include "palettes/BoutonAvecIcone.h"
 #include "palettes/Palette.h"
+#include "palettes/PaletteOndes.h"
 #include "window/Window_Document.h"
 #include "window/ui/CanvasWidget.h"
 #include "window/ui/DocumentMainWindow.h"
@@ -103,10 +106,10 @@ private:
 
     std::vector<Step> steps() override
     {
-        return { { "start", [this] { started(); } }, { "two documents", [this] { twoDocuments(); } },
-            { "bad file", [this] { badFile(); } }, { "open cancelled", [this] { openCancelled(); } },
-            { "context menu", [this] { contextMenuThenDrag(); } }, { "another program", [this] { otherProgram(); } },
-            { "quit", [this] { quit(); } } };
+        return { { "start", [this] { started(); } }, { "palettes", [this] { palettesWhole(); } },
+            { "two documents", [this] { twoDocuments(); } }, { "bad file", [this] { badFile(); } },
+            { "open cancelled", [this] { openCancelled(); } }, { "context menu", [this] { contextMenuThenDrag(); } },
+            { "another program", [this] { otherProgram(); } }, { "quit", [this] { quit(); } } };
     }
 
     // The window the window manager made active, which Qt knows too: the
@@ -152,6 +155,95 @@ private:
         ASSERT_TRUE(takesTheKeys(*first));
         ASSERT_NO_FATAL_FAILURE(belowThePalette(*first));
         driver.screenshot(QStringLiteral("1-started"));
+    }
+
+    // The frames of the tool palette and of the floating palettes once the
+    // window manager has framed them all and they have stopped moving.
+    static std::vector<QRect> settledFrames(const QList<const QWidget*>& windows)
+    {
+        std::vector<QRect> frames;
+        const bool settled = UserDriver::waitFor(
+            [&] {
+                std::vector<QRect> now;
+                for (const QWidget* window : windows)
+                    now.push_back(Desktop::frame(window->winId()));
+                const bool same = now == frames && std::none_of(now.begin(), now.end(), std::mem_fn(&QRect::isEmpty));
+                frames = now;
+                QTest::qWait(100);
+                return same;
+            },
+            Patience);
+        EXPECT_TRUE(settled) << "the palettes were not framed, or kept moving";
+        return frames;
+    }
+
+    // A floating palette asks for a title and a close box only, and the
+    // window manager offers no more: a minimise or maximise button would
+    // take the room of its title.
+    static void closeBoxOnly(const QWidget& palette)
+    {
+        const QString name = palette.windowTitle();
+        const QString actions = Desktop::property(palette.winId(), QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
+        EXPECT_TRUE(actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")))
+            << name.toStdString() << ": " << actions.toStdString();
+        for (const char* button : { "_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE" })
+            EXPECT_FALSE(actions.contains(QLatin1String(button)))
+                << name.toStdString() << ": " << actions.toStdString();
+        // Flags, functions, decorations: where decorations are given, the
+        // minimise (32) and maximise (64) buttons are not among them.
+        const QStringList motif = Desktop::property(palette.winId(), QStringLiteral("_MOTIF_WM_HINTS")).split(u',');
+        ASSERT_GE(motif.size(), 3) << name.toStdString() << " gives no Motif hints";
+        const uint flags = motif[0].trimmed().toUInt(nullptr, 0);
+        const uint decorations = motif[2].trimmed().toUInt(nullptr, 0);
+        EXPECT_TRUE((flags & 2U) != 0 && (decorations & (1U | 32U | 64U)) == 0)
+            << name.toStdString() << " asks for decorations " << decorations;
+    }
+
+    // 1. At the first start every palette stands whole: no palette's frame
+    // covers another's or the tool palette's.
+    void palettesWhole()
+    {
+        QList<const QWidget*> windows { palette };
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<PaletteOndes*>(window) != nullptr && window->isVisible())
+                windows << window;
+        }
+        ASSERT_GE(windows.size(), 6) << "the first start opens five floating palettes";
+        const std::vector<QRect> frames = settledFrames(windows);
+        driver.screenshot(QStringLiteral("1-palettes"));
+        for (qsizetype i = 0; i < windows.size(); ++i) {
+            for (qsizetype j = i + 1; j < windows.size(); ++j) {
+                EXPECT_FALSE(frames[i].intersects(frames[j]))
+                    << windows[i]->windowTitle().toStdString() << " " << text(frames[i]) << " and "
+                    << windows[j]->windowTitle().toStdString() << " " << text(frames[j]) << " overlap";
+            }
+            if (i > 0) {
+                closeBoxOnly(*windows[i]);
+                // The frame stands where the palette is stored, title bar
+                // included, so that it opens there again next time.
+                EXPECT_EQ(frames[i].topLeft(), storedCorner(static_cast<const PaletteOndes&>(*windows[i])))
+                    << windows[i]->windowTitle().toStdString();
+            }
+        }
+    }
+
+    static QPoint storedCorner(const PaletteOndes& palette)
+    {
+        const PalettePosition& keys = palette.Position;
+        const auto read = [&](const char* suffix) {
+            return Variables::Preferences->Val_Read(keys.Pref_Chapter, keys.MyName + QLatin1String(suffix), -1);
+        };
+        return { read("_left"), read("_top") };
+    }
+
+    static std::string text(const QRect& frame)
+    {
+        return QStringLiteral("(%1,%2 %3x%4)")
+            .arg(frame.left())
+            .arg(frame.top())
+            .arg(frame.width())
+            .arg(frame.height())
+            .toStdString();
     }
 
     // 2. A second document opens offset from the first; Window > Open

@@ -2,9 +2,10 @@
 # Runs a program on a virtual X server of its own, managed by the openbox
 # window manager: run_on_openbox.sh <program> [arguments]. Xvfb picks a free
 # display itself and tells which, as several test runs share the machine.
-# Exits 77 (skipped) where Xvfb, openbox, xdotool or xprop is missing.
+# Exits 77 (skipped) where Xvfb, openbox, xdotool, xprop, xwininfo or
+# xmessage is missing.
 set -uo pipefail
-for tool in Xvfb openbox xdotool xprop xmessage; do
+for tool in Xvfb openbox xdotool xprop xwininfo xmessage; do
   command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
 done
 xvfb=""

@@ -382,6 +382,9 @@ TEST_P(EveryWindow, ShowsEachTextWholeWithThePlatformsFont)
                                       << faults.join(QStringLiteral("\n  ")).toStdString();
     });
     EXPECT_GT(shown, 0);
+    // A window closed by its OK is deleted once back in the event loop: gone
+    // before the next state asks for it again.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -81,8 +81,10 @@ TEST_F(BrowserWindow, TwoNumberedBrowsersKeepTheirOwnPlaceAndCategory)
     EXPECT_EQ(first->width(), 173);
     // Taller than the 86 pixels laid out, so that the list shows a few rows.
     EXPECT_GE(first->ListModules->viewport()->height(), 4 * first->ListModules->sizeHintForRow(0));
+    // The second, at the same default place, opens clear of the first.
+    EXPECT_EQ(stored(1, "_top"), 515);
+    EXPECT_GT(stored(2, "_top"), first->geometry().bottom());
     for (int number : { 1, 2 }) {
-        EXPECT_EQ(stored(number, "_top"), 515) << number;
         EXPECT_EQ(stored(number, "_left"), 0) << number;
         EXPECT_EQ(stored(number, "_height"), first->height()) << number;
     }

@@ -73,6 +73,93 @@ TEST(PalettePosition, StoredPlaceOffTheScreenIsMovedOntoIt)
     EXPECT_EQ(position.lire(Ecran1024).height, 768) << "no taller than the screen";
 }
 
+struct ClearCase {
+    const char* name;
+    QRect frame;
+    std::vector<QRect> taken;
+    int32_t top;
+};
+
+class TopClear : public ::testing::TestWithParam<ClearCase> { };
+
+TEST_P(TopClear, GoesDownItsColumnPastTheFramesInTheWay)
+{
+    const ClearCase& c = GetParam();
+    EXPECT_EQ(PalettePosition::topClear(c.frame, c.taken, Ecran1024), c.top);
+}
+
+// Frames of palettes 175 wide: the layers palette from 128 to 298.
+const QRect Layers(0, 128, 175, 171);
+
+INSTANTIATE_TEST_SUITE_P(PalettePosition, TopClear,
+    ::testing::Values(ClearCase { "clear", QRect(0, 300, 175, 114), { Layers }, 300 },
+        ClearCase { "touching", QRect(0, 299, 175, 114), { Layers }, 299 },
+        ClearCase { "overlapped", QRect(0, 288, 175, 114), { Layers }, 299 },
+        ClearCase { "past a stack", QRect(0, 288, 175, 114), { QRect(0, 391, 175, 127), Layers }, 518 },
+        ClearCase { "into a gap", QRect(0, 288, 175, 114), { Layers, QRect(0, 413, 175, 100) }, 299 },
+        ClearCase { "another column", QRect(849, 141, 175, 114), { Layers }, 141 },
+        ClearCase { "under the tool strip", QRect(849, 38, 175, 114), { QRect(-3, 22, 1036, 60) }, 82 },
+        ClearCase { "no room below", QRect(0, 600, 175, 114), { QRect(0, 500, 175, 200) }, 600 }),
+    [](const ::testing::TestParamInfo<ClearCase>& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+// The palettes of a first start, opened in the start's order after the
+// tool palette, with the documents palette and a second component browser,
+// keep their default places where these are clear and go below the others'
+// where not: no two frames overlap, each lies on the available screen, and
+// where they open is stored.
+TEST(PaletteOndes, DefaultPlacesClearOfThePalettesShown)
+{
+    PaletteTestState state;
+    const QString library = state.core.data.path() + QStringLiteral("Lib/");
+    QDir().mkpath(library + QStringLiteral("Resistors"));
+    state.globals.set(Variables::CheminDossierModule, library);
+    const std::unique_ptr<Palette> tools(Palette::instance());
+    tools->show();
+    std::vector<std::unique_ptr<PaletteOndes>> palettes;
+    for (const auto& open : std::vector<std::function<PaletteOndes*()>> { [] { return PaletteLayer::instance(); },
+             [] { return ThicknessWindow::instance(); }, [] { return NavigateurDocuments::instance(); },
+             [] { return PalettePotentiels::instance(); }, [] { return Palette_Cherche::instance(); },
+             [] { return NavigateurModule::nouveau(); }, [] { return NavigateurModule::nouveau(); } }) {
+        palettes.emplace_back(open());
+        palettes.back()->show();
+    }
+    EXPECT_EQ(palettes[0]->pos(), QPoint(0, 128));
+    EXPECT_GT(palettes[2]->y(), tools->frameGeometry().bottom()) << "the documents palette, under the tools";
+    EXPECT_EQ(palettes[3]->frameGeometry().right(), PaletteOndes::availableArea().right()) << "the nets palette";
+
+    std::vector<const QWidget*> windows { tools.get() };
+    for (const auto& palette : palettes) {
+        windows.push_back(palette.get());
+        const PalettePosition& keys = palette->Position;
+        EXPECT_EQ(Variables::Preferences->Val_Read(keys.Pref_Chapter, keys.MyName + QStringLiteral("_top"), -1),
+            palette->y());
+    }
+    for (size_t i = 0; i < windows.size(); ++i) {
+        EXPECT_TRUE(PaletteOndes::availableArea().contains(windows[i]->frameGeometry()))
+            << windows[i]->windowTitle().toStdString();
+        for (size_t j = i + 1; j < windows.size(); ++j)
+            EXPECT_FALSE(windows[i]->frameGeometry().intersects(windows[j]->frameGeometry()))
+                << windows[i]->windowTitle().toStdString() << " and " << windows[j]->windowTitle().toStdString();
+    }
+}
+
+// A stored place is where the user left the palette, over another or not.
+TEST(PaletteOndes, StoredPlaceOpensAsStored)
+{
+    PaletteTestState state;
+    Variables::Preferences->Val_Write("FloatingWindows", "Window_Thicknesses_top", 130);
+    Variables::Preferences->Val_Write("FloatingWindows", "Window_Thicknesses_left", 0);
+    const std::unique_ptr<PaletteOndes> layers(PaletteLayer::instance());
+    layers->show();
+    const std::unique_ptr<PaletteOndes> sizes(ThicknessWindow::instance());
+    sizes->show();
+    EXPECT_EQ(sizes->pos(), QPoint(0, 130));
+}
+
 // Whatever a preferences file holds, as far as Int32 goes either way, every
 // palette opens whole on the available screen.
 TEST(PaletteOndes, AnyStoredPlaceOpensWholeOnTheAvailableScreen)
@@ -95,9 +182,8 @@ TEST(PaletteOndes, AnyStoredPlaceOpensWholeOnTheAvailableScreen)
                 Variables::Preferences->Val_Write(keys.Pref_Chapter, keys.MyName + QLatin1String(suffix), stored);
             const std::unique_ptr<PaletteOndes> palette(open());
             palette->show();
-            // Placed by the corner of its frame, which the window system draws
-            // around it.
-            EXPECT_TRUE(PaletteOndes::availableArea().contains(QRect(palette->pos(), palette->size())))
+            // Its frame, which the window system draws around it, included.
+            EXPECT_TRUE(PaletteOndes::availableArea().contains(palette->frameGeometry()))
                 << palette->windowTitle().toStdString() << " at " << stored << ": " << palette->x() << ","
                 << palette->y() << " " << palette->width() << "x" << palette->height();
         }

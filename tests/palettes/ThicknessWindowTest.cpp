@@ -72,9 +72,8 @@ TEST_F(ThicknessFixture, ImperialFieldsShowMilsAndReadMils)
 {
     Variables::MesuresEnPouces = true;
     ThicknessWindow* palette = ThicknessWindow::instance();
-    EXPECT_TRUE(palette->RouteEpaisseur[0]->text().startsWith(QStringLiteral("19.685")));
-    EXPECT_TRUE(palette->TrouPastilleTXT->text().startsWith(QStringLiteral("27.559")));
-    EXPECT_TRUE(palette->TrouPastilleTXT->text().endsWith(QStringLiteral("mil")));
+    EXPECT_EQ(palette->RouteEpaisseur[0]->text(), QStringLiteral("19.7mil"));
+    EXPECT_EQ(palette->TrouPastilleTXT->text(), QStringLiteral("27.56mil"));
     EXPECT_EQ(Variables::PastilleTrou, 700) << "building reads nothing back";
     taper(palette->hauteurTexte, QStringLiteral("20"));
     EXPECT_EQ(Variables::Texte_Hauteur, 508);
