@@ -61,13 +61,13 @@ ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaVi
     // Room for the members an edit appends: growing would copy every box.
     // The memory is only reserved, its pages are taken when written.
     const size_t place = listSize + listSize / 8 + 1024;
-    boxes.reserve(place);
     packedBoxes.reserve(place);
+    emptyBoxes.reserve(place);
     bounded.reserve(place);
     isMoved.reserve(place);
     ownQuery.kept.reserve(place);
-    boxes.resize(listSize);
     packedBoxes.resize(listSize);
+    emptyBoxes.resize(listSize, true);
     bounded.resize(listSize, false);
     isMoved.resize(listSize, false);
     ContactBox extent;
@@ -79,17 +79,18 @@ ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaVi
     // drawing reads too), are asked for meanwhile.
     for (size_t i = listSize; i-- > 0;) {
         PrefetchAhead::entryAndContent(list, i - PrefetchAhead::Distance, i - PrefetchAhead::Distance / 2);
-        bounded[i] = contactBoxOf(*list[i], schematic, boxes[i]);
+        ContactBox box;
+        bounded[i] = contactBoxOf(*list[i], schematic, box);
         if (!bounded[i]) {
             everywhere.push_back(i);
             continue;
         }
-        if (boxes[i].empty)
+        if (box.empty)
             continue;
-        packBox(i);
-        extent.include(boxes[i].xMin, boxes[i].yMin);
-        extent.include(boxes[i].xMax, boxes[i].yMax);
-        sides += std::max(boxes[i].xMax - boxes[i].xMin, boxes[i].yMax - boxes[i].yMin);
+        fileBox(i, box);
+        extent.include(box.xMin, box.yMin);
+        extent.include(box.xMax, box.yMax);
+        sides += std::max(box.xMax - box.xMin, box.yMax - box.yMin);
         ++count;
     }
     if (count == 0)
@@ -103,26 +104,39 @@ ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaVi
         step *= 2;
     cellSide = static_cast<int64_t>(std::ceil(step));
     grid.build(listSize, { extent.xMin, extent.yMin, extent.xMax, extent.yMax }, cellSide, [this](size_t i) {
-        const ContactBox& b = boxes[i];
-        return bounded[i] && !b.empty ? std::optional(BoxGrid::Zone { b.xMin, b.yMin, b.xMax, b.yMax }) : std::nullopt;
+        const PackedBox& b = packedBoxes[i];
+        return bounded[i] && !emptyBoxes[i] ? std::optional(BoxGrid::Zone { b.xMin, b.yMin, b.xMax, b.yMax })
+                                            : std::nullopt;
     });
     everywhere.insert(everywhere.end(), grid.tooBig().begin(), grid.tooBig().end());
     std::ranges::sort(everywhere);
 }
 
-void ContactIndex::packBox(size_t i)
+void ContactIndex::fileBox(size_t i, const ContactBox& box)
 {
-    const ContactBox& b = boxes[i];
-    packedBoxes[i] = { static_cast<int32_t>(b.xMin), static_cast<int32_t>(b.yMin), static_cast<int32_t>(b.xMax),
-        static_cast<int32_t>(b.yMax) };
+    packedBoxes[i] = { static_cast<int32_t>(box.xMin), static_cast<int32_t>(box.yMin), static_cast<int32_t>(box.xMax),
+        static_cast<int32_t>(box.yMax) };
+    emptyBoxes[i] = box.empty;
+}
+
+ContactBox ContactIndex::boxAt(size_t i) const
+{
+    ContactBox box;
+    if (emptyBoxes[i])
+        return box;
+    const PackedBox& b = packedBoxes[i];
+    box.include(b.xMin, b.yMin);
+    box.include(b.xMax, b.yMax);
+    return box;
 }
 
 bool ContactIndex::refile(size_t index, const ZeSuperObjet& object)
 {
     if (index >= listSize)
         return true;
-    bounded[index] = contactBoxOf(object, schematic, boxes[index]);
-    packBox(index);
+    ContactBox box;
+    bounded[index] = contactBoxOf(object, schematic, box);
+    fileBox(index, box);
     if (!isMoved[index]) {
         isMoved[index] = true;
         moved.push_back(index);
@@ -137,9 +151,9 @@ bool ContactIndex::refile(size_t index, const ZeSuperObjet& object)
 void ContactIndex::fileMoved(size_t i)
 {
     ++filings;
-    if (bounded[i] && boxes[i].empty)
+    if (bounded[i] && emptyBoxes[i])
         return;
-    const bool filed = bounded[i] && forEachCell(boxes[i], cellSide, [this, i](uint64_t cell) {
+    const bool filed = bounded[i] && forEachCell(boxAt(i), cellSide, [this, i](uint64_t cell) {
         std::vector<uint32_t>& members = movedCells[cell];
         if (members.empty() || members.back() != i)
             members.push_back(static_cast<uint32_t>(i));
@@ -163,7 +177,7 @@ void ContactIndex::keepMoved(const ContactBox& box, Query& query) const
 {
     const auto meets = [this, &box](size_t i) {
         const PackedBox& c = packedBoxes[i];
-        return !boxes[i].empty && c.xMin <= box.xMax && box.xMin <= c.xMax && c.yMin <= box.yMax && box.yMin <= c.yMax;
+        return !emptyBoxes[i] && c.xMin <= box.xMax && box.xMin <= c.xMax && c.yMin <= box.yMax && box.yMin <= c.yMax;
     };
     for (const size_t i : movedEverywhere)
         if (!bounded[i] || (!box.empty && meets(i)))
@@ -186,8 +200,8 @@ bool ContactIndex::takeAppended()
 {
     const size_t before = listSize;
     listSize = indexedList.size();
-    boxes.resize(listSize);
     packedBoxes.resize(listSize);
+    emptyBoxes.resize(listSize, true);
     bounded.resize(listSize, false);
     isMoved.resize(listSize, false);
     for (size_t i = before; i < listSize; ++i)
@@ -211,7 +225,7 @@ const std::vector<size_t>& ContactIndex::candidates(const ZeSuperObjet& object, 
 
 const std::vector<size_t>& ContactIndex::candidatesOfMember(size_t place, Query& query) const
 {
-    return search(boxes[place], bounded[place], query);
+    return search(boxAt(place), bounded[place], query);
 }
 
 const std::vector<size_t>& ContactIndex::search(const ContactBox& box, bool boxKnown, Query& query) const
@@ -280,7 +294,7 @@ bool ContactIndex::memberBox(const ZeSuperObjet& object, ContactBox& box, bool& 
     if (place < 0 || static_cast<size_t>(place) >= std::min(listSize, indexedList.size())
         || indexedList[static_cast<size_t>(place)] != &object)
         return false;
-    box = boxes[static_cast<size_t>(place)];
+    box = boxAt(static_cast<size_t>(place));
     boxKnown = bounded[static_cast<size_t>(place)];
     return true;
 }

@@ -62,17 +62,20 @@ private:
     static void keep(Query& query, size_t i);
     void sortResult(Query& query) const;
 
-    // The filed boxes again, packed for the queries' tests: four to a cache
-    // line, where a query meets them in no order.
+    // The filed boxes, packed for the queries' tests: four to a cache line,
+    // where a query meets them in no order. The boxes are clamped to 32 bits
+    // when found, so nothing is lost.
     struct PackedBox {
         int32_t xMin, yMin, xMax, yMax;
     };
+    void fileBox(size_t i, const ContactBox& box);
+    ContactBox boxAt(size_t i) const;
 
     const std::vector<ZeSuperObjet*>& indexedList;
     size_t listSize;
     bool schematic;
-    std::vector<ContactBox> boxes;
     std::vector<PackedBox> packedBoxes;
+    std::vector<bool> emptyBoxes;
     std::vector<bool> bounded; // the kind bounds its contacts
     // Members filed in the grid under a box they no longer have, and members
     // appended since the build: the grid's answer for them is ignored. Each
