@@ -1,9 +1,10 @@
 // Save and load of a user-sized board and of the boards 4 and 16 times its
 // size, to and from memory and a file, and the memory the loaded document
-// takes.
+// takes, checked or not.
 
 #include "BoardBenchSupport.h"
 
+#include "document/nets/VerifDeFond.h"
 #include "platform/Files.h"
 
 #include <QTemporaryDir>
@@ -65,10 +66,11 @@ void BM_LoadFromFile(benchmark::State& state)
     }
 }
 
-// The resident memory the loaded document adds, and the heap it holds. The
-// generator's own document is freed and the heap trimmed first, so that the
-// load cannot reuse memory already counted as resident.
-void BM_LoadedDocumentMemory(benchmark::State& state)
+// The resident memory the loaded document adds, and the heap it holds; with
+// checked, after the whole check that opening it queues, whose tables the
+// document keeps. The generator's own document is freed and the heap trimmed
+// first, so that the load cannot reuse memory already counted as resident.
+void documentMemory(benchmark::State& state, bool checked)
 {
     const QByteArray bytes = BoardBench::scaledBoard(state.range(0)).document->fileBytes();
     malloc_trim(0);
@@ -80,6 +82,8 @@ void BM_LoadedDocumentMemory(benchmark::State& state)
         auto doc = std::make_unique<Class_Document>();
         if (!BoardBench::load(*doc, bytes))
             state.SkipWithError("the document could not be read");
+        if (checked)
+            VerifDeFond(*doc, true, true, true).Event_Run();
         resident = static_cast<double>(BoardBench::residentKilobytes() - before) / 1024.0;
         heap = static_cast<double>(mallinfo2().uordblks - heapBefore) / (1024.0 * 1024.0);
         state.PauseTiming();
@@ -91,10 +95,21 @@ void BM_LoadedDocumentMemory(benchmark::State& state)
     state.counters["heap_MB"] = heap;
 }
 
+void BM_LoadedDocumentMemory(benchmark::State& state)
+{
+    documentMemory(state, false);
+}
+
+void BM_CheckedDocumentMemory(benchmark::State& state)
+{
+    documentMemory(state, true);
+}
+
 } // namespace
 
 // Memory first, while the heap is still small.
 BENCHMARK(BM_LoadedDocumentMemory)->Apply(BoardBench::scales)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckedDocumentMemory)->Apply(BoardBench::scales)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveToBytes)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveToFile)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadFromBytes)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);

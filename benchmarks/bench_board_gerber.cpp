@@ -47,8 +47,9 @@ void BM_GerberPads(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_GerberAllLayers)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GerberScale)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GerberPads)->ArgName("distinct")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GerberAllLayers)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Wall-clock time: a big board writes its layers on threads.
+BENCHMARK(BM_GerberScale)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GerberPads)->ArgName("distinct")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 ONDES_BOARD_BENCHMARK_MAIN();

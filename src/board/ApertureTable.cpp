@@ -2,12 +2,36 @@
 
 #include "board/GerberWriting.h"
 #include "core/LANGAGE.h"
+#include "core/MethodesGlobales.h"
 #include "platform/EventLoop.h"
+
+namespace {
+
+thread_local ApertureTable* tableInService = nullptr;
+
+} // namespace
 
 ApertureTable& ApertureTable::Instance()
 {
     static ApertureTable table;
-    return table;
+    return tableInService != nullptr ? *tableInService : table;
+}
+
+ApertureTable::InService::InService(ApertureTable& table)
+    : previous(tableInService)
+{
+    tableInService = &table;
+}
+
+ApertureTable::InService::~InService()
+{
+    tableInService = previous;
+}
+
+ApertureTable::ApertureTable(Role role)
+    : DerniereOuverture(role == Role::Continuation ? UnknownAperture : AucuneOuverture)
+    , role(role)
+{
 }
 
 int32_t ApertureTable::Ajouter_Ouverture(const QString& forme, int32_t a, int32_t b, int32_t c)
@@ -22,7 +46,6 @@ int32_t ApertureTable::Ajouter_Ouverture(const QString& forme, int32_t a, int32_
 int32_t ApertureTable::position(const QString& forme, int32_t a, int32_t b, int32_t c)
 {
     Ouverture_Gerber record;
-    record.Index = static_cast<int32_t>(Liste_Ouverture.size());
     record.Forme = forme;
     if (forme == QLatin1String("C")) {
         record.Diametre_Exterieur = a;
@@ -33,12 +56,18 @@ int32_t ApertureTable::position(const QString& forme, int32_t a, int32_t b, int3
         record.H_Exterieur = b;
         record.Diametre_Interieur = c;
     }
+    return position(record);
+}
+
+int32_t ApertureTable::position(const Ouverture_Gerber& record)
+{
     const auto found = positions.constFind(record);
     if (found != positions.cend())
         return *found;
-    positions.insert(record, record.Index);
     Liste_Ouverture.push_back(record);
-    return record.Index;
+    Liste_Ouverture.back().Index = static_cast<int32_t>(Liste_Ouverture.size()) - 1;
+    positions.insert(record, Liste_Ouverture.back().Index);
+    return Liste_Ouverture.back().Index;
 }
 
 void ApertureTable::Selectionner(QByteArray& text, int32_t n)
@@ -46,7 +75,10 @@ void ApertureTable::Selectionner(QByteArray& text, int32_t n)
     if (n == DerniereOuverture)
         return;
     text += "G54D";
-    text += QByteArray::number(static_cast<qint64>(n) + 10);
+    if (isPart())
+        places.push_back({ text.size(), n, DerniereOuverture == UnknownAperture });
+    else
+        text += QByteArray::number(static_cast<qint64>(n) + 10);
     text += '*';
     DerniereOuverture = n;
 }
@@ -62,8 +94,38 @@ const QByteArray& ApertureTable::Mot(const QString& word, const QString& chapter
         if (mot.word == word && mot.chapter == chapter)
             return mot.translation;
     }
-    words.push_back({ word, chapter, GerberWriting::Nettoyer(LANGAGE::Langue(word, chapter)) });
+    if (!isPart()) {
+        words.push_back({ word, chapter, GerberWriting::Nettoyer(LANGAGE::Langue(word, chapter)) });
+    } else {
+        bool absent = false;
+        words.push_back({ word, chapter, GerberWriting::Nettoyer(LANGAGE::quietTranslation(word, chapter, absent)) });
+        if (absent)
+            missingInFile.emplace_back(word, chapter);
+    }
     return words.back().translation;
+}
+
+void ApertureTable::outOfFormat(const QString& where)
+{
+    if (HorsFormatSignale)
+        return;
+    HorsFormatSignale = true;
+    if (isPart())
+        outOfFormatNote = where;
+    else
+        MethodesGlobales::Erreur(
+            QStringLiteral("A coordinate lies outside the Gerber format and was clamped : "), where, 2);
+}
+
+std::vector<int32_t> ApertureTable::takeApertures(const ApertureTable& part)
+{
+    std::vector<int32_t> numbers;
+    numbers.reserve(part.Liste_Ouverture.size());
+    for (const Ouverture_Gerber& record : part.Liste_Ouverture)
+        numbers.push_back(position(record));
+    if (part.outOfFormatNote)
+        outOfFormat(*part.outOfFormatNote);
+    return numbers;
 }
 
 void ApertureTable::Vider()
@@ -74,6 +136,9 @@ void ApertureTable::Vider()
     }
     positions.clear();
     words.clear();
+    missingInFile.clear();
+    places.clear();
+    outOfFormatNote.reset();
     lastRequest = {};
     DerniereOuverture = AucuneOuverture;
     HorsFormatSignale = false;

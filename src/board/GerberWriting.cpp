@@ -3,7 +3,6 @@
 #include "board/ApertureTable.h"
 #include "core/ClassPage.h"
 #include "core/LANGAGE.h"
-#include "core/MethodesGlobales.h"
 #include "objects/GerberLayerLists.h"
 #include "objects/ObjectDocument.h"
 #include "objects/ZeSuperObjet.h"
@@ -37,15 +36,12 @@ int64_t borner(const ZeSuperObjet& object, int64_t micrometres)
         return micrometres;
     ApertureTable& run = ApertureTable::Instance();
     if (!run.HorsFormatSignale) {
-        run.HorsFormatSignale = true;
-        MethodesGlobales::Erreur(QStringLiteral("A coordinate lies outside the Gerber format and was clamped : "),
-            QStringLiteral("layer %1, (%2, %3) - (%4, %5)")
-                .arg(object.Couche_R)
-                .arg(object.XRMin)
-                .arg(object.YRMin)
-                .arg(object.XRMax)
-                .arg(object.YRMax),
-            2);
+        run.outOfFormat(QStringLiteral("layer %1, (%2, %3) - (%4, %5)")
+                           .arg(object.Couche_R)
+                           .arg(object.XRMin)
+                           .arg(object.YRMin)
+                           .arg(object.XRMax)
+                           .arg(object.YRMax));
     }
     return micrometres < 0 ? -CoordonneeMax : CoordonneeMax;
 }

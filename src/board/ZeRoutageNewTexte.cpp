@@ -498,8 +498,16 @@ int32_t ZeRoutageNewTexte::coucheDesTraits() const
     return layer->Couche_Miroire;
 }
 
+// A run lays its texts out here, once: its layers may then be written on
+// threads, which read the strokes alone.
 void ZeRoutageNewTexte::sortOntoGerberLayers(GerberLayerLists& lists)
 {
+    if (!(disposition() == derniereDisposition)) {
+        if (lists.mayLayOut())
+            Definir_Rectangle_Cara();
+        else
+            lists.noteTextToLayOut();
+    }
     if (Couche_R == 0)
         lists.AjouterPartout(*this);
     else
@@ -511,13 +519,14 @@ void ZeRoutageNewTexte::Event_ExportGerber(QByteArray& text, int32_t layer)
     if (layer < 0 || (Couche_R != 0 && layer != coucheDesTraits()))
         return;
     GerberWriting::Commentaire(text, *this, QStringLiteral("String"), " *");
-    ApertureTable::Instance().Utiliser(text, QStringLiteral("C"), Epaisseur, 0, 0);
-    if (!(disposition() == derniereDisposition))
+    ApertureTable& table = ApertureTable::Instance();
+    table.Utiliser(text, QStringLiteral("C"), Epaisseur, 0, 0);
+    if (!table.isPart() && !(disposition() == derniereDisposition))
         Definir_Rectangle_Cara();
     for (const auto& glyphe : LesCaracteres)
         glyphe->Exporter_Gerber(text, layer);
     text += "\rG04 /";
-    text += ApertureTable::Instance().Mot(QStringLiteral("String"), ObjectsString);
+    text += table.Mot(QStringLiteral("String"), ObjectsString);
     text += " *";
 }
 

@@ -56,6 +56,8 @@ public:
     static bool allLaidOut();
     // How far the glyphs' strokes reach past the text's box.
     int32_t drawingOverhang() const override;
+    // A text never laid out lays itself out to answer.
+    bool contactTestsChangeNothing() const override { return LeRectangle != nullptr; }
 
     int32_t LAngle = 0;
     int32_t Hauteur = 0;

@@ -305,6 +305,12 @@ void ZeRoutagePastilleEtendue::sortOntoGerberLayers(GerberLayerLists& lists)
     // Its comment goes on every layer, whatever its shape's layer.
     lists.AjouterTrous(*this);
     lists.AjouterPartout(*this);
+    if (SousObjet != nullptr) {
+        GerberLayerLists shape(lists.mayLayOut());
+        SousObjet->sortOntoGerberLayers(shape);
+        if (!shape.complete())
+            lists.noteTextToLayOut();
+    }
 }
 
 void ZeRoutagePastilleEtendue::Event_ExportGerber(QByteArray& text, int32_t layer)

@@ -49,10 +49,11 @@ void ZeRoutageRond::poserBoite(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 
 std::unique_ptr<ZeSuperObjet> ZeRoutageRond::Cloner() const
 {
-    auto copy = std::make_unique<ZeRoutageRond>(X, Y, SafeMath::add(X, Largeur), SafeMath::add(Y, Hauteur), MonDoc);
+    auto copy = std::make_unique<ZeRoutageRond>(0, 0, 0, 0, MonDoc);
     copy->Couleur = Couleur;
     copy->Couche_R = Couche_R;
     copy->Plein = Plein;
+    copyBoxTo(*copy);
     copy->SetGoodColor();
     return copy;
 }

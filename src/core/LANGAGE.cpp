@@ -185,22 +185,47 @@ QString valueText(const QVariant& value)
     return value.toString();
 }
 
-QString lookUp(const QString& text, const QString& chapter)
+enum class Missing { None, Chapter, Word };
+
+QString lookUp(const QString& text, const QString& chapter, Missing& gap)
 {
     const Rows& rows = state().rows;
     const auto chapterRow = rows.firstRowOfChapter.constFind(chapter.toCaseFolded());
     if (chapterRow == rows.firstRowOfChapter.cend()) {
-        Erreur_NonLangue(QStringLiteral("Langage Error : The language chapter [") + chapter
-            + QStringLiteral("] was not found in language file."));
+        gap = Missing::Chapter;
         return text;
     }
     const qsizetype row = rows.find(text, chapter, *chapterRow);
     if (row < 0) {
-        Erreur_NonLangue(QStringLiteral("Langage Error : Missing word [") + text + QStringLiteral("] in chapter [")
-            + chapter + QStringLiteral("] in language file [") + Variables::FichierLangue + QStringLiteral("]."));
+        gap = Missing::Word;
         return text;
     }
     return rows.traduction[row];
+}
+
+void reportMissing(Missing gap, const QString& text, const QString& chapter)
+{
+    if (gap == Missing::Chapter)
+        Erreur_NonLangue(QStringLiteral("Langage Error : The language chapter [") + chapter
+            + QStringLiteral("] was not found in language file."));
+    else if (gap == Missing::Word)
+        Erreur_NonLangue(QStringLiteral("Langage Error : Missing word [") + lineFeeds(text)
+            + QStringLiteral("] in chapter [") + chapter + QStringLiteral("] in language file [")
+            + Variables::FichierLangue + QStringLiteral("]."));
+}
+
+// Reads the rows only.
+QString translate(const QString& text, const QString& chapter, Missing& gap)
+{
+    gap = Missing::None;
+    if (text.isEmpty())
+        return {};
+    // A line feed, not the carriage return of the files: it is what breaks a
+    // line in the widgets that show the text, and the one form texts have in
+    // memory, so that a key matches its row whichever form the caller used.
+    const QString key = lineFeeds(text);
+    const QString result = Langue_Chargee ? lookUp(key, chapter, gap) : key;
+    return TextTools::replaceAllIgnoreCase(result, QStringLiteral("/n"), QStringLiteral("\n"));
 }
 
 } // namespace
@@ -242,18 +267,21 @@ bool Langue_LireFichier()
 
 QString Langue(const QString& text, const QString& chapter, const QVariantList& values)
 {
-    if (text.isEmpty())
-        return {};
-    // A line feed, not the carriage return of the files: it is what breaks a
-    // line in the widgets that show the text, and the one form texts have in
-    // memory, so that a key matches its row whichever form the caller used.
-    const QString key = lineFeeds(text);
-    QString result = Langue_Chargee ? lookUp(key, chapter) : key;
-    result = TextTools::replaceAllIgnoreCase(result, QStringLiteral("/n"), QStringLiteral("\n"));
+    Missing gap = Missing::None;
+    QString result = translate(text, chapter, gap);
+    reportMissing(gap, text, chapter);
     // Each value takes the first marker still present, so a value holding
     // "/val" receives the next value.
     for (const QVariant& value : values)
         result = TextTools::replaceFirstIgnoreCase(result, QStringLiteral("/val"), valueText(value));
+    return result;
+}
+
+QString quietTranslation(const QString& text, const QString& chapter, bool& missing)
+{
+    Missing gap = Missing::None;
+    QString result = translate(text, chapter, gap);
+    missing = gap != Missing::None;
     return result;
 }
 

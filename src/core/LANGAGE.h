@@ -22,6 +22,10 @@ bool Langue_LireFichier();
 
 // "/n" becomes a line break and each "/val" the next of values.
 QString Langue(const QString& text, const QString& chapter, const QVariantList& values = {});
+// The same without values and without reporting a chapter or word missing
+// from the language file (missing tells), so that any thread may ask while
+// no language loads.
+QString quietTranslation(const QString& text, const QString& chapter, bool& missing);
 
 // The first declaration of a title wins.
 void Lang_DeclareWinName(const QString& title, const QString& chapter);

@@ -474,10 +474,14 @@ NetTables& Class_Document::resumeNetTables()
     return *keptTables;
 }
 
-void Class_Document::freshNetTables(bool bothLists)
+void Class_Document::freshNetTables(bool bothLists, bool fromScratch)
 {
+    using Contacts = NetTables::Contacts;
     keptTables.reset();
-    keptTables = NetTables::toKeep(*this, bothLists ? NetTables::Contacts::Both : NetTables::Contacts::OnDemand);
+    keptTables = NetTables::toKeep(*this,
+        !bothLists        ? Contacts::OnDemand
+            : fromScratch ? Contacts::Measured
+                          : Contacts::Both);
     keptTables->resume();
 }
 

@@ -305,8 +305,9 @@ public:
     // Only while no run is in progress.
     NetTables& resumeNetTables();
     // Tables built afresh for a run, then kept; only while no run is in
-    // progress. The run asks for the contacts of both lists, or of one at a time.
-    void freshNetTables(bool bothLists);
+    // progress. The run asks for the contacts of both lists, or of one at a
+    // time; a run from scratch checks every entry, none having a number.
+    void freshNetTables(bool bothLists, bool fromScratch);
     // Ends the run of the kept tables, dropping them when something bypassed them.
     void endNetTablesRun();
     // Drops the kept tables: nets, groups or lists change without them.

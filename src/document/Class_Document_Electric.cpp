@@ -9,6 +9,7 @@
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeSuperCheveu.h"
 #include "objects/ZeSuperObjet.h"
+#include "platform/PrefetchAhead.h"
 #include "ports/DocumentPalettes.h"
 #include "ports/DocumentWindow.h"
 
@@ -46,10 +47,16 @@ void renameNetThroughTables(Class_Document& document, NetTables& index, int32_t 
 {
     const std::vector<uint32_t>& schema = index.schematicNetMembers(oldNet);
     const std::vector<uint32_t>& routage = index.boardNetMembers(oldNet);
-    for (const uint32_t i : schema)
-        document.Electric_List_Objet_Schema[i]->Potentiel_Changer(oldNet, newNet);
-    for (const uint32_t i : routage)
-        document.Electric_List_Objet_Routage[i]->Potentiel_Changer(oldNet, newNet);
+    const auto& listL = document.Electric_List_Objet_Schema;
+    const auto& listR = document.Electric_List_Objet_Routage;
+    for (size_t k = 0; k < schema.size(); ++k) {
+        PrefetchAhead::member(listL, schema, k + PrefetchAhead::Distance / 2);
+        listL[schema[k]]->Potentiel_Changer(oldNet, newNet);
+    }
+    for (size_t k = 0; k < routage.size(); ++k) {
+        PrefetchAhead::member(listR, routage, k + PrefetchAhead::Distance / 2);
+        listR[routage[k]]->Potentiel_Changer(oldNet, newNet);
+    }
     for (ZeSuperObjet* relay : index.relays())
         relay->Potentiel_Changer(oldNet, newNet);
     index.renameNet(oldNet, newNet);
@@ -154,8 +161,11 @@ void Class_Document::Electric_Potentiel_Changer_R(int32_t oldGroup, int32_t newG
     if (oldGroup == 0 || newGroup == 0)
         return;
     if (netTablesInUse != nullptr) {
-        for (const uint32_t i : netTablesInUse->groupMembers(oldGroup))
-            Electric_List_Objet_Routage[i]->SetPotentiel_R(newGroup);
+        const std::vector<uint32_t>& members = netTablesInUse->groupMembers(oldGroup);
+        for (size_t k = 0; k < members.size(); ++k) {
+            PrefetchAhead::member(Electric_List_Objet_Routage, members, k + PrefetchAhead::Distance / 2);
+            Electric_List_Objet_Routage[members[k]]->SetPotentiel_R(newGroup);
+        }
         netTablesInUse->renameGroup(oldGroup, newGroup);
         return;
     }
@@ -173,13 +183,8 @@ void Class_Document::giveGroupNet(int32_t group)
         const int32_t net = netTablesInUse->groupNet(group);
         if (net == 0)
             return;
-        if (!netTablesInUse->groupUniform(group, net)) {
-            for (const uint32_t i : netTablesInUse->groupMembers(group)) {
-                ZeSuperObjet& member = *Electric_List_Objet_Routage[i];
-                if (!member.Schema && member.Potentiel_L != net)
-                    netTablesInUse->setNet(member, net);
-            }
-        }
+        if (!netTablesInUse->groupUniform(group, net))
+            netTablesInUse->giveNetToGroup(group, net);
         Electric_DeclarerFini(net);
         return;
     }

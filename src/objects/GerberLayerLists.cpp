@@ -5,10 +5,23 @@
 #include <algorithm>
 
 GerberLayerLists::GerberLayerLists(const std::vector<std::unique_ptr<ZeSuperObjet>>& objects, int32_t layers)
-    : listes(static_cast<size_t>(std::max(layers, 0)) + 1)
+    : GerberLayerLists(objects, 0, objects.size(), layers, true)
 {
-    for (const auto& object : objects)
-        object->sortOntoGerberLayers(*this);
+}
+
+GerberLayerLists::GerberLayerLists(
+    const std::vector<std::unique_ptr<ZeSuperObjet>>& objects, size_t first, size_t last, int32_t layers, bool layOut)
+    : listes(static_cast<size_t>(std::max(layers, 0)) + 1)
+    , layOutAllowed(layOut)
+{
+    for (size_t i = first; i < last && i < objects.size(); ++i)
+        objects[i]->sortOntoGerberLayers(*this);
+}
+
+GerberLayerLists::GerberLayerLists(bool layOut)
+    : listes(1)
+    , layOutAllowed(layOut)
+{
 }
 
 void GerberLayerLists::Ajouter(ZeSuperObjet& object, int32_t layer)

@@ -61,6 +61,9 @@ public:
     // How far past its board box, in micrometres, its board drawing reaches
     // (an outline's pen, a hole), one pixel's rounding aside.
     virtual int32_t drawingOverhang() const { return 0; }
+    // True when its contact tests leave it as it is, so that threads may
+    // run them at once.
+    virtual bool contactTestsChangeNothing() const { return true; }
     virtual bool Electric_Verif_Point(int32_t x, int32_t y, bool SchemaView);
     virtual void Desselectionner();
     virtual void AjouterPoint(int32_t x, int32_t y, int32_t n);

@@ -214,6 +214,15 @@ void ZeSuperRond::ecrireForme(ByteWriter& stream) const
         stream.writeInt32(value);
 }
 
+void ZeSuperRond::copyBoxTo(ZeSuperRond& copy) const
+{
+    copy.X = X;
+    copy.Y = Y;
+    copy.Largeur = Largeur;
+    copy.Hauteur = Hauteur;
+    copy.CalcMinMax();
+}
+
 void ZeSuperRond::lireForme(ByteReader& stream)
 {
     FillRecord::read(stream, Plein, Couleur);

@@ -45,6 +45,9 @@ protected:
     // colour when filled, height, width and corner.
     void ecrireForme(ByteWriter& stream) const;
     void lireForme(ByteReader& stream);
+    // A clone takes the box as it stands, negative sizes included, and
+    // measures it.
+    void copyBoxTo(ZeSuperRond& copy) const;
     using ZeSuperObjet::ZeSuperObjet;
 
 private:

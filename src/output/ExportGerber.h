@@ -1,15 +1,16 @@
 #pragma once
 
+#include "output/GerberSections.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <array>
 #include <cstdint>
+#include <vector>
 
 class Class_Document;
 class ExportGerberControls;
 class ExportGerberDestination;
-class GerberLayerLists;
 
 // The Gerber run: one RS-274X text per exported board layer, each to a file
 // chosen by the user, or one text holding every exported layer on the
@@ -27,21 +28,20 @@ private:
     static QByteArray L(const QString& word);
     bool exportee(const Class_Document& document, int32_t layer, int32_t mode) const;
     QByteArray entete(const Class_Document& document) const;
-    void sectionCouche(
-        QByteArray& body, const Class_Document& document, const GerberLayerLists& lists, int32_t layer) const;
-    // Makes room in text for this many more bytes.
-    static void preparer(QByteArray& text, qsizetype room);
-    // The statements of the objects listed for the layer, or for the hole pass.
-    static void ecrire(QByteArray& text, const GerberLayerLists& lists, int32_t layer);
-    QByteArray listeOuvertures() const;
-    // The pieces of a file: the head (header and apertures used so far), then
-    // the body between two returns to the origin, then the end.
-    static std::array<QByteArrayView, 5> morceaux(
-        const QByteArray& head, const QByteArray& origin, const QByteArray& body);
+    // The start of a layer's section: its name and number.
+    QByteArray layerHeader(const Class_Document& document, int32_t layer) const;
+    // The first apertures of the run's table, as many as a file uses.
+    QByteArray listeOuvertures(size_t apertures) const;
+    // The pieces of a file: the head (header and apertures used so far),
+    // then the body between two returns to the origin, then the end.
+    static std::vector<QByteArrayView> morceaux(
+        const QByteArray& head, const QByteArray& origin, const std::vector<QByteArrayView>& body);
     // A whole file in one text.
-    QByteArray fichier(const Class_Document& document, const QByteArray& origin, const QByteArray& body) const;
-    // The same file, to the path the user chooses.
-    void enregistrer(const Class_Document& document, int32_t layer, const QByteArray& origin, const QByteArray& body);
+    QByteArray fichier(const Class_Document& document, const QByteArray& origin,
+        const std::vector<QByteArrayView>& body, size_t apertures) const;
+    // A layer's file, to the path the user chooses.
+    void enregistrer(const Class_Document& document, const GerberSections::Section& section, const QByteArray& origin,
+        const std::vector<QByteArrayView>& body);
 
     const ExportGerberControls& controles;
     ExportGerberDestination& destination;

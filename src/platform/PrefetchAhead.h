@@ -25,6 +25,14 @@ template <class T> void entry(const std::vector<std::unique_ptr<T>>& list, size_
         __builtin_prefetch(list[i].get());
 }
 
+// The object of the list at the place that places hold at k: a walk over
+// the members of a net or group.
+template <class T, class Place> void member(const std::vector<T*>& list, const std::vector<Place>& places, size_t k)
+{
+    if (k < places.size() && places[k] < list.size())
+        __builtin_prefetch(list[places[k]]);
+}
+
 // The object at place objet, and what the object at place contenu (nearer,
 // so that it has come already) points to: its points, its members.
 template <class List> void entryAndContent(const List& list, size_t objet, size_t contenu)

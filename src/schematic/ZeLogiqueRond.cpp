@@ -33,10 +33,11 @@ ZeLogiqueRond::ZeLogiqueRond(ByteReader& stream, ObjectDocument* document, int32
 
 std::unique_ptr<ZeSuperObjet> ZeLogiqueRond::Cloner() const
 {
-    auto copy = std::make_unique<ZeLogiqueRond>(X, Y, SafeMath::add(X, Largeur), SafeMath::add(Y, Hauteur), MonDoc);
+    auto copy = std::make_unique<ZeLogiqueRond>(0, 0, 0, 0, MonDoc);
     copy->Couche_L = Couche_L;
     copy->Plein = Plein;
     copy->Couleur = Couleur;
+    copyBoxTo(*copy);
     copy->SetGoodColor();
     return copy;
 }

@@ -147,7 +147,7 @@ TEST_F(Rond, ZeroSizeIsDropped)
     EXPECT_TRUE(r.Purger());
 }
 
-TEST_F(Rond, CloneMakesTheSizesPositive)
+TEST_F(Rond, CloneIsAnExactCopy)
 {
     doc.RoutageCoucheDeTravail = CoucheLegende;
     ZeRoutageRond r(0, 0, 10, 10, &doc);
@@ -158,10 +158,27 @@ TEST_F(Rond, CloneMakesTheSizesPositive)
     auto copy = r.Cloner();
     auto* circle = dynamic_cast<ZeRoutageRond*>(copy.get());
     ASSERT_NE(circle, nullptr);
-    EXPECT_EQ(box(*circle), (Box { 10, 0, 20, 10 }));
+    EXPECT_EQ(box(*circle), (Box { 30, 0, -20, 10 }));
     EXPECT_TRUE(circle->Plein);
     EXPECT_EQ(circle->Couleur, QColor(4, 5, 6));
     EXPECT_EQ(circle->Couche_R, CoucheLegende);
+    EXPECT_EQ(enregistrement(*circle), enregistrement(r));
+}
+
+// A circle read with a negative width: the purge turns it the right way
+// round, and Undo gives back the sizes read.
+TEST_F(Rond, UndoOfAPurgeGivesBackTheSizesRead)
+{
+    ByteReader stream(Octets().tag("R_Rond").i32({ CoucheLegende }).tag("Non").i32({ 20, -30, 500, 600 }).bytes());
+    ZeSuperObjet* read = doc.Objet_Ajouter(doc.Fichier_LireObjet(stream), false);
+    ASSERT_NE(read, nullptr);
+    const QByteArray stored = enregistrement(*read);
+    doc.Purger();
+    ASSERT_EQ(box(static_cast<ZeRoutageRond&>(*doc.Objets.front())), (Box { 470, 600, 30, 20 }));
+    doc.Annuler();
+    ASSERT_EQ(doc.Objets.size(), 1U);
+    EXPECT_EQ(box(static_cast<ZeRoutageRond&>(*doc.Objets.front())), (Box { 500, 600, -30, 20 }));
+    EXPECT_EQ(enregistrement(*doc.Objets.front()), stored);
 }
 
 TEST_F(Rond, RecordsFilledAndOutline)

@@ -265,14 +265,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, GerberCheckerRefuses,
 
 namespace {
 
-QByteArray fichierLangue(const QStringList& objects, const QStringList& window)
-{
-    const QString text = QStringLiteral("ONDES 4 LANGUAGE FILE\rTest.\r\r[Chapter] ObjectsString\r#")
-        + objects.join(QStringLiteral("\r#")) + QStringLiteral("\r\r[Chapter] WindowExport\r#")
-        + window.join(QStringLiteral("\r#"));
-    return text.toUtf8();
-}
-
 TEST_F(ExportGerberRun, TranslatedWordsAreWrittenWhileTheStatementsStay)
 {
     TranslationState lang;

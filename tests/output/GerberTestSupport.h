@@ -14,6 +14,7 @@
 #include "output/ExportGerberControls.h"
 #include "output/ExportGerberDestination.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -102,6 +103,16 @@ public:
     RecordingErrorDisplay errors;
     Class_Document doc;
 };
+
+// A language file whose chapters hold the objects' words and the export
+// window's words.
+inline QByteArray fichierLangue(const QStringList& objects, const QStringList& window)
+{
+    const QString text = QStringLiteral("ONDES 4 LANGUAGE FILE\rTest.\r\r[Chapter] ObjectsString\r#")
+        + objects.join(QStringLiteral("\r#")) + QStringLiteral("\r\r[Chapter] WindowExport\r#")
+        + window.join(QStringLiteral("\r#"));
+    return text.toUtf8();
+}
 
 class ControlesTest : public ExportGerberControls {
 public:

@@ -96,7 +96,7 @@ TEST_F(Rond, HitTakesTheWholeBoxOnTheShownSheet)
     EXPECT_FALSE(oval.Point_SourisXY(500, 250, true));
 }
 
-TEST_F(Rond, CloneIsNormalisedAndKeepsFill)
+TEST_F(Rond, CloneIsAnExactCopy)
 {
     ZeLogiqueRond oval(0, 0, 10, 10, &doc);
     oval.X = 5000;
@@ -108,12 +108,31 @@ TEST_F(Rond, CloneIsNormalisedAndKeepsFill)
     oval.XY_fixee = true;
     auto copy = oval.Cloner();
     auto& clone = dynamic_cast<ZeLogiqueRond&>(*copy);
-    EXPECT_EQ(clone.X, 3000);
-    EXPECT_EQ(clone.Largeur, 2000);
+    EXPECT_EQ(clone.X, 5000);
+    EXPECT_EQ(clone.Largeur, -2000);
     EXPECT_EQ(clone.Couleur, QColor(1, 2, 3));
     EXPECT_TRUE(clone.Plein);
     EXPECT_EQ(clone.Couche_L, 2);
     EXPECT_FALSE(clone.XY_fixee);
+    EXPECT_EQ(record(clone), record(oval));
+}
+
+// An ellipse read with a negative width: the purge turns it the right way
+// round, and Undo gives back the sizes read.
+TEST_F(Rond, UndoOfAPurgeGivesBackTheSizesRead)
+{
+    const QByteArray bytes = Octets().str("L_Rond2").i32(0).str("Non").i32(200).i32(-3000).i32(5000).i32(6000);
+    ZeLogiqueRond* oval = reread<ZeLogiqueRond>(bytes, QStringLiteral("L_Rond2")).release();
+    doc.Objet_Ajouter(std::unique_ptr<ZeSuperObjet>(oval), false);
+    doc.Purger();
+    ASSERT_EQ(doc.Objets.size(), 1U);
+    EXPECT_EQ(static_cast<ZeLogiqueRond&>(*doc.Objets.front()).Largeur, 3000);
+    doc.Annuler();
+    ASSERT_EQ(doc.Objets.size(), 1U);
+    const auto& back = static_cast<ZeLogiqueRond&>(*doc.Objets.front());
+    EXPECT_EQ(back.X, 5000);
+    EXPECT_EQ(back.Largeur, -3000);
+    EXPECT_EQ(record(*doc.Objets.front()), bytes);
 }
 
 TEST_F(Rond, TransformsKeepItAxisAligned)

@@ -61,16 +61,15 @@ ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaVi
     // Room for the members an edit appends: growing would copy every box.
     // The memory is only reserved, its pages are taken when written.
     const size_t place = listSize + listSize / 8 + 1024;
-    boxes.reserve(place);
     packedBoxes.reserve(place);
+    emptyBoxes.reserve(place);
     bounded.reserve(place);
     isMoved.reserve(place);
-    keptBy.reserve(place);
-    boxes.resize(listSize);
+    ownQuery.kept.reserve(place);
     packedBoxes.resize(listSize);
+    emptyBoxes.resize(listSize, true);
     bounded.resize(listSize, false);
     isMoved.resize(listSize, false);
-    keptBy.resize(listSize, 0);
     ContactBox extent;
     int64_t sides = 0;
     size_t count = 0;
@@ -80,17 +79,18 @@ ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaVi
     // drawing reads too), are asked for meanwhile.
     for (size_t i = listSize; i-- > 0;) {
         PrefetchAhead::entryAndContent(list, i - PrefetchAhead::Distance, i - PrefetchAhead::Distance / 2);
-        bounded[i] = contactBoxOf(*list[i], schematic, boxes[i]);
+        ContactBox box;
+        bounded[i] = contactBoxOf(*list[i], schematic, box);
         if (!bounded[i]) {
             everywhere.push_back(i);
             continue;
         }
-        if (boxes[i].empty)
+        if (box.empty)
             continue;
-        packBox(i);
-        extent.include(boxes[i].xMin, boxes[i].yMin);
-        extent.include(boxes[i].xMax, boxes[i].yMax);
-        sides += std::max(boxes[i].xMax - boxes[i].xMin, boxes[i].yMax - boxes[i].yMin);
+        fileBox(i, box);
+        extent.include(box.xMin, box.yMin);
+        extent.include(box.xMax, box.yMax);
+        sides += std::max(box.xMax - box.xMin, box.yMax - box.yMin);
         ++count;
     }
     if (count == 0)
@@ -104,26 +104,39 @@ ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaVi
         step *= 2;
     cellSide = static_cast<int64_t>(std::ceil(step));
     grid.build(listSize, { extent.xMin, extent.yMin, extent.xMax, extent.yMax }, cellSide, [this](size_t i) {
-        const ContactBox& b = boxes[i];
-        return bounded[i] && !b.empty ? std::optional(BoxGrid::Zone { b.xMin, b.yMin, b.xMax, b.yMax }) : std::nullopt;
+        const PackedBox& b = packedBoxes[i];
+        return bounded[i] && !emptyBoxes[i] ? std::optional(BoxGrid::Zone { b.xMin, b.yMin, b.xMax, b.yMax })
+                                            : std::nullopt;
     });
     everywhere.insert(everywhere.end(), grid.tooBig().begin(), grid.tooBig().end());
     std::ranges::sort(everywhere);
 }
 
-void ContactIndex::packBox(size_t i)
+void ContactIndex::fileBox(size_t i, const ContactBox& box)
 {
-    const ContactBox& b = boxes[i];
-    packedBoxes[i] = { static_cast<int32_t>(b.xMin), static_cast<int32_t>(b.yMin), static_cast<int32_t>(b.xMax),
-        static_cast<int32_t>(b.yMax) };
+    packedBoxes[i] = { static_cast<int32_t>(box.xMin), static_cast<int32_t>(box.yMin), static_cast<int32_t>(box.xMax),
+        static_cast<int32_t>(box.yMax) };
+    emptyBoxes[i] = box.empty;
+}
+
+ContactBox ContactIndex::boxAt(size_t i) const
+{
+    ContactBox box;
+    if (emptyBoxes[i])
+        return box;
+    const PackedBox& b = packedBoxes[i];
+    box.include(b.xMin, b.yMin);
+    box.include(b.xMax, b.yMax);
+    return box;
 }
 
 bool ContactIndex::refile(size_t index, const ZeSuperObjet& object)
 {
     if (index >= listSize)
         return true;
-    bounded[index] = contactBoxOf(object, schematic, boxes[index]);
-    packBox(index);
+    ContactBox box;
+    bounded[index] = contactBoxOf(object, schematic, box);
+    fileBox(index, box);
     if (!isMoved[index]) {
         isMoved[index] = true;
         moved.push_back(index);
@@ -138,9 +151,9 @@ bool ContactIndex::refile(size_t index, const ZeSuperObjet& object)
 void ContactIndex::fileMoved(size_t i)
 {
     ++filings;
-    if (bounded[i] && boxes[i].empty)
+    if (bounded[i] && emptyBoxes[i])
         return;
-    const bool filed = bounded[i] && forEachCell(boxes[i], cellSide, [this, i](uint64_t cell) {
+    const bool filed = bounded[i] && forEachCell(boxAt(i), cellSide, [this, i](uint64_t cell) {
         std::vector<uint32_t>& members = movedCells[cell];
         if (members.empty() || members.back() != i)
             members.push_back(static_cast<uint32_t>(i));
@@ -160,38 +173,37 @@ void ContactIndex::refileMoved()
 
 // The moved members whose present box meets the query's: those of its cells,
 // or all of them when it covers too many cells.
-void ContactIndex::keepMoved(const ContactBox& box)
+void ContactIndex::keepMoved(const ContactBox& box, Query& query) const
 {
     const auto meets = [this, &box](size_t i) {
         const PackedBox& c = packedBoxes[i];
-        return !boxes[i].empty && c.xMin <= box.xMax && box.xMin <= c.xMax && c.yMin <= box.yMax && box.yMin <= c.yMax;
+        return !emptyBoxes[i] && c.xMin <= box.xMax && box.xMin <= c.xMax && c.yMin <= box.yMax && box.yMin <= c.yMax;
     };
     for (const size_t i : movedEverywhere)
         if (!bounded[i] || (!box.empty && meets(i)))
-            keep(i);
+            keep(query, i);
     if (box.empty || movedCells.empty())
         return;
     const bool byCells = forEachCell(box, cellSide, [&](uint64_t cell) {
         if (const std::vector<uint32_t>* members = movedCells.find(cell))
             for (const uint32_t i : *members)
                 if (bounded[i] && meets(i))
-                    keep(i);
+                    keep(query, i);
     });
     if (!byCells)
         for (const size_t i : moved)
             if (bounded[i] && meets(i))
-                keep(i);
+                keep(query, i);
 }
 
 bool ContactIndex::takeAppended()
 {
     const size_t before = listSize;
     listSize = indexedList.size();
-    boxes.resize(listSize);
     packedBoxes.resize(listSize);
+    emptyBoxes.resize(listSize, true);
     bounded.resize(listSize, false);
     isMoved.resize(listSize, false);
-    keptBy.resize(listSize, 0);
     for (size_t i = before; i < listSize; ++i)
         refile(i, *indexedList[i]);
     return moved.size() <= 64 + listSize / 64;
@@ -199,63 +211,81 @@ bool ContactIndex::takeAppended()
 
 const std::vector<size_t>& ContactIndex::candidates(const ZeSuperObjet& object)
 {
-    result.clear();
+    return candidates(object, ownQuery);
+}
+
+const std::vector<size_t>& ContactIndex::candidates(const ZeSuperObjet& object, Query& query) const
+{
     ContactBox box;
     bool boxKnown = false;
     if (!memberBox(object, box, boxKnown))
         boxKnown = contactBoxOf(object, schematic, box);
+    return search(box, boxKnown, query);
+}
+
+const std::vector<size_t>& ContactIndex::candidatesOfMember(size_t place, Query& query) const
+{
+    return search(boxAt(place), bounded[place], query);
+}
+
+const std::vector<size_t>& ContactIndex::search(const ContactBox& box, bool boxKnown, Query& query) const
+{
+    std::vector<size_t>& answer = query.answer;
+    answer.clear();
     if (!boxKnown) {
-        result.resize(listSize);
-        std::iota(result.begin(), result.end(), size_t { 0 });
-        return result;
+        answer.resize(listSize);
+        std::iota(answer.begin(), answer.end(), size_t { 0 });
+        return answer;
     }
-    newQuery();
+    newQuery(query);
     for (const size_t i : everywhere)
-        keep(i);
+        keep(query, i);
     const auto meets = [&box](const PackedBox& c) {
         return c.xMin <= box.xMax && box.xMin <= c.xMax && c.yMin <= box.yMax && box.yMin <= c.yMax;
     };
-    keepMoved(box);
+    keepMoved(box, query);
     const BoxGrid::Zone zone { box.xMin, box.yMin, box.xMax, box.yMax };
     // The grid holds none of the members of every query; a member covering
     // several cells comes once per cell.
     if (!box.empty && grid.covers(zone))
         grid.forEachMember(zone, [&](uint32_t i) {
             if (!isMoved[i] && meets(packedBoxes[i]))
-                keep(i);
+                keep(query, i);
         });
-    sortResult();
-    return result;
+    sortResult(query);
+    return answer;
 }
 
-void ContactIndex::newQuery()
+void ContactIndex::newQuery(Query& query) const
 {
-    if (++query == 0) {
-        std::ranges::fill(keptBy, 0);
-        query = 1;
+    if (query.kept.size() < listSize)
+        query.kept.resize(listSize, 0);
+    if (++query.number == 0) {
+        std::ranges::fill(query.kept, 0);
+        query.number = 1;
     }
 }
 
-void ContactIndex::keep(size_t i)
+void ContactIndex::keep(Query& query, size_t i)
 {
-    if (keptBy[i] == query)
+    if (query.kept[i] == query.number)
         return;
-    keptBy[i] = query;
-    result.push_back(i);
+    query.kept[i] = query.number;
+    query.answer.push_back(i);
 }
 
 // A few candidates are sorted; a big box's many are read back in list order,
 // which costs no more than the list's length.
-void ContactIndex::sortResult()
+void ContactIndex::sortResult(Query& query) const
 {
-    if (result.size() * 16 < listSize) {
-        std::ranges::sort(result);
+    if (query.answer.size() * 16 < listSize) {
+        std::ranges::sort(query.answer);
         return;
     }
-    result.clear();
+    query.answer.clear();
     for (size_t i = 0; i < listSize; ++i)
-        if (keptBy[i] == query)
-            result.push_back(i);
+        if (query.kept[i] == query.number)
+            query.answer.push_back(i);
 }
 
 bool ContactIndex::memberBox(const ZeSuperObjet& object, ContactBox& box, bool& boxKnown) const
@@ -264,7 +294,7 @@ bool ContactIndex::memberBox(const ZeSuperObjet& object, ContactBox& box, bool& 
     if (place < 0 || static_cast<size_t>(place) >= std::min(listSize, indexedList.size())
         || indexedList[static_cast<size_t>(place)] != &object)
         return false;
-    box = boxes[static_cast<size_t>(place)];
+    box = boxAt(static_cast<size_t>(place));
     boxKnown = bounded[static_cast<size_t>(place)];
     return true;
 }

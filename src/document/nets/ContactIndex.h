@@ -21,9 +21,23 @@ class ContactIndex {
 public:
     ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaView);
 
+    // What one query writes: its answer, and the query that last kept each
+    // member.
+    struct Query {
+        std::vector<size_t> answer;
+        std::vector<uint32_t> kept;
+        uint32_t number = 0;
+    };
+
     // The indexes in the list of the members whose boxes meet the object's,
     // ascending; every index when the object's box is unknown.
     const std::vector<size_t>& candidates(const ZeSuperObjet& object);
+    // The same into a query of the caller's, so that threads may ask at once
+    // while the index does not change.
+    const std::vector<size_t>& candidates(const ZeSuperObjet& object, Query& query) const;
+    // The same for the member at a place of the list, from its box as
+    // filed: nothing of the member is read.
+    const std::vector<size_t>& candidatesOfMember(size_t place, Query& query) const;
     // Files the member again under its present box. False once so many have
     // moved that a new index would answer faster.
     bool refile(size_t index, const ZeSuperObjet& object);
@@ -41,22 +55,27 @@ private:
     // The box of a member of the list, as built; False when not a member.
     bool memberBox(const ZeSuperObjet& object, ContactBox& box, bool& boxKnown) const;
     void packBox(size_t i);
+    // The members whose boxes meet box, or every member when it is unknown.
+    const std::vector<size_t>& search(const ContactBox& box, bool boxKnown, Query& query) const;
     // The answer of one query: each member once, in list order.
-    void newQuery();
-    void keep(size_t i);
-    void sortResult();
+    void newQuery(Query& query) const;
+    static void keep(Query& query, size_t i);
+    void sortResult(Query& query) const;
 
-    // The filed boxes again, packed for the queries' tests: four to a cache
-    // line, where a query meets them in no order.
+    // The filed boxes, packed for the queries' tests: four to a cache line,
+    // where a query meets them in no order. The boxes are clamped to 32 bits
+    // when found, so nothing is lost.
     struct PackedBox {
         int32_t xMin, yMin, xMax, yMax;
     };
+    void fileBox(size_t i, const ContactBox& box);
+    ContactBox boxAt(size_t i) const;
 
     const std::vector<ZeSuperObjet*>& indexedList;
     size_t listSize;
     bool schematic;
-    std::vector<ContactBox> boxes;
     std::vector<PackedBox> packedBoxes;
+    std::vector<bool> emptyBoxes;
     std::vector<bool> bounded; // the kind bounds its contacts
     // Members filed in the grid under a box they no longer have, and members
     // appended since the build: the grid's answer for them is ignored. Each
@@ -72,10 +91,8 @@ private:
     int64_t cellSide = 1000; // a millimetre, while no member sizes the grid
     void fileMoved(size_t i);
     void refileMoved();
-    void keepMoved(const ContactBox& box);
+    void keepMoved(const ContactBox& box, Query& query) const;
     std::vector<size_t> everywhere; // candidates of every query
     BoxGrid grid;
-    std::vector<size_t> result;
-    std::vector<uint32_t> keptBy; // the last query that kept each member
-    uint32_t query = 0;
+    Query ownQuery;
 };

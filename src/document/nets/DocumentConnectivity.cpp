@@ -3,6 +3,7 @@
 #include "core/UnitConversions.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
+#include "document/nets/MeasuredContacts.h"
 #include "document/nets/NetTables.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/PrefetchAhead.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 namespace {
 
@@ -45,16 +47,6 @@ size_t orphansIn(const std::vector<ZeSuperObjet*>& list, bool side, size_t limit
     return orphans;
 }
 
-bool touchesL(ZeSuperObjet& object, ZeSuperObjet& member)
-{
-    return &object != &member && (object.Electric_Touche_L(member) || member.Electric_Touche_L(object));
-}
-
-bool touchesR(ZeSuperObjet& object, ZeSuperObjet& member)
-{
-    return &object != &member && (object.Electric_Touche_R(member) || member.Electric_Touche_R(object));
-}
-
 // A member of no net or group, or of one the object already meets, adds
 // nothing: its contact test, which visits the member, is skipped.
 bool alreadyFound(const std::vector<int32_t>& found, int32_t number)
@@ -70,12 +62,14 @@ const NetTables* reliableValues(const Class_Document& document, bool side)
 }
 
 // The members of one list that may touch the object, in list order: the
-// index's own answer, or one found into scratch without an index.
-const std::vector<size_t>& candidatesFor(
-    Class_Document& document, bool side, const ZeSuperObjet& object, std::vector<size_t>& scratch)
+// index's own answer, or one found into scratch without an index; sure when
+// they are exactly those that touch it.
+std::span<const size_t> candidatesFor(
+    Class_Document& document, bool side, const ZeSuperObjet& object, std::vector<size_t>& scratch, bool& sure)
 {
     if (document.netTablesInUse != nullptr)
-        return document.netTablesInUse->candidates(side, object);
+        return document.netTablesInUse->candidates(side, object, sure);
+    sure = false;
     scratch = ContactIndex::candidatesWithoutIndex(
         side ? document.Electric_List_Objet_Schema : document.Electric_List_Objet_Routage, side, object);
     return scratch;
@@ -114,13 +108,14 @@ void DocumentConnectivity::Electric_Verif_ObjetL(Class_Document& document, ZeSup
     std::vector<int32_t>& nets = metNumbers;
     nets.clear();
     std::vector<size_t> scratch;
+    bool sure = false;
     const NetTables* index = reliableValues(document, true);
-    for (const size_t i : candidatesFor(document, true, object, scratch)) {
+    for (const size_t i : candidatesFor(document, true, object, scratch, sure)) {
         ZeSuperObjet& member = *document.Electric_List_Objet_Schema[i];
         const int32_t net = index != nullptr ? index->schematicNetAt(i) : member.Potentiel_L;
         if (alreadyFound(nets, net))
             continue;
-        if (touchesL(object, member))
+        if (sure || MeasuredContacts::touch(true, object, member))
             nets.push_back(net);
     }
     QString name = object.Electric_Nommer_Potentiel();
@@ -153,13 +148,14 @@ void DocumentConnectivity::Electric_Verif_ObjetR(Class_Document& document, ZeSup
     std::vector<int32_t>& groups = metNumbers;
     groups.clear();
     std::vector<size_t> scratch;
+    bool sure = false;
     const NetTables* index = reliableValues(document, false);
-    for (const size_t i : candidatesFor(document, false, object, scratch)) {
+    for (const size_t i : candidatesFor(document, false, object, scratch, sure)) {
         ZeSuperObjet& member = *list[i];
         const int32_t group = index != nullptr ? index->boardGroupAt(i) : member.Potentiel_R;
         if (alreadyFound(groups, group))
             continue;
-        if (touchesR(object, member))
+        if (sure || MeasuredContacts::touch(false, object, member))
             groups.push_back(group);
     }
     if (groups.empty()) {

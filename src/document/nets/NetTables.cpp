@@ -3,6 +3,7 @@
 #include "board/ZeRoutagePastilleEtendue.h"
 #include "document/Class_Document.h"
 #include "objects/ZeSuperObjet.h"
+#include "platform/ParallelWork.h"
 #include "platform/PrefetchAhead.h"
 
 #include <algorithm>
@@ -167,18 +168,31 @@ std::unique_ptr<NetTables> NetTables::toKeep(Class_Document& document, Contacts 
     return tables;
 }
 
-// The contact indexes read the objects' geometry only, and the tables
-// built meanwhile write the objects' places only.
+// The contact indexes, and the contacts measured through them, read the
+// objects' geometry only; the tables built meanwhile write the objects'
+// places, and a run checking the schematic list their numbers. The board
+// list's are waited for when first needed.
 void NetTables::buildTables(Contacts contacts)
 {
     const auto& schema = doc.Electric_List_Objet_Schema;
     const auto& board = doc.Electric_List_Objet_Routage;
+    const bool measured = contacts == Contacts::Measured;
+    // Each list's measures share the processors.
+    const size_t perList = std::max<size_t>(1, ParallelWork::threads() / 2);
     std::vector<std::jthread> threads;
-    if (contacts == Contacts::Both) {
+    if (contacts != Contacts::OnDemand) {
         if (schema.size() >= EntriesPerThread)
-            threads.emplace_back([this, &schema] { schematicContacts = std::make_unique<ContactIndex>(schema, true); });
+            threads.emplace_back([this, &schema, measured, perList] {
+                schematicContacts = std::make_unique<ContactIndex>(schema, true);
+                if (measured)
+                    schematicMeasured = std::make_unique<MeasuredContacts>(schema, *schematicContacts, true, perList);
+            });
         if (board.size() >= EntriesPerThread)
-            threads.emplace_back([this, &board] { boardContacts = std::make_unique<ContactIndex>(board, false); });
+            boardContactsBuild = std::jthread([this, &board, measured, perList] {
+                boardContacts = std::make_unique<ContactIndex>(board, false);
+                if (measured)
+                    boardMeasured = std::make_unique<MeasuredContacts>(board, *boardContacts, false, perList);
+            });
     }
     // A run gives out about as many numbers as the document holds.
     const size_t groups = doc.Electric_Groupes_Pistes.size() + 1;
@@ -186,6 +200,7 @@ void NetTables::buildTables(Contacts contacts)
     schematicByNet.reserve(schema.size(), nets);
     byGroup.reserve(board.size(), groups);
     boardByNet.reserve(board.size(), nets);
+    linksR.reserve(board.size() + board.size() / 8 + 1024);
     for (uint32_t i = 0; i < schema.size(); ++i) {
         PrefetchAhead::entry(schema, i + PrefetchAhead::Distance);
         fileSchematic(i);
@@ -198,6 +213,12 @@ void NetTables::buildTables(Contacts contacts)
     for (size_t i = 0; i < groupOrder.size(); ++i)
         groupPlaces[groupOrder[i]].push_back(i);
     threads.clear(); // joins them
+}
+
+void NetTables::awaitBoardContacts()
+{
+    if (boardContactsBuild.joinable())
+        boardContactsBuild.join();
 }
 
 // An object listed twice is found at its last place.
@@ -214,6 +235,9 @@ void NetTables::fileBoard(uint32_t i)
     ZeSuperObjet& entry = *doc.Electric_List_Objet_Routage[i];
     boardDuplicates = boardDuplicates || listedElsewhere(boardPlace(entry), i);
     entry.boardListPlace = static_cast<int32_t>(i);
+    if (linksR.size() <= i)
+        linksR.resize(i + 1);
+    linksR[i] = entry.Schema ? 1 : 0;
     byGroup.add(i, entry.Potentiel_R);
     boardByNet.add(i, entry.Potentiel_L);
     countEntry(i, entry.Potentiel_R, entry.Potentiel_L);
@@ -223,6 +247,9 @@ void NetTables::fileBoard(uint32_t i)
 
 void NetTables::takeAppended()
 {
+    awaitBoardContacts();
+    schematicMeasured.reset();
+    boardMeasured.reset();
     const auto schema = static_cast<uint32_t>(doc.Electric_List_Objet_Schema.size());
     const auto board = static_cast<uint32_t>(doc.Electric_List_Objet_Routage.size());
     for (auto i = static_cast<uint32_t>(schematicByNet.valueOf.size()); i < schema; ++i)
@@ -237,6 +264,7 @@ void NetTables::takeAppended()
 
 NetTables::~NetTables()
 {
+    awaitBoardContacts();
     if (!inService)
         return;
     compact();
@@ -275,6 +303,9 @@ void NetTables::keep()
 {
     if (!inService)
         return;
+    awaitBoardContacts();
+    schematicMeasured.reset();
+    boardMeasured.reset();
     compact();
     doc.netTablesInUse = nullptr;
     inService = false;
@@ -315,6 +346,11 @@ void NetTables::boxChanged(const ZeSuperObjet& object)
 
 void NetTables::refileBoxes()
 {
+    if (!allBoxes && changedBoxes.empty())
+        return;
+    awaitBoardContacts();
+    schematicMeasured.reset();
+    boardMeasured.reset();
     if (allBoxes) {
         schematicContacts.reset();
         boardContacts.reset();
@@ -331,8 +367,19 @@ void NetTables::refileBoxes()
     allBoxes = false;
 }
 
-const std::vector<size_t>& NetTables::candidates(bool SchemaView, const ZeSuperObjet& object)
+std::span<const size_t> NetTables::candidates(bool SchemaView, const ZeSuperObjet& object, bool& sure)
 {
+    if (!SchemaView)
+        awaitBoardContacts();
+    const std::unique_ptr<MeasuredContacts>& measured = SchemaView ? schematicMeasured : boardMeasured;
+    std::span<const size_t> touching;
+    if (measured != nullptr) {
+        const int32_t place = SchemaView ? schematicPlace(object) : boardPlace(object);
+        sure = place >= 0 && measured->TouchingBefore(static_cast<size_t>(place), touching);
+        if (sure)
+            return touching;
+    }
+    sure = false;
     std::unique_ptr<ContactIndex>& index = SchemaView ? schematicContacts : boardContacts;
     if (!index)
         index = std::make_unique<ContactIndex>(
@@ -462,6 +509,7 @@ void NetTables::setGroup(ZeSuperObjet& object, int32_t group)
         byGroup.moveEntry(index, object.Potentiel_R, group);
         uncountEntry(index, object.Potentiel_R, object.Potentiel_L);
         countEntry(index, group, object.Potentiel_L);
+        lastJoined = place;
     }
     object.SetPotentiel_R(group);
 }
@@ -488,7 +536,7 @@ void NetTables::renameGroup(int32_t oldGroup, int32_t newGroup)
     if (oldGroup == newGroup)
         return;
     for (const uint32_t i : byGroup.members(oldGroup)) {
-        const int32_t net = doc.Electric_List_Objet_Routage[i]->Potentiel_L;
+        const int32_t net = netR(i);
         uncountEntry(i, oldGroup, net);
         countEntry(i, newGroup, net);
     }
@@ -520,7 +568,7 @@ void NetTables::renameNet(int32_t oldNet, int32_t newNet)
 
 void NetTables::countEntry(uint32_t index, int32_t group, int32_t net)
 {
-    const ZeSuperObjet& member = *doc.Electric_List_Objet_Routage[index];
+    const bool link = linksR[index] != 0;
     Group& entry = groupInfo[group];
     auto [pair, added] = pairs.tryEmplace(pairKey(group, net));
     if (added) {
@@ -529,7 +577,7 @@ void NetTables::countEntry(uint32_t index, int32_t group, int32_t net)
         ++groupsPerNet[net];
     }
     ++pair->members;
-    if (!member.Schema) {
+    if (!link) {
         ++pair->boardOnlyMembers;
         ++entry.boardOnlyMembers;
     }
@@ -537,13 +585,13 @@ void NetTables::countEntry(uint32_t index, int32_t group, int32_t net)
         return;
     Best& best = entry.best;
     best.any = std::max<int64_t>(best.any, index);
-    if (member.Schema)
+    if (link)
         best.link = std::max<int64_t>(best.link, index);
 }
 
 void NetTables::uncountEntry(uint32_t index, int32_t group, int32_t net)
 {
-    const bool boardOnly = !doc.Electric_List_Objet_Routage[index]->Schema;
+    const bool boardOnly = linksR[index] == 0;
     if (Pair* pair = pairs.find(pairKey(group, net)); pair != nullptr) {
         if (boardOnly)
             --pair->boardOnlyMembers;
@@ -572,22 +620,51 @@ void NetTables::removePair(int32_t group, int32_t net, uint32_t place)
     decrement(groupsPerNet, net);
 }
 
+int32_t NetTables::netR(size_t index) const
+{
+    return valuesReliable(false) ? boardByNet.valueOf[index] : doc.Electric_List_Objet_Routage[index]->Potentiel_L;
+}
+
 int32_t NetTables::groupNet(int32_t group)
 {
-    const auto& list = doc.Electric_List_Objet_Routage;
     Best& best = groupInfo[group].best;
     if (best.stale) {
         best = {};
         for (const uint32_t i : byGroup.members(group)) {
-            if (list[i]->Potentiel_L == 0)
+            if (netR(i) == 0)
                 continue;
             best.any = std::max<int64_t>(best.any, i);
-            if (list[i]->Schema)
+            if (linksR[i] != 0)
                 best.link = std::max<int64_t>(best.link, i);
         }
     }
     const int64_t chosen = best.link >= 0 ? best.link : best.any;
-    return chosen < 0 ? 0 : list[static_cast<size_t>(chosen)]->Potentiel_L;
+    return chosen < 0 ? 0 : netR(static_cast<size_t>(chosen));
+}
+
+// Mostly the entry that joined the group last alone lacks the net: the
+// counts tell, and the group is not walked.
+void NetTables::giveNetToGroup(int32_t group, int32_t net)
+{
+    const auto& list = doc.Electric_List_Objet_Routage;
+    const Group* entry = groupInfo.find(group);
+    const Pair* pair = pairs.find(pairKey(group, net));
+    const int32_t lacking
+        = (entry != nullptr ? entry->boardOnlyMembers : 0) - (pair != nullptr ? pair->boardOnlyMembers : 0);
+    if (lacking == 1 && lastJoined >= 0) {
+        const auto last = static_cast<size_t>(lastJoined);
+        if (last < list.size() && byGroup.valueOf[last] == group && linksR[last] == 0 && netR(last) != net) {
+            setNet(*list[last], net);
+            return;
+        }
+    }
+    const std::vector<uint32_t>& members = byGroup.members(group);
+    for (size_t k = 0; k < members.size(); ++k) {
+        PrefetchAhead::member(list, members, k + PrefetchAhead::Distance / 2);
+        const uint32_t i = members[k];
+        if (linksR[i] == 0 && netR(i) != net)
+            setNet(*list[i], net);
+    }
 }
 
 bool NetTables::groupUniform(int32_t group, int32_t net)
@@ -670,8 +747,8 @@ void NetTables::deferGroupZero()
     zero = {};
     zero.active = true;
     for (const uint32_t i : byGroup.members(0))
-        if (doc.Electric_List_Objet_Routage[i]->Schema)
-            linkEnters(doc.Electric_List_Objet_Routage[i]->Potentiel_L);
+        if (linksR[i] != 0)
+            linkEnters(netR(i));
 }
 
 void NetTables::giveGroupZero(int32_t net, std::vector<int32_t> linkNets)
@@ -706,6 +783,6 @@ void NetTables::endGroupZeroDeferral()
         return;
     const std::vector<uint32_t> members = byGroup.members(0);
     for (const uint32_t i : members)
-        if (!doc.Electric_List_Objet_Routage[i]->Schema)
+        if (linksR[i] == 0)
             setNet(*doc.Electric_List_Objet_Routage[i], net);
 }

@@ -3,9 +3,12 @@
 #include "core/HashTable.h"
 #include "document/nets/ContactIndex.h"
 #include "document/nets/FreeNumbers.h"
+#include "document/nets/MeasuredContacts.h"
 
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -35,7 +38,11 @@ public:
     // or of both lists. For both, each long list has its contact index
     // built on a thread of its own while this one builds the other tables:
     // each build waits on the memory, and they wait at once.
-    enum class Contacts { OnDemand, Both };
+    // Measured: both, and threads measure beforehand which members before
+    // each member of a long list touch it, which the run reads instead of
+    // testing each candidate: for a whole check from scratch, whose lists and
+    // boxes do not change and whose entries have no number until checked.
+    enum class Contacts { OnDemand, Both, Measured };
     // From this many entries a thread pays whatever the state of the heap;
     // below, its page faults can cost what it saves.
     static inline size_t EntriesPerThread = 16384;
@@ -69,8 +76,10 @@ public:
     void invalidate() { valid = false; }
     bool isValid() const { return valid; }
 
-    // Ascending indexes of the members of one list that may touch the object.
-    const std::vector<size_t>& candidates(bool SchemaView, const ZeSuperObjet& object);
+    // Ascending indexes of the members of one list that may touch the
+    // object; sure when they are exactly those that touch it and may have a
+    // number (measured ones).
+    std::span<const size_t> candidates(bool SchemaView, const ZeSuperObjet& object, bool& sure);
 
     // Index of the net in Electric_Potentiels, its first entry; -1.
     int32_t netIndex(int32_t net) const;
@@ -100,6 +109,7 @@ public:
     bool valuesReliable(bool SchemaView) const { return SchemaView ? !schematicDuplicates : !boardDuplicates; }
     int32_t schematicNetAt(size_t index) const { return schematicByNet.valueOf[index]; }
     int32_t boardGroupAt(size_t index) const { return byGroup.valueOf[index]; }
+    int32_t boardNetAt(size_t index) const { return boardByNet.valueOf[index]; }
 
     void setGroup(ZeSuperObjet& object, int32_t group);
     void setNet(ZeSuperObjet& object, int32_t net);
@@ -114,6 +124,8 @@ public:
     int32_t groupNet(int32_t group);
     // True when every board-only member of the group has the net.
     bool groupUniform(int32_t group, int32_t net);
+    // Every board-only member of the group takes the net.
+    void giveNetToGroup(int32_t group, int32_t net);
     // The nets of a group's members, 0 left out, ascending.
     std::vector<int32_t> groupNets(int32_t group);
     // The number of groups (0 among them) of the board members of a net.
@@ -226,6 +238,13 @@ private:
     // Some entry of the schematic, the board list is listed twice.
     bool schematicDuplicates = false;
     bool boardDuplicates = false;
+    // Whether the board entry at each place is a link (in both lists), and
+    // its net: read from the tables, not from the object, which on a big
+    // board is a wait on the memory.
+    std::vector<char> linksR;
+    int32_t netR(size_t index) const;
+    // The board place of the entry that changed group last; -1.
+    int32_t lastJoined = -1;
     void rebuildNetIndex();
 
     HashTable<int32_t, int32_t> firstEntryOfNet; // first entry of each net
@@ -239,6 +258,11 @@ private:
     HashTable<int32_t, std::vector<size_t>> groupPlaces;
     std::unique_ptr<ContactIndex> schematicContacts;
     std::unique_ptr<ContactIndex> boardContacts;
+    std::unique_ptr<MeasuredContacts> schematicMeasured;
+    std::unique_ptr<MeasuredContacts> boardMeasured;
+    // The thread that builds the board list's contacts while the run starts.
+    std::jthread boardContactsBuild;
+    void awaitBoardContacts();
     HashTable<uint64_t, Pair> pairs; // of each group and net that has members
     HashTable<int32_t, Group> groupInfo;
     HashTable<int32_t, int32_t> groupsPerNet; // number of distinct groups

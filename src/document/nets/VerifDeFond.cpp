@@ -3,6 +3,7 @@
 #include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "objects/ZeSuperObjet.h"
+#include "platform/PrefetchAhead.h"
 #include "ports/DocumentPalettes.h"
 #include "ports/VerifProgression.h"
 
@@ -46,7 +47,7 @@ void VerifDeFond::Event_Run()
     // The document keeps the tables of the check for the edits that follow.
     const bool tables = document.netTablesInUse == nullptr;
     if (tables)
-        document.freshNetTables(VSchema && VRoutage);
+        document.freshNetTables(VSchema && VRoutage, RAZ_Table);
     if (VSchema)
         passe(true, progress, divisor, 0, lastValue);
     const double base = VSchema ? lastValue : 0;
@@ -90,6 +91,7 @@ void VerifDeFond::passe(bool side, bool progress, double divisor, double base, i
     auto& list = side ? document.Electric_List_Objet_Schema : document.Electric_List_Objet_Routage;
     const int32_t last = static_cast<int32_t>(list.size()) - 1;
     for (int32_t i = 0; i <= last && static_cast<size_t>(i) < list.size(); ++i) {
+        PrefetchAhead::entry(list, static_cast<size_t>(i) + PrefetchAhead::Distance);
         ZeSuperObjet& entry = *list[static_cast<size_t>(i)];
         if (RAZ_Table || entry.Potentiel_L == 0) {
             if (side)

@@ -31,6 +31,7 @@
 #include <array>
 #include <random>
 #include <set>
+#include <span>
 #include <sstream>
 
 namespace {
@@ -445,7 +446,7 @@ std::vector<uint32_t> trie(std::vector<uint32_t> indexes)
 }
 
 // The members of the list that the object touches, among the candidates.
-std::vector<size_t> touches(Class_Document& doc, bool side, ZeSuperObjet& object, const std::vector<size_t>& candidates)
+std::vector<size_t> touches(Class_Document& doc, bool side, ZeSuperObjet& object, std::span<const size_t> candidates)
 {
     const auto& list = side ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage;
     std::vector<size_t> found;
@@ -498,12 +499,16 @@ std::vector<size_t> touches(Class_Document& doc, bool side, ZeSuperObjet& object
         const auto& list = side ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage;
         for (size_t i = 0; kept->valuesReliable(side) && i < list.size(); ++i)
             if ((side ? kept->schematicNetAt(i) : kept->boardGroupAt(i))
-                != (side ? list[i]->Potentiel_L : list[i]->Potentiel_R))
+                    != (side ? list[i]->Potentiel_L : list[i]->Potentiel_R)
+                || (!side && kept->boardNetAt(i) != list[i]->Potentiel_L))
                 differ("number held for an entry of list", side);
         for (ZeSuperObjet* object : list) {
-            const std::vector<size_t> mine = kept->candidates(side, *object);
+            bool sure = false;
+            const std::span<const size_t> answer = kept->candidates(side, *object, sure);
+            const std::vector<size_t> mine(answer.begin(), answer.end());
             if (!std::ranges::is_sorted(mine)
-                || touches(doc, side, *object, mine) != touches(doc, side, *object, fresh->candidates(side, *object)))
+                || touches(doc, side, *object, mine)
+                    != touches(doc, side, *object, fresh->candidates(side, *object, sure)))
                 differ("contacts of an entry of list", side);
         }
     }

@@ -1,0 +1,46 @@
+#include "platform/ParallelWork.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace ParallelWork {
+
+void forEach(size_t threads, size_t count, const std::function<void(size_t piece, size_t thread)>& work)
+{
+    threads = std::clamp<size_t>(threads, 1, std::max<size_t>(count, 1));
+    std::atomic<size_t> next = 0;
+    std::vector<std::exception_ptr> errors(threads);
+    const auto take = [&](size_t t) {
+        try {
+            for (size_t i = next++; i < count; i = next++)
+                work(i, t);
+        } catch (...) {
+            errors[t] = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::jthread> others;
+        for (size_t t = 1; t < threads; ++t) {
+            try {
+                others.emplace_back(take, t);
+            } catch (const std::system_error&) {
+                break;
+            }
+        }
+        take(0);
+    }
+    for (const std::exception_ptr& error : errors)
+        if (error)
+            std::rethrow_exception(error);
+}
+
+size_t threads()
+{
+    return std::max(std::thread::hardware_concurrency(), 1U);
+}
+
+} // namespace ParallelWork

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+// Pieces of work shared among threads that each take the next piece not
+// taken, the calling thread among them, so that walks over a big board wait
+// on the memory at once.
+namespace ParallelWork {
+
+// Runs work(i, t) for every i below count on this many threads in all, this
+// one included (t is the thread's number, this one's 0, for what each
+// thread keeps to itself), and returns when every piece is done; rethrows
+// what a piece threw. A thread that cannot start leaves its share to the
+// others.
+void forEach(size_t threads, size_t count, const std::function<void(size_t piece, size_t thread)>& work);
+
+// The threads a big walk uses: the processor's, at least one.
+size_t threads();
+
+} // namespace ParallelWork
