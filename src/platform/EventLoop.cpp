@@ -18,14 +18,26 @@ int64_t nowInMilliseconds()
     return int64_t { now.tv_sec } * 1000 + now.tv_nsec / 1000000;
 }
 
+int holds = 0;
+
 } // namespace
 
 namespace EventLoop {
 
+HoldEvents::HoldEvents()
+{
+    ++holds;
+}
+
+HoldEvents::~HoldEvents()
+{
+    --holds;
+}
+
 void yield()
 {
     static int64_t last = -1;
-    if (QCoreApplication::instance() == nullptr)
+    if (QCoreApplication::instance() == nullptr || holds > 0)
         return;
     const int64_t now = nowInMilliseconds();
     if (last >= 0 && now - last < 50)

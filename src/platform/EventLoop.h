@@ -10,6 +10,17 @@ namespace EventLoop {
 
 void yield();
 
+// While one lives, yield runs no events: for work done inside Qt's own
+// delivery of an event, where a window deleted by the events run (one closed
+// before the event loop started) may still be in Qt's hands.
+class HoldEvents {
+public:
+    HoldEvents();
+    ~HoldEvents();
+    HoldEvents(const HoldEvents&) = delete;
+    HoldEvents& operator=(const HoldEvents&) = delete;
+};
+
 // Loops over many small objects (a redraw, an export) call yield once every
 // this many: one object costs far less than reading the clock.
 inline constexpr size_t ObjectsBetweenYields = 64;

@@ -7,6 +7,7 @@
 #include "core/ui/Pictures.h"
 #include "document/Class_Document.h"
 #include "document/Documents.h"
+#include "platform/EventLoop.h"
 #include "platform/Keyboard.h"
 #include "ports/DocumentWindowFactory.h"
 #include "window/Canvas_Etendu.h"
@@ -325,8 +326,12 @@ void DocumentMainWindow::focusCanvas(bool side)
 
 bool DocumentMainWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate && !closing)
+    if (event->type() == QEvent::WindowActivate && !closing) {
+        // Qt is handing the keyboard over from the window in front before:
+        // that one must not be deleted by events run while this one draws.
+        const EventLoop::HoldEvents hold;
         modele->Event_Activate();
+    }
     return QMainWindow::event(event);
 }
 
