@@ -75,9 +75,11 @@ void Class_Document::undoInPlace()
         if (object.HightLighted)
             object.Hightlight(false);
     }
-    if (listsRestored)
+    if (listsRestored) {
+        // They held every object's entries at the snapshot.
+        listedObjects = Objets.size();
         verifyElectricLists();
-    else
+    } else
         Electric_ExtractionDesObjets();
 }
 
