@@ -339,6 +339,7 @@ void Class_Document::Annuler_Sauver()
     DocSauve.reset();
     DocSauve = std::make_unique<DocumentSauve>(
         Objets, Electric_Potentiels, Electric_Groupes_Pistes, static_cast<int32_t>(Couches.size()));
+    noteListsForUndo();
 }
 
 void Class_Document::keepForUndo(const std::vector<ZeSuperObjet*>& objects)
@@ -368,24 +369,14 @@ void Class_Document::Annuler()
     for (ZeSuperObjet* object : ObjetsSelectionnes)
         object->Desselectionner();
     ObjetsSelectionnes.clear();
-    Electric_List_Objet_Schema.clear();
-    Electric_List_Objet_Routage.clear();
-    Electric_List_Bus.clear();
     AttiranceLastObj = nullptr;
     DocSauve->verify(Objets);
-    DocSauve->RestituerObjets(Objets, Electric_Potentiels, Electric_Groupes_Pistes);
-    boxChanged();
     restoreSheetsAndLayers(*DocSauve);
-    keepOnExistingSheetsAndLayers(DocSauve->layerCount);
-    for (size_t i = Objets.size(); i-- > 0;) {
-        PrefetchAhead::entry(Objets, i - PrefetchAhead::Distance);
-        ZeSuperObjet& object = *Objets[i];
-        if (object.IsSelected)
-            ObjetsSelectionnes.push_back(&object);
-        if (object.HightLighted)
-            object.Hightlight(false);
-    }
-    Electric_ExtractionDesObjets();
+    if (canUndoInPlace())
+        undoInPlace();
+    else
+        undoWhole();
+    noteListsForUndo();
     DocumentPalettes* palettes = DocumentPalettes::current();
     if (Variables::Voir_Fen_Potentiel && palettes != nullptr)
         palettes->GenererLIste();
@@ -395,6 +386,26 @@ void Class_Document::Annuler()
         if (MyWindow != nullptr)
             MyWindow->Zoom_Total(kept.side);
     }
+}
+
+void Class_Document::undoWhole()
+{
+    Electric_List_Objet_Schema.clear();
+    Electric_List_Objet_Routage.clear();
+    Electric_List_Bus.clear();
+    DocSauve->RestituerObjets(Objets, Electric_Potentiels, Electric_Groupes_Pistes);
+    boxChanged();
+    keepOnExistingSheetsAndLayers(DocSauve->layerCount);
+    for (size_t i = Objets.size(); i-- > 0;) {
+        PrefetchAhead::entry(Objets, i - PrefetchAhead::Distance);
+        ZeSuperObjet& object = *Objets[i];
+        if (object.IsSelected)
+            ObjetsSelectionnes.push_back(&object);
+        if (object.HightLighted)
+            object.Hightlight(false);
+    }
+    highlightsShown = false;
+    Electric_ExtractionDesObjets();
 }
 
 // What the layers show is not an edit: their visibility stays as it is.
@@ -508,6 +519,8 @@ void Class_Document::forgetNetTables()
 void Class_Document::Electric_ExtractionDesObjets()
 {
     forgetNetTables();
+    ++listRebuilds;
+    listedObjects = Objets.size();
     Electric_List_Objet_Routage.clear();
     Electric_List_Objet_Schema.clear();
     Electric_List_Bus.clear();

@@ -230,6 +230,12 @@ public:
     void Electric_Verif_ObjetR(ZeSuperObjet& object);
     void Electric_Potentiel_Selection_L();
     void Electric_ExtractionDesObjets();
+    // An object just appended registered its entries in the electrical lists.
+    void entriesListed(const ZeSuperObjet& object)
+    {
+        if (listedObjects < Objets.size() && Objets[listedObjects].get() == &object)
+            ++listedObjects;
+    }
     void Electric_Potentiel_Supprimer(int32_t net);
 
     // --- Nets, copper groups and ratsnest (Class_Document_Electric.cpp) ---
@@ -324,9 +330,30 @@ private:
     void selectSheet(int32_t sheet);
     void keepOnExistingSheetsAndLayers(int32_t layersOfSnapshot);
     void restoreSheetsAndLayers(const DocumentSauve& saved);
+    // Undo by the general path: every object visited, the lists rebuilt.
+    void undoWhole();
+    // Undo when objects were only appended or changed in place since the
+    // snapshot: only those are visited.
+    bool canUndoInPlace() const;
+    void undoInPlace();
+    // The electrical lists as they were at the snapshot, by dropping what
+    // was appended since and swapping the entries of the objects changed in
+    // place for their copies'; false when they do not match and must be rebuilt.
+    bool restoreElectricLists(const std::vector<DocumentSauve::KeptInPlace>& kept);
+    // The sizes of the electrical lists, noted in the snapshot.
+    void noteListsForUndo();
+    // For the tests (ONDES_VERIFY_UNDO): stops the program when the lists
+    // do not hold what a rebuild would give.
+    void verifyElectricLists();
 
     bool badIndexReported = false;
     uint64_t boxRevision = 0;
+    // Counts the rebuilds of the electrical lists and the removals from them.
+    uint64_t listRebuilds = 0;
+    // How many objects, from the first, have their entries in the lists.
+    size_t listedObjects = 0;
+    // Some object may be highlighted: Undo clears every object's highlight.
+    bool highlightsShown = false;
     DrawingIndex drawingIndex;
     std::unique_ptr<NetTables> keptTables;
     void declareShortCircuit(std::vector<int32_t> nets);

@@ -43,6 +43,8 @@ void Class_Document::Selection_Supprimer()
 
 std::vector<std::unique_ptr<ZeSuperObjet>> Class_Document::removeSelection()
 {
+    ++listRebuilds;
+    listedObjects = 0;
     // The dropped numbers.
     HashTable<int32_t, bool> met;
     const auto drop = [&met](int32_t number) { met.tryEmplace(number, true); };

@@ -80,6 +80,7 @@ bool Class_Document::Attirance_Detecter_Obj(int32_t& x, int32_t& y, bool side)
     }
     Hightlight_off();
     if (taken != nullptr) {
+        highlightsShown = true;
         taken->Hightlight(true);
         taken->Attirance_RecupXY(x, y);
     }

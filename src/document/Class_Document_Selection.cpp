@@ -253,6 +253,7 @@ void Class_Document::Hightlight_off()
 {
     for (const auto& object : Objets)
         object->Hightlight(false);
+    highlightsShown = false;
 }
 
 bool Class_Document::Selectionner_Type(int32_t x, int32_t y, const QString& key)

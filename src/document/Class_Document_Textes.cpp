@@ -38,6 +38,7 @@ int32_t Class_Document::Chercher_Texte(const QString& text, bool inSchematic, bo
         return count;
     for (size_t i = 0; i < Objets.size(); ++i)
         Objets[i]->Hightlight(found[i]);
+    highlightsShown = count > 0;
     if (count > 0 && MyWindow != nullptr) {
         MyWindow->Dessiner(true, true, true, true);
         MyWindow->Dessiner(true, true, true, false);

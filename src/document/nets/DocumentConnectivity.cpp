@@ -226,6 +226,7 @@ void DocumentConnectivity::runAddedChecks(Class_Document& document, const std::v
         const size_t firstSchema = schema.size();
         const size_t firstBoard = board.size();
         object->Electric_ExtraireObjet();
+        document.entriesListed(*object);
         if (document.netTablesInUse != nullptr)
             document.netTablesInUse->takeAppended();
         // A check may grow the lists; only the entries this object made are checked.

@@ -6,15 +6,10 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <typeinfo>
 
 namespace {
-
-bool verificationAsked()
-{
-    static const bool asked = qEnvironmentVariableIsSet("ONDES_VERIFY_UNDO");
-    return asked;
-}
 
 // What a restored object holds: its record and the net numbers of its parts.
 QByteArray fingerprint(ZeSuperObjet& copy)
@@ -38,6 +33,12 @@ uint32_t newMark()
 }
 
 } // namespace
+
+bool DocumentSauve::verificationAsked()
+{
+    static const bool asked = qEnvironmentVariableIsSet("ONDES_VERIFY_UNDO");
+    return asked;
+}
 
 DocumentSauve::DocumentSauve(
     const Objets& objects, const std::vector<ObjetPotentiel>& nets, const std::vector<int32_t>& groups, int32_t layers)
@@ -191,6 +192,44 @@ void DocumentSauve::restoreNets()
 void DocumentSauve::RestituerObjets(Objets& objects, std::vector<ObjetPotentiel>& nets, std::vector<int32_t>& groups)
 {
     objects = restoredObjects(objects);
+    restoreTables(objects, nets, groups);
+}
+
+bool DocumentSauve::onlyAppended() const
+{
+    if (frozenOrder)
+        return false;
+    return std::ranges::all_of(copies, [](const auto& entry) { return entry.second.object != nullptr; });
+}
+
+// Only the addresses are read: the objects themselves stay where they are in memory.
+std::vector<DocumentSauve::KeptInPlace> DocumentSauve::keptInPlace(const Objets& objects) const
+{
+    std::vector<KeptInPlace> kept;
+    for (size_t i = 0; i < objectCount && i < objects.size() && kept.size() < copies.size(); ++i) {
+        const auto copy = copies.find(objects[i].get());
+        if (copy != copies.end())
+            kept.push_back({ i, copy->second.object.get() });
+    }
+    return kept;
+}
+
+void DocumentSauve::restoreInPlace(Objets& objects, const std::vector<KeptInPlace>& kept,
+    std::vector<ObjetPotentiel>& nets, std::vector<int32_t>& groups)
+{
+    restoreNets();
+    for (const KeptInPlace& entry : kept) {
+        std::unique_ptr<ZeSuperObjet>& object = objects[entry.place];
+        object = std::move(copies.find(object.get())->second.object);
+        object->CalcMinMax();
+    }
+    objects.resize(std::min(objectCount, objects.size()));
+    restoreTables(objects, nets, groups);
+}
+
+void DocumentSauve::restoreTables(
+    const Objets& objects, std::vector<ObjetPotentiel>& nets, std::vector<int32_t>& groups)
+{
     nets.clear();
     for (const ObjetPotentiel& net : savedNets)
         nets.push_back(net.Cloner());

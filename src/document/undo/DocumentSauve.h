@@ -58,6 +58,22 @@ public:
     // changed or left comes back as it was kept, its box measured; one added
     // since goes. The snapshot then stands for the lists as they are.
     void RestituerObjets(Objets& objects, std::vector<ObjetPotentiel>& nets, std::vector<int32_t>& groups);
+    // An object changed in place, at its place in the list, and the copy
+    // that gives it back.
+    struct KeptInPlace {
+        size_t place;
+        ZeSuperObjet* copy;
+    };
+    // True when the list only grew at its end since, the objects before it
+    // being changed in place, each with a copy: Undo can then leave alone the
+    // objects that did not change.
+    bool onlyAppended() const;
+    // The objects changed in place, by place; only when onlyAppended.
+    std::vector<KeptInPlace> keptInPlace(const Objets& objects) const;
+    // RestituerObjets when onlyAppended: the objects added since go from the
+    // end and the copies take their places; the others are not visited.
+    void restoreInPlace(Objets& objects, const std::vector<KeptInPlace>& kept, std::vector<ObjetPotentiel>& nets,
+        std::vector<int32_t>& groups);
     // Moves what the snapshot holds to the layers a layer insertion, removal
     // or move gives: the layer change is not undone.
     // Call it after the document's own objects were moved, each kept first.
@@ -67,10 +83,24 @@ public:
     // program when it would give back something else: a change made without
     // telling the snapshot.
     void verify(const Objets& objects) const;
+    static bool verificationAsked();
 
     // How many layers the document had: objects restored onto a layer
     // deleted since then are moved to the last layer.
     int32_t layerCount = 0;
+    // How many sheets the document had.
+    size_t sheetCount = 0;
+    // The sizes of the three electrical lists, and the document's count of
+    // their rebuilds: while it stays, the lists only grew at their ends.
+    // Complete when they held the entries of every object.
+    struct ListSizes {
+        size_t schematic = 0;
+        size_t board = 0;
+        size_t bus = 0;
+        uint64_t rebuilds = 0;
+        bool complete = false;
+    };
+    ListSizes listSizes;
     // The sheet names, kept only by the sheet commands so that Undo brings
     // a deleted sheet back, takes a new one away or gives a name back.
     std::optional<QStringList> savedSheets;
@@ -100,6 +130,7 @@ private:
     Objets restoredCopies(const Objets& objects) const;
     Objets restoredObjects(Objets& objects);
     void restart(const Objets& objects);
+    void restoreTables(const Objets& objects, std::vector<ObjetPotentiel>& nets, std::vector<int32_t>& groups);
 
     size_t objectCount = 0;
     std::optional<std::vector<const ZeSuperObjet*>> frozenOrder;

@@ -655,6 +655,49 @@ TEST_P(ConnectivityDifferential, BatchedAdditionsGiveTheResultsOfAddingOneByOne)
     ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "group dissolved, seed " << seed;
 }
 
+// A random edit and its Undo give back the objects and nets as they were,
+// and leave electrical lists that the next edits and a whole check can
+// trust: objects added after it get the nets their contacts give, and a
+// whole check then gives what it gives on the copy that was never edited.
+// Undo leaves the ratsnest as it is: none is drawn.
+TEST_P(ConnectivityDifferential, UndoneEditsLeaveListsTheNextEditsTrust)
+{
+    const uint32_t seed = GetParam();
+    Variables::VoirChevelu = false;
+    Paire pair(seed, 60);
+    pair.verifier();
+    Generateur one(seed + 9000);
+    Generateur two(seed + 9000);
+    Generateur choix(seed + 10000);
+    Class_Document& doc = pair.indexe;
+    const auto someObjects = [&](int32_t count) {
+        std::vector<size_t> indexes;
+        for (int32_t k = 0; k < count; ++k)
+            indexes.push_back(static_cast<size_t>(choix.entre(2, static_cast<int32_t>(doc.Objets.size()) - 1)));
+        return indexes;
+    };
+    for (int32_t step = 0; step < 12; ++step) {
+        pair.selectionner(someObjects(choix.entre(1, 8)));
+        const std::string before = etat(doc);
+        const int32_t kind = choix.entre(0, 2);
+        if (kind == 0) {
+            doc.Annuler_Sauver();
+            doc.Objets_Ajouter(clones(doc, someObjects(choix.entre(1, 20))));
+        } else if (kind == 1) {
+            doc.Selection_Dupliquer();
+        } else {
+            doc.Selection_Supprimer();
+        }
+        doc.Annuler();
+        ASSERT_EQ(etat(doc), before) << "undo of edit " << kind << ", step " << step << ", seed " << seed;
+        pair.ajouter(one, two);
+        ASSERT_TRUE(contactsHold(doc)) << "addition after undo of edit " << kind << ", seed " << seed;
+        ASSERT_TRUE(tablesAgree(doc)) << "addition after undo of edit " << kind << ", seed " << seed;
+    }
+    pair.verifier();
+    ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "whole check, seed " << seed;
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, ConnectivityDifferential, ::testing::Range(1u, 61u));
 
 } // namespace
