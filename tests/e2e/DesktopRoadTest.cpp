@@ -209,7 +209,19 @@ private:
                 windows << window;
         }
         ASSERT_GE(windows.size(), 6) << "the first start opens five floating palettes";
-        const std::vector<QRect> frames = settledFrames(windows);
+        // On a loaded machine the window manager may carry out the palettes'
+        // moves late: wait until every frame stands where it was asked to.
+        std::vector<QRect> frames;
+        UserDriver::waitFor(
+            [&] {
+                frames = settledFrames(windows);
+                for (qsizetype i = 1; i < windows.size(); ++i) {
+                    if (frames[i].topLeft() != storedCorner(static_cast<const PaletteOndes&>(*windows[i])))
+                        return false;
+                }
+                return true;
+            },
+            Patience);
         driver.screenshot(QStringLiteral("1-palettes"));
         for (qsizetype i = 0; i < windows.size(); ++i) {
             for (qsizetype j = i + 1; j < windows.size(); ++j) {
