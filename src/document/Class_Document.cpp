@@ -478,7 +478,7 @@ void Class_Document::boxChanged(const ZeSuperObjet& object)
 NetTables& Class_Document::resumeNetTables()
 {
     if (keptTables == nullptr || !keptTables->resume()) {
-        keptTables.reset();
+        NetTables::drop(std::move(keptTables));
         keptTables = NetTables::toKeep(*this);
         keptTables->resume();
     }
@@ -488,7 +488,7 @@ NetTables& Class_Document::resumeNetTables()
 void Class_Document::freshNetTables(bool bothLists, bool fromScratch)
 {
     using Contacts = NetTables::Contacts;
-    keptTables.reset();
+    NetTables::drop(std::move(keptTables));
     keptTables = NetTables::toKeep(*this,
         !bothLists        ? Contacts::OnDemand
             : fromScratch ? Contacts::Measured
@@ -502,7 +502,7 @@ void Class_Document::endNetTablesRun()
         return;
     keptTables->keep();
     if (!keptTables->isValid())
-        keptTables.reset();
+        NetTables::drop(std::move(keptTables));
 }
 
 // Kept tables in service are only marked: their run drops them when it ends.
@@ -511,7 +511,7 @@ void Class_Document::forgetNetTables()
     if (keptTables != nullptr && netTablesInUse == keptTables.get())
         keptTables->invalidate();
     else
-        keptTables.reset();
+        NetTables::drop(std::move(keptTables));
 }
 
 // The objects some places ahead, and what the nearer ones hold, are asked

@@ -3,6 +3,7 @@
 #include "board/ZeRoutagePastilleEtendue.h"
 #include "document/Class_Document.h"
 #include "objects/ZeSuperObjet.h"
+#include "platform/BackgroundDisposal.h"
 #include "platform/ParallelWork.h"
 #include "platform/PrefetchAhead.h"
 
@@ -272,6 +273,16 @@ NetTables::~NetTables()
     writeGroups();
 }
 
+void NetTables::drop(std::unique_ptr<NetTables> tables)
+{
+    if (tables == nullptr)
+        return;
+    // Nothing may read the document once the tables leave this thread.
+    tables->awaitBoardContacts();
+    if (!tables->inService)
+        BackgroundDisposal::dispose(std::move(tables));
+}
+
 void NetTables::writeGroups()
 {
     std::vector<int32_t> live;
@@ -355,7 +366,7 @@ void NetTables::refileBoxes()
         schematicContacts.reset();
         boardContacts.reset();
     }
-    for (const auto [schema, board] : changedBoxes) {
+    for (const auto& [schema, board] : changedBoxes) {
         if (schema >= 0 && schematicContacts != nullptr
             && !schematicContacts->refile(static_cast<size_t>(schema), *doc.Electric_List_Objet_Schema[schema]))
             schematicContacts.reset();

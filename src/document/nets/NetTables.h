@@ -53,6 +53,9 @@ public:
     // Tables for the document to keep, not yet in service.
     static std::unique_ptr<NetTables> toKeep(Class_Document& document, Contacts contacts = Contacts::OnDemand);
     ~NetTables();
+    // Drops tables: those out of service are freed on another thread, as a
+    // big board's are many small blocks that take milliseconds to free.
+    static void drop(std::unique_ptr<NetTables> tables);
     NetTables(const NetTables&) = delete;
     NetTables& operator=(const NetTables&) = delete;
 

@@ -2,6 +2,7 @@
 
 #include "core/HashTable.h"
 #include "objects/ZeSuperObjet.h"
+#include "platform/BackgroundDisposal.h"
 #include "platform/ByteWriter.h"
 
 #include <QtGlobal>
@@ -223,16 +224,21 @@ void DocumentSauve::restoreInPlace(Objets& objects, const std::vector<KeptInPlac
         object = std::move(copies.find(object.get())->second.object);
         object->CalcMinMax();
     }
-    objects.resize(std::min(objectCount, objects.size()));
+    if (objects.size() > objectCount) {
+        // Those added since are freed on another thread: nothing refers to them any more.
+        auto added = std::make_shared<Objets>(
+            std::make_move_iterator(objects.begin() + static_cast<std::ptrdiff_t>(objectCount)),
+            std::make_move_iterator(objects.end()));
+        objects.resize(objectCount);
+        BackgroundDisposal::dispose(std::move(added));
+    }
     restoreTables(objects, nets, groups);
 }
 
 void DocumentSauve::restoreTables(
     const Objets& objects, std::vector<ObjetPotentiel>& nets, std::vector<int32_t>& groups)
 {
-    nets.clear();
-    for (const ObjetPotentiel& net : savedNets)
-        nets.push_back(net.Cloner());
+    nets = savedNets;
     groups = copperGroups;
     restart(objects);
 }
