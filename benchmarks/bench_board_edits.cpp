@@ -13,8 +13,13 @@ namespace {
 
 constexpr size_t Count = 1000;
 // An Undo takes a fraction of the check that readies each run: runs enough
-// for a steady figure, not the count the timed part alone would ask for.
-constexpr int64_t UndoRuns = 300;
+// for a steady figure, not the count the timed part alone would ask for; one
+// in the test script's small run.
+void undoRuns(benchmark::internal::Benchmark* benchmark)
+{
+    BoardBench::scales(benchmark);
+    benchmark->Iterations(qEnvironmentVariableIntValue("ONDES_BENCH_SMALL") != 0 ? 1 : 300);
+}
 
 // A checked board of each scale, kept while one scale runs. The edits are
 // undone after each run, so every run starts from the same objects.
@@ -153,19 +158,10 @@ void BM_UngroupGroup(benchmark::State& state, Timed timed)
 
 // Each edit, then its Undo.
 BENCHMARK_CAPTURE(BM_DuplicateTracks, edit, Timed::Edit)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DuplicateTracks, undo, Timed::Undo)
-    ->Apply(BoardBench::scales)
-    ->Iterations(UndoRuns)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DuplicateTracks, undo, Timed::Undo)->Apply(undoRuns)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PasteObjects, edit, Timed::Edit)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PasteObjects, undo, Timed::Undo)
-    ->Apply(BoardBench::scales)
-    ->Iterations(UndoRuns)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PasteObjects, undo, Timed::Undo)->Apply(undoRuns)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_UngroupGroup, edit, Timed::Edit)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_UngroupGroup, undo, Timed::Undo)
-    ->Apply(BoardBench::scales)
-    ->Iterations(UndoRuns)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_UngroupGroup, undo, Timed::Undo)->Apply(undoRuns)->Unit(benchmark::kMillisecond);
 
 ONDES_BOARD_BENCHMARK_MAIN();
