@@ -13,6 +13,8 @@
 #include "ports/PropertiesDialog.h"
 
 #include <algorithm>
+#include <functional>
+#include <thread>
 
 namespace {
 
@@ -195,29 +197,6 @@ void Class_Document::Selection_Assembler()
     Modifie = true;
 }
 
-void Class_Document::Selection_Dissocier()
-{
-    Annuler_Sauver();
-    int32_t dissolved = 0;
-    for (size_t i = 0; i < ObjetsSelectionnes.size();) {
-        ZeSuperObjet* entry = ObjetsSelectionnes[i];
-        if (dynamic_cast<ZeEnsemble*>(entry) == nullptr) {
-            entry->Desselectionner();
-            ObjetsSelectionnes.erase(ObjetsSelectionnes.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        keepForUndo(*entry);
-        entry->Dissocier();
-        ++dissolved;
-        ++i;
-    }
-    handToUndo(removeSelection());
-    purgeObjects(true);
-    Modifie = true;
-    MethodesGlobales::Message(QString::number(dissolved)
-        + LANGAGE::Langue(QStringLiteral(" Groups dissociated."), QStringLiteral("document")));
-}
-
 void Class_Document::Purger()
 {
     Annuler_Sauver();
@@ -228,22 +207,28 @@ void Class_Document::Purger()
 // removed. Lists just rebuilt need it only when the purge changed something.
 // An object the purge would not change has nothing to tidy but its box and
 // colour, which every edit keeps up to date: it is passed over.
+// Deselecting everything visits only the objects one scan finds selected,
+// with those the purge would change; objects are purged from the last, so
+// that the places found stay good.
 void Class_Document::purgeObjects(bool listsExtracted)
 {
-    Selection_Desselectionner();
-    keepOrderForUndo();
+    const bool all = Potentiel_a_Montrer != -1;
+    const std::vector<size_t> found = objectsWhere(
+        [all](const ZeSuperObjet& object) { return all || object.IsSelected || object.purgeWouldChange(); });
+    for (const size_t i : found)
+        if (all || Objets[i]->IsSelected)
+            Objets[i]->Desselectionner();
+    ObjetsSelectionnes.clear();
     bool changed = false;
-    for (size_t i = 0; i < Objets.size();) {
-        if (!Objets[i]->purgeWouldChange()) {
-            ++i;
+    for (auto place = found.rbegin(); place != found.rend(); ++place) {
+        const size_t i = *place;
+        if (!Objets[i]->purgeWouldChange())
             continue;
-        }
+        keepOrderForUndo();
         keepForUndo(*Objets[i]);
         changed = true;
-        if (!Objets[i]->Purger()) {
-            ++i;
+        if (!Objets[i]->Purger())
             continue;
-        }
         if (Objets[i].get() == AttiranceLastObj)
             AttiranceLastObj = nullptr;
         handToUndo(std::move(Objets[i]));
@@ -252,6 +237,30 @@ void Class_Document::purgeObjects(bool listsExtracted)
     }
     if (changed || !listsExtracted)
         Electric_ExtractionDesObjets();
+}
+
+// A big board is scanned in slices on threads: each object read is a wait
+// on the memory, and the slices wait at once.
+std::vector<size_t> Class_Document::objectsWhere(const std::function<bool(const ZeSuperObjet&)>& test) const
+{
+    const auto scan = [this, &test](size_t first, size_t end, std::vector<size_t>& found) {
+        for (size_t i = first; i < end; ++i) {
+            PrefetchAhead::entry(Objets, i + PrefetchAhead::Distance);
+            if (test(*Objets[i]))
+                found.push_back(i);
+        }
+    };
+    const size_t slices = std::clamp<size_t>(Objets.size() / ObjectsPerThread, 1, MaxScanThreads);
+    std::vector<std::vector<size_t>> found(slices);
+    std::vector<std::jthread> threads;
+    const size_t step = (Objets.size() + slices - 1) / slices;
+    for (size_t s = 1; s < slices; ++s)
+        threads.emplace_back(scan, s * step, std::min(Objets.size(), (s + 1) * step), std::ref(found[s]));
+    scan(0, std::min(Objets.size(), step), found[0]);
+    threads.clear();
+    for (size_t s = 1; s < slices; ++s)
+        found[0].insert(found[0].end(), found[s].begin(), found[s].end());
+    return found[0];
 }
 
 void Class_Document::Selection_Biseauter()

@@ -287,6 +287,8 @@ void DocumentConnectivity::checkOrphans(Class_Document& document)
     const size_t limit = NetTables::MinEntries + 1;
     const size_t schema = orphansIn(document.Electric_List_Objet_Schema, true, limit);
     const size_t board = orphansIn(document.Electric_List_Objet_Routage, false, limit);
+    if (schema + board == 0)
+        return;
     std::optional<NetTables> index;
     if (schema + board >= limit)
         index.emplace(document, schema > 0 && board > 0 ? NetTables::Contacts::Both : NetTables::Contacts::OnDemand);
