@@ -133,9 +133,10 @@ public:
     // The net and copper group a part had before they changed, by the part's
     // address.
     using KeptNets = HashTable<uintptr_t, std::pair<int32_t, int32_t>>;
-    // Gives a copy this object's net and copper group; a group also gives
-    // each member copy its member's, at every depth. A part found in kept
-    // gives the numbers kept for it instead.
+    // Gives a copy this object's net and copper group (a junction node also
+    // the net name it imposes); a group also gives each member copy its
+    // member's, at every depth. A part found in kept gives the numbers kept
+    // for it instead. The undo snapshot copies objects with Cloner and this.
     virtual void copyNetsTo(ZeSuperObjet& copy, const KeptNets* kept = nullptr) const;
     // Every change of a net or copper group number goes through these: the
     // document's undo snapshot keeps the number first.

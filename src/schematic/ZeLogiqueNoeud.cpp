@@ -40,6 +40,15 @@ std::unique_ptr<ZeSuperObjet> ZeLogiqueNoeud::Cloner() const
     return copy;
 }
 
+// A clone leaves the name out, as its component gives it again. The copy
+// Undo gives back keeps it: a node freed from its component keeps its name,
+// and nothing else would give it back.
+void ZeLogiqueNoeud::copyNetsTo(ZeSuperObjet& copy, const KeptNets* kept) const
+{
+    ZeSuperObjet::copyNetsTo(copy, kept);
+    static_cast<ZeLogiqueNoeud&>(copy).Nom_Potentiel = Nom_Potentiel;
+}
+
 QString ZeLogiqueNoeud::Event_Electric_Nommer_Potentiel_E()
 {
     return Nom_Potentiel;

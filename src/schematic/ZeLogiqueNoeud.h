@@ -11,6 +11,8 @@ public:
     ZeLogiqueNoeud(ByteReader& stream, ObjectDocument* document, int32_t version);
 
     std::unique_ptr<ZeSuperObjet> Cloner() const override;
+    // Also the net name, which Cloner leaves out.
+    void copyNetsTo(ZeSuperObjet& copy, const KeptNets* kept = nullptr) const override;
 
     QString Nom_Potentiel;
 

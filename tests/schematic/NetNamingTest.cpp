@@ -1,4 +1,5 @@
 #include "document/Class_Document.h"
+#include "document/nets/VerifDeFond.h"
 #include "platform/ByteReader.h"
 #include "schematic/ZeLogiqueBus.h"
 #include "schematic/ZeLogiqueIOBus.h"
@@ -30,6 +31,22 @@ TEST(NetNaming, JunctionNodesNameTheirNetsAndShareThemByName)
     EXPECT_EQ(doc.Electric_Potentiels_TrouverNom(1001), QStringLiteral("\u25CA 1001"));
     doc.Chercher_Potentiel(1001);
     EXPECT_EQ(doc.Potentiel_a_Montrer, 1001);
+}
+
+// A node keeps the name it was given when its component was ungrouped; the
+// copy Undo gives back names the net as the node did, though a clone does not.
+TEST(NetNaming, AJunctionMovedThenPutBackStillNamesItsNet)
+{
+    Class_Document doc;
+    doc.Selectionner_InvEtat(&noeud(doc, 0, "GND", true));
+    noeud(doc, 100000, "GND", true);
+    doc.Annuler_Sauver();
+    doc.Selection_Translater(2540, 0, true);
+    doc.Annuler();
+    VerifDeFond(doc, true, true, true).Event_Run();
+    const int32_t net = doc.Objets[1]->Potentiel_L;
+    EXPECT_EQ(doc.Objets[0]->Potentiel_L, net);
+    EXPECT_EQ(doc.Electric_Potentiels_TrouverNom(net), "GND");
 }
 
 TEST(NetNaming, BusEntriesNameTheirNetAfterTheBusAndTheirMember)

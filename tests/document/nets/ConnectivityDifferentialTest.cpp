@@ -167,8 +167,10 @@ private:
 std::string etat(const Class_Document& doc)
 {
     std::ostringstream out;
+    // Each object's numbers, and the name it gives its net.
     for (const auto& object : doc.Objets)
-        out << object->Potentiel_L << '/' << object->Potentiel_R << ' ';
+        out << object->Potentiel_L << '/' << object->Potentiel_R << object->Electric_Nommer_Potentiel().toStdString()
+            << ' ';
     out << "\nnets:";
     for (const ObjetPotentiel& net : doc.Electric_Potentiels)
         out << ' ' << net.Numero_Potentiel << '[' << net.Names.join(',').toStdString() << ']' << net.CourtCircuit
@@ -656,10 +658,11 @@ TEST_P(ConnectivityDifferential, BatchedAdditionsGiveTheResultsOfAddingOneByOne)
     ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "group dissolved, seed " << seed;
 }
 
-// A random edit and its Undo give back the objects and nets as they were,
-// and leave electrical lists that the next edits and a whole check can
-// trust: objects added after it get the nets their contacts give, and a
-// whole check then gives what it gives on the copy that was never edited.
+// A random edit (a paste, a duplicate, a delete, a move) and its Undo give
+// back the objects and nets as they were, and leave electrical lists that
+// the next edits and a whole check can trust: objects added after it get
+// the nets their contacts give, and a whole check then gives what it gives
+// on the copy that was never edited.
 // Undo leaves the ratsnest as it is: none is drawn.
 TEST_P(ConnectivityDifferential, UndoneEditsLeaveListsTheNextEditsTrust)
 {
@@ -678,16 +681,23 @@ TEST_P(ConnectivityDifferential, UndoneEditsLeaveListsTheNextEditsTrust)
         return indexes;
     };
     for (int32_t step = 0; step < 12; ++step) {
-        pair.selectionner(someObjects(choix.entre(1, 8)));
+        const int32_t kind = choix.entre(0, 4);
+        std::vector<size_t> selected = someObjects(choix.entre(1, 8));
+        if (kind == 3)
+            std::erase_if(selected, [&doc](size_t i) { return doc.Objets[i]->Routage; });
+        pair.selectionner(selected);
         const std::string before = etat(doc);
-        const int32_t kind = choix.entre(0, 2);
         if (kind == 0) {
             doc.Annuler_Sauver();
             doc.Objets_Ajouter(clones(doc, someObjects(choix.entre(1, 20))));
         } else if (kind == 1) {
             doc.Selection_Dupliquer();
-        } else {
+        } else if (kind == 2) {
             doc.Selection_Supprimer();
+        } else {
+            // Schematic objects alone moved on the schematic, or any moved on either view.
+            doc.Annuler_Sauver();
+            doc.Selection_Translater(2540, 0, kind == 3 || choix.entre(0, 1) == 1);
         }
         doc.Annuler();
         ASSERT_EQ(etat(doc), before) << "undo of edit " << kind << ", step " << step << ", seed " << seed;
