@@ -12,7 +12,6 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -416,10 +415,6 @@ private:
     // and the electrical lists and are handed back in selection order.
     std::vector<std::unique_ptr<ZeSuperObjet>> removeSelection();
     void purgeObjects(bool listsExtracted);
-    // The places of the objects that pass the test, ascending; the test only reads.
-    std::vector<size_t> objectsWhere(const std::function<bool(const ZeSuperObjet&)>& test) const;
-    static constexpr size_t ObjectsPerThread = 16384;
-    static constexpr size_t MaxScanThreads = 4;
     void recomputeCopperGroups(const std::vector<ZeSuperObjet*>& objects);
     // The copper groups of the selected board entries among the roots' parts.
     void recomputeSelectedGroups(const std::vector<ZeSuperObjet*>& roots);

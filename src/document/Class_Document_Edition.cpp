@@ -9,12 +9,11 @@
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/Keyboard.h"
+#include "platform/ParallelScan.h"
 #include "platform/PrefetchAhead.h"
 #include "ports/PropertiesDialog.h"
 
 #include <algorithm>
-#include <functional>
-#include <thread>
 
 namespace {
 
@@ -213,8 +212,8 @@ void Class_Document::Purger()
 void Class_Document::purgeObjects(bool listsExtracted)
 {
     const bool all = Potentiel_a_Montrer != -1;
-    const std::vector<size_t> found = objectsWhere(
-        [all](const ZeSuperObjet& object) { return all || object.IsSelected || object.purgeWouldChange(); });
+    const std::vector<size_t> found = ParallelScan::placesWhere(
+        Objets, [all](const ZeSuperObjet& object) { return all || object.IsSelected || object.purgeWouldChange(); });
     for (const size_t i : found)
         if (all || Objets[i]->IsSelected)
             Objets[i]->Desselectionner();
@@ -237,30 +236,6 @@ void Class_Document::purgeObjects(bool listsExtracted)
     }
     if (changed || !listsExtracted)
         Electric_ExtractionDesObjets();
-}
-
-// A big board is scanned in slices on threads: each object read is a wait
-// on the memory, and the slices wait at once.
-std::vector<size_t> Class_Document::objectsWhere(const std::function<bool(const ZeSuperObjet&)>& test) const
-{
-    const auto scan = [this, &test](size_t first, size_t end, std::vector<size_t>& found) {
-        for (size_t i = first; i < end; ++i) {
-            PrefetchAhead::entry(Objets, i + PrefetchAhead::Distance);
-            if (test(*Objets[i]))
-                found.push_back(i);
-        }
-    };
-    const size_t slices = std::clamp<size_t>(Objets.size() / ObjectsPerThread, 1, MaxScanThreads);
-    std::vector<std::vector<size_t>> found(slices);
-    std::vector<std::jthread> threads;
-    const size_t step = (Objets.size() + slices - 1) / slices;
-    for (size_t s = 1; s < slices; ++s)
-        threads.emplace_back(scan, s * step, std::min(Objets.size(), (s + 1) * step), std::ref(found[s]));
-    scan(0, std::min(Objets.size(), step), found[0]);
-    threads.clear();
-    for (size_t s = 1; s < slices; ++s)
-        found[0].insert(found[0].end(), found[s].begin(), found[s].end());
-    return found[0];
 }
 
 void Class_Document::Selection_Biseauter()
