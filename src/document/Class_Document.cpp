@@ -374,6 +374,8 @@ void Class_Document::Annuler()
     restoreSheetsAndLayers(*DocSauve);
     if (canUndoInPlace())
         undoInPlace();
+    else if (canUndoUngroup())
+        undoUngroup();
     else
         undoWhole();
     noteListsForUndo();
@@ -528,6 +530,7 @@ void Class_Document::Electric_ExtractionDesObjets()
         PrefetchAhead::entryAndContent(Objets, i - PrefetchAhead::Distance, i - PrefetchAhead::Distance / 2);
         Objets[i]->Electric_ExtraireObjet();
     }
+    noteListsRebuilt();
 }
 
 void Class_Document::Electric_Potentiel_Supprimer(int32_t net)

@@ -10,8 +10,10 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CanvasLayers;
@@ -336,6 +338,13 @@ private:
     // snapshot: only those are visited.
     bool canUndoInPlace() const;
     void undoInPlace();
+    // Undo of an ungroup that reordered the lists itself: the groups go
+    // back to their places and their entries to theirs, the members go.
+    bool canUndoUngroup() const;
+    void undoUngroup();
+    // After an Undo that leaves objects changed or brought back: those selected
+    // join the selection, and no object stays highlighted.
+    void reselectRestored(const std::vector<ZeSuperObjet*>& restored);
     // The electrical lists as they were at the snapshot, by dropping what
     // was appended since and swapping the entries of the objects changed in
     // place for their copies'; false when they do not match and must be rebuilt.
@@ -345,6 +354,31 @@ private:
     // For the tests (ONDES_VERIFY_UNDO): stops the program when the lists
     // do not hold what a rebuild would give.
     void verifyElectricLists();
+    // For the tests (ONDES_VERIFY_UNDO): stops the program unless the lists
+    // hold, in order, what a rebuild would give.
+    void verifyListsAsRebuilt();
+    using ElectricLists = std::array<std::vector<ZeSuperObjet*>*, 3>;
+    ElectricLists electricLists();
+    std::array<size_t, 3> electricListSizes() const;
+    // The entries the object registers in each list, the lists left as they are.
+    std::array<std::vector<ZeSuperObjet*>, 3> entriesOf(ZeSuperObjet& object);
+    // The lists hold what a rebuild gives, in its order: their sizes and
+    // rebuild count as the last rebuild left them.
+    bool listsAsRebuilt() const;
+    void noteListsRebuilt();
+    struct RebuiltLists {
+        uint64_t rebuilds = 0;
+        std::array<size_t, 3> sizes {};
+    };
+    std::optional<RebuiltLists> rebuiltLists;
+    // Ungroup without visiting the other objects: the emptied groups leave,
+    // and the lists are reordered as the rebuild would order them. False,
+    // changing nothing, when the lists do not allow it.
+    struct Dissolved {
+        ZeSuperObjet* group;
+        size_t firstMember; // in Objets
+    };
+    bool removeDissolvedGroups(const std::vector<Dissolved>& groups, const std::array<size_t, 3>& sizesBefore);
 
     bool badIndexReported = false;
     uint64_t boxRevision = 0;

@@ -13,23 +13,6 @@ namespace {
 using List = std::vector<ZeSuperObjet*>;
 using Lists = std::array<List*, 3>;
 
-// The entries an object registers in each list, in order: appended, then
-// taken off again.
-std::array<List, 3> entriesOf(const Lists& lists, ZeSuperObjet& object)
-{
-    std::array<size_t, 3> sizes {};
-    for (size_t i = 0; i < lists.size(); ++i)
-        sizes[i] = lists[i]->size();
-    object.Electric_ExtraireObjet();
-    std::array<List, 3> entries;
-    for (size_t i = 0; i < lists.size(); ++i) {
-        const auto first = lists[i]->begin() + static_cast<std::ptrdiff_t>(sizes[i]);
-        entries[i].assign(first, lists[i]->end());
-        lists[i]->erase(first, lists[i]->end());
-    }
-    return entries;
-}
-
 // Each entry of the table gives way to the one it names; false unless every
 // one was found once.
 bool replaceEntries(List& list, const HashTable<uintptr_t, ZeSuperObjet*>& replacements, size_t count)
@@ -43,7 +26,73 @@ bool replaceEntries(List& list, const HashTable<uintptr_t, ZeSuperObjet*>& repla
     return replaced == count;
 }
 
+// The list with the blocks put back at their places, each place counted in
+// the list they make together; the list's front entries go.
+List withBlocksAt(const List& list, size_t front, const std::vector<std::pair<size_t, List>>& blocks)
+{
+    List restored;
+    restored.reserve(list.size());
+    size_t next = front;
+    for (const auto& [place, block] : blocks) {
+        const size_t count = std::min(place - std::min(place, restored.size()), list.size() - next);
+        restored.insert(restored.end(), list.begin() + static_cast<std::ptrdiff_t>(next),
+            list.begin() + static_cast<std::ptrdiff_t>(next + count));
+        next += count;
+        restored.insert(restored.end(), block.begin(), block.end());
+    }
+    restored.insert(restored.end(), list.begin() + static_cast<std::ptrdiff_t>(next), list.end());
+    return restored;
+}
+
+// The objects from the last in the list to the first, as the general Undo
+// meets them.
+std::vector<ZeSuperObjet*> inListOrder(const DocumentSauve::Objets& objects, const std::vector<ZeSuperObjet*>& chosen)
+{
+    if (chosen.size() < 2)
+        return chosen;
+    std::vector<ZeSuperObjet*> ordered;
+    for (size_t i = objects.size(); i-- > 0;)
+        if (std::ranges::find(chosen, objects[i].get()) != chosen.end())
+            ordered.push_back(objects[i].get());
+    return ordered;
+}
+
 } // namespace
+
+// The entries are appended, then taken off again.
+std::array<List, 3> Class_Document::entriesOf(ZeSuperObjet& object)
+{
+    const Lists lists = electricLists();
+    const std::array<size_t, 3> sizes = electricListSizes();
+    object.Electric_ExtraireObjet();
+    std::array<List, 3> entries;
+    for (size_t i = 0; i < lists.size(); ++i) {
+        const auto first = lists[i]->begin() + static_cast<std::ptrdiff_t>(sizes[i]);
+        entries[i].assign(first, lists[i]->end());
+        lists[i]->erase(first, lists[i]->end());
+    }
+    return entries;
+}
+
+Class_Document::ElectricLists Class_Document::electricLists()
+{
+    return { &Electric_List_Objet_Schema, &Electric_List_Objet_Routage, &Electric_List_Bus };
+}
+
+std::array<size_t, 3> Class_Document::electricListSizes() const
+{
+    return { Electric_List_Objet_Schema.size(), Electric_List_Objet_Routage.size(), Electric_List_Bus.size() };
+}
+
+bool Class_Document::listsAsRebuilt() const
+{
+    return rebuiltLists && rebuiltLists->rebuilds == listRebuilds && rebuiltLists->sizes == electricListSizes();
+}
+
+void Class_Document::noteListsRebuilt()
+{
+    rebuiltLists = RebuiltLists { listRebuilds, electricListSizes() };
+}
 
 // Sheets and layers as they were (their count, their kinds), so that no
 // object that stays needs moving nor registers otherwise than it does.
@@ -62,19 +111,10 @@ void Class_Document::undoInPlace()
     const std::vector<DocumentSauve::KeptInPlace> kept = DocSauve->keptInPlace(Objets);
     const bool listsRestored = restoreElectricLists(kept);
     DocSauve->restoreInPlace(Objets, kept, Electric_Potentiels, Electric_Groupes_Pistes);
-    boxChanged();
-    if (highlightsShown)
-        for (const auto& object : Objets)
-            if (object->HightLighted)
-                object->Hightlight(false);
-    highlightsShown = false;
-    for (auto entry = kept.rbegin(); entry != kept.rend(); ++entry) {
-        ZeSuperObjet& object = *Objets[entry->place];
-        if (object.IsSelected)
-            ObjetsSelectionnes.push_back(&object);
-        if (object.HightLighted)
-            object.Hightlight(false);
-    }
+    std::vector<ZeSuperObjet*> restored;
+    for (auto entry = kept.rbegin(); entry != kept.rend(); ++entry)
+        restored.push_back(Objets[entry->place].get());
+    reselectRestored(restored);
     if (listsRestored) {
         // They held every object's entries at the snapshot.
         listedObjects = Objets.size();
@@ -83,9 +123,59 @@ void Class_Document::undoInPlace()
         Electric_ExtractionDesObjets();
 }
 
+void Class_Document::reselectRestored(const std::vector<ZeSuperObjet*>& restored)
+{
+    boxChanged();
+    if (highlightsShown)
+        for (const auto& object : Objets)
+            if (object->HightLighted)
+                object->Hightlight(false);
+    highlightsShown = false;
+    for (ZeSuperObjet* object : restored) {
+        if (object->IsSelected)
+            ObjetsSelectionnes.push_back(object);
+        if (object->HightLighted)
+            object->Hightlight(false);
+    }
+}
+
+// The lists as the ungroup left them, sheets and layers as they were.
+bool Class_Document::canUndoUngroup() const
+{
+    const DocumentSauve& saved = *DocSauve;
+    return saved.onlyRemovedAndAppended() && saved.ungroupedLists && saved.ungroupedLists->rebuilds == listRebuilds
+        && listsAsRebuilt() && !saved.savedLayers && saved.layerCount == static_cast<int32_t>(Couches.size())
+        && saved.sheetCount <= static_cast<size_t>(ListeFeuilles.size());
+}
+
+// The members' entries leave the front of the lists, where the ungroup put
+// them, and each group's copy registers its entries where the group's stood.
+void Class_Document::undoUngroup()
+{
+    forgetNetTables();
+    const DocumentSauve::UngroupedLists moved = *DocSauve->ungroupedLists;
+    const std::vector<ZeSuperObjet*> groups = DocSauve->removedCopies();
+    DocSauve->restoreRemoved(Objets, Electric_Potentiels, Electric_Groupes_Pistes);
+    const Lists lists = electricLists();
+    std::array<std::vector<std::pair<size_t, List>>, 3> blocks;
+    for (size_t g = 0; g < groups.size(); ++g) {
+        std::array<List, 3> entries = entriesOf(*groups[g]);
+        for (size_t i = 0; i < lists.size(); ++i)
+            blocks[i].emplace_back(moved.places[g][i], std::move(entries[i]));
+    }
+    for (size_t i = 0; i < lists.size(); ++i) {
+        std::ranges::sort(blocks[i], {}, [](const auto& block) { return block.first; });
+        *lists[i] = withBlocksAt(*lists[i], moved.front[i], blocks[i]);
+    }
+    reselectRestored(inListOrder(Objets, groups));
+    listedObjects = Objets.size();
+    noteListsRebuilt();
+    verifyListsAsRebuilt();
+}
+
 bool Class_Document::restoreElectricLists(const std::vector<DocumentSauve::KeptInPlace>& kept)
 {
-    const Lists lists { &Electric_List_Objet_Schema, &Electric_List_Objet_Routage, &Electric_List_Bus };
+    const Lists lists = electricLists();
     const std::array<size_t, 3> sizes { DocSauve->listSizes.schematic, DocSauve->listSizes.board,
         DocSauve->listSizes.bus };
     for (size_t i = 0; i < lists.size(); ++i) {
@@ -98,8 +188,8 @@ bool Class_Document::restoreElectricLists(const std::vector<DocumentSauve::KeptI
     std::array<HashTable<uintptr_t, ZeSuperObjet*>, 3> replacements;
     std::array<size_t, 3> counts {};
     for (const DocumentSauve::KeptInPlace& entry : kept) {
-        const std::array<List, 3> now = entriesOf(lists, *Objets[entry.place]);
-        const std::array<List, 3> restored = entriesOf(lists, *entry.copy);
+        const std::array<List, 3> now = entriesOf(*Objets[entry.place]);
+        const std::array<List, 3> restored = entriesOf(*entry.copy);
         for (size_t i = 0; i < lists.size(); ++i) {
             if (now[i].size() != restored[i].size())
                 return false;
@@ -141,4 +231,20 @@ void Class_Document::verifyElectricLists()
                 rebuilt[i]->size());
         *rebuilt[i] = std::move(restored[i]);
     }
+}
+
+void Class_Document::verifyListsAsRebuilt()
+{
+    if (!DocumentSauve::verificationAsked())
+        return;
+    const std::array<List, 3> kept { Electric_List_Objet_Schema, Electric_List_Objet_Routage, Electric_List_Bus };
+    const auto rebuilds = listRebuilds;
+    Electric_ExtractionDesObjets();
+    const Lists rebuilt = electricLists();
+    for (size_t i = 0; i < rebuilt.size(); ++i)
+        if (kept[i] != *rebuilt[i])
+            qFatal("The electrical list %zu is not in the order a rebuild gives (%zu entries, %zu rebuilt)", i,
+                kept[i].size(), rebuilt[i]->size());
+    listRebuilds = rebuilds;
+    noteListsRebuilt();
 }

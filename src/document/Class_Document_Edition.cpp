@@ -9,6 +9,7 @@
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/Keyboard.h"
+#include "platform/ParallelScan.h"
 #include "platform/PrefetchAhead.h"
 #include "ports/PropertiesDialog.h"
 
@@ -195,29 +196,6 @@ void Class_Document::Selection_Assembler()
     Modifie = true;
 }
 
-void Class_Document::Selection_Dissocier()
-{
-    Annuler_Sauver();
-    int32_t dissolved = 0;
-    for (size_t i = 0; i < ObjetsSelectionnes.size();) {
-        ZeSuperObjet* entry = ObjetsSelectionnes[i];
-        if (dynamic_cast<ZeEnsemble*>(entry) == nullptr) {
-            entry->Desselectionner();
-            ObjetsSelectionnes.erase(ObjetsSelectionnes.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        keepForUndo(*entry);
-        entry->Dissocier();
-        ++dissolved;
-        ++i;
-    }
-    handToUndo(removeSelection());
-    purgeObjects(true);
-    Modifie = true;
-    MethodesGlobales::Message(QString::number(dissolved)
-        + LANGAGE::Langue(QStringLiteral(" Groups dissociated."), QStringLiteral("document")));
-}
-
 void Class_Document::Purger()
 {
     Annuler_Sauver();
@@ -228,22 +206,28 @@ void Class_Document::Purger()
 // removed. Lists just rebuilt need it only when the purge changed something.
 // An object the purge would not change has nothing to tidy but its box and
 // colour, which every edit keeps up to date: it is passed over.
+// Deselecting everything visits only the objects one scan finds selected,
+// with those the purge would change; objects are purged from the last, so
+// that the places found stay good.
 void Class_Document::purgeObjects(bool listsExtracted)
 {
-    Selection_Desselectionner();
-    keepOrderForUndo();
+    const bool all = Potentiel_a_Montrer != -1;
+    const std::vector<size_t> found = ParallelScan::placesWhere(
+        Objets, [all](const ZeSuperObjet& object) { return all || object.IsSelected || object.purgeWouldChange(); });
+    for (const size_t i : found)
+        if (all || Objets[i]->IsSelected)
+            Objets[i]->Desselectionner();
+    ObjetsSelectionnes.clear();
     bool changed = false;
-    for (size_t i = 0; i < Objets.size();) {
-        if (!Objets[i]->purgeWouldChange()) {
-            ++i;
+    for (auto place = found.rbegin(); place != found.rend(); ++place) {
+        const size_t i = *place;
+        if (!Objets[i]->purgeWouldChange())
             continue;
-        }
+        keepOrderForUndo();
         keepForUndo(*Objets[i]);
         changed = true;
-        if (!Objets[i]->Purger()) {
-            ++i;
+        if (!Objets[i]->Purger())
             continue;
-        }
         if (Objets[i].get() == AttiranceLastObj)
             AttiranceLastObj = nullptr;
         handToUndo(std::move(Objets[i]));

@@ -363,6 +363,32 @@ TEST_F(SelectionEditing, PurgeRemovesDegenerateObjectsAndRebuildsTheElectricalLi
     EXPECT_TRUE(netsConsistent(doc));
 }
 
+// A board big enough to be scanned in slices on threads: the degenerate
+// pads of every slice go, the others stay in their order, and the selected
+// ones of every slice are deselected.
+TEST_F(SelectionEditing, PurgeOfABigBoardFindsEveryDegenerateAndSelectedObject)
+{
+    Class_Document big;
+    std::vector<const ZeSuperObjet*> kept;
+    for (size_t i = 0; i < 70000; ++i) {
+        auto pad = std::make_unique<ZeRoutagePastille>(static_cast<int32_t>(i) * 10, 0, &big);
+        if (i % 9973 == 0 || i == 69999)
+            pad->Largeur = 0;
+        else
+            kept.push_back(pad.get());
+        if (i % 10007 == 5)
+            big.Selectionner_InvEtat(pad.get());
+        big.Objets.push_back(std::move(pad));
+    }
+    big.Purger();
+    std::vector<const ZeSuperObjet*> left;
+    for (const auto& object : big.Objets)
+        left.push_back(object.get());
+    EXPECT_EQ(left, kept);
+    EXPECT_EQ(std::ranges::count_if(big.Objets, [](const auto& object) { return object->IsSelected; }), 0);
+    EXPECT_TRUE(big.ObjetsSelectionnes.empty());
+}
+
 TEST_F(SelectionEditing, BevelOfTheSelectionCutsEveryCornerOfItsTracks)
 {
     select({ &t1, &w1 });

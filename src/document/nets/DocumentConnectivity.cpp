@@ -6,6 +6,7 @@
 #include "document/nets/MeasuredContacts.h"
 #include "document/nets/NetTables.h"
 #include "objects/ZeSuperObjet.h"
+#include "platform/ParallelScan.h"
 #include "platform/PrefetchAhead.h"
 #include "ports/DocumentPalettes.h"
 #include "ports/DocumentWindow.h"
@@ -38,13 +39,11 @@ void refreshNetsPalette(Class_Document& document)
 // The entries of one list that lack a net (schematic) or a copper group
 // (board), counted up to limit: on a big board every entry visited is a
 // cache miss.
-size_t orphansIn(const std::vector<ZeSuperObjet*>& list, bool side, size_t limit)
+size_t orphansIn(const std::vector<ZeSuperObjet*>& list, bool side)
 {
-    size_t orphans = 0;
-    for (const ZeSuperObjet* entry : list)
-        if ((side ? entry->Potentiel_L : entry->Potentiel_R) == 0 && ++orphans >= limit)
-            break;
-    return orphans;
+    return ParallelScan::placesWhere(list, [side](const ZeSuperObjet& entry) {
+        return (side ? entry.Potentiel_L : entry.Potentiel_R) == 0;
+    }).size();
 }
 
 // A member of no net or group, or of one the object already meets, adds
@@ -285,8 +284,10 @@ void DocumentConnectivity::checkOrphans(Class_Document& document)
 {
     // More than MinEntries orphans in all; both lists' contacts when both have some.
     const size_t limit = NetTables::MinEntries + 1;
-    const size_t schema = orphansIn(document.Electric_List_Objet_Schema, true, limit);
-    const size_t board = orphansIn(document.Electric_List_Objet_Routage, false, limit);
+    const size_t schema = orphansIn(document.Electric_List_Objet_Schema, true);
+    const size_t board = orphansIn(document.Electric_List_Objet_Routage, false);
+    if (schema + board == 0)
+        return;
     std::optional<NetTables> index;
     if (schema + board >= limit)
         index.emplace(document, schema > 0 && board > 0 ? NetTables::Contacts::Both : NetTables::Contacts::OnDemand);

@@ -76,13 +76,8 @@ const ZeSuperObjet::KeptNets& DocumentSauve::keptNets() const
 
 void DocumentSauve::keepOrder(const Objets& objects)
 {
-    if (frozenOrder)
-        return;
-    // Entries are only ever added at the end until now.
-    frozenOrder.emplace();
-    frozenOrder->reserve(objectCount);
-    for (size_t i = 0; i < objectCount && i < objects.size(); ++i)
-        frozenOrder->push_back(objects[i].get());
+    if (!frozenOrder)
+        frozenOrder = snapshotOrder(objects);
 }
 
 void DocumentSauve::takeRemoved(std::unique_ptr<ZeSuperObjet> object)
@@ -96,6 +91,13 @@ void DocumentSauve::takeRemoved(std::unique_ptr<ZeSuperObjet> object)
         copies.emplace(key, Copy { std::move(object), true });
 }
 
+void DocumentSauve::takeRemovedAt(size_t place, std::unique_ptr<ZeSuperObjet> object)
+{
+    if (!frozenOrder && object != nullptr)
+        removals.push_back({ place, object.get() });
+    takeRemoved(std::move(object));
+}
+
 void DocumentSauve::takeRemoved(Objets objects)
 {
     copies.reserve(copies.size() + objects.size());
@@ -107,10 +109,13 @@ std::vector<const ZeSuperObjet*> DocumentSauve::snapshotOrder(const Objets& obje
 {
     if (frozenOrder)
         return *frozenOrder;
+    // Until now entries only left from known places and were added at the end.
     std::vector<const ZeSuperObjet*> kept;
     kept.reserve(objectCount);
-    for (size_t i = 0; i < objectCount && i < objects.size(); ++i)
+    for (size_t i = 0; i + removals.size() < objectCount && i < objects.size(); ++i)
         kept.push_back(objects[i].get());
+    for (auto removal = removals.rbegin(); removal != removals.rend(); ++removal)
+        kept.insert(kept.begin() + static_cast<std::ptrdiff_t>(std::min(removal->place, kept.size())), removal->object);
     return kept;
 }
 
@@ -153,6 +158,8 @@ void DocumentSauve::verify(const Objets& objects) const
 // places, or through a table when the list lost or reordered entries.
 DocumentSauve::Objets DocumentSauve::restoredObjects(Objets& objects)
 {
+    if (!removals.empty())
+        keepOrder(objects);
     HashTable<uintptr_t, size_t> places;
     if (frozenOrder)
         for (size_t i = 0; i < objects.size(); ++i)
@@ -198,9 +205,40 @@ void DocumentSauve::RestituerObjets(Objets& objects, std::vector<ObjetPotentiel>
 
 bool DocumentSauve::onlyAppended() const
 {
-    if (frozenOrder)
+    if (frozenOrder || !removals.empty())
         return false;
     return std::ranges::all_of(copies, [](const auto& entry) { return entry.second.object != nullptr; });
+}
+
+bool DocumentSauve::onlyRemovedAndAppended() const
+{
+    if (frozenOrder || removals.empty() || copies.size() != removals.size())
+        return false;
+    return std::ranges::all_of(removals, [this](const Removal& removal) {
+        const auto copy = copies.find(removal.object);
+        return copy != copies.end() && copy->second.object != nullptr;
+    });
+}
+
+std::vector<ZeSuperObjet*> DocumentSauve::removedCopies() const
+{
+    std::vector<ZeSuperObjet*> kept;
+    for (const Removal& removal : removals)
+        kept.push_back(copies.find(removal.object)->second.object.get());
+    return kept;
+}
+
+void DocumentSauve::restoreRemoved(Objets& objects, std::vector<ObjetPotentiel>& nets, std::vector<int32_t>& groups)
+{
+    restoreNets();
+    objects.resize(std::min(objectCount - removals.size(), objects.size()));
+    for (auto removal = removals.rbegin(); removal != removals.rend(); ++removal) {
+        std::unique_ptr<ZeSuperObjet> object = std::move(copies.find(removal->object)->second.object);
+        object->CalcMinMax();
+        objects.insert(
+            objects.begin() + static_cast<std::ptrdiff_t>(std::min(removal->place, objects.size())), std::move(object));
+    }
+    restoreTables(objects, nets, groups);
 }
 
 // Only the addresses are read: the objects themselves stay where they are in memory.
@@ -253,6 +291,8 @@ void DocumentSauve::restart(const Objets& objects)
     byPart.clear();
     keptNumbersIndexed = 0;
     frozenOrder.reset();
+    removals.clear();
+    ungroupedLists.reset();
     objectCount = objects.size();
 }
 

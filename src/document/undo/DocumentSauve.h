@@ -7,6 +7,7 @@
 
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -53,6 +54,9 @@ public:
     void keepAlive(std::unique_ptr<ZeSuperObjet> part) { gone.push_back(std::move(part)); }
     // The same for many objects at once: the table grows once.
     void takeRemoved(Objets objects);
+    // An object that left the document list from a place, before keepOrder:
+    // the snapshot's order stays known without being frozen.
+    void takeRemovedAt(size_t place, std::unique_ptr<ZeSuperObjet> object);
     // Gives the three lists back as they were: an object that did not
     // change since stays where it is, with the net numbers it had; one that
     // changed or left comes back as it was kept, its box measured; one added
@@ -74,6 +78,14 @@ public:
     // end and the copies take their places; the others are not visited.
     void restoreInPlace(Objets& objects, const std::vector<KeptInPlace>& kept, std::vector<ObjetPotentiel>& nets,
         std::vector<int32_t>& groups);
+    // True when, since the snapshot, objects left the list from known places
+    // and others were appended, nothing else changing in place.
+    bool onlyRemovedAndAppended() const;
+    // The copies that give back the removed objects, in the order they left.
+    std::vector<ZeSuperObjet*> removedCopies() const;
+    // RestituerObjets when onlyRemovedAndAppended: the appended objects go,
+    // the copies go back to their places; the others are not visited.
+    void restoreRemoved(Objets& objects, std::vector<ObjetPotentiel>& nets, std::vector<int32_t>& groups);
     // Moves what the snapshot holds to the layers a layer insertion, removal
     // or move gives: the layer change is not undone.
     // Call it after the document's own objects were moved, each kept first.
@@ -101,6 +113,16 @@ public:
         bool complete = false;
     };
     ListSizes listSizes;
+    // Set by an ungroup that reordered the electrical lists as a rebuild
+    // would: the removed groups' entries stood at these places (one per
+    // list, for each group in the order they left), the members' entries now
+    // stand in front, and the lists' rebuild count is the document's then.
+    struct UngroupedLists {
+        std::vector<std::array<size_t, 3>> places;
+        std::array<size_t, 3> front {};
+        uint64_t rebuilds = 0;
+    };
+    std::optional<UngroupedLists> ungroupedLists;
     // The sheet names, kept only by the sheet commands so that Undo brings
     // a deleted sheet back, takes a new one away or gives a name back.
     std::optional<QStringList> savedSheets;
@@ -134,6 +156,11 @@ private:
 
     size_t objectCount = 0;
     std::optional<std::vector<const ZeSuperObjet*>> frozenOrder;
+    struct Removal {
+        size_t place;
+        const ZeSuperObjet* object;
+    };
+    std::vector<Removal> removals; // while the order is not frozen
     std::unordered_map<const ZeSuperObjet*, Copy> copies;
     // The numbers kept, in the order the parts were marked; looked up by part
     // only when the snapshot is copied out, which is rare.

@@ -18,6 +18,7 @@
 #include "document/nets/NetTables.h"
 #include "document/nets/VerifDeFond.h"
 #include "objects/ObjectLists.h"
+#include "objects/ZeEnsemble.h"
 #include "objects/ZeLien.h"
 #include "objects/ZeSuperCheveu.h"
 #include "schematic/ZeLogiqueBus.h"
@@ -706,6 +707,78 @@ TEST_P(ConnectivityDifferential, UndoneEditsLeaveListsTheNextEditsTrust)
     }
     pair.verifier();
     ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "whole check, seed " << seed;
+}
+
+// The electrical lists hold what a rebuild gives, in its order, which the
+// nets of the next edits depend on.
+::testing::AssertionResult listsAsARebuildGives(Class_Document& doc)
+{
+    const std::array<std::vector<ZeSuperObjet*>, 3> kept { doc.Electric_List_Objet_Schema,
+        doc.Electric_List_Objet_Routage, doc.Electric_List_Bus };
+    doc.Electric_ExtractionDesObjets();
+    if (kept != std::array { doc.Electric_List_Objet_Schema, doc.Electric_List_Objet_Routage, doc.Electric_List_Bus })
+        return ::testing::AssertionFailure() << "the lists are not those a rebuild gives";
+    return ::testing::AssertionSuccess();
+}
+
+// Groups dissolved right after a whole check, alone or with another group
+// and an object selected, leave the lists a rebuild gives; their Undo gives
+// back the groups, the nets and the lists as they were, and dissolving them
+// again gives the same again. After a whole check the nets follow the contacts.
+TEST_P(ConnectivityDifferential, UngroupsAndTheirUndoLeaveTheListsARebuildGives)
+{
+    const uint32_t seed = GetParam();
+    Variables::VoirChevelu = false;
+    Paire pair(seed, 60);
+    Generateur one(seed + 11000);
+    Generateur two(seed + 11000);
+    Generateur choix(seed + 12000);
+    Class_Document& doc = pair.indexe;
+    const auto group = [&] {
+        std::vector<size_t> indexes;
+        for (int32_t k = choix.entre(2, 15); k > 0; --k)
+            indexes.push_back(static_cast<size_t>(choix.entre(2, static_cast<int32_t>(doc.Objets.size()) - 1)));
+        std::ranges::sort(indexes);
+        indexes.erase(std::ranges::unique(indexes).begin(), indexes.end());
+        pair.selectionner(indexes);
+        for (Class_Document* document : { &pair.indexe, &pair.reference })
+            document->Selection_Assembler();
+    };
+    for (int32_t round = 0; round < 4; ++round) {
+        // One group, or two; then a whole check.
+        group();
+        if (round % 2 == 1)
+            group();
+        pair.verifier();
+        // The groups, with an object that is no group.
+        std::vector<size_t> chosen { doc.Objets.size() - 1, 2 };
+        if (round % 2 == 1)
+            chosen.push_back(doc.Objets.size() - 2);
+        pair.selectionner(chosen);
+        const std::string before = etat(doc);
+        const std::array<std::vector<ZeSuperObjet*>, 3> listsBefore { doc.Electric_List_Objet_Schema,
+            doc.Electric_List_Objet_Routage, doc.Electric_List_Bus };
+        for (Class_Document* document : { &pair.indexe, &pair.reference })
+            document->Selection_Dissocier();
+        const std::string ungrouped = etat(doc);
+        ASSERT_TRUE(listsAsARebuildGives(doc)) << "ungroup " << round << ", seed " << seed;
+        doc.Annuler();
+        ASSERT_EQ(etat(doc), before) << "undo of ungroup " << round << ", seed " << seed;
+        const std::array<size_t, 3> sizesAfter { doc.Electric_List_Objet_Schema.size(),
+            doc.Electric_List_Objet_Routage.size(), doc.Electric_List_Bus.size() };
+        for (size_t i = 0; i < listsBefore.size(); ++i)
+            ASSERT_EQ(listsBefore[i].size(), sizesAfter[i]) << "undo of ungroup " << round << ", seed " << seed;
+        ASSERT_TRUE(listsAsARebuildGives(doc)) << "undo of ungroup " << round << ", seed " << seed;
+        for (const size_t index : chosen)
+            doc.Selectionner_InvEtat(doc.Objets[index].get());
+        doc.Selection_Dissocier();
+        ASSERT_EQ(etat(doc), ungrouped) << "ungroup again " << round << ", seed " << seed;
+        ASSERT_TRUE(listsAsARebuildGives(doc)) << "ungroup again " << round << ", seed " << seed;
+        pair.ajouter(one, two);
+        ASSERT_TRUE(tablesAgree(doc)) << "addition after ungroup " << round << ", seed " << seed;
+    }
+    VerifDeFond(doc, true, true, true).Event_Run();
+    ASSERT_TRUE(contactsHold(doc)) << "whole check, seed " << seed;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ConnectivityDifferential, ::testing::Range(1u, 61u));

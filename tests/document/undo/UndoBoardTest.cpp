@@ -86,6 +86,25 @@ const Edition editions[] = {
         [](Class_Document& doc) { doc.Selection_Assembler(); } },
     { "dissociate everything", [](Class_Document& doc) { doc.Selectionner_Tout(true, true); },
         [](Class_Document& doc) { doc.Selection_Dissocier(); } },
+    { "dissociate two components beside a degenerate track",
+        [](Class_Document& doc) {
+            doc.Objet_Ajouter(piste(doc, { 9, 9 }), true);
+            // As a whole check leaves them, so that the ungroup reorders them itself.
+            doc.Electric_ExtractionDesObjets();
+            selectFirst(doc, [](const auto& o) { return o.Routage && o.Schema; });
+            for (size_t i = doc.Objets.size(); i-- > 0;)
+                if (doc.Objets[i]->Routage && doc.Objets[i]->Schema && !doc.Objets[i]->IsSelected) {
+                    doc.Selectionner_InvEtat(doc.Objets[i].get());
+                    break;
+                }
+        },
+        [](Class_Document& doc) { doc.Selection_Dissocier(); } },
+    { "dissociate a component",
+        [](Class_Document& doc) {
+            doc.Electric_ExtractionDesObjets();
+            selectFirst(doc, [](const auto& o) { return o.Routage && o.Schema; });
+        },
+        [](Class_Document& doc) { doc.Selection_Dissocier(); } },
     { "change widths", [](Class_Document& doc) { doc.Selectionner_Tout(true, true); },
         [](Class_Document& doc) {
             doc.Annuler_Sauver();

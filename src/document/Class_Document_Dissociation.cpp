@@ -1,0 +1,146 @@
+// Ungrouping. The members stay the objects they were, so while the
+// electrical lists are as a rebuild left them, the rebuild that follows the
+// removal of the emptied groups is had by moving entries instead of visiting
+// every object: a rebuild lists the objects from the last, so the members,
+// now last, come first, and the others keep their order without the groups'
+// entries.
+#include "core/LANGAGE.h"
+#include "core/MethodesGlobales.h"
+#include "document/Class_Document.h"
+#include "objects/ZeEnsemble.h"
+
+#include <algorithm>
+
+namespace {
+
+using List = std::vector<ZeSuperObjet*>;
+
+// Where the block stands, whole, among the first entries of the list.
+std::optional<size_t> placeOf(const List& list, size_t end, const List& block)
+{
+    if (block.empty())
+        return 0;
+    const auto last = list.begin() + static_cast<std::ptrdiff_t>(end);
+    const auto first = std::find(list.begin(), last, block.front());
+    if (last - first < static_cast<std::ptrdiff_t>(block.size()) || !std::equal(block.begin(), block.end(), first))
+        return std::nullopt;
+    return static_cast<size_t>(first - list.begin());
+}
+
+// The first entries of the list without the blocks (place, length), which
+// do not overlap.
+List without(const List& list, size_t end, std::vector<std::pair<size_t, size_t>> blocks)
+{
+    std::ranges::sort(blocks);
+    List kept;
+    kept.reserve(end);
+    size_t next = 0;
+    for (const auto& [place, length] : blocks) {
+        kept.insert(kept.end(), list.begin() + static_cast<std::ptrdiff_t>(next),
+            list.begin() + static_cast<std::ptrdiff_t>(place));
+        next = place + length;
+    }
+    kept.insert(
+        kept.end(), list.begin() + static_cast<std::ptrdiff_t>(next), list.begin() + static_cast<std::ptrdiff_t>(end));
+    return kept;
+}
+
+} // namespace
+
+void Class_Document::Selection_Dissocier()
+{
+    Annuler_Sauver();
+    const bool reorder = listsAsRebuilt();
+    const std::array<size_t, 3> sizesBefore = electricListSizes();
+    std::vector<Dissolved> groups;
+    for (size_t i = 0; i < ObjetsSelectionnes.size();) {
+        ZeSuperObjet* entry = ObjetsSelectionnes[i];
+        if (dynamic_cast<ZeEnsemble*>(entry) == nullptr) {
+            entry->Desselectionner();
+            ObjetsSelectionnes.erase(ObjetsSelectionnes.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        keepForUndo(*entry);
+        groups.push_back({ entry, Objets.size() });
+        entry->Dissocier();
+        ++i;
+    }
+    if (!reorder || groups.empty() || !removeDissolvedGroups(groups, sizesBefore))
+        handToUndo(removeSelection());
+    purgeObjects(true);
+
+    Modifie = true;
+    MethodesGlobales::Message(QString::number(groups.size())
+        + LANGAGE::Langue(QStringLiteral(" Groups dissociated."), QStringLiteral("document")));
+}
+
+bool Class_Document::removeDissolvedGroups(
+    const std::vector<Dissolved>& groups, const std::array<size_t, 3>& sizesBefore)
+{
+    const ElectricLists lists = electricLists();
+    const size_t first = groups.front().firstMember;
+    std::vector<std::array<List, 3>> members;
+    members.reserve(Objets.size() - first);
+    for (size_t i = first; i < Objets.size(); ++i)
+        members.push_back(entriesOf(*Objets[i]));
+    // The lists grew by the members' entries alone.
+    std::array<List, 3> appended;
+    for (const std::array<List, 3>& entries : members)
+        for (size_t k = 0; k < lists.size(); ++k)
+            appended[k].insert(appended[k].end(), entries[k].begin(), entries[k].end());
+    for (size_t k = 0; k < lists.size(); ++k)
+        if (lists[k]->size() != sizesBefore[k] + appended[k].size()
+            || !std::equal(appended[k].begin(), appended[k].end(),
+                lists[k]->begin() + static_cast<std::ptrdiff_t>(sizesBefore[k])))
+            return false;
+    // Each group's entries stood together, its members' in their order.
+    DocumentSauve::UngroupedLists moved;
+    std::array<std::vector<std::pair<size_t, size_t>>, 3> blocks;
+    for (size_t g = 0; g < groups.size(); ++g) {
+        const size_t end = g + 1 < groups.size() ? groups[g + 1].firstMember : Objets.size();
+        std::array<size_t, 3> places {};
+        for (size_t k = 0; k < lists.size(); ++k) {
+            List block;
+            for (size_t m = groups[g].firstMember; m < end; ++m)
+                block.insert(block.end(), members[m - first][k].begin(), members[m - first][k].end());
+            const std::optional<size_t> place = placeOf(*lists[k], sizesBefore[k], block);
+            if (!place)
+                return false;
+            places[k] = *place;
+            blocks[k].emplace_back(*place, block.size());
+        }
+        moved.places.push_back(places);
+    }
+    for (size_t k = 0; k < lists.size(); ++k) {
+        List rebuilt;
+        rebuilt.reserve(lists[k]->size());
+        for (auto entries = members.rbegin(); entries != members.rend(); ++entries)
+            rebuilt.insert(rebuilt.end(), (*entries)[k].begin(), (*entries)[k].end());
+        const List others = without(*lists[k], sizesBefore[k], blocks[k]);
+        rebuilt.insert(rebuilt.end(), others.begin(), others.end());
+        *lists[k] = std::move(rebuilt);
+        moved.front[k] = appended[k].size();
+    }
+    forgetNetTables();
+    ++listRebuilds;
+    listedObjects = Objets.size();
+    noteListsRebuilt();
+    for (const Dissolved& dissolved : groups) {
+        const auto place
+            = std::ranges::find_if(Objets, [&](const auto& object) { return object.get() == dissolved.group; });
+        if (dissolved.group == AttiranceLastObj)
+            AttiranceLastObj = nullptr;
+        if (DocSauve != nullptr)
+            DocSauve->takeRemovedAt(static_cast<size_t>(place - Objets.begin()), std::move(*place));
+        Objets.erase(place);
+    }
+    boxChanged();
+    verifyListsAsRebuilt();
+    connectivity->checkOrphans(*this);
+    ObjetsSelectionnes.clear();
+    if (DocSauve != nullptr) {
+        moved.rebuilds = listRebuilds;
+        DocSauve->ungroupedLists = std::move(moved);
+    }
+    return true;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/PrefetchAhead.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <thread>
+#include <vector>
+
+// The places of the entries of a list of objects that pass a test, ascending.
+// A long list is cut into slices scanned on threads: each object read is a
+// wait on the memory, and the slices wait at once. The test only reads.
+namespace ParallelScan {
+
+constexpr size_t EntriesPerThread = 16384;
+constexpr size_t MaxThreads = 4;
+
+template <class List, class Test> std::vector<size_t> placesWhere(const List& list, const Test& test)
+{
+    const auto scan = [&list, &test](size_t first, size_t end, std::vector<size_t>& found) {
+        for (size_t i = first; i < end; ++i) {
+            PrefetchAhead::entryAndContent(list, i + PrefetchAhead::Distance, i + PrefetchAhead::Distance / 2);
+            if (test(*list[i]))
+                found.push_back(i);
+        }
+    };
+    const size_t slices = std::clamp<size_t>(list.size() / EntriesPerThread, 1, MaxThreads);
+    const size_t step = (list.size() + slices - 1) / slices;
+    std::vector<std::vector<size_t>> found(slices);
+    {
+        std::vector<std::jthread> threads;
+        for (size_t s = 1; s < slices; ++s)
+            threads.emplace_back(scan, s * step, std::min(list.size(), (s + 1) * step), std::ref(found[s]));
+        scan(0, std::min(list.size(), step), found[0]);
+    }
+    for (size_t s = 1; s < slices; ++s)
+        found[0].insert(found[0].end(), found[s].begin(), found[s].end());
+    return found[0];
+}
+
+} // namespace ParallelScan
