@@ -26,22 +26,35 @@ bool replaceEntries(List& list, const HashTable<uintptr_t, ZeSuperObjet*>& repla
     return replaced == count;
 }
 
-// The list with the blocks put back at their places, each place counted in
-// the list they make together; the list's front entries go.
-List withBlocksAt(const List& list, size_t front, const std::vector<std::pair<size_t, List>>& blocks)
+// The list's front entries go and the blocks are put back at their places,
+// each place counted in the list they make together. In place, with two
+// moves of the list whatever the blocks: a copy of a big board's list would
+// cost its pages.
+void putBlocksAt(List& list, size_t front, const std::vector<std::pair<size_t, List>>& blocks)
 {
-    List restored;
-    restored.reserve(list.size());
-    size_t next = front;
+    list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(std::min(front, list.size())));
+    const size_t kept = list.size();
+    std::vector<size_t> starts;
+    size_t made = 0;
+    size_t keptBefore = 0;
     for (const auto& [place, block] : blocks) {
-        const size_t count = std::min(place - std::min(place, restored.size()), list.size() - next);
-        restored.insert(restored.end(), list.begin() + static_cast<std::ptrdiff_t>(next),
-            list.begin() + static_cast<std::ptrdiff_t>(next + count));
-        next += count;
-        restored.insert(restored.end(), block.begin(), block.end());
+        const size_t count = std::min(place - std::min(place, made), kept - keptBefore);
+        keptBefore += count;
+        starts.push_back(made + count);
+        made += count + block.size();
     }
-    restored.insert(restored.end(), list.begin() + static_cast<std::ptrdiff_t>(next), list.end());
-    return restored;
+    list.resize(made + kept - keptBefore);
+    size_t read = kept;
+    size_t write = list.size();
+    for (size_t j = blocks.size(); j-- > 0;) {
+        const List& block = blocks[j].second;
+        const size_t after = write - (starts[j] + block.size());
+        std::move_backward(list.begin() + static_cast<std::ptrdiff_t>(read - after),
+            list.begin() + static_cast<std::ptrdiff_t>(read), list.begin() + static_cast<std::ptrdiff_t>(write));
+        read -= after;
+        std::ranges::copy(block, list.begin() + static_cast<std::ptrdiff_t>(starts[j]));
+        write = starts[j];
+    }
 }
 
 // The objects from the last in the list to the first, as the general Undo
@@ -165,7 +178,7 @@ void Class_Document::undoUngroup()
     }
     for (size_t i = 0; i < lists.size(); ++i) {
         std::ranges::sort(blocks[i], {}, [](const auto& block) { return block.first; });
-        *lists[i] = withBlocksAt(*lists[i], moved.front[i], blocks[i]);
+        putBlocksAt(*lists[i], moved.front[i], blocks[i]);
     }
     reselectRestored(inListOrder(Objets, groups));
     listedObjects = Objets.size();

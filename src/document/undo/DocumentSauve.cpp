@@ -203,6 +203,18 @@ void DocumentSauve::RestituerObjets(Objets& objects, std::vector<ObjetPotentiel>
     restoreTables(objects, nets, groups);
 }
 
+// The objects added since, beyond the first count, are freed on another
+// thread: nothing refers to them any more, and a thousand take a while.
+void DocumentSauve::dropAdded(Objets& objects, size_t count)
+{
+    if (objects.size() <= count)
+        return;
+    auto added = std::make_shared<Objets>(std::make_move_iterator(objects.begin() + static_cast<std::ptrdiff_t>(count)),
+        std::make_move_iterator(objects.end()));
+    objects.resize(count);
+    BackgroundDisposal::dispose(std::move(added));
+}
+
 bool DocumentSauve::onlyAppended() const
 {
     if (frozenOrder || !removals.empty())
@@ -231,7 +243,7 @@ std::vector<ZeSuperObjet*> DocumentSauve::removedCopies() const
 void DocumentSauve::restoreRemoved(Objets& objects, std::vector<ObjetPotentiel>& nets, std::vector<int32_t>& groups)
 {
     restoreNets();
-    objects.resize(std::min(objectCount - removals.size(), objects.size()));
+    dropAdded(objects, objectCount - removals.size());
     for (auto removal = removals.rbegin(); removal != removals.rend(); ++removal) {
         std::unique_ptr<ZeSuperObjet> object = std::move(copies.find(removal->object)->second.object);
         object->CalcMinMax();
@@ -262,14 +274,7 @@ void DocumentSauve::restoreInPlace(Objets& objects, const std::vector<KeptInPlac
         object = std::move(copies.find(object.get())->second.object);
         object->CalcMinMax();
     }
-    if (objects.size() > objectCount) {
-        // Those added since are freed on another thread: nothing refers to them any more.
-        auto added = std::make_shared<Objets>(
-            std::make_move_iterator(objects.begin() + static_cast<std::ptrdiff_t>(objectCount)),
-            std::make_move_iterator(objects.end()));
-        objects.resize(objectCount);
-        BackgroundDisposal::dispose(std::move(added));
-    }
+    dropAdded(objects, objectCount);
     restoreTables(objects, nets, groups);
 }
 

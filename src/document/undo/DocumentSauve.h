@@ -152,6 +152,7 @@ private:
     Objets restoredCopies(const Objets& objects) const;
     Objets restoredObjects(Objets& objects);
     void restart(const Objets& objects);
+    static void dropAdded(Objets& objects, size_t count);
     void restoreTables(const Objets& objects, std::vector<ObjetPotentiel>& nets, std::vector<int32_t>& groups);
 
     size_t objectCount = 0;
