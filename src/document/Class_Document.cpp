@@ -480,7 +480,7 @@ void Class_Document::boxChanged(const ZeSuperObjet& object)
 NetTables& Class_Document::resumeNetTables()
 {
     if (keptTables == nullptr || !keptTables->resume()) {
-        NetTables::drop(std::move(keptTables));
+        keptTables.reset();
         keptTables = NetTables::toKeep(*this);
         keptTables->resume();
     }
@@ -490,7 +490,7 @@ NetTables& Class_Document::resumeNetTables()
 void Class_Document::freshNetTables(bool bothLists, bool fromScratch)
 {
     using Contacts = NetTables::Contacts;
-    NetTables::drop(std::move(keptTables));
+    keptTables.reset();
     keptTables = NetTables::toKeep(*this,
         !bothLists        ? Contacts::OnDemand
             : fromScratch ? Contacts::Measured
@@ -504,11 +504,19 @@ void Class_Document::endNetTablesRun()
         return;
     keptTables->keep();
     if (!keptTables->isValid())
-        NetTables::drop(std::move(keptTables));
+        keptTables.reset();
 }
 
 // Kept tables in service are only marked: their run drops them when it ends.
 void Class_Document::forgetNetTables()
+{
+    if (keptTables != nullptr && netTablesInUse == keptTables.get())
+        keptTables->invalidate();
+    else
+        keptTables.reset();
+}
+
+void Class_Document::forgetNetTablesLater()
 {
     if (keptTables != nullptr && netTablesInUse == keptTables.get())
         keptTables->invalidate();

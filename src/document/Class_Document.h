@@ -320,6 +320,11 @@ public:
     void endNetTablesRun();
     // Drops the kept tables: nets, groups or lists change without them.
     void forgetNetTables();
+    // The same for a short edit (an Undo, an ungroup), which the user's pause
+    // follows: the tables are freed on another thread then, as a big board's
+    // take milliseconds. A long one frees them at once, as freeing beside
+    // its own work would make both wait on the heap.
+    void forgetNetTablesLater();
     NetTables* keptNetTables() { return keptTables.get(); }
     QImage Appercu; // null until the first build
     // The window's view-state block; while no window takes it, the block

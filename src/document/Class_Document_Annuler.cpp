@@ -120,7 +120,7 @@ bool Class_Document::canUndoInPlace() const
 void Class_Document::undoInPlace()
 {
     // The tables describe the lists as they are now.
-    forgetNetTables();
+    forgetNetTablesLater();
     const std::vector<DocumentSauve::KeptInPlace> kept = DocSauve->keptInPlace(Objets);
     const bool listsRestored = restoreElectricLists(kept);
     DocSauve->restoreInPlace(Objets, kept, Electric_Potentiels, Electric_Groupes_Pistes);
@@ -165,7 +165,7 @@ bool Class_Document::canUndoUngroup() const
 // them, and each group's copy registers its entries where the group's stood.
 void Class_Document::undoUngroup()
 {
-    forgetNetTables();
+    forgetNetTablesLater();
     const DocumentSauve::UngroupedLists moved = *DocSauve->ungroupedLists;
     const std::vector<ZeSuperObjet*> groups = DocSauve->removedCopies();
     DocSauve->restoreRemoved(Objets, Electric_Potentiels, Electric_Groupes_Pistes);

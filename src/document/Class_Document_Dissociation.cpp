@@ -121,7 +121,7 @@ bool Class_Document::removeDissolvedGroups(
         *lists[k] = std::move(rebuilt);
         moved.front[k] = appended[k].size();
     }
-    forgetNetTables();
+    forgetNetTablesLater();
     ++listRebuilds;
     listedObjects = Objets.size();
     noteListsRebuilt();
