@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -11,15 +12,18 @@
 // The places of the entries of a list of objects that pass a test, ascending.
 // A long list is cut into slices scanned on threads: each object read is a
 // wait on the memory, and the slices wait at once. The test only reads.
+// A slice stops once it found limit places, for a caller that only counts
+// up to it.
 namespace ParallelScan {
 
 constexpr size_t EntriesPerThread = 16384;
 constexpr size_t MaxThreads = 4;
 
-template <class List, class Test> std::vector<size_t> placesWhere(const List& list, const Test& test)
+template <class List, class Test>
+std::vector<size_t> placesWhere(const List& list, const Test& test, size_t limit = SIZE_MAX)
 {
-    const auto scan = [&list, &test](size_t first, size_t end, std::vector<size_t>& found) {
-        for (size_t i = first; i < end; ++i) {
+    const auto scan = [&list, &test, limit](size_t first, size_t end, std::vector<size_t>& found) {
+        for (size_t i = first; i < end && found.size() < limit; ++i) {
             PrefetchAhead::entryAndContent(list, i + PrefetchAhead::Distance, i + PrefetchAhead::Distance / 2);
             if (test(*list[i]))
                 found.push_back(i);

@@ -39,11 +39,11 @@ void refreshNetsPalette(Class_Document& document)
 // The entries of one list that lack a net (schematic) or a copper group
 // (board), counted up to limit: on a big board every entry visited is a
 // cache miss.
-size_t orphansIn(const std::vector<ZeSuperObjet*>& list, bool side)
+size_t orphansIn(const std::vector<ZeSuperObjet*>& list, bool side, size_t limit)
 {
-    return ParallelScan::placesWhere(list, [side](const ZeSuperObjet& entry) {
-        return (side ? entry.Potentiel_L : entry.Potentiel_R) == 0;
-    }).size();
+    const std::vector<size_t> orphans = ParallelScan::placesWhere(
+        list, [side](const ZeSuperObjet& entry) { return (side ? entry.Potentiel_L : entry.Potentiel_R) == 0; }, limit);
+    return std::min(orphans.size(), limit);
 }
 
 // A member of no net or group, or of one the object already meets, adds
@@ -284,8 +284,8 @@ void DocumentConnectivity::checkOrphans(Class_Document& document)
 {
     // More than MinEntries orphans in all; both lists' contacts when both have some.
     const size_t limit = NetTables::MinEntries + 1;
-    const size_t schema = orphansIn(document.Electric_List_Objet_Schema, true);
-    const size_t board = orphansIn(document.Electric_List_Objet_Routage, false);
+    const size_t schema = orphansIn(document.Electric_List_Objet_Schema, true, limit);
+    const size_t board = orphansIn(document.Electric_List_Objet_Routage, false, limit);
     if (schema + board == 0)
         return;
     std::optional<NetTables> index;
