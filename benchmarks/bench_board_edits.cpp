@@ -9,6 +9,8 @@
 #include "document/nets/VerifDeFond.h"
 #include "objects/ZeEnsemble.h"
 
+#include <chrono>
+
 namespace {
 
 constexpr size_t Count = 1000;
@@ -81,25 +83,30 @@ void keepTables(Class_Document& doc)
 
 enum class Timed { Edit, Undo };
 
+// The wall time of one call alone: pausing the benchmark's own timer costs
+// more than a short Undo, and grows with the board.
+template <class Call> void timeCall(benchmark::State& state, Call call)
+{
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
 // Readies the edit, then times the edit or its Undo, which brings the board
 // back for the next run.
 template <class Prepare, class Edit>
 void measure(benchmark::State& state, Class_Document& doc, Timed timed, Prepare prepare, Edit edit)
 {
     for (auto _ : state) {
-        state.PauseTiming();
         prepare();
         keepTables(doc);
-        if (timed == Timed::Edit)
-            state.ResumeTiming();
-        edit();
-        if (timed == Timed::Edit)
-            state.PauseTiming();
-        else
-            state.ResumeTiming();
-        doc.Annuler();
-        if (timed == Timed::Edit)
-            state.ResumeTiming();
+        if (timed == Timed::Edit) {
+            timeCall(state, edit);
+            doc.Annuler();
+        } else {
+            edit();
+            timeCall(state, [&doc] { doc.Annuler(); });
+        }
     }
 }
 
@@ -157,11 +164,11 @@ void BM_UngroupGroup(benchmark::State& state, Timed timed)
 } // namespace
 
 // Each edit, then its Undo.
-BENCHMARK_CAPTURE(BM_DuplicateTracks, edit, Timed::Edit)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DuplicateTracks, undo, Timed::Undo)->Apply(undoRuns)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PasteObjects, edit, Timed::Edit)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PasteObjects, undo, Timed::Undo)->Apply(undoRuns)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_UngroupGroup, edit, Timed::Edit)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_UngroupGroup, undo, Timed::Undo)->Apply(undoRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DuplicateTracks, edit, Timed::Edit)->Apply(BoardBench::scales)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DuplicateTracks, undo, Timed::Undo)->Apply(undoRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PasteObjects, edit, Timed::Edit)->Apply(BoardBench::scales)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PasteObjects, undo, Timed::Undo)->Apply(undoRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_UngroupGroup, edit, Timed::Edit)->Apply(BoardBench::scales)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_UngroupGroup, undo, Timed::Undo)->Apply(undoRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 ONDES_BOARD_BENCHMARK_MAIN();

@@ -27,34 +27,46 @@ bool replaceEntries(List& list, const HashTable<uintptr_t, ZeSuperObjet*>& repla
 }
 
 // The list's front entries go and the blocks are put back at their places,
-// each place counted in the list they make together. In place, with two
-// moves of the list whatever the blocks: a copy of a big board's list would
-// cost its pages.
+// each place counted in the list they make together. In place, and each run
+// of the other entries moves by what the blocks before it give back less what
+// the front took: an Undo that gives back at the front as many entries as it
+// takes there moves none of a big board's list.
 void putBlocksAt(List& list, size_t front, const std::vector<std::pair<size_t, List>>& blocks)
 {
-    list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(std::min(front, list.size())));
-    const size_t kept = list.size();
+    front = std::min(front, list.size());
+    const size_t kept = list.size() - front;
+    struct Run {
+        size_t from;
+        size_t to;
+        size_t length;
+    };
+    std::vector<Run> runs;
     std::vector<size_t> starts;
     size_t made = 0;
     size_t keptBefore = 0;
     for (const auto& [place, block] : blocks) {
         const size_t count = std::min(place - std::min(place, made), kept - keptBefore);
+        runs.push_back({ front + keptBefore, made, count });
         keptBefore += count;
         starts.push_back(made + count);
         made += count + block.size();
     }
-    list.resize(made + kept - keptBefore);
-    size_t read = kept;
-    size_t write = list.size();
-    for (size_t j = blocks.size(); j-- > 0;) {
-        const List& block = blocks[j].second;
-        const size_t after = write - (starts[j] + block.size());
-        std::move_backward(list.begin() + static_cast<std::ptrdiff_t>(read - after),
-            list.begin() + static_cast<std::ptrdiff_t>(read), list.begin() + static_cast<std::ptrdiff_t>(write));
-        read -= after;
-        std::ranges::copy(block, list.begin() + static_cast<std::ptrdiff_t>(starts[j]));
-        write = starts[j];
-    }
+    runs.push_back({ front + keptBefore, made, kept - keptBefore });
+    const size_t size = made + kept - keptBefore;
+    list.resize(std::max(size, list.size()));
+    // The runs go further each time: those going towards the front move
+    // from the first, the others from the last, so none overwrites one
+    // still to move.
+    const auto at = [&list](size_t i) { return list.begin() + static_cast<std::ptrdiff_t>(i); };
+    for (const Run& run : runs)
+        if (run.to < run.from)
+            std::move(at(run.from), at(run.from + run.length), at(run.to));
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run)
+        if (run->to > run->from)
+            std::move_backward(at(run->from), at(run->from + run->length), at(run->to + run->length));
+    list.resize(size);
+    for (size_t j = 0; j < blocks.size(); ++j)
+        std::ranges::copy(blocks[j].second, at(starts[j]));
 }
 
 // The objects from the last in the list to the first, as the general Undo

@@ -91,10 +91,15 @@ void DocumentSauve::takeRemoved(std::unique_ptr<ZeSuperObjet> object)
         copies.emplace(key, Copy { std::move(object), true });
 }
 
+// A copy kept before is measured now, with the edit, so that the Undo that
+// puts it back (a group of a thousand members) does not.
 void DocumentSauve::takeRemovedAt(size_t place, std::unique_ptr<ZeSuperObjet> object)
 {
     if (!frozenOrder && object != nullptr)
         removals.push_back({ place, object.get() });
+    const auto copy = copies.find(object.get());
+    if (copy != copies.end() && copy->second.object != nullptr)
+        copy->second.object->CalcMinMax();
     takeRemoved(std::move(object));
 }
 
@@ -246,7 +251,6 @@ void DocumentSauve::restoreRemoved(Objets& objects, std::vector<ObjetPotentiel>&
     dropAdded(objects, objectCount - removals.size());
     for (auto removal = removals.rbegin(); removal != removals.rend(); ++removal) {
         std::unique_ptr<ZeSuperObjet> object = std::move(copies.find(removal->object)->second.object);
-        object->CalcMinMax();
         objects.insert(
             objects.begin() + static_cast<std::ptrdiff_t>(std::min(removal->place, objects.size())), std::move(object));
     }
