@@ -14,12 +14,19 @@
 namespace {
 
 constexpr size_t Count = 1000;
+// Each scale, timed by the run itself (see timeCall).
+void editRuns(benchmark::internal::Benchmark* benchmark)
+{
+    BoardBench::scales(benchmark);
+    benchmark->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
 // An Undo takes a fraction of the check that readies each run: runs enough
 // for a steady figure, not the count the timed part alone would ask for; one
 // in the test script's small run.
 void undoRuns(benchmark::internal::Benchmark* benchmark)
 {
-    BoardBench::scales(benchmark);
+    editRuns(benchmark);
     benchmark->Iterations(qEnvironmentVariableIntValue("ONDES_BENCH_SMALL") != 0 ? 1 : 300);
 }
 
@@ -164,11 +171,11 @@ void BM_UngroupGroup(benchmark::State& state, Timed timed)
 } // namespace
 
 // Each edit, then its Undo.
-BENCHMARK_CAPTURE(BM_DuplicateTracks, edit, Timed::Edit)->Apply(BoardBench::scales)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DuplicateTracks, undo, Timed::Undo)->Apply(undoRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PasteObjects, edit, Timed::Edit)->Apply(BoardBench::scales)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PasteObjects, undo, Timed::Undo)->Apply(undoRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_UngroupGroup, edit, Timed::Edit)->Apply(BoardBench::scales)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_UngroupGroup, undo, Timed::Undo)->Apply(undoRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DuplicateTracks, edit, Timed::Edit)->Apply(editRuns);
+BENCHMARK_CAPTURE(BM_DuplicateTracks, undo, Timed::Undo)->Apply(undoRuns);
+BENCHMARK_CAPTURE(BM_PasteObjects, edit, Timed::Edit)->Apply(editRuns);
+BENCHMARK_CAPTURE(BM_PasteObjects, undo, Timed::Undo)->Apply(undoRuns);
+BENCHMARK_CAPTURE(BM_UngroupGroup, edit, Timed::Edit)->Apply(editRuns);
+BENCHMARK_CAPTURE(BM_UngroupGroup, undo, Timed::Undo)->Apply(undoRuns);
 
 ONDES_BOARD_BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/PurgeWatch.h"
 #include "document/drawing/DrawingIndex.h"
 #include "document/nets/DocumentConnectivity.h"
 #include "document/nets/ObjetPotentiel.h"
@@ -201,9 +202,11 @@ public:
     // Every change to an object of the list that Undo gives back (points,
     // sizes, layer, sheet, texts, members) is announced first, with the
     // object of the list holding what changes; so are net numbers, by part,
-    // and removals from the list. Nothing without a snapshot.
+    // and removals from the list. The purge learns of the change even
+    // without a snapshot.
     void keepForUndo(const ZeSuperObjet& object)
     {
+        purgeWatch.note(object);
         if (DocSauve != nullptr)
             DocSauve->keep(object);
     }
@@ -420,6 +423,9 @@ private:
     // and the electrical lists and are handed back in selection order.
     std::vector<std::unique_ptr<ZeSuperObjet>> removeSelection();
     void purgeObjects(bool listsExtracted);
+    // The places of the objects the purge deselects or changes, ascending.
+    std::vector<size_t> placesToPurge(bool all) const;
+    PurgeWatch purgeWatch;
     void recomputeCopperGroups(const std::vector<ZeSuperObjet*>& objects);
     // The copper groups of the selected board entries among the roots' parts.
     void recomputeSelectedGroups(const std::vector<ZeSuperObjet*>& roots);

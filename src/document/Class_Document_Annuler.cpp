@@ -137,8 +137,10 @@ void Class_Document::undoInPlace()
     const bool listsRestored = restoreElectricLists(kept);
     DocSauve->restoreInPlace(Objets, kept, Electric_Potentiels, Electric_Groupes_Pistes);
     std::vector<ZeSuperObjet*> restored;
-    for (auto entry = kept.rbegin(); entry != kept.rend(); ++entry)
+    for (auto entry = kept.rbegin(); entry != kept.rend(); ++entry) {
         restored.push_back(Objets[entry->place].get());
+        purgeWatch.note(*restored.back());
+    }
     reselectRestored(restored);
     if (listsRestored) {
         // They held every object's entries at the snapshot.
@@ -180,6 +182,8 @@ void Class_Document::undoUngroup()
     forgetNetTablesLater();
     const DocumentSauve::UngroupedLists moved = *DocSauve->ungroupedLists;
     const std::vector<ZeSuperObjet*> groups = DocSauve->removedCopies();
+    for (const ZeSuperObjet* group : groups)
+        purgeWatch.note(*group);
     DocSauve->restoreRemoved(Objets, Electric_Potentiels, Electric_Groupes_Pistes);
     const Lists lists = electricLists();
     std::array<std::vector<std::pair<size_t, List>>, 3> blocks;

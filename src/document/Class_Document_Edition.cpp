@@ -206,18 +206,19 @@ void Class_Document::Purger()
 // removed. Lists just rebuilt need it only when the purge changed something.
 // An object the purge would not change has nothing to tidy but its box and
 // colour, which every edit keeps up to date: it is passed over.
-// Deselecting everything visits only the objects one scan finds selected,
-// with those the purge would change; objects are purged from the last, so
-// that the places found stay good.
+// Deselecting everything visits only the selected objects and those the
+// purge would change; objects are purged from the last, so that the places
+// found stay good.
 void Class_Document::purgeObjects(bool listsExtracted)
 {
     const bool all = Potentiel_a_Montrer != -1;
-    const std::vector<size_t> found = ParallelScan::placesWhere(
-        Objets, [all](const ZeSuperObjet& object) { return all || object.IsSelected || object.purgeWouldChange(); });
+    const std::vector<size_t> found = placesToPurge(all);
     for (const size_t i : found)
         if (all || Objets[i]->IsSelected)
             Objets[i]->Desselectionner();
     ObjetsSelectionnes.clear();
+    // The objects purged below are noted again as they change.
+    purgeWatch.purged();
     bool changed = false;
     for (auto place = found.rbegin(); place != found.rend(); ++place) {
         const size_t i = *place;
@@ -236,6 +237,26 @@ void Class_Document::purgeObjects(bool listsExtracted)
     }
     if (changed || !listsExtracted)
         Electric_ExtractionDesObjets();
+}
+
+// Since the last purge, only the objects noted as they changed or came, and
+// the selected ones, can be found; else every object is read, in slices on
+// threads.
+std::vector<size_t> Class_Document::placesToPurge(bool all) const
+{
+    const auto test
+        = [all](const ZeSuperObjet& object) { return all || object.IsSelected || object.purgeWouldChange(); };
+    const std::optional<std::vector<size_t>> visited
+        = all ? std::nullopt : purgeWatch.placesToVisit(Objets, ObjetsSelectionnes);
+    if (!visited)
+        return ParallelScan::placesWhere(Objets, test);
+    std::vector<size_t> found;
+    for (const size_t i : *visited)
+        if (test(*Objets[i]))
+            found.push_back(i);
+    if (DocumentSauve::verificationAsked() && found != ParallelScan::placesWhere(Objets, test))
+        qFatal("The purge passed over an object it had to deselect or change (%zu found)", found.size());
+    return found;
 }
 
 void Class_Document::Selection_Biseauter()

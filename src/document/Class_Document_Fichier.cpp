@@ -347,6 +347,7 @@ void Class_Document::takeContent(FileContent& content)
         });
         Objets.push_back(std::move(object));
     }
+    purgeWatch.forget();
     boxChanged();
 }
 

@@ -389,6 +389,31 @@ TEST_F(SelectionEditing, PurgeOfABigBoardFindsEveryDegenerateAndSelectedObject)
     EXPECT_TRUE(big.ObjetsSelectionnes.empty());
 }
 
+// After a purge, the next one reads only what changed since: a track an edit
+// flattened, then the flat track an Undo gave back as a fresh object, are
+// both found.
+TEST_F(SelectionEditing, APurgeAfterAPurgeFindsWhatEditsAndUndoFlattened)
+{
+    doc.Purger();
+    select({ &t2 });
+    doc.Annuler_Sauver();
+    doc.Selection_TranslaterPoint(1, -10000, 0, false, false);
+    ASSERT_TRUE(t2.purgeWouldChange());
+    doc.Annuler_Sauver();
+    doc.Selection_TranslaterPoint(1, 10000, 0, false, false);
+    doc.Annuler();
+    const auto flat = [this] {
+        return std::ranges::count_if(doc.Objets, [](const auto& object) { return object->purgeWouldChange(); });
+    };
+    ASSERT_EQ(flat(), 1);
+    select({ &w1 });
+    doc.Purger();
+    EXPECT_EQ(flat(), 0);
+    EXPECT_EQ(doc.Objets.size(), 6U);
+    EXPECT_FALSE(w1.IsSelected);
+    EXPECT_TRUE(doc.ObjetsSelectionnes.empty());
+}
+
 TEST_F(SelectionEditing, BevelOfTheSelectionCutsEveryCornerOfItsTracks)
 {
     select({ &t1, &w1 });

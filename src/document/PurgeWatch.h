@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/HashTable.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class ZeSuperObjet;
+
+// Which objects a purge may have to change. A purge leaves every object as
+// a purge wants it; from then on each object about to change and each one
+// added is noted, and the next purge visits only the objects of the list
+// found at a noted address, instead of reading every object of a big board.
+// An address noted may since belong to an object gone, or to another one:
+// only the list's own entries are ever visited.
+class PurgeWatch {
+public:
+    using Objets = std::vector<std::unique_ptr<ZeSuperObjet>>;
+
+    void note(const ZeSuperObjet& object);
+    // Objects changed without being noted one by one: the next purge reads
+    // every object.
+    void forget();
+    // Every object is as a purge leaves it.
+    void purged();
+    // The places in the list of the noted objects and of the others given,
+    // ascending; none when every object must be read.
+    std::optional<std::vector<size_t>> placesToVisit(
+        const Objets& objects, const std::vector<ZeSuperObjet*>& others) const;
+
+private:
+    // Beyond this many, visiting the noted objects costs about what reading
+    // every object does.
+    static constexpr size_t MostNoted = 65536;
+    bool known = false;
+    HashTable<uintptr_t, bool> noted;
+};
