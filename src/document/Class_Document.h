@@ -373,10 +373,15 @@ private:
     // The lists hold what a rebuild gives, in its order: their sizes and
     // rebuild count as the last rebuild left them.
     bool listsAsRebuilt() const;
+    // The lists may hold what the last rebuild gave, then the entries of the
+    // objects appended since (a group just made): the first of those objects.
+    // The caller checks the entries that follow.
+    std::optional<size_t> firstAppendedSinceRebuild() const;
     void noteListsRebuilt();
     struct RebuiltLists {
         uint64_t rebuilds = 0;
         std::array<size_t, 3> sizes {};
+        size_t objects = 0;
     };
     std::optional<RebuiltLists> rebuiltLists;
     // Ungroup without visiting the other objects: the emptied groups leave,
@@ -386,7 +391,8 @@ private:
         ZeSuperObjet* group;
         size_t firstMember; // in Objets
     };
-    bool removeDissolvedGroups(const std::vector<Dissolved>& groups, const std::array<size_t, 3>& sizesBefore);
+    bool removeDissolvedGroups(
+        const std::vector<Dissolved>& groups, const std::array<size_t, 3>& sizesBefore, size_t firstAppended);
 
     bool badIndexReported = false;
     uint64_t boxRevision = 0;

@@ -114,9 +114,20 @@ bool Class_Document::listsAsRebuilt() const
     return rebuiltLists && rebuiltLists->rebuilds == listRebuilds && rebuiltLists->sizes == electricListSizes();
 }
 
+std::optional<size_t> Class_Document::firstAppendedSinceRebuild() const
+{
+    if (!rebuiltLists || rebuiltLists->rebuilds != listRebuilds || Objets.size() < rebuiltLists->objects)
+        return std::nullopt;
+    const std::array<size_t, 3> sizes = electricListSizes();
+    for (size_t i = 0; i < sizes.size(); ++i)
+        if (sizes[i] < rebuiltLists->sizes[i])
+            return std::nullopt;
+    return rebuiltLists->objects;
+}
+
 void Class_Document::noteListsRebuilt()
 {
-    rebuiltLists = RebuiltLists { listRebuilds, electricListSizes() };
+    rebuiltLists = RebuiltLists { listRebuilds, electricListSizes(), Objets.size() };
 }
 
 // Sheets and layers as they were (their count, their kinds), so that no

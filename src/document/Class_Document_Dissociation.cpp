@@ -1,9 +1,9 @@
 // Ungrouping. The members stay the objects they were, so while the
-// electrical lists are as a rebuild left them, the rebuild that follows the
-// removal of the emptied groups is had by moving entries instead of visiting
-// every object: a rebuild lists the objects from the last, so the members,
-// now last, come first, and the others keep their order without the groups'
-// entries.
+// electrical lists are as a rebuild left them, maybe followed by the entries
+// of the groups made since, the rebuild that follows the removal of the
+// emptied groups is had by moving entries instead of visiting every object:
+// a rebuild lists the objects from the last, so the members, now last, come
+// first, and the others keep their order without the groups' entries.
 #include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"
 #include "document/Class_Document.h"
@@ -50,7 +50,7 @@ List without(const List& list, size_t end, std::vector<std::pair<size_t, size_t>
 void Class_Document::Selection_Dissocier()
 {
     Annuler_Sauver();
-    const bool reorder = listsAsRebuilt();
+    const std::optional<size_t> firstAppended = firstAppendedSinceRebuild();
     const std::array<size_t, 3> sizesBefore = electricListSizes();
     std::vector<Dissolved> groups;
     for (size_t i = 0; i < ObjetsSelectionnes.size();) {
@@ -65,7 +65,7 @@ void Class_Document::Selection_Dissocier()
         entry->Dissocier();
         ++i;
     }
-    if (!reorder || groups.empty() || !removeDissolvedGroups(groups, sizesBefore))
+    if (!firstAppended || groups.empty() || !removeDissolvedGroups(groups, sizesBefore, *firstAppended))
         handToUndo(removeSelection());
     purgeObjects(true);
 
@@ -75,8 +75,17 @@ void Class_Document::Selection_Dissocier()
 }
 
 bool Class_Document::removeDissolvedGroups(
-    const std::vector<Dissolved>& groups, const std::array<size_t, 3>& sizesBefore)
+    const std::vector<Dissolved>& groups, const std::array<size_t, 3>& sizesBefore, size_t firstAppended)
 {
+    // The objects appended since the last rebuild are groups dissolved now:
+    // which, in their order.
+    std::vector<size_t> appendedGroups;
+    for (size_t i = firstAppended; i < groups.front().firstMember; ++i) {
+        const auto dissolved = std::ranges::find(groups, Objets[i].get(), &Dissolved::group);
+        if (dissolved == groups.end())
+            return false;
+        appendedGroups.push_back(static_cast<size_t>(dissolved - groups.begin()));
+    }
     const ElectricLists lists = electricLists();
     const size_t first = groups.front().firstMember;
     std::vector<std::array<List, 3>> members;
@@ -111,6 +120,28 @@ bool Class_Document::removeDissolvedGroups(
         }
         moved.places.push_back(places);
     }
+    // The entries after those of the rebuild are those groups'.
+    std::array<size_t, 3> appendedEntries {};
+    for (size_t k = 0; k < lists.size(); ++k) {
+        appendedEntries[k] = sizesBefore[k] - rebuiltLists->sizes[k];
+        size_t after = 0;
+        for (const auto& [place, length] : blocks[k])
+            if (place >= rebuiltLists->sizes[k])
+                after += length;
+        if (after != appendedEntries[k])
+            return false;
+    }
+    // Undo gives the lists back as a rebuild orders them: those groups come
+    // first, from the last, ahead of the others.
+    std::array<size_t, 3> ahead {};
+    for (size_t g = 0; g < groups.size(); ++g)
+        for (size_t k = 0; k < lists.size(); ++k)
+            moved.places[g][k] += appendedEntries[k];
+    for (auto g = appendedGroups.rbegin(); g != appendedGroups.rend(); ++g)
+        for (size_t k = 0; k < lists.size(); ++k) {
+            moved.places[*g][k] = ahead[k];
+            ahead[k] += blocks[k][*g].second;
+        }
     for (size_t k = 0; k < lists.size(); ++k) {
         List rebuilt;
         rebuilt.reserve(lists[k]->size());

@@ -105,6 +105,13 @@ const Edition editions[] = {
             selectFirst(doc, [](const auto& o) { return o.Routage && o.Schema; });
         },
         [](Class_Document& doc) { doc.Selection_Dissocier(); } },
+    { "dissociate the group just made of the copper layer",
+        [](Class_Document& doc) {
+            doc.Electric_ExtractionDesObjets();
+            selectLayer(doc, 2);
+            doc.Selection_Assembler();
+        },
+        [](Class_Document& doc) { doc.Selection_Dissocier(); } },
     { "change widths", [](Class_Document& doc) { doc.Selectionner_Tout(true, true); },
         [](Class_Document& doc) {
             doc.Annuler_Sauver();
