@@ -77,8 +77,11 @@ void Class_Document::Selection_Dissocier()
 bool Class_Document::removeDissolvedGroups(
     const std::vector<Dissolved>& groups, const std::array<size_t, 3>& sizesBefore, size_t firstAppended)
 {
-    // The objects appended since the last rebuild are groups dissolved now:
-    // which, in their order.
+    // Nothing rebuilt the lists while the members came back, and the objects
+    // appended since the last rebuild are groups dissolved now: which, in
+    // their order.
+    if (firstAppendedSinceRebuild() != firstAppended)
+        return false;
     std::vector<size_t> appendedGroups;
     for (size_t i = firstAppended; i < groups.front().firstMember; ++i) {
         const auto dissolved = std::ranges::find(groups, Objets[i].get(), &Dissolved::group);
