@@ -341,6 +341,7 @@ void Class_Document::Annuler_Sauver()
     DocSauve.reset();
     DocSauve = std::make_unique<DocumentSauve>(
         Objets, Electric_Potentiels, Electric_Groupes_Pistes, static_cast<int32_t>(Couches.size()));
+    DocSauve->orphansNone = orphansNone;
     noteListsForUndo();
 }
 
@@ -380,6 +381,8 @@ void Class_Document::Annuler()
         undoUngroup();
     else
         undoWhole();
+    // The numbers are the snapshot's again.
+    orphansNone = DocSauve->orphansNone;
     noteListsForUndo();
     DocumentPalettes* palettes = DocumentPalettes::current();
     if (Variables::Voir_Fen_Potentiel && palettes != nullptr)

@@ -393,6 +393,7 @@ private:
     };
     bool removeDissolvedGroups(
         const std::vector<Dissolved>& groups, const std::array<size_t, 3>& sizesBefore, size_t firstAppended);
+    void checkOrphansLeftBefore();
 
     bool badIndexReported = false;
     uint64_t boxRevision = 0;

@@ -170,11 +170,27 @@ bool Class_Document::removeDissolvedGroups(
     }
     boxChanged();
     verifyListsAsRebuilt();
-    connectivity->checkOrphans(*this);
+    checkOrphansLeftBefore();
     ObjetsSelectionnes.clear();
     if (DocSauve != nullptr) {
         moved.rebuilds = listRebuilds;
         DocSauve->ungroupedLists = std::move(moved);
     }
     return true;
+}
+
+// The ungroup cleared no number and its members have theirs, so only an
+// entry left without one before can need a check: none when the document
+// knows it, which spares reading every entry of a big board. Without one
+// now, there was none before, as the Undo will find.
+void Class_Document::checkOrphansLeftBefore()
+{
+    const bool known = orphansNone;
+    if (known && !DocumentSauve::verificationAsked())
+        return;
+    connectivity->checkOrphans(*this);
+    if (known && !orphansNone)
+        qFatal("An entry without a net was left by an edit that did not say so");
+    if (orphansNone && DocSauve != nullptr)
+        DocSauve->orphansNone = true;
 }

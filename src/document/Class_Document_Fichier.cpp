@@ -348,6 +348,7 @@ void Class_Document::takeContent(FileContent& content)
         Objets.push_back(std::move(object));
     }
     purgeWatch.forget();
+    orphansNone = false;
     boxChanged();
 }
 

@@ -47,6 +47,11 @@ public:
     std::vector<ZeSuperObjet*> Electric_List_Objet_Schema;
     std::vector<ZeSuperObjet*> Electric_List_Objet_Routage;
     std::vector<ZeSuperObjet*> Electric_List_Bus;
+    // No entry of the lists lacks its net or copper group: a count found
+    // none, and no number was cleared since. Inline: a whole check clears
+    // every object's numbers.
+    bool orphansNone = false;
+    void numberCleared() { orphansNone = false; }
 
     // --- What the objects ask ---
 

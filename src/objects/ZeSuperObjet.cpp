@@ -452,8 +452,11 @@ void ZeSuperObjet::SetPotentiel_L(int32_t net)
 {
     if (net == Potentiel_L)
         return;
-    if (MonDoc != nullptr)
+    if (MonDoc != nullptr) {
         MonDoc->keepNetsForUndo(*this);
+        if (net == 0)
+            MonDoc->numberCleared();
+    }
     Potentiel_L = net;
 }
 
@@ -461,7 +464,10 @@ void ZeSuperObjet::SetPotentiel_R(int32_t group)
 {
     if (group == Potentiel_R)
         return;
-    if (MonDoc != nullptr)
+    if (MonDoc != nullptr) {
         MonDoc->keepNetsForUndo(*this);
+        if (group == 0)
+            MonDoc->numberCleared();
+    }
     Potentiel_R = group;
 }

@@ -286,7 +286,8 @@ void DocumentConnectivity::checkOrphans(Class_Document& document)
     const size_t limit = NetTables::MinEntries + 1;
     const size_t schema = orphansIn(document.Electric_List_Objet_Schema, true, limit);
     const size_t board = orphansIn(document.Electric_List_Objet_Routage, false, limit);
-    if (schema + board == 0)
+    document.orphansNone = schema + board == 0;
+    if (document.orphansNone)
         return;
     std::optional<NetTables> index;
     if (schema + board >= limit)

@@ -123,6 +123,8 @@ public:
         uint64_t rebuilds = 0;
     };
     std::optional<UngroupedLists> ungroupedLists;
+    // The document had no entry without its net or group.
+    bool orphansNone = false;
     // The sheet names, kept only by the sheet commands so that Undo brings
     // a deleted sheet back, takes a new one away or gives a name back.
     std::optional<QStringList> savedSheets;
