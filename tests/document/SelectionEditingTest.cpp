@@ -335,6 +335,21 @@ TEST_F(SelectionEditing, UngroupPutsTheMembersBackAndUndoBringsTheGroupBack)
     EXPECT_TRUE(netsConsistent(doc));
 }
 
+// An ungroup checks an entry left without its net, even when the ungroup
+// before, which its Undo took back, had counted none.
+TEST_F(SelectionEditing, UngroupChecksAnEntryLeftWithoutItsNet)
+{
+    select({ &w1, &w2 });
+    doc.Selection_Assembler();
+    doc.Selection_Dissocier();
+    doc.Annuler();
+    w3.SetPotentiel_L(0);
+    select({ lastGroup() });
+    doc.Selection_Dissocier();
+    EXPECT_NE(w3.Potentiel_L, 0);
+    EXPECT_TRUE(netsConsistent(doc));
+}
+
 TEST_F(SelectionEditing, UngroupWithoutGroupsDeselectsAndDeletesNothing)
 {
     const size_t count = doc.Objets.size();
