@@ -51,7 +51,11 @@ public:
     // none, and no number was cleared since. Inline: a whole check clears
     // every object's numbers.
     bool orphansNone = false;
-    void numberCleared() { orphansNone = false; }
+    void numberCleared()
+    {
+        if (orphansNone)
+            orphansNone = false;
+    }
 
     // --- What the objects ask ---
 
