@@ -261,7 +261,7 @@ void Class_Document::verifyElectricLists()
         return;
     std::array<List, 3> restored { Electric_List_Objet_Schema, Electric_List_Objet_Routage, Electric_List_Bus };
     Electric_ExtractionDesObjets();
-    std::array<List*, 3> rebuilt { &Electric_List_Objet_Schema, &Electric_List_Objet_Routage, &Electric_List_Bus };
+    const Lists rebuilt = electricLists();
     for (size_t i = 0; i < rebuilt.size(); ++i) {
         List sorted = restored[i];
         std::ranges::sort(sorted);

@@ -45,6 +45,77 @@ List without(const List& list, size_t end, std::vector<std::pair<size_t, size_t>
     return kept;
 }
 
+using Lists = std::array<List*, 3>;
+using Entries = std::array<List, 3>;
+using Blocks = std::array<std::vector<std::pair<size_t, size_t>>, 3>; // (place, length)
+
+// The lists grew by the members' entries alone, in their order.
+bool grewByAlone(const Lists& lists, const std::array<size_t, 3>& sizesBefore, const Entries& appended)
+{
+    for (size_t k = 0; k < lists.size(); ++k)
+        if (lists[k]->size() != sizesBefore[k] + appended[k].size()
+            || !std::equal(appended[k].begin(), appended[k].end(),
+                lists[k]->begin() + static_cast<std::ptrdiff_t>(sizesBefore[k])))
+            return false;
+    return true;
+}
+
+// Where each group's entries stood together, its members' (from the first
+// member of each group to the next group's) in their order; none when one
+// group's do not.
+std::optional<Blocks> groupBlocks(const Lists& lists, const std::array<size_t, 3>& sizesBefore,
+    const std::vector<Entries>& members, const std::vector<size_t>& firstMembers)
+{
+    Blocks blocks;
+    for (size_t g = 0; g < firstMembers.size(); ++g) {
+        const size_t end = g + 1 < firstMembers.size() ? firstMembers[g + 1] - firstMembers[0] : members.size();
+        for (size_t k = 0; k < lists.size(); ++k) {
+            List block;
+            for (size_t m = firstMembers[g] - firstMembers[0]; m < end; ++m)
+                block.insert(block.end(), members[m][k].begin(), members[m][k].end());
+            const std::optional<size_t> place = placeOf(*lists[k], sizesBefore[k], block);
+            if (!place)
+                return std::nullopt;
+            blocks[k].emplace_back(*place, block.size());
+        }
+    }
+    return blocks;
+}
+
+// The places the Undo gives each group's entries back at: as a rebuild
+// orders them, the groups appended since the last rebuild (those entries
+// after its sizes) first, from the last, ahead of the others.
+std::vector<std::array<size_t, 3>> placesForUndo(const Blocks& blocks, const std::array<size_t, 3>& sizesBefore,
+    const std::array<size_t, 3>& rebuiltSizes, const std::vector<size_t>& appendedGroups)
+{
+    std::vector<std::array<size_t, 3>> places(blocks[0].size());
+    for (size_t g = 0; g < places.size(); ++g)
+        for (size_t k = 0; k < blocks.size(); ++k)
+            places[g][k] = blocks[k][g].first + sizesBefore[k] - rebuiltSizes[k];
+    std::array<size_t, 3> ahead {};
+    for (auto g = appendedGroups.rbegin(); g != appendedGroups.rend(); ++g)
+        for (size_t k = 0; k < blocks.size(); ++k) {
+            places[*g][k] = ahead[k];
+            ahead[k] += blocks[k][*g].second;
+        }
+    return places;
+}
+
+// The entries after the rebuild's are all those of the groups.
+bool blocksHoldTheRest(
+    const Blocks& blocks, const std::array<size_t, 3>& sizesBefore, const std::array<size_t, 3>& rebuiltSizes)
+{
+    for (size_t k = 0; k < blocks.size(); ++k) {
+        size_t after = 0;
+        for (const auto& [place, length] : blocks[k])
+            if (place >= rebuiltSizes[k])
+                after += length;
+        if (after != sizesBefore[k] - rebuiltSizes[k])
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void Class_Document::Selection_Dissocier()
@@ -91,66 +162,30 @@ bool Class_Document::removeDissolvedGroups(
     }
     const ElectricLists lists = electricLists();
     const size_t first = groups.front().firstMember;
-    std::vector<std::array<List, 3>> members;
+    std::vector<Entries> members;
     members.reserve(Objets.size() - first);
     for (size_t i = first; i < Objets.size(); ++i)
         members.push_back(entriesOf(*Objets[i]));
-    // The lists grew by the members' entries alone.
-    std::array<List, 3> appended;
-    for (const std::array<List, 3>& entries : members)
+    Entries appended;
+    for (const Entries& entries : members)
         for (size_t k = 0; k < lists.size(); ++k)
             appended[k].insert(appended[k].end(), entries[k].begin(), entries[k].end());
-    for (size_t k = 0; k < lists.size(); ++k)
-        if (lists[k]->size() != sizesBefore[k] + appended[k].size()
-            || !std::equal(appended[k].begin(), appended[k].end(),
-                lists[k]->begin() + static_cast<std::ptrdiff_t>(sizesBefore[k])))
-            return false;
-    // Each group's entries stood together, its members' in their order.
+    std::vector<size_t> firstMembers;
+    for (const Dissolved& dissolved : groups)
+        firstMembers.push_back(dissolved.firstMember);
+    if (!grewByAlone(lists, sizesBefore, appended))
+        return false;
+    const std::optional<Blocks> blocks = groupBlocks(lists, sizesBefore, members, firstMembers);
+    if (!blocks || !blocksHoldTheRest(*blocks, sizesBefore, rebuiltLists->sizes))
+        return false;
     DocumentSauve::UngroupedLists moved;
-    std::array<std::vector<std::pair<size_t, size_t>>, 3> blocks;
-    for (size_t g = 0; g < groups.size(); ++g) {
-        const size_t end = g + 1 < groups.size() ? groups[g + 1].firstMember : Objets.size();
-        std::array<size_t, 3> places {};
-        for (size_t k = 0; k < lists.size(); ++k) {
-            List block;
-            for (size_t m = groups[g].firstMember; m < end; ++m)
-                block.insert(block.end(), members[m - first][k].begin(), members[m - first][k].end());
-            const std::optional<size_t> place = placeOf(*lists[k], sizesBefore[k], block);
-            if (!place)
-                return false;
-            places[k] = *place;
-            blocks[k].emplace_back(*place, block.size());
-        }
-        moved.places.push_back(places);
-    }
-    // The entries after those of the rebuild are those groups'.
-    std::array<size_t, 3> appendedEntries {};
-    for (size_t k = 0; k < lists.size(); ++k) {
-        appendedEntries[k] = sizesBefore[k] - rebuiltLists->sizes[k];
-        size_t after = 0;
-        for (const auto& [place, length] : blocks[k])
-            if (place >= rebuiltLists->sizes[k])
-                after += length;
-        if (after != appendedEntries[k])
-            return false;
-    }
-    // Undo gives the lists back as a rebuild orders them: those groups come
-    // first, from the last, ahead of the others.
-    std::array<size_t, 3> ahead {};
-    for (size_t g = 0; g < groups.size(); ++g)
-        for (size_t k = 0; k < lists.size(); ++k)
-            moved.places[g][k] += appendedEntries[k];
-    for (auto g = appendedGroups.rbegin(); g != appendedGroups.rend(); ++g)
-        for (size_t k = 0; k < lists.size(); ++k) {
-            moved.places[*g][k] = ahead[k];
-            ahead[k] += blocks[k][*g].second;
-        }
+    moved.places = placesForUndo(*blocks, sizesBefore, rebuiltLists->sizes, appendedGroups);
     for (size_t k = 0; k < lists.size(); ++k) {
         List rebuilt;
         rebuilt.reserve(lists[k]->size());
         for (auto entries = members.rbegin(); entries != members.rend(); ++entries)
             rebuilt.insert(rebuilt.end(), (*entries)[k].begin(), (*entries)[k].end());
-        const List others = without(*lists[k], sizesBefore[k], blocks[k]);
+        const List others = without(*lists[k], sizesBefore[k], (*blocks)[k]);
         rebuilt.insert(rebuilt.end(), others.begin(), others.end());
         *lists[k] = std::move(rebuilt);
         moved.front[k] = appended[k].size();
