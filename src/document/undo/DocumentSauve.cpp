@@ -47,10 +47,12 @@ DocumentSauve::DocumentSauve(
     , objectCount(objects.size())
     , mark(newMark())
     , copperGroups(groups)
+    , readyTables { {}, groups }
 {
     savedNets.reserve(nets.size());
     for (const ObjetPotentiel& net : nets)
         savedNets.push_back(net.Cloner());
+    readyTables.nets = savedNets;
     if (verificationAsked())
         for (const auto& copy : restoredCopies(objects))
             fingerprints.push_back(fingerprint(*copy));
@@ -285,8 +287,14 @@ void DocumentSauve::restoreInPlace(Objets& objects, const std::vector<KeptInPlac
 void DocumentSauve::restoreTables(
     const Objets& objects, std::vector<ObjetPotentiel>& nets, std::vector<int32_t>& groups)
 {
-    nets = savedNets;
-    groups = copperGroups;
+    if (tablesReady) {
+        nets.swap(readyTables.nets);
+        groups.swap(readyTables.groups);
+        tablesReady = false;
+    } else {
+        nets = savedNets;
+        groups = copperGroups;
+    }
     restart(objects);
 }
 

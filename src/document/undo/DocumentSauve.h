@@ -180,5 +180,15 @@ private:
     mutable size_t keptNumbersIndexed = 0;
     std::vector<int32_t> copperGroups;
     std::vector<ObjetPotentiel> savedNets;
+    // A second copy of both tables, made with the snapshot, which the first
+    // Undo hands over rather than copying a big board's thousands of nets;
+    // after it they hold the document's tables of before, dropped with the
+    // snapshot.
+    struct Tables {
+        std::vector<ObjetPotentiel> nets;
+        std::vector<int32_t> groups;
+    };
+    Tables readyTables;
+    bool tablesReady = true;
     std::vector<QByteArray> fingerprints;
 };

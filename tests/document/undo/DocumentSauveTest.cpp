@@ -103,7 +103,8 @@ TEST_F(Undo, RestoresObjectsNetsAndGroupsAndCanBeRepeated)
     edit();
     doc.Annuler();
     EXPECT_EQ(state(), before) << "restoring does not use the snapshot up";
-    EXPECT_EQ(nets().size(), 2);
+    EXPECT_EQ(nets(), QStringList({ "1000  00", "1001 GND,0V 01" }));
+    EXPECT_EQ(doc.Electric_Groupes_Pistes, std::vector<int32_t> { -1000 });
 }
 
 TEST_F(Undo, OneLevelOnly)
