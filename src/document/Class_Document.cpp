@@ -532,7 +532,7 @@ void Class_Document::forgetNetTablesLater()
 
 // The objects some places ahead, and what the nearer ones hold, are asked
 // for while each is visited.
-void Class_Document::Electric_ExtractionDesObjets()
+void Class_Document::Electric_ExtractionDesObjets(bool clearNumbers)
 {
     forgetNetTables();
     ++listRebuilds;
@@ -542,9 +542,23 @@ void Class_Document::Electric_ExtractionDesObjets()
     Electric_List_Bus.clear();
     for (size_t i = Objets.size(); i-- > 0;) {
         PrefetchAhead::entryAndContent(Objets, i - PrefetchAhead::Distance, i - PrefetchAhead::Distance / 2);
+        const std::array<size_t, 3> before = electricListSizes();
         Objets[i]->Electric_ExtraireObjet();
+        if (clearNumbers)
+            clearNumbersOfEntriesFrom(before);
     }
     noteListsRebuilt();
+}
+
+// A schematic entry has a net only; a board entry a net and a copper group.
+void Class_Document::clearNumbersOfEntriesFrom(const std::array<size_t, 3>& sizes)
+{
+    for (size_t i = sizes[0]; i < Electric_List_Objet_Schema.size(); ++i)
+        Electric_List_Objet_Schema[i]->SetPotentiel_L(0);
+    for (size_t i = sizes[1]; i < Electric_List_Objet_Routage.size(); ++i) {
+        Electric_List_Objet_Routage[i]->SetPotentiel_L(0);
+        Electric_List_Objet_Routage[i]->SetPotentiel_R(0);
+    }
 }
 
 void Class_Document::Electric_Potentiel_Supprimer(int32_t net)

@@ -234,7 +234,9 @@ public:
     void Electric_Verif_ObjetL(ZeSuperObjet& object);
     void Electric_Verif_ObjetR(ZeSuperObjet& object);
     void Electric_Potentiel_Selection_L();
-    void Electric_ExtractionDesObjets();
+    // With clearNumbers, each entry's net and group go to 0 as it is listed,
+    // while its object is still in the cache: a check from scratch follows.
+    void Electric_ExtractionDesObjets(bool clearNumbers = false);
     // An object just appended registered its entries in the electrical lists.
     void entriesListed(const ZeSuperObjet& object)
     {
@@ -368,6 +370,8 @@ private:
     using ElectricLists = std::array<std::vector<ZeSuperObjet*>*, 3>;
     ElectricLists electricLists();
     std::array<size_t, 3> electricListSizes() const;
+    // The entries listed beyond the sizes given have no net nor group.
+    void clearNumbersOfEntriesFrom(const std::array<size_t, 3>& sizes);
     // The entries the object registers in each list, the lists left as they are.
     std::array<std::vector<ZeSuperObjet*>, 3> entriesOf(ZeSuperObjet& object);
     // The lists hold what a rebuild gives, in its order: their sizes and

@@ -70,17 +70,7 @@ void VerifDeFond::remettreAZero()
     document.Electric_List_Bus.clear();
     document.Electric_Groupes_Pistes.clear();
     document.Electric_Potentiels.clear();
-    document.Electric_ExtractionDesObjets();
-    // From the end, where the extraction left off: on a big board the
-    // objects it visited last are still in the cache.
-    const auto& board = document.Electric_List_Objet_Routage;
-    for (auto member = board.rbegin(); member != board.rend(); ++member) {
-        (*member)->SetPotentiel_L(0);
-        (*member)->SetPotentiel_R(0);
-    }
-    const auto& schematic = document.Electric_List_Objet_Schema;
-    for (auto member = schematic.rbegin(); member != schematic.rend(); ++member)
-        (*member)->SetPotentiel_L(0);
+    document.Electric_ExtractionDesObjets(true);
 }
 
 // The last index is read once; the bound is checked again at every step all
