@@ -118,7 +118,11 @@ void NetTables::Buckets::renameValue(int32_t from, int32_t to)
     // The shorter list joins the longer one, whose members keep their places.
     if (target.size() < moved.size())
         std::swap(target, moved);
-    target.reserve(target.size() + moved.size());
+    // Growing by doubling: a net that swallows small ones one after another
+    // is not copied at each.
+    const size_t needed = target.size() + moved.size();
+    if (target.capacity() < needed)
+        target.reserve(std::max(needed, 2 * target.capacity()));
     for (const uint32_t index : moved) {
         place[index] = static_cast<uint32_t>(target.size());
         target.push_back(index);
