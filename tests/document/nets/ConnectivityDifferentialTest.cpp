@@ -725,8 +725,9 @@ TEST_P(ConnectivityDifferential, UndoneEditsLeaveListsTheNextEditsTrust)
 // and an object selected, or right after they were made, leave the lists a
 // rebuild gives, moved instead of rebuilt; their Undo gives back the groups
 // and the nets as they were, and the lists as a rebuild orders them, and
-// dissolving them again gives the same again. After a whole check the nets
-// follow the contacts.
+// dissolving them again gives the same again. The nets are those of the
+// plain computation after each ungroup and after a whole check, which
+// numbers them as it does on a copy never undone.
 TEST_P(ConnectivityDifferential, UngroupsAndTheirUndoLeaveTheListsARebuildGives)
 {
     const uint32_t seed = GetParam();
@@ -766,6 +767,7 @@ TEST_P(ConnectivityDifferential, UngroupsAndTheirUndoLeaveTheListsARebuildGives)
         for (Class_Document* document : { &pair.indexe, &pair.reference })
             document->Selection_Dissocier();
         const std::string ungrouped = etat(doc);
+        ASSERT_EQ(ungrouped, etat(pair.reference)) << "ungroup " << round << ", seed " << seed;
         ASSERT_TRUE(doc.DocSauve->ungroupedLists.has_value()) << "ungroup " << round << " moved no entry";
         doc.Annuler();
         ASSERT_EQ(etat(doc), before) << "undo of ungroup " << round << ", seed " << seed;
@@ -782,7 +784,9 @@ TEST_P(ConnectivityDifferential, UngroupsAndTheirUndoLeaveTheListsARebuildGives)
         pair.ajouter(one, two);
         ASSERT_TRUE(tablesAgree(doc)) << "addition after ungroup " << round << ", seed " << seed;
     }
-    VerifDeFond(doc, true, true, true).Event_Run();
+    ASSERT_EQ(etat(doc), etat(pair.reference)) << "after the last addition, seed " << seed;
+    pair.verifier();
+    ASSERT_EQ(etat(doc), etat(pair.reference)) << "whole check, seed " << seed;
     ASSERT_TRUE(contactsHold(doc)) << "whole check, seed " << seed;
 }
 
