@@ -514,19 +514,23 @@ void Class_Document::endNetTablesRun()
 }
 
 // Kept tables in service are only marked: their run drops them when it ends.
+bool Class_Document::keptTablesMarked()
+{
+    if (keptTables == nullptr || netTablesInUse != keptTables.get())
+        return false;
+    keptTables->invalidate();
+    return true;
+}
+
 void Class_Document::forgetNetTables()
 {
-    if (keptTables != nullptr && netTablesInUse == keptTables.get())
-        keptTables->invalidate();
-    else
+    if (!keptTablesMarked())
         keptTables.reset();
 }
 
 void Class_Document::forgetNetTablesLater()
 {
-    if (keptTables != nullptr && netTablesInUse == keptTables.get())
-        keptTables->invalidate();
-    else
+    if (!keptTablesMarked())
         NetTables::drop(std::move(keptTables));
 }
 

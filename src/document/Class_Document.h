@@ -372,6 +372,9 @@ private:
     std::array<size_t, 3> electricListSizes() const;
     // The entries listed beyond the sizes given have no net nor group.
     void clearNumbersOfEntriesFrom(const std::array<size_t, 3>& sizes);
+    // The kept tables are those a run has in service: marked as no longer
+    // valid, for the run to drop; false when they are not.
+    bool keptTablesMarked();
     // The entries the object registers in each list, the lists left as they are.
     std::array<std::vector<ZeSuperObjet*>, 3> entriesOf(ZeSuperObjet& object);
     // The lists hold what a rebuild gives, in its order: their sizes and
