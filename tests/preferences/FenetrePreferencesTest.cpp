@@ -122,9 +122,9 @@ TEST_F(FenetrePreferencesTest, OpensOnTheFirstTabWithEveryControlShowingItsSetti
     EXPECT_EQ(window->MenuTailleL->currentText(), QStringLiteral("A4 H"));
     EXPECT_EQ(window->MenuTailleR->currentText(), QStringLiteral("Letter V"));
     EXPECT_EQ(window->LMenuPolice->currentText(), QStringLiteral("Mono"));
-    // The label says what the handle shows, at the end of its range.
-    EXPECT_EQ(window->FinesseSchema->value(), 10);
-    EXPECT_EQ(window->TexteFinesseS->text(), QStringLiteral("Scheme finesse :10 Pixels / mm"));
+    // Pictures of sheets are drawn at 20 pixels a millimetre.
+    EXPECT_EQ(window->FinesseSchema->value(), 20);
+    EXPECT_EQ(window->TexteFinesseS->text(), QStringLiteral("Scheme finesse :20 Pixels / mm"));
     EXPECT_EQ(window->TexteFinesseR->text(), QStringLiteral("PCB finesse : 20 Pixels / mm"));
     EXPECT_EQ(window->PrinterScalePCB->text(), QStringLiteral("1200"));
     EXPECT_TRUE(window->CaseImprimerCouleur->isChecked());
@@ -237,7 +237,7 @@ const Changement changements[] = {
             onglet(w, 3);
             w.FinesseSchema->triggerAction(QAbstractSlider::SliderPageStepSub);
         },
-        "Printer", "SCH Resolution", "7" },
+        "Printer", "SCH Resolution", "17" },
     { "BoardResolution", [](FenetrePreferences& w) { w.FinesseRoutage->setValue(35); }, "Printer", "PCB Resolution",
         "35" },
     { "ColourExport", [](FenetrePreferences& w) { w.CaseCouleurCouche->click(); }, "Printer", "colored exportation",
