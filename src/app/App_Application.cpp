@@ -118,8 +118,8 @@ void App::installWindows()
     hooks.showScriptWindow = [] { ScriptWindow::Montrer(); };
     hooks.showExport = [] { FenetreExport::Show(); };
     hooks.showPrint = [] { FenetreImprimer::Show(); };
-    hooks.pageSetup = [](const QString& setting) -> std::optional<AppHooks::PageSetup> {
-        const auto chosen = QtPrintHost::DialogueMiseEnPage(setting);
+    hooks.pageSetup = [](const QString& setting, QSize frame) -> std::optional<AppHooks::PageSetup> {
+        const auto chosen = QtPrintHost::DialogueMiseEnPage(setting, frame);
         if (!chosen)
             return std::nullopt;
         return AppHooks::PageSetup { chosen->setting, chosen->width, chosen->height };

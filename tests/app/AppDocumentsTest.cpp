@@ -1,6 +1,7 @@
 #include "AppTestState.h"
 #include "OrdinaryUser.h"
 #include "QtPrinters.h"
+#include "core/ClassPage.h"
 
 #include "output/ui/FenetreNomenclature.h"
 #include "platform/ByteWriter.h"
@@ -348,11 +349,15 @@ TEST_F(Documents, APageSetupChangeIsAnEdit)
 {
     App::NouveauDocument();
     Class_Document* document = OpenDocuments::current();
-    AppHooks::get().pageSetup = [](const QString&) {
+    QList<QSize> frames;
+    AppHooks::get().pageSetup = [&frames](const QString&, QSize frame) {
+        frames << frame;
         return std::optional<AppHooks::PageSetup>(AppHooks::PageSetup { QStringLiteral("A4 portrait"), 800, 1100 });
     };
     document->Modifie = false;
     App::OuvrirPrefImpression();
+    // The first page setup is given the frame the print window prints first.
+    EXPECT_EQ(frames, QList<QSize> { QSize(document->PageL->SizeH, document->PageL->SizeV) });
     EXPECT_EQ(document->SettingPrint, QStringLiteral("A4 portrait"));
     EXPECT_TRUE(document->Modifie);
     EXPECT_NE(document->DocSauve, nullptr);

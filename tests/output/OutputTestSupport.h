@@ -83,6 +83,7 @@ public:
     int32_t Height() const override { return height; }
     int32_t PaperWidth() const override { return paperWidth; }
     int32_t PaperHeight() const override { return paperHeight; }
+    double PixelsParUnite() const override { return pixelsParUnite; }
     void NextPage() override { ops << QStringLiteral("page"); }
     void DrawPicture(const QImage& picture, const QRectF& source, const QRect& target) override
     {
@@ -115,6 +116,7 @@ public:
     int32_t height;
     int32_t paperWidth;
     int32_t paperHeight;
+    double pixelsParUnite = 1200 * PageGraphics::MicronsParUnite / 25400; // 1200 dpi
     QStringList ops;
     std::vector<QImage> pictures;
 };

@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 QPointer<FenetreImprimer> FenetreImprimer::instance;
 
@@ -54,14 +55,27 @@ FenetreImprimer::FenetreImprimer()
         rows.Remplir(*document);
     remplir(ListeFeuilles, rows.Feuilles);
     remplir(ListeCouches, rows.Couches);
-    setWindowTitle(LANGAGE::Langue(QStringLiteral("Print and Export"), Chapitre)
-        + (document != nullptr ? document->NomDocument : QString()));
+    nommer();
+    // The document printed is the current one at the moment Print is
+    // pressed, under the name it has then: the title follows both.
+    auto* titre = new QTimer(this);
+    connect(titre, &QTimer::timeout, this, &FenetreImprimer::nommer);
+    titre->start(TitreIntervalle);
     OK->setText(LANGAGE::Langue(QStringLiteral("Print"), Chapitre));
     Annuler->setText(LANGAGE::Langue(QStringLiteral("Close"), Chapitre));
     BoutonOptions->setText(LANGAGE::Langue(QStringLiteral("Options\u2026"), Chapitre));
     ImpSchema->setText(LANGAGE::Langue(QStringLiteral("Print scheme"), Chapitre));
     ImpTypon->setText(LANGAGE::Langue(QStringLiteral("Print layers"), Chapitre));
     FitToText::install(*this);
+}
+
+void FenetreImprimer::nommer()
+{
+    const Class_Document* document = OutputHooks::document();
+    const QString title = LANGAGE::Langue(QStringLiteral("Print and Export"), Chapitre)
+        + (document != nullptr ? QStringLiteral(" - ") + document->NomDocument : QString());
+    if (title != windowTitle())
+        setWindowTitle(title);
 }
 
 void FenetreImprimer::construire()
