@@ -200,8 +200,6 @@ public:
     }
     int32_t Width() const override { return page.Width(); }
     int32_t Height() const override { return page.Height(); }
-    int32_t PaperWidth() const override { return page.PaperWidth(); }
-    int32_t PaperHeight() const override { return page.PaperHeight(); }
     double PixelsParUnite() const override { return page.PixelsParUnite(); }
     void NextPage() override { page.NextPage(); }
     void DrawPicture(const QImage& picture, const QRectF& source, const QRect& target) override
@@ -235,8 +233,7 @@ public:
         Travail job;
         job.annule = reponse == Reponse::Annule;
         if (reponse == Reponse::Imprime) {
-            page = std::make_unique<PageEnregistree>(
-                printable.width(), printable.height(), paper.width(), paper.height());
+            page = std::make_unique<PageEnregistree>(printable.width(), printable.height());
             job.page = std::make_unique<Relais>(*page);
         }
         return job;
@@ -249,7 +246,6 @@ public:
     Reponse reponse = Reponse::Imprime;
     bool cancelSetup = false;
     QSize printable { 576, 734 }; // A4 upright, in page units
-    QSize paper { 659, 933 };
     std::unique_ptr<PageEnregistree> page;
 };
 
@@ -393,7 +389,6 @@ TEST_F(PrintRun, OnlyWhatIsDrawnOutsideThePrintableAreaIsReportedNamingEveryLaye
     board.doc.PageR->SizeV = 210000;
     board.doc.SettingPrint = QStringLiteral("page 210 297 landscape margins 10 10 10 10");
     hote.printable = QSize(870, 596); // 277 x 190 mm
-    hote.paper = QSize(933, 659);
     struct Piste {
         int32_t layer;
         QPoint from; // mm
