@@ -21,8 +21,16 @@ namespace {
 void setTakesFocus(QWidget& window, bool takes)
 {
     window.overrideWindowFlags(window.windowFlags().setFlag(Qt::WindowDoesNotAcceptFocus, !takes));
-    if (QWindow* handle = window.windowHandle())
-        handle->setFlag(Qt::WindowDoesNotAcceptFocus, !takes);
+    QWindow* handle = window.windowHandle();
+    if (handle == nullptr)
+        return;
+    handle->setFlag(Qt::WindowDoesNotAcceptFocus, !takes);
+    // New flags give the window its default type again, and some window
+    // managers a button to minimise it: the type it asked for is set anew.
+    if (window.testAttribute(Qt::WA_X11NetWmWindowTypeToolBar)) {
+        window.setAttribute(Qt::WA_X11NetWmWindowTypeToolBar, false);
+        window.setAttribute(Qt::WA_X11NetWmWindowTypeToolBar, true);
+    }
 }
 
 DocumentMainWindow* documentInFront()

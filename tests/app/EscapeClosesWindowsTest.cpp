@@ -24,16 +24,7 @@ struct EscapeCase {
 
 class EscapeCloses : public ::testing::TestWithParam<EscapeCase> {
 protected:
-    ~EscapeCloses() override
-    {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* preferences = qobject_cast<FenetrePreferences*>(window))
-                preferences->OKBouton_Action();
-            else
-                window->close();
-        }
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    ~EscapeCloses() override { closeEveryWindow(); }
 
     AppTestState app;
 };

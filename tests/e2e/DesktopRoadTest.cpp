@@ -461,6 +461,7 @@ private:
         EXPECT_TRUE(takesTheKeys(*first)) << "Return in the find field did not give the keys back";
         pageUpReachesTheDocument("Return in the find field");
         driver.screenshot(QStringLiteral("5-keys-back"));
+        closeBoxOnly(*find);
     }
 
     // 6. A context menu dismissed with Escape, then a selection rectangle
