@@ -80,6 +80,8 @@ void Class_Document::Activer()
         palettes->RefaireListe(ListeFeuilles, FeuilleEnCours, Couches, RoutageCoucheDeTravail);
     if (Variables::Voir_Fen_Potentiel && palettes != nullptr)
         palettes->GenererLIste();
+    if (palettes != nullptr)
+        palettes->documentActivated();
     if (MyWindow != nullptr)
         MyWindow->activer_Document();
 }

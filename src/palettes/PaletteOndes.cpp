@@ -3,6 +3,7 @@
 #include "core/LANGAGE.h"
 #include "core/ui/FitToText.h"
 #include "palettes/Palette.h"
+#include "palettes/PaletteKeyboard.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -54,6 +55,7 @@ PaletteOndes::PaletteOndes(const QString& designTitle, int32_t width, QWidget* p
     setFixedWidth(width);
     setAttribute(Qt::WA_DeleteOnClose);
     FitToText::install(*this);
+    PaletteKeyboard::install(*this);
 }
 
 int32_t PaletteOndes::largeurEcran()

@@ -124,6 +124,8 @@ void Window_Document::Close()
     if (Variables::CurrentWindow == this)
         Variables::CurrentWindow = nullptr;
     view->closeWindow();
+    if (PaletteBridge* palettes = PaletteBridge::current())
+        palettes->documentWindowClosed();
 }
 
 bool Window_Document::Onglet_Visible(bool side) const

@@ -98,7 +98,7 @@ protected:
             texts << palette->ListeDocuments->item(i)->text();
         return texts;
     }
-    void choisir(int row) { palette->ListeDocuments->item(row)->setSelected(true); }
+    void choisir(int row) { palette->ListeDocuments->setCurrentRow(row); }
     void presser(BoutonAvecIcone* button) { QTest::mouseClick(button, Qt::LeftButton); }
     QStringList menuRecent()
     {
@@ -123,7 +123,7 @@ protected:
     bool keepOpen = false;
 };
 
-TEST_F(DocumentsFixture, RowsFollowTheOpenDocumentsWithNoRowSelected)
+TEST_F(DocumentsFixture, RowsFollowTheOpenDocumentsWithTheCurrentOneSelected)
 {
     EXPECT_TRUE(Variables::NavDocument);
     EXPECT_TRUE(rows().isEmpty());
@@ -132,8 +132,11 @@ TEST_F(DocumentsFixture, RowsFollowTheOpenDocumentsWithNoRowSelected)
     choisir(0);
     ajouter("C");
     EXPECT_EQ(rows(), QStringList({ "A", "B", "C" }));
-    EXPECT_TRUE(palette->ListeDocuments->selectedItems().isEmpty());
-    EXPECT_EQ(palette->ListeDocuments->currentRow(), -1);
+    ASSERT_EQ(palette->ListeDocuments->selectedItems().size(), 1);
+    EXPECT_EQ(palette->ListeDocuments->currentRow(), 2);
+    Variables::CurrentDocument = Variables::Documents[0].get();
+    palette->montrerCourant();
+    EXPECT_EQ(palette->ListeDocuments->currentRow(), 0);
     palette->close();
     EXPECT_FALSE(Variables::NavDocument);
 }
@@ -156,6 +159,7 @@ TEST_F(DocumentsFixture, DoubleClickMakesTheSelectedRowsDocumentCurrentAndBrings
     Class_Document* a = ajouter("A");
     ajouter("B");
     log.clear();
+    palette->ListeDocuments->clearSelection();
     emit palette->ListeDocuments->itemDoubleClicked(palette->ListeDocuments->item(0));
     EXPECT_EQ(Variables::CurrentDocument, Variables::Documents[1].get()) << "no row selected: nothing";
     choisir(0);
@@ -192,6 +196,7 @@ TEST_F(DocumentsFixture, CloseWithoutASelectedRowDoesNothing)
 {
     ajouter("A");
     log.clear();
+    palette->ListeDocuments->clearSelection();
     presser(palette->BoutonFermer);
     EXPECT_TRUE(log.isEmpty());
     EXPECT_EQ(rows(), QStringList({ "A" }));
@@ -207,7 +212,6 @@ TEST_F(DocumentsFixture, CloseMakesTheRowsDocumentCurrentFirstThenTheFirstDocume
     presser(palette->BoutonFermer);
     EXPECT_EQ(log, QStringList({ "front A", "close 0 while A is current", "front B" }));
     EXPECT_EQ(rows(), QStringList({ "B", "C" }));
-    EXPECT_TRUE(palette->ListeDocuments->selectedItems().isEmpty());
     EXPECT_EQ(Variables::CurrentDocument, Variables::Documents[0].get());
     EXPECT_EQ(state.errors.reported(), "");
 }

@@ -66,6 +66,9 @@ FenetreImprimer::FenetreImprimer()
     BoutonOptions->setText(LANGAGE::Langue(QStringLiteral("Options\u2026"), Chapitre));
     ImpSchema->setText(LANGAGE::Langue(QStringLiteral("Print scheme"), Chapitre));
     ImpTypon->setText(LANGAGE::Langue(QStringLiteral("Print layers"), Chapitre));
+    // A button's text sets its shortcut to its mnemonic: the keys come after.
+    Annuler->setShortcut(Qt::Key_Escape);
+    OK->setShortcut(Qt::Key_Return);
     FitToText::install(*this);
 }
 
@@ -94,11 +97,9 @@ void FenetreImprimer::construire()
     BoutonOptions->setGeometry(9, 298, 89, 20);
     Annuler = new QPushButton(this);
     Annuler->setGeometry(110, 298, 78, 20);
-    Annuler->setShortcut(Qt::Key_Escape);
     OK = new QPushButton(this);
     OK->setGeometry(200, 298, 95, 20);
     OK->setDefault(true);
-    OK->setShortcut(Qt::Key_Return);
     connect(ImpSchema, &QCheckBox::toggled, ListeFeuilles, &QWidget::setEnabled);
     connect(ImpTypon, &QCheckBox::toggled, ListeCouches, &QWidget::setEnabled);
     connect(BoutonOptions, &QPushButton::clicked, this, [] { OutputHooks::OuvrirPreferencesImpression(); });
