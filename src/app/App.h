@@ -25,7 +25,8 @@ public:
     // command-line documents, then the start-up proper. Returns the exit code.
     int run();
 
-    // Catches what escapes an event handler and reports it; the program goes on.
+    // Catches what escapes an event handler and reports it; the program goes
+    // on. The nets palette is refreshed once the outermost event is handled.
     bool notify(QObject* receiver, QEvent* event) override;
 
 protected:

@@ -30,6 +30,7 @@
 #include "palettes/ThicknessWindow.h"
 #include "platform/Files.h"
 #include "platform/Keyboard.h"
+#include "ports/DocumentPalettes.h"
 #include "preferences/FenetrePreferences.h"
 #include "preferences/Fenetre_PrefDoc.h"
 #include "window/PaletteVerifEnCours.h"
@@ -220,8 +221,12 @@ bool App::event(QEvent* event)
     return QApplication::event(event);
 }
 
+// An event is one user action with all it leads to, the events sent from its
+// handlers and those of a dialog it runs included: the nets palette is
+// rebuilt once, when it is handled.
 bool App::notify(QObject* receiver, QEvent* event)
 {
+    const DocumentPalettes::UserAction action;
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& exception) {

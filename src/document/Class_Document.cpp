@@ -78,8 +78,7 @@ void Class_Document::Activer()
     DocumentPalettes* palettes = DocumentPalettes::current();
     if (Variables::Voir_Fen_Layer && palettes != nullptr)
         palettes->RefaireListe(ListeFeuilles, FeuilleEnCours, Couches, RoutageCoucheDeTravail);
-    if (Variables::Voir_Fen_Potentiel && palettes != nullptr)
-        palettes->GenererLIste();
+    DocumentPalettes::refreshNets();
     if (palettes != nullptr)
         palettes->documentActivated();
     if (MyWindow != nullptr)
@@ -386,9 +385,7 @@ void Class_Document::Annuler()
     // The numbers are the snapshot's again.
     orphansNone = DocSauve->orphansNone;
     noteListsForUndo();
-    DocumentPalettes* palettes = DocumentPalettes::current();
-    if (Variables::Voir_Fen_Potentiel && palettes != nullptr)
-        palettes->GenererLIste();
+    DocumentPalettes::refreshNets();
     if (DocSauve->savedPage) {
         const DocumentSauve::SavedPage& kept = *DocSauve->savedPage;
         SetPage(kept.page, kept.side);

@@ -487,10 +487,5 @@ void Class_Document::Electric_Verification(bool reset, bool schema, bool routage
 
 void Class_Document::refreshNetsPalette()
 {
-    DocumentPalettes* palettes = DocumentPalettes::current();
-    if (!Variables::Voir_Fen_Potentiel || palettes == nullptr)
-        return;
-    if (netTablesInUse != nullptr)
-        netTablesInUse->compact();
-    palettes->GenererLIste();
+    DocumentPalettes::refreshNets();
 }

@@ -8,6 +8,10 @@
 namespace TextTools {
 
 bool equalsIgnoreCase(const QString& a, const QString& b);
+// The order of QString::compare ignoring case (below 0, 0 or above 0), with
+// the common case of ASCII characters read directly: a sorted list of
+// thousands of names compares them a hundred thousand times.
+int compareIgnoreCase(const QString& a, const QString& b);
 // Position (from 0) of the first match at or after from, or -1.
 qsizetype findIgnoreCase(const QString& text, const QString& what, qsizetype from = 0);
 

@@ -27,4 +27,19 @@ public:
     // nullptr when none is installed.
     static DocumentPalettes* current();
     static void install(DocumentPalettes* palettes);
+
+    // The nets palette, while it is open, shows the current document's nets
+    // again: at once, or once the user action that runs ends.
+    static void refreshNets();
+
+    // Held while the program handles one user action, with all it leads to:
+    // however many nets change, the nets palette's list is rebuilt once, when
+    // the outermost one ends.
+    class UserAction {
+    public:
+        UserAction();
+        ~UserAction();
+        UserAction(const UserAction&) = delete;
+        UserAction& operator=(const UserAction&) = delete;
+    };
 };

@@ -3,6 +3,7 @@
 #include "palettes/BoutonAvecIcone.h"
 #include "palettes/DocumentsPaletteActions.h"
 #include "palettes/NavigateurDocuments.h"
+#include "palettes/NetsListModel.h"
 #include "palettes/PaletteLayer.h"
 #include "palettes/PalettePotentiels.h"
 #include "platform/Files.h"
@@ -236,14 +237,14 @@ TEST_F(DocumentsFixture, ClosingTheLastDocumentLeavesNoneCurrentAndEmptiesTheOpe
     PaletteLayer* layers = PaletteLayer::instance();
     layers->RefaireListe({ "Sheet" }, 0, Variables::CurrentDocument->Couches, 1);
     PalettePotentiels* nets = PalettePotentiels::instance();
-    nets->ListeP->addItem(QStringLiteral("GND"));
+    nets->ListeModel->setRows({ NetRow { QStringLiteral("GND") } });
     choisir(0);
     presser(palette->BoutonFermer);
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_EQ(Variables::CurrentDocument, nullptr);
     EXPECT_EQ(layers->ListeFeuille->count(), 0);
     EXPECT_EQ(layers->ListeCouche->count(), 0);
-    EXPECT_EQ(nets->ListeP->count(), 0);
+    EXPECT_EQ(nets->ListeModel->rowCount(), 0);
 }
 
 TEST_F(DocumentsFixture, RecentMenuShowsFileNamesOldestFirst)

@@ -1,7 +1,6 @@
 #include "document/nets/DocumentConnectivity.h"
 
 #include "core/UnitConversions.h"
-#include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "document/nets/MeasuredContacts.h"
 #include "document/nets/NetTables.h"
@@ -24,16 +23,13 @@ bool viewHidden(const Class_Document& document, bool side)
 
 void refreshNetsPalette(Class_Document& document)
 {
-    DocumentPalettes* palettes = DocumentPalettes::current();
-    if (document.TotalVerif || !Variables::Voir_Fen_Potentiel || palettes == nullptr)
+    if (document.TotalVerif)
         return;
     // Group 0's nets and marks are written when its deferral ends, which
     // refreshes the list then.
     if (document.netTablesInUse != nullptr && document.netTablesInUse->groupZeroDeferred())
         return;
-    if (document.netTablesInUse != nullptr)
-        document.netTablesInUse->compact();
-    palettes->GenererLIste();
+    DocumentPalettes::refreshNets();
 }
 
 // The entries of one list that lack a net (schematic) or a copper group
