@@ -384,7 +384,7 @@ TEST_F(PrintRun, TheFirstPageSetupIsGivenTheFirstFramePrinted)
 // report names every layer whose print is cut; layer 0 prints on each.
 TEST_F(PrintRun, OnlyWhatIsDrawnOutsideThePrintableAreaIsReportedNamingEveryLayerCut)
 {
-    board.guard.set(Variables::PrintR_Res, 10);
+    board.guard.set(Variables::PrintR_Res, 4);
     board.doc.PageR->SizeH = 297000;
     board.doc.PageR->SizeV = 210000;
     board.doc.SettingPrint = QStringLiteral("page 210 297 landscape margins 10 10 10 10");
