@@ -149,12 +149,20 @@ bool App::_FichierQuitter_Action()
 
 // --- Documents --------------------------------------------------------------
 
-void App::NouveauDocument()
+// Only a new document takes an "Untitled" number: one made for a file takes
+// the file's name, so that a file that fails uses up no number.
+Class_Document& App::addDocument()
 {
     auto owned = std::make_unique<Class_Document>(true);
-    Class_Document* document = owned.get();
+    Class_Document& document = *owned;
     OpenDocuments::append(std::move(owned));
-    OpenDocuments::setCurrent(document);
+    OpenDocuments::setCurrent(&document);
+    return document;
+}
+
+void App::NouveauDocument()
+{
+    Class_Document* document = &addDocument();
     document->SetName(LANGAGE::Langue(QStringLiteral("Untitled"), QStringLiteral("App")) + u' '
         + QString::number(Variables::NumNouvDoc));
     ++Variables::NumNouvDoc;
@@ -169,10 +177,8 @@ bool App::OuvrirDocument(const QString& path, Class_Document* document, bool che
     // current before.
     Class_Document* const previous = OpenDocuments::current();
     const bool made = document == nullptr;
-    if (made) {
-        NouveauDocument();
-        document = OpenDocuments::current();
-    }
+    if (made)
+        document = &addDocument();
     const auto dropMade = [&] {
         if (!made)
             return;

@@ -99,6 +99,8 @@ public:
     static bool _WindowScriptWindows_Action();
 
 private:
+    // A new document, current and not yet named.
+    static Class_Document& addDocument();
     // The end of the program, whatever ended it: the documents closed as at
     // any quit (a quit asked before the loop runs ends the process).
     void startUp();

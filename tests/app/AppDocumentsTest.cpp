@@ -60,6 +60,24 @@ TEST_F(Documents, NewDocumentsAreNumberedFromZeroAndBecomeCurrent)
     EXPECT_EQ(app.status.current, QStringLiteral("A new document…"));
 }
 
+// File > Open takes no "Untitled" number, whether the file opens, fails, or
+// leaves an older document open and empty: the next new document has the
+// number after the last new one.
+TEST_F(Documents, OnlyANewDocumentTakesAnUntitledNumber)
+{
+    App::NouveauDocument();
+    const QByteArray whole = AppTestState::emptyDocumentFile();
+    for (const QString& path :
+        { writeDocument(QStringLiteral("good.OND")), writeDocument(QStringLiteral("damaged.OND"), whole.left(60)),
+            writeDocument(QStringLiteral("notes.txt"), "Some text"), app.core.data.file(QStringLiteral("gone.OND")),
+            writeDocument(QStringLiteral("old.OND"), withHead(QStringLiteral("ONDES_1.7"), whole)) }) {
+        app.dialogs.openPath = path;
+        App::_FichierOuvrir_Action();
+    }
+    App::NouveauDocument();
+    EXPECT_EQ(AppTestState::documentNames(), QStringList({ "Untitled 0", "good.OND", "old.OND", "Untitled 1" }));
+}
+
 TEST_F(Documents, OpenByHeaderVersion)
 {
     Class_Document old;

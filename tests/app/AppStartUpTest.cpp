@@ -168,7 +168,7 @@ TEST_F(StartUp, ALastDocumentThatCannotBeOpenedGivesANewDocument)
     writePreferences({ { "LastDocuments", "Operation at Start", "3" } });
     App::Event_Open();
     EXPECT_EQ(app.errors.reported(), "2 : Impossible to read file\u00A0!\n2 : Error in reading last document.\n");
-    EXPECT_EQ(AppTestState::documentNames(), QStringList({ "Untitled 1" }));
+    EXPECT_EQ(AppTestState::documentNames(), QStringList({ "Untitled 0" })) << "the failed open took no number";
 }
 
 TEST_F(StartUp, ADamagedLastDocumentLeavesNoDocument)
@@ -217,7 +217,7 @@ TEST_F(StartUp, AMissingCommandLineFileIsReportedOnceAndTheStartGoesOn)
     const QString gone = app.core.data.file(QStringLiteral("gone.OND"));
     App::Event_Open({ gone });
     EXPECT_EQ(app.errors.reported(), "2 : This file does not exist : " + gone.toStdString() + "\n");
-    EXPECT_EQ(AppTestState::documentNames(), QStringList({ "Untitled 1" }));
+    EXPECT_EQ(AppTestState::documentNames(), QStringList({ "Untitled 0" })) << "the failed open took no number";
 }
 
 namespace {

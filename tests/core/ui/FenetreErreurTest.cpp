@@ -25,12 +25,13 @@ protected:
     ErrorWindow() { FenetreErreur::install(); }
     ~ErrorWindow() override
     {
-        const QPointer<FenetreErreur> window = FenetreErreur::openWindow();
-        if (window)
+        // Answered until none waits. Once another test has run a modal loop,
+        // a deferred delete posted here may never run: each closed window is
+        // deleted directly.
+        while (const QPointer<FenetreErreur> window = FenetreErreur::openWindow()) {
             window->OKBouton_Action();
-        // Once another test has run a modal loop, a deferred delete posted
-        // here may never run: delete the closed window directly.
-        delete window.data();
+            delete window.data();
+        }
         ErrorDisplay::install(nullptr);
     }
 
@@ -176,6 +177,43 @@ TEST_F(ErrorWindow, OkClosesAndTheNextReportOpensAFreshWindow)
     EXPECT_TRUE(window()->isVisible());
     EXPECT_EQ(texte(), QStringLiteral("second"));
     press(Qt::Key_Escape);
+    EXPECT_EQ(window(), nullptr);
+}
+
+// Reports made while one is open wait their turn, each in a window of its
+// own once the one before is answered; the same report made again in a row
+// is shown once.
+TEST_F(ErrorWindow, ReportsMadeWhileOneIsOpenAreShownOneAfterTheOther)
+{
+    MethodesGlobales::Erreur(QStringLiteral("first"), QString(), 2);
+    const QPointer<FenetreErreur> first = window();
+    for (const char* text : { "second", "second", "third", "first" })
+        MethodesGlobales::Erreur(QString::fromLatin1(text), QString(), text[0] == 't' ? 3 : 2);
+    EXPECT_EQ(window(), first.data());
+    EXPECT_EQ(texte(), "first\n" + Address);
+    QStringList shown;
+    while (window() != nullptr) {
+        const QPointer<FenetreErreur> current = window();
+        EXPECT_TRUE(current->isVisible());
+        shown << texte();
+        press(Qt::Key_Return);
+        EXPECT_NE(window(), current.data()) << "Return did not answer " << shown.back().toStdString();
+        delete current.data();
+    }
+    EXPECT_EQ(shown,
+        QStringList({ "first\n" + Address, "second\n" + Address, QStringLiteral("third"), "first\n" + Address }));
+}
+
+// A fatal report does not wait behind others: its Quit ends the program.
+TEST_F(ErrorWindow, AFatalReportIsShownAtOnceAndNothingWaitsBehindIt)
+{
+    MethodesGlobales::Erreur(QStringLiteral("first"), QString(), 2);
+    MethodesGlobales::Erreur(QStringLiteral("second"), QString(), 3);
+    MethodesGlobales::Erreur(QStringLiteral("fatal"), QString(), 1);
+    MethodesGlobales::Erreur(QStringLiteral("after"), QString(), 2);
+    EXPECT_EQ(texte(), "fatal\n" + Address);
+    EXPECT_TRUE(quitShown());
+    window()->OKBouton_Action();
     EXPECT_EQ(window(), nullptr);
 }
 
