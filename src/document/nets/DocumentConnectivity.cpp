@@ -174,8 +174,12 @@ void DocumentConnectivity::Electric_Verif_ObjetR(Class_Document& document, ZeSup
     refreshNetsPalette(document);
 }
 
+// Through the lookup tables, unless an entry is listed twice (a save lists
+// each link twice until the next rebuild).
 void DocumentConnectivity::Electric_Potentiel_Selection_L(Class_Document& document)
 {
+    if (document.recomputeSelectedNets())
+        return;
     document.TotalVerif = true;
     auto& list = document.Electric_List_Objet_Schema;
     std::vector<int32_t> nets;
@@ -215,6 +219,11 @@ void DocumentConnectivity::Electric_Potentiel_Selection_L(Class_Document& docume
         document.Electric_DeclarerFini(found[i]);
     document.TotalVerif = false;
     refreshNetsPalette(document);
+}
+
+void DocumentConnectivity::Electric_Potentiel_Selection_R(Class_Document& document)
+{
+    document.recomputeSelectedGroups(document.ObjetsSelectionnes);
 }
 
 void DocumentConnectivity::runAddedChecks(Class_Document& document, const std::vector<ZeSuperObjet*>& objects)
