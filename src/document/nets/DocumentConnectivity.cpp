@@ -247,10 +247,24 @@ void DocumentConnectivity::runAddedChecks(Class_Document& document, const std::v
     }
 }
 
+namespace {
+
+// A group counts its members: a group made of a thousand objects checks
+// each of their entries against the whole lists without the tables.
+size_t partsOf(const std::vector<ZeSuperObjet*>& objects, size_t limit)
+{
+    size_t parts = 0;
+    for (size_t i = 0; i < objects.size() && parts <= limit; ++i)
+        objects[i]->forEachPart([&parts](ZeSuperObjet&) { ++parts; });
+    return parts;
+}
+
+} // namespace
+
 void DocumentConnectivity::checkAdded(Class_Document& document, const std::vector<ZeSuperObjet*>& objects)
 {
     const bool tables = document.netTablesInUse == nullptr
-        && (document.keptNetTables() != nullptr || objects.size() > NetTables::MinEntries);
+        && (document.keptNetTables() != nullptr || partsOf(objects, NetTables::MinEntries) > NetTables::MinEntries);
     if (!tables) {
         runAddedChecks(document, objects);
         return;
