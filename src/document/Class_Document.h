@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class CanvasLayers;
@@ -234,6 +235,9 @@ public:
     void Electric_Verif_ObjetL(ZeSuperObjet& object);
     void Electric_Verif_ObjetR(ZeSuperObjet& object);
     void Electric_Potentiel_Selection_L();
+    // Recomputes every net that holds a selected schematic entry through the
+    // lookup tables; false, changing nothing, when they cannot serve.
+    bool recomputeSelectedNets();
     // With clearNumbers, each entry's net and group go to 0 as it is listed,
     // while its object is still in the cache: a check from scratch follows.
     void Electric_ExtractionDesObjets(bool clearNumbers = false);
@@ -259,6 +263,8 @@ public:
     void Electric_Potentiel_Changer_R(int32_t oldGroup, int32_t newGroup);
     // Recomputes the copper groups holding a selected object, then their ratsnest.
     void Electric_Potentiel_Selection_R();
+    // The copper groups of the selected board entries among the roots' parts.
+    void recomputeSelectedGroups(const std::vector<ZeSuperObjet*>& roots);
     // Hands the net of a copper group to its board-only members.
     void giveGroupNet(int32_t group);
     void Electric_DeclarerCC(int32_t group);
@@ -357,8 +363,11 @@ private:
     void reselectRestored(const std::vector<ZeSuperObjet*>& restored);
     // The electrical lists as they were at the snapshot, by dropping what
     // was appended since and swapping the entries of the objects changed in
-    // place for their copies'; false when they do not match and must be rebuilt.
-    bool restoreElectricLists(const std::vector<DocumentSauve::KeptInPlace>& kept);
+    // place for their copies' (noted in swaps for the schematic and board
+    // lists; by the places the entries hold when byPlaces, as the kept tables
+    // noted them); false when they do not match and must be rebuilt.
+    bool restoreElectricLists(const std::vector<DocumentSauve::KeptInPlace>& kept,
+        std::array<std::vector<std::pair<ZeSuperObjet*, ZeSuperObjet*>>, 2>& swaps, bool byPlaces);
     // The sizes of the electrical lists, noted in the snapshot.
     void noteListsForUndo();
     // For the tests (ONDES_VERIFY_UNDO): stops the program when the lists
@@ -441,6 +450,8 @@ private:
     std::vector<size_t> placesToPurge(bool all) const;
     PurgeWatch purgeWatch;
     void recomputeCopperGroups(const std::vector<ZeSuperObjet*>& objects);
-    // The copper groups of the selected board entries among the roots' parts.
-    void recomputeSelectedGroups(const std::vector<ZeSuperObjet*>& roots);
+    // The places of the selected entries of the schematic list.
+    std::vector<uint32_t> selectedSchematicPlaces(NetTables& index);
+    // The nets taken apart, their entries checked again.
+    void recomputeNets(NetTables& index, const std::vector<int32_t>& nets);
 };
