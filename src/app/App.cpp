@@ -187,9 +187,12 @@ bool App::OuvrirDocument(const QString& path, Class_Document* document, bool che
         return false;
     }
     const QFileInfo file(path);
-    document->SetName(file.fileName());
+    document->SetName(Files::shownName(file.fileName()));
     refreshDocumentsPalette();
-    document->CheminFichier = file.absoluteFilePath();
+    // A name that is not text cannot be saved to again nor stored: the
+    // document names its file in the reports only.
+    const bool textName = !Files::hasForeignBytes(file.absoluteFilePath());
+    document->CheminFichier = Files::shownName(file.absoluteFilePath());
     QByteArray bytes;
     if (!FileReading::open(file.absoluteFilePath(), bytes)) {
         document->CheminFichier.clear();
@@ -202,7 +205,9 @@ bool App::OuvrirDocument(const QString& path, Class_Document* document, bool che
     case NativeFileOpener::Result::Read:
         document->SetName(document->NomDocument); // a converted file took a suffix
         document->Activer();
-        if (Variables::Preferences)
+        if (!textName)
+            document->CheminFichier.clear();
+        else if (Variables::Preferences)
             Variables::Preferences->Val_Write(QLatin1String(Variables::LastDocumentsChapter),
                 QLatin1String(Variables::LastOpenDocPathKey), file.absoluteFilePath());
         break;

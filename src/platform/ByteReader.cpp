@@ -1,6 +1,9 @@
 #include "platform/ByteReader.h"
 
-ByteReader::ByteReader(QByteArray bytes) : data(std::move(bytes)) {}
+ByteReader::ByteReader(QByteArray bytes)
+    : data(std::move(bytes))
+{
+}
 
 bool ByteReader::take(qsizetype count)
 {
@@ -31,12 +34,17 @@ uint8_t ByteReader::readByte()
 
 QString ByteReader::readString()
 {
+    return QString::fromUtf8(readStringBytes());
+}
+
+QByteArrayView ByteReader::readStringBytes()
+{
     const qsizetype length = readByte();
     if (!take(length))
         return {};
-    QString text = QString::fromUtf8(data.constData() + pos, length);
+    const QByteArrayView bytes(data.constData() + pos, length);
     pos += length;
-    return text;
+    return bytes;
 }
 
 QByteArray ByteReader::readRaw(qsizetype count)

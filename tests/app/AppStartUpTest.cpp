@@ -178,7 +178,10 @@ TEST_F(StartUp, ADamagedLastDocumentLeavesNoDocument)
     writePreferences(
         { { "LastDocuments", "Operation at Start", "3" }, { "LastDocuments", "Last Open Doc Path", damaged } });
     App::Event_Open();
-    EXPECT_EQ(app.errors.shown.back(), std::pair(QStringLiteral("Error in reading file. ") + damaged, 2));
+    EXPECT_EQ(app.errors.shown.back(),
+        std::pair(QStringLiteral("Error in reading file. ") + damaged
+                + QStringLiteral(" : Corrupted file. Call the Police. 51"),
+            2));
     EXPECT_EQ(OpenDocuments::count(), 0);
     EXPECT_TRUE(Variables::AnciensDocs.isEmpty());
 }
