@@ -6,6 +6,7 @@
 #include "platform/ByteWriter.h"
 #include "platform/Files.h"
 
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
@@ -198,7 +199,7 @@ TEST_F(Documents, AFileWhoseNameIsNotTextOpensFromTheCommandLine)
     Variables::Preferences = std::make_unique<Classe_Preference>(QStringLiteral("ONDES 4 Prefs"));
     Class_Document written;
     written.ListeFeuilles = QStringList { QStringLiteral("Main"), QStringLiteral("Power") };
-    const QByteArray folder = QFile::encodeName(app.core.data.path());
+    const QByteArray folder = QFile::encodeName(QDir::cleanPath(app.core.data.path()));
     const QByteArray name = folder + "/caf\xe9 \xff.OND";
     const QByteArray gone = folder + "/gon\xe9.OND";
     QByteArray dataFolder = folder + "/\xe9data";

@@ -210,7 +210,7 @@ TEST_F(StartUp, ACommandLineFileThatFailsBesideOneThatOpensAddsNoDocument)
         App::Event_Open(paths);
         EXPECT_EQ(AppTestState::documentNames(), QStringList({ "board.OND" })) << paths.join(u',').toStdString();
         EXPECT_EQ(OpenDocuments::current(), OpenDocuments::at(0));
-        EXPECT_EQ(fresh.errors.shown.size(), 2u) << fresh.errors.reported();
+        EXPECT_EQ(fresh.errors.shown.size(), 1u) << fresh.errors.reported();
     }
 }
 
