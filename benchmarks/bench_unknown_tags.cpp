@@ -1,9 +1,9 @@
 // The open command on a file whose sections are preceded by millions of
 // one-letter tags the reader does not know (as a foreign writer or a damaged
-// file may hold): 1, 4 and 16 times 4 million tags, 8 MB each. Passing over
-// them should cost the time of reading the bytes and memory that does not
-// grow with their number: the counters give the peak resident memory above
-// the file's own size, per tag.
+// file may hold): 4 million tags (8 MB) at 1x, and 4 and 16 times as many
+// (16x with ONDES_BENCH_16X=1). Passing over them should cost the time of
+// reading the bytes and memory that does not grow with their number: the
+// counters give the peak resident memory above the file's own size, per tag.
 
 #include "BoardBenchSupport.h"
 
@@ -66,13 +66,7 @@ void BM_OpenFileOfUnknownTags(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_OpenFileOfUnknownTags)
-    ->ArgName("scale")
-    ->Arg(1)
-    ->Arg(4)
-    ->Arg(16)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_OpenFileOfUnknownTags)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

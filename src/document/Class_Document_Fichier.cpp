@@ -292,6 +292,7 @@ bool Class_Document::readWholeStream(ByteReader& stream, bool check)
     }
     FileContent content;
     bool read = true;
+    int64_t sections = 0;
     for (bool first = true; read && !stream.atEnd() && !(content.wholeFile && content.complete()); first = false) {
         const QByteArrayView tag = stream.readStringBytes();
         const auto head
@@ -304,7 +305,10 @@ bool Class_Document::readWholeStream(ByteReader& stream, bool check)
             read = readSection(stream, tag, content) && !stream.failed();
         // Zero bytes or any other foreign data stop a whole file at once.
         read = read && !(content.hasHead() && content.foreignTag);
-        EventLoop::yield();
+        // An unknown tag is passed over in a few nanoseconds, less than a
+        // look at the clock: millions of them yield now and then only.
+        if (++sections % 4096 == 0)
+            EventLoop::yield();
     }
     read = read && content.holdsWhatItsHeadPromises();
     QStringList sheets = ListeFeuilles;

@@ -20,7 +20,7 @@ int32_t ByteReader::readInt32()
         return 0;
     uint32_t u = 0;
     for (int i = 0; i < 4; ++i)
-        u = (u << 8) | static_cast<uint8_t>(data[pos + i]);
+        u = (u << 8) | static_cast<uint8_t>(data.at(pos + i));
     pos += 4;
     return static_cast<int32_t>(u);
 }
@@ -29,7 +29,8 @@ uint8_t ByteReader::readByte()
 {
     if (!take(1))
         return 0;
-    return static_cast<uint8_t>(data[pos++]);
+    // at(), not [], which would copy bytes shared with the caller.
+    return static_cast<uint8_t>(data.at(pos++));
 }
 
 QString ByteReader::readString()
