@@ -19,7 +19,7 @@
 #include "platform/EventLoop.h"
 #include "platform/Files.h"
 
-#include <QFileInfo>
+#include <QDir>
 #include <QTimer>
 #include <QUrl>
 
@@ -27,6 +27,12 @@
 #include <system_error>
 
 namespace {
+
+// As text only: QFileInfo would lose the bytes of a name that is not UTF-8.
+QString absolutePath(const QString& path)
+{
+    return QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::currentPath() + u'/' + path);
+}
 
 QString lastDocumentPath(const char* key)
 {
@@ -192,12 +198,15 @@ bool App::OuvrirDocument(const QString& path, Class_Document* document, bool che
         dropMade();
         return false;
     }
-    const QFileInfo file(path);
-    document->SetName(file.fileName());
+    const QString absolute = absolutePath(path);
+    document->SetName(Files::shownName(absolute.section(u'/', -1)));
     refreshDocumentsPalette();
-    document->CheminFichier = file.absoluteFilePath();
+    // A name that is not text cannot be saved to again nor stored: the
+    // document names its file in the reports only.
+    const bool textName = !Files::hasForeignBytes(absolute);
+    document->CheminFichier = Files::shownName(absolute);
     QByteArray bytes;
-    if (!FileReading::open(file.absoluteFilePath(), bytes)) {
+    if (!FileReading::open(absolute, bytes)) {
         document->CheminFichier.clear();
         dropMade();
         return false;
@@ -208,9 +217,11 @@ bool App::OuvrirDocument(const QString& path, Class_Document* document, bool che
     case NativeFileOpener::Result::Read:
         document->SetName(document->NomDocument); // a converted file took a suffix
         document->Activer();
-        if (Variables::Preferences)
-            Variables::Preferences->Val_Write(QLatin1String(Variables::LastDocumentsChapter),
-                QLatin1String(Variables::LastOpenDocPathKey), file.absoluteFilePath());
+        if (!textName)
+            document->CheminFichier.clear();
+        else if (Variables::Preferences)
+            Variables::Preferences->Val_Write(
+                QLatin1String(Variables::LastDocumentsChapter), QLatin1String(Variables::LastOpenDocPathKey), absolute);
         break;
     case NativeFileOpener::Result::Refused:
         // A file of no known kind goes; an older document stays open, empty.

@@ -50,6 +50,10 @@ public:
     // system asked to open (the command line), opened before the start-up
     // action.
     static void Event_Open(const QStringList& openRequests = {});
+    // The documents named on the command line, as the system gives them:
+    // "--data-folder <path>" is taken out, and a path that is not UTF-8
+    // still names its file.
+    static QStringList commandLineDocuments(int argc, char** argv);
     static void Event_OpenDocument(const QString& path);
     static bool Event_UnhandledException(const std::exception& exception);
     // Reports "Error : " with the number and the message.

@@ -46,23 +46,18 @@
 
 #include <algorithm>
 
-namespace {
-
-// "--data-folder <path>" is taken out; what is left after the program's name
-// are the documents to open.
-QStringList readArguments(const QStringList& arguments)
+QStringList App::commandLineDocuments(int argc, char** argv)
 {
     QStringList paths;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == u"--data-folder" && i + 1 < arguments.size())
-            Files::setDataFolder(arguments[++i]);
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = Files::decodeName(QByteArray(argv[i]));
+        if (argument == u"--data-folder" && i + 1 < argc)
+            Files::setDataFolder(Files::decodeName(QByteArray(argv[++i])));
         else
-            paths << arguments[i];
+            paths << argument;
     }
     return paths;
 }
-
-} // namespace
 
 App::App(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -71,7 +66,8 @@ App::App(int& argc, char** argv)
     setQuitOnLastWindowClosed(false);
     static Keyboard::Tracker tracker;
     installEventFilter(&tracker);
-    documentPaths = readArguments(arguments());
+    // QApplication has taken its own options out of argv.
+    documentPaths = commandLineDocuments(argc, argv);
     installWindows();
 }
 

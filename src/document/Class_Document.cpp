@@ -121,7 +121,7 @@ int32_t Class_Document::storedLayerIndex(int32_t stored)
         return Correspondance_Couche[static_cast<size_t>(stored)];
     // Every document has layer 0, so a stored 0 needs no table entry.
     if (stored != 0)
-        reportBadIndex(stored);
+        reportBadIndex(QStringLiteral("This layer does not exist : "), stored);
     return 0;
 }
 

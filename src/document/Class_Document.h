@@ -296,12 +296,14 @@ public:
     // Saves a document of exactly one object as a pad shape.
     void Enregistrer_Pastille();
     // Reads the sections up to the end of the stream. A bad or truncated file
-    // gives False, one level-2 report, and leaves the document as it was.
-    bool Fichier_LireComplet(ByteReader& stream, bool check);
+    // gives False and leaves the document as it was; its one level-2 report
+    // is made here, or handed to the caller in failure, translated, when the
+    // caller reports the failure in its own words.
+    bool Fichier_LireComplet(ByteReader& stream, bool check, QString* failure = nullptr);
     // Reads one tagged record; nullptr, with the stream failed, when the tag
     // is unknown, the record is cut or records nest too deep.
     std::unique_ptr<ZeSuperObjet> Fichier_LireObjet(ByteReader& stream) override;
-    std::unique_ptr<ZeSuperObjet> firstObjectOfFile(const QString& path) override;
+    std::unique_ptr<ZeSuperObjet> firstObjectOfFile(const QString& path, QString& failure) override;
     // The file's bytes as the writer writes them.
     QByteArray fileBytes();
     void CreerAppercu(bool showMessages);
@@ -430,16 +432,18 @@ private:
 
     // Native file reading (Class_Document_Fichier.cpp).
     struct FileContent;
-    bool readSection(ByteReader& stream, const QString& tag, FileContent& content);
+    bool readWholeStream(ByteReader& stream, bool check);
+    bool readSection(ByteReader& stream, QByteArrayView tag, FileContent& content);
     bool readObjects(ByteReader& stream, FileContent& content);
     void takeContent(FileContent& content);
     QString inFile(const QString& detail) const;
-    void reportBadIndex(int32_t index);
-    void reportReadFailure(const QString& detail);
+    void reportBadIndex(const QString& message, int32_t index);
+    void reportReadFailure(const QString& message, const QString& detail);
     void writeFile(ByteWriter& stream);
     QString chooseDestination();
     int32_t readDepth = 0;
     bool readFailureReported = false;
+    QString* heldReadFailure = nullptr;
 
     // Selection editing (Class_Document_Edition.cpp).
     // Delete without the snapshot: the selected objects leave the document

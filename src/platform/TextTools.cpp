@@ -141,9 +141,9 @@ bool isContinuation(const QByteArray& bytes, qsizetype at, uint8_t low = 0x80, u
     return b >= low && b <= high;
 }
 
-// Length of the valid UTF-8 character at i (no overlong form, no surrogate,
-// nothing above U+10FFFF), or 0.
-int characterLength(const QByteArray& bytes, qsizetype i)
+} // namespace
+
+int utf8CharacterLength(const QByteArray& bytes, qsizetype i)
 {
     const auto lead = static_cast<uint8_t>(bytes[i]);
     if (lead < 0x80)
@@ -165,8 +165,6 @@ int characterLength(const QByteArray& bytes, qsizetype i)
     return 0;
 }
 
-} // namespace
-
 QString escapeControls(const QString& text)
 {
     QString shown;
@@ -180,18 +178,16 @@ QString escapeControls(const QString& text)
     return shown;
 }
 
-QString escapeForeignBytes(const QByteArray& bytes)
+QString printableText(const QByteArray& bytes)
 {
     QString shown;
     for (qsizetype i = 0; i < bytes.size();) {
-        const int length = characterLength(bytes, i);
-        if (length == 0) {
-            shown += hexEscape(static_cast<uint8_t>(bytes[i]), 2);
-            ++i;
-            continue;
-        }
-        shown += escapeControls(QString::fromUtf8(bytes.constData() + i, length));
-        i += length;
+        const int length = utf8CharacterLength(bytes, i);
+        const QString character = QString::fromUtf8(bytes.constData() + i, std::max(length, 1));
+        const char32_t code
+            = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1]) : character[0].unicode();
+        shown += length > 0 && QChar::isPrint(code) ? character : QStringLiteral("?");
+        i += std::max(length, 1);
     }
     return shown;
 }

@@ -35,8 +35,11 @@ QString numberToText(double value);
 // and paragraph separators) written as "\xNN" or "\uNNNN", so that a text
 // from a file shows on one line and hides nothing.
 QString escapeControls(const QString& text);
-// Bytes read as UTF-8 with each byte that is not part of a valid character
-// written as "\xNN" and the control characters escaped as above.
-QString escapeForeignBytes(const QByteArray& bytes);
+// The length of the valid UTF-8 character at i (no overlong form, no
+// surrogate, nothing above U+10FFFF), or 0.
+int utf8CharacterLength(const QByteArray& bytes, qsizetype i);
+// Bytes read as UTF-8 with a "?" for each byte that is not part of a valid
+// character and for each character that does not print.
+QString printableText(const QByteArray& bytes);
 
 } // namespace TextTools

@@ -178,7 +178,10 @@ TEST_F(StartUp, ADamagedLastDocumentLeavesNoDocument)
     writePreferences(
         { { "LastDocuments", "Operation at Start", "3" }, { "LastDocuments", "Last Open Doc Path", damaged } });
     App::Event_Open();
-    EXPECT_EQ(app.errors.shown.back(), std::pair(QStringLiteral("Error in reading file. ") + damaged, 2));
+    EXPECT_EQ(app.errors.shown.back(),
+        std::pair(QStringLiteral("Error in reading file. ") + damaged
+                + QStringLiteral(" : Corrupted file. Call the Police. 51"),
+            2));
     EXPECT_EQ(OpenDocuments::count(), 0);
     EXPECT_TRUE(Variables::AnciensDocs.isEmpty());
 }
@@ -207,7 +210,7 @@ TEST_F(StartUp, ACommandLineFileThatFailsBesideOneThatOpensAddsNoDocument)
         App::Event_Open(paths);
         EXPECT_EQ(AppTestState::documentNames(), QStringList({ "board.OND" })) << paths.join(u',').toStdString();
         EXPECT_EQ(OpenDocuments::current(), OpenDocuments::at(0));
-        EXPECT_EQ(fresh.errors.shown.size(), 2u) << fresh.errors.reported();
+        EXPECT_EQ(fresh.errors.shown.size(), 1u) << fresh.errors.reported();
     }
 }
 
