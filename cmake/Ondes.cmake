@@ -66,12 +66,32 @@ function(ondes_test name folder)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ONDES_VERIFY_UNDO=1")
 endfunction()
 
+# The include folders of the given Qt modules (QtWidgets/ of Widgets ...),
+# whose file names are the headers of each module.
+function(ondes_qt_header_folders result)
+  set(folders "")
+  foreach(module ${ARGN})
+    get_target_property(dirs Qt6::${module} INTERFACE_INCLUDE_DIRECTORIES)
+    foreach(dir ${dirs})
+      if(dir MATCHES "/Qt${module}$" AND IS_DIRECTORY "${dir}")
+        list(APPEND folders "${dir}")
+      endif()
+    endforeach()
+  endforeach()
+  set(${result} "${folders}" PARENT_SCOPE)
+endfunction()
+
 # Writes what the include_stack test checks: the stack of ONDES_STACK, the
-# files of each library of this folder (relative to it) and the libraries
-# each links.
+# first library above the model (ONDES_WIDGETS_FROM), the include folders of
+# the Qt modules the model must not see and of those it uses, the files of
+# each library of this folder (relative to it) and the libraries each links.
 function(ondes_stack_map file)
   get_property(targets DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
-  set(text "set(STACK_SOURCE_DIR \"${CMAKE_CURRENT_SOURCE_DIR}\")\nset(STACK_LEVELS \"${ONDES_STACK}\")\n")
+  ondes_qt_header_folders(widget_folders Widgets PrintSupport)
+  ondes_qt_header_folders(model_folders Core Gui)
+  string(CONCAT text "set(STACK_SOURCE_DIR \"${CMAKE_CURRENT_SOURCE_DIR}\")\nset(STACK_LEVELS \"${ONDES_STACK}\")\n"
+    "set(STACK_WIDGETS_FROM \"${ONDES_WIDGETS_FROM}\")\nset(STACK_WIDGET_HEADER_FOLDERS \"${widget_folders}\")\n"
+    "set(STACK_MODEL_HEADER_FOLDERS \"${model_folders}\")\n")
   foreach(target ${targets})
     get_target_property(type ${target} TYPE)
     if(NOT type STREQUAL "STATIC_LIBRARY")

@@ -2,8 +2,8 @@
 
 #include "app/Menu.h"
 #include "app/WindowMenuHandlers.h"
-#include "output/ui/FenetreAppercu.h"
-#include "output/ui/FenetreNomenclature.h"
+#include "output_windows/FenetreAppercu.h"
+#include "output_windows/FenetreNomenclature.h"
 #include "window/Window_Document.h"
 
 #include <QAction>

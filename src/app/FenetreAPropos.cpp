@@ -6,8 +6,8 @@
 #include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
-#include "core/ui/FitToText.h"
-#include "core/ui/Pictures.h"
+#include "widgets/FitToText.h"
+#include "widgets/Pictures.h"
 #include "platform/Files.h"
 
 #include <QFrame>

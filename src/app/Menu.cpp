@@ -2,7 +2,7 @@
 
 #include "app/MenuDefinition.h"
 #include "app/MenuShortcut.h"
-#include "core/ui/MenuAvecTraduction.h"
+#include "widgets/MenuAvecTraduction.h"
 
 #include <QApplication>
 #include <QKeyEvent>

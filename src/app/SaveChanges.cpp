@@ -1,7 +1,7 @@
 #include "app/SaveChanges.h"
 
 #include "core/LANGAGE.h"
-#include "core/ui/FitToText.h"
+#include "widgets/FitToText.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -4,7 +4,7 @@
 
 #include "app/App.h"
 #include "core/MethodesGlobales.h"
-#include "core/ui/FitToText.h"
+#include "widgets/FitToText.h"
 #include "document/Class_Document.h"
 #include "document/Documents.h"
 #include "window/Window_Document.h"

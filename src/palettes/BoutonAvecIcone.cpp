@@ -2,7 +2,7 @@
 
 #include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"
-#include "core/ui/WindowChapter.h"
+#include "widgets/WindowChapter.h"
 #include "document/Documents.h"
 #include "window/Window_Document.h"
 

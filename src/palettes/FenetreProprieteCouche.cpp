@@ -1,7 +1,7 @@
 #include "palettes/FenetreProprieteCouche.h"
 
 #include "core/LANGAGE.h"
-#include "core/ui/FitToText.h"
+#include "widgets/FitToText.h"
 #include "document/Documents.h"
 #include "objects/Couche.h"
 #include "palettes/ChoixCouleur.h"

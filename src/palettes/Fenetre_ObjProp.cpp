@@ -2,9 +2,9 @@
 
 #include "core/LANGAGE.h"
 #include "core/Variables.h"
-#include "core/ui/FitToText.h"
-#include "core/ui/GroupeBoxTraduit.h"
-#include "core/ui/Pictures.h"
+#include "widgets/FitToText.h"
+#include "widgets/GroupeBoxTraduit.h"
+#include "widgets/Pictures.h"
 #include "document/Documents.h"
 
 #include <QCheckBox>

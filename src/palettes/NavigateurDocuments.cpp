@@ -2,8 +2,8 @@
 
 #include "core/LANGAGE.h"
 #include "core/Variables.h"
-#include "core/ui/FitToText.h"
-#include "core/ui/Pictures.h"
+#include "widgets/FitToText.h"
+#include "widgets/Pictures.h"
 #include "document/Documents.h"
 #include "palettes/BoutonAvecIcone.h"
 #include "palettes/DocumentsPaletteActions.h"

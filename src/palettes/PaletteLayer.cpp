@@ -1,7 +1,7 @@
 #include "palettes/PaletteLayer.h"
 
 #include "core/Variables.h"
-#include "core/ui/FitToText.h"
+#include "widgets/FitToText.h"
 #include "document/Documents.h"
 #include "palettes/PaletteKeyboard.h"
 #include "palettes/SheetsLayersActions.h"

@@ -1,7 +1,7 @@
 #include "palettes/PaletteOndes.h"
 
 #include "core/LANGAGE.h"
-#include "core/ui/FitToText.h"
+#include "widgets/FitToText.h"
 #include "palettes/Palette.h"
 #include "palettes/PaletteKeyboard.h"
 

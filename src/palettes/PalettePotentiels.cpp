@@ -2,7 +2,7 @@
 
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
-#include "core/ui/Pictures.h"
+#include "widgets/Pictures.h"
 #include "document/Documents.h"
 #include "palettes/BoutonAvecIcone.h"
 #include "palettes/NetRows.h"

@@ -2,7 +2,7 @@
 
 #include "core/LANGAGE.h"
 #include "core/Variables.h"
-#include "core/ui/Pictures.h"
+#include "widgets/Pictures.h"
 #include "document/Documents.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "palettes/ThicknessWindow.h"
 
 #include "core/Variables.h"
-#include "core/ui/Pictures.h"
+#include "widgets/Pictures.h"
 #include "palettes/BoutonAvecIcone.h"
 #include "ports/SizesPalette.h"
 

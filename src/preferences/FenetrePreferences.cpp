@@ -1,8 +1,8 @@
 #include "preferences/FenetrePreferences.h"
 
 #include "core/LANGAGE.h"
-#include "core/ui/CaseAvecAide.h"
-#include "core/ui/FitToText.h"
+#include "widgets/CaseAvecAide.h"
+#include "widgets/FitToText.h"
 #include "document/Class_Document.h"
 #include "document/Documents.h"
 #include "palettes/ChoixCouleur.h"

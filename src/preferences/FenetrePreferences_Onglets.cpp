@@ -1,10 +1,10 @@
 #include "preferences/FenetrePreferences.h"
 
 #include "core/LANGAGE.h"
-#include "core/ui/CaseAvecAide.h"
-#include "core/ui/FitToText.h"
-#include "core/ui/GroupeBoxTraduit.h"
-#include "core/ui/TxtTraduit.h"
+#include "widgets/CaseAvecAide.h"
+#include "widgets/FitToText.h"
+#include "widgets/GroupeBoxTraduit.h"
+#include "widgets/TxtTraduit.h"
 #include "palettes/ChoixCouleur.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "preferences/Fenetre_PrefDoc.h"
 
 #include "core/LANGAGE.h"
-#include "core/ui/FitToText.h"
-#include "core/ui/TxtTraduit.h"
+#include "widgets/FitToText.h"
+#include "widgets/TxtTraduit.h"
 #include "document/Documents.h"
 #include "ports/PrefDocOpener.h"
 #include "preferences/LayerManager.h"

@@ -1,5 +1,5 @@
 #include "window/PaletteVerifEnCours.h"
-#include "core/ui/FitToText.h"
+#include "widgets/FitToText.h"
 
 #include <QFont>
 

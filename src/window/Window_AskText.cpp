@@ -1,7 +1,7 @@
 #include "window/Window_AskText.h"
 
 #include "core/LANGAGE.h"
-#include "core/ui/FitToText.h"
+#include "widgets/FitToText.h"
 
 #include <QFontDatabase>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "QtPrinters.h"
 #include "core/ClassPage.h"
 
-#include "output/ui/FenetreNomenclature.h"
+#include "output_windows/FenetreNomenclature.h"
 #include "platform/ByteWriter.h"
 #include "platform/Files.h"
 

@@ -1,7 +1,7 @@
 #include "AppTestState.h"
 
 #include "core/Classe_Preference.h"
-#include "core/ui/FenetreErreur.h"
+#include "widgets/FenetreErreur.h"
 #include "platform/Files.h"
 
 #include <QApplication>

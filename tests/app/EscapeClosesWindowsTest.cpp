@@ -1,9 +1,9 @@
 #include "AppTestState.h"
 
-#include "core/ui/FenetreErreur.h"
-#include "output/ui/FenetreExport.h"
-#include "output/ui/FenetreImprimer.h"
-#include "output/ui/FenetreNomenclature.h"
+#include "widgets/FenetreErreur.h"
+#include "output_windows/FenetreExport.h"
+#include "output_windows/FenetreImprimer.h"
+#include "output_windows/FenetreNomenclature.h"
 #include "preferences/FenetrePreferences.h"
 
 #include <QApplication>

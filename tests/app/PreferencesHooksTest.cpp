@@ -1,8 +1,8 @@
 #include "AppTestState.h"
 
-#include "output/ui/FenetreExport.h"
-#include "output/ui/FenetreImprimer.h"
-#include "output/ui/OutputHooks.h"
+#include "output_windows/FenetreExport.h"
+#include "output_windows/FenetreImprimer.h"
+#include "output_windows/OutputHooks.h"
 #include "preferences/FenetrePreferences.h"
 
 #include <QApplication>

@@ -43,12 +43,12 @@ struct TextVariable {
 const std::vector<TextVariable> textVariables {
     // Captions of window layouts and menu texts: listed where the windows
     // and the menu bar build the controls.
-    { "core/ui/TxtTraduit.cpp", "text()", {} },
-    { "core/ui/GroupeBoxTraduit.cpp", "title()", {} },
-    { "core/ui/RadioBouton_Traduit.cpp", "text()", {} },
-    { "core/ui/CaseAvecAide.cpp", "text()", {} },
-    { "core/ui/CaseAvecAide.cpp", "Commentaire", {} },
-    { "core/ui/MenuAvecTraduction.cpp", "NomEnFrancais", {} },
+    { "widgets/TxtTraduit.cpp", "text()", {} },
+    { "widgets/GroupeBoxTraduit.cpp", "title()", {} },
+    { "widgets/RadioBouton_Traduit.cpp", "text()", {} },
+    { "widgets/CaseAvecAide.cpp", "text()", {} },
+    { "widgets/CaseAvecAide.cpp", "Commentaire", {} },
+    { "widgets/MenuAvecTraduction.cpp", "NomEnFrancais", {} },
     // The About window's links, translated when they open.
     { "app/LienInternet.cpp", "text()", { { "WindowAbout", "ONDES Webpage" }, { "WindowAbout", "E-mail me" } } },
     // The menu bar's translated entries, built from its definition table,
@@ -106,7 +106,7 @@ const std::vector<TextVariable> textVariables {
             { "Document MenuCxt", "Select link" }, { "Document MenuCxt", "Select road" },
             { "Document MenuCxt", "Select pin" }, { "Document MenuCxt", "Add a point" },
             { "Document MenuCxt", "Delete a point" } } },
-    { "core/ui/FenetreErreur.cpp", "text",
+    { "widgets/FenetreErreur.cpp", "text",
         { { "ErrorWindow", "Quit" }, { "ErrorWindow", "OK" }, { "ErrorWindow", "Fatal Error !" },
             { "ErrorWindow", "Oops !" }, { "ErrorWindow", "Message :" },
             { "ErrorWindow", "Now concrete lose its essence !" },
@@ -130,10 +130,10 @@ const std::vector<TextVariable> textVariables {
 const std::map<QString, QString> windowChapters {
     { QStringLiteral("window/Window_Document_Outils.cpp"), QStringLiteral("WindowDocument") },
     { QStringLiteral("window/Window_Document_Actions.cpp"), QStringLiteral("WindowDocument") },
-    { QStringLiteral("output/ui/FenetreExport.cpp"), QStringLiteral("WindowExport") },
-    { QStringLiteral("output/ui/FenetreNomenclature.cpp"), QStringLiteral("WindowExport") },
-    { QStringLiteral("output/ui/FenetreImprimer.cpp"), QStringLiteral("WindowPrint") },
-    { QStringLiteral("output/ui/FenetreAppercu.cpp"), QStringLiteral("FloatingWindows") },
+    { QStringLiteral("output_windows/FenetreExport.cpp"), QStringLiteral("WindowExport") },
+    { QStringLiteral("output_windows/FenetreNomenclature.cpp"), QStringLiteral("WindowExport") },
+    { QStringLiteral("output_windows/FenetreImprimer.cpp"), QStringLiteral("WindowPrint") },
+    { QStringLiteral("output_windows/FenetreAppercu.cpp"), QStringLiteral("FloatingWindows") },
     { QStringLiteral("palettes/NavigateurModel.cpp"), QStringLiteral("FloatingWindows") },
     { QStringLiteral("window/Window_Document_Menus.cpp"), QStringLiteral("WindowDocument") },
     { QStringLiteral("app/FenetreAPropos.cpp"), QStringLiteral("WindowAbout") },

@@ -4,7 +4,7 @@
 
 #include "app/App.h"
 #include "app/SaveChanges.h"
-#include "core/ui/FenetreErreur.h"
+#include "widgets/FenetreErreur.h"
 #include "window/ui/DocumentMainWindow.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "PaletteTestSupport.h"
 
-#include "output/ui/FenetreAppercu.h"
+#include "output_windows/FenetreAppercu.h"
 #include "palettes/BoutonAvecIcone.h"
 #include "palettes/NavigateurModule.h"
 #include "platform/Keyboard.h"

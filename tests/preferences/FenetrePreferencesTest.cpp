@@ -5,7 +5,7 @@
 #include "core/ClassPage.h"
 #include "core/CoreServices.h"
 #include "core/PageCatalogue.h"
-#include "core/ui/CaseAvecAide.h"
+#include "widgets/CaseAvecAide.h"
 #include "palettes/ChoixCouleur.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "PrefDocTestSupport.h"
 #include "TranslationState.h"
 #include "core/ClassPage.h"
-#include "core/ui/TxtTraduit.h"
+#include "widgets/TxtTraduit.h"
 #include "output/ExportGerber.h"
 #include "output/ExportGerberControls.h"
 #include "output/ExportGerberDestination.h"

@@ -6,7 +6,7 @@
 #include "board/ZeRoutageRond.h"
 #include "core/Classe_Preference.h"
 #include "core/Variables.h"
-#include "core/ui/Pictures.h"
+#include "widgets/Pictures.h"
 #include "document/Class_Document.h"
 #include "document/Documents.h"
 #include "objects/ZeEnsemble.h"

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "output/PrintChoice.h"
+#include "output_windows/QtPrintHost.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QCheckBox;
+class QListWidget;
+class QPushButton;
+
+// The print window: which sheets and layers of the current document go to
+// the printer. One instance at a time; closing it ends it.
+class FenetreImprimer : public QWidget {
+    Q_OBJECT
+public:
+    static FenetreImprimer* Instance();
+    // The File > Print… command: the instance, shown, its lists filled from
+    // the current document when it was created.
+    static FenetreImprimer* Show();
+
+    QCheckBox* ImpSchema = nullptr;
+    QListWidget* ListeFeuilles = nullptr;
+    QCheckBox* ImpTypon = nullptr;
+    QListWidget* ListeCouches = nullptr;
+    QPushButton* BoutonOptions = nullptr;
+    QPushButton* Annuler = nullptr;
+    QPushButton* OK = nullptr;
+
+    void OK_Action();
+
+    static constexpr int TitreIntervalle = 250; // ms
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    FenetreImprimer();
+    void construire();
+    // "Print and Export - " and the current document's name.
+    void nommer();
+    void remplir(QListWidget* list, const std::vector<PrintChoice::Row>& rows);
+    // The window's choices as the print run reads them.
+    PrintChoice choix() const;
+
+    QtPrintHost hote;
+    static QPointer<FenetreImprimer> instance;
+};
