@@ -1,13 +1,12 @@
 #include "core/ClassPage.h"
 
+#include "core/KeyValueLine.h"
 #include "platform/SafeMath.h"
 #include "platform/TextTools.h"
 
 #include <QStringList>
 
 namespace {
-
-const QString separator = QStringLiteral(" : ");
 
 int32_t toMicrometres(const QString& value)
 {
@@ -37,17 +36,13 @@ ClassPage::ClassPage(
         Name = TextTools::numberToText(sizeH / 1000.0) + u'x' + TextTools::numberToText(sizeV / 1000.0);
 }
 
-// The value runs from the first " : " to the next one, so a name holding
-// " : " is cut there.
 void ClassPage::readLine(const QString& line)
 {
-    const qsizetype keyEnd = line.indexOf(separator);
-    if (keyEnd < 0)
+    const std::optional<KeyValueLine> entry = KeyValueLine::read(line);
+    if (!entry)
         return;
-    const QString key = line.left(keyEnd);
-    const qsizetype valueStart = keyEnd + separator.size();
-    const qsizetype valueEnd = line.indexOf(separator, valueStart);
-    const QString value = line.mid(valueStart, valueEnd < 0 ? -1 : valueEnd - valueStart);
+    const QString& key = entry->key;
+    const QString& value = entry->value;
     if (TextTools::equalsIgnoreCase(key, QStringLiteral("name")))
         Name = value;
     else if (TextTools::equalsIgnoreCase(key, QStringLiteral("size H")))

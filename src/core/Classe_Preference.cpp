@@ -2,6 +2,7 @@
 
 #include "core/FileReading.h"
 #include "core/FileReports.h"
+#include "core/KeyValueLine.h"
 #include "core/MethodesGlobales.h"
 #include "platform/Files.h"
 #include "platform/SafeMath.h"
@@ -10,8 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-const QString Separator = QStringLiteral(" : ");
 
 // The writer ends lines with CR; files edited elsewhere may use LF or CRLF.
 QStringList splitLines(const QString& text)
@@ -93,15 +92,9 @@ void Classe_Preference::readLines(const QStringList& lines)
             chapter = line.mid(1, line.size() - 2);
             continue;
         }
-        const qsizetype first = line.indexOf(Separator);
-        if (first < 0)
-            continue;
-        const QString name = line.left(first);
-        const qsizetype valueStart = first + Separator.size();
-        const qsizetype second = line.indexOf(Separator, valueStart);
-        const QString value = line.mid(valueStart, second < 0 ? -1 : second - valueStart);
-        if (!name.isEmpty() && !value.isEmpty())
-            append(chapter, name, value);
+        const std::optional<KeyValueLine> entry = KeyValueLine::read(line);
+        if (entry && !entry->key.isEmpty() && !entry->value.isEmpty())
+            append(chapter, entry->key, entry->value);
     }
 }
 
@@ -124,7 +117,7 @@ QByteArray Classe_Preference::fileBytes() const
         text += QStringLiteral("\r\r[") + chapter + u']';
         for (qsizetype i = 0; i < Preferences_Nom.size(); ++i) {
             if (TextTools::equalsIgnoreCase(Preferences_Chapitre[i], chapter))
-                text += u'\r' + Preferences_Nom[i] + Separator + firstLine(Preferences_Valeur[i]);
+                text += u'\r' + Preferences_Nom[i] + KeyValueLine::separator() + firstLine(Preferences_Valeur[i]);
         }
     }
     return text.toUtf8();
