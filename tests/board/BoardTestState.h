@@ -4,6 +4,7 @@
 // stand-in track and the contact rule of the document.
 
 #include "CoreTestState.h"
+#include "SettingsSnapshot.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "objects/ZeObjt_MultiPts.h"
@@ -37,17 +38,6 @@ public:
         Variables::Orthogonalite = false;
         Variables::MontrerPotentiel = false;
     }
-    ~BoardTestState()
-    {
-        Variables::PastilleLargeur = saved.width;
-        Variables::PastilleHauteur = saved.height;
-        Variables::PastilleTrou = saved.hole;
-        Variables::FormePleine = saved.filled;
-        Variables::Forme_Couleur = saved.colour;
-        Variables::SelectionCoucheSeulement = saved.workingLayerOnly;
-        Variables::Orthogonalite = saved.orthogonal;
-        Variables::MontrerPotentiel = saved.showNet;
-    }
     BoardTestState(const BoardTestState&) = delete;
     BoardTestState& operator=(const BoardTestState&) = delete;
 
@@ -57,16 +47,7 @@ public:
     RecordingErrorDisplay errors;
 
 private:
-    struct {
-        int32_t width = Variables::PastilleLargeur;
-        int32_t height = Variables::PastilleHauteur;
-        int32_t hole = Variables::PastilleTrou;
-        bool filled = Variables::FormePleine;
-        QColor colour = Variables::Forme_Couleur;
-        bool workingLayerOnly = Variables::SelectionCoucheSeulement;
-        bool orthogonal = Variables::Orthogonalite;
-        bool showNet = Variables::MontrerPotentiel;
-    } saved;
+    SettingsSnapshot saved;
 };
 
 // A track's side of the contact rule until the track kind exists: its

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SettingsSnapshot.h"
 #include "board/ZeRoutageCourbe.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
@@ -7,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <tuple>
 #include <vector>
 
 // Layers of a new document: 0 edges and pins, 1 and 4 legend, 2 and 3 copper.
@@ -65,19 +65,11 @@ public:
         Variables::MontrerPotentiel = false;
         Variables::MesuresEnPouces = false;
     }
-    ~TrackSettingsGuard()
-    {
-        std::tie(Variables::EpaisseurRoute, Variables::Orthogonalite, Variables::Biseautomatique, Variables::PasBiseau,
-            Variables::SelectionCoucheSeulement, Variables::MontrerPotentiel, Variables::MesuresEnPouces)
-            = saved;
-    }
     TrackSettingsGuard(const TrackSettingsGuard&) = delete;
     TrackSettingsGuard& operator=(const TrackSettingsGuard&) = delete;
 
 private:
-    std::tuple<int32_t, bool, bool, int32_t, bool, bool, bool> saved { Variables::EpaisseurRoute,
-        Variables::Orthogonalite, Variables::Biseautomatique, Variables::PasBiseau, Variables::SelectionCoucheSeulement,
-        Variables::MontrerPotentiel, Variables::MesuresEnPouces };
+    SettingsSnapshot saved;
 };
 
 class TrackTest : public ::testing::Test {

@@ -4,6 +4,7 @@
 // small object kind, all writing what they are asked into one shared log so
 // that the order of the calls shows.
 
+#include "SettingsSnapshot.h"
 #include "core/PageCatalogue.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
@@ -211,22 +212,11 @@ public:
     }
     ~DocumentGlobalsGuard()
     {
-        Variables::Voir_Fen_Layer = saved.layerPalette;
-        Variables::Voir_Fen_Potentiel = saved.netPalette;
-        Variables::PageL_Default = saved.pageL;
-        Variables::PageR_Default = saved.pageR;
-        Variables::AfficherPointVert = saved.greenPoint;
         Variables::PagesList.swap(savedPages);
         DocumentWindowFactory::install(nullptr);
     }
 
 private:
-    struct Saved {
-        bool layerPalette = Variables::Voir_Fen_Layer;
-        bool netPalette = Variables::Voir_Fen_Potentiel;
-        QString pageL = Variables::PageL_Default;
-        QString pageR = Variables::PageR_Default;
-        bool greenPoint = Variables::AfficherPointVert;
-    } saved;
+    SettingsSnapshot saved;
     std::vector<std::unique_ptr<ClassPage>> savedPages;
 };

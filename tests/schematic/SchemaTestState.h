@@ -43,16 +43,6 @@ protected:
         view.WinYMax = 200 * 127;
     }
 
-    ~SchemaTest() override
-    {
-        Variables::Voir_Nom_BUS = saved.busName;
-        Variables::Voir_Nom_IOBUS = saved.entryName;
-        Variables::PoliceLogique = saved.font;
-        Variables::IMP_PointMin = saved.pen;
-        Variables::PrintL_Res = saved.printRes;
-        Variables::DeplacerTexte = saved.textOnly;
-    }
-
     // The picture as drawn so far.
     const QImage& drawn()
     {
@@ -113,16 +103,8 @@ protected:
     std::unique_ptr<ByteReader> stream;
 
 private:
-    // The objects' settings; those of the schematic texts and prints below.
+    // The objects' settings, and all settings put back after.
     SettingsGuard settings;
-    struct {
-        bool busName = Variables::Voir_Nom_BUS;
-        bool entryName = Variables::Voir_Nom_IOBUS;
-        QString font = Variables::PoliceLogique;
-        int32_t pen = Variables::IMP_PointMin;
-        int32_t printRes = Variables::PrintL_Res;
-        bool textOnly = Variables::DeplacerTexte;
-    } saved;
 };
 
 // Big-endian bytes written by hand, to hold records against.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SettingsSnapshot.h"
 #include "core/Variables.h"
 
 // Gives the settings the objects read known values for one test and puts
@@ -21,37 +22,9 @@ public:
         Variables::FormePleine = false;
         Variables::Forme_Couleur = QColor(0, 0, 0);
     }
-    ~SettingsGuard()
-    {
-        Variables::Color_LightedObjets = saved.lighted;
-        Variables::Color_SelectedObjets = saved.selected;
-        Variables::Color_SelectedPotential = saved.potential;
-        Variables::ImprimeEnCouleur = saved.colourPrint;
-        Variables::MontrerPotentiel = saved.showNet;
-        Variables::SelectionCoucheSeulement = saved.workingLayerOnly;
-        Variables::Attirance_ToutesCouches = saved.snapAllLayers;
-        Variables::Attirance_Polygones = saved.snapPolygons;
-        Variables::AttiranceMicroM = saved.snapRadius;
-        Variables::Orthogonalite = saved.orthogonal;
-        Variables::FormePleine = saved.filled;
-        Variables::Forme_Couleur = saved.shapeColour;
-    }
     SettingsGuard(const SettingsGuard&) = delete;
     SettingsGuard& operator=(const SettingsGuard&) = delete;
 
 private:
-    struct {
-        QColor lighted = Variables::Color_LightedObjets;
-        QColor selected = Variables::Color_SelectedObjets;
-        QColor potential = Variables::Color_SelectedPotential;
-        bool colourPrint = Variables::ImprimeEnCouleur;
-        bool showNet = Variables::MontrerPotentiel;
-        bool workingLayerOnly = Variables::SelectionCoucheSeulement;
-        bool snapAllLayers = Variables::Attirance_ToutesCouches;
-        bool snapPolygons = Variables::Attirance_Polygones;
-        int32_t snapRadius = Variables::AttiranceMicroM;
-        bool orthogonal = Variables::Orthogonalite;
-        bool filled = Variables::FormePleine;
-        QColor shapeColour = Variables::Forme_Couleur;
-    } saved;
+    SettingsSnapshot saved;
 };

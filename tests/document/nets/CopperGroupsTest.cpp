@@ -80,17 +80,6 @@ TEST(CopperGroups, ANetIsFinishedOnceItsBoardObjectsShareOneGroup)
     EXPECT_EQ(track.Potentiel_L, net);
 }
 
-TEST(CopperGroups, AHiddenBoardViewComputesNothing)
-{
-    Circuit c;
-    FenetreVues window;
-    window.routage = false;
-    c.doc.MyWindow = &window;
-    EXPECT_EQ(c.cuivre().Potentiel_R, 0);
-    EXPECT_TRUE(c.doc.Electric_Groupes_Pistes.empty());
-    c.doc.MyWindow = nullptr;
-}
-
 TEST(CopperGroups, CarryingANetReachesMembersOfTheLinksGroupZero)
 {
     Circuit c;

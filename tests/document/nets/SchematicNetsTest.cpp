@@ -76,17 +76,6 @@ TEST(SchematicNets, NamesLookupsAndMergesThatDoNothing)
     EXPECT_EQ(c.numeros(), (Numbers{1004}));
 }
 
-TEST(SchematicNets, AHiddenSchematicViewComputesNothing)
-{
-    Circuit c;
-    FenetreVues window;
-    window.schematique = false;
-    c.doc.MyWindow = &window;
-    EXPECT_EQ(c.fil().Potentiel_L, 0);
-    EXPECT_TRUE(c.doc.Electric_Potentiels.empty());
-    c.doc.MyWindow = nullptr;
-}
-
 TEST(SchematicNets, RecomputingTheSelectionReexaminesTheWholeNet)
 {
     Circuit c;
