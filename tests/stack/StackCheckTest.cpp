@@ -1,6 +1,8 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -29,6 +31,17 @@ const char* ownerOf(const QString& file)
     if (file.startsWith(QLatin1String("widgets/")))
         return "ondes_widgets";
     return "ondes_window";
+}
+
+// What the check's report names: the included file, or else the linked library.
+QString faultyName(const StackCase& c)
+{
+    const QString include = QString::fromUtf8(c.include);
+    if (include.isEmpty())
+        return QString::fromUtf8(c.link);
+    const qsizetype start = include.indexOf(QRegularExpression(QStringLiteral("[<\"]"))) + 1;
+    const qsizetype end = include.indexOf(QRegularExpression(QStringLiteral("[>\"]")), start);
+    return QFileInfo(include.mid(start, end - start)).fileName();
 }
 
 class StackCheck : public ::testing::TestWithParam<StackCase> {
@@ -91,6 +104,9 @@ TEST_P(StackCheck, HoldsTheStack)
     QString output;
     const int code = runCheck(GetParam(), output);
     EXPECT_EQ(code == 0, GetParam().passes) << output.toStdString();
+    if (!GetParam().passes) {
+        EXPECT_TRUE(output.contains(faultyName(GetParam()))) << "fails for another reason: " << output.toStdString();
+    }
 }
 
 // Each include stands in document/Class_Document.cpp unless the case names
