@@ -16,7 +16,6 @@ public:
         Variables::SelectionCoucheSeulement = false;
         Variables::Attirance_ToutesCouches = false;
         Variables::Attirance_Polygones = false;
-        Variables::AttiranceMicroM = 1000;
         Variables::Orthogonalite = false;
         Variables::FormePleine = false;
         Variables::Forme_Couleur = QColor(0, 0, 0);
@@ -31,7 +30,6 @@ public:
         Variables::SelectionCoucheSeulement = saved.workingLayerOnly;
         Variables::Attirance_ToutesCouches = saved.snapAllLayers;
         Variables::Attirance_Polygones = saved.snapPolygons;
-        Variables::AttiranceMicroM = saved.snapRadius;
         Variables::Orthogonalite = saved.orthogonal;
         Variables::FormePleine = saved.filled;
         Variables::Forme_Couleur = saved.shapeColour;
@@ -49,7 +47,6 @@ private:
         bool workingLayerOnly = Variables::SelectionCoucheSeulement;
         bool snapAllLayers = Variables::Attirance_ToutesCouches;
         bool snapPolygons = Variables::Attirance_Polygones;
-        int32_t snapRadius = Variables::AttiranceMicroM;
         bool orthogonal = Variables::Orthogonalite;
         bool filled = Variables::FormePleine;
         QColor shapeColour = Variables::Forme_Couleur;
