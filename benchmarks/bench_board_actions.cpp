@@ -14,9 +14,11 @@
 
 #include "document/Documents.h"
 #include "document/nets/VerifDeFond.h"
+#include "objects/ViewState.h"
 #include "palettes/Palette.h"
 #include "palettes/PalettePotentiels.h"
 #include "palettes/SheetsLayersActions.h"
+#include "ports/DocumentWindow.h"
 
 #include <QApplication>
 
@@ -158,19 +160,26 @@ void duplicate(Class_Document& doc, bool)
 
 void arrowKey(Class_Document& doc, bool side)
 {
-    doc.Annuler_Sauver();
-    doc.Selection_Translater(doc.gridStep(side), 0, side);
-    doc.Modifie = true;
+    doc.edit([&] { doc.Selection_Translater(doc.gridStep(side), 0, side); });
 }
+
+// The window of a drag: the pointer's button is down.
+class ButtonDown final : public DocumentWindow {
+public:
+    int32_t Get_PasGrille(bool side) const override { return ViewState::defaultGridStep(side); }
+    void activer_Document() override { }
+    bool mouseButtonDown() const override { return true; }
+};
 
 // A drag of ten pointer steps: the nets wait for the button's release.
 void mouseDrag(Class_Document& doc, bool side)
 {
     doc.Annuler_Sauver();
-    Variables::EtatSouris = 1100;
+    ButtonDown held;
+    doc.MyWindow = &held;
     for (int32_t step = 0; step < 10; ++step)
         doc.Selection_Translater(doc.gridStep(side), doc.gridStep(side), side);
-    Variables::EtatSouris = 0;
+    doc.MyWindow = nullptr;
     if (side)
         doc.Electric_Potentiel_Selection_L();
     else
@@ -216,11 +225,7 @@ void otherSheetOrLayer(Class_Document& doc, bool side)
 // The properties dialog's OK after a new width: what it applies, then the nets of both views.
 void properties(Class_Document& doc, bool)
 {
-    doc.Annuler_Sauver();
-    doc.Selection_ModifObjets(1, 777);
-    doc.Modifie = true;
-    doc.Electric_Potentiel_Selection_L();
-    doc.Electric_Potentiel_Selection_R();
+    doc.edit([&] { doc.Selection_ModifObjets(1, 777); }, Class_Document::EditNets::Selection);
 }
 
 void purge(Class_Document& doc, bool)

@@ -241,13 +241,13 @@ bool App::OuvrirDocument(const QString& path, Class_Document* document, bool che
     return true;
 }
 
-bool App::FermerDocument(int index)
+bool App::FermerDocument(int index, bool askUnmodified)
 {
     MethodesGlobales::MessageEffacer();
     Class_Document* document = OpenDocuments::at(index);
     if (document == nullptr)
         return false;
-    if (!document->Modifie) {
+    if (!document->Modifie() && !askUnmodified) {
         KillDocument(index);
         return false;
     }
@@ -257,11 +257,10 @@ bool App::FermerDocument(int index)
     const QString answer = dialogs != nullptr ? dialogs->saveChanges(document->NomDocument) : QStringLiteral("Cancel");
     if (answer == u"Cancel")
         return true;
-    if (answer == u"Save") {
-        document->Fichier_Enregistrer();
-        if (document->Modifie)
-            return true;
-    }
+    if (answer == u"Save"
+        && !document->Fichier_Enregistrer(
+            askUnmodified ? Class_Document::SaveTarget::OwnFile : Class_Document::SaveTarget::Usual))
+        return true;
     KillDocument(OpenDocuments::indexOf(document));
     return false;
 }

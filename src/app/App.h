@@ -65,9 +65,12 @@ public:
     // --- Documents ---
     static void NouveauDocument();
     // path empty: no file. document nullptr: a new one is made for the file.
+    // False only when the file itself cannot be opened; a refused or damaged
+    // file is reported here and gives True.
     static bool OuvrirDocument(const QString& path, Class_Document* document, bool check);
-    // True when the document stays open.
-    static bool FermerDocument(int index);
+    // True when the document stays open. With askUnmodified, a document
+    // without changes is asked about too, and saved to its own file.
+    static bool FermerDocument(int index, bool askUnmodified = false);
     static bool FermerDocument(Class_Document& document);
     static void KillDocument(int index);
 

@@ -141,11 +141,11 @@ void App::OuvrirPrefImpression()
     if (document != nullptr
         && (document->SettingPrint != chosen->setting || document->ImpressionMaxX != chosen->width
             || document->ImpressionMaxY != chosen->height)) {
-        document->Annuler_Sauver();
-        document->SettingPrint = chosen->setting;
-        document->ImpressionMaxX = chosen->width;
-        document->ImpressionMaxY = chosen->height;
-        document->Modifie = true;
+        document->edit([&] {
+            document->SettingPrint = chosen->setting;
+            document->ImpressionMaxX = chosen->width;
+            document->ImpressionMaxY = chosen->height;
+        });
     }
     Variables::LargeurDocumentMax = chosen->width;
     Variables::HauteurDocumentMax = chosen->height;
@@ -234,8 +234,8 @@ bool App::_EditionChercher_Action()
     return show(AppHooks::get().showFindPalette);
 }
 
-// Every document is asked, also one without changes; a document the user
-// keeps gets its own modified flag back.
+// Every document is asked, also one without changes, and saved to its own
+// file when it has one.
 bool App::_FichierFermeretEnregistrerTout_Action()
 {
     const int n = OpenDocuments::count();
@@ -243,11 +243,8 @@ bool App::_FichierFermeretEnregistrerTout_Action()
         Class_Document* document = OpenDocuments::at(0);
         if (document == nullptr)
             break;
-        const bool wasModified = document->Modifie;
-        document->Modifie = true;
         OpenDocuments::setCurrent(document);
-        if (FermerDocument(0) && OpenDocuments::indexOf(document) >= 0)
-            document->Modifie = wasModified;
+        FermerDocument(0, true);
     }
     OpenDocuments::setCurrent(nullptr);
     return false;

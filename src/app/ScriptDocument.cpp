@@ -144,7 +144,7 @@ void ScriptDocument::Annuler()
 bool ScriptDocument::Modifie() const
 {
     const Class_Document* document = window.document();
-    return document != nullptr && document->Modifie;
+    return document != nullptr && document->Modifie();
 }
 
 int ScriptDocument::NmbOBJTot() const

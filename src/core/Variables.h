@@ -32,8 +32,6 @@ inline QStringList AnciensDocs; // recent document paths, oldest first
 inline QString DossierData; // the language folder, ending with "/"; set by the language load
 inline std::unique_ptr<QFile> FichierTexteErreur; // the open error log, or none
 inline int32_t NumNouvDoc = 0;
-inline int32_t EtatSouris = 0; // 0 up, 1000 button down, 1100 dragging
-inline int32_t AttiranceMicroM = 0;
 inline int32_t IMP_PointMin = 0;
 inline bool MontrerPotentiel = false;
 inline bool VoirChevelu = false;

@@ -159,7 +159,7 @@ void Class_Document::Couches_Changer(bool insert, int32_t layer, int32_t newLaye
             object->ChangeCouche(insert, layer, newLayer);
         }
     }
-    Modifie = true;
+    modified = true;
 }
 
 void Class_Document::AjouterFeuille(const QString& name)
@@ -178,7 +178,7 @@ void Class_Document::Selection_Changer_Feuille(int32_t sheet)
     }
     Electric_Potentiel_Selection_L();
     if (!ObjetsSelectionnes.empty())
-        Modifie = true;
+        modified = true;
 }
 
 void Class_Document::selectSheet(int32_t sheet)
@@ -315,12 +315,6 @@ void Class_Document::IO_ImprimerPage(int32_t layer, Graphics& picture, bool side
         object->Imprimer(layer, picture, side);
 }
 
-void Class_Document::IO_Exporter_Gerber(QByteArray& text, int32_t layer)
-{
-    for (const auto& object : Objets)
-        object->Exporter_Gerber(text, layer);
-}
-
 QString Class_Document::IO_Exporter_Nomenclature()
 {
     QString text;
@@ -344,6 +338,28 @@ void Class_Document::Annuler_Sauver()
         Objets, Electric_Potentiels, Electric_Groupes_Pistes, static_cast<int32_t>(Couches.size()));
     DocSauve->orphansNone = orphansNone;
     noteListsForUndo();
+}
+
+void Class_Document::finishEdit(EditNets nets)
+{
+    switch (nets) {
+    case EditNets::None:
+        break;
+    case EditNets::SchematicSelection:
+        Electric_Potentiel_Selection_L();
+        break;
+    case EditNets::BoardSelection:
+        Electric_Potentiel_Selection_R();
+        break;
+    case EditNets::Selection:
+        Electric_Potentiel_Selection_L();
+        Electric_Potentiel_Selection_R();
+        break;
+    case EditNets::Whole:
+        Electric_Verification(true, !Variables::NePasSchema, !Variables::NePasRouter);
+        break;
+    }
+    modified = true;
 }
 
 void Class_Document::keepForUndo(const std::vector<ZeSuperObjet*>& objects)

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -64,7 +65,8 @@ public:
     int32_t Chercher_Texte(const QString& text, bool inSchematic, bool inBoard, bool highlight) override;
 
     std::vector<std::unique_ptr<ZeSuperObjet>> Objets;
-    bool Modifie = false;
+    // Changed since it was read or saved; only an edit, a read or a save changes it.
+    bool Modifie() const { return modified; }
     QString CheminFichier;
     std::vector<ZeSuperObjet*> ObjetsSelectionnes;
     std::vector<int32_t> Correspondance_Couche;
@@ -142,10 +144,10 @@ public:
     void Selection_AjoutSupriPT(int32_t x, int32_t y, bool add, bool side);
     // The pipette: every object under the point gives its sizes, the last wins.
     void Get_Object_properties(int32_t x, int32_t y, bool side);
-    // Moves (x, y) onto the nearest snap point closer than AttiranceMicroM
-    // and highlights its object; the earlier object wins a tie. True when
-    // something was snapped to.
-    bool Attirance_Detecter_Obj(int32_t& x, int32_t& y, bool side);
+    // Moves (x, y) onto the nearest snap point closer than radius (it
+    // becomes snapRadius) and highlights its object; the earlier object wins
+    // a tie. True when something was snapped to.
+    bool Attirance_Detecter_Obj(int32_t& x, int32_t& y, bool side, int32_t radius);
 
     // --- Selection editing (Class_Document_Edition.cpp) ---
     // Each takes the edited view where it names one (True: schematic) and
@@ -193,10 +195,34 @@ public:
     void Dessiner_Objets(CanvasLayers& canvas);
     void Dessiner_selection(CanvasLayers& canvas);
     void IO_ImprimerPage(int32_t layer, Graphics& picture, bool side);
-    void IO_Exporter_Gerber(QByteArray& text, int32_t layer);
     // The parts-list rows of the components, last object first, each after a CR.
     QString IO_Exporter_Nomenclature();
 
+    // The nets an edit checks once its change is made: those of the
+    // selection in one view or both, or the whole document's.
+    enum class EditNets { None, SchematicSelection, BoardSelection, Selection, Whole };
+    // Every edit from outside the document goes through here: the undo
+    // snapshot is taken, the change made, the nets asked for checked and
+    // the document marked modified. A change that returns bool tells
+    // whether it changed anything; when it did not, and left the document
+    // as it was, the undo step before it stays and nothing is marked.
+    template <typename Change> void edit(Change&& change, EditNets nets = EditNets::None)
+    {
+        if constexpr (std::is_same_v<std::invoke_result_t<Change&>, bool>) {
+            std::unique_ptr<DocumentSauve> previous = std::move(DocSauve);
+            Annuler_Sauver();
+            if (!change()) {
+                DocSauve = std::move(previous);
+                return;
+            }
+        } else {
+            Annuler_Sauver();
+            change();
+        }
+        finishEdit(nets);
+    }
+    // The snapshot alone, for an edit spread over several events (a drag),
+    // whose last step marks the document.
     void Annuler_Sauver();
     // Restores the snapshot, if any; it can be restored again.
     void Annuler();
@@ -290,9 +316,13 @@ public:
     std::unique_ptr<DocumentSauve> DocSauve;
 
     // Native file (Class_Document_Fichier.cpp).
+    // Where a save goes: the document's own file when it is modified (else
+    // one the user chooses), its own file even unmodified, or one the user
+    // chooses.
+    enum class SaveTarget { Usual, OwnFile, ChosenFile };
     // Chooses the destination, writes the file and its preview; False when
     // cancelled or when the file could not be written.
-    bool Fichier_Enregistrer();
+    bool Fichier_Enregistrer(SaveTarget target = SaveTarget::Usual);
     // Saves a document of exactly one object as a pad shape.
     void Enregistrer_Pastille();
     // Reads the sections up to the end of the stream. A bad or truncated file
@@ -346,6 +376,12 @@ public:
     QByteArray viewStateBlock;
 
 private:
+    // A failed read leaves the document unmodified.
+    friend class NativeFileOpener;
+    // The tests start from a document saved or changed.
+    friend class DocumentTestAccess;
+    bool modified = false;
+    void finishEdit(EditNets nets);
     void setDefaultPage(const QString& name, bool side);
     void selectSheet(int32_t sheet);
     void keepOnExistingSheetsAndLayers(int32_t layersOfSnapshot);
@@ -440,7 +476,7 @@ private:
     void reportBadIndex(const QString& message, int32_t index);
     void reportReadFailure(const QString& message, const QString& detail);
     void writeFile(ByteWriter& stream);
-    QString chooseDestination();
+    QString chooseDestination(SaveTarget target);
     int32_t readDepth = 0;
     bool readFailureReported = false;
     QString* heldReadFailure = nullptr;
@@ -449,6 +485,10 @@ private:
     // Delete without the snapshot: the selected objects leave the document
     // and the electrical lists and are handed back in selection order.
     std::vector<std::unique_ptr<ZeSuperObjet>> removeSelection();
+    // The clones of the selection become the selection.
+    void duplicateSelection();
+    // Text numbering (Class_Document_Textes.cpp), the edit's change.
+    void numberTexts();
     void purgeObjects(bool listsExtracted);
     // The places of the objects the purge deselects or changes, ascending.
     std::vector<size_t> placesToPurge(bool all) const;

@@ -140,7 +140,7 @@ void Class_Document::Selection_Dissocier()
         handToUndo(removeSelection());
     purgeObjects(true);
 
-    Modifie = true;
+    modified = true;
     MethodesGlobales::Message(QString::number(groups.size())
         + LANGAGE::Langue(QStringLiteral(" Groups dissociated."), QStringLiteral("document")));
 }

@@ -104,7 +104,7 @@ std::vector<std::unique_ptr<ZeSuperObjet>> Class_Document::removeSelection()
     Electric_ExtractionDesObjets();
     connectivity->checkOrphans(*this);
     ObjetsSelectionnes.clear();
-    Modifie = true;
+    modified = true;
     return removed;
 }
 
@@ -126,26 +126,28 @@ void Class_Document::Selection_Tourner(int32_t cx, int32_t cy, int32_t degrees, 
         Electric_Potentiel_Selection_L();
     else
         Electric_Potentiel_Selection_R();
-    Modifie = true;
+    modified = true;
 }
 
 void Class_Document::Selection_Miroir(int32_t cx, int32_t cy, bool horizontal, bool side)
 {
-    Annuler_Sauver();
-    keepForUndo(ObjetsSelectionnes);
-    MethodesGlobales::Obj_Miroir(ObjetsSelectionnes, cx, cy, horizontal, side);
-    if (side)
-        Electric_Potentiel_Selection_L();
-    else
-        Electric_Potentiel_Selection_R();
-    Modifie = true;
+    edit(
+        [&] {
+            keepForUndo(ObjetsSelectionnes);
+            MethodesGlobales::Obj_Miroir(ObjetsSelectionnes, cx, cy, horizontal, side);
+        },
+        side ? EditNets::SchematicSelection : EditNets::BoardSelection);
+}
+
+void Class_Document::Selection_Dupliquer()
+{
+    edit([this] { duplicateSelection(); }, EditNets::Selection);
 }
 
 // Schematic clones go down by as much as they go right; board clones only
 // go right.
-void Class_Document::Selection_Dupliquer()
+void Class_Document::duplicateSelection()
 {
-    Annuler_Sauver();
     const int32_t dxL = Variables::DupliqueADroite ? gridStep(true) : 0;
     const int32_t dyL = Variables::DupliqueEnBas ? dxL : 0;
     const int32_t dxR = Variables::DupliqueADroite ? gridStep(false) : 0;
@@ -167,9 +169,6 @@ void Class_Document::Selection_Dupliquer()
         ObjetsSelectionnes.push_back(clone);
     }
     Selectionner_ConstruirePoignee();
-    Electric_Potentiel_Selection_L();
-    Electric_Potentiel_Selection_R();
-    Modifie = true;
 }
 
 void Class_Document::Selection_Assembler()
@@ -193,7 +192,7 @@ void Class_Document::Selection_Assembler()
         ObjetsSelectionnes.push_back(added);
         added->Selectionner();
     }
-    Modifie = true;
+    modified = true;
 }
 
 void Class_Document::Purger()
@@ -267,7 +266,7 @@ void Class_Document::Selection_Biseauter()
         object->Biseauter(Variables::PasBiseau, 0, 0);
     Electric_Potentiel_Selection_R();
     if (!ObjetsSelectionnes.empty())
-        Modifie = true;
+        modified = true;
 }
 
 void Class_Document::BiseauterPoint(int32_t x, int32_t y)
@@ -283,7 +282,7 @@ void Class_Document::BiseauterPoint(int32_t x, int32_t y)
     }
     if (!changed.empty())
         recomputeCopperGroups(changed);
-    Modifie = true;
+    modified = true;
 }
 
 // The copper-group recomputation works on the marked entries: the objects

@@ -156,14 +156,15 @@ void Class_Document::writeFile(ByteWriter& stream)
     }
 }
 
-QString Class_Document::chooseDestination()
+QString Class_Document::chooseDestination(SaveTarget target)
 {
     const bool untitled = NomDocument.contains(LANGAGE::Langue(QStringLiteral("Untitled"), QStringLiteral("Document")));
     const bool component = TextTools::equalsIgnoreCase(
         NomDocument, LANGAGE::Langue(QStringLiteral("Component"), QStringLiteral("Document")));
     const bool pin
         = TextTools::equalsIgnoreCase(NomDocument, LANGAGE::Langue(QStringLiteral("Pin"), QStringLiteral("Document")));
-    if (!CheminFichier.isEmpty() && Modifie && !untitled && !component && !pin)
+    const bool ownFile = target == SaveTarget::OwnFile || (target == SaveTarget::Usual && modified);
+    if (!CheminFichier.isEmpty() && ownFile && !untitled && !component && !pin)
         return CheminFichier;
     SaveDialog* dialog = SaveDialog::current();
     if (dialog == nullptr)
@@ -191,9 +192,9 @@ QString Class_Document::chooseDestination()
     return chosen.isEmpty() ? chosen : NativeFileHeader::withExtension(chosen);
 }
 
-bool Class_Document::Fichier_Enregistrer()
+bool Class_Document::Fichier_Enregistrer(SaveTarget target)
 {
-    const QString destination = chooseDestination();
+    const QString destination = chooseDestination(target);
     if (destination.isEmpty())
         return false;
     // The document takes the new path and name only once the file is
@@ -210,7 +211,7 @@ bool Class_Document::Fichier_Enregistrer()
         Variables::Preferences->Val_Write(QLatin1String(Variables::LastDocumentsChapter),
             QLatin1String(Variables::LastSavedDocPathKey), CheminFichier);
     SetName(file.fileName());
-    Modifie = false;
+    modified = false;
     CreerAppercu(false);
     if (!Appercu.isNull())
         DocumentPreview::store(Appercu, CheminFichier);
@@ -331,7 +332,7 @@ bool Class_Document::readWholeStream(ByteReader& stream, bool check)
     takeContent(content);
     if (check)
         Electric_Verification(true, true, true);
-    Modifie = false;
+    modified = false;
     return true;
 }
 

@@ -38,13 +38,13 @@ void Class_Document::Selection_TranslaterSegment(int32_t i, int32_t dx, int32_t 
 // it is released.
 void Class_Document::Selection_Translater_VerifElec(bool side)
 {
-    if (Variables::EtatSouris == 0) {
+    if (MyWindow == nullptr || !MyWindow->mouseButtonDown()) {
         if (side)
             Electric_Potentiel_Selection_L();
         else
             Electric_Potentiel_Selection_R();
     }
-    Modifie = true;
+    modified = true;
 }
 
 void Class_Document::Selection_AjoutSupriPT(int32_t x, int32_t y, bool add, bool side)
@@ -67,13 +67,14 @@ void Class_Document::Get_Object_properties(int32_t x, int32_t y, bool side)
         object->Get_Properties(x, y, side);
 }
 
-bool Class_Document::Attirance_Detecter_Obj(int32_t& x, int32_t& y, bool side)
+bool Class_Document::Attirance_Detecter_Obj(int32_t& x, int32_t& y, bool side, int32_t radius)
 {
+    snapRadius = radius;
     int32_t best = ZeSuperObjet::NoTarget;
     ZeSuperObjet* taken = nullptr;
     for (const auto& object : Objets) {
         const int32_t d = object->Attirance_Proximite(x, y, side);
-        if (d < Variables::AttiranceMicroM && d < best) {
+        if (d < radius && d < best) {
             best = d;
             taken = object.get();
         }

@@ -65,11 +65,15 @@ void Class_Document::Chercher_Remplacer_Texte(
     }
 }
 
-// Each pass numbers one marker of one pattern in every group; a group is
-// asked again until it holds no marker.
 void Class_Document::NumeroterLesTextes()
 {
-    Annuler_Sauver();
+    edit([this] { numberTexts(); });
+}
+
+// Each pass numbers one marker of one pattern in every group; a group is
+// asked again until it holds no marker.
+void Class_Document::numberTexts()
+{
     const size_t count = Objets.size();
     for (const auto& object : Objets)
         keepForUndo(*object);
@@ -81,5 +85,4 @@ void Class_Document::NumeroterLesTextes()
     for (const auto& object : Objets)
         object->Set_Info(QString(), QString());
     Selection_Desselectionner();
-    Modifie = true;
 }

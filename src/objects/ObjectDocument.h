@@ -38,6 +38,10 @@ public:
     int32_t FeuilleEnCours = 0;
     int32_t RoutageCoucheDeTravail = 0;
     int32_t Potentiel_a_Montrer = -1;
+    // The distance, in micrometres, within which the snap in progress
+    // (Attirance_Detecter_Obj) takes a point: the pointer's snapping
+    // distance at the zoom of its view.
+    int32_t snapRadius = 0;
     // The page frames of the schematic (L) and board (R) views.
     std::unique_ptr<ClassPage> PageL;
     std::unique_ptr<ClassPage> PageR;

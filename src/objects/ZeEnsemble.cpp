@@ -177,9 +177,10 @@ int32_t ZeEnsemble::Attirance_Proximite(int32_t x, int32_t y, bool SchemaView)
     int32_t best = NoTarget;
     if (!BonCote(SchemaView))
         return best;
+    const int32_t radius = MonDoc != nullptr ? MonDoc->snapRadius : 0;
     for (const auto& member : SousObjets) {
         const int32_t distance = member->Attirance_Proximite(x, y, SchemaView);
-        if (distance < Variables::AttiranceMicroM && distance < best) {
+        if (distance < radius && distance < best) {
             best = distance;
             MinObj = member.get();
         }

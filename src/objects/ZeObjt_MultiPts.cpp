@@ -300,7 +300,7 @@ int32_t ZeObjt_MultiPts::Attirance_Proximite(int32_t x, int32_t y, bool SchemaVi
     const int32_t shown = SchemaView ? MonDoc->FeuilleEnCours : MonDoc->RoutageCoucheDeTravail;
     if (own != shown && !Variables::Attirance_ToutesCouches)
         return best;
-    const int32_t radius = Variables::AttiranceMicroM;
+    const int32_t radius = MonDoc->snapRadius;
     if (Poignees.empty()) {
         AttirancePoignee_Min = nullptr;
         for (int32_t i = 0; i < pointCount(); ++i) {

@@ -71,18 +71,18 @@ void FindPaletteModel::chercherTexte(Class_Document& document, const QString& te
 void FindPaletteModel::remplacer(Class_Document& document) const
 {
     const QByteArray before = contenuObjets(document);
-    std::unique_ptr<DocumentSauve> previous = std::move(document.DocSauve);
-    document.Chercher_Remplacer_Texte(ChampAchercher, Champ_Remplace, Case_Schema, Case_Routage, ChercheOnSelection);
-    if (contenuObjets(document) == before) {
-        document.DocSauve = std::move(previous);
-    } else {
-        document.Modifie = true;
-        if (!document.TotalVerif)
-            document.Electric_Verification(true, !Variables::NePasSchema, !Variables::NePasRouter);
-        if (document.MyWindow != nullptr) {
-            document.MyWindow->Dessiner(true, true, true, true);
-            document.MyWindow->Dessiner(true, true, true, false);
-        }
+    bool changed = false;
+    document.edit(
+        [&] {
+            document.Chercher_Remplacer_Texte(
+                ChampAchercher, Champ_Remplace, Case_Schema, Case_Routage, ChercheOnSelection);
+            changed = contenuObjets(document) != before;
+            return changed;
+        },
+        document.TotalVerif ? Class_Document::EditNets::None : Class_Document::EditNets::Whole);
+    if (changed && document.MyWindow != nullptr) {
+        document.MyWindow->Dessiner(true, true, true, true);
+        document.MyWindow->Dessiner(true, true, true, false);
     }
     chercherTexte(document, Champ_Remplace);
 }

@@ -152,17 +152,18 @@ bool ObjPropModel::appliquer(Class_Document* document)
 {
     if (!fieldsChanged() && replacementText().isEmpty() && requestedCodes().empty())
         return false;
-    if (document != nullptr) {
-        document->Annuler_Sauver();
-        document->keepForUndo(Objets);
-    }
-    Set_Components_Infos();
-    Set_GlobalProperties();
-    if (document == nullptr)
+    if (document == nullptr) {
+        Set_Components_Infos();
+        Set_GlobalProperties();
         return true;
-    document->Modifie = true;
-    document->Electric_Potentiel_Selection_L();
-    document->Electric_Potentiel_Selection_R();
+    }
+    document->edit(
+        [&] {
+            document->keepForUndo(Objets);
+            Set_Components_Infos();
+            Set_GlobalProperties();
+        },
+        Class_Document::EditNets::Selection);
     if (document->MyWindow != nullptr) {
         document->MyWindow->Dessiner(false, true, true, true);
         document->MyWindow->Dessiner(false, true, true, false);

@@ -47,10 +47,10 @@ void SheetsLayersActions::renommerFeuille(Class_Document* document, int32_t row,
     if (document->ListeFeuilles[row] == stored)
         return;
     const QStringList sheets = document->ListeFeuilles;
-    document->Annuler_Sauver();
-    document->DocSauve->savedSheets = sheets;
-    document->ListeFeuilles[row] = stored;
-    document->Modifie = true;
+    document->edit([&] {
+        document->DocSauve->savedSheets = sheets;
+        document->ListeFeuilles[row] = stored;
+    });
 }
 
 void SheetsLayersActions::deplacerVersCouche(Class_Document* document, int32_t row)
@@ -81,11 +81,8 @@ bool SheetsLayersActions::proprietesCouche(Class_Document* document, int32_t row
     // The snapshot holds the layers as they were before the dialog.
     std::vector<Couche> layers = document->Couches;
     layers[static_cast<size_t>(row)] = before;
-    document->Annuler_Sauver();
-    document->DocSauve->savedLayers = std::move(layers);
-    document->Modifie = true;
     const bool copperChanged = (layer.Type == Couche::TypeCuivre) != (before.Type == Couche::TypeCuivre);
-    if (copperChanged)
-        document->Electric_Verification(true, !Variables::NePasSchema, !Variables::NePasRouter);
+    document->edit([&] { document->DocSauve->savedLayers = std::move(layers); },
+        copperChanged ? Class_Document::EditNets::Whole : Class_Document::EditNets::None);
     return true;
 }

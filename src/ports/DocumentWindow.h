@@ -40,6 +40,9 @@ public:
     virtual void Dessiner(bool, bool, bool, bool) { }
     // The view being worked in: True for the schematic.
     virtual bool CoteActif() const { return true; }
+    // Whether the pointer's button is down in a view: the nets of a drag
+    // wait for its release.
+    virtual bool mouseButtonDown() const { return false; }
 
     // Performs a delayed action with its clicked points, [x, y] for one
     // click and [x1, y1, x2, y2] for two, in the view side the action was

@@ -27,11 +27,11 @@ bool PageSizes::Taille_Change(Class_Document& document, int32_t row, bool side)
     if (row < 0 || row >= static_cast<int32_t>(Variables::PagesList.size()))
         return false;
     const ClassPage before = side ? *document.PageL : *document.PageR;
-    document.Annuler_Sauver();
-    document.DocSauve->savedPage = DocumentSauve::SavedPage { side, before };
-    // A copy: rereading the catalogue must not change or free the document's page.
-    document.SetPage(*Variables::PagesList[static_cast<size_t>(row)], side);
-    document.Modifie = true;
+    document.edit([&] {
+        document.DocSauve->savedPage = DocumentSauve::SavedPage { side, before };
+        // A copy: rereading the catalogue must not change or free the document's page.
+        document.SetPage(*Variables::PagesList[static_cast<size_t>(row)], side);
+    });
     if (document.MyWindow != nullptr)
         document.MyWindow->Zoom_Total(side);
     return true;

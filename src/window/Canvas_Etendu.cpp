@@ -204,11 +204,11 @@ void Canvas_Etendu::MouseSaveValue(int32_t x, int32_t y)
     SourisReelY = ConvertPixToUnit(y, view.Zoom, view.ScrollY);
     window.SourisX = SourisReelX;
     window.SourisY = SourisReelY;
-    Variables::AttiranceMicroM = ConvertPixToUnit(Variables::AttirancePix, view.Zoom, 0);
+    const int32_t snapRadius = ConvertPixToUnit(Variables::AttirancePix, view.Zoom, 0);
     SourisArrondiX = SourisReelX;
     SourisArrondiY = SourisReelY;
-    const bool snapped = Variables::AttiranceObj && Variables::EtatSouris == 0
-        && window.Attirance_Detecter_Obj(SourisArrondiX, SourisArrondiY, Schema_Routage());
+    const bool snapped = Variables::AttiranceObj && window.EtatSouris == 0
+        && window.Attirance_Detecter_Obj(SourisArrondiX, SourisArrondiY, Schema_Routage(), snapRadius);
     if (!snapped) {
         SourisArrondiX
             = SafeMath::truncateToInt32(MethodesGlobales::Convert_Arrondir_um(window.SourisX, view.Unite_Pas));
@@ -258,7 +258,7 @@ bool Canvas_Etendu::Event_MouseDown(const CanvasPointer& pointer)
     if (moved || now - LastClique > static_cast<double>(Variables::Temp_DoubleClique)) {
         result = singlePress(pointer, redraw);
         if (result)
-            Variables::EtatSouris = 1000;
+            window.EtatSouris = 1000;
         LastClique = now;
     } else {
         redraw = !doublePress();
@@ -339,7 +339,7 @@ void Canvas_Etendu::Event_MouseDrag(const CanvasPointer& pointer)
             return;
         }
         if (window.Selection_Cliquer(side) || window.Selection_GetCliqued_Poignee(side)) {
-            Variables::EtatSouris = 1100;
+            window.EtatSouris = 1100;
             window.Selection_Translater(dx, dy, side);
         } else {
             window.Selection_Desselectionner();
@@ -355,7 +355,7 @@ void Canvas_Etendu::Event_MouseDrag(const CanvasPointer& pointer)
 void Canvas_Etendu::Event_MouseUp(const CanvasPointer& pointer)
 {
     const bool side = Schema_Routage();
-    Variables::EtatSouris = 0;
+    window.EtatSouris = 0;
     if (window.Drag_EnCours || window.Deform_EnCours)
         window.VerifElec(side);
     window.Dessiner(false, true, true, side);

@@ -453,7 +453,7 @@ void Window_Document::Dessiner(bool fond, bool doc, bool temp, bool side)
         MyDocument->Dessiner_selection(view_.Layers);
         if (CurrentAction)
             Action_Dessiner(view_);
-        if (!Drag_EnCours && !Deform_EnCours && Variables::EtatSouris != 0 && !Scroll_Main)
+        if (!Drag_EnCours && !Deform_EnCours && EtatSouris != 0 && !Scroll_Main)
             Dessiner_SourisRectSelect(0, 0, side);
     }
     view->repaintCanvas(side);

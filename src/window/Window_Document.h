@@ -59,6 +59,7 @@ public:
     void RedessinerRoutage() override;
     void Dessiner(bool fond, bool doc, bool temp, bool side) override;
     bool CoteActif() const override { return coteActif; }
+    bool mouseButtonDown() const override { return EtatSouris != 0; }
 
     // --- DocumentFileTags ---
     void FileTags_Export(ByteWriter& stream) override;
@@ -156,7 +157,7 @@ public:
     void Selectionner_Zone(bool side);
     bool Selectionner_XY(int32_t x, int32_t y, bool side);
     void Selection_Desselectionner();
-    bool Attirance_Detecter_Obj(int32_t& x, int32_t& y, bool side);
+    bool Attirance_Detecter_Obj(int32_t& x, int32_t& y, bool side, int32_t radius);
     // The pending objects of the tool in progress follow the pointer.
     void Action_Suivre(int32_t x, int32_t y, int32_t dx, int32_t dy, bool side);
     // The tool in progress draws its pending objects into the view's overlay.
@@ -200,6 +201,7 @@ public:
     int32_t SourisY = 0;
     int32_t SourisX2 = 0;
     int32_t SourisY2 = 0;
+    int32_t EtatSouris = 0; // in either view: 0 up, 1000 button down, 1100 dragging
     std::unique_ptr<ActionClass, ActionClassDeleter> CurrentAction;
     int32_t DerniereAction = 0;
     bool Drag_EnCours = false;

@@ -64,8 +64,7 @@ void Window_Document::ActionImmediate(int32_t code, const std::vector<int32_t>& 
     case 370:
         if (CoteActif() || points.size() != 2)
             return;
-        doc.Annuler_Sauver();
-        doc.BiseauterPoint(points[0], points[1]);
+        doc.edit([&] { doc.BiseauterPoint(points[0], points[1]); });
         if (CurrentAction)
             CurrentAction->Repeter = true;
         return;
@@ -82,11 +81,12 @@ void Window_Document::ActionImmediate(int32_t code, const std::vector<int32_t>& 
             return;
         angle = SafeMath::truncateToInt32(TextTools::leadingNumber(reponse));
     }
-    doc.Annuler_Sauver();
     switch (code) {
     case 310:
-        doc.Selection_Translater(
-            SafeMath::saturate(int64_t { points[2] } - x), SafeMath::saturate(int64_t { points[3] } - y), side);
+        doc.edit([&] {
+            doc.Selection_Translater(
+                SafeMath::saturate(int64_t { points[2] } - x), SafeMath::saturate(int64_t { points[3] } - y), side);
+        });
         break;
     case 320:
         doc.Selection_Tourner(x, y, 90, side);
@@ -127,30 +127,35 @@ void Window_Document::Action_Automatique(const QString& action)
         objets = MyDocument->ObjetsSelectionnes;
     }
     const bool change = connu && !objets.empty();
-    if (!CurrentAction && change) {
-        MyDocument->Annuler_Sauver();
-        MyDocument->keepForUndo(objets);
-    }
-    int32_t cx = 0;
-    int32_t cy = 0;
-    MethodesGlobales::Obj_PtMilieu(objets, cx, cy, Get_PasGrille(side), side);
-    if (action == QLatin1String("MiroirH"))
-        MethodesGlobales::Obj_Miroir(objets, cx, cy, true, side);
-    else if (action == QLatin1String("MiroirV"))
-        MethodesGlobales::Obj_Miroir(objets, cx, cy, false, side);
-    else if (action == QLatin1String("Rotation90"))
-        MethodesGlobales::Obj_Tourner(objets, cx, cy, 90, side);
-    else if (action == QLatin1String("Rotation270"))
-        MethodesGlobales::Obj_Tourner(objets, cx, cy, 270, side);
-    else if (action == QLatin1String("Rotation180"))
-        MethodesGlobales::Obj_Tourner(objets, cx, cy, 180, side);
-    if (!CurrentAction) {
-        if (change)
-            MyDocument->Modifie = true;
-        if (side)
-            MyDocument->Electric_Potentiel_Selection_L();
-        else
-            MyDocument->Electric_Potentiel_Selection_R();
+    const auto transform = [&] {
+        int32_t cx = 0;
+        int32_t cy = 0;
+        MethodesGlobales::Obj_PtMilieu(objets, cx, cy, Get_PasGrille(side), side);
+        if (action == QLatin1String("MiroirH"))
+            MethodesGlobales::Obj_Miroir(objets, cx, cy, true, side);
+        else if (action == QLatin1String("MiroirV"))
+            MethodesGlobales::Obj_Miroir(objets, cx, cy, false, side);
+        else if (action == QLatin1String("Rotation90"))
+            MethodesGlobales::Obj_Tourner(objets, cx, cy, 90, side);
+        else if (action == QLatin1String("Rotation270"))
+            MethodesGlobales::Obj_Tourner(objets, cx, cy, 270, side);
+        else if (action == QLatin1String("Rotation180"))
+            MethodesGlobales::Obj_Tourner(objets, cx, cy, 180, side);
+    };
+    const auto nets = side ? Class_Document::EditNets::SchematicSelection : Class_Document::EditNets::BoardSelection;
+    if (CurrentAction) {
+        transform();
+    } else if (change) {
+        MyDocument->edit(
+            [&] {
+                MyDocument->keepForUndo(objets);
+                transform();
+            },
+            nets);
+    } else if (side) {
+        MyDocument->Electric_Potentiel_Selection_L();
+    } else {
+        MyDocument->Electric_Potentiel_Selection_R();
     }
     Dessiner(false, false, true, side);
 }

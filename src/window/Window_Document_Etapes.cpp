@@ -122,9 +122,7 @@ void Window_Document::confierObjets()
     std::vector<std::unique_ptr<ZeSuperObjet>> objets = CurrentAction->objetsAConfier();
     if (objets.empty())
         return;
-    MyDocument->Annuler_Sauver();
-    MyDocument->Modifie = true;
-    MyDocument->Objets_Ajouter(std::move(objets));
+    MyDocument->edit([&] { MyDocument->Objets_Ajouter(std::move(objets)); });
 }
 
 // The pending objects leave with the tool before the views are redrawn.

@@ -24,7 +24,7 @@ QStringList Window_Document::Event_EnableMenuItems() const
             for (const char* entry : entries)
                 names << QString::fromLatin1(entry);
     };
-    add(MyDocument != nullptr && MyDocument->Modifie, { "FichierEnregistrer" });
+    add(MyDocument != nullptr && MyDocument->Modifie(), { "FichierEnregistrer" });
     add(Variables::Documents.size() >= 2, { "FichierFermeretEnregistrerTout" });
     add(MyDocument != nullptr && MyDocument->NmbOBJTot() == 1, { "FileSaveasPin" });
     add(!Variables::ObjetsCopier.empty(), { "EditPaste" });
@@ -91,9 +91,7 @@ void Window_Document::redessinerDeuxVues(bool fond, bool doc, bool temp)
 
 void Window_Document::editer(const std::function<void(Class_Document&)>& edit)
 {
-    MyDocument->Annuler_Sauver();
-    edit(*MyDocument);
-    MyDocument->Modifie = true;
+    MyDocument->edit([&] { edit(*MyDocument); });
 }
 
 // --- File ---
@@ -115,18 +113,11 @@ bool Window_Document::_FichierEnregistrer_Action()
     return false;
 }
 
-// A clear flag makes the writer ask for a file. A saved document is no
-// longer modified; a cancelled one keeps its flag.
+// A saved document is no longer modified; a cancelled one keeps its flag.
 bool Window_Document::_FichierEnregistrerSous_Action()
 {
-    if (MyDocument == nullptr)
-        return false;
-    const bool modifie = MyDocument->Modifie;
-    MyDocument->Modifie = false;
-    if (MyDocument->Fichier_Enregistrer())
-        MyDocument->Modifie = false;
-    else if (MyDocument != nullptr)
-        MyDocument->Modifie = modifie;
+    if (MyDocument != nullptr)
+        MyDocument->Fichier_Enregistrer(Class_Document::SaveTarget::ChosenFile);
     return false;
 }
 

@@ -376,9 +376,7 @@ void Window_Document::placerOrigine()
     const int32_t y = SafeMath::truncateToInt32(MethodesGlobales::Convert_Arrondir_um(SourisY, pas));
     const ClassPage& page = CoteSurvole ? *MyDocument->PageL : *MyDocument->PageR;
     if (page.OrigineX != x || page.OrigineY != y) {
-        MyDocument->Annuler_Sauver();
-        MyDocument->SetOrigine(x, y, CoteSurvole);
-        MyDocument->Modifie = true;
+        MyDocument->edit([&] { MyDocument->SetOrigine(x, y, CoteSurvole); });
     }
     Dessiner(true, true, true, CoteActif());
 }

@@ -69,9 +69,9 @@ void Window_Document::Selection_Desselectionner()
         MyDocument->Selection_Desselectionner();
 }
 
-bool Window_Document::Attirance_Detecter_Obj(int32_t& x, int32_t& y, bool side)
+bool Window_Document::Attirance_Detecter_Obj(int32_t& x, int32_t& y, bool side, int32_t radius)
 {
-    return MyDocument != nullptr && MyDocument->Attirance_Detecter_Obj(x, y, side);
+    return MyDocument != nullptr && MyDocument->Attirance_Detecter_Obj(x, y, side, radius);
 }
 
 QString Window_Document::Action_Prep_TextAutoIncrement(const QString& text)

@@ -3,7 +3,12 @@
 #include "QtPrinters.h"
 #include "core/ClassPage.h"
 
+<<<<<<< HEAD
 #include "output_windows/FenetreNomenclature.h"
+=======
+#include "DocumentTestAccess.h"
+#include "output/ui/FenetreNomenclature.h"
+>>>>>>> i59-edits
 #include "platform/ByteWriter.h"
 #include "platform/Files.h"
 
@@ -45,7 +50,7 @@ protected:
             Class_Document* document = OpenDocuments::current();
             if (saved)
                 document->CheminFichier = app.core.data.file(QStringLiteral("doc%1.OND").arg(i));
-            document->Modifie = true;
+            DocumentTestAccess::setModified(*document, true);
         }
     }
 
@@ -303,7 +308,7 @@ TEST_F(Documents, CloseAsksOnlyForAModifiedDocument)
         App::NouveauDocument();
         Class_Document* document = OpenDocuments::current();
         document->CheminFichier = fresh.core.data.file(QStringLiteral("kept.OND"));
-        document->Modifie = c.modified;
+        DocumentTestAccess::setModified(*document, c.modified);
         EXPECT_EQ(App::FermerDocument(0), c.stays) << c.answer.toStdString();
         EXPECT_EQ(OpenDocuments::count(), c.stays ? 1 : 0) << c.answer.toStdString();
         EXPECT_EQ(fresh.dialogs.asked, c.modified ? QStringList({ "Untitled 0" }) : QStringList())
@@ -321,7 +326,7 @@ TEST_F(Documents, ASaveWhoseDialogIsCancelledKeepsTheDocumentOpen)
     openModified(1, false);
     EXPECT_TRUE(App::FermerDocument(0));
     EXPECT_EQ(OpenDocuments::count(), 1);
-    EXPECT_TRUE(OpenDocuments::at(0)->Modifie);
+    EXPECT_TRUE(OpenDocuments::at(0)->Modifie());
 }
 
 TEST_F(Documents, ClosingTheCurrentDocumentLeavesNoCurrentDocument)
@@ -398,7 +403,7 @@ TEST_F(Documents, SaveAndCloseAllAsksEveryDocumentAndKeepsACancelledOneAsItWas)
     App::_FichierFermeretEnregistrerTout_Action();
     EXPECT_EQ(app.dialogs.asked, QStringList({ "Untitled 2", "Untitled 2", "Untitled 2" }));
     EXPECT_EQ(OpenDocuments::count(), 3);
-    EXPECT_FALSE(OpenDocuments::at(0)->Modifie);
+    EXPECT_FALSE(OpenDocuments::at(0)->Modifie());
     EXPECT_EQ(OpenDocuments::current(), nullptr);
 }
 
@@ -440,16 +445,16 @@ TEST_F(Documents, APageSetupChangeIsAnEdit)
         frames << frame;
         return std::optional<AppHooks::PageSetup>(AppHooks::PageSetup { QStringLiteral("A4 portrait"), 800, 1100 });
     };
-    document->Modifie = false;
+    DocumentTestAccess::setModified(*document, false);
     App::OuvrirPrefImpression();
     // The first page setup is given the frame the print window prints first.
     EXPECT_EQ(frames, QList<QSize> { QSize(document->PageL->SizeH, document->PageL->SizeV) });
     EXPECT_EQ(document->SettingPrint, QStringLiteral("A4 portrait"));
-    EXPECT_TRUE(document->Modifie);
+    EXPECT_TRUE(document->Modifie());
     EXPECT_NE(document->DocSauve, nullptr);
-    document->Modifie = false;
+    DocumentTestAccess::setModified(*document, false);
     document->DocSauve.reset();
     App::OuvrirPrefImpression();
-    EXPECT_FALSE(document->Modifie);
+    EXPECT_FALSE(document->Modifie());
     EXPECT_EQ(document->DocSauve, nullptr);
 }

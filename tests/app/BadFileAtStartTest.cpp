@@ -59,9 +59,9 @@ TEST(BadFileAtStart, ItsErrorWindowClosesWithReturnAndWorkGoesOn)
     QTest::keyClick(window->windowHandle(), Qt::Key_A, Qt::ControlModifier | Qt::AltModifier); // select all
     QTest::keyClick(window->windowHandle(), Qt::Key_Backspace, Qt::ControlModifier); // clear
     EXPECT_TRUE(document.Objets.empty());
-    EXPECT_TRUE(document.Modifie);
+    EXPECT_TRUE(document.Modifie());
     QTest::keyClick(window->windowHandle(), Qt::Key_S, Qt::ControlModifier); // save
-    EXPECT_FALSE(document.Modifie);
+    EXPECT_FALSE(document.Modifie());
     QByteArray saved;
     ASSERT_TRUE(Files::readAll(good, saved));
     EXPECT_EQ(saved, document.fileBytes());

@@ -1,5 +1,6 @@
 #include "AppTestState.h"
 
+#include "DocumentTestAccess.h"
 #include "palettes/DocumentsPaletteActions.h"
 #include "ports/DocumentWindowFactory.h"
 #include "window/Window_Document.h"
@@ -108,7 +109,7 @@ TEST_F(DocumentWindows, ChoosingADocumentBringsItsWindowInFrontWithTheKeyboard)
 // a window left behind the other.
 TEST_F(DocumentWindows, TheQuitAsksAboutADocumentWhoseWindowIsInFront)
 {
-    first->Modifie = true;
+    DocumentTestAccess::setModified(*first, true);
     asking.answers << QStringLiteral("Cancel");
     EXPECT_TRUE(App::_FichierQuitter_Action());
     EXPECT_EQ(asking.inFront, QStringList({ QStringLiteral("Untitled 0") }));

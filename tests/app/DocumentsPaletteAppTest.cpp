@@ -1,5 +1,6 @@
 #include "AppTestState.h"
 
+#include "DocumentTestAccess.h"
 #include "palettes/BoutonAvecIcone.h"
 #include "palettes/DocumentsPaletteActions.h"
 #include "palettes/NavigateurDocuments.h"
@@ -104,7 +105,7 @@ TEST_F(DocumentsPalette, RowsNameTheDocumentsWhileTheyOpenAndClose)
     EXPECT_TRUE(rowsNameTheDocuments());
     EXPECT_EQ(OpenDocuments::current(), OpenDocuments::at(0));
 
-    OpenDocuments::at(1)->Modifie = true;
+    DocumentTestAccess::setModified(*OpenDocuments::at(1), true);
     app.dialogs.answers = QStringList({ "Cancel" });
     fermer(1);
     EXPECT_EQ(app.dialogs.asked, QStringList({ "amp.OND" }));

@@ -2,6 +2,7 @@
 #include "FileSizeLimit.h"
 #include "OrdinaryUser.h"
 
+#include "DocumentTestAccess.h"
 #include "core/Classe_Preference.h"
 #include "platform/Files.h"
 
@@ -52,8 +53,8 @@ protected:
     {
         saveAs(folder + QStringLiteral("board.OND"));
         ASSERT_EQ(document->CheminFichier, folder + QStringLiteral("board.OND"));
-        ASSERT_FALSE(document->Modifie);
-        document->Modifie = true;
+        ASSERT_FALSE(document->Modifie());
+        DocumentTestAccess::setModified(*document, true);
     }
 
     AppTestState app;
@@ -86,7 +87,10 @@ struct Failure {
 
 class FailedSaveOf : public FailedSave, public ::testing::WithParamInterface<Failure> {
 protected:
-    Seen seen() { return { title(), document->NomDocument, document->CheminFichier, lastSaved(), document->Modifie }; }
+    Seen seen()
+    {
+        return { title(), document->NomDocument, document->CheminFichier, lastSaved(), document->Modifie() };
+    }
 };
 
 TEST_P(FailedSaveOf, LeavesTheDocumentAsItWasAndReportsThePathAndTheReason)

@@ -54,7 +54,7 @@ TEST_F(ScriptWindowTest, AScriptDrawsATrackAndAPadThatCanBeUndone)
     ASSERT_EQ(doc.NmbOBJTot(), 2);
     EXPECT_EQ(dynamic_cast<ZeRoutageCourbe&>(*doc.Objets[0]).X, (std::vector<int32_t> { 0, 5080 }));
     EXPECT_NE(dynamic_cast<ZeRoutagePastille*>(doc.Objets[1].get()), nullptr);
-    EXPECT_TRUE(doc.Modifie);
+    EXPECT_TRUE(doc.Modifie());
     ASSERT_NE(doc.DocSauve, nullptr);
     doc.Annuler();
     EXPECT_EQ(doc.NmbOBJTot(), 1) << "undo takes back the pad";
@@ -67,7 +67,7 @@ TEST_F(ScriptWindowTest, ASyntaxErrorIsReportedWithItsLineAndNothingRuns)
     EXPECT_EQ(errors.shown[0].second, 2);
     EXPECT_TRUE(errors.shown[0].first.startsWith("Script compilation error : 3 : ")) << errors.reported();
     EXPECT_EQ(doc.NmbOBJTot(), 0);
-    EXPECT_FALSE(doc.Modifie);
+    EXPECT_FALSE(doc.Modifie());
     EXPECT_TRUE(ScriptWindow::instance().Source_Field->toPlainText().endsWith("var x = ;\n")) << "the text stays";
 }
 

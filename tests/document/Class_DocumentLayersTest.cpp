@@ -1,6 +1,7 @@
 #include "document/Class_Document.h"
 
 #include "DocumentDoubles.h"
+#include "DocumentTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ protected:
         group->members[1]->Couche_R = 4;
         component = static_cast<Groupe*>(add(std::move(group), 0));
         add(std::make_unique<Element>(&doc, 30, true, false), 3);
-        doc.Modifie = false;
+        DocumentTestAccess::setModified(doc, false);
     }
 
     ZeSuperObjet* add(std::unique_ptr<ZeSuperObjet> object, int32_t layer)
@@ -67,7 +68,7 @@ TEST_P(LayerChanges, EveryBoardObjectFollowsItsLayer)
     for (const auto& [insert, layer, newLayer] : GetParam().calls)
         doc.Couches_Changer(insert != 0, layer, newLayer, false);
     EXPECT_EQ(layers(), GetParam().expected);
-    EXPECT_TRUE(doc.Modifie);
+    EXPECT_TRUE(doc.Modifie());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LayerChanges,
@@ -85,7 +86,7 @@ TEST_F(LayerChange, SelectionOnlyChangesTheSelectedObjects)
     doc.ObjetsSelectionnes.push_back(&onTwo);
     doc.Couches_Changer(true, 2, 4, true);
     EXPECT_EQ(layers(), (std::vector<int32_t> { 0, 1, 4, 3, 4, 0, 3, 1, 4 }));
-    EXPECT_TRUE(doc.Modifie);
+    EXPECT_TRUE(doc.Modifie());
 }
 
 } // namespace

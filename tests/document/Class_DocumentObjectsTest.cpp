@@ -161,11 +161,8 @@ TEST_F(ObjectList, BoardCanvasDrawsOnlyTheVisibleLayers)
     EXPECT_EQ(log, QStringList { "Trace 2" });
 }
 
-TEST_F(ObjectList, PrintGerberAndPartsListWalkTheListInTheirOrders)
+TEST_F(ObjectList, PrintAndPartsListWalkTheListInTheirOrders)
 {
-    QByteArray gerber = "start;";
-    doc.IO_Exporter_Gerber(gerber, 2);
-    EXPECT_EQ(gerber, "start;") << "nothing to write leaves the text unchanged";
     EXPECT_EQ(doc.IO_Exporter_Nomenclature(), QString());
 
     add(1, true, false).row = QStringLiteral("A\tR1");
@@ -179,8 +176,6 @@ TEST_F(ObjectList, PrintGerberAndPartsListWalkTheListInTheirOrders)
     doc.IO_ImprimerPage(0, picture, true);
     EXPECT_EQ(log, QStringList({ "Imprime 0 1", "Imprime 0 3" }));
 
-    doc.IO_Exporter_Gerber(gerber, -1);
-    EXPECT_EQ(gerber, "start;G1 -1;G2 -1;G3 -1;") << "no view test: each kind decides";
     EXPECT_EQ(doc.IO_Exporter_Nomenclature(), QStringLiteral("\rB\tC1\rA\tR1"));
 }
 
@@ -219,7 +214,7 @@ TEST_F(ObjectList, DeletingTheSelectionDropsItsNetsAndRechecksTheOrphans)
     EXPECT_EQ(log, QStringList({ "Verif_L 1", "Verif_R 3" }));
     EXPECT_TRUE(doc.ObjetsSelectionnes.empty());
     EXPECT_EQ(doc.AttiranceLastObj, nullptr);
-    EXPECT_TRUE(doc.Modifie);
+    EXPECT_TRUE(doc.Modifie());
     doc.Annuler();
     EXPECT_EQ(doc.Objets.size(), 3u) << "the snapshot was taken first";
     EXPECT_EQ(doc.Electric_Potentiels.size(), 2u);

@@ -1,6 +1,7 @@
 #include "document/Class_Document.h"
 
 #include "DocumentDoubles.h"
+#include "DocumentTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -49,14 +50,14 @@ TEST_F(Sheets, AddingASheetActivatesAndChangesNothingElse)
     doc.AjouterFeuille(QStringLiteral("Sheet 4"));
     EXPECT_EQ(doc.ListeFeuilles, QStringList({ "Sheet 1", "Power", "IO", "Sheet 4" }));
     EXPECT_EQ(doc.FeuilleEnCours, 1);
-    EXPECT_FALSE(doc.Modifie);
+    EXPECT_FALSE(doc.Modifie());
     EXPECT_EQ(log, QStringList { "RefaireListe 4 sheets, sheet 1, 5 layers, layer 0" });
 }
 
 TEST_F(Sheets, MovingTheSelectionToASheet)
 {
     doc.Selection_Changer_Feuille(2);
-    EXPECT_FALSE(doc.Modifie) << "an empty selection leaves the document unmodified";
+    EXPECT_FALSE(doc.Modifie()) << "an empty selection leaves the document unmodified";
     EXPECT_EQ(log, QStringList { "Selection_L" });
     log.clear();
     Element& first = add(1, 0);
@@ -66,7 +67,7 @@ TEST_F(Sheets, MovingTheSelectionToASheet)
     select(board);
     doc.Selection_Changer_Feuille(2);
     EXPECT_EQ(objects(), QStringList({ "1:2", "2:0", "3:0" })) << "a board-only object keeps its sheet";
-    EXPECT_TRUE(doc.Modifie);
+    EXPECT_TRUE(doc.Modifie());
     EXPECT_EQ(log, QStringList { "Selection_L" }) << "the nets of the selection are recomputed";
     EXPECT_EQ(doc.DocSauve, nullptr) << "no undo snapshot";
     log.clear();
@@ -99,7 +100,7 @@ TEST_P(SheetDeletion, DeletesItsObjectsAndMovesTheLaterSheetsDown)
     EXPECT_EQ(objects(), GetParam().objectsLeft);
     EXPECT_EQ(doc.FeuilleEnCours, GetParam().currentAfter);
     EXPECT_TRUE(doc.ObjetsSelectionnes.empty());
-    EXPECT_TRUE(doc.Modifie);
+    EXPECT_TRUE(doc.Modifie());
     EXPECT_NE(doc.DocSauve, nullptr);
 }
 
@@ -130,11 +131,11 @@ TEST_F(Sheets, TheLastSheetAndSheetsThatDoNotExistAreKept)
     doc.SupprimerFeuille(2);
     doc.SupprimerFeuille(1);
     add(1, 0);
-    doc.Modifie = false;
+    DocumentTestAccess::setModified(doc, false);
     doc.SupprimerFeuille(0);
     EXPECT_EQ(doc.ListeFeuilles, QStringList { "Sheet 1" });
     EXPECT_EQ(doc.Objets.size(), 1u);
-    EXPECT_FALSE(doc.Modifie);
+    EXPECT_FALSE(doc.Modifie());
 }
 
 TEST_F(Sheets, TheOpenPaletteIsRefilledAfterADeletion)

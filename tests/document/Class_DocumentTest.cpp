@@ -30,7 +30,7 @@ TEST(Class_Document, NewDocumentHasOneSheetAndTheFiveLayers)
     EXPECT_EQ(doc.FeuilleEnCours, 0);
     EXPECT_EQ(doc.RoutageCoucheDeTravail, 0);
     EXPECT_EQ(doc.Potentiel_a_Montrer, -1);
-    EXPECT_FALSE(doc.Modifie);
+    EXPECT_FALSE(doc.Modifie());
     EXPECT_EQ(doc.MyWindow, nullptr);
     struct Expected {
         const char* name;

@@ -9,6 +9,7 @@
 #include "platform/Files.h"
 
 #include "CoreTestState.h"
+#include "DocumentTestAccess.h"
 #include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutageNewTexte.h"
 #include "board/ZeRoutagePastille.h"
@@ -117,12 +118,12 @@ TEST_F(NativeFile, NewDocumentIsWrittenSectionBySection)
                    "Config imprimante"));
 
     Class_Document back;
-    back.Modifie = true;
+    DocumentTestAccess::setModified(back, true);
     ASSERT_TRUE(readBack(back, bytes));
     EXPECT_EQ(back.fileBytes(), bytes);
     EXPECT_EQ(back.ListeFeuilles, doc.ListeFeuilles);
     EXPECT_EQ(back.Correspondance_Couche, (std::vector<int32_t> { 0, 1, 2, 3, 4 }));
-    EXPECT_FALSE(back.Modifie);
+    EXPECT_FALSE(back.Modifie());
     EXPECT_EQ(errors.reported(), "");
 }
 
@@ -386,7 +387,7 @@ TEST_P(Destination, DialogAndWrite)
     Class_Document doc;
     doc.CheminFichier = c.hasPath ? folder + QStringLiteral("old.OND") : QString();
     doc.NomDocument = QString::fromUtf8(c.name);
-    doc.Modifie = c.modified;
+    DocumentTestAccess::setModified(doc, c.modified);
 
     ASSERT_TRUE(doc.Fichier_Enregistrer());
     const QString expectedCall = QString::fromUtf8(c.expectedCall).replace(QStringLiteral("%F"), folder);
@@ -395,7 +396,7 @@ TEST_P(Destination, DialogAndWrite)
         = expectedCall.isEmpty() ? folder + QStringLiteral("old.OND") : folder + QStringLiteral("chosen.OND");
     EXPECT_EQ(doc.CheminFichier, written);
     EXPECT_EQ(doc.NomDocument, QFileInfo(written).fileName());
-    EXPECT_FALSE(doc.Modifie);
+    EXPECT_FALSE(doc.Modifie());
     QByteArray bytes;
     ASSERT_TRUE(Files::readAll(written, bytes));
     EXPECT_EQ(bytes, doc.fileBytes());
@@ -421,11 +422,11 @@ TEST_F(NativeFile, CancelledDialogChangesNothing)
     FakeSaveDialog dialog;
     Class_Document doc;
     doc.NomDocument = QStringLiteral("Untitled 1");
-    doc.Modifie = true;
+    DocumentTestAccess::setModified(doc, true);
     EXPECT_FALSE(doc.Fichier_Enregistrer());
     EXPECT_EQ(doc.CheminFichier, QString());
     EXPECT_EQ(doc.NomDocument, QStringLiteral("Untitled 1"));
-    EXPECT_TRUE(doc.Modifie);
+    EXPECT_TRUE(doc.Modifie());
     EXPECT_EQ(Variables::Preferences->VALRead(QStringLiteral("LastDocuments"), QStringLiteral("Last Saved Doc Path")),
         QString());
 }
@@ -435,9 +436,9 @@ TEST_F(NativeFile, FailedWriteIsReportedAndKeepsTheDocumentModified)
     Class_Document doc;
     doc.CheminFichier = state.data.path() + QStringLiteral("missing/doc.OND");
     doc.NomDocument = QStringLiteral("doc.OND");
-    doc.Modifie = true;
+    DocumentTestAccess::setModified(doc, true);
     EXPECT_FALSE(doc.Fichier_Enregistrer());
-    EXPECT_TRUE(doc.Modifie);
+    EXPECT_TRUE(doc.Modifie());
     EXPECT_EQ(errors.reported(),
         "2 : Error in writing file. " + doc.CheminFichier.toStdString() + " : No such file or directory\n");
     EXPECT_FALSE(Files::exists(NativeFileHeader::previewPath(doc.CheminFichier)));
@@ -521,7 +522,7 @@ TEST_F(NativeFile, Format3FileIsScaledAndLosesItsPath)
     EXPECT_EQ(doc.PageR->Export(), old.PageR->Export());
     EXPECT_EQ(doc.NomDocument, QStringLiteral("old.OND_V4"));
     EXPECT_EQ(doc.CheminFichier, QString());
-    EXPECT_FALSE(doc.Modifie);
+    EXPECT_FALSE(doc.Modifie());
     EXPECT_EQ(errors.reported(), "");
 }
 

@@ -136,10 +136,6 @@ protected:
         canvas.ActualPicture->FillRect(id(), 0, 1, 1);
     }
     void Event_Imprime(int32_t layer, Graphics&, bool) override { write(QStringLiteral("Imprime %1").arg(layer)); }
-    void Event_ExportGerber(QByteArray& text, int32_t layer) override
-    {
-        text += QStringLiteral("G%1 %2;").arg(id()).arg(layer).toLatin1();
-    }
     QString Event_Export_Nomenclature() override { return row; }
     void Event_Electric_extraireObjet_E() override
     {

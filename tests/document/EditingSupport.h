@@ -73,7 +73,6 @@ public:
 protected:
     EditingTest()
     {
-        settings.set(Variables::EtatSouris, 0);
         settings.set(Variables::DupliqueADroite, false);
         settings.set(Variables::DupliqueEnBas, false);
         settings.set(Variables::PasBiseau, 1270);

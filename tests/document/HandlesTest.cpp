@@ -1,6 +1,7 @@
 #include "RecordingSizesPalette.h"
 #include "SelectionSupport.h"
 
+#include "ButtonDown.h"
 #include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutagePastille.h"
 #include "board/ZeRoutagePolygone.h"
@@ -11,6 +12,8 @@
 #include "schematic/ZeLogiqueRond.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <functional>
 #include <utility>
@@ -129,7 +132,7 @@ TEST_P(HandleDrag, MovesTheVertexOrSegmentOfTheHandle)
     else
         doc.Selection_TranslaterSegment(handle->Segment, 100, 50, c.side);
     EXPECT_EQ(points(object), c.expected);
-    EXPECT_TRUE(doc.Modifie);
+    EXPECT_TRUE(doc.Modifie());
     const auto [x, y] = c.expected.back();
     EXPECT_NE(doc.Selection_GetCliqued_Poignee(x, y, c.side), nullptr) << "the handles follow";
 }
@@ -205,7 +208,7 @@ TEST_F(Handles, VertexAddAndDeleteInTheSelectedObjectsOfTheView)
     doc.Selection_AjoutSupriPT(500, 0, false, Schematic);
     EXPECT_EQ(points(w), (Points { { 0, 0 }, { 1000, 0 }, { 1000, 1000 } }));
     EXPECT_EQ(points(t).size(), 3u);
-    EXPECT_FALSE(doc.Modifie) << "the window command marks the change";
+    EXPECT_FALSE(doc.Modifie()) << "the window command marks the change";
 }
 
 TEST_F(Handles, VertexAddOrDeleteAwayFromTheObjectStillRebuildsTheHandles)
@@ -252,11 +255,13 @@ TEST_P(NetRecheck, OnlyWithTheButtonUpAndOnlyForTheEditedView)
     ZeSuperObjet* kept = doc.Objet_Ajouter(std::move(link), true);
     doc.Selectionner_InvEtat(kept);
     log.clear();
-    Variables::EtatSouris = c.mouse;
+    std::optional<ButtonDown> held;
+    if (c.mouse != 0)
+        held.emplace(doc);
 
     doc.Selection_TranslaterSegment(1, 10, 10, c.side);
     EXPECT_EQ(log, c.expected);
-    EXPECT_TRUE(doc.Modifie);
+    EXPECT_TRUE(doc.Modifie());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NetRecheck,
@@ -288,7 +293,7 @@ TEST_F(Handles, PipetteLeavesTheSizesOfTheLastObjectUnderThePoint)
             "PageEp page 1", QString::fromUtf8("RouteEpaisseur(2) 500 µm") }));
     EXPECT_EQ(std::tuple(Variables::PastilleLargeur, Variables::PastilleHauteur, Variables::PastilleTrou),
         std::tuple(2500, 1500, 800));
-    EXPECT_FALSE(doc.Modifie);
+    EXPECT_FALSE(doc.Modifie());
 }
 
 // --- Object snap ---
@@ -311,11 +316,10 @@ TEST_P(Snap, TakesTheNearestSnapPointStrictlyWithinTheRadius)
 {
     const SnapCase& c = GetParam();
     ZeRoutagePastille* pads[] = { &pad(0, 0), &pad(2000, 0) };
-    Variables::AttiranceMicroM = c.radius;
     int32_t x = c.x;
     int32_t y = c.y;
 
-    EXPECT_EQ(doc.Attirance_Detecter_Obj(x, y, Board), c.snapped >= 0);
+    EXPECT_EQ(doc.Attirance_Detecter_Obj(x, y, Board, c.radius), c.snapped >= 0);
     if (c.snapped >= 0) {
         EXPECT_EQ(std::pair(x, y), std::pair(pads[c.snapped]->X, pads[c.snapped]->Y));
     } else {
@@ -335,7 +339,6 @@ TEST_F(Handles, SnapRedrawsTheActiveViewOnlyWhenTheSnappedObjectChanges)
 {
     ZeRoutagePastille& a = pad(0, 0);
     ZeRoutagePastille& b = pad(20000, 0);
-    Variables::AttiranceMicroM = 1000;
     window.side = true;
     struct Step {
         int32_t x, y;
@@ -351,7 +354,7 @@ TEST_F(Handles, SnapRedrawsTheActiveViewOnlyWhenTheSnappedObjectChanges)
         for (const Step& step : steps) {
             int32_t x = step.x;
             int32_t y = step.y;
-            EXPECT_EQ(doc.Attirance_Detecter_Obj(x, y, Board), step.snapped != nullptr);
+            EXPECT_EQ(doc.Attirance_Detecter_Obj(x, y, Board, 1000), step.snapped != nullptr);
             EXPECT_EQ(doc.AttiranceLastObj, step.snapped);
             EXPECT_EQ(a.HightLighted, step.snapped == &a);
             EXPECT_EQ(b.HightLighted, step.snapped == &b);

@@ -1,5 +1,7 @@
 #include "EditingSupport.h"
 
+#include "ButtonDown.h"
+#include "DocumentTestAccess.h"
 #include "platform/Keyboard.h"
 #include "ports/PropertiesDialog.h"
 
@@ -49,7 +51,7 @@ TEST_F(SelectionEditing, DeleteDropsTheNetsOfWhatGoesAndChecksTheRestAgain)
     doc.Selection_Supprimer();
     EXPECT_FALSE(inDocument(*gone));
     EXPECT_TRUE(doc.ObjetsSelectionnes.empty());
-    EXPECT_TRUE(doc.Modifie);
+    EXPECT_TRUE(doc.Modifie());
     EXPECT_NE(doc.DocSauve, nullptr);
     EXPECT_NE(w1.Potentiel_L, 0);
     EXPECT_EQ(l.Potentiel_L, w1.Potentiel_L);
@@ -71,7 +73,7 @@ TEST_F(SelectionEditing, DeleteWithNothingSelectedStillTakesTheSnapshotAndMarksT
     doc.Selection_Supprimer();
     EXPECT_EQ(doc.Objets.size(), count);
     EXPECT_NE(doc.DocSauve, nullptr);
-    EXPECT_TRUE(doc.Modifie);
+    EXPECT_TRUE(doc.Modifie());
     EXPECT_TRUE(netsConsistent(doc));
 }
 
@@ -79,13 +81,14 @@ TEST_F(SelectionEditing, AMoveRecomputesTheNetsOnlyOnceTheButtonIsUp)
 {
     const int32_t before = w3.Potentiel_L;
     select({ &w3 });
-    Variables::EtatSouris = 1100;
-    doc.Selection_Translater(-5000, 0, true);
-    EXPECT_EQ(points(w3), (Points { { 10000, 0 }, { 20000, 0 } }));
-    EXPECT_EQ(w3.Potentiel_L, before);
-    EXPECT_TRUE(doc.Modifie);
-    EXPECT_EQ(doc.DocSauve, nullptr) << "the window takes the snapshot of a drag";
-    Variables::EtatSouris = 0;
+    {
+        const ButtonDown held(doc);
+        doc.Selection_Translater(-5000, 0, true);
+        EXPECT_EQ(points(w3), (Points { { 10000, 0 }, { 20000, 0 } }));
+        EXPECT_EQ(w3.Potentiel_L, before);
+        EXPECT_TRUE(doc.Modifie());
+        EXPECT_EQ(doc.DocSauve, nullptr) << "the window takes the snapshot of a drag";
+    }
     doc.Selection_Translater(0, 0, true);
     EXPECT_EQ(w3.Potentiel_L, w1.Potentiel_L);
     EXPECT_TRUE(netsConsistent(doc));
@@ -112,7 +115,7 @@ TEST_P(GeometricEdits, TheEditedViewMovesAndJoinsWhatItNowTouches)
     t2.Couche_R = GetParam().trackLayer;
     select({ &w3, &t2 });
     GetParam().edit(doc, side);
-    EXPECT_TRUE(doc.Modifie);
+    EXPECT_TRUE(doc.Modifie());
     EXPECT_TRUE(netsConsistent(doc));
     if (side) {
         EXPECT_NE(points(w3), schematicBefore);
@@ -155,7 +158,7 @@ TEST_F(SelectionEditing, ARotationByNoAngleTakesTheSnapshotAndChangesNothing)
     select({ &w3 });
     doc.Selection_Tourner(0, 0, 0, true);
     EXPECT_NE(doc.DocSauve, nullptr);
-    EXPECT_FALSE(doc.Modifie);
+    EXPECT_FALSE(doc.Modifie());
     EXPECT_EQ(points(w3), (Points { { 15000, 0 }, { 25000, 0 } }));
     EXPECT_TRUE(netsConsistent(doc));
 }
@@ -191,7 +194,7 @@ TEST_P(Duplicate, ClonesAreOffsetByTheGridStepsAndBecomeTheSelection)
     EXPECT_EQ(points(*trackCopy), (Points { { 25000 + c.dxR, 0 }, { 35000 + c.dxR, 0 } }));
     EXPECT_NE(wireCopy->Potentiel_L, 0);
     EXPECT_NE(trackCopy->Potentiel_R, 0);
-    EXPECT_TRUE(doc.Modifie);
+    EXPECT_TRUE(doc.Modifie());
     EXPECT_NE(doc.DocSauve, nullptr);
     EXPECT_TRUE(netsConsistent(doc));
 }
@@ -245,7 +248,7 @@ TEST_F(SelectionEditing, GroupingOneObjectWithoutOptionIsRefused)
     EXPECT_EQ(errors.reported(), "3 : Create a group needs at least 2 objects.\n");
     EXPECT_EQ(doc.Objets.size(), count);
     EXPECT_EQ(doc.DocSauve, nullptr);
-    EXPECT_FALSE(doc.Modifie);
+    EXPECT_FALSE(doc.Modifie());
     EXPECT_EQ(doc.ObjetsSelectionnes, std::vector<ZeSuperObjet*> { &w3 });
 }
 
@@ -267,7 +270,7 @@ TEST_F(SelectionEditing, WithOptionOneObjectMakesAGroupOfOneWithAFreshNet)
     EXPECT_EQ(doc.ObjetsSelectionnes, std::vector<ZeSuperObjet*> { group });
     EXPECT_TRUE(w3.IsSelected);
     EXPECT_NE(w3.Potentiel_L, 0);
-    EXPECT_TRUE(doc.Modifie);
+    EXPECT_TRUE(doc.Modifie());
     EXPECT_TRUE(netsConsistent(doc));
 }
 
@@ -315,7 +318,7 @@ TEST_F(SelectionEditing, UngroupPutsTheMembersBackAndUndoBringsTheGroupBack)
 {
     select({ &w1, &w2 });
     doc.Selection_Assembler();
-    doc.Modifie = false;
+    DocumentTestAccess::setModified(doc, false);
     select({ &w3 });
     ASSERT_EQ(doc.NmbOBJSel(), 2);
     doc.Selection_Dissocier();
@@ -327,7 +330,7 @@ TEST_F(SelectionEditing, UngroupPutsTheMembersBackAndUndoBringsTheGroupBack)
     EXPECT_TRUE(inDocument(w2));
     EXPECT_TRUE(inDocument(w3));
     EXPECT_EQ(w2.Potentiel_L, w1.Potentiel_L);
-    EXPECT_TRUE(doc.Modifie);
+    EXPECT_TRUE(doc.Modifie());
     EXPECT_TRUE(netsConsistent(doc));
 
     doc.Annuler();
@@ -374,7 +377,7 @@ TEST_F(SelectionEditing, PurgeRemovesDegenerateObjectsAndRebuildsTheElectricalLi
     EXPECT_TRUE(doc.ObjetsSelectionnes.empty());
     EXPECT_FALSE(w1.IsSelected);
     EXPECT_NE(doc.DocSauve, nullptr);
-    EXPECT_FALSE(doc.Modifie);
+    EXPECT_FALSE(doc.Modifie());
     EXPECT_TRUE(netsConsistent(doc));
 }
 
@@ -435,7 +438,7 @@ TEST_F(SelectionEditing, BevelOfTheSelectionCutsEveryCornerOfItsTracks)
     doc.Selection_Biseauter();
     EXPECT_EQ(points(t1), (Points { { 0, 0 }, { 18730, 0 }, { 20000, 1270 }, { 20000, 20000 } }));
     EXPECT_EQ(points(w1), (Points { { 0, 0 }, { 10000, 0 } }));
-    EXPECT_TRUE(doc.Modifie);
+    EXPECT_TRUE(doc.Modifie());
     EXPECT_NE(doc.DocSauve, nullptr);
     EXPECT_EQ(p.Potentiel_R, t1.Potentiel_R);
     EXPECT_TRUE(netsConsistent(doc));
@@ -444,7 +447,7 @@ TEST_F(SelectionEditing, BevelOfTheSelectionCutsEveryCornerOfItsTracks)
 TEST_F(SelectionEditing, BevelOfNothingLeavesTheDocumentUnmarked)
 {
     doc.Selection_Biseauter();
-    EXPECT_FALSE(doc.Modifie);
+    EXPECT_FALSE(doc.Modifie());
     EXPECT_EQ(points(t1), (Points { { 0, 0 }, { 20000, 0 }, { 20000, 20000 } }));
     EXPECT_TRUE(netsConsistent(doc));
 }
@@ -466,7 +469,7 @@ TEST_F(SelectionEditing, CopyAppendsClonesToTheClipboardEachTime)
     EXPECT_EQ(points(dynamic_cast<ZeLogiqueCourbe&>(*Variables::ObjetsCopier[2])), points(w3));
     EXPECT_EQ(points(dynamic_cast<ZeRoutageCourbe&>(*Variables::ObjetsCopier[3])), points(t2));
     EXPECT_EQ(doc.NmbOBJSel(), 2);
-    EXPECT_FALSE(doc.Modifie);
+    EXPECT_FALSE(doc.Modifie());
     EXPECT_TRUE(netsConsistent(doc));
 }
 
@@ -476,7 +479,7 @@ TEST_F(SelectionEditing, APropertyChangeGoesToEverySelectedObjectAlone)
     doc.Selection_ModifObjets(1, 800);
     EXPECT_EQ(t1.Epaisseur, (std::vector<int32_t> { 800, 800, 800 }));
     EXPECT_EQ(t2.Epaisseur, (std::vector<int32_t> { 500, 500 }));
-    EXPECT_FALSE(doc.Modifie);
+    EXPECT_FALSE(doc.Modifie());
     EXPECT_EQ(doc.DocSauve, nullptr);
     EXPECT_TRUE(netsConsistent(doc));
 }
@@ -515,7 +518,7 @@ TEST_F(SelectionEditing, TheOriginGoesToThePageOfTheNamedView)
     doc.SetOrigine(5, 6, false);
     EXPECT_EQ(doc.PageR->OrigineX, 5);
     EXPECT_EQ(doc.PageR->OrigineY, 6);
-    EXPECT_FALSE(doc.Modifie);
+    EXPECT_FALSE(doc.Modifie());
     EXPECT_TRUE(netsConsistent(doc));
 }
 
@@ -529,7 +532,7 @@ TEST_F(SelectionEditing, ScaleMultipliesTheCoordinatesOfOneViewWithoutOverflow)
     EXPECT_EQ(points(w3), (Points { { 7500000, 0 }, { 12500000, 0 } }));
     EXPECT_EQ(points(t2), (Points { { 25000, 0 }, { 35000, 0 } }));
     EXPECT_EQ(l.XRout, 0);
-    EXPECT_FALSE(doc.Modifie);
+    EXPECT_FALSE(doc.Modifie());
     EXPECT_EQ(doc.DocSauve, nullptr);
     EXPECT_TRUE(netsConsistent(doc));
 }
@@ -549,7 +552,7 @@ TEST_P(BevelAtPoint, OnlyTheCornerAtTheClickedPointIsCut)
     ZeRoutageCourbe& t = track(GetParam().vertices);
     doc.BiseauterPoint(GetParam().x, GetParam().y);
     EXPECT_EQ(points(t), GetParam().expected);
-    EXPECT_TRUE(doc.Modifie);
+    EXPECT_TRUE(doc.Modifie());
     EXPECT_EQ(doc.DocSauve, nullptr) << "the delayed bevel action takes it";
     EXPECT_TRUE(netsConsistent(doc));
 }

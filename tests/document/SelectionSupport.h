@@ -25,8 +25,6 @@ public:
     {
         set(Variables::MontrerPotentiel, false);
         set(Variables::SelectionCoucheSeulement, false);
-        set(Variables::AttiranceMicroM, 0);
-        set(Variables::EtatSouris, 0);
         set(Variables::VoirLesLiens, true);
         set(Variables::Orthogonalite, false);
         set(Variables::Biseautomatique, false);

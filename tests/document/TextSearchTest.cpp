@@ -81,7 +81,7 @@ TEST_F(TextSearch, ReplaceChangesWholeTextsAndFieldsOnly)
     EXPECT_EQ(group.Infos, QStringList { "R2" });
     EXPECT_EQ(group.Descri_Infos, QStringList { "R2" }) << "field names are replaced too";
     EXPECT_NE(doc.DocSauve, nullptr);
-    EXPECT_FALSE(doc.Modifie) << "the window command marks it";
+    EXPECT_FALSE(doc.Modifie()) << "the window command marks it";
 }
 
 TEST_F(TextSearch, ReplaceFollowsItsFlags)
@@ -122,7 +122,7 @@ TEST_P(Numbering, MarkersTakeTheLowestNumbersNotInUse)
         EXPECT_EQ(shown(*groups[i]).TexteAEcrire, expected[0]) << "the fields are shown again";
     }
     EXPECT_TRUE(doc.ObjetsSelectionnes.empty());
-    EXPECT_TRUE(doc.Modifie);
+    EXPECT_TRUE(doc.Modifie());
     EXPECT_NE(doc.DocSauve, nullptr);
 }
 

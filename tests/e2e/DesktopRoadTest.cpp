@@ -351,7 +351,7 @@ private:
         ASSERT_NO_FATAL_FAILURE(menu(*first, { "MenuFichier", "FichierEnregistrerSous" }));
         driver.stopAnswering();
         EXPECT_TRUE(QFileInfo(saved).isFile()) << "nothing saved after the error";
-        EXPECT_FALSE(documentOf(*first).Modifie);
+        EXPECT_FALSE(documentOf(*first).Modifie());
         driver.screenshot(QStringLiteral("3-saved"));
     }
 
@@ -436,9 +436,9 @@ private:
         clickOn(*nets->BoutonVerifElectrique, "the electrical check");
         pageUpReachesTheDocument("the electrical check");
         clickOn(*nets->ListeP, "the nets list");
-        ASSERT_TRUE(document.Modifie);
+        ASSERT_TRUE(document.Modifie());
         Desktop::key(QStringLiteral("ctrl+s"));
-        EXPECT_TRUE(UserDriver::waitFor([&] { return !document.Modifie; }, Patience))
+        EXPECT_TRUE(UserDriver::waitFor([&] { return !document.Modifie(); }, Patience))
             << "Ctrl+S after a click on the nets list did not save";
 
         // Opened from the Window menu, it leaves the keys where they were.
@@ -500,7 +500,7 @@ private:
         ASSERT_TRUE(dismissed) << "no context menu came and went";
         Desktop::moveTo(board.mapToGlobal(QPoint(60, 30)));
         QTest::qWait(100);
-        EXPECT_EQ(Variables::EtatSouris, 0) << "the window still takes the button for down";
+        EXPECT_EQ(first->model().EtatSouris, 0) << "the window still takes the button for down";
         Desktop::press(1);
         for (const QPoint& point : { QPoint(120, 70), QPoint(220, 110), QPoint(300, 140) })
             Desktop::moveTo(board.mapToGlobal(point));
@@ -556,7 +556,7 @@ private:
     // modified first document comes with its window in front.
     void quit()
     {
-        ASSERT_TRUE(documentOf(*first).Modifie);
+        ASSERT_TRUE(documentOf(*first).Modifie());
         Desktop::key(QStringLiteral("ctrl+1"));
         inFront(*second, *first, "Ctrl+1");
         driver.answerModals([this](QWidget& modal) {

@@ -290,7 +290,7 @@ private:
                 && knots[0]->Potentiel_L == wires[0]->Potentiel_L;
         })) << "nets "
             << wires[0]->Potentiel_L << ", " << wires[1]->Potentiel_L << ", " << knots[0]->Potentiel_L;
-        EXPECT_TRUE(document.Modifie);
+        EXPECT_TRUE(document.Modifie());
     }
 
     // The document window and the palettes around it, for the README.
@@ -412,7 +412,7 @@ private:
         driver.stopAnswering();
         ASSERT_EQ(driver.answered(), 1) << "one save dialog";
         ASSERT_TRUE(QFileInfo(path).isFile()) << "nothing saved at " << path.toStdString();
-        EXPECT_FALSE(window->model().document()->Modifie);
+        EXPECT_FALSE(window->model().document()->Modifie());
 
         ASSERT_NO_FATAL_FAILURE(menu(*window, { "MenuFichier", "FichierFermer" }));
         ASSERT_TRUE(UserDriver::waitFor([] { return UserDriver::visible<DocumentMainWindow>() == nullptr; }))

@@ -10,6 +10,8 @@ namespace {
 
 class ZeEnsembleTest : public ::testing::Test {
 protected:
+    ZeEnsembleTest() { doc.snapRadius = 1000; }
+
     ZeEnsemble& nouveauGroupe()
     {
         doc.Objets.push_back(std::make_unique<ZeEnsemble>(&doc));

@@ -212,7 +212,7 @@ TEST_F(MultiPts, SelectionAloneBuildsNoHandleAndDeselectionDropsThem)
     wire.Selectionner();
     EXPECT_TRUE(wire.Poignees.empty());
     wire.ConstruirePoignees(true);
-    Variables::AttiranceMicroM = 100;
+    doc.snapRadius = 100;
     EXPECT_EQ(wire.Attirance_Proximite(5, 1, true), 1);
     EXPECT_NE(wire.AttirancePoignee_Min, nullptr);
     wire.Desselectionner();
@@ -394,7 +394,7 @@ class Snap : public MultiPts {
 protected:
     Snap()
     {
-        Variables::AttiranceMicroM = 100;
+        doc.snapRadius = 100;
         wire.setPoints({ { 0, 0 }, { 1000, 0 }, { 1000, 1000 } });
     }
     std::pair<int32_t, int32_t> snapped(ZeObjt_MultiPts& object)

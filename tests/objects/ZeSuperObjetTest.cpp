@@ -168,7 +168,7 @@ TEST_P(ChangeCouche, ObjectsFollowTheirLayer)
     for (const auto& object : doc.Objets)
         layers.push_back(object->Couche_R);
     EXPECT_EQ(layers, GetParam().expected);
-    EXPECT_TRUE(doc.Modifie);
+    EXPECT_TRUE(doc.Modifie());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChangeCouche,

@@ -57,11 +57,14 @@ protected:
             object->Exporter_Gerber(text, layer);
         return QString::fromLatin1(text);
     }
-    // What every object of the document writes, from a fresh table.
+    // What every object of the document writes in one walk, from a fresh table.
     QString parDocument(int32_t layer)
     {
         ApertureTable::Instance().Vider();
-        return board.statements(layer);
+        QByteArray text;
+        for (const auto& object : board.doc.Objets)
+            object->Exporter_Gerber(text, layer);
+        return QString::fromLatin1(text);
     }
 
     GerberDocument board;

@@ -13,6 +13,7 @@
 #include "document/Class_Document.h"
 #include "output/ExportGerberControls.h"
 #include "output/ExportGerberDestination.h"
+#include "output/GerberSections.h"
 
 #include <QByteArray>
 #include <QString>
@@ -90,12 +91,17 @@ public:
         circle.Couche_R = layer;
         return circle;
     }
-    // The statements of every object for one layer, from a fresh selection.
+    // The statements of every object for one layer, as the export writes
+    // its section: from a fresh selection, the apertures those of the shared table.
     QString statements(int32_t layer)
     {
+        std::vector<GerberSections::Section> sections;
+        sections.emplace_back(layer, QByteArray());
+        GerberSections::write(
+            sections, doc.Objets, static_cast<int32_t>(doc.Couches.size()), ApertureTable::Instance());
         QByteArray text;
-        ApertureTable::Instance().DerniereOuverture = ApertureTable::AucuneOuverture;
-        doc.IO_Exporter_Gerber(text, layer);
+        for (const QByteArray& part : sections.front().parts)
+            text += part;
         return QString::fromLatin1(text);
     }
 

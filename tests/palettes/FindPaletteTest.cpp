@@ -223,7 +223,7 @@ TEST_F(FindFixture, ReplaceActsOnTheSelectionOrEverythingAndShowsWhatCarriesTheR
     chercher();
     EXPECT_EQ(exact.Texte, QStringLiteral("R1")) << "only the selection, which is empty";
     EXPECT_EQ(doc.DocSauve->layerCount, -1) << "nothing changed: the last undo stays";
-    EXPECT_FALSE(doc.Modifie);
+    EXPECT_FALSE(doc.Modifie());
     EXPECT_EQ(status.current, QStringLiteral("0 occurrence(s) found."));
 
     doc.Selectionner_InvEtat(&longer);
@@ -234,7 +234,7 @@ TEST_F(FindFixture, ReplaceActsOnTheSelectionOrEverythingAndShowsWhatCarriesTheR
     EXPECT_EQ(longer.Texte, QStringLiteral("R10")) << "whole texts only";
     EXPECT_EQ(group.Infos, QStringList({ "R2" }));
     EXPECT_NE(doc.DocSauve->layerCount, -1) << "the replace took its own snapshot";
-    EXPECT_TRUE(doc.Modifie);
+    EXPECT_TRUE(doc.Modifie());
     EXPECT_EQ(doc.ObjetsSelectionnes.size(), 1U) << "replace keeps the selection";
     EXPECT_TRUE(exact.HightLighted && group.HightLighted);
     EXPECT_FALSE(longer.HightLighted);

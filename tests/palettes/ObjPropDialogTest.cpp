@@ -137,7 +137,7 @@ TEST_F(ObjPropFixture, SchematicTextFillsItsPageAndTakesANewTextAndSize)
     });
     EXPECT_EQ(text.Texte, QStringLiteral("VCC"));
     EXPECT_EQ(text.Corps, 24);
-    EXPECT_TRUE(document.Modifie);
+    EXPECT_TRUE(document.Modifie());
     EXPECT_EQ(window.redraws, 2) << "both views";
 }
 
@@ -247,7 +247,7 @@ TEST_F(ObjPropFixture, UndoAfterOkGivesTheObjectBack)
         dialog.BoutonOK->click();
     });
     ASSERT_EQ(track.Epaisseur, (std::vector<int32_t> { 400, 400 }));
-    EXPECT_TRUE(document.Modifie);
+    EXPECT_TRUE(document.Modifie());
     document.Annuler();
     ASSERT_EQ(document.Objets.size(), 1u);
     const auto* restored = dynamic_cast<const ZeRoutageCourbe*>(document.Objets.front().get());
@@ -280,7 +280,7 @@ TEST_F(ObjPropFixture, OkWithoutAChangeChangesNothing)
     EXPECT_EQ(track.Epaisseur[0], 1234568);
     EXPECT_EQ(pad.Hauteur, 2000);
     EXPECT_EQ(group.Infos, QStringList { "R1" });
-    EXPECT_FALSE(document.Modifie);
+    EXPECT_FALSE(document.Modifie());
     EXPECT_EQ(window.redraws, 0);
 }
 
@@ -329,7 +329,7 @@ TEST_F(ObjPropFixture, ComponentWithANestedGroupEditsFieldsAndMembers)
     EXPECT_EQ(label.Corps, 10);
     EXPECT_EQ(outerPad.DiametreTrou, 900);
     EXPECT_EQ(innerPad.DiametreTrou, 900);
-    EXPECT_TRUE(document.Modifie);
+    EXPECT_TRUE(document.Modifie());
 }
 
 TEST_F(ObjPropFixture, CancelDiscardsEveryEdit)
@@ -346,7 +346,7 @@ TEST_F(ObjPropFixture, CancelDiscardsEveryEdit)
     });
     EXPECT_EQ(group.Infos, QStringList { "R1" });
     EXPECT_EQ(static_cast<ZeRoutagePastille&>(*group.SousObjets[0]).DiametreTrou, 700);
-    EXPECT_FALSE(document.Modifie);
+    EXPECT_FALSE(document.Modifie());
 }
 
 TEST_F(ObjPropFixture, TabInAValueCellAddsARowWithAnEmptyName)
@@ -385,7 +385,7 @@ TEST_F(ObjPropFixture, SeveralObjectsShowNothingToEdit)
         EXPECT_EQ(dialog.BoutonOK->y(), 185);
         dialog.BoutonOK->click();
     });
-    EXPECT_FALSE(document.Modifie);
+    EXPECT_FALSE(document.Modifie());
 }
 
 } // namespace

@@ -189,7 +189,7 @@ TEST_F(ToolPaletteFixture, BevelWithNothingSelectedStillRedrawsTheBoardView)
     bouton("BoutonBiseauter").click();
     document.MyWindow = nullptr;
     EXPECT_TRUE(codes.empty());
-    EXPECT_FALSE(document.Modifie);
+    EXPECT_FALSE(document.Modifie());
     ASSERT_EQ(window.redraws.size(), 1U);
     EXPECT_EQ(window.redraws[0], (std::array<bool, 4> { false, true, true, false }));
 }

@@ -1,5 +1,6 @@
 #include "PaletteTestSupport.h"
 
+#include "DocumentTestAccess.h"
 #include "board/ZeRoutageCourbe.h"
 #include "palettes/FenetreProprieteCouche.h"
 #include "palettes/Palette.h"
@@ -66,7 +67,7 @@ TEST_F(LayersFixture, RowsVisibilityAndSelectionFromTheDocument)
         EXPECT_EQ(item.checkState() == Qt::Checked, document.Couches[i].Visible) << i;
         EXPECT_EQ(item.foreground().color(), document.Couches[i].Couleur) << i;
     }
-    EXPECT_FALSE(document.Modifie) << "filling changes nothing";
+    EXPECT_FALSE(document.Modifie()) << "filling changes nothing";
 }
 
 // The palette widens for a long layer name as the list fills, but never
@@ -93,7 +94,7 @@ TEST_F(LayersFixture, ClicksChooseTheLayerAndSheetAndCheckBoxesShowLayers)
     EXPECT_TRUE(document.Couches[3].Visible);
     emit palette->ListeFeuille->itemPressed(palette->ListeFeuille->item(2));
     EXPECT_EQ(document.FeuilleEnCours, 2);
-    EXPECT_FALSE(document.Modifie);
+    EXPECT_FALSE(document.Modifie());
 }
 
 // The board view shows or hides a layer as soon as its box is ticked.
@@ -135,7 +136,7 @@ TEST_F(LayersFixture, RowsLeftFromAClosedDocumentChangeNothing)
     EXPECT_EQ(document.FeuilleEnCours, 1);
     EXPECT_EQ(small.RoutageCoucheDeTravail, 0);
     EXPECT_EQ(small.ListeFeuilles.size(), 1);
-    EXPECT_FALSE(small.Modifie);
+    EXPECT_FALSE(small.Modifie());
 }
 
 TEST_F(LayersFixture, ShiftClickRenamesTheSheetAsAnEditThatCanBeUndone)
@@ -146,7 +147,7 @@ TEST_F(LayersFixture, ShiftClickRenamesTheSheetAsAnEditThatCanBeUndone)
     EXPECT_EQ(document.FeuilleEnCours, 1) << "the current sheet stays";
     palette->ListeFeuille->item(0)->setText(QStringLiteral("Supply"));
     EXPECT_EQ(document.ListeFeuilles[0], QStringLiteral("Supply"));
-    EXPECT_TRUE(document.Modifie);
+    EXPECT_TRUE(document.Modifie());
     document.Annuler();
     EXPECT_EQ(document.ListeFeuilles[0], QStringLiteral("Power"));
     EXPECT_EQ(palette->ListeFeuille->item(0)->text(), QStringLiteral("Power"));
@@ -176,7 +177,7 @@ TEST_F(LayersFixture, OptionDoubleClickMovesSelectedObjectsOffLayerZero)
     EXPECT_EQ(made[0]->Couche_R, 0);
     EXPECT_EQ(made[1]->Couche_R, 3);
     EXPECT_EQ(made[2]->Couche_R, 3);
-    EXPECT_TRUE(document.Modifie);
+    EXPECT_TRUE(document.Modifie());
 }
 
 TEST_F(LayersFixture, DoubleClickOpensThePropertiesShowsTheNewNameAndUndoGivesTheOldOneBack)
@@ -188,15 +189,15 @@ TEST_F(LayersFixture, DoubleClickOpensThePropertiesShowsTheNewNameAndUndoGivesTh
     emit palette->ListeCouche->itemDoubleClicked(palette->ListeCouche->item(3));
     EXPECT_EQ(document.Couches[3].Nom, QStringLiteral("Inner 1"));
     EXPECT_EQ(palette->ListeCouche->item(3)->text(), QStringLiteral("Inner 1"));
-    EXPECT_TRUE(document.Modifie);
+    EXPECT_TRUE(document.Modifie());
     document.Annuler();
     EXPECT_EQ(document.Couches[3].Nom, before);
     EXPECT_EQ(palette->ListeCouche->item(3)->text(), before);
 
-    document.Modifie = false;
+    DocumentTestAccess::setModified(document, false);
     FenetreProprieteCouche::pendantAffichage = [](FenetreProprieteCouche&) {};
     emit palette->ListeCouche->itemDoubleClicked(palette->ListeCouche->item(3));
-    EXPECT_FALSE(document.Modifie) << "closed without a change";
+    EXPECT_FALSE(document.Modifie()) << "closed without a change";
 }
 
 TEST_F(LayersFixture, PageFollowsTheEditedView)

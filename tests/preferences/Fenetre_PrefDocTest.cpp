@@ -1,5 +1,6 @@
 #include "preferences/Fenetre_PrefDoc.h"
 #include "../output/GerberChecker.h"
+#include "DocumentTestAccess.h"
 #include "PrefDocTestSupport.h"
 #include "TranslationState.h"
 #include "core/ClassPage.h"
@@ -86,7 +87,7 @@ TEST_F(PrefDocWindowFixture, OpeningAndPressingOkChangesNothing)
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(doc.PageL.get(), pageL);
     EXPECT_EQ(doc.PageR.get(), pageR);
-    EXPECT_FALSE(doc.Modifie);
+    EXPECT_FALSE(doc.Modifie());
     EXPECT_EQ(doc.DocSauve, nullptr);
     EXPECT_TRUE(window.fitted.empty());
     EXPECT_EQ(window.activations, 1);
@@ -149,7 +150,7 @@ TEST_F(PrefDocWindowFixture, ChoosingABoardSizeFitsTheBoardViewAndSurvivesAReloa
     EXPECT_NEAR((int64_t { board.WinXMin } + board.WinXMax) / 2, 420000 / 2, 1); // the whole page, centred
     EXPECT_EQ(window.Canvas_L.Zoom(), 40);
     EXPECT_EQ(doc.PageL->Name, QStringLiteral("A4 H"));
-    EXPECT_TRUE(doc.Modifie);
+    EXPECT_TRUE(doc.Modifie());
 
     writeCatalogue(record("A3 H", 1000, 1000) + record("Long", 900000, 100000));
     prefs.LoadSize_btn->click();
@@ -174,7 +175,7 @@ TEST_F(PrefDocWindowFixture, UndoGivesBackThePageSizeChosenBefore)
     const int32_t fitted = window.Canvas_R.Zoom();
     prefs.Taille_R->setCurrentIndex(1);
     ASSERT_EQ(doc.PageR->Name, QStringLiteral("A3 H"));
-    doc.Modifie = false;
+    DocumentTestAccess::setModified(doc, false);
 
     window._EditUndo_Action();
     EXPECT_EQ(doc.PageR->Name, QStringLiteral("euro"));
@@ -275,7 +276,7 @@ TEST_F(LayerTab, UndoGivesBackTheLayersProperties)
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, row);
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, row);
     ASSERT_EQ(doc.Couches[2].Nom, QStringLiteral("Inner"));
-    EXPECT_TRUE(doc.Modifie);
+    EXPECT_TRUE(doc.Modifie());
 
     doc.Annuler();
     EXPECT_EQ(doc.Couches[2].Nom, before.Nom);

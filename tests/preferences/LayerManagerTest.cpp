@@ -84,7 +84,7 @@ TEST_P(LayerMove, ObjectsWorkingLayerAndMirrorsFollowTheirLayers)
     expectFollowed(move.newIndex);
     for (size_t old = 0; old < static_cast<size_t>(names.size()); ++old)
         EXPECT_EQ(doc.Couches[static_cast<size_t>(move.newIndex[old])].Nom, names[old]);
-    EXPECT_EQ(doc.Modifie, changes);
+    EXPECT_EQ(doc.Modifie(), changes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drops, LayerMove,
@@ -122,7 +122,7 @@ TEST_P(LayerAdd, NewLayerAfterTheSelectedOneStartsEmpty)
     expectFollowed(add.newIndex);
     const std::vector<int32_t> after = objectLayers(doc.Objets);
     EXPECT_EQ(std::count(after.begin(), after.end(), add.selected + 1), 0);
-    EXPECT_TRUE(doc.Modifie);
+    EXPECT_TRUE(doc.Modifie());
 }
 
 INSTANTIATE_TEST_SUITE_P(Selections, LayerAdd,
@@ -148,7 +148,7 @@ TEST_P(LayerDelete, ObjectsOfTheDeletedLayerGoToTheOneBefore)
         EXPECT_GE(layer.Couche_Miroire, 0);
         EXPECT_LE(layer.Couche_Miroire, 3);
     }
-    EXPECT_TRUE(doc.Modifie);
+    EXPECT_TRUE(doc.Modifie());
 }
 
 INSTANTIATE_TEST_SUITE_P(Selections, LayerDelete,
@@ -166,7 +166,7 @@ TEST_F(LayerManagerFixture, LayerZeroAndNoSelectionAreRefusedWithAMessage)
     EXPECT_EQ(state.errors.reported(), refusal + refusal + refusal + refusal);
     EXPECT_EQ(dialog.shown, 0);
     expectFollowed({ 0, 1, 2, 3, 4 });
-    EXPECT_FALSE(doc.Modifie);
+    EXPECT_FALSE(doc.Modifie());
 }
 
 TEST_F(LayerManagerFixture, DeletingTheLastLayerKeepsTheWorkingLayerOnTheList)
@@ -203,12 +203,12 @@ TEST_F(LayerManagerFixture, EditingMarksTheDocumentModifiedOnlyWhenTheLayerChang
 {
     EXPECT_TRUE(LayerManager::DoubleClick(doc, 2));
     EXPECT_EQ(dialog.shown, 1);
-    EXPECT_FALSE(doc.Modifie);
+    EXPECT_FALSE(doc.Modifie());
 
     dialog.script = [](Couche& layer) { layer.Nom = QStringLiteral("Top copper"); };
     EXPECT_TRUE(LayerManager::DoubleClick(doc, 2));
     EXPECT_EQ(doc.Couches[2].Nom, QStringLiteral("Top copper"));
-    EXPECT_TRUE(doc.Modifie);
+    EXPECT_TRUE(doc.Modifie());
     expectFollowed({ 0, 1, 2, 3, 4 });
 
     EXPECT_FALSE(LayerManager::DoubleClick(doc, -1));

@@ -68,7 +68,7 @@ TEST_F(PageSizesFixture, ChoosingABoardSizeGivesTheBoardItsOwnCopy)
     EXPECT_EQ(window.pageR, doc.PageR.get());
     EXPECT_EQ(window.fitted, std::vector<bool> { false });
     EXPECT_EQ(doc.PageL.get(), schematic);
-    EXPECT_TRUE(doc.Modifie);
+    EXPECT_TRUE(doc.Modifie());
     EXPECT_NE(doc.DocSauve, nullptr);
 
     // Two documents that choose the same entry share nothing.
@@ -83,7 +83,7 @@ TEST_F(PageSizesFixture, ARowOutsideTheCatalogueChangesNothing)
     for (const int32_t row : { -1, 3, 1000 })
         EXPECT_FALSE(PageSizes::Taille_Change(doc, row, false)) << row;
     EXPECT_EQ(doc.PageR.get(), board);
-    EXPECT_FALSE(doc.Modifie);
+    EXPECT_FALSE(doc.Modifie());
     EXPECT_EQ(doc.DocSauve, nullptr);
     EXPECT_TRUE(window.fitted.empty());
 }

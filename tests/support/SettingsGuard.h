@@ -17,7 +17,6 @@ public:
         Variables::SelectionCoucheSeulement = false;
         Variables::Attirance_ToutesCouches = false;
         Variables::Attirance_Polygones = false;
-        Variables::AttiranceMicroM = 1000;
         Variables::Orthogonalite = false;
         Variables::FormePleine = false;
         Variables::Forme_Couleur = QColor(0, 0, 0);

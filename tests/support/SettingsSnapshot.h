@@ -10,7 +10,7 @@
 inline auto allSettings()
 {
     using namespace Variables;
-    return std::tie(AnciensDocs, DossierData, NumNouvDoc, EtatSouris, AttiranceMicroM, IMP_PointMin, MontrerPotentiel,
+    return std::tie(AnciensDocs, DossierData, NumNouvDoc, IMP_PointMin, MontrerPotentiel,
         VoirChevelu, CheminPastille, Forme_Couleur, FormePleine, DeplacerSousEnsemble_SCH, DeplacerSousEnsemble_PCB,
         DeplacerTexte, Nmb_Palettes_Composants, PastilleHauteur, PastilleLargeur, PastilleTrou, AfficherPointVert,
         NePasSchema, NePasRouter, ListeColonne, FichierLangue, DisplayMissingTraduction, PrefOrdreErreurReport,

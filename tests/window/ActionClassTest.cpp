@@ -24,6 +24,9 @@ protected:
         tool.ObjetsEnAttente.push_back(std::make_unique<ZeLogiqueNoeud>(x, y, &doc));
         return static_cast<ZeLogiqueNoeud*>(tool.ObjetsEnAttente.back().get());
     }
+
+    // As the window hands a finished tool's objects to the document.
+    void handOver() { doc.Objets_Ajouter(tool.objetsAConfier()); }
 };
 
 TEST_F(ActionClassTest, StartsEmptyWithTheGreenPointAndNoRepeat)
@@ -36,7 +39,7 @@ TEST_F(ActionClassTest, StartsEmptyWithTheGreenPointAndNoRepeat)
     EXPECT_EQ(tool.MouseCursor, CursorShape::Aucun);
     EXPECT_FALSE(tool.Schema_Routage(true));
     EXPECT_FALSE(tool.Schema_Routage(false));
-    tool.DonnerObjets(doc);
+    handOver();
     tool.Suivre(10, 10, 10, 10, true);
     EXPECT_EQ(doc.NmbOBJTot(), 0);
 }
@@ -48,7 +51,7 @@ TEST_F(ActionClassTest, HandsOverLastFirstAndNeverToolOrDegenerateObjects)
     ZeSuperObjet* b = knot(2000, 0);
     tool.ObjetsEnAttente.push_back(std::make_unique<ZeRoutageCourbe>(&doc)); // no vertex: degenerate
     ZeSuperObjet* c = knot(3000, 0);
-    tool.DonnerObjets(doc);
+    handOver();
     ASSERT_EQ(doc.NmbOBJTot(), 3);
     EXPECT_EQ(doc.Objets[0].get(), c);
     EXPECT_EQ(doc.Objets[1].get(), b);
@@ -64,7 +67,7 @@ TEST_F(ActionClassTest, AnOvalDrawnUpAndLeftIsHandedOverWithPositiveSizes)
     oval->Largeur = -3000;
     oval->Hauteur = -1000;
     tool.ObjetsEnAttente.push_back(std::move(oval));
-    tool.DonnerObjets(doc);
+    handOver();
     ASSERT_EQ(doc.NmbOBJTot(), 1);
     const auto& handed = dynamic_cast<const ZeLogiqueRond&>(*doc.Objets[0]);
     EXPECT_EQ(

@@ -112,7 +112,6 @@ protected:
     ViewDrawing()
     {
         window.globals.set(Variables::AfficherGrilleRoutage, true);
-        window.globals.set(Variables::EtatSouris, 0);
         auto circle = std::make_unique<ZeRoutageRond>(50000, 50000, 120000, 120000, &window.document);
         object = window.document.Objet_Ajouter(std::move(circle), false);
     }
@@ -181,7 +180,7 @@ TEST_F(ViewDrawing, TheBackdropShowsTheObjectsOverTheBackground)
 
 TEST_F(ViewDrawing, TheRubberBandGoesFromThePressToThePointerEitherWay)
 {
-    window.globals.set(Variables::EtatSouris, 1000);
+    window->EtatSouris = 1000;
     window.globals.set(Variables::Color_RectSelect, QColor(0, 200, 0));
     Canvas_Etendu& view = window->Canvas_R;
     window->Set_Zoom(100, false, false);

@@ -1,5 +1,6 @@
 #include "ToolEngineFixture.h"
 
+#include "DocumentTestAccess.h"
 #include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutagePastille.h"
 #include "schematic/ZeLogiqueNoeud.h"
@@ -29,7 +30,7 @@ public:
     void resetMarks()
     {
         doc.DocSauve.reset();
-        doc.Modifie = false;
+        DocumentTestAccess::setModified(doc, false);
     }
 };
 
@@ -56,7 +57,7 @@ TEST_F(DelayedActions, AMoveTakesTwoClickedPoints)
     EXPECT_EQ(at(selected), std::make_pair(5000, 4000));
     EXPECT_EQ(status.current, "");
     EXPECT_NE(doc.DocSauve, nullptr);
-    EXPECT_TRUE(doc.Modifie);
+    EXPECT_TRUE(doc.Modifie());
     EXPECT_FALSE(window.CurrentAction);
     EXPECT_EQ(doc.NmbOBJTot(), 1) << "the click collector never enters the document";
 }
@@ -152,7 +153,7 @@ TEST_F(DelayedActions, ReturnOrSpaceCancelADelayedAction)
         EXPECT_EQ(doc.NmbOBJTot(), 1);
         EXPECT_EQ(at(selected), std::make_pair(2000, 0));
         EXPECT_EQ(doc.DocSauve, nullptr);
-        EXPECT_FALSE(doc.Modifie);
+        EXPECT_FALSE(doc.Modifie());
     }
     window.Swap(false);
     window.Action_Preparer(230);
@@ -187,7 +188,7 @@ TEST_F(Bevel, BevelsTheCornerAtTheClickEvenAtXZeroAndRepeats)
     EXPECT_EQ(corner.pointCount(), 4);
     EXPECT_EQ(corner.CliquePoint(0, 5080), -1);
     EXPECT_EQ(other.pointCount(), 3) << "only the corner at the point";
-    EXPECT_TRUE(doc.Modifie);
+    EXPECT_TRUE(doc.Modifie());
     EXPECT_NE(doc.DocSauve, nullptr);
     ASSERT_TRUE(window.CurrentAction) << "the bevel tool arms itself again";
     EXPECT_TRUE(dynamic_cast<ZeActionObjet*>(tool().ObjetsEnAttente.front().get()) != nullptr);
@@ -204,7 +205,7 @@ TEST_F(Bevel, DoesNothingWhileTheSchematicIsActive)
     window.Action_Preparer(230);
     click(0, 5080);
     EXPECT_EQ(corner.pointCount(), 3);
-    EXPECT_FALSE(doc.Modifie);
+    EXPECT_FALSE(doc.Modifie());
     EXPECT_EQ(doc.DocSauve, nullptr);
     EXPECT_FALSE(window.CurrentAction);
 }
@@ -223,7 +224,7 @@ TEST_F(DelayedActions, AutomaticRotationTurnsTheSelectionAboutItsMiddle)
     EXPECT_EQ(at(b), std::make_pair(6000, 6000));
     EXPECT_EQ(at(c), std::make_pair(2000, 6000));
     EXPECT_NE(doc.DocSauve, nullptr);
-    EXPECT_TRUE(doc.Modifie);
+    EXPECT_TRUE(doc.Modifie());
 }
 
 TEST_F(DelayedActions, AutomaticActionsByName)
@@ -243,7 +244,7 @@ TEST_F(DelayedActions, AutomaticActionsByName)
         window.Action_Automatique(QString::fromLatin1(c.name));
         EXPECT_EQ(at(moved), c.after);
         const bool known = QString::fromLatin1(c.name) != QLatin1String("TranslationD");
-        EXPECT_EQ(doc.Modifie, known);
+        EXPECT_EQ(doc.Modifie(), known);
         EXPECT_EQ(doc.DocSauve != nullptr, known);
     }
 }
@@ -259,14 +260,14 @@ TEST_F(DelayedActions, AutomaticRotationOfAPendingPlacementLeavesTheDocumentAlon
     const auto& first = dynamic_cast<const ZeLogiqueNoeud&>(*tool().ObjetsEnAttente[0]);
     EXPECT_EQ(at(first), std::make_pair(4000, 0));
     EXPECT_EQ(doc.DocSauve, nullptr);
-    EXPECT_FALSE(doc.Modifie);
+    EXPECT_FALSE(doc.Modifie());
 }
 
 TEST_F(DelayedActions, AutomaticActionWithNothingSelectedTakesNoSnapshot)
 {
     window.Action_Automatique(QStringLiteral("MiroirH"));
     EXPECT_EQ(doc.DocSauve, nullptr);
-    EXPECT_FALSE(doc.Modifie);
+    EXPECT_FALSE(doc.Modifie());
 }
 
 } // namespace

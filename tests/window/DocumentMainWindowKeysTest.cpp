@@ -1,6 +1,7 @@
 #include "CoreTestState.h"
 #include "GlobalsGuard.h"
 
+#include "DocumentTestAccess.h"
 #include "board/ZeRoutagePolygone.h"
 #include "board/ZeRoutageRond.h"
 #include "core/ClassPage.h"
@@ -46,7 +47,7 @@ protected:
         model().Set_Zoom(100, false, false);
         model().Canvas_R.setUnite_Pas(2000);
         board()->setFocus();
-        document.Modifie = false;
+        DocumentTestAccess::setModified(document, false);
         status.current.clear();
     }
     ~Keys() override
@@ -118,12 +119,12 @@ TEST_F(Keys, ArrowsMoveTheSelectionByTheGridStep)
         const int32_t x = ellipse->X;
         const int32_t y = ellipse->Y;
         document.DocSauve.reset();
-        document.Modifie = false;
+        DocumentTestAccess::setModified(document, false);
         key(m.key, m.modifiers);
         EXPECT_EQ(ellipse->X - x, m.dx) << m.key;
         EXPECT_EQ(ellipse->Y - y, m.dy) << m.key;
         EXPECT_NE(document.DocSauve, nullptr);
-        EXPECT_TRUE(document.Modifie);
+        EXPECT_TRUE(document.Modifie());
     }
     document.Selection_Desselectionner();
     document.DocSauve.reset();
@@ -135,7 +136,7 @@ TEST_F(Keys, DeleteAndBackspaceDeleteTheSelection)
 {
     key(Qt::Key_Delete);
     EXPECT_TRUE(document.Objets.empty());
-    EXPECT_TRUE(document.Modifie);
+    EXPECT_TRUE(document.Modifie());
     document.Objet_Ajouter(std::make_unique<ZeRoutageRond>(0, 0, 10, 10, &document), false);
     document.Selectionner_Tout(false, true);
     key(Qt::Key_Backspace);
@@ -192,12 +193,12 @@ TEST_F(Keys, RTurnsAndSemicolonMirrorsTheSelection)
     EXPECT_EQ(ellipse->Hauteur, 76200);
     key(Qt::Key_R, Qt::ShiftModifier);
     EXPECT_EQ(ellipse->Largeur, 76200);
-    EXPECT_TRUE(document.Modifie);
+    EXPECT_TRUE(document.Modifie());
     for (const Qt::KeyboardModifiers modifiers :
         { Qt::KeyboardModifiers {}, Qt::KeyboardModifiers { Qt::ShiftModifier } }) {
-        document.Modifie = false;
+        DocumentTestAccess::setModified(document, false);
         key(Qt::Key_Semicolon, modifiers);
-        EXPECT_TRUE(document.Modifie) << "mirrored";
+        EXPECT_TRUE(document.Modifie()) << "mirrored";
     }
 }
 
@@ -234,10 +235,10 @@ TEST_F(Keys, DeleteWithNothingSelectedLeavesTheDocumentAndItsUndo)
     const int32_t x = ellipse->X;
     key(Qt::Key_Right);
     document.Selection_Desselectionner();
-    document.Modifie = false;
+    DocumentTestAccess::setModified(document, false);
     key(Qt::Key_Delete);
     EXPECT_EQ(document.Objets.size(), 1u);
-    EXPECT_FALSE(document.Modifie);
+    EXPECT_FALSE(document.Modifie());
     model()._EditUndo_Action();
     ASSERT_EQ(document.Objets.size(), 1u);
     const auto* restored = dynamic_cast<const ZeRoutageRond*>(document.Objets.front().get());
@@ -289,7 +290,7 @@ TEST_F(Keys, VWithoutTheTrackToolDoesNothing)
 {
     key(Qt::Key_V);
     EXPECT_TRUE(status.current.isEmpty());
-    EXPECT_FALSE(document.Modifie);
+    EXPECT_FALSE(document.Modifie());
 }
 
 TEST_F(Keys, AnUnknownKeyShowsItsCode)

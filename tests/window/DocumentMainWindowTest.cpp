@@ -1,7 +1,7 @@
 #include "CoreTestState.h"
 #include "GlobalsGuard.h"
 
-#include "window/ui/DocumentMainWindow.h"
+#include "DocumentTestAccess.h"
 #include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutageRond.h"
 #include "core/Classe_Preference.h"
@@ -13,6 +13,7 @@
 #include "ports/DocumentWindowFactory.h"
 #include "window/Window_Document.h"
 #include "window/ui/CanvasWidget.h"
+#include "window/ui/DocumentMainWindow.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -166,7 +167,6 @@ protected:
     {
         globals.set(Variables::CurrentDocument, &document);
         globals.set(Variables::AfficherCommentaires, true);
-        globals.set(Variables::EtatSouris, 0);
         window = new DocumentMainWindow(document);
         document.MyWindow = &window->model();
         window->show();
@@ -324,14 +324,14 @@ TEST_P(Toolbar, ARefusedActionLeavesThePreviousEditUndoable)
     document.Selectionner_InvEtat(objects[0]);
     document.Selection_Tourner(22000, 2000, 90, false);
     document.Selection_Desselectionner();
-    document.Modifie = false;
+    DocumentTestAccess::setModified(document, false);
     const QByteArray before = document.fileBytes();
     ASSERT_NE(before, original);
     for (const int index : c.selected)
         document.Selectionner_InvEtat(objects[static_cast<size_t>(index)]);
 
     QTest::mouseClick(&button(c.button), Qt::LeftButton);
-    EXPECT_EQ(document.Modifie, c.changes);
+    EXPECT_EQ(document.Modifie(), c.changes);
     EXPECT_EQ(document.fileBytes() != before, c.changes);
     window->model()._EditUndo_Action();
     EXPECT_EQ(document.fileBytes(), c.changes ? before : original);

@@ -350,7 +350,7 @@ TEST_F(InsertionTest, ArrowKeysMoveByAStepOrAFractionOfIt)
     doc.Annuler_Sauver();
     doc.Objet_Ajouter(std::make_unique<ZeRoutagePastille>(10000, 10000, &doc), true);
     window.Selection_Translater_pas_unique(1, 0);
-    EXPECT_FALSE(doc.Modifie);
+    EXPECT_FALSE(doc.Modifie());
     doc.Annuler();
     EXPECT_EQ(doc.NmbOBJTot(), 0);
 
@@ -373,7 +373,7 @@ TEST_F(InsertionTest, ArrowKeysMoveByAStepOrAFractionOfIt)
         EXPECT_EQ(QPoint(doc.Objets[0]->XRMin, doc.Objets[0]->YRMin) - depart, c.attendu);
     }
     Keyboard::reset();
-    EXPECT_TRUE(doc.Modifie);
+    EXPECT_TRUE(doc.Modifie());
     // Each move took its own snapshot: Undo takes back the last one only.
     doc.Annuler();
     EXPECT_EQ(QPoint(doc.Objets[0]->XRMin, doc.Objets[0]->YRMin) - depart, QPoint(2000, 0));

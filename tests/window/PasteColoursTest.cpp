@@ -50,7 +50,6 @@ protected:
     {
         target.globals.set(Variables::DossierData, QStringLiteral(ONDES_SOURCE_DIR "/data/Ondes Datas/English/"));
         target.globals.set(Variables::RafaleDeModules, false);
-        target.globals.set(Variables::EtatSouris, 0);
         target.globals.set(Variables::PastilleHauteur, 2400);
         target.globals.set(Variables::PastilleLargeur, 1600);
         target.globals.set(Variables::PastilleTrou, 800);

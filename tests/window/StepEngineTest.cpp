@@ -33,7 +33,7 @@ TEST_F(StepEngine, ADoubleClickEndsATrackWithoutRepeatAndEndsTheTextSeries)
     doubleClick(5080, 0);
     ASSERT_EQ(doc.NmbOBJTot(), 1);
     EXPECT_EQ(dynamic_cast<ZeRoutageCourbe&>(*doc.Objets[0]).X, (std::vector<int32_t> { 0, 5080 }));
-    EXPECT_TRUE(doc.Modifie);
+    EXPECT_TRUE(doc.Modifie());
     EXPECT_NE(doc.DocSauve, nullptr);
     EXPECT_FALSE(window.CurrentAction);
     EXPECT_EQ(window.NextText, "");
@@ -46,7 +46,7 @@ TEST_F(StepEngine, ADoubleClickOnATwoCornerToolDropsItAndKeepsTheSnapshot)
         window.Action_Preparer(code);
         doubleClick(4000, 4000);
         EXPECT_EQ(doc.NmbOBJTot(), 0);
-        EXPECT_FALSE(doc.Modifie);
+        EXPECT_FALSE(doc.Modifie());
         EXPECT_EQ(doc.DocSauve, nullptr);
         EXPECT_FALSE(window.CurrentAction);
     }
@@ -58,7 +58,7 @@ TEST_F(StepEngine, ReturnOnAnEmptyShapeChangesNothing)
     window.Action_Finir();
     EXPECT_FALSE(window.CurrentAction);
     EXPECT_EQ(doc.NmbOBJTot(), 0);
-    EXPECT_FALSE(doc.Modifie);
+    EXPECT_FALSE(doc.Modifie());
     EXPECT_EQ(doc.DocSauve, nullptr);
 }
 
@@ -88,7 +88,7 @@ TEST_F(StepEngine, StepThirteenDropsAndRearmsWithoutSnapshot)
     click(0, 0);
     click(1000, 1000);
     EXPECT_EQ(doc.DocSauve, nullptr);
-    EXPECT_FALSE(doc.Modifie);
+    EXPECT_FALSE(doc.Modifie());
     ASSERT_TRUE(window.CurrentAction);
     EXPECT_EQ(tool().MouseCursor, CursorShape::Regle);
 }
@@ -140,7 +140,7 @@ TEST_F(OtherView, AComponentOfBothViewsIsPlacedInOneThenTheOther)
     const auto& track = dynamic_cast<const ZeRoutageCourbe&>(*doc.Objets[0]);
     EXPECT_EQ(std::make_pair(knot.X, knot.Y), std::make_pair(2000, 4000));
     EXPECT_EQ(track.X, (std::vector<int32_t> { 5080, 7620 }));
-    EXPECT_TRUE(doc.Modifie);
+    EXPECT_TRUE(doc.Modifie());
 }
 
 TEST_F(OtherView, WithTheBoardHiddenTheFirstClickEndsThePlacement)

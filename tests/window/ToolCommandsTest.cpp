@@ -120,7 +120,7 @@ TEST_F(ToolCommands, TheOriginGoesToTheGridPointUnderTheMouse)
     window.SourisY = 1200;
     window.Action_Preparer(1000);
     EXPECT_EQ(std::make_pair(doc.PageR->OrigineX, doc.PageR->OrigineY), std::make_pair(2540, 0));
-    EXPECT_TRUE(doc.Modifie);
+    EXPECT_TRUE(doc.Modifie());
     EXPECT_NE(doc.DocSauve, nullptr);
     doc.DocSauve.reset();
     window.SourisX = 2600;

@@ -1,5 +1,6 @@
 #include "ToolEngineFixture.h"
 
+#include "DocumentTestAccess.h"
 #include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutageNewTexte.h"
 #include "board/ZeRoutagePastille.h"
@@ -214,7 +215,7 @@ TEST_P(ToolDispatcherTable, CreatesExactlyItsObjects)
     window.Swap(!board);
     for (const QString& answer : row.answers)
         asks.answers.push_back(answer);
-    doc.Modifie = false;
+    DocumentTestAccess::setModified(doc, false);
     doc.DocSauve.reset();
 
     window.Action_Preparer(row.code);
@@ -234,7 +235,7 @@ TEST_P(ToolDispatcherTable, CreatesExactlyItsObjects)
         added.push_back(describe(*object));
     EXPECT_EQ(added, row.added);
     const bool changed = !row.added.empty();
-    EXPECT_EQ(doc.Modifie, changed);
+    EXPECT_EQ(doc.Modifie(), changed);
     EXPECT_EQ(doc.DocSauve != nullptr, changed) << "the undo snapshot is taken only when something changes";
     EXPECT_EQ(status.current.toStdString(), row.status.toStdString());
     EXPECT_EQ(static_cast<bool>(window.CurrentAction), row.rearmed);

@@ -78,7 +78,6 @@ public:
         globals.set(Variables::Texte_Largeur, 1500);
         globals.set(Variables::Texte_EpaisseurT, 200);
         globals.set(Variables::PasBiseau, 500);
-        globals.set(Variables::EtatSouris, 0);
         doc.MyWindow = &window;
         window.Curseurs = &cursor;
         doc.AjouterFeuille(QStringLiteral("Second"));

@@ -1,5 +1,6 @@
 #include "ToolEngineFixture.h"
 
+#include "DocumentTestAccess.h"
 #include "board/ZeRoutageNewTexte.h"
 #include "board/ZeRoutageRond.h"
 #include "ports/PrefDocOpener.h"
@@ -59,7 +60,7 @@ TEST_P(Enabling, EnablesExactlyTheEntriesThatApply)
         Variables::ObjetsCopier.push_back(std::make_unique<ZeRoutageRond>(0, 0, 10, 10, nullptr));
     for (int i = 0; i < c.documentsOpen; ++i)
         Variables::Documents.push_back(std::make_unique<Class_Document>());
-    doc.Modifie = c.modified;
+    DocumentTestAccess::setModified(doc, c.modified);
 
     const std::set<QString> enabled = asSet(window.Event_EnableMenuItems());
     Variables::ObjetsCopier.clear();
@@ -146,7 +147,7 @@ public:
         globals.set(Variables::AfficherCommentaires, true);
         window.Swap(false);
         doc.DocSauve.reset();
-        doc.Modifie = false;
+        DocumentTestAccess::setModified(doc, false);
     }
     ~Commands() override
     {
@@ -194,7 +195,7 @@ TEST_P(EveryCommand, ChangesTheDocumentAsItSays)
     EXPECT_EQ(objects(), c.objects);
     EXPECT_EQ(doc.NmbOBJSel(), c.selected);
     EXPECT_EQ(doc.DocSauve != nullptr, c.snapshot);
-    EXPECT_EQ(doc.Modifie, c.modified);
+    EXPECT_EQ(doc.Modifie(), c.modified);
     if (c.check)
         c.check(*this);
 }
@@ -289,7 +290,7 @@ TEST_F(Commands, UndoAfterClearBringsTheSelectionBack)
     run(QStringLiteral("EditClear"));
     run(QStringLiteral("EditUndo"));
     EXPECT_EQ(objects(), 3);
-    EXPECT_TRUE(doc.Modifie) << "Undo leaves the flag as the edit set it";
+    EXPECT_TRUE(doc.Modifie()) << "Undo leaves the flag as the edit set it";
 }
 
 TEST_F(Commands, CutAfterCopyLeavesOnlyTheCutObjects)
@@ -319,12 +320,12 @@ TEST_F(Commands, DeletingASheetAnsweredNoOrTheLastSheetDoesNothing)
 TEST_F(Commands, SaveAsClearsModifiedOnlyWhenSaved)
 {
     ScriptedSave save;
-    doc.Modifie = true;
+    DocumentTestAccess::setModified(doc, true);
     run(QStringLiteral("FichierEnregistrerSous"));
-    EXPECT_TRUE(doc.Modifie) << "cancelled";
+    EXPECT_TRUE(doc.Modifie()) << "cancelled";
     save.path = QDir(state.data.path()).filePath(QStringLiteral("Board.OND"));
     run(QStringLiteral("FichierEnregistrerSous"));
-    EXPECT_FALSE(doc.Modifie);
+    EXPECT_FALSE(doc.Modifie());
     EXPECT_TRUE(QFileInfo::exists(save.path));
     EXPECT_EQ(objects(), 3);
 }
@@ -394,7 +395,7 @@ TEST_F(ContextMenu, EachViewOffersItsOwnKinds)
     EXPECT_EQ(offered.indexOf(QStringLiteral("-")), 7);
     EXPECT_FALSE(offered.contains(QStringLiteral("Select wire")));
     EXPECT_EQ(doc.NmbOBJSel(), 0);
-    EXPECT_FALSE(doc.Modifie);
+    EXPECT_FALSE(doc.Modifie());
 }
 
 // A choice toggles the objects of its kind under the point; another kind
@@ -423,7 +424,7 @@ TEST_F(ContextMenu, SelectByKindToggles)
         EXPECT_FALSE(object->IsSelected) << c.kind;
     }
     EXPECT_EQ(doc.DocSauve, nullptr);
-    EXPECT_FALSE(doc.Modifie);
+    EXPECT_FALSE(doc.Modifie());
 }
 
 // The point is the pointer rounded to the view's grid step; the edit can be
@@ -435,7 +436,7 @@ TEST_F(ContextMenu, AddAndDeleteAPointAtTheGridRoundedPosition)
     ASSERT_EQ(wireOf().X.size(), 3u);
     EXPECT_NE(std::ranges::find(wireOf().X, 6000), wireOf().X.end());
     EXPECT_NE(doc.DocSauve, nullptr);
-    EXPECT_TRUE(doc.Modifie);
+    EXPECT_TRUE(doc.Modifie());
     choose(true, QStringLiteral("Delete a point"), 6999, -999);
     EXPECT_EQ(wireOf().X.size(), 2u);
     window._EditUndo_Action();
@@ -447,7 +448,7 @@ TEST_F(ContextMenu, APointWithoutSelectionRecordsNothing)
 {
     choose(false, QStringLiteral("Add a point"), 40000, 40000);
     EXPECT_EQ(doc.DocSauve, nullptr);
-    EXPECT_FALSE(doc.Modifie);
+    EXPECT_FALSE(doc.Modifie());
 }
 
 } // namespace

@@ -97,7 +97,7 @@ TEST(PaletteOnX, TrackToolFromThePaletteThenThreeClicksInTheBoardView)
     EXPECT_LT(made->X[0], made->X[1]);
     EXPECT_EQ(made->Y[0], made->Y[1]);
     EXPECT_FALSE(window->model().CurrentAction);
-    EXPECT_TRUE(document.Modifie);
+    EXPECT_TRUE(document.Modifie());
 
     document.MyWindow = nullptr;
     delete window.data();
@@ -146,7 +146,7 @@ TEST(PaletteOnX, PropertiesDialogAndSizesPaletteTakeTypedSizes)
     EXPECT_TRUE(answered);
     EXPECT_EQ(pad.Hauteur, 2500);
     EXPECT_EQ(pad.Largeur, 2000);
-    EXPECT_TRUE(document.Modifie);
+    EXPECT_TRUE(document.Modifie());
 
     // A click in one of its fields gives the sizes palette the keyboard.
     ThicknessWindow* sizes = ThicknessWindow::instance();

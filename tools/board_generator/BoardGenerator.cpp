@@ -182,7 +182,6 @@ BoardGenerator::Board BoardGenerator::build()
     addEdgesAndLegend();
     doc->RoutageCoucheDeTravail = LayerCopperTop;
     board.counts.nets = netCount();
-    doc->Modifie = false;
     return std::move(board);
 }
 

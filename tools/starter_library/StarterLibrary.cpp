@@ -597,7 +597,6 @@ std::unique_ptr<Class_Document> document(const Part& part)
     group->Set_Info(QString(), QString());
     group->CalcMinMax();
     doc->Objet_Ajouter(std::move(group), false);
-    doc->Modifie = false;
     return doc;
 }
 

@@ -61,7 +61,7 @@ NativeFileOpener::Result NativeFileOpener::read(Class_Document& document, const 
         return Result::Refused;
     }
     if (!read) {
-        document.Modifie = false;
+        document.modified = false;
         // One report, so that the window shows why the file was refused.
         MethodesGlobales::Erreur(
             QStringLiteral("Error in reading file."), FileReports::withReason(document.CheminFichier, failure), 2);

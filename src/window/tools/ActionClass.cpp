@@ -44,11 +44,6 @@ std::vector<std::unique_ptr<ZeSuperObjet>> ActionClass::objetsAConfier()
     return objets;
 }
 
-void ActionClass::DonnerObjets(Class_Document& doc)
-{
-    doc.Objets_Ajouter(objetsAConfier());
-}
-
 int32_t ActionClass::etapeCourante() const
 {
     if (NextAction < 0 || NextAction >= static_cast<int32_t>(Actions.size()))

@@ -23,9 +23,6 @@ public:
     ActionClass(const ActionClass&) = delete;
     ActionClass& operator=(const ActionClass&) = delete;
 
-    // Hands the pending objects to the document (objetsAConfier), checking
-    // their connections. The caller discards the tool right after.
-    virtual void DonnerObjets(Class_Document& doc);
     // Takes the pending objects that may enter a document, last first: tool
     // objects are skipped, ovals drawn up or left get positive sizes and
     // degenerate objects are dropped. No object is pending afterwards.

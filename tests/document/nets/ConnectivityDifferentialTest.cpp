@@ -9,6 +9,7 @@
 
 #include "ConnectivityReference.h"
 
+#include "ButtonDown.h"
 #include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutagePastille.h"
 #include "board/ZeRoutagePolygone.h"
@@ -564,11 +565,11 @@ TEST_P(ConnectivityDifferential, KeptTablesGiveThePlainResultsEditAfterEdit)
             MethodesGlobales::Obj_Tourner(moved, dx, dy, 90, false);
             ConnectivityReference::Selection_R(pair.reference);
             break;
-        case 5:
-            Variables::EtatSouris = 1100;
+        case 5: {
+            const ButtonDown held(pair.indexe);
             for (int32_t k = 0; k < 3; ++k)
                 pair.indexe.Selection_Translater(dx, dy, false);
-            Variables::EtatSouris = 0;
+        }
             pair.indexe.Electric_Potentiel_Selection_R();
             pair.reference.keepForUndo(moved);
             MethodesGlobales::Obj_Translation(moved, 3 * dx, 3 * dy, false);
@@ -853,10 +854,11 @@ const Commande commandes[] = {
     { "mouse drag",
         [](Class_Document& doc, bool side) {
             doc.Annuler_Sauver();
-            Variables::EtatSouris = 1100;
-            for (int32_t step = 0; step < 3; ++step)
-                doc.Selection_Translater(Pas, -Pas, side);
-            Variables::EtatSouris = 0;
+            {
+                const ButtonDown held(doc);
+                for (int32_t step = 0; step < 3; ++step)
+                    doc.Selection_Translater(Pas, -Pas, side);
+            }
             doc.Selection_Translater_VerifElec(side);
         } },
     { "rotate", [](Class_Document& doc, bool side) { doc.Selection_Tourner(Pas, 2 * Pas, 90, side); } },

@@ -2,6 +2,7 @@
 #include "document/Class_Document.h"
 
 #include "DocumentDoubles.h"
+#include "DocumentTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -195,16 +196,45 @@ TEST_F(Undo, NothingIsSelectedAfterwardsAndModifiedIsKept)
     }
     doc.AttiranceLastObj = doc.Objets[0].get();
     doc.Annuler_Sauver();
-    doc.Modifie = true;
+    DocumentTestAccess::setModified(doc, true);
     doc.Annuler();
     EXPECT_TRUE(doc.ObjetsSelectionnes.empty());
     for (const auto& object : doc.Objets)
         EXPECT_FALSE(object->IsSelected);
     EXPECT_EQ(doc.AttiranceLastObj, nullptr);
-    EXPECT_TRUE(doc.Modifie);
-    doc.Modifie = false;
+    EXPECT_TRUE(doc.Modifie());
+    DocumentTestAccess::setModified(doc, false);
     doc.Annuler();
-    EXPECT_FALSE(doc.Modifie);
+    EXPECT_FALSE(doc.Modifie());
+}
+
+// One edit is one undo step and marks the document; an edit that reports it
+// changed nothing leaves the step before it and the flag as they were.
+TEST_F(Undo, AnEditIsOneUndoStepUnlessItChangedNothing)
+{
+    doc.edit([this] { edit(); });
+    EXPECT_TRUE(doc.Modifie());
+    DocumentTestAccess::setModified(doc, false);
+    const QStringList edited = state();
+    bool asked = false;
+    doc.edit([&asked] {
+        asked = true;
+        return false;
+    });
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(doc.Modifie());
+    doc.Annuler();
+    EXPECT_EQ(state(), before) << "the first edit is undone, not the empty one";
+    EXPECT_NE(state(), edited);
+}
+
+TEST_F(Undo, AnEditChecksTheNetsItNamesOnceItsChangeIsMade)
+{
+    QStringList log;
+    doc.connectivity = std::make_unique<RecordingConnectivity>(log);
+    doc.edit([&log] { log << "change"; });
+    doc.edit([&log] { log << "change"; }, Class_Document::EditNets::SchematicSelection);
+    EXPECT_EQ(log, QStringList({ "change", "change", "Selection_L" }));
 }
 
 TEST_F(Undo, ElectricalListsAreRebuiltLastObjectFirstWithoutAnyCheck)

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "document/Class_Document.h"
+#include "objects/ViewState.h"
+#include "ports/DocumentWindow.h"
+
+// The pointer's button held down in the document's window for the helper's
+// life, as during a drag; the window the document had answers the rest.
+class ButtonDown final : public DocumentWindow {
+public:
+    explicit ButtonDown(Class_Document& document)
+        : document(document)
+        , previous(document.MyWindow)
+    {
+        document.MyWindow = this;
+    }
+    ~ButtonDown() override { document.MyWindow = previous; }
+    ButtonDown(const ButtonDown&) = delete;
+    ButtonDown& operator=(const ButtonDown&) = delete;
+
+    bool mouseButtonDown() const override { return true; }
+
+    int32_t Get_PasGrille(bool side) const override
+    {
+        return previous != nullptr ? previous->Get_PasGrille(side) : ViewState::defaultGridStep(side);
+    }
+    void activer_Document() override
+    {
+        if (previous != nullptr)
+            previous->activer_Document();
+    }
+    void setTitle(const QString& title) override
+    {
+        if (previous != nullptr)
+            previous->setTitle(title);
+    }
+    void setCanvasPage(bool side, ClassPage* page) override
+    {
+        if (previous != nullptr)
+            previous->setCanvasPage(side, page);
+    }
+    void Zoom_Total(bool side) override
+    {
+        if (previous != nullptr)
+            previous->Zoom_Total(side);
+    }
+    bool Onglet_Visible(bool side) const override { return previous == nullptr || previous->Onglet_Visible(side); }
+    void RedessinerRoutage() override
+    {
+        if (previous != nullptr)
+            previous->RedessinerRoutage();
+    }
+    void Dessiner(bool fond, bool doc, bool temp, bool side) override
+    {
+        if (previous != nullptr)
+            previous->Dessiner(fond, doc, temp, side);
+    }
+    bool CoteActif() const override { return previous == nullptr || previous->CoteActif(); }
+    void ActionImmediate(int32_t code, const std::vector<int32_t>& points, bool side) override
+    {
+        if (previous != nullptr)
+            previous->ActionImmediate(code, points, side);
+    }
+
+private:
+    Class_Document& document;
+    DocumentWindow* previous;
+};
