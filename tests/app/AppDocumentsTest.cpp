@@ -7,7 +7,7 @@
 #include "output_windows/FenetreNomenclature.h"
 =======
 #include "DocumentTestAccess.h"
-#include "output/ui/FenetreNomenclature.h"
+#include "output_windows/FenetreNomenclature.h"
 >>>>>>> i59-edits
 #include "platform/ByteWriter.h"
 #include "platform/Files.h"
