@@ -30,7 +30,7 @@ void BM_RubberBandOfALongTrack(benchmark::State& state)
 
     // A serpentine over the board, 50 points a row; drawing is held while it
     // is clicked and done once after.
-    window.Action_Preparer(201);
+    window.Action_Preparer(ToolCode::Track);
     window.Dessin_bloque = true;
     for (int32_t i = 0; i < Clicks; ++i) {
         const int32_t row = i / 50;
@@ -49,8 +49,8 @@ void BM_RubberBandOfALongTrack(benchmark::State& state)
         flip = !flip;
     }
     state.counters["track_points"] = static_cast<double>(
-        dynamic_cast<const ZeObjt_MultiPts&>(*window.CurrentAction->ObjetsEnAttente.front()).pointCount());
-    window.CurrentAction.reset();
+        dynamic_cast<const ZeObjt_MultiPts&>(*window.Tools.CurrentAction->ObjetsEnAttente.front()).pointCount());
+    window.Tools.CurrentAction.reset();
     doc.MyWindow = nullptr;
 }
 

@@ -1,16 +1,26 @@
 #include "ScriptDocument.h"
 
+#include "core/MethodesGlobales.h"
 #include "document/Class_Document.h"
 #include "window/Window_Document.h"
+#include "window/tools/ToolCode.h"
+
+#include <optional>
 
 ScriptDocument::ScriptDocument(Window_Document& window)
     : window(window)
 {
 }
 
+// A script names a tool by its number; a number that names none arms nothing.
 void ScriptDocument::Action_Preparer(int code)
 {
-    window.Action_Preparer(code);
+    const std::optional<ToolCode> tool = toolCodeFromNumber(code);
+    if (!tool) {
+        MethodesGlobales::Erreur(QStringLiteral("This action doesn't exist : "), QString::number(code), 2);
+        return;
+    }
+    window.Action_Preparer(*tool);
 }
 
 void ScriptDocument::Deplacer(int x, int y)

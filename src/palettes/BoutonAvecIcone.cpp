@@ -10,7 +10,7 @@
 
 namespace {
 
-void preparerOutil(int32_t code)
+void preparerOutil(ToolCode code)
 {
     if (BoutonAvecIcone::remettreCode) {
         BoutonAvecIcone::remettreCode(code);
@@ -70,7 +70,7 @@ void BoutonAvecIcone::presser()
     if (Variables::CurrentDocument == nullptr)
         return;
     emit Sup_Action();
-    if (ActionAFaire != 0 && Variables::CurrentDocument != nullptr)
+    if (ActionAFaire != ToolCode::None && Variables::CurrentDocument != nullptr)
         preparerOutil(ActionAFaire);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/tools/ToolCode.h"
+
 #include <QString>
 #include <QToolButton>
 
@@ -30,12 +32,12 @@ public:
     // What a press does, after the toolkit's own toggling.
     void presser();
 
-    int32_t ActionAFaire = 0;
+    ToolCode ActionAFaire = ToolCode::None;
     QString Description;
     QString WinName;
 
     // Hands a tool code to the current document's window; tests replace it.
-    static inline std::function<void(int32_t)> remettreCode;
+    static inline std::function<void(ToolCode)> remettreCode;
 
 signals:
     void Ouvrir();

@@ -18,36 +18,39 @@ constexpr int32_t HautMinimum = 22;
 const std::vector<ToolButtonSpec>& ToolPaletteModel::boutons()
 {
     static const std::vector<ToolButtonSpec> table {
-        { "BoutonScrollerMain", 0, -1, true, false, 1003, 231, "Scroll sheet by dragging with the mouse." },
-        { "Boutonfleche", 31, -1, false, false, 1, 199, "Stop current action = Esc key" },
-        { "BoutonPipette", 65, -1, false, false, 8, 220, "Eyedropper. Pick up the properties of the clicked object." },
-        { "boutonrefaire1", 96, -1, false, false, 9, 232, "Measuring Tool. To measure !" },
-        { "boutonrefaire", 130, -1, false, false, 999, 200, "Repeat last action = space key" },
-        { "BoutLogicLien", 161, -1, false, false, 10, 191, "Schematic/PCB link" },
-        { "FormePleineBTN", 516, -1, true, false, 0, 228,
+        { "BoutonScrollerMain", 0, -1, true, false, ToolCode::HandScroll, 231,
+            "Scroll sheet by dragging with the mouse." },
+        { "Boutonfleche", 31, -1, false, false, ToolCode::CancelTool, 199, "Stop current action = Esc key" },
+        { "BoutonPipette", 65, -1, false, false, ToolCode::Pipette, 220,
+            "Eyedropper. Pick up the properties of the clicked object." },
+        { "boutonrefaire1", 96, -1, false, false, ToolCode::Measure, 232, "Measuring Tool. To measure !" },
+        { "boutonrefaire", 130, -1, false, false, ToolCode::RepeatLast, 200, "Repeat last action = space key" },
+        { "BoutLogicLien", 161, -1, false, false, ToolCode::Link, 191, "Schematic/PCB link" },
+        { "FormePleineBTN", 516, -1, true, false, ToolCode::None, 228,
             "Press this button to create fill polygons. Select color below." },
-        { "BoutonChoisirCouleur", 547, -1, false, false, 0, 0, "Fill polygons colors." },
-        { "Bouton_Orthogonal", 578, -1, true, false, 0, 230,
+        { "BoutonChoisirCouleur", 547, -1, false, false, ToolCode::None, 0, "Fill polygons colors." },
+        { "Bouton_Orthogonal", 578, -1, true, false, ToolCode::None, 230,
             "orthogonality : make lines, roads and polygones ortogonal" },
-        { "BoutLLiaison", 192, 0, false, false, 106, 187, "Electric wire" },
-        { "BoutLNoeud", 223, 0, false, false, 105, 192, "Knot tool" },
-        { "BoutonBus", 254, 0, true, false, 112, 226, "BUS, to draw data bus." },
-        { "BoutonBusIO", 285, 0, true, true, 113, 227, "BUS I/O. Used to create a linck between an object to BUS." },
-        { "BoutonLogiqueLigne", 321, 0, false, false, 101, 193, "Lines tool" },
-        { "BoutLogicRectangle", 352, 0, false, false, 102, 189, "Rectangle tool" },
-        { "BoutLogicPolygone", 383, 0, false, false, 103, 228, "Polygon tool" },
-        { "BoutonLOval", 414, 0, false, false, 104, 186, "Oval tool" },
-        { "BoutLogicTexte", 445, 0, false, false, 108, 225, "Text tool" },
-        { "BoutLogicCorps", 480, 0, false, true, 0, 0, "Text size" },
-        { "BoutRoutPiste", 192, 1, false, false, 201, 190, "Road or line according to the working layer." },
-        { "BoutRoutPastille", 223, 1, false, false, 205, 188, "Pin" },
-        { "BoutRoutRectangle", 254, 1, false, false, 202, 189, "Rectangle tool" },
-        { "BoutRoutPolygone", 285, 1, false, false, 203, 228, "Polygon tool" },
-        { "BoutRoutOval", 314, 1, false, false, 204, 186, "Oval tool" },
-        { "BoutonRoutTexte", 345, 1, false, false, 208, 225, "Text tool" },
-        { "BoutonBiseauter", 381, 1, false, false, 0, 212, "Bevel selected road" },
-        { "BoutonBiseauter2", 412, 1, false, false, 230, 222, "Bevel corner road with mouse." },
-        { "MenuTypePastilles", 485, 1, true, true, 0, 188, "Wide pins menu." },
+        { "BoutLLiaison", 192, 0, false, false, ToolCode::Wire, 187, "Electric wire" },
+        { "BoutLNoeud", 223, 0, false, false, ToolCode::Junction, 192, "Knot tool" },
+        { "BoutonBus", 254, 0, true, false, ToolCode::Bus, 226, "BUS, to draw data bus." },
+        { "BoutonBusIO", 285, 0, true, true, ToolCode::BusEntrySlash, 227,
+            "BUS I/O. Used to create a linck between an object to BUS." },
+        { "BoutonLogiqueLigne", 321, 0, false, false, ToolCode::SchematicLine, 193, "Lines tool" },
+        { "BoutLogicRectangle", 352, 0, false, false, ToolCode::SchematicRectangle, 189, "Rectangle tool" },
+        { "BoutLogicPolygone", 383, 0, false, false, ToolCode::SchematicPolygon, 228, "Polygon tool" },
+        { "BoutonLOval", 414, 0, false, false, ToolCode::SchematicOval, 186, "Oval tool" },
+        { "BoutLogicTexte", 445, 0, false, false, ToolCode::SchematicText, 225, "Text tool" },
+        { "BoutLogicCorps", 480, 0, false, true, ToolCode::None, 0, "Text size" },
+        { "BoutRoutPiste", 192, 1, false, false, ToolCode::Track, 190, "Road or line according to the working layer." },
+        { "BoutRoutPastille", 223, 1, false, false, ToolCode::Pad, 188, "Pin" },
+        { "BoutRoutRectangle", 254, 1, false, false, ToolCode::BoardRectangle, 189, "Rectangle tool" },
+        { "BoutRoutPolygone", 285, 1, false, false, ToolCode::BoardPolygon, 228, "Polygon tool" },
+        { "BoutRoutOval", 314, 1, false, false, ToolCode::BoardOval, 186, "Oval tool" },
+        { "BoutonRoutTexte", 345, 1, false, false, ToolCode::BoardText, 225, "Text tool" },
+        { "BoutonBiseauter", 381, 1, false, false, ToolCode::None, 212, "Bevel selected road" },
+        { "BoutonBiseauter2", 412, 1, false, false, ToolCode::BevelCorner, 222, "Bevel corner road with mouse." },
+        { "MenuTypePastilles", 485, 1, true, true, ToolCode::None, 188, "Wide pins menu." },
     };
     return table;
 }
@@ -82,12 +85,12 @@ int32_t ToolPaletteModel::tailleTexte(const QString& caption)
     return ok && size > 0 ? size : TailleInitiale.toInt();
 }
 
-int32_t ToolPaletteModel::codeBusIO(int32_t row, int32_t code)
+ToolCode ToolPaletteModel::codeBusIO(int32_t row, ToolCode code)
 {
     if (row == 0)
-        return 113;
+        return ToolCode::BusEntrySlash;
     if (row == 1)
-        return 114;
+        return ToolCode::BusEntryBackslash;
     return code;
 }
 

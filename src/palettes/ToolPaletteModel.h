@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/tools/ToolCode.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +16,7 @@ struct ToolButtonSpec {
     int32_t page; // -1 on the window itself, 0 schematic tools, 1 board tools
     bool toggle;
     bool menu;
-    int32_t code; // tool code handed on by a press, 0 none
+    ToolCode code; // handed on by a press
     int32_t picture; // 0 none
     const char* description; // English, translated in chapter "Palette"
 };
@@ -35,9 +37,9 @@ public:
     // number above 0 give the default.
     static int32_t tailleTexte(const QString& caption);
 
-    // The bus-entry code after a menu choice: row 0 "/" 113, row 1 "\" 114,
+    // The bus-entry code after a menu choice: row 0 "/", row 1 "\",
     // anything else keeps the code.
-    static int32_t codeBusIO(int32_t row, int32_t code);
+    static ToolCode codeBusIO(int32_t row, ToolCode code);
 
     // The window's frame on a main screen of that size, from the store.
     struct Frame {

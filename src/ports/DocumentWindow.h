@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ports/DelayedAction.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -47,5 +49,5 @@ public:
     // Performs a delayed action with its clicked points, [x, y] for one
     // click and [x1, y1, x2, y2] for two, in the view side the action was
     // armed in; the click-collecting object of the tool in progress calls it.
-    virtual void ActionImmediate(int32_t, const std::vector<int32_t>&, bool) { }
+    virtual void ActionImmediate(DelayedAction, const std::vector<int32_t>&, bool) { }
 };

@@ -228,7 +228,7 @@ void Canvas_Etendu::Event_MouseMove(const CanvasPointer& pointer)
     if (dx != 0 || dy != 0) {
         window.SourisX2 = SourisArrondiX;
         window.SourisY2 = SourisArrondiY;
-        if (window.CurrentAction) {
+        if (window.Tools.CurrentAction) {
             window.Action_Suivre(SourisArrondiX, SourisArrondiY, dx, dy, side);
             window.Dessiner(false, false, true, side);
         }
@@ -279,7 +279,7 @@ bool Canvas_Etendu::singlePress(const CanvasPointer& pointer, bool& redraw)
     MethodesGlobales::MessageEffacer();
     if (window.Scroll_Main)
         return true;
-    if (window.CurrentAction) {
+    if (window.Tools.CurrentAction) {
         window.Action_suivante(SourisArrondiX, SourisArrondiY);
         return false;
     }
@@ -296,13 +296,13 @@ bool Canvas_Etendu::singlePress(const CanvasPointer& pointer, bool& redraw)
     }
     if (window.Selection_GetCliqued_Poignee(side)) {
         window.Deform_EnCours = true;
-        window.Action_Preparer(1002);
+        window.Action_Preparer(ToolCode::SnapshotBeforeDrag);
         redraw = true;
         return true;
     }
     if (window.Selection_Cliquer(side)) {
         window.Drag_EnCours = true;
-        window.Action_Preparer(1002);
+        window.Action_Preparer(ToolCode::SnapshotBeforeDrag);
         redraw = true;
         return true;
     }
@@ -315,13 +315,13 @@ bool Canvas_Etendu::singlePress(const CanvasPointer& pointer, bool& redraw)
 bool Canvas_Etendu::doublePress()
 {
     const bool side = Schema_Routage();
-    const bool toolRan = window.CurrentAction != nullptr;
+    const bool toolRan = window.Tools.CurrentAction != nullptr;
     if (toolRan) {
         window.Action_Terminer();
         window.Action_suivante(SourisArrondiX, SourisArrondiY);
     }
     if (window.Selection_Cliquer(side))
-        window.Action_Preparer(1001);
+        window.Action_Preparer(ToolCode::SelectionProperties);
     window.Scroll_Main = false;
     return toolRan;
 }

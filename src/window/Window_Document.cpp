@@ -117,7 +117,7 @@ void Window_Document::Close()
         MyDocument->MyWindow = nullptr;
     }
     MyDocument = nullptr;
-    CurrentAction.reset();
+    Tools.CurrentAction.reset();
     Poignee_Tempo = nullptr;
     Canvas_L.MaPage = nullptr;
     Canvas_R.MaPage = nullptr;
@@ -290,7 +290,7 @@ void Window_Document::Swap(bool side)
 
 bool Window_Document::pointVertVisible() const
 {
-    return CurrentAction ? actionAfficherPointVert() : Variables::VoirRondVert;
+    return Tools.CurrentAction ? Tools.actionAfficherPointVert() : Variables::VoirRondVert;
 }
 
 void Window_Document::DisplayPeripheral(bool side)
@@ -451,8 +451,8 @@ void Window_Document::Dessiner(bool fond, bool doc, bool temp, bool side)
     }
     if (temp && MyDocument != nullptr) {
         MyDocument->Dessiner_selection(view_.Layers);
-        if (CurrentAction)
-            Action_Dessiner(view_);
+        if (Tools.CurrentAction)
+            Tools.Action_Dessiner(view_);
         if (!Drag_EnCours && !Deform_EnCours && EtatSouris != 0 && !Scroll_Main)
             Dessiner_SourisRectSelect(0, 0, side);
     }

@@ -7,6 +7,8 @@
 #include "window/CursorShape.h"
 #include "window/TotalesScrollBar.h"
 #include "window/WindowView.h"
+#include "window/tools/ToolCode.h"
+#include "window/tools/ToolEngine.h"
 
 #include <QImage>
 #include <QPoint>
@@ -20,23 +22,13 @@
 #include <optional>
 #include <vector>
 
-class ActionClass;
 class Class_Document;
 class CursorSink;
-class ZeSuperObjet;
-
-// The tool in progress is defined with the tool engine; only that code
-// needs its full type, the deleter included.
-struct ActionClassDeleter {
-    ActionClassDeleter() = default;
-    ActionClassDeleter(std::default_delete<ActionClass>) { }
-    void operator()(ActionClass* action) const;
-};
 
 // The editing window of one document, without widgets: the two views, the
-// split between them, zoom, scrolling, drawing, the view-state block and the
-// state of the tool engine. The Qt window shows it through a WindowView and
-// forwards its events here.
+// split between them, zoom, scrolling, drawing, the pointer and the
+// view-state block; the tool engine it owns (Tools) arms and runs the tools.
+// The Qt window shows it through a WindowView and forwards its events here.
 class Window_Document : public DocumentWindow, public DocumentFileTags {
 public:
     // Builds the window for the document; the document stores it in its
@@ -145,12 +137,31 @@ public:
     // --- Drawing ---
     void Dessiner_SourisRectSelect(int32_t x, int32_t y, bool side);
 
-    // --- Tool engine (Window_Document_Outils.cpp) ---
-    void Action_Preparer(int32_t code);
+    // --- The tool engine's entry points, passed on to Tools (Window_Document_Tools.cpp) ---
+    void Action_Preparer(ToolCode code);
     void Action_suivante(int32_t x, int32_t y);
     void Action_Automatique(const QString& action);
-    void VerifElec(bool side);
     void Action_ChangeProperties();
+    // The pending objects of the tool in progress follow the pointer.
+    void Action_Suivre(int32_t x, int32_t y, int32_t dx, int32_t dy, bool side);
+    // The step that ends the tool becomes the current one (double click).
+    void Action_Terminer();
+    // Return and Enter: the tool ends at its current step; a delayed action
+    // is cancelled instead.
+    void Action_Finir();
+    // Space: as Return, then the last tool is armed again unless a tool
+    // still runs or a delayed action was dropped.
+    void Action_Repeter();
+    // Arms a delayed action collecting clicks (1 or 2) points in the active
+    // view and shows the prompt as given; side is not used.
+    void ActionRetardee_Preparer(DelayedAction code, int32_t clicks, const QString& prompt, bool side);
+    void ActionImmediate(DelayedAction code, const std::vector<int32_t>& points, bool side) override;
+    // A pointer move to (x, y) in the active view, already snapped: the
+    // pending objects follow it when it changed.
+    void Deplacer_Pointeur(int32_t x, int32_t y);
+    void VerifElec(bool side);
+
+    // --- Selection and pointer shape (Window_Document_Selection.cpp) ---
     void Change_MouseCursor();
     bool Selection_Cliquer(bool side);
     void Selection_Translater(int32_t dx, int32_t dy, bool side);
@@ -158,17 +169,6 @@ public:
     bool Selectionner_XY(int32_t x, int32_t y, bool side);
     void Selection_Desselectionner();
     bool Attirance_Detecter_Obj(int32_t& x, int32_t& y, bool side, int32_t radius);
-    // The pending objects of the tool in progress follow the pointer.
-    void Action_Suivre(int32_t x, int32_t y, int32_t dx, int32_t dy, bool side);
-    // The tool in progress draws its pending objects into the view's overlay.
-    void Action_Dessiner(Canvas_Etendu& canvas);
-    // The step that ends the tool becomes the current one (double click).
-    void Action_Terminer();
-    // A pointer move to (x, y) in the active view, already snapped: the
-    // pending objects follow it when it changed.
-    void Deplacer_Pointeur(int32_t x, int32_t y);
-    // Whether the tool in progress shows the green point.
-    bool actionAfficherPointVert() const;
 
     // --- Insertion, net search (Window_Document_Commandes.cpp) ---
     void ChercherPotentiel(const QString& name);
@@ -202,8 +202,6 @@ public:
     int32_t SourisX2 = 0;
     int32_t SourisY2 = 0;
     int32_t EtatSouris = 0; // in either view: 0 up, 1000 button down, 1100 dragging
-    std::unique_ptr<ActionClass, ActionClassDeleter> CurrentAction;
-    int32_t DerniereAction = 0;
     bool Drag_EnCours = false;
     bool CoteSurvole = false;
     bool Deform_EnCours = false;
@@ -211,7 +209,6 @@ public:
     QString LastComponentPath;
     int32_t LastYBoutonRsz = 0;
     bool Scroll_Main = false;
-    QString NextText;
     QString WinName = QStringLiteral("WindowDocument");
     bool HasBeenMaximize = false;
     bool Dessin_bloque = false;
@@ -220,6 +217,9 @@ public:
     int32_t RondVertY = 17;
     bool Onglet_Schematic = true;
     bool Onglet_Routage = true;
+
+    // The tool engine: the tool in progress, the last tool and the text series.
+    ToolEngine Tools { *this };
 
     Canvas_Etendu Canvas_L;
     Canvas_Etendu Canvas_R;
@@ -249,54 +249,14 @@ private:
     WindowView defaultView;
     WindowView* view = &defaultView;
 
-    // --- Tool engine, further (Window_Document_Outils.cpp and the files beside it) ---
 public:
-    // Arms a delayed action collecting clicks (1 or 2) points in the active
-    // view and shows the prompt as given; side is not used.
-    void ActionRetardee_Preparer(int32_t code, int32_t clicks, const QString& prompt, bool side);
-    void ActionImmediate(int32_t code, const std::vector<int32_t>& points, bool side) override;
-    // Arms the tool placing one text and answers the text it shows; a text
-    // ending in "#++" places its number and prepares the next.
-    QString Action_Prep_TextAutoIncrement(const QString& text);
-    // Return and Enter: the tool ends at its current step; a delayed action
-    // is cancelled instead.
-    void Action_Finir();
-    // Space: as Return, then the last tool is armed again unless a tool
-    // still runs or a delayed action was dropped.
-    void Action_Repeter();
-    // Places objects of a component in the view side by themselves, when
-    // that view is hidden (automatic placement).
-    void Placer_Composant_Auto(std::vector<std::unique_ptr<ZeSuperObjet>>& objets, bool side);
-
     // Where the pointer shape goes; the Qt window sets it.
     CursorSink* Curseurs = nullptr;
     // The shape last chosen by Change_MouseCursor.
     CursorShape CurseurActuel = CursorShape::Normal;
 
-private:
-    void Action_Suivante_Fin();
-    void Action_suivante_AjouterPoint(int32_t x, int32_t y);
-    void etapeAutreVue(int32_t x, int32_t y);
-    // Hands the surviving pending objects over; the snapshot and the
-    // modified flag only when there is one.
-    void confierObjets();
-    void reprendreSiRepeter(bool repeter);
-    ActionClass& nouvelOutil();
-    void rendreNumeroEnAttente();
-    bool actionRetardeeEnCours() const;
-    void outilDessin(int32_t code);
-    void outilTexte(int32_t code);
-    void outilBus();
-    void outilLien();
-    void outilPastille();
-    void outilComposant();
-    void placerOrigine();
-    bool outilDessinConnu(int32_t code) const;
-    void montrer(const QString& message) const;
-
     // --- Menus, keys and context menu (Window_Document_Menus.cpp,
     // Window_Document_Touches.cpp, Window_Document_MenuCxt.cpp) ---
-public:
     // The names of the window's menu entries that can be chosen now; the
     // menu bar enables them and touches no other entry.
     QStringList Event_EnableMenuItems() const;
@@ -368,8 +328,10 @@ public:
     void Selection_Translater_pas_unique(int32_t dx, int32_t dy);
     void ChangerCotePiste();
 
-private:
+    // Redraws the chosen layers of both views.
     void redessinerDeuxVues(bool fond, bool doc, bool temp);
+
+private:
     // An edit that the document operation does not record: snapshot first,
     // modified after.
     void editer(const std::function<void(Class_Document&)>& edit);

@@ -117,7 +117,7 @@ void Window_Document::AjouterComposant(const QString& path)
     composant.Selection_Translater(-composant.PageR->OrigineX, -composant.PageR->OrigineY, false);
     composant.Selection_Desselectionner();
 
-    ActionClass& tool = nouvelOutil();
+    ActionClass& tool = Tools.nouvelOutil();
     tool.ObjetsEnAttente = std::move(composant.Objets);
     composant.Objets.clear();
     for (const auto& object : tool.ObjetsEnAttente) {
@@ -127,5 +127,5 @@ void Window_Document::AjouterComposant(const QString& path)
         // The colours of the layers it lands on, not of the file's.
         object->SetGoodColor();
     }
-    Action_Preparer(21);
+    Action_Preparer(ToolCode::PlaceComponent);
 }

@@ -62,7 +62,7 @@ void Window_Document::Objets_Coller()
 {
     if (MyDocument == nullptr || Variables::ObjetsCopier.empty())
         return;
-    ActionClass& tool = nouvelOutil();
+    ActionClass& tool = Tools.nouvelOutil();
     for (const auto& source : Variables::ObjetsCopier) {
         std::unique_ptr<ZeSuperObjet> clone = source->Cloner();
         if (clone == nullptr)
@@ -76,9 +76,9 @@ void Window_Document::Objets_Coller()
         clone->Purger();
         tool.ObjetsEnAttente.push_back(std::move(clone));
     }
-    const int32_t derniere = DerniereAction;
-    Action_Preparer(21);
-    DerniereAction = derniere;
+    const ToolCode derniere = Tools.DerniereAction;
+    Action_Preparer(ToolCode::PlaceComponent);
+    Tools.DerniereAction = derniere;
 }
 
 // One grid step of the active view, or a fraction of it with Shift.
@@ -99,24 +99,25 @@ void Window_Document::Selection_Translater_pas_unique(int32_t dx, int32_t dy)
 // and a new track starts from it on the mirror layer.
 void Window_Document::ChangerCotePiste()
 {
-    if (MyDocument == nullptr || !CurrentAction || CurrentAction->Code != 201 || DerniereAction != 201)
+    if (MyDocument == nullptr || !Tools.CurrentAction || Tools.CurrentAction->Code != ToolCode::Track
+        || Tools.DerniereAction != ToolCode::Track)
         return;
     const int32_t x = SourisX2;
     const int32_t y = SourisY2;
-    ActionClass& tool = *CurrentAction;
+    ActionClass& tool = *Tools.CurrentAction;
     if (tool.NextAction < 0 || tool.NextAction >= static_cast<int32_t>(tool.Actions.size()))
         return;
     // The track's last point is where the pointer is: the step in progress
     // lays it, then the track ends there.
     Action_suivante(x, y);
-    if (!CurrentAction || tool.NextAction >= static_cast<int32_t>(tool.Actions.size()))
+    if (!Tools.CurrentAction || tool.NextAction >= static_cast<int32_t>(tool.Actions.size()))
         return;
-    tool.Actions[static_cast<size_t>(tool.NextAction)] = 1;
+    tool.Actions[static_cast<size_t>(tool.NextAction)] = Step::Finish;
     Action_suivante(x, y);
     MyDocument->Objet_Ajouter(std::make_unique<ZeRoutagePastille>(x, y, MyDocument), true);
     const Couche* travail = MyDocument->layerAt(MyDocument->RoutageCoucheDeTravail);
     if (travail != nullptr)
         MyDocument->RoutageCoucheDeTravail = travail->Couche_Miroire;
-    Action_Preparer(DerniereAction);
+    Action_Preparer(Tools.DerniereAction);
     Action_suivante(x, y);
 }

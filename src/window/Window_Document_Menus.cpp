@@ -248,37 +248,38 @@ bool Window_Document::_SelectionnerVisible_Action()
 
 bool Window_Document::_ObjetProprietes_Action()
 {
-    Action_Preparer(1001);
+    Action_Preparer(ToolCode::SelectionProperties);
     return false;
 }
 
 bool Window_Document::_ObjetDeplacer_Action()
 {
-    ActionRetardee_Preparer(310, 2, QStringLiteral("Click 2 points for a vectorial displacement."), CoteActif());
+    ActionRetardee_Preparer(
+        DelayedAction::Move, 2, QStringLiteral("Click 2 points for a vectorial displacement."), CoteActif());
     return false;
 }
 
 bool Window_Document::_ObjetRotation90_Action()
 {
-    ActionRetardee_Preparer(320, 1, QStringLiteral("Click on rotation center."), CoteActif());
+    ActionRetardee_Preparer(DelayedAction::Rotate90, 1, QStringLiteral("Click on rotation center."), CoteActif());
     return false;
 }
 
 bool Window_Document::_ObjetRotation270_Action()
 {
-    ActionRetardee_Preparer(330, 1, QStringLiteral("Click on rotation center."), CoteActif());
+    ActionRetardee_Preparer(DelayedAction::Rotate270, 1, QStringLiteral("Click on rotation center."), CoteActif());
     return false;
 }
 
 bool Window_Document::_ObjetRotation45_Action()
 {
-    ActionRetardee_Preparer(340, 1, QStringLiteral("Click on rotation center."), CoteActif());
+    ActionRetardee_Preparer(DelayedAction::Rotate45, 1, QStringLiteral("Click on rotation center."), CoteActif());
     return false;
 }
 
 bool Window_Document::_ObjetRotationpara_Action()
 {
-    ActionRetardee_Preparer(345, 1, QStringLiteral("Click on rotation center."), CoteActif());
+    ActionRetardee_Preparer(DelayedAction::RotateByAngle, 1, QStringLiteral("Click on rotation center."), CoteActif());
     return false;
 }
 
@@ -303,14 +304,15 @@ bool Window_Document::_ObjetNormaliser_Action()
 
 bool Window_Document::_ObjetMiroirHoriz_Action()
 {
-    ActionRetardee_Preparer(
-        350, 1, QStringLiteral("Click to define vertical axis of horizontal symmetry."), CoteActif());
+    ActionRetardee_Preparer(DelayedAction::MirrorHorizontal, 1,
+        QStringLiteral("Click to define vertical axis of horizontal symmetry."), CoteActif());
     return false;
 }
 
 bool Window_Document::_objetMiroirVertical_Action()
 {
-    ActionRetardee_Preparer(360, 1, QStringLiteral("Click to define vertical axis of vertical symmetry."), CoteActif());
+    ActionRetardee_Preparer(DelayedAction::MirrorVertical, 1,
+        QStringLiteral("Click to define vertical axis of vertical symmetry."), CoteActif());
     return false;
 }
 

@@ -58,7 +58,7 @@ bool Window_Document::Event_KeyDown(int32_t code)
         toucheEchap();
         break;
     case Keyboard::Return:
-        if (CurrentAction) {
+        if (Tools.CurrentAction) {
             Action_Finir();
             Dessiner(true, true, true, side);
         }
@@ -96,7 +96,7 @@ bool Window_Document::Event_KeyDown(int32_t code)
         Action_Automatique(shift ? QStringLiteral("MiroirH") : QStringLiteral("MiroirV"));
         break;
     case 0x1F: // O
-        Action_Preparer(1000);
+        Action_Preparer(ToolCode::SetOrigin);
         break;
     case 0x0F: // R
         Action_Automatique(shift ? QStringLiteral("Rotation90") : QStringLiteral("Rotation270"));
@@ -124,8 +124,8 @@ void Window_Document::zoomClavier(bool plus)
 
 void Window_Document::toucheEchap()
 {
-    CurrentAction.reset();
-    NextText.clear();
+    Tools.CurrentAction.reset();
+    Tools.NextText.clear();
     if (MyDocument != nullptr)
         MyDocument->Hightlight_off();
     Dessiner(true, true, true, CoteActif());

@@ -3,12 +3,8 @@
 #include "QtPrinters.h"
 #include "core/ClassPage.h"
 
-<<<<<<< HEAD
-#include "output_windows/FenetreNomenclature.h"
-=======
 #include "DocumentTestAccess.h"
 #include "output_windows/FenetreNomenclature.h"
->>>>>>> i59-edits
 #include "platform/ByteWriter.h"
 #include "platform/Files.h"
 

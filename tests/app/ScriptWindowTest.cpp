@@ -1,10 +1,10 @@
 #include "../window/ToolEngineFixture.h"
 
-#include "app/ScriptWindow.h"
 #include "app/AppHooks.h"
 #include "app/Menu.h"
 #include "app/ScriptDocument.h"
 #include "app/ScriptRunner.h"
+#include "app/ScriptWindow.h"
 #include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutagePastille.h"
 #include "window/CurrentWindow.h"
@@ -113,6 +113,26 @@ TEST_F(ScriptWindowTest, TheDefaultWatchdogStopsAfterTenSeconds)
     EXPECT_EQ(errors.reported(), "2 : Execution Error in this script !\n");
 }
 
+// A script names tools by number; a number that names none is reported
+// and leaves the tool in progress, the last tool and the hand mode alone.
+TEST_F(ScriptWindowTest, AToolNumberThatNamesNoToolIsReportedAndArmsNothing)
+{
+    run(QStringLiteral("Action_Preparer(106);\n"));
+    ASSERT_TRUE(window.Tools.CurrentAction);
+    // A mark no step reads tells the wire tool from one armed afresh.
+    tool().Code = static_cast<ToolCode>(-1);
+    window.Scroll_Main = true;
+    for (const std::string number : { "7", "0", "-1", "150", "2147483647" }) {
+        errors.shown.clear();
+        run(QStringLiteral("Action_Preparer(%1);\n").arg(QString::fromStdString(number)));
+        EXPECT_EQ(errors.reported(), "2 : This action doesn't exist : " + number + "\n");
+        ASSERT_TRUE(window.Tools.CurrentAction);
+        EXPECT_EQ(tool().Code, static_cast<ToolCode>(-1));
+        EXPECT_EQ(window.Tools.DerniereAction, ToolCode::Wire);
+        EXPECT_TRUE(window.Scroll_Main);
+    }
+}
+
 TEST_F(ScriptWindowTest, WithoutADocumentNothingRuns)
 {
     globals.set(Variables::CurrentDocument, static_cast<Class_Document*>(nullptr));
@@ -120,7 +140,7 @@ TEST_F(ScriptWindowTest, WithoutADocumentNothingRuns)
     ASSERT_EQ(errors.shown.size(), 1u);
     EXPECT_EQ(errors.shown[0].second, 2);
     EXPECT_TRUE(errors.shown[0].first.startsWith("Error : ")) << errors.reported();
-    EXPECT_FALSE(window.CurrentAction);
+    EXPECT_FALSE(window.Tools.CurrentAction);
 }
 
 namespace {

@@ -128,8 +128,8 @@ const std::vector<TextVariable> textVariables {
 // arguments that are not literals and for the captions of the translated
 // controls built in that file.
 const std::map<QString, QString> windowChapters {
-    { QStringLiteral("window/Window_Document_Outils.cpp"), QStringLiteral("WindowDocument") },
-    { QStringLiteral("window/Window_Document_Actions.cpp"), QStringLiteral("WindowDocument") },
+    { QStringLiteral("window/tools/ToolEngine.cpp"), QStringLiteral("WindowDocument") },
+    { QStringLiteral("window/tools/ToolEngine_Actions.cpp"), QStringLiteral("WindowDocument") },
     { QStringLiteral("output_windows/FenetreExport.cpp"), QStringLiteral("WindowExport") },
     { QStringLiteral("output_windows/FenetreNomenclature.cpp"), QStringLiteral("WindowExport") },
     { QStringLiteral("output_windows/FenetreImprimer.cpp"), QStringLiteral("WindowPrint") },

@@ -426,9 +426,9 @@ private:
 
         clickOn(*palette->bouton(QStringLiteral("BoutRoutPiste")), "the track tool");
         Window_Document& model = first->model();
-        ASSERT_TRUE(model.CurrentAction) << "the track tool did not start";
+        ASSERT_TRUE(model.Tools.CurrentAction) << "the track tool did not start";
         Desktop::key(QStringLiteral("Escape"));
-        EXPECT_TRUE(UserDriver::waitFor([&] { return !model.CurrentAction; }, Patience))
+        EXPECT_TRUE(UserDriver::waitFor([&] { return !model.Tools.CurrentAction; }, Patience))
             << "Escape after picking the track tool did not stop it";
 
         PalettePotentiels* nets = PalettePotentiels::existante();

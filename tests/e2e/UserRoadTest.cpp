@@ -330,11 +330,11 @@ private:
         QTest::mouseClick(browser.ListModules->viewport(), Qt::LeftButton, {},
             browser.ListModules->visualItemRect(rows.front()).center());
         driver.click(*browser.OuvrirModule);
-        ASSERT_TRUE(window->model().CurrentAction) << "the place tool is not armed";
+        ASSERT_TRUE(window->model().Tools.CurrentAction) << "the place tool is not armed";
         const bool schematicFirst = window->model().CoteActif();
         driver.clickAt(*window->canvasWidget(schematicFirst), schematicFirst ? schematicPoint : boardPoint);
         driver.clickAt(*window->canvasWidget(!schematicFirst), schematicFirst ? boardPoint : schematicPoint);
-        ASSERT_FALSE(window->model().CurrentAction) << "the component was not placed in both views";
+        ASSERT_FALSE(window->model().Tools.CurrentAction) << "the component was not placed in both views";
     }
 
     // The links of a placed component, its pins first to last.

@@ -19,7 +19,8 @@ protected:
         LANGAGE::Lang_DeclareWinName(window.windowTitle(), QStringLiteral("Palette"));
         button = new BoutonAvecIcone(QStringLiteral("Bouton"), QStringLiteral("Lines tool"), &window);
         button->resize(32, 32);
-        BoutonAvecIcone::remettreCode = [this](int32_t code) { events << QStringLiteral("code %1").arg(code); };
+        BoutonAvecIcone::remettreCode
+            = [this](ToolCode code) { events << QStringLiteral("code %1").arg(toolNumber(code)); };
         QObject::connect(button, &BoutonAvecIcone::Ouvrir, [this] { events << QStringLiteral("Ouvrir"); });
         QObject::connect(button, &BoutonAvecIcone::Sup_Action, [this] { events << QStringLiteral("Sup_Action"); });
     }
@@ -37,7 +38,7 @@ protected:
 TEST_F(ButtonFixture, PressRaisesSupActionThenHandsTheCodeOn)
 {
     withDocument();
-    button->ActionAFaire = 101;
+    button->ActionAFaire = ToolCode::SchematicLine;
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(events, QStringList({ "Sup_Action", "code 101" }));
 }
@@ -45,8 +46,9 @@ TEST_F(ButtonFixture, PressRaisesSupActionThenHandsTheCodeOn)
 TEST_F(ButtonFixture, CodeSetInSupActionIsHandedOnBySamePress)
 {
     withDocument();
-    button->ActionAFaire = 113;
-    QObject::connect(button, &BoutonAvecIcone::Sup_Action, [this] { button->ActionAFaire = 114; });
+    button->ActionAFaire = ToolCode::BusEntrySlash;
+    QObject::connect(
+        button, &BoutonAvecIcone::Sup_Action, [this] { button->ActionAFaire = ToolCode::BusEntryBackslash; });
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(events, QStringList({ "Sup_Action", "code 114" }));
 }
@@ -61,7 +63,7 @@ TEST_F(ButtonFixture, CodeZeroRaisesOnlySupAction)
 TEST_F(ButtonFixture, WithoutDocumentOnlyTheToggleChanges)
 {
     button->setCheckable(true);
-    button->ActionAFaire = 112;
+    button->ActionAFaire = ToolCode::Bus;
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_TRUE(events.isEmpty());
     EXPECT_TRUE(button->isChecked());

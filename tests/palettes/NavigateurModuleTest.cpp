@@ -115,7 +115,7 @@ TEST_F(BrowserWindow, ClickPreviewsAndPlaceArmsTheToolOrOpensWithAlt)
     browser->move(0, 200);
 
     QTest::mouseClick(browser->OuvrirModule, Qt::LeftButton);
-    EXPECT_EQ(window.CurrentAction, nullptr) << "nothing selected, nothing placed";
+    EXPECT_EQ(window.Tools.CurrentAction, nullptr) << "nothing selected, nothing placed";
 
     clickRow(browser->ListModules, 0);
     EXPECT_EQ(browser->modele.Selection, 0);
@@ -125,8 +125,8 @@ TEST_F(BrowserWindow, ClickPreviewsAndPlaceArmsTheToolOrOpensWithAlt)
     EXPECT_FALSE(preview->frameGeometry().intersects(browser->frameGeometry()));
 
     QTest::mouseClick(browser->OuvrirModule, Qt::LeftButton);
-    ASSERT_NE(window.CurrentAction, nullptr);
-    EXPECT_EQ(window.CurrentAction->ObjetsEnAttente.size(), 1U);
+    ASSERT_NE(window.Tools.CurrentAction, nullptr);
+    EXPECT_EQ(window.Tools.CurrentAction->ObjetsEnAttente.size(), 1U);
     EXPECT_EQ(window.LastComponentPath, component);
 
     Keyboard::setKeyDown(Keyboard::Option, true);

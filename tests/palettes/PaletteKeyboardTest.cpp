@@ -68,8 +68,11 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
     }
     bool documentHasTheKeys() const { return QTest::qWaitForWindowActive(window); }
-    bool toolRunning() { return window->model().CurrentAction != nullptr; }
-    void runTool() { window->model().ActionRetardee_Preparer(320, 1, QStringLiteral("Click"), false); }
+    bool toolRunning() { return window->model().Tools.CurrentAction != nullptr; }
+    void runTool()
+    {
+        window->model().ActionRetardee_Preparer(DelayedAction::Rotate90, 1, QStringLiteral("Click"), false);
+    }
 
     PaletteTestState state;
     RecordingStatusLine status;

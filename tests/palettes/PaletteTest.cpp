@@ -1,4 +1,5 @@
 #include "PaletteTestSupport.h"
+#include "ToolCodePrinters.h"
 
 #include "palettes/BoutonAvecIcone.h"
 #include "palettes/ChoixCouleur.h"
@@ -23,7 +24,7 @@ protected:
     ToolPaletteFixture()
     {
         state.globals.set(Variables::CurrentDocument, &document);
-        BoutonAvecIcone::remettreCode = [this](int32_t code) { codes.push_back(code); };
+        BoutonAvecIcone::remettreCode = [this](ToolCode code) { codes.push_back(code); };
         palette = Palette::instance();
     }
     ~ToolPaletteFixture() override
@@ -48,42 +49,42 @@ protected:
     PaletteTestState state;
     Class_Document document;
     Palette* palette = nullptr;
-    std::vector<int32_t> codes;
+    std::vector<ToolCode> codes;
 };
 
 // What a press of each button does: the code handed on, and the setting it
 // changes when it has one.
 struct Press {
     const char* button;
-    std::vector<int32_t> codes;
+    std::vector<ToolCode> codes;
     bool* setting = nullptr;
 };
 
 TEST_F(ToolPaletteFixture, EveryControlHandsItsCodeOrSetting)
 {
     const std::vector<Press> presses {
-        { "BoutonScrollerMain", { 1003 } },
-        { "Boutonfleche", { 1 } },
-        { "BoutonPipette", { 8 } },
-        { "boutonrefaire1", { 9 } },
-        { "boutonrefaire", { 999 } },
-        { "BoutLogicLien", { 10 } },
-        { "BoutLLiaison", { 106 } },
-        { "BoutLNoeud", { 105 } },
-        { "BoutonBus", { 112 } },
-        { "BoutonBusIO", { 113 } },
-        { "BoutonLogiqueLigne", { 101 } },
-        { "BoutLogicRectangle", { 102 } },
-        { "BoutLogicPolygone", { 103 } },
-        { "BoutonLOval", { 104 } },
-        { "BoutLogicTexte", { 108 } },
-        { "BoutRoutPiste", { 201 } },
-        { "BoutRoutPastille", { 205 } },
-        { "BoutRoutRectangle", { 202 } },
-        { "BoutRoutPolygone", { 203 } },
-        { "BoutRoutOval", { 204 } },
-        { "BoutonRoutTexte", { 208 } },
-        { "BoutonBiseauter2", { 230 } },
+        { "BoutonScrollerMain", { ToolCode::HandScroll } },
+        { "Boutonfleche", { ToolCode::CancelTool } },
+        { "BoutonPipette", { ToolCode::Pipette } },
+        { "boutonrefaire1", { ToolCode::Measure } },
+        { "boutonrefaire", { ToolCode::RepeatLast } },
+        { "BoutLogicLien", { ToolCode::Link } },
+        { "BoutLLiaison", { ToolCode::Wire } },
+        { "BoutLNoeud", { ToolCode::Junction } },
+        { "BoutonBus", { ToolCode::Bus } },
+        { "BoutonBusIO", { ToolCode::BusEntrySlash } },
+        { "BoutonLogiqueLigne", { ToolCode::SchematicLine } },
+        { "BoutLogicRectangle", { ToolCode::SchematicRectangle } },
+        { "BoutLogicPolygone", { ToolCode::SchematicPolygon } },
+        { "BoutonLOval", { ToolCode::SchematicOval } },
+        { "BoutLogicTexte", { ToolCode::SchematicText } },
+        { "BoutRoutPiste", { ToolCode::Track } },
+        { "BoutRoutPastille", { ToolCode::Pad } },
+        { "BoutRoutRectangle", { ToolCode::BoardRectangle } },
+        { "BoutRoutPolygone", { ToolCode::BoardPolygon } },
+        { "BoutRoutOval", { ToolCode::BoardOval } },
+        { "BoutonRoutTexte", { ToolCode::BoardText } },
+        { "BoutonBiseauter2", { ToolCode::BevelCorner } },
         { "FormePleineBTN", {}, &Variables::FormePleine },
         { "Bouton_Orthogonal", {}, &Variables::Orthogonalite },
     };
@@ -129,7 +130,8 @@ TEST_F(ToolPaletteFixture, BusEntrySlantKeepsTheChosenCode)
     choisir("BoutonBusIO", 1);
     bouton("BoutonBusIO").click();
     choisir("BoutonBusIO", 0);
-    EXPECT_EQ(codes, std::vector<int32_t>({ 114, 114, 113 }));
+    EXPECT_EQ(codes,
+        std::vector<ToolCode>({ ToolCode::BusEntryBackslash, ToolCode::BusEntryBackslash, ToolCode::BusEntrySlash }));
 }
 
 TEST_F(ToolPaletteFixture, FillColourFromTheSwatch)

@@ -106,15 +106,15 @@ TEST_F(ThicknessFixture, TypingRearmsThePadToolInProgressWithEachCharacter)
     state.globals.set(Variables::CurrentDocument, &document);
     state.globals.set(Variables::CurrentWindow, &window);
     state.globals.set(Variables::CheminPastille, QString());
-    window.Action_Preparer(205);
+    window.Action_Preparer(ToolCode::Pad);
     ThicknessWindow* palette = ThicknessWindow::instance();
     std::vector<int32_t> heights;
     palette->HauteurPastilleTXT->clear();
     for (const QChar c : QStringLiteral("150")) {
         QTest::keyClick(palette->HauteurPastilleTXT, c.toLatin1());
-        ASSERT_TRUE(window.CurrentAction);
+        ASSERT_TRUE(window.Tools.CurrentAction);
         heights.push_back(
-            static_cast<const ZeRoutagePastille&>(*window.CurrentAction->ObjetsEnAttente.front()).Hauteur);
+            static_cast<const ZeRoutagePastille&>(*window.Tools.CurrentAction->ObjetsEnAttente.front()).Hauteur);
     }
     EXPECT_EQ(heights, (std::vector<int32_t> { 1, 15, 150 }));
 }
@@ -153,7 +153,7 @@ TEST_F(ThicknessFixture, PageButtonsTurnPagesOnlyWhileADocumentIsCurrent)
     EXPECT_EQ(palette->PageEp->currentIndex(), 0);
     Class_Document document;
     state.globals.set(Variables::CurrentDocument, &document);
-    BoutonAvecIcone::remettreCode = [](int32_t) {};
+    BoutonAvecIcone::remettreCode = [](ToolCode) {};
     palette->EPBout[2]->click();
     BoutonAvecIcone::remettreCode = nullptr;
     EXPECT_EQ(palette->PageEp->currentIndex(), 2);

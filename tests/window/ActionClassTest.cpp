@@ -1,11 +1,11 @@
 #include "CoreTestState.h"
 
-#include "window/tools/ActionClass.h"
 #include "board/ZeRoutageCourbe.h"
 #include "document/Class_Document.h"
 #include "schematic/ZeLogiqueNoeud.h"
 #include "schematic/ZeLogiqueRond.h"
 #include "schematic/ZeLogiqueTexte.h"
+#include "window/tools/ActionClass.h"
 #include "window/tools/ZeMesureObj.h"
 
 #include <gtest/gtest.h>
@@ -79,13 +79,15 @@ TEST_F(ActionClassTest, AnOvalDrawnUpAndLeftIsHandedOverWithPositiveSizes)
 TEST_F(ActionClassTest, ALoneObjectUnderConstructionReshapesAndAnythingElseMoves)
 {
     struct Case {
-        int32_t step;
+        Step step;
         int objects;
         bool reshaped;
     };
-    for (const Case c : { Case { 10, 1, true }, Case { 11, 1, true }, Case { 12, 1, true }, Case { 13, 1, true },
-             Case { 15, 1, true }, Case { 1, 1, false }, Case { 100, 1, false }, Case { 10, 2, false } }) {
-        SCOPED_TRACE(testing::Message() << "step " << c.step << ", " << c.objects << " objects");
+    for (const Case c :
+        { Case { Step::AddPoint, 1, true }, Case { Step::AddSinglePoint, 1, true }, Case { Step::FinishShape, 1, true },
+            Case { Step::Drop, 1, true }, Case { Step::PerformDelayed, 1, true }, Case { Step::Finish, 1, false },
+            Case { Step::PlaceInOtherView, 1, false }, Case { Step::AddPoint, 2, false } }) {
+        SCOPED_TRACE(testing::Message() << "step " << static_cast<int32_t>(c.step) << ", " << c.objects << " objects");
         ActionClass moving;
         moving.Actions = { c.step };
         for (int i = 0; i < c.objects; ++i)

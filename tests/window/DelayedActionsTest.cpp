@@ -43,9 +43,10 @@ TEST_F(DelayedActions, AMoveTakesTwoClickedPoints)
 {
     ZeLogiqueNoeud& selected = knot(2000, 0);
     resetMarks();
-    window.ActionRetardee_Preparer(310, 2, QStringLiteral("Click 2 points for a vectorial displacement."), true);
+    window.ActionRetardee_Preparer(
+        DelayedAction::Move, 2, QStringLiteral("Click 2 points for a vectorial displacement."), true);
     EXPECT_EQ(status.current, "Click 2 points for a vectorial displacement.");
-    EXPECT_EQ(tool().Actions, (std::vector<int32_t> { 11, 15 }));
+    EXPECT_EQ(tool().Actions, (std::vector<Step> { Step::AddSinglePoint, Step::PerformDelayed }));
     EXPECT_EQ(tool().MouseCursor, CursorShape::Cible);
     EXPECT_FALSE(tool().Repeter);
     click(1000, 1000);
@@ -58,35 +59,36 @@ TEST_F(DelayedActions, AMoveTakesTwoClickedPoints)
     EXPECT_EQ(status.current, "");
     EXPECT_NE(doc.DocSauve, nullptr);
     EXPECT_TRUE(doc.Modifie());
-    EXPECT_FALSE(window.CurrentAction);
+    EXPECT_FALSE(window.Tools.CurrentAction);
     EXPECT_EQ(doc.NmbOBJTot(), 1) << "the click collector never enters the document";
 }
 
 TEST_F(DelayedActions, RotationsAndMirrorsTakeOneClickedPoint)
 {
     struct Case {
-        int32_t code;
+        DelayedAction code;
         std::pair<int32_t, int32_t> after; // of the knot at (2000, 0), clicked at (0, 0)
     };
-    for (const Case& c : { Case { 320, { 0, 2000 } }, Case { 330, { 0, -2000 } }, Case { 350, { -2000, 0 } },
-             Case { 360, { 2000, 0 } } }) {
-        SCOPED_TRACE(c.code);
+    for (const Case& c : { Case { DelayedAction::Rotate90, { 0, 2000 } },
+             Case { DelayedAction::Rotate270, { 0, -2000 } }, Case { DelayedAction::MirrorHorizontal, { -2000, 0 } },
+             Case { DelayedAction::MirrorVertical, { 2000, 0 } } }) {
+        SCOPED_TRACE(static_cast<int32_t>(c.code));
         clearDocument();
         ZeLogiqueNoeud& selected = knot(2000, 0);
         resetMarks();
         window.ActionRetardee_Preparer(c.code, 1, QStringLiteral("Click on rotation center."), true);
-        EXPECT_EQ(tool().Actions, (std::vector<int32_t> { 15 }));
+        EXPECT_EQ(tool().Actions, (std::vector<Step> { Step::PerformDelayed }));
         click(0, 0);
         EXPECT_EQ(at(selected), c.after);
         EXPECT_NE(doc.DocSauve, nullptr);
-        EXPECT_FALSE(window.CurrentAction) << "a rotation is not repeated";
+        EXPECT_FALSE(window.Tools.CurrentAction) << "a rotation is not repeated";
     }
 }
 
 TEST_F(DelayedActions, TheViewIsTheOneActiveWhenArmed)
 {
     ZeLogiqueNoeud& selected = knot(2000, 0);
-    window.ActionRetardee_Preparer(320, 1, QStringLiteral("Click on rotation center."), false);
+    window.ActionRetardee_Preparer(DelayedAction::Rotate90, 1, QStringLiteral("Click on rotation center."), false);
     window.Swap(false);
     click(0, 0);
     EXPECT_EQ(at(selected), std::make_pair(0, 2000));
@@ -96,7 +98,7 @@ TEST_F(DelayedActions, BoardOnlyRotationsDoNothingOnTheSchematic)
 {
     ZeLogiqueNoeud& selected = knot(2000, 0);
     resetMarks();
-    window.ActionRetardee_Preparer(340, 1, QStringLiteral("Click on rotation center."), true);
+    window.ActionRetardee_Preparer(DelayedAction::Rotate45, 1, QStringLiteral("Click on rotation center."), true);
     click(0, 0);
     EXPECT_EQ(at(selected), std::make_pair(2000, 0));
     EXPECT_EQ(doc.DocSauve, nullptr);
@@ -109,14 +111,14 @@ TEST_F(DelayedActions, AnAskedAngleTurnsAndACancelledPromptChangesNothing)
     ZeRoutagePastille& selected = pad(5080, 0);
     asks.answers = { QString() };
     resetMarks();
-    window.ActionRetardee_Preparer(345, 1, QStringLiteral("Click on rotation center."), false);
+    window.ActionRetardee_Preparer(DelayedAction::RotateByAngle, 1, QStringLiteral("Click on rotation center."), false);
     click(0, 0);
     EXPECT_EQ(asks.asked, QStringList { "Rotation in ° : | Rotation" });
     EXPECT_EQ(std::make_pair(selected.X, selected.Y), std::make_pair(5080, 0));
     EXPECT_EQ(doc.DocSauve, nullptr);
 
     asks.answers = { QStringLiteral("90.7") };
-    window.ActionRetardee_Preparer(345, 1, QStringLiteral("Click on rotation center."), false);
+    window.ActionRetardee_Preparer(DelayedAction::RotateByAngle, 1, QStringLiteral("Click on rotation center."), false);
     click(0, 0);
     EXPECT_EQ(std::make_pair(selected.X, selected.Y), std::make_pair(0, 5080));
     EXPECT_NE(doc.DocSauve, nullptr);
@@ -126,39 +128,40 @@ TEST_F(DelayedActions, AWrongNumberOfPointsIsReportedAndNothingMoves)
 {
     ZeLogiqueNoeud& selected = knot(2000, 0);
     resetMarks();
-    window.ActionImmediate(310, { 0, 0 }, true);
-    window.ActionImmediate(320, { 0, 0, 1, 1 }, true);
+    window.ActionImmediate(DelayedAction::Move, { 0, 0 }, true);
+    window.ActionImmediate(DelayedAction::Rotate90, { 0, 0, 1, 1 }, true);
     EXPECT_EQ(
         errors.reported(), "2 : NumberPoint Error in ActionImmediate\n2 : NumberPoint Error in ActionImmediate\n");
     EXPECT_EQ(at(selected), std::make_pair(2000, 0));
     EXPECT_EQ(doc.DocSauve, nullptr);
-    window.ActionImmediate(300, { 0, 0 }, true);
+    window.ActionImmediate(static_cast<DelayedAction>(300), { 0, 0 }, true);
     EXPECT_EQ(doc.DocSauve, nullptr);
 }
 
 TEST_F(DelayedActions, ReturnOrSpaceCancelADelayedAction)
 {
     ZeLogiqueNoeud& selected = knot(2000, 0);
-    window.DerniereAction = 106;
+    window.Tools.DerniereAction = ToolCode::Wire;
     for (bool space : { false, true }) {
         SCOPED_TRACE(space ? "Space" : "Return");
         resetMarks();
-        window.ActionRetardee_Preparer(310, 2, QStringLiteral("Click 2 points for a vectorial displacement."), true);
+        window.ActionRetardee_Preparer(
+            DelayedAction::Move, 2, QStringLiteral("Click 2 points for a vectorial displacement."), true);
         click(1000, 1000);
         if (space)
             window.Action_Repeter();
         else
             window.Action_Finir();
-        EXPECT_FALSE(window.CurrentAction);
+        EXPECT_FALSE(window.Tools.CurrentAction);
         EXPECT_EQ(doc.NmbOBJTot(), 1);
         EXPECT_EQ(at(selected), std::make_pair(2000, 0));
         EXPECT_EQ(doc.DocSauve, nullptr);
         EXPECT_FALSE(doc.Modifie());
     }
     window.Swap(false);
-    window.Action_Preparer(230);
+    window.Action_Preparer(ToolCode::BevelCorner);
     window.Action_Repeter();
-    EXPECT_FALSE(window.CurrentAction) << "Space drops the bevel tool rather than arming it again";
+    EXPECT_FALSE(window.Tools.CurrentAction) << "Space drops the bevel tool rather than arming it again";
 }
 
 // --- The bevel tool ---
@@ -180,8 +183,8 @@ TEST_F(Bevel, BevelsTheCornerAtTheClickEvenAtXZeroAndRepeats)
     ZeRoutageCourbe& corner = track({ { 0, 0 }, { 0, 5080 }, { 5080, 5080 } });
     ZeRoutageCourbe& other = track({ { 10160, 0 }, { 10160, 5080 }, { 15240, 5080 } });
     resetMarks();
-    window.Action_Preparer(230);
-    EXPECT_EQ(window.DerniereAction, 230);
+    window.Action_Preparer(ToolCode::BevelCorner);
+    EXPECT_EQ(window.Tools.DerniereAction, ToolCode::BevelCorner);
     EXPECT_EQ(status.current, "Click on the road's corner you want bevel.");
     EXPECT_EQ(tool().MouseCursor, CursorShape::Cible);
     click(0, 5080);
@@ -190,24 +193,24 @@ TEST_F(Bevel, BevelsTheCornerAtTheClickEvenAtXZeroAndRepeats)
     EXPECT_EQ(other.pointCount(), 3) << "only the corner at the point";
     EXPECT_TRUE(doc.Modifie());
     EXPECT_NE(doc.DocSauve, nullptr);
-    ASSERT_TRUE(window.CurrentAction) << "the bevel tool arms itself again";
+    ASSERT_TRUE(window.Tools.CurrentAction) << "the bevel tool arms itself again";
     EXPECT_TRUE(dynamic_cast<ZeActionObjet*>(tool().ObjetsEnAttente.front().get()) != nullptr);
     click(10160, 5080);
     EXPECT_EQ(other.pointCount(), 4);
-    window.Action_Preparer(1);
-    EXPECT_FALSE(window.CurrentAction);
+    window.Action_Preparer(ToolCode::CancelTool);
+    EXPECT_FALSE(window.Tools.CurrentAction);
 }
 
 TEST_F(Bevel, DoesNothingWhileTheSchematicIsActive)
 {
     ZeRoutageCourbe& corner = track({ { 0, 0 }, { 0, 5080 }, { 5080, 5080 } });
     resetMarks();
-    window.Action_Preparer(230);
+    window.Action_Preparer(ToolCode::BevelCorner);
     click(0, 5080);
     EXPECT_EQ(corner.pointCount(), 3);
     EXPECT_FALSE(doc.Modifie());
     EXPECT_EQ(doc.DocSauve, nullptr);
-    EXPECT_FALSE(window.CurrentAction);
+    EXPECT_FALSE(window.Tools.CurrentAction);
 }
 
 // --- Automatic actions ---
@@ -251,10 +254,10 @@ TEST_F(DelayedActions, AutomaticActionsByName)
 
 TEST_F(DelayedActions, AutomaticRotationOfAPendingPlacementLeavesTheDocumentAlone)
 {
-    window.CurrentAction = std::make_unique<ActionClass>();
+    window.Tools.CurrentAction = std::make_unique<ActionClass>();
     tool().ObjetsEnAttente.push_back(std::make_unique<ZeLogiqueNoeud>(2000, 2000, &doc));
     tool().ObjetsEnAttente.push_back(std::make_unique<ZeLogiqueNoeud>(6000, 2000, &doc));
-    window.Action_Preparer(21);
+    window.Action_Preparer(ToolCode::PlaceComponent);
     resetMarks();
     window.Action_Automatique(QStringLiteral("Rotation90"));
     const auto& first = dynamic_cast<const ZeLogiqueNoeud&>(*tool().ObjetsEnAttente[0]);

@@ -145,12 +145,12 @@ TEST_F(Keys, DeleteAndBackspaceDeleteTheSelection)
 
 TEST_F(Keys, EscapeCancelsTheToolTheTextAndHandScrolling)
 {
-    model().ActionRetardee_Preparer(310, 2, QStringLiteral("Click"), false);
-    model().NextText = QStringLiteral("R#++");
+    model().ActionRetardee_Preparer(DelayedAction::Move, 2, QStringLiteral("Click"), false);
+    model().Tools.NextText = QStringLiteral("R#++");
     model().Scroll_Main = true;
     key(Qt::Key_Escape);
-    EXPECT_FALSE(model().CurrentAction);
-    EXPECT_TRUE(model().NextText.isEmpty());
+    EXPECT_FALSE(model().Tools.CurrentAction);
+    EXPECT_TRUE(model().Tools.NextText.isEmpty());
     EXPECT_FALSE(model().Scroll_Main);
 }
 
@@ -158,9 +158,9 @@ TEST_F(Keys, EscapeCancelsTheToolTheTextAndHandScrolling)
 TEST_F(Keys, ReturnAndSpaceEndTheToolInProgress)
 {
     for (const Qt::Key k : { Qt::Key_Return, Qt::Key_Space }) {
-        model().ActionRetardee_Preparer(320, 1, QStringLiteral("Click"), false);
+        model().ActionRetardee_Preparer(DelayedAction::Rotate90, 1, QStringLiteral("Click"), false);
         key(k);
-        EXPECT_FALSE(model().CurrentAction) << k;
+        EXPECT_FALSE(model().Tools.CurrentAction) << k;
     }
     const int32_t x = ellipse->X;
     key(Qt::Key_Return);

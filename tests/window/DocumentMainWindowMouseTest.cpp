@@ -212,14 +212,14 @@ TEST_F(CanvasMouse, ADelayedActionLeavesNothingOfItsMeasureDrawn)
     QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(300, 300));
     QTest::mouseMove(board(), QPoint(400, 380));
     QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(400, 380));
-    EXPECT_FALSE(model().CurrentAction);
+    EXPECT_FALSE(model().Tools.CurrentAction);
     EXPECT_EQ(corner(), QPoint(50800 + 5 * 2540, 50800 + 4 * 2540));
     expectOverlayUpToDate(model());
 
     model()._ObjetRotation90_Action();
     QTest::mouseMove(board(), QPoint(500, 300));
     QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(500, 300));
-    EXPECT_FALSE(model().CurrentAction);
+    EXPECT_FALSE(model().Tools.CurrentAction);
     expectOverlayUpToDate(model());
 }
 

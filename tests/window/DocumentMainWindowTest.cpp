@@ -243,9 +243,10 @@ TEST_F(ShownDocumentWindow, ButtonsShowTheProgramsPicturesAndTheirDescriptionOnT
 // its hot spot.
 TEST_F(ShownDocumentWindow, EachCursorIsTheProgramsOwnPicture)
 {
-    const std::pair<CursorShape, int> shapes[] = { { CursorShape::Main, 168 }, { CursorShape::Menu, 169 }, { CursorShape::Normal, 170 },
-        { CursorShape::Plus, 171 }, { CursorShape::Construire, 172 }, { CursorShape::BlancPlus, 173 }, { CursorShape::Cible, 174 },
-        { CursorShape::Pipette, 175 }, { CursorShape::Regle, 176 }, { CursorShape::Aucun, 170 } };
+    const std::pair<CursorShape, int> shapes[] = { { CursorShape::Main, 168 }, { CursorShape::Menu, 169 },
+        { CursorShape::Normal, 170 }, { CursorShape::Plus, 171 }, { CursorShape::Construire, 172 },
+        { CursorShape::BlancPlus, 173 }, { CursorShape::Cible, 174 }, { CursorShape::Pipette, 175 },
+        { CursorShape::Regle, 176 }, { CursorShape::Aucun, 170 } };
     for (const auto& [shape, number] : shapes) {
         window->setCursor(shape);
         for (const bool side : { true, false }) {
@@ -263,13 +264,13 @@ TEST_F(ShownDocumentWindow, ThePointerTakesTheCursorOfTheToolArmed)
 {
     Window_Document& model = window->model();
     const std::pair<std::function<void()>, int> cases[] = {
-        { [&] { model.Action_Preparer(1003); }, 168 },
-        { [&] { model.Action_Preparer(8); }, 175 },
-        { [&] { model.Action_Preparer(9); }, 176 },
-        { [&] { model.Action_Preparer(202); }, 172 },
-        { [&] { model.Action_Preparer(201); }, 173 },
+        { [&] { model.Action_Preparer(ToolCode::HandScroll); }, 168 },
+        { [&] { model.Action_Preparer(ToolCode::Pipette); }, 175 },
+        { [&] { model.Action_Preparer(ToolCode::Measure); }, 176 },
+        { [&] { model.Action_Preparer(ToolCode::BoardRectangle); }, 172 },
+        { [&] { model.Action_Preparer(ToolCode::Track); }, 173 },
         { [&] { model._ObjetDeplacer_Action(); }, 174 },
-        { [&] { model.Action_Preparer(1); }, 170 },
+        { [&] { model.Action_Preparer(ToolCode::CancelTool); }, 170 },
     };
     int x = 100;
     for (const auto& [arm, number] : cases) {

@@ -97,7 +97,7 @@ TEST_F(InsertionTest, LayersMatchByNameNumbersAreClearedAndTheLinkStays)
     errors.shown.clear();
     window.AjouterComposant(path);
 
-    ASSERT_TRUE(window.CurrentAction);
+    ASSERT_TRUE(window.Tools.CurrentAction);
     EXPECT_EQ(window.LastComponentPath, path);
     ASSERT_EQ(doc.Couches.size(), 6u);
     EXPECT_EQ(doc.Couches[4].Nom, "Bottom parts");
@@ -137,10 +137,10 @@ TEST_F(InsertionTest, TheSamePartIsPlacedAgainAndAgain)
     window.Set_Proportion(1000);
     window.AjouterComposant(ecrireComposant());
     for (int32_t i = 0; i < 3; ++i) {
-        ASSERT_TRUE(window.CurrentAction) << i;
+        ASSERT_TRUE(window.Tools.CurrentAction) << i;
         click(20000 * (i + 1), 10000);
     }
-    window.Action_Preparer(1);
+    window.Action_Preparer(ToolCode::CancelTool);
     ASSERT_EQ(doc.Objets.size(), 9u);
     // Every copy is its own: the links of the three placements stay apart.
     std::vector<QPoint> liens;
@@ -171,12 +171,12 @@ TEST_F(InsertionTest, AFileThatCannotBeOpenedOrReadChangesNothing)
         SCOPED_TRACE(c.name);
         const QString path = state.data.file(QString::fromLatin1(c.name));
         window.LastComponentPath = QStringLiteral("/before.OND");
-        window.Action_Preparer(201);
+        window.Action_Preparer(ToolCode::Track);
         errors.shown.clear();
         window.AjouterComposant(path);
         EXPECT_EQ(window.LastComponentPath, QStringLiteral("/before.OND"));
-        ASSERT_TRUE(window.CurrentAction);
-        EXPECT_EQ(tool().Code, 201);
+        ASSERT_TRUE(window.Tools.CurrentAction);
+        EXPECT_EQ(tool().Code, ToolCode::Track);
         ASSERT_FALSE(errors.shown.empty());
         EXPECT_TRUE(
             errors.shown.back().first.startsWith(QString::fromUtf8(c.report) + path + QString::fromUtf8(c.reason)))
@@ -223,17 +223,17 @@ TEST_F(ClipboardTest, PasteIntoADocumentWithFewerLayersTwice)
 {
     copierPuisFermer();
     nommerCouches(doc, { "Edges", "Top parts", "Top copper" });
-    window.Action_Preparer(101);
-    window.Action_Preparer(1);
+    window.Action_Preparer(ToolCode::SchematicLine);
+    window.Action_Preparer(ToolCode::CancelTool);
     for (int32_t fois = 0; fois < 2; ++fois) {
         window.Objets_Coller();
-        ASSERT_TRUE(window.CurrentAction);
-        EXPECT_EQ(window.DerniereAction, 101) << "Space brings back the tool used before";
+        ASSERT_TRUE(window.Tools.CurrentAction);
+        EXPECT_EQ(window.Tools.DerniereAction, ToolCode::SchematicLine) << "Space brings back the tool used before";
         EXPECT_EQ(tool().ObjetsEnAttente.size(), 3u);
         // Nothing is schematic-only here, so the board view must take the part too.
         window.Set_Proportion(1000);
         click(10000, 10000);
-        window.Action_Preparer(1);
+        window.Action_Preparer(ToolCode::CancelTool);
     }
     ASSERT_EQ(doc.Objets.size(), 6u);
     EXPECT_EQ(Variables::ObjetsCopier.size(), 3u);
@@ -252,16 +252,16 @@ TEST_F(ClipboardTest, CopyWithNothingSelectedEmptiesTheClipboardAndPasteDoesNoth
     copierPuisFermer();
     window.Selection_Copier();
     EXPECT_TRUE(Variables::ObjetsCopier.empty());
-    window.Action_Preparer(201);
+    window.Action_Preparer(ToolCode::Track);
     window.Objets_Coller();
-    ASSERT_TRUE(window.CurrentAction);
-    EXPECT_EQ(tool().Code, 201);
+    ASSERT_TRUE(window.Tools.CurrentAction);
+    EXPECT_EQ(tool().Code, ToolCode::Track);
 }
 
 TEST_F(InsertionTest, VSwitchesTheTrackSideOnlyDuringTheTrackTool)
 {
     doc.Couches[3].Couche_Miroire = 2;
-    window.Action_Preparer(201);
+    window.Action_Preparer(ToolCode::Track);
     click(1000, 1000);
     click(3000, 1000);
     move(5000, 1000);
@@ -274,8 +274,8 @@ TEST_F(InsertionTest, VSwitchesTheTrackSideOnlyDuringTheTrackTool)
     doc.Objets[0]->CalcMinMax();
     EXPECT_GE(doc.Objets[0]->XRMax, 5000) << "the track ends at the pointer";
     EXPECT_EQ(doc.RoutageCoucheDeTravail, 2);
-    ASSERT_TRUE(window.CurrentAction);
-    EXPECT_EQ(tool().Code, 201);
+    ASSERT_TRUE(window.Tools.CurrentAction);
+    EXPECT_EQ(tool().Code, ToolCode::Track);
     EXPECT_EQ(tool().NextAction, 1) << "the new track has its first point";
     doc.Annuler();
     EXPECT_TRUE(doc.Objets.empty()) << "one undo takes the track and the via";
@@ -285,24 +285,24 @@ TEST_F(InsertionTest, VDuringAPasteOrADelayedActionDoesNothing)
 {
     const std::function<void()> armer[] = {
         [&] {
-            window.Action_Preparer(201);
-            window.Action_Preparer(1);
+            window.Action_Preparer(ToolCode::Track);
+            window.Action_Preparer(ToolCode::CancelTool);
             Variables::ObjetsCopier.push_back(std::make_unique<ZeLogiqueRond>(0, 0, 10, 10, nullptr));
             window.Objets_Coller();
             Variables::ObjetsCopier.clear();
         },
-        [&] { window.Action_Preparer(230); },
+        [&] { window.Action_Preparer(ToolCode::BevelCorner); },
     };
     for (const auto& arme : armer) {
         arme();
-        ASSERT_TRUE(window.CurrentAction);
-        const ActionClass* avant = window.CurrentAction.get();
+        ASSERT_TRUE(window.Tools.CurrentAction);
+        const ActionClass* avant = window.Tools.CurrentAction.get();
         const int32_t couche = doc.RoutageCoucheDeTravail;
         window.ChangerCotePiste();
-        EXPECT_EQ(window.CurrentAction.get(), avant);
+        EXPECT_EQ(window.Tools.CurrentAction.get(), avant);
         EXPECT_TRUE(doc.Objets.empty());
         EXPECT_EQ(doc.RoutageCoucheDeTravail, couche);
-        window.Action_Preparer(1);
+        window.Action_Preparer(ToolCode::CancelTool);
     }
 }
 
@@ -408,7 +408,7 @@ TEST_F(InsertionTest, AutomaticPlacementOfTwentyPartsWrapsWithoutOverlap)
             for (const auto& object : objets)
                 object->CalcMinMax();
             const int32_t suivantX = side ? doc.X_NextComp_SCH : doc.X_NextComp_PCB;
-            window.Placer_Composant_Auto(objets, side);
+            window.Tools.Placer_Composant_Auto(objets, side);
             const ZeSuperObjet& grand = *objets.back();
             const QRect boite = side
                 ? QRect(QPoint(grand.XLMin, grand.YLMin), QPoint(grand.XLMax - 1, grand.YLMax - 1))

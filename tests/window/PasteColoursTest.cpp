@@ -80,11 +80,11 @@ protected:
     void paste()
     {
         target->_EditPaste_Action();
-        for (int clicks = 0; target->CurrentAction && clicks < 3; ++clicks) {
+        for (int clicks = 0; target->Tools.CurrentAction && clicks < 3; ++clicks) {
             target->Deplacer_Pointeur(60000, 60000);
             target->Action_suivante(60000, 60000);
         }
-        ASSERT_FALSE(target->CurrentAction) << "the paste was not placed";
+        ASSERT_FALSE(target->Tools.CurrentAction) << "the paste was not placed";
     }
 
     TestWindow target;

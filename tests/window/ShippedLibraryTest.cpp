@@ -135,10 +135,10 @@ TEST_F(ShippedLibraryTest, EachPartIsPlacedWithItsPinsLinkedToItsPadsAndItsField
         // The board view hidden: one click on the schematic places both views.
         fenetre.Set_Proportion(1000);
         fenetre.AjouterComposant(libraryFolder + QString::fromUtf8(part.path));
-        ASSERT_TRUE(fenetre.CurrentAction);
+        ASSERT_TRUE(fenetre.Tools.CurrentAction);
         fenetre.Deplacer_Pointeur(clickX, clickY);
         fenetre.Action_suivante(clickX, clickY);
-        EXPECT_FALSE(fenetre.CurrentAction);
+        EXPECT_FALSE(fenetre.Tools.CurrentAction);
         EXPECT_EQ(errors.reported(), "");
         EXPECT_EQ(target.Couches.size(), layers) << "its layers are those of a new document";
         ASSERT_EQ(target.Objets.size(), 1u);

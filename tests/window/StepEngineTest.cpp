@@ -11,12 +11,12 @@ using StepEngine = ToolEngineTest;
 TEST_F(StepEngine, ATrackGrowsItsStepsAndPromptsClickByClick)
 {
     window.Swap(false);
-    window.Action_Preparer(201);
+    window.Action_Preparer(ToolCode::Track);
     click(0, 0);
-    EXPECT_EQ(tool().Actions, (std::vector<int32_t> { 10, 10 }));
+    EXPECT_EQ(tool().Actions, (std::vector<Step> { Step::AddPoint, Step::AddPoint }));
     EXPECT_EQ(tool().NextAction, 1);
     click(2540, 0);
-    EXPECT_EQ(tool().Actions, (std::vector<int32_t> { 10, 10, 10 }));
+    EXPECT_EQ(tool().Actions, (std::vector<Step> { Step::AddPoint, Step::AddPoint, Step::AddPoint }));
     EXPECT_EQ(tool().ListMessages.size(), 3);
     EXPECT_EQ(tool().ListMessages.back(), "Enter the point where the line must go.");
     EXPECT_EQ(doc.NmbOBJTot(), 0);
@@ -25,8 +25,8 @@ TEST_F(StepEngine, ATrackGrowsItsStepsAndPromptsClickByClick)
 TEST_F(StepEngine, ADoubleClickEndsATrackWithoutRepeatAndEndsTheTextSeries)
 {
     window.Swap(false);
-    window.NextText = QStringLiteral("5#++");
-    window.Action_Preparer(201);
+    window.Tools.NextText = QStringLiteral("5#++");
+    window.Action_Preparer(ToolCode::Track);
     tool().Repeter = true;
     click(0, 0);
     doc.DocSauve.reset();
@@ -35,28 +35,28 @@ TEST_F(StepEngine, ADoubleClickEndsATrackWithoutRepeatAndEndsTheTextSeries)
     EXPECT_EQ(dynamic_cast<ZeRoutageCourbe&>(*doc.Objets[0]).X, (std::vector<int32_t> { 0, 5080 }));
     EXPECT_TRUE(doc.Modifie());
     EXPECT_NE(doc.DocSauve, nullptr);
-    EXPECT_FALSE(window.CurrentAction);
-    EXPECT_EQ(window.NextText, "");
+    EXPECT_FALSE(window.Tools.CurrentAction);
+    EXPECT_EQ(window.Tools.NextText, "");
 }
 
 TEST_F(StepEngine, ADoubleClickOnATwoCornerToolDropsItAndKeepsTheSnapshot)
 {
-    for (int32_t code : { 102, 104, 9 }) {
-        SCOPED_TRACE(code);
+    for (ToolCode code : { ToolCode::SchematicRectangle, ToolCode::BoardOval, ToolCode::Measure }) {
+        SCOPED_TRACE(toolNumber(code));
         window.Action_Preparer(code);
         doubleClick(4000, 4000);
         EXPECT_EQ(doc.NmbOBJTot(), 0);
         EXPECT_FALSE(doc.Modifie());
         EXPECT_EQ(doc.DocSauve, nullptr);
-        EXPECT_FALSE(window.CurrentAction);
+        EXPECT_FALSE(window.Tools.CurrentAction);
     }
 }
 
 TEST_F(StepEngine, ReturnOnAnEmptyShapeChangesNothing)
 {
-    window.Action_Preparer(106);
+    window.Action_Preparer(ToolCode::Wire);
     window.Action_Finir();
-    EXPECT_FALSE(window.CurrentAction);
+    EXPECT_FALSE(window.Tools.CurrentAction);
     EXPECT_EQ(doc.NmbOBJTot(), 0);
     EXPECT_FALSE(doc.Modifie());
     EXPECT_EQ(doc.DocSauve, nullptr);
@@ -66,7 +66,7 @@ TEST_F(StepEngine, WithoutAToolAClickIsReportedAndAStepPastTheEndIsIgnored)
 {
     window.Action_suivante(0, 0);
     EXPECT_EQ(errors.reported(), "2 : Error CurrentAction = Nil during NextEventAction\n");
-    window.Action_Preparer(105);
+    window.Action_Preparer(ToolCode::Junction);
     tool().NextAction = 1;
     click(0, 0);
     EXPECT_EQ(doc.NmbOBJTot(), 0);
@@ -75,8 +75,8 @@ TEST_F(StepEngine, WithoutAToolAClickIsReportedAndAStepPastTheEndIsIgnored)
 
 TEST_F(StepEngine, UnknownStepsOnlyAdvance)
 {
-    window.CurrentAction = std::make_unique<ActionClass>();
-    tool().Actions = { 0, 77, 13 };
+    window.Tools.CurrentAction = std::make_unique<ActionClass>();
+    tool().Actions = { Step::None, static_cast<Step>(77), Step::Drop };
     click(0, 0);
     click(0, 0);
     EXPECT_EQ(tool().NextAction, 2);
@@ -84,24 +84,24 @@ TEST_F(StepEngine, UnknownStepsOnlyAdvance)
 
 TEST_F(StepEngine, StepThirteenDropsAndRearmsWithoutSnapshot)
 {
-    window.Action_Preparer(9);
+    window.Action_Preparer(ToolCode::Measure);
     click(0, 0);
     click(1000, 1000);
     EXPECT_EQ(doc.DocSauve, nullptr);
     EXPECT_FALSE(doc.Modifie());
-    ASSERT_TRUE(window.CurrentAction);
+    ASSERT_TRUE(window.Tools.CurrentAction);
     EXPECT_EQ(tool().MouseCursor, CursorShape::Regle);
 }
 
 TEST_F(StepEngine, SpaceEndsTheToolThenArmsTheLastOneAgain)
 {
-    window.Action_Preparer(106);
+    window.Action_Preparer(ToolCode::Wire);
     click(0, 0);
     click(2000, 0);
     window.Action_Repeter();
     EXPECT_EQ(doc.NmbOBJTot(), 1);
-    ASSERT_TRUE(window.CurrentAction);
-    EXPECT_EQ(tool().Actions, (std::vector<int32_t> { 10 }));
+    ASSERT_TRUE(window.Tools.CurrentAction);
+    EXPECT_EQ(tool().Actions, (std::vector<Step> { Step::AddPoint }));
     EXPECT_EQ(tool().ObjetsEnAttente.size(), 1u);
 }
 
@@ -112,20 +112,20 @@ public:
     // A component with a schematic part and a board part, as insertion fills it.
     void armComponent()
     {
-        window.CurrentAction = std::make_unique<ActionClass>();
+        window.Tools.CurrentAction = std::make_unique<ActionClass>();
         tool().ObjetsEnAttente.push_back(std::make_unique<ZeLogiqueNoeud>(0, 0, &doc));
         auto track = std::make_unique<ZeRoutageCourbe>(&doc);
         track->AjouterPoint(0, 0, -1);
         track->AjouterPoint(2540, 0, -1);
         tool().ObjetsEnAttente.push_back(std::move(track));
-        window.Action_Preparer(21);
+        window.Action_Preparer(ToolCode::PlaceComponent);
     }
 };
 
 TEST_F(OtherView, AComponentOfBothViewsIsPlacedInOneThenTheOther)
 {
     armComponent();
-    EXPECT_EQ(tool().Actions, (std::vector<int32_t> { 100, 1 }));
+    EXPECT_EQ(tool().Actions, (std::vector<Step> { Step::PlaceInOtherView, Step::Finish }));
     EXPECT_FALSE(tool().AfficherPointVert);
     EXPECT_EQ(tool().MouseCursor, CursorShape::Construire);
     EXPECT_EQ(status.current, "Click on  the scheme to place the component.");
@@ -149,24 +149,24 @@ TEST_F(OtherView, WithTheBoardHiddenTheFirstClickEndsThePlacement)
     armComponent();
     click(2000, 4000);
     EXPECT_EQ(doc.NmbOBJTot(), 2);
-    EXPECT_FALSE(window.CurrentAction);
+    EXPECT_FALSE(window.Tools.CurrentAction);
     EXPECT_TRUE(window.CoteActif());
 }
 
 TEST_F(OtherView, AComponentOfOneViewMakesThatViewActiveAndTakesOneClick)
 {
     window.Swap(false);
-    window.CurrentAction = std::make_unique<ActionClass>();
+    window.Tools.CurrentAction = std::make_unique<ActionClass>();
     tool().ObjetsEnAttente.push_back(std::make_unique<ZeLogiqueNoeud>(0, 0, &doc));
-    window.Action_Preparer(21);
+    window.Action_Preparer(ToolCode::PlaceComponent);
     EXPECT_TRUE(window.CoteActif());
-    EXPECT_EQ(tool().Actions, (std::vector<int32_t> { 1 }));
-    EXPECT_EQ(window.DerniereAction, 21);
+    EXPECT_EQ(tool().Actions, (std::vector<Step> { Step::Finish }));
+    EXPECT_EQ(window.Tools.DerniereAction, ToolCode::PlaceComponent);
 
-    window.CurrentAction = std::make_unique<ActionClass>();
-    window.Action_Preparer(21);
+    window.Tools.CurrentAction = std::make_unique<ActionClass>();
+    window.Action_Preparer(ToolCode::PlaceComponent);
     EXPECT_FALSE(window.CoteActif()) << "an empty component turns to the other view";
-    EXPECT_EQ(tool().Actions, (std::vector<int32_t> { 1 }));
+    EXPECT_EQ(tool().Actions, (std::vector<Step> { Step::Finish }));
 }
 
 TEST_F(OtherView, RepeatedPlacementFollowsTheSetting)
@@ -192,12 +192,12 @@ TEST_F(StepEngine, TheToolInProgressIsDrawnInTheOverlayOfItsView)
     view.setSize(200, 200);
     view.setZoom(100);
     view.setEdges(0, 0);
-    window.Action_Preparer(201);
+    window.Action_Preparer(ToolCode::Track);
     click(2540, 2540);
     move(20320, 2540);
     window.Dessiner(false, false, true, false);
     EXPECT_GT(drawnPixels(view.Layers.Graph_Temp), 100);
-    window.Action_Preparer(1);
+    window.Action_Preparer(ToolCode::CancelTool);
     EXPECT_EQ(drawnPixels(view.Layers.Graph_Temp), 0);
 }
 

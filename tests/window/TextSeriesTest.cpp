@@ -26,19 +26,19 @@ std::string placedTexts(const Class_Document& doc)
 TEST_F(TextSeries, NumberedTextsFollowOneAnotherWithoutAPrompt)
 {
     asks.answers = { QStringLiteral("1#++") };
-    window.Action_Preparer(108);
+    window.Action_Preparer(ToolCode::SchematicText);
     EXPECT_EQ(tool().MouseCursor, CursorShape::BlancPlus);
     EXPECT_TRUE(tool().Repeter);
-    EXPECT_EQ(window.NextText, "2#++");
+    EXPECT_EQ(window.Tools.NextText, "2#++");
     click(0, 0);
     click(0, 2000);
     click(0, 4000);
     EXPECT_EQ(placedTexts(doc), "1 2 3");
     EXPECT_EQ(asks.asked.size(), 1);
-    EXPECT_EQ(window.NextText, "5#++");
-    window.Action_Preparer(1);
-    EXPECT_EQ(window.NextText, "");
-    EXPECT_FALSE(window.CurrentAction);
+    EXPECT_EQ(window.Tools.NextText, "5#++");
+    window.Action_Preparer(ToolCode::CancelTool);
+    EXPECT_EQ(window.Tools.NextText, "");
+    EXPECT_FALSE(window.Tools.CurrentAction);
 }
 
 TEST_F(TextSeries, TheNumberIsTheLeadingNumberOfTheText)
@@ -59,42 +59,42 @@ TEST_F(TextSeries, TheNumberIsTheLeadingNumberOfTheText)
         doc.Selectionner_Tout(true, true);
         doc.Selection_Supprimer();
         asks.answers = { QString::fromLatin1(c.typed) };
-        window.Action_Preparer(108);
+        window.Action_Preparer(ToolCode::SchematicText);
         click(0, 0);
         click(0, 2000);
         EXPECT_EQ(placedTexts(doc), c.placed);
-        window.Action_Preparer(1);
+        window.Action_Preparer(ToolCode::CancelTool);
     }
 }
 
 TEST_F(TextSeries, APlainTextIsPlacedOnce)
 {
     asks.answers = { QStringLiteral("7") };
-    window.Action_Preparer(108);
+    window.Action_Preparer(ToolCode::SchematicText);
     EXPECT_EQ(tool().MouseCursor, CursorShape::Construire);
     EXPECT_FALSE(tool().Repeter);
     click(0, 0);
     EXPECT_EQ(placedTexts(doc), "7");
-    EXPECT_FALSE(window.CurrentAction);
-    EXPECT_EQ(window.NextText, "");
+    EXPECT_FALSE(window.Tools.CurrentAction);
+    EXPECT_EQ(window.Tools.NextText, "");
 }
 
 TEST_F(TextSeries, TheSeriesCarriesOverToTheOtherTextTools)
 {
     asks.answers = { QStringLiteral("12#++") };
-    window.Action_Preparer(108);
+    window.Action_Preparer(ToolCode::SchematicText);
     click(0, 0);
-    window.Action_Preparer(113);
+    window.Action_Preparer(ToolCode::BusEntrySlash);
     click(2000, 0);
     EXPECT_EQ(placedTexts(doc), "12 13");
     EXPECT_EQ(asks.asked, QStringList { "Enter your text. | Creating text" });
-    EXPECT_EQ(window.NextText, "15#++");
+    EXPECT_EQ(window.Tools.NextText, "15#++");
 }
 
 TEST_F(TextSeries, ThePromptsOfTheTextTools)
 {
-    window.Action_Preparer(208);
-    window.Action_Preparer(114);
+    window.Action_Preparer(ToolCode::BoardText);
+    window.Action_Preparer(ToolCode::BusEntryBackslash);
     EXPECT_EQ(asks.asked,
         (QStringList { "Enter your text. | Creating text", "Enter your I/O Bus Name. | Creating I/O BUS" }));
 }
@@ -102,7 +102,7 @@ TEST_F(TextSeries, ThePromptsOfTheTextTools)
 TEST_F(TextSeries, SpaceAfterANumberedTextSkipsNoNumber)
 {
     asks.answers = { QStringLiteral("1#++") };
-    window.Action_Preparer(108);
+    window.Action_Preparer(ToolCode::SchematicText);
     move(0, 0);
     window.Action_Repeter();
     move(0, 2000);
@@ -114,7 +114,7 @@ TEST_F(TextSeries, SpaceAfterANumberedTextSkipsNoNumber)
 TEST_F(TextSeries, APropertyChangeRebuildsThePendingTextWithTheSameNumber)
 {
     asks.answers = { QStringLiteral("4#++") };
-    window.Action_Preparer(108);
+    window.Action_Preparer(ToolCode::SchematicText);
     click(0, 0);
     window.Action_ChangeProperties();
     window.Action_ChangeProperties();
@@ -125,7 +125,7 @@ TEST_F(TextSeries, APropertyChangeRebuildsThePendingTextWithTheSameNumber)
 TEST_F(TextSeries, APropertyChangeOnAPlainTextAsksAgain)
 {
     asks.answers = { QStringLiteral("A"), QStringLiteral("B") };
-    window.Action_Preparer(208);
+    window.Action_Preparer(ToolCode::BoardText);
     window.Action_ChangeProperties();
     EXPECT_EQ(asks.asked.size(), 2);
     click(0, 0);
@@ -134,21 +134,21 @@ TEST_F(TextSeries, APropertyChangeOnAPlainTextAsksAgain)
 
 TEST_F(TextSeries, ACancelledPromptArmsNothingAndRepeatAsksAgain)
 {
-    window.Action_Preparer(106);
-    const ActionClass* running = window.CurrentAction.get();
-    window.Action_Preparer(108);
-    EXPECT_EQ(window.CurrentAction.get(), running) << "the tool in progress stays";
-    window.Action_Preparer(999);
+    window.Action_Preparer(ToolCode::Wire);
+    const ActionClass* running = window.Tools.CurrentAction.get();
+    window.Action_Preparer(ToolCode::SchematicText);
+    EXPECT_EQ(window.Tools.CurrentAction.get(), running) << "the tool in progress stays";
+    window.Action_Preparer(ToolCode::RepeatLast);
     EXPECT_EQ(asks.asked.size(), 2);
 }
 
 TEST_F(TextSeries, TheBusToolAlwaysAsksAndLeavesTheSeries)
 {
-    window.NextText = QStringLiteral("3#++");
+    window.Tools.NextText = QStringLiteral("3#++");
     asks.answers = { QStringLiteral("ADDR") };
-    window.Action_Preparer(112);
+    window.Action_Preparer(ToolCode::Bus);
     EXPECT_EQ(asks.asked, QStringList { "Enter the bus name. | Creating BUS" });
-    EXPECT_EQ(window.NextText, "3#++");
+    EXPECT_EQ(window.Tools.NextText, "3#++");
     EXPECT_EQ(status.current, "Enter the bus name.");
 }
 

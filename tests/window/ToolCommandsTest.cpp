@@ -23,9 +23,11 @@ TEST_F(ToolCommands, EveryCodeEndsHandScrollingAndTheNetDisplay)
         QStringList released;
     };
     const QStringList both { "Bouton_CherchePotentiel", "BoutonScrollerMain" };
-    const auto code = [](int32_t c) { return [c](Window_Document& w) { w.Action_Preparer(c); }; };
-    const Row rows[] { { "code 0", code(0), false, false, both }, { "code 500", code(500), false, false, both },
-        { "code 1003", code(1003), true, false, both }, { "code 7", code(7), false, false, both },
+    const auto code = [](ToolCode c) { return [c](Window_Document& w) { w.Action_Preparer(c); }; };
+    const Row rows[] { { "code 0", code(ToolCode::None), false, false, both },
+        { "code 500", code(static_cast<ToolCode>(500)), false, false, both },
+        { "code 1003", code(ToolCode::HandScroll), true, false, both },
+        { "code 7", code(static_cast<ToolCode>(7)), false, false, both },
         { "a key", [](Window_Document& w) { w.Event_KeyDown(Keyboard::RightArrow); }, true, true,
             { "BoutonScrollerMain" } } };
     globals.set(Variables::Voir_Fen_Potentiel, true);
@@ -43,70 +45,72 @@ TEST_F(ToolCommands, EveryCodeEndsHandScrollingAndTheNetDisplay)
 
 TEST_F(ToolCommands, OnlyCodesSixToTwoHundredNinetyNineBecomeTheLastTool)
 {
-    window.Action_Preparer(106);
-    const ActionClass* running = window.CurrentAction.get();
-    for (int32_t code : { 0, 5, 300, 500 }) {
+    window.Action_Preparer(ToolCode::Wire);
+    const ActionClass* running = window.Tools.CurrentAction.get();
+    for (int32_t number : { 0, 5, 300, 500 }) {
+        const auto code = static_cast<ToolCode>(number);
         window.SourisX2 = 100;
         window.Action_Preparer(code);
-        EXPECT_EQ(window.DerniereAction, 106);
+        EXPECT_EQ(window.Tools.DerniereAction, ToolCode::Wire);
         EXPECT_EQ(window.SourisX2, 100);
-        EXPECT_EQ(window.CurrentAction.get(), running);
+        EXPECT_EQ(window.Tools.CurrentAction.get(), running);
     }
-    for (int32_t code : { 7, 150 }) {
+    for (int32_t number : { 7, 150 }) {
+        const auto code = static_cast<ToolCode>(number);
         window.SourisX2 = 100;
         window.SourisY2 = 100;
         window.Action_Preparer(code);
-        EXPECT_EQ(window.DerniereAction, code);
+        EXPECT_EQ(window.Tools.DerniereAction, code);
         EXPECT_EQ(std::make_pair(window.SourisX2, window.SourisY2), std::make_pair(0, 0));
-        window.Action_Preparer(999);
-        EXPECT_EQ(window.DerniereAction, code);
+        window.Action_Preparer(ToolCode::RepeatLast);
+        EXPECT_EQ(window.Tools.DerniereAction, code);
     }
 }
 
 TEST_F(ToolCommands, RepeatWithoutALastToolIsReported)
 {
-    window.Action_Preparer(999);
+    window.Action_Preparer(ToolCode::RepeatLast);
     EXPECT_EQ(errors.reported(), "2 : This action doesn't exist : 999\n");
-    EXPECT_FALSE(window.CurrentAction);
+    EXPECT_FALSE(window.Tools.CurrentAction);
 }
 
 TEST_F(ToolCommands, RepeatArmsTheLastToolAfresh)
 {
-    window.Action_Preparer(8);
-    window.CurrentAction.reset();
-    window.Action_Preparer(999);
-    ASSERT_TRUE(window.CurrentAction);
-    EXPECT_EQ(tool().Actions, (std::vector<int32_t> { 1004 }));
+    window.Action_Preparer(ToolCode::Pipette);
+    window.Tools.CurrentAction.reset();
+    window.Action_Preparer(ToolCode::RepeatLast);
+    ASSERT_TRUE(window.Tools.CurrentAction);
+    EXPECT_EQ(tool().Actions, (std::vector<Step> { Step::PickProperties }));
 }
 
 TEST_F(ToolCommands, CancelDropsTheToolAndEndsTheSeries)
 {
-    window.NextText = QStringLiteral("4#++");
-    window.Action_Preparer(1);
-    EXPECT_EQ(window.NextText, "");
-    window.Action_Preparer(201);
-    window.Action_Preparer(1);
-    EXPECT_FALSE(window.CurrentAction);
-    EXPECT_EQ(window.DerniereAction, 201);
+    window.Tools.NextText = QStringLiteral("4#++");
+    window.Action_Preparer(ToolCode::CancelTool);
+    EXPECT_EQ(window.Tools.NextText, "");
+    window.Action_Preparer(ToolCode::Track);
+    window.Action_Preparer(ToolCode::CancelTool);
+    EXPECT_FALSE(window.Tools.CurrentAction);
+    EXPECT_EQ(window.Tools.DerniereAction, ToolCode::Track);
     EXPECT_EQ(doc.DocSauve, nullptr);
 }
 
 TEST_F(ToolCommands, TheLinkNeedsACopperWorkingLayer)
 {
-    window.Action_Preparer(106);
-    const ActionClass* running = window.CurrentAction.get();
+    window.Action_Preparer(ToolCode::Wire);
+    const ActionClass* running = window.Tools.CurrentAction.get();
     doc.RoutageCoucheDeTravail = 4; // a legend layer
-    window.Action_Preparer(10);
+    window.Action_Preparer(ToolCode::Link);
     EXPECT_EQ(errors.reported(), "3 : Choose first a copper layer.\n");
     EXPECT_FALSE(window.CoteActif());
-    EXPECT_EQ(window.CurrentAction.get(), running);
-    EXPECT_EQ(window.DerniereAction, 10);
+    EXPECT_EQ(window.Tools.CurrentAction.get(), running);
+    EXPECT_EQ(window.Tools.DerniereAction, ToolCode::Link);
 }
 
 TEST_F(ToolCommands, TheLinkFromTheBoardPromptsForTheScheme)
 {
     window.Swap(false);
-    window.Action_Preparer(10);
+    window.Action_Preparer(ToolCode::Link);
     EXPECT_FALSE(tool().AfficherPointVert);
     EXPECT_EQ(tool().ListMessages, QStringList { "Place now the link in the scheme." });
     EXPECT_EQ(status.current, "Click on PCB to create the link.");
@@ -118,30 +122,30 @@ TEST_F(ToolCommands, TheOriginGoesToTheGridPointUnderTheMouse)
     window.CoteSurvole = false;
     window.SourisX = 3800;
     window.SourisY = 1200;
-    window.Action_Preparer(1000);
+    window.Action_Preparer(ToolCode::SetOrigin);
     EXPECT_EQ(std::make_pair(doc.PageR->OrigineX, doc.PageR->OrigineY), std::make_pair(2540, 0));
     EXPECT_TRUE(doc.Modifie());
     EXPECT_NE(doc.DocSauve, nullptr);
     doc.DocSauve.reset();
     window.SourisX = 2600;
-    window.Action_Preparer(1000);
+    window.Action_Preparer(ToolCode::SetOrigin);
     EXPECT_EQ(doc.DocSauve, nullptr) << "an origin that stays takes no snapshot";
 }
 
 TEST_F(ToolCommands, TheSnapshotBeforeADragAndTheHook)
 {
-    window.Action_Preparer(1002);
+    window.Action_Preparer(ToolCode::SnapshotBeforeDrag);
     EXPECT_NE(doc.DocSauve, nullptr);
-    window.Action_Preparer(201);
-    window.Action_Preparer(9999);
-    EXPECT_FALSE(window.CurrentAction);
+    window.Action_Preparer(ToolCode::Track);
+    window.Action_Preparer(ToolCode::DebugHook);
+    EXPECT_FALSE(window.Tools.CurrentAction);
 }
 
 TEST_F(ToolCommands, AnUnusablePadShapeArmsNoPad)
 {
     globals.set(Variables::CheminPastille, QStringLiteral("/no/such/shape.OND"));
-    window.Action_Preparer(205);
-    EXPECT_FALSE(window.CurrentAction);
+    window.Action_Preparer(ToolCode::Pad);
+    EXPECT_FALSE(window.Tools.CurrentAction);
     EXPECT_NE(errors.reported().find("3 : "), std::string::npos);
 }
 
@@ -162,7 +166,7 @@ TEST_F(ToolCommands, TheCursorRules)
         { false, false, false, false, CursorShape::Normal },
     };
     for (const Case& c : cases) {
-        window.Action_Preparer(c.tool ? 9 : 1);
+        window.Action_Preparer(c.tool ? ToolCode::Measure : ToolCode::CancelTool);
         window.Scroll_Main = c.hand;
         Keyboard::setKeyDown(Keyboard::Shift, c.shift);
         Keyboard::setKeyDown(Keyboard::Control, c.control);
@@ -175,12 +179,12 @@ TEST_F(ToolCommands, TheCursorRules)
 TEST_F(ToolCommands, APropertyChangeWithoutAToolDoesNothingAndReplacesADelayedAction)
 {
     window.Action_ChangeProperties();
-    EXPECT_FALSE(window.CurrentAction);
-    window.Action_Preparer(105);
-    window.ActionRetardee_Preparer(320, 1, QStringLiteral("Click on rotation center."), true);
+    EXPECT_FALSE(window.Tools.CurrentAction);
+    window.Action_Preparer(ToolCode::Junction);
+    window.ActionRetardee_Preparer(DelayedAction::Rotate90, 1, QStringLiteral("Click on rotation center."), true);
     window.Action_ChangeProperties();
-    ASSERT_TRUE(window.CurrentAction);
-    EXPECT_EQ(tool().Actions, (std::vector<int32_t> { 1 }));
+    ASSERT_TRUE(window.Tools.CurrentAction);
+    EXPECT_EQ(tool().Actions, (std::vector<Step> { Step::Finish }));
     EXPECT_EQ(tool().MouseCursor, CursorShape::Construire);
 }
 

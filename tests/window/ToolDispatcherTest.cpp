@@ -81,7 +81,7 @@ std::string describe(const ZeSuperObjet& o)
 }
 
 struct Row {
-    int32_t code;
+    ToolCode code;
     QStringList answers; // typed in the text prompts, in order
     CursorShape cursor; // of the armed tool
     // Clicks, moves and keys after arming.
@@ -94,7 +94,7 @@ struct Row {
 const auto Return = [](ToolEngineTest& t) { t.window.Action_Finir(); };
 
 const std::vector<Row> rows {
-    { 101, {}, CursorShape::BlancPlus,
+    { ToolCode::SchematicLine, {}, CursorShape::BlancPlus,
         [](ToolEngineTest& t) {
             t.click(0, 0);
             t.click(4000, 0);
@@ -104,14 +104,14 @@ const std::vector<Row> rows {
         },
         { "ZeLogiqueCourbe style 0 (0,0)(4000,0)(4000,2000) ; L sheet 1" }, "Enter the point where the line must go.",
         false },
-    { 102, {}, CursorShape::Construire,
+    { ToolCode::SchematicRectangle, {}, CursorShape::Construire,
         [](ToolEngineTest& t) {
             t.click(0, 0);
             t.move(4000, 2000);
             t.click(4000, 2000);
         },
         { "ZeLogiquePolygone (0,0)(0,2000)(4000,2000)(4000,0) ; L sheet 1" }, "Enter second point.", false },
-    { 103, {}, CursorShape::BlancPlus,
+    { ToolCode::SchematicPolygon, {}, CursorShape::BlancPlus,
         [](ToolEngineTest& t) {
             t.click(0, 0);
             t.click(4000, 0);
@@ -120,36 +120,36 @@ const std::vector<Row> rows {
         },
         { "ZeLogiquePolygone (0,0)(4000,0)(4000,2000) ; L sheet 1" }, "Enter second point", false },
     // Drawn up and to the left: handed over with positive sizes.
-    { 104, {}, CursorShape::Construire,
+    { ToolCode::SchematicOval, {}, CursorShape::Construire,
         [](ToolEngineTest& t) {
             t.click(4000, 2000);
             t.move(0, 0);
             t.click(0, 0);
         },
         { "ZeLogiqueRond (0,0) 4000x2000 ; L sheet 1" }, "Enter second point", false },
-    { 105, {}, CursorShape::Construire, [](ToolEngineTest& t) { t.click(2000, 2000); },
+    { ToolCode::Junction, {}, CursorShape::Construire, [](ToolEngineTest& t) { t.click(2000, 2000); },
         { "ZeLogiqueNoeud (2000,2000) ; L sheet 1" }, "Place knot at wire cross.", true },
-    { 106, {}, CursorShape::BlancPlus,
+    { ToolCode::Wire, {}, CursorShape::BlancPlus,
         [](ToolEngineTest& t) {
             t.click(0, 0);
             t.click(0, 6000);
             Return(t);
         },
         { "ZeLogiqueCourbe style 1 (0,0)(0,6000) ; L sheet 1" }, "Enter the point where the line must go.", false },
-    { 108, { "R1" }, CursorShape::Construire, [](ToolEngineTest& t) { t.click(1000, 3000); },
+    { ToolCode::SchematicText, { "R1" }, CursorShape::Construire, [](ToolEngineTest& t) { t.click(1000, 3000); },
         { "ZeLogiqueTexte \"R1\" size 9 (1000,3000) ; L sheet 1" }, "", false },
-    { 112, { "D[0..7]" }, CursorShape::BlancPlus,
+    { ToolCode::Bus, { "D[0..7]" }, CursorShape::BlancPlus,
         [](ToolEngineTest& t) {
             t.click(0, 0);
             t.click(8000, 0);
             Return(t);
         },
         { "ZeLogiqueBus D[0..7] (0,0)(8000,0) ; L sheet 1" }, "Enter the point where the BUS must go.", false },
-    { 113, { "D3" }, CursorShape::Construire, [](ToolEngineTest& t) { t.click(2000, 0); },
+    { ToolCode::BusEntrySlash, { "D3" }, CursorShape::Construire, [](ToolEngineTest& t) { t.click(2000, 0); },
         { "ZeLogiqueIOBus \"D3\" style -1 (2000,0) ; L sheet 1" }, "Click to place I/O BUS", false },
-    { 114, { "D4" }, CursorShape::Construire, [](ToolEngineTest& t) { t.click(2000, 0); },
+    { ToolCode::BusEntryBackslash, { "D4" }, CursorShape::Construire, [](ToolEngineTest& t) { t.click(2000, 0); },
         { "ZeLogiqueIOBus \"D4\" style 1 (2000,0) ; L sheet 1" }, "Click to place I/O BUS", false },
-    { 201, {}, CursorShape::BlancPlus,
+    { ToolCode::Track, {}, CursorShape::BlancPlus,
         [](ToolEngineTest& t) {
             t.click(0, 0);
             t.click(5080, 0);
@@ -158,14 +158,14 @@ const std::vector<Row> rows {
         },
         { "ZeRoutageCourbe width 300 (0,0)(5080,0)(5080,5080) ; R layer 3" }, "Enter the point where the line must go.",
         false },
-    { 202, {}, CursorShape::Construire,
+    { ToolCode::BoardRectangle, {}, CursorShape::Construire,
         [](ToolEngineTest& t) {
             t.click(0, 0);
             t.move(5080, 2540);
             t.click(5080, 2540);
         },
         { "ZeRoutagePolygone (0,0)(0,2540)(5080,2540)(5080,0) ; R layer 3" }, "Enter second point", false },
-    { 203, {}, CursorShape::BlancPlus,
+    { ToolCode::BoardPolygon, {}, CursorShape::BlancPlus,
         [](ToolEngineTest& t) {
             t.click(0, 0);
             t.click(5080, 0);
@@ -173,19 +173,19 @@ const std::vector<Row> rows {
             Return(t);
         },
         { "ZeRoutagePolygone (0,0)(5080,0)(0,5080) ; R layer 3" }, "Enter second point", false },
-    { 204, {}, CursorShape::Construire,
+    { ToolCode::BoardOval, {}, CursorShape::Construire,
         [](ToolEngineTest& t) {
             t.click(5080, 0);
             t.move(0, 2540);
             t.click(0, 2540);
         },
         { "ZeRoutageRond (0,0) 5080x2540 ; R layer 3" }, "Enter second point", false },
-    { 205, {}, CursorShape::BlancPlus, [](ToolEngineTest& t) { t.click(7620, 2540); },
+    { ToolCode::Pad, {}, CursorShape::BlancPlus, [](ToolEngineTest& t) { t.click(7620, 2540); },
         { "ZeRoutagePastille 1800x1600 hole 800 (7620,2540) ; R layer 0" }, "Create pins", true },
-    { 208, { "GND" }, CursorShape::Construire, [](ToolEngineTest& t) { t.click(2540, 2540); },
+    { ToolCode::BoardText, { "GND" }, CursorShape::Construire, [](ToolEngineTest& t) { t.click(2540, 2540); },
         { "ZeRoutageNewTexte \"GND\" 2000x1500 stroke 200 (2540,2540) ; R layer 3" }, "", false },
     // The link is placed in the schematic, then in the board.
-    { 10, {}, CursorShape::Construire,
+    { ToolCode::Link, {}, CursorShape::Construire,
         [](ToolEngineTest& t) {
             t.click(1000, 2000);
             EXPECT_FALSE(t.window.CoteActif());
@@ -193,8 +193,8 @@ const std::vector<Row> rows {
             t.click(5080, 7620);
         },
         { "ZeLien (1000,2000)(5080,7620) ; LR sheet 1" }, "Place now link in PCB.", false },
-    { 8, {}, CursorShape::Pipette, [](ToolEngineTest& t) { t.click(0, 0); }, {}, "", true },
-    { 9, {}, CursorShape::Regle,
+    { ToolCode::Pipette, {}, CursorShape::Pipette, [](ToolEngineTest& t) { t.click(0, 0); }, {}, "", true },
+    { ToolCode::Measure, {}, CursorShape::Regle,
         [](ToolEngineTest& t) {
             t.click(0, 0);
             EXPECT_EQ(t.status.current, "Enter second point");
@@ -211,7 +211,7 @@ class ToolDispatcherTable : public ToolEngineTest, public ::testing::WithParamIn
 TEST_P(ToolDispatcherTable, CreatesExactlyItsObjects)
 {
     const Row& row = GetParam();
-    const bool board = (row.code >= 200 && row.code < 300);
+    const bool board = (toolNumber(row.code) >= 200 && toolNumber(row.code) < 300);
     window.Swap(!board);
     for (const QString& answer : row.answers)
         asks.answers.push_back(answer);
@@ -219,14 +219,14 @@ TEST_P(ToolDispatcherTable, CreatesExactlyItsObjects)
     doc.DocSauve.reset();
 
     window.Action_Preparer(row.code);
-    ASSERT_TRUE(window.CurrentAction);
-    EXPECT_EQ(window.DerniereAction, row.code);
+    ASSERT_TRUE(window.Tools.CurrentAction);
+    EXPECT_EQ(window.Tools.DerniereAction, row.code);
     EXPECT_EQ(tool().MouseCursor, row.cursor);
     window.Change_MouseCursor();
     EXPECT_EQ(cursor.shown, row.cursor);
     // A mark no step reads tells the tool armed here from one armed afresh,
     // which may well take its place in memory.
-    tool().Code = -1;
+    tool().Code = static_cast<ToolCode>(-1);
 
     row.script(*this);
 
@@ -238,9 +238,9 @@ TEST_P(ToolDispatcherTable, CreatesExactlyItsObjects)
     EXPECT_EQ(doc.Modifie(), changed);
     EXPECT_EQ(doc.DocSauve != nullptr, changed) << "the undo snapshot is taken only when something changes";
     EXPECT_EQ(status.current.toStdString(), row.status.toStdString());
-    EXPECT_EQ(static_cast<bool>(window.CurrentAction), row.rearmed);
+    EXPECT_EQ(static_cast<bool>(window.Tools.CurrentAction), row.rearmed);
     if (row.rearmed) {
-        EXPECT_NE(tool().Code, -1) << "armed afresh";
+        EXPECT_NE(tool().Code, static_cast<ToolCode>(-1)) << "armed afresh";
         EXPECT_EQ(tool().NextAction, 0);
         EXPECT_EQ(tool().MouseCursor, row.cursor);
     }
@@ -248,6 +248,6 @@ TEST_P(ToolDispatcherTable, CreatesExactlyItsObjects)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTool, ToolDispatcherTable, ::testing::ValuesIn(rows),
-    [](const ::testing::TestParamInfo<Row>& info) { return "Code" + std::to_string(info.param.code); });
+    [](const ::testing::TestParamInfo<Row>& info) { return "Code" + std::to_string(toolNumber(info.param.code)); });
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "CoreTestState.h"
 #include "GlobalsGuard.h"
 #include "QtPrinters.h"
+#include "ToolCodePrinters.h"
 
 #include "document/Class_Document.h"
 #include "document/Documents.h"
@@ -102,7 +103,7 @@ public:
         window.Action_suivante(x, y);
     }
 
-    ActionClass& tool() { return *window.CurrentAction; }
+    ActionClass& tool() { return *window.Tools.CurrentAction; }
 
     CoreTestState state;
     RecordingErrorDisplay errors;

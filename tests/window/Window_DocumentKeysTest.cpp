@@ -29,12 +29,12 @@ TEST_P(KeyRedraw, RedrawsWhatTheKeyChanged)
     window->Swap(false);
     if (c.toolRunning) {
         document.Selection_Desselectionner();
-        window->ActionRetardee_Preparer(320, 1, QStringLiteral("Click"), false);
+        window->ActionRetardee_Preparer(DelayedAction::Rotate90, 1, QStringLiteral("Click"), false);
     }
     const auto before = window.view.repaints;
     window->Event_KeyDown(c.key);
     if (c.toolRunning)
-        EXPECT_FALSE(window->CurrentAction) << "the tool still runs";
+        EXPECT_FALSE(window->Tools.CurrentAction) << "the tool still runs";
     else
         EXPECT_TRUE(document.Objets.empty()) << "nothing deleted";
     EXPECT_GT(window.view.repaintsOf(false), before[1]) << "the board view keeps what the key removed";

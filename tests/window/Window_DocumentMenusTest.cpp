@@ -228,14 +228,14 @@ INSTANTIATE_TEST_SUITE_P(Window_DocumentMenus, EveryCommand,
             [](Commands& t) { EXPECT_EQ(t.properties.shown, 2); } },
         CommandCase { "ObjetDeplacer", 3, 2, false, false,
             [](Commands& t) {
-                EXPECT_TRUE(t.window.CurrentAction);
+                EXPECT_TRUE(t.window.Tools.CurrentAction);
                 EXPECT_EQ(t.status.current, QStringLiteral("Click 2 points for a vectorial displacement."));
             } },
         CommandCase { "ObjetRotation90", 3, 2, false, false,
             [](Commands& t) { EXPECT_EQ(t.status.current, QStringLiteral("Click on rotation center.")); } },
-        CommandCase { "ObjetRotation270", 3, 2, false, false, [](Commands& t) { EXPECT_TRUE(t.window.CurrentAction); } },
-        CommandCase { "ObjetRotation45", 3, 2, false, false, [](Commands& t) { EXPECT_TRUE(t.window.CurrentAction); } },
-        CommandCase { "ObjetRotationpara", 3, 2, false, false, [](Commands& t) { EXPECT_TRUE(t.window.CurrentAction); } },
+        CommandCase { "ObjetRotation270", 3, 2, false, false, [](Commands& t) { EXPECT_TRUE(t.window.Tools.CurrentAction); } },
+        CommandCase { "ObjetRotation45", 3, 2, false, false, [](Commands& t) { EXPECT_TRUE(t.window.Tools.CurrentAction); } },
+        CommandCase { "ObjetRotationpara", 3, 2, false, false, [](Commands& t) { EXPECT_TRUE(t.window.Tools.CurrentAction); } },
         CommandCase { "ObjetBiseauter", 3, 2, true, true, {} },
         CommandCase { "ObjetNormaliser", 3, 2, true, true, [](Commands& t) { EXPECT_EQ(t.text->LAngle, 20); } },
         CommandCase { "ObjetMiroirHoriz", 3, 2, false, false,

@@ -3,13 +3,13 @@
 #include "CoreTestState.h"
 #include "GlobalsGuard.h"
 
-#include "window/tools/ZeMesureObj.h"
 #include "board/ZeRoutageNewTexte.h"
 #include "document/Class_Document.h"
 #include "objects/ZeObjt_MultiPts.h"
 #include "ports/DocumentWindow.h"
 #include "schematic/ZeLogiqueTexte.h"
 #include "window/tools/ZeActionObjet.h"
+#include "window/tools/ZeMesureObj.h"
 
 #include <gtest/gtest.h>
 
@@ -156,7 +156,7 @@ TEST_F(MesureTest, OnTheBoardItMeasuresWithBoardTextsOnTheWorkingLayer)
 TEST_F(MesureTest, ToolObjectsNeverEnterTheDocument)
 {
     EXPECT_EQ(doc.Objet_Ajouter(std::make_unique<ZeMesureObj>(&doc, true), false), nullptr);
-    EXPECT_EQ(doc.Objet_Ajouter(std::make_unique<ZeActionObjet>(310, 2, &doc, true), true), nullptr);
+    EXPECT_EQ(doc.Objet_Ajouter(std::make_unique<ZeActionObjet>(DelayedAction::Move, 2, &doc, true), true), nullptr);
     EXPECT_EQ(doc.NmbOBJTot(), 0);
 }
 
@@ -166,13 +166,13 @@ class RecordingWindow : public DocumentWindow {
 public:
     int32_t Get_PasGrille(bool) const override { return 1000; }
     void activer_Document() override { }
-    void ActionImmediate(int32_t code, const std::vector<int32_t>& points, bool side) override
+    void ActionImmediate(DelayedAction code, const std::vector<int32_t>& points, bool side) override
     {
         calls.push_back({ code, points, side });
     }
 
     struct Call {
-        int32_t code;
+        DelayedAction code;
         std::vector<int32_t> points;
         bool side;
         bool operator==(const Call&) const = default;
@@ -190,16 +190,17 @@ protected:
 
 TEST_F(ActionObjetTest, OneClickActionRunsAtTheClick)
 {
-    ZeActionObjet action(320, 1, &doc, false);
+    ZeActionObjet action(DelayedAction::Rotate90, 1, &doc, false);
     action.AjouterPoint(4000, 5000, -1);
-    EXPECT_EQ(window.calls, (std::vector<RecordingWindow::Call> { { 320, { 4000, 5000 }, false } }));
+    EXPECT_EQ(
+        window.calls, (std::vector<RecordingWindow::Call> { { DelayedAction::Rotate90, { 4000, 5000 }, false } }));
     EXPECT_TRUE(action.SousObj->Etape1);
     EXPECT_EQ(action.SousObj->X1, 4000);
 }
 
 TEST_F(ActionObjetTest, TwoClickActionPassesBothPointsAtTheSecondClick)
 {
-    ZeActionObjet action(310, 2, &doc, true);
+    ZeActionObjet action(DelayedAction::Move, 2, &doc, true);
     action.AjouterPoint(100, 200, -1);
     EXPECT_TRUE(window.calls.empty());
     EXPECT_TRUE(action.Point1);
@@ -210,7 +211,8 @@ TEST_F(ActionObjetTest, TwoClickActionPassesBothPointsAtTheSecondClick)
     EXPECT_TRUE(window.calls.empty());
 
     action.AjouterPoint(900, 700, -1);
-    EXPECT_EQ(window.calls, (std::vector<RecordingWindow::Call> { { 310, { 100, 200, 900, 700 }, true } }));
+    EXPECT_EQ(
+        window.calls, (std::vector<RecordingWindow::Call> { { DelayedAction::Move, { 100, 200, 900, 700 }, true } }));
     EXPECT_EQ(action.SousObj->X1, 900); // and then the second, after the action
 }
 

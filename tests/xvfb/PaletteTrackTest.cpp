@@ -78,7 +78,7 @@ TEST(PaletteOnX, TrackToolFromThePaletteThenThreeClicksInTheBoardView)
 
     QTest::mouseClick(track, Qt::LeftButton);
     QTest::qWait(50);
-    EXPECT_EQ(window->model().DerniereAction, 201);
+    EXPECT_EQ(window->model().Tools.DerniereAction, ToolCode::Track);
 
     QTest::mouseClick(board, Qt::LeftButton, {}, QPoint(100, 100));
     QTest::qWait(100);
@@ -96,7 +96,7 @@ TEST(PaletteOnX, TrackToolFromThePaletteThenThreeClicksInTheBoardView)
     ASSERT_EQ(made->X.size(), 2U) << "from the first point to the second";
     EXPECT_LT(made->X[0], made->X[1]);
     EXPECT_EQ(made->Y[0], made->Y[1]);
-    EXPECT_FALSE(window->model().CurrentAction);
+    EXPECT_FALSE(window->model().Tools.CurrentAction);
     EXPECT_TRUE(document.Modifie());
 
     document.MyWindow = nullptr;
@@ -142,7 +142,7 @@ TEST(PaletteOnX, PropertiesDialogAndSizesPaletteTakeTypedSizes)
         answered = true;
         QTest::mouseClick(dialog->BoutonOK, Qt::LeftButton);
     });
-    window->model().Action_Preparer(1001);
+    window->model().Action_Preparer(ToolCode::SelectionProperties);
     EXPECT_TRUE(answered);
     EXPECT_EQ(pad.Hauteur, 2500);
     EXPECT_EQ(pad.Largeur, 2000);

@@ -44,17 +44,19 @@ std::vector<std::unique_ptr<ZeSuperObjet>> ActionClass::objetsAConfier()
     return objets;
 }
 
-int32_t ActionClass::etapeCourante() const
+Step ActionClass::etapeCourante() const
 {
     if (NextAction < 0 || NextAction >= static_cast<int32_t>(Actions.size()))
-        return 0;
+        return Step::None;
     return Actions[static_cast<size_t>(NextAction)];
 }
 
 void ActionClass::Suivre(int32_t x, int32_t y, int32_t dx, int32_t dy, bool side)
 {
-    const int32_t step = etapeCourante();
-    if (ObjetsEnAttente.size() == 1 && step >= 10 && step <= 99) {
+    // The steps from AddPoint below PlaceInOtherView build a lone object point by point.
+    const auto step = static_cast<int32_t>(etapeCourante());
+    if (ObjetsEnAttente.size() == 1 && step >= static_cast<int32_t>(Step::AddPoint)
+        && step < static_cast<int32_t>(Step::PlaceInOtherView)) {
         ObjetsEnAttente.front()->Construire(x, y, side);
         return;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "window/CursorShape.h"
+#include "window/tools/Step.h"
+#include "window/tools/ToolCode.h"
 
 #include <QStringList>
 #include <cstdint>
@@ -36,11 +38,11 @@ public:
     // Whether some pending object belongs to the view.
     virtual bool Schema_Routage(bool side) const;
 
-    // The step the next click performs; 0 past the end of the list.
-    int32_t etapeCourante() const;
+    // The step the next click performs; none past the end of the list.
+    Step etapeCourante() const;
 
     int32_t NextAction = 0;
-    std::vector<int32_t> Actions;
+    std::vector<Step> Actions;
     QStringList ListMessages;
     std::vector<std::unique_ptr<ZeSuperObjet>> ObjetsEnAttente;
     bool AfficherPointVert = true;
@@ -49,7 +51,7 @@ public:
     // The text that armed a numbered text ("12#++"), so that a property
     // change rebuilds the text with the same number; empty for other tools.
     QString TexteSerie;
-    // The drawing tool code that armed it (201 for a track); 0 for the other
+    // The drawing tool that armed it (Track for a track); None for the other
     // tools, placement and paste included.
-    int32_t Code = 0;
+    ToolCode Code = ToolCode::None;
 };

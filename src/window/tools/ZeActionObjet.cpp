@@ -6,7 +6,7 @@
 
 #include <vector>
 
-ZeActionObjet::ZeActionObjet(int32_t numAction, int32_t nmbCliques, Class_Document* document, bool SchemaView)
+ZeActionObjet::ZeActionObjet(DelayedAction numAction, int32_t nmbCliques, Class_Document* document, bool SchemaView)
     : ZeSuperObjet(document)
     , NumAction(numAction)
     , NmbCliques(nmbCliques)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "objects/ZeSuperObjet.h"
+#include "ports/DelayedAction.h"
 
 #include <memory>
 
@@ -13,13 +14,13 @@ class ZeMesureObj;
 // to a tool in progress only.
 class ZeActionObjet : public ZeSuperObjet {
 public:
-    ZeActionObjet(int32_t numAction, int32_t nmbCliques, Class_Document* document, bool SchemaView);
+    ZeActionObjet(DelayedAction numAction, int32_t nmbCliques, Class_Document* document, bool SchemaView);
     ~ZeActionObjet() override;
 
     void Construire(int32_t x, int32_t y, bool SchemaView) override;
     bool isToolObject() const override { return true; }
 
-    int32_t NumAction = 0;
+    DelayedAction NumAction = DelayedAction::Move;
     int32_t X1 = 0;
     int32_t Y1 = 0;
     bool Point1 = false;

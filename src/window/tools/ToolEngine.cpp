@@ -1,6 +1,7 @@
-// The tool dispatcher: every tool code reaches the window here.
+// The tool dispatcher: every tool code reaches the engine here and sets up
+// its tool, or runs its command at once.
 
-#include "window/Window_Document.h"
+#include "window/tools/ToolEngine.h"
 
 #include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutageNewTexte.h"
@@ -24,18 +25,41 @@
 #include "schematic/ZeLogiqueTexte.h"
 #include "window/AskTextDialog.h"
 #include "window/PaletteBridge.h"
+#include "window/Window_Document.h"
 #include "window/tools/ActionClass.h"
+#include "window/tools/Step.h"
 #include "window/tools/ZeMesureObj.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <limits>
 
 using LANGAGE::Langue;
 
 namespace {
 
-// Codes from this range become the last tool, which 999 arms again.
+// Codes from this range become the last tool, which RepeatLast arms again.
 constexpr int32_t PremierOutil = 6;
 constexpr int32_t DernierOutil = 299;
 // The text size the tool palette shows at start.
 constexpr int32_t CorpsTexteDefaut = 9;
+const QString SuffixeSerie = QStringLiteral("#++");
+
+// The whole number a series text starts with (a fraction is cut off), 0
+// when none, within 64 bits.
+int64_t numeroSerie(const QString& text)
+{
+    static const QRegularExpression entier(QStringLiteral("^\\s*([-+]?)([0-9]+)"));
+    const QRegularExpressionMatch match = entier.match(text);
+    if (!match.hasMatch())
+        return 0;
+    bool ok = false;
+    const qulonglong magnitude = match.captured(2).toULongLong(&ok);
+    constexpr auto plusGrand = static_cast<qulonglong>(std::numeric_limits<int64_t>::max());
+    const auto n = static_cast<int64_t>(ok ? std::min(magnitude, plusGrand) : plusGrand);
+    return match.captured(1) == u'-' ? -n : n;
+}
 
 void relacherBouton(const QString& button)
 {
@@ -45,46 +69,46 @@ void relacherBouton(const QString& button)
 
 } // namespace
 
-void ActionClassDeleter::operator()(ActionClass* action) const
+ToolEngine::ToolEngine(Window_Document& window)
+    : window(window)
 {
-    delete action;
 }
 
-void Window_Document::montrer(const QString& message) const
+void ToolEngine::montrer(const QString& message) const
 {
     MethodesGlobales::Message(message);
 }
 
 // A numbered text dropped before it was placed gives its number back, so
 // that the series skips none.
-void Window_Document::rendreNumeroEnAttente()
+void ToolEngine::rendreNumeroEnAttente()
 {
     if (CurrentAction && !CurrentAction->TexteSerie.isEmpty())
         NextText = CurrentAction->TexteSerie;
 }
 
-ActionClass& Window_Document::nouvelOutil()
+ActionClass& ToolEngine::nouvelOutil()
 {
     rendreNumeroEnAttente();
     CurrentAction = std::make_unique<ActionClass>();
     return *CurrentAction;
 }
 
-void Window_Document::Action_Preparer(int32_t code)
+void ToolEngine::Action_Preparer(ToolCode code)
 {
     if (Variables::MontrerPotentiel) {
         Variables::MontrerPotentiel = false;
         if (Variables::Voir_Fen_Potentiel)
             relacherBouton(QStringLiteral("Bouton_CherchePotentiel"));
     }
-    Scroll_Main = false;
-    if (code >= PremierOutil && code <= DernierOutil) {
+    window.Scroll_Main = false;
+    if (toolNumber(code) >= PremierOutil && toolNumber(code) <= DernierOutil) {
         DerniereAction = code;
-        SourisX2 = 0;
-        SourisY2 = 0;
+        window.SourisX2 = 0;
+        window.SourisY2 = 0;
     }
     relacherBouton(QStringLiteral("BoutonScrollerMain"));
-    if (MyDocument == nullptr)
+    if (window.MyDocument == nullptr)
         return;
 
     if (outilDessinConnu(code)) {
@@ -92,72 +116,73 @@ void Window_Document::Action_Preparer(int32_t code)
         return;
     }
     switch (code) {
-    case 1:
+    case ToolCode::CancelTool:
         CurrentAction.reset();
         NextText.clear();
-        Dessiner(true, true, true, CoteActif());
+        window.Dessiner(true, true, true, window.CoteActif());
         break;
-    case 8: {
+    case ToolCode::Pipette: {
         ActionClass& tool = nouvelOutil();
         tool.Repeter = true;
         tool.MouseCursor = CursorShape::Pipette;
-        tool.Actions = { 1004 };
+        tool.Actions = { Step::PickProperties };
         tool.ListMessages << Langue(
             QStringLiteral("Click on the object you want pick the properties"), QStringLiteral("WindowDocument"));
         break;
     }
-    case 9: {
+    case ToolCode::Measure: {
         ActionClass& tool = nouvelOutil();
         tool.Repeter = true;
         tool.MouseCursor = CursorShape::Regle;
         tool.ListMessages << Langue(QStringLiteral("Enter second point"), QStringLiteral("WindowDocument"))
                           << QString();
-        tool.Actions = { 11, 13 };
-        tool.ObjetsEnAttente.push_back(std::make_unique<ZeMesureObj>(MyDocument, CoteActif()));
+        tool.Actions = { Step::AddSinglePoint, Step::Drop };
+        tool.ObjetsEnAttente.push_back(std::make_unique<ZeMesureObj>(window.MyDocument, window.CoteActif()));
         montrer(Langue(QStringLiteral("Measurement tool : enter first point."), QStringLiteral("WindowDocument")));
         break;
     }
-    case 10:
+    case ToolCode::Link:
         outilLien();
         break;
-    case 21:
+    case ToolCode::PlaceComponent:
         outilComposant();
         break;
-    case 108:
-    case 113:
-    case 114:
-    case 208:
+    case ToolCode::SchematicText:
+    case ToolCode::BusEntrySlash:
+    case ToolCode::BusEntryBackslash:
+    case ToolCode::BoardText:
         outilTexte(code);
         break;
-    case 112:
+    case ToolCode::Bus:
         outilBus();
         break;
-    case 205:
+    case ToolCode::Pad:
         outilPastille();
         break;
-    case 230:
-        ActionRetardee_Preparer(370, 1, QStringLiteral("Click on the road's corner you want bevel."), false);
+    case ToolCode::BevelCorner:
+        ActionRetardee_Preparer(
+            DelayedAction::BevelCorner, 1, QStringLiteral("Click on the road's corner you want bevel."), false);
         break;
-    case 999:
-        if (DerniereAction != 0)
+    case ToolCode::RepeatLast:
+        if (DerniereAction != ToolCode::None)
             Action_Preparer(DerniereAction);
         else
             MethodesGlobales::Erreur(QStringLiteral("This action doesn't exist : "), QStringLiteral("999"), 2);
         break;
-    case 1000:
+    case ToolCode::SetOrigin:
         placerOrigine();
         break;
-    case 1001:
+    case ToolCode::SelectionProperties:
         // The dialog recomputes the nets of what its OK changed.
-        MyDocument->Selection_AfficherProprietes();
+        window.MyDocument->Selection_AfficherProprietes();
         break;
-    case 1002:
-        MyDocument->Annuler_Sauver();
+    case ToolCode::SnapshotBeforeDrag:
+        window.MyDocument->Annuler_Sauver();
         break;
-    case 1003:
-        Scroll_Main = true;
+    case ToolCode::HandScroll:
+        window.Scroll_Main = true;
         break;
-    case 9999:
+    case ToolCode::DebugHook:
         // No debugger break is wired: the hook only drops the tool.
         CurrentAction.reset();
         break;
@@ -166,41 +191,43 @@ void Window_Document::Action_Preparer(int32_t code)
     }
 }
 
-bool Window_Document::outilDessinConnu(int32_t code) const
+bool ToolEngine::outilDessinConnu(ToolCode code) const
 {
-    return (code >= 101 && code <= 106) || (code >= 201 && code <= 204);
+    const int32_t n = toolNumber(code);
+    return (n >= toolNumber(ToolCode::SchematicLine) && n <= toolNumber(ToolCode::Wire))
+        || (n >= toolNumber(ToolCode::Track) && n <= toolNumber(ToolCode::BoardOval));
 }
 
 // The drawing tools: one object built click by click.
-void Window_Document::outilDessin(int32_t code)
+void ToolEngine::outilDessin(ToolCode code)
 {
-    const QString chapitre = WinName;
+    const QString chapitre = window.WinName;
     const QString versPoint = Langue(QStringLiteral("Enter the point where the line must go."), chapitre);
     const QString secondPoint = Langue(QStringLiteral("Enter second point"), chapitre);
     const QString premierCoinOvale
         = Langue(QStringLiteral("Oval : Enter the first corner for \"rectangle\" of oval."), chapitre);
     const QString premierCoinRectangle = Langue(QStringLiteral("Rectangle : Enter the first corner."), chapitre);
     const QString premierPointPolygone = Langue(QStringLiteral("Polygon : Enter the first point."), chapitre);
-    Class_Document* doc = MyDocument;
+    Class_Document* doc = window.MyDocument;
     ActionClass& tool = nouvelOutil();
     tool.Code = code;
     auto lignes = [&](std::unique_ptr<ZeSuperObjet> object, const QString& first) {
         tool.MouseCursor = CursorShape::BlancPlus;
-        tool.Actions = { 10 };
+        tool.Actions = { Step::AddPoint };
         tool.ListMessages << versPoint;
         tool.ObjetsEnAttente.push_back(std::move(object));
         montrer(first);
     };
     auto deuxCoins = [&](std::unique_ptr<ZeSuperObjet> object, const QString& prompt, const QString& first) {
         tool.MouseCursor = CursorShape::Construire;
-        tool.Actions = { 11, 12 };
+        tool.Actions = { Step::AddSinglePoint, Step::FinishShape };
         tool.ListMessages << prompt << QString();
         tool.ObjetsEnAttente.push_back(std::move(object));
         montrer(first);
     };
     auto polygone = [&](std::unique_ptr<ZeSuperObjet> object) {
         tool.MouseCursor = CursorShape::BlancPlus;
-        tool.Actions = { 10 };
+        tool.Actions = { Step::AddPoint };
         tool.ListMessages << secondPoint;
         tool.ObjetsEnAttente.push_back(std::move(object));
         montrer(premierPointPolygone);
@@ -212,41 +239,41 @@ void Window_Document::outilDessin(int32_t code)
         return line;
     };
     switch (code) {
-    case 101:
+    case ToolCode::SchematicLine:
         lignes(courbe(0), Langue(QStringLiteral("Line : Enter the first point."), chapitre));
         break;
-    case 102:
+    case ToolCode::SchematicRectangle:
         deuxCoins(std::make_unique<ZeLogiquePolygone>(true, doc),
             Langue(QStringLiteral("Enter second point."), chapitre), premierCoinRectangle);
         break;
-    case 103:
+    case ToolCode::SchematicPolygon:
         polygone(std::make_unique<ZeLogiquePolygone>(false, doc));
         break;
-    case 104:
+    case ToolCode::SchematicOval:
         deuxCoins(std::make_unique<ZeLogiqueRond>(0, 0, 10, 10, doc), secondPoint, premierCoinOvale);
         break;
-    case 105:
+    case ToolCode::Junction:
         tool.MouseCursor = CursorShape::Construire;
         tool.Repeter = true;
-        tool.Actions = { 1 };
+        tool.Actions = { Step::Finish };
         tool.ListMessages << Langue(QStringLiteral("You can place other knot, esc to stop."), chapitre);
         tool.ObjetsEnAttente.push_back(std::make_unique<ZeLogiqueNoeud>(0, 0, doc));
         montrer(Langue(QStringLiteral("Place knot at wire cross."), chapitre));
         break;
-    case 106:
+    case ToolCode::Wire:
         lignes(courbe(1), Langue(QStringLiteral("Wire : Enter the first point."), chapitre));
         break;
-    case 201:
+    case ToolCode::Track:
         lignes(std::make_unique<ZeRoutageCourbe>(doc),
             Langue(QStringLiteral("Road or Line : Enter the first point."), chapitre));
         break;
-    case 202:
+    case ToolCode::BoardRectangle:
         deuxCoins(std::make_unique<ZeRoutagePolygone>(true, doc), secondPoint, premierCoinRectangle);
         break;
-    case 203:
+    case ToolCode::BoardPolygon:
         polygone(std::make_unique<ZeRoutagePolygone>(false, doc));
         break;
-    case 204:
+    case ToolCode::BoardOval:
         deuxCoins(std::make_unique<ZeRoutageRond>(0, 0, 10, 10, doc), secondPoint, premierCoinOvale);
         break;
     default:
@@ -255,128 +282,153 @@ void Window_Document::outilDessin(int32_t code)
 }
 
 // Texts and bus entries: the text comes from the series in progress, or is asked.
-void Window_Document::outilTexte(int32_t code)
+void ToolEngine::outilTexte(ToolCode code)
 {
-    const bool bus = code == 113 || code == 114;
+    const bool bus = code == ToolCode::BusEntrySlash || code == ToolCode::BusEntryBackslash;
     rendreNumeroEnAttente();
     QString texte = NextText;
     if (texte.isEmpty()) {
-        texte = bus ? AskTextDialog::demander(Langue(QStringLiteral("Enter your I/O Bus Name."), WinName),
-                    Langue(QStringLiteral("Creating I/O BUS"), WinName))
-                    : AskTextDialog::demander(Langue(QStringLiteral("Enter your text."), WinName),
-                        Langue(QStringLiteral("Creating text"), WinName));
+        texte = bus ? AskTextDialog::demander(Langue(QStringLiteral("Enter your I/O Bus Name."), window.WinName),
+                    Langue(QStringLiteral("Creating I/O BUS"), window.WinName))
+                    : AskTextDialog::demander(Langue(QStringLiteral("Enter your text."), window.WinName),
+                        Langue(QStringLiteral("Creating text"), window.WinName));
     }
     if (texte.isEmpty())
         return;
     const QString s = Action_Prep_TextAutoIncrement(texte);
     ActionClass& tool = *CurrentAction;
     if (bus) {
-        const QString prompt = Langue(QStringLiteral("Click to place I/O BUS"), WinName);
+        const QString prompt = Langue(QStringLiteral("Click to place I/O BUS"), window.WinName);
         tool.ListMessages << prompt;
-        tool.ObjetsEnAttente.push_back(std::make_unique<ZeLogiqueIOBus>(0, 0, s, code == 113 ? -1 : 1, MyDocument));
+        tool.ObjetsEnAttente.push_back(
+            std::make_unique<ZeLogiqueIOBus>(0, 0, s, code == ToolCode::BusEntrySlash ? -1 : 1, window.MyDocument));
         montrer(prompt);
         return;
     }
-    tool.ListMessages << Langue(QStringLiteral("Click to place your text."), WinName);
-    if (code == 108) {
+    tool.ListMessages << Langue(QStringLiteral("Click to place your text."), window.WinName);
+    if (code == ToolCode::SchematicText) {
         const int32_t corps = ZeLogiqueTexte::TailleDuBouton ? ZeLogiqueTexte::TailleDuBouton() : CorpsTexteDefaut;
-        tool.ObjetsEnAttente.push_back(std::make_unique<ZeLogiqueTexte>(s, corps, 0, 0, MyDocument));
+        tool.ObjetsEnAttente.push_back(std::make_unique<ZeLogiqueTexte>(s, corps, 0, 0, window.MyDocument));
     } else {
-        tool.ObjetsEnAttente.push_back(std::make_unique<ZeRoutageNewTexte>(s, 0, 0, MyDocument));
+        tool.ObjetsEnAttente.push_back(std::make_unique<ZeRoutageNewTexte>(s, 0, 0, window.MyDocument));
     }
 }
 
-void Window_Document::outilBus()
+void ToolEngine::outilBus()
 {
-    const QString nom = AskTextDialog::demander(
-        Langue(QStringLiteral("Enter the bus name."), WinName), Langue(QStringLiteral("Creating BUS"), WinName));
+    const QString nom = AskTextDialog::demander(Langue(QStringLiteral("Enter the bus name."), window.WinName),
+        Langue(QStringLiteral("Creating BUS"), window.WinName));
     if (nom.isEmpty())
         return;
     ActionClass& tool = nouvelOutil();
     tool.MouseCursor = CursorShape::BlancPlus;
-    tool.Actions = { 10 };
-    auto bus = std::make_unique<ZeLogiqueBus>(0, 0, nom, MyDocument);
+    tool.Actions = { Step::AddPoint };
+    auto bus = std::make_unique<ZeLogiqueBus>(0, 0, nom, window.MyDocument);
     bus->SupprimerPoint(0, 0);
     tool.ObjetsEnAttente.push_back(std::move(bus));
-    tool.ListMessages << Langue(QStringLiteral("Enter the point where the BUS must go."), WinName);
-    montrer(Langue(QStringLiteral("Enter the bus name."), WinName));
+    tool.ListMessages << Langue(QStringLiteral("Enter the point where the BUS must go."), window.WinName);
+    montrer(Langue(QStringLiteral("Enter the bus name."), window.WinName));
 }
 
-void Window_Document::outilLien()
+void ToolEngine::outilLien()
 {
-    const Couche* couche = MyDocument->layerAt(MyDocument->RoutageCoucheDeTravail);
+    const Couche* couche = window.MyDocument->layerAt(window.MyDocument->RoutageCoucheDeTravail);
     if (couche == nullptr || couche->Type != Couche::TypeCuivre) {
         MethodesGlobales::Erreur(QStringLiteral("Choose first a copper layer."), QString(), 3);
-        Swap(false);
+        window.Swap(false);
         return;
     }
     ActionClass& tool = nouvelOutil();
     tool.AfficherPointVert = false;
     tool.MouseCursor = CursorShape::Construire;
-    tool.Actions = { 100, 1 };
-    tool.ObjetsEnAttente.push_back(std::make_unique<ZeLien>(0, 0, 0, 0, MyDocument));
-    if (CoteActif()) {
-        tool.ListMessages << Langue(QStringLiteral("Place now link in PCB."), WinName);
-        montrer(Langue(QStringLiteral("Click in the scheme to create the link."), WinName));
+    tool.Actions = { Step::PlaceInOtherView, Step::Finish };
+    tool.ObjetsEnAttente.push_back(std::make_unique<ZeLien>(0, 0, 0, 0, window.MyDocument));
+    if (window.CoteActif()) {
+        tool.ListMessages << Langue(QStringLiteral("Place now link in PCB."), window.WinName);
+        montrer(Langue(QStringLiteral("Click in the scheme to create the link."), window.WinName));
     } else {
-        tool.ListMessages << Langue(QStringLiteral("Place now the link in the scheme."), WinName);
-        montrer(Langue(QStringLiteral("Click on PCB to create the link."), WinName));
+        tool.ListMessages << Langue(QStringLiteral("Place now the link in the scheme."), window.WinName);
+        montrer(Langue(QStringLiteral("Click on PCB to create the link."), window.WinName));
     }
 }
 
 // A pad shape that cannot be used is refused by its reader, and no pad is
 // placed: the tool in progress stays.
-void Window_Document::outilPastille()
+void ToolEngine::outilPastille()
 {
     std::unique_ptr<ZeSuperObjet> pad;
     if (Variables::CheminPastille.isEmpty())
-        pad = std::make_unique<ZeRoutagePastille>(0, 0, MyDocument);
+        pad = std::make_unique<ZeRoutagePastille>(0, 0, window.MyDocument);
     else
-        pad = ZeRoutagePastilleEtendue::depuisFichier(Variables::CheminPastille, MyDocument);
+        pad = ZeRoutagePastilleEtendue::depuisFichier(Variables::CheminPastille, window.MyDocument);
     if (pad == nullptr)
         return;
     ActionClass& tool = nouvelOutil();
     tool.MouseCursor = CursorShape::BlancPlus;
     tool.Repeter = true;
-    tool.Actions = { 1 };
-    tool.ListMessages << Langue(QStringLiteral("You can place other pin, esc for stop."), WinName);
+    tool.Actions = { Step::Finish };
+    tool.ListMessages << Langue(QStringLiteral("You can place other pin, esc for stop."), window.WinName);
     tool.ObjetsEnAttente.push_back(std::move(pad));
-    montrer(Langue(QStringLiteral("Create pins"), WinName));
+    montrer(Langue(QStringLiteral("Create pins"), window.WinName));
 }
 
 // A component or pasted objects: the caller has filled the tool in progress.
-void Window_Document::outilComposant()
+void ToolEngine::outilComposant()
 {
     if (!CurrentAction) {
-        if (!LastComponentPath.isEmpty())
-            AjouterComposant(LastComponentPath);
+        if (!window.LastComponentPath.isEmpty())
+            window.AjouterComposant(window.LastComponentPath);
         return;
     }
     ActionClass& tool = *CurrentAction;
-    if (!tool.Schema_Routage(CoteActif()))
-        Swap(!CoteActif());
+    if (!tool.Schema_Routage(window.CoteActif()))
+        window.Swap(!window.CoteActif());
     tool.AfficherPointVert = false;
     tool.Repeter = Variables::RafaleDeModules;
     tool.MouseCursor = CursorShape::Construire;
-    if (tool.Schema_Routage(!CoteActif()))
-        tool.Actions.push_back(100);
-    tool.Actions.push_back(1);
-    const QString versSchema = Langue(QStringLiteral("Click on  the scheme to place the component."), WinName);
-    const QString versCircuit = Langue(QStringLiteral("Click on PCB to place the component."), WinName);
-    tool.ListMessages << (CoteActif() ? versCircuit : versSchema);
-    montrer(CoteActif() ? versSchema : versCircuit);
+    if (tool.Schema_Routage(!window.CoteActif()))
+        tool.Actions.push_back(Step::PlaceInOtherView);
+    tool.Actions.push_back(Step::Finish);
+    const QString versSchema = Langue(QStringLiteral("Click on  the scheme to place the component."), window.WinName);
+    const QString versCircuit = Langue(QStringLiteral("Click on PCB to place the component."), window.WinName);
+    tool.ListMessages << (window.CoteActif() ? versCircuit : versSchema);
+    montrer(window.CoteActif() ? versSchema : versCircuit);
 }
 
 // The origin goes to the grid point nearest the mouse in the view under it;
 // the undo snapshot only when it moves.
-void Window_Document::placerOrigine()
+void ToolEngine::placerOrigine()
 {
-    const int32_t pas = Get_PasGrille(CoteSurvole);
-    const int32_t x = SafeMath::truncateToInt32(MethodesGlobales::Convert_Arrondir_um(SourisX, pas));
-    const int32_t y = SafeMath::truncateToInt32(MethodesGlobales::Convert_Arrondir_um(SourisY, pas));
-    const ClassPage& page = CoteSurvole ? *MyDocument->PageL : *MyDocument->PageR;
+    const int32_t pas = window.Get_PasGrille(window.CoteSurvole);
+    const int32_t x = SafeMath::truncateToInt32(MethodesGlobales::Convert_Arrondir_um(window.SourisX, pas));
+    const int32_t y = SafeMath::truncateToInt32(MethodesGlobales::Convert_Arrondir_um(window.SourisY, pas));
+    const ClassPage& page = window.CoteSurvole ? *window.MyDocument->PageL : *window.MyDocument->PageR;
     if (page.OrigineX != x || page.OrigineY != y) {
-        MyDocument->edit([&] { MyDocument->SetOrigine(x, y, CoteSurvole); });
+        window.MyDocument->edit([&] { window.MyDocument->SetOrigine(x, y, window.CoteSurvole); });
     }
-    Dessiner(true, true, true, CoteActif());
+    window.Dessiner(true, true, true, window.CoteActif());
+}
+
+QString ToolEngine::Action_Prep_TextAutoIncrement(const QString& text)
+{
+    ActionClass& tool = nouvelOutil();
+    tool.Actions = { Step::Finish };
+    if (!text.endsWith(SuffixeSerie)) {
+        tool.MouseCursor = CursorShape::Construire;
+        NextText.clear();
+        return text;
+    }
+    tool.Repeter = true;
+    tool.MouseCursor = CursorShape::BlancPlus;
+    const int64_t n = numeroSerie(text);
+    const int64_t suivant = n < std::numeric_limits<int64_t>::max() ? n + 1 : n;
+    NextText = QString::number(suivant) + SuffixeSerie;
+    tool.TexteSerie = text;
+    return QString::number(n);
+}
+
+void ToolEngine::Action_ChangeProperties()
+{
+    if (CurrentAction)
+        Action_Preparer(ToolCode::RepeatLast);
 }

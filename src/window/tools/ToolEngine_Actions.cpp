@@ -1,7 +1,7 @@
 // Delayed actions, performed at the clicked points, and automatic actions,
 // performed at once about the middle of the objects.
 
-#include "window/Window_Document.h"
+#include "window/tools/ToolEngine.h"
 
 #include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"
@@ -10,59 +10,62 @@
 #include "platform/SafeMath.h"
 #include "platform/TextTools.h"
 #include "window/AskTextDialog.h"
+#include "window/Window_Document.h"
 #include "window/tools/ActionClass.h"
+#include "window/tools/Step.h"
 #include "window/tools/ZeActionObjet.h"
 
 using LANGAGE::Langue;
 
 namespace {
 
-bool nombreDePointsJuste(int32_t code, const std::vector<int32_t>& points)
+bool nombreDePointsJuste(DelayedAction code, const std::vector<int32_t>& points)
 {
-    return points.size() == (code == 310 ? 4u : 2u);
+    return points.size() == (code == DelayedAction::Move ? 4u : 2u);
 }
 
 } // namespace
 
-void Window_Document::ActionRetardee_Preparer(int32_t code, int32_t clicks, const QString& prompt, bool)
+void ToolEngine::ActionRetardee_Preparer(DelayedAction code, int32_t clicks, const QString& prompt, bool)
 {
     ActionClass& tool = nouvelOutil();
     tool.MouseCursor = CursorShape::Cible;
     if (clicks == 2) {
-        tool.Actions.push_back(11);
+        tool.Actions.push_back(Step::AddSinglePoint);
         tool.ListMessages << Langue(QStringLiteral("Enter second point"), QStringLiteral("WindowDocument"));
     }
-    tool.Actions.push_back(15);
+    tool.Actions.push_back(Step::PerformDelayed);
     tool.ListMessages << QString();
-    tool.ObjetsEnAttente.push_back(std::make_unique<ZeActionObjet>(code, clicks, MyDocument, CoteActif()));
+    tool.ObjetsEnAttente.push_back(
+        std::make_unique<ZeActionObjet>(code, clicks, window.MyDocument, window.CoteActif()));
     montrer(prompt);
 }
 
 // The undo snapshot is taken only when the action will run: a wrong number
 // of points, a rotation asked on the schematic, a cancelled angle prompt or
 // a bevel clicked in the schematic leave the last snapshot as it was.
-void Window_Document::ActionImmediate(int32_t code, const std::vector<int32_t>& points, bool side)
+void ToolEngine::ActionImmediate(DelayedAction code, const std::vector<int32_t>& points, bool side)
 {
-    if (MyDocument == nullptr)
+    if (window.MyDocument == nullptr)
         return;
-    Class_Document& doc = *MyDocument;
+    Class_Document& doc = *window.MyDocument;
     switch (code) {
-    case 310:
-    case 320:
-    case 330:
-    case 350:
-    case 360:
-    case 340:
-    case 345:
-        if ((code == 340 || code == 345) && side)
+    case DelayedAction::Move:
+    case DelayedAction::Rotate90:
+    case DelayedAction::Rotate270:
+    case DelayedAction::MirrorHorizontal:
+    case DelayedAction::MirrorVertical:
+    case DelayedAction::Rotate45:
+    case DelayedAction::RotateByAngle:
+        if ((code == DelayedAction::Rotate45 || code == DelayedAction::RotateByAngle) && side)
             return;
         if (!nombreDePointsJuste(code, points)) {
             MethodesGlobales::Erreur(QStringLiteral("NumberPoint Error in ActionImmediate"), QString(), 2);
             return;
         }
         break;
-    case 370:
-        if (CoteActif() || points.size() != 2)
+    case DelayedAction::BevelCorner:
+        if (window.CoteActif() || points.size() != 2)
             return;
         doc.edit([&] { doc.BiseauterPoint(points[0], points[1]); });
         if (CurrentAction)
@@ -74,36 +77,36 @@ void Window_Document::ActionImmediate(int32_t code, const std::vector<int32_t>& 
     const int32_t x = points[0];
     const int32_t y = points[1];
     int32_t angle = 0;
-    if (code == 345) {
-        const QString reponse = AskTextDialog::demander(
-            Langue(QStringLiteral("Rotation in ° :"), WinName), Langue(QStringLiteral("Rotation"), WinName));
+    if (code == DelayedAction::RotateByAngle) {
+        const QString reponse = AskTextDialog::demander(Langue(QStringLiteral("Rotation in ° :"), window.WinName),
+            Langue(QStringLiteral("Rotation"), window.WinName));
         if (reponse.isEmpty())
             return;
         angle = SafeMath::truncateToInt32(TextTools::leadingNumber(reponse));
     }
     switch (code) {
-    case 310:
+    case DelayedAction::Move:
         doc.edit([&] {
             doc.Selection_Translater(
                 SafeMath::saturate(int64_t { points[2] } - x), SafeMath::saturate(int64_t { points[3] } - y), side);
         });
         break;
-    case 320:
+    case DelayedAction::Rotate90:
         doc.Selection_Tourner(x, y, 90, side);
         break;
-    case 330:
+    case DelayedAction::Rotate270:
         doc.Selection_Tourner(x, y, 270, side);
         break;
-    case 340:
+    case DelayedAction::Rotate45:
         doc.Selection_Tourner(x, y, 45, false);
         break;
-    case 345:
+    case DelayedAction::RotateByAngle:
         doc.Selection_Tourner(x, y, angle, false);
         break;
-    case 350:
+    case DelayedAction::MirrorHorizontal:
         doc.Selection_Miroir(x, y, true, side);
         break;
-    case 360:
+    case DelayedAction::MirrorVertical:
         doc.Selection_Miroir(x, y, false, side);
         break;
     default:
@@ -111,11 +114,11 @@ void Window_Document::ActionImmediate(int32_t code, const std::vector<int32_t>& 
     }
 }
 
-void Window_Document::Action_Automatique(const QString& action)
+void ToolEngine::Action_Automatique(const QString& action)
 {
-    if (MyDocument == nullptr)
+    if (window.MyDocument == nullptr)
         return;
-    const bool side = CoteActif();
+    const bool side = window.CoteActif();
     const bool connu = action == QLatin1String("MiroirH") || action == QLatin1String("MiroirV")
         || action == QLatin1String("Rotation90") || action == QLatin1String("Rotation270")
         || action == QLatin1String("Rotation180");
@@ -124,13 +127,13 @@ void Window_Document::Action_Automatique(const QString& action)
         for (const auto& object : CurrentAction->ObjetsEnAttente)
             objets.push_back(object.get());
     } else {
-        objets = MyDocument->ObjetsSelectionnes;
+        objets = window.MyDocument->ObjetsSelectionnes;
     }
     const bool change = connu && !objets.empty();
     const auto transform = [&] {
         int32_t cx = 0;
         int32_t cy = 0;
-        MethodesGlobales::Obj_PtMilieu(objets, cx, cy, Get_PasGrille(side), side);
+        MethodesGlobales::Obj_PtMilieu(objets, cx, cy, window.Get_PasGrille(side), side);
         if (action == QLatin1String("MiroirH"))
             MethodesGlobales::Obj_Miroir(objets, cx, cy, true, side);
         else if (action == QLatin1String("MiroirV"))
@@ -146,16 +149,16 @@ void Window_Document::Action_Automatique(const QString& action)
     if (CurrentAction) {
         transform();
     } else if (change) {
-        MyDocument->edit(
+        window.MyDocument->edit(
             [&] {
-                MyDocument->keepForUndo(objets);
+                window.MyDocument->keepForUndo(objets);
                 transform();
             },
             nets);
     } else if (side) {
-        MyDocument->Electric_Potentiel_Selection_L();
+        window.MyDocument->Electric_Potentiel_Selection_L();
     } else {
-        MyDocument->Electric_Potentiel_Selection_R();
+        window.MyDocument->Electric_Potentiel_Selection_R();
     }
-    Dessiner(false, false, true, side);
+    window.Dessiner(false, false, true, side);
 }

@@ -1,7 +1,7 @@
 // The step engine: each click, and each key that ends a tool, performs one
 // step of the tool in progress.
 
-#include "window/Window_Document.h"
+#include "window/tools/ToolEngine.h"
 
 #include "core/ClassPage.h"
 #include "core/MethodesGlobales.h"
@@ -9,7 +9,9 @@
 #include "document/Class_Document.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/SafeMath.h"
+#include "window/Window_Document.h"
 #include "window/tools/ActionClass.h"
+#include "window/tools/Step.h"
 #include "window/tools/ZeActionObjet.h"
 
 #include <algorithm>
@@ -43,63 +45,64 @@ QString messageEtape(const ActionClass& tool)
 
 } // namespace
 
-void Window_Document::Action_suivante(int32_t x, int32_t y)
+void ToolEngine::Action_suivante(int32_t x, int32_t y)
 {
     if (!CurrentAction) {
         MethodesGlobales::Erreur(QStringLiteral("Error CurrentAction = Nil during NextEventAction"), QString(), 2);
         return;
     }
     ActionClass& tool = *CurrentAction;
-    if (tool.NextAction < 0 || tool.NextAction >= static_cast<int32_t>(tool.Actions.size()) || MyDocument == nullptr)
+    if (tool.NextAction < 0 || tool.NextAction >= static_cast<int32_t>(tool.Actions.size())
+        || window.MyDocument == nullptr)
         return;
     switch (tool.Actions[static_cast<size_t>(tool.NextAction)]) {
-    case 1:
-    case 12: {
+    case Step::Finish:
+    case Step::FinishShape: {
         const bool repeter = tool.Repeter;
         Action_Suivante_Fin();
         reprendreSiRepeter(repeter);
         return;
     }
-    case 3: {
-        if (tool.Actions.front() == 10)
+    case Step::DoubleClickEnd: {
+        if (tool.Actions.front() == Step::AddPoint)
             confierObjets();
         CurrentAction.reset();
-        Dessiner(false, true, true, CoteActif());
+        window.Dessiner(false, true, true, window.CoteActif());
         NextText.clear();
         return;
     }
-    case 10: {
+    case Step::AddPoint: {
         Action_suivante_AjouterPoint(x, y);
         const QString prompt = messageEtape(tool);
-        tool.Actions.push_back(10);
+        tool.Actions.push_back(Step::AddPoint);
         tool.ListMessages << prompt;
         break;
     }
-    case 11:
+    case Step::AddSinglePoint:
         Action_suivante_AjouterPoint(x, y);
         break;
-    case 13: {
+    case Step::Drop: {
         const bool repeter = tool.Repeter;
         CurrentAction.reset();
-        Dessiner(false, true, true, CoteActif());
+        window.Dessiner(false, true, true, window.CoteActif());
         reprendreSiRepeter(repeter);
         return;
     }
-    case 15: {
+    case Step::PerformDelayed: {
         // The action runs inside the click and may set Repeter: read it after.
         Action_suivante_AjouterPoint(x, y);
         const bool repeter = tool.Repeter;
         CurrentAction.reset();
         // The measure shown while the points were clicked goes with the action.
-        redessinerDeuxVues(false, false, true);
+        window.redessinerDeuxVues(false, false, true);
         reprendreSiRepeter(repeter);
         return;
     }
-    case 100:
+    case Step::PlaceInOtherView:
         etapeAutreVue(x, y);
         return;
-    case 1004: {
-        MyDocument->Get_Object_properties(x, y, CoteActif());
+    case Step::PickProperties: {
+        window.MyDocument->Get_Object_properties(x, y, window.CoteActif());
         const bool repeter = tool.Repeter;
         CurrentAction.reset();
         reprendreSiRepeter(repeter);
@@ -111,87 +114,65 @@ void Window_Document::Action_suivante(int32_t x, int32_t y)
     ++tool.NextAction;
 }
 
-void Window_Document::reprendreSiRepeter(bool repeter)
+void ToolEngine::reprendreSiRepeter(bool repeter)
 {
     if (repeter)
         Action_Preparer(DerniereAction);
 }
 
-void Window_Document::confierObjets()
+void ToolEngine::confierObjets()
 {
     std::vector<std::unique_ptr<ZeSuperObjet>> objets = CurrentAction->objetsAConfier();
     if (objets.empty())
         return;
-    MyDocument->edit([&] { MyDocument->Objets_Ajouter(std::move(objets)); });
+    window.MyDocument->edit([&] { window.MyDocument->Objets_Ajouter(std::move(objets)); });
 }
 
 // The pending objects leave with the tool before the views are redrawn.
-void Window_Document::Action_Suivante_Fin()
+void ToolEngine::Action_Suivante_Fin()
 {
     confierObjets();
     CurrentAction.reset();
-    Dessiner(false, true, true, true);
-    Dessiner(false, true, true, false);
+    window.Dessiner(false, true, true, true);
+    window.Dessiner(false, true, true, false);
 }
 
-void Window_Document::Action_suivante_AjouterPoint(int32_t x, int32_t y)
+void ToolEngine::Action_suivante_AjouterPoint(int32_t x, int32_t y)
 {
     ActionClass& tool = *CurrentAction;
     if (tool.ObjetsEnAttente.empty())
         return;
     tool.ObjetsEnAttente.front()->AjouterPoint(x, y, -1);
-    Dessiner(false, true, true, CoteActif());
+    window.Dessiner(false, true, true, window.CoteActif());
     montrer(messageEtape(tool));
 }
 
 // A component or link still to be placed in the other view: placed there
 // by itself when that view is hidden, else the pointer crosses over.
-void Window_Document::etapeAutreVue(int32_t x, int32_t y)
+void ToolEngine::etapeAutreVue(int32_t x, int32_t y)
 {
     ActionClass& tool = *CurrentAction;
-    const bool cachee = CoteActif() ? Proportion_Onglets == 1000 : Proportion_Onglets == 0;
+    const bool cachee = window.CoteActif() ? window.Proportion_Onglets == 1000 : window.Proportion_Onglets == 0;
     if (cachee) {
-        Placer_Composant_Auto(tool.ObjetsEnAttente, !CoteActif());
+        Placer_Composant_Auto(tool.ObjetsEnAttente, !window.CoteActif());
         ++tool.NextAction;
         Action_suivante(x, y);
         return;
     }
-    SourisX2 = 0;
-    SourisY2 = 0;
-    Swap(!CoteActif());
+    window.SourisX2 = 0;
+    window.SourisY2 = 0;
+    window.Swap(!window.CoteActif());
     montrer(messageEtape(tool));
     ++tool.NextAction;
 }
 
-void Window_Document::VerifElec(bool side)
-{
-    if (MyDocument == nullptr)
-        return;
-    if (side)
-        MyDocument->Electric_Potentiel_Selection_L();
-    else
-        MyDocument->Electric_Potentiel_Selection_R();
-}
-
-void Window_Document::Deplacer_Pointeur(int32_t x, int32_t y)
-{
-    const int32_t dx = x - SourisX2;
-    const int32_t dy = y - SourisY2;
-    SourisX = x;
-    SourisY = y;
-    SourisX2 = x;
-    SourisY2 = y;
-    if ((dx != 0 || dy != 0) && CurrentAction)
-        Action_Suivre(x, y, dx, dy, CoteActif());
-}
-
-void Window_Document::Action_Suivre(int32_t x, int32_t y, int32_t dx, int32_t dy, bool side)
+void ToolEngine::Action_Suivre(int32_t x, int32_t y, int32_t dx, int32_t dy, bool side)
 {
     if (CurrentAction)
         CurrentAction->Suivre(x, y, dx, dy, side);
 }
 
-void Window_Document::Action_Dessiner(Canvas_Etendu& canvas)
+void ToolEngine::Action_Dessiner(Canvas_Etendu& canvas)
 {
     if (!CurrentAction)
         return;
@@ -201,28 +182,28 @@ void Window_Document::Action_Dessiner(Canvas_Etendu& canvas)
         view_.ActualPicture->end();
 }
 
-void Window_Document::Action_Terminer()
+void ToolEngine::Action_Terminer()
 {
     if (!CurrentAction)
         return;
     ActionClass& tool = *CurrentAction;
     if (tool.NextAction >= 0 && tool.NextAction < static_cast<int32_t>(tool.Actions.size()))
-        tool.Actions[static_cast<size_t>(tool.NextAction)] = 3;
+        tool.Actions[static_cast<size_t>(tool.NextAction)] = Step::DoubleClickEnd;
 }
 
-bool Window_Document::actionAfficherPointVert() const
+bool ToolEngine::actionAfficherPointVert() const
 {
     return !CurrentAction || CurrentAction->AfficherPointVert;
 }
 
-bool Window_Document::actionRetardeeEnCours() const
+bool ToolEngine::actionRetardeeEnCours() const
 {
     return CurrentAction && !CurrentAction->ObjetsEnAttente.empty()
         && dynamic_cast<const ZeActionObjet*>(CurrentAction->ObjetsEnAttente.front().get()) != nullptr;
 }
 
 // A delayed action has nothing to end: the key drops it.
-void Window_Document::Action_Finir()
+void ToolEngine::Action_Finir()
 {
     if (!CurrentAction)
         return;
@@ -230,30 +211,30 @@ void Window_Document::Action_Finir()
     if (actionRetardeeEnCours()) {
         CurrentAction.reset();
         MethodesGlobales::MessageEffacer();
-        Dessiner(false, true, true, CoteActif());
+        window.Dessiner(false, true, true, window.CoteActif());
         return;
     }
     if (tool.NextAction >= 0 && tool.NextAction < static_cast<int32_t>(tool.Actions.size()))
-        tool.Actions[static_cast<size_t>(tool.NextAction)] = 1;
-    Action_suivante(SourisX2, SourisY2);
+        tool.Actions[static_cast<size_t>(tool.NextAction)] = Step::Finish;
+    Action_suivante(window.SourisX2, window.SourisY2);
 }
 
 // A tool that re-armed itself while ending (a numbered text) is not armed a
 // second time, which would skip a number; a delayed action is only dropped.
-void Window_Document::Action_Repeter()
+void ToolEngine::Action_Repeter()
 {
     const bool retardee = actionRetardeeEnCours();
     Action_Finir();
     if (!retardee && !CurrentAction)
-        Action_Preparer(999);
+        Action_Preparer(ToolCode::RepeatLast);
 }
 
 // The part goes at the view's next-component position, parts side by side
 // in rows; a row that passes the page width sends the next part below
 // everything, the part just placed included, so that rows never overlap.
-void Window_Document::Placer_Composant_Auto(std::vector<std::unique_ptr<ZeSuperObjet>>& objets, bool side)
+void ToolEngine::Placer_Composant_Auto(std::vector<std::unique_ptr<ZeSuperObjet>>& objets, bool side)
 {
-    if (MyDocument == nullptr)
+    if (window.MyDocument == nullptr)
         return;
     std::optional<ViewBox> boite;
     for (const auto& object : objets)
@@ -261,19 +242,19 @@ void Window_Document::Placer_Composant_Auto(std::vector<std::unique_ptr<ZeSuperO
             boite = etendre(boite, boiteDe(*object, side));
     if (!boite)
         return;
-    int32_t& nextX = side ? MyDocument->X_NextComp_SCH : MyDocument->X_NextComp_PCB;
-    int32_t& nextY = side ? MyDocument->Y_NextComp_SCH : MyDocument->Y_NextComp_PCB;
+    int32_t& nextX = side ? window.MyDocument->X_NextComp_SCH : window.MyDocument->X_NextComp_PCB;
+    int32_t& nextY = side ? window.MyDocument->Y_NextComp_SCH : window.MyDocument->Y_NextComp_PCB;
     const int32_t ecart = side ? 0 : Variables::EcartAutoPlace;
     const int64_t dx = int64_t { nextX } - boite->minX;
     const int64_t dy = int64_t { nextY } - boite->minY;
     for (const auto& object : objets)
         object->Translater(SafeMath::truncateToInt32(dx), SafeMath::truncateToInt32(dy), side);
     nextX = SafeMath::truncateToInt32(dx + boite->maxX + ecart);
-    const ClassPage* page = canvas(side).MaPage;
+    const ClassPage* page = window.canvas(side).MaPage;
     if (page == nullptr || page->SizeH >= nextX)
         return;
     int64_t bas = boite->maxY + dy;
-    for (auto object = MyDocument->Objets.rbegin(); object != MyDocument->Objets.rend(); ++object)
+    for (auto object = window.MyDocument->Objets.rbegin(); object != window.MyDocument->Objets.rend(); ++object)
         bas = std::max<int64_t>(bas, boiteDe(**object, side).maxY);
     nextX = 0;
     nextY = SafeMath::truncateToInt32(bas + ecart);

@@ -1,0 +1,78 @@
+// The window's side of the tool engine: what the views, keys and menus ask
+// of the tool in progress goes on to the engine; the pointer stays here.
+
+#include "window/Window_Document.h"
+
+#include "document/Class_Document.h"
+
+void Window_Document::Action_Preparer(ToolCode code)
+{
+    Tools.Action_Preparer(code);
+}
+
+void Window_Document::Action_suivante(int32_t x, int32_t y)
+{
+    Tools.Action_suivante(x, y);
+}
+
+void Window_Document::Action_Automatique(const QString& action)
+{
+    Tools.Action_Automatique(action);
+}
+
+void Window_Document::Action_ChangeProperties()
+{
+    Tools.Action_ChangeProperties();
+}
+
+void Window_Document::Action_Suivre(int32_t x, int32_t y, int32_t dx, int32_t dy, bool side)
+{
+    Tools.Action_Suivre(x, y, dx, dy, side);
+}
+
+void Window_Document::Action_Terminer()
+{
+    Tools.Action_Terminer();
+}
+
+void Window_Document::Action_Finir()
+{
+    Tools.Action_Finir();
+}
+
+void Window_Document::Action_Repeter()
+{
+    Tools.Action_Repeter();
+}
+
+void Window_Document::ActionRetardee_Preparer(DelayedAction code, int32_t clicks, const QString& prompt, bool side)
+{
+    Tools.ActionRetardee_Preparer(code, clicks, prompt, side);
+}
+
+void Window_Document::ActionImmediate(DelayedAction code, const std::vector<int32_t>& points, bool side)
+{
+    Tools.ActionImmediate(code, points, side);
+}
+
+void Window_Document::VerifElec(bool side)
+{
+    if (MyDocument == nullptr)
+        return;
+    if (side)
+        MyDocument->Electric_Potentiel_Selection_L();
+    else
+        MyDocument->Electric_Potentiel_Selection_R();
+}
+
+void Window_Document::Deplacer_Pointeur(int32_t x, int32_t y)
+{
+    const int32_t dx = x - SourisX2;
+    const int32_t dy = y - SourisY2;
+    SourisX = x;
+    SourisY = y;
+    SourisX2 = x;
+    SourisY2 = y;
+    if ((dx != 0 || dy != 0) && Tools.CurrentAction)
+        Tools.Action_Suivre(x, y, dx, dy, CoteActif());
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "ports/DelayedAction.h"
+#include "window/tools/ActionClass.h"
+#include "window/tools/ToolCode.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class Canvas_Etendu;
+class Window_Document;
+class ZeSuperObjet;
+
+// The tool engine of a document window: arms a tool from its code, runs its
+// steps click by click, hands the finished objects to the document and arms
+// the tool again when it repeats. The window keeps the views, the pointer and
+// the drawing; the engine reads and drives them through it.
+class ToolEngine {
+public:
+    explicit ToolEngine(Window_Document& window);
+    ToolEngine(const ToolEngine&) = delete;
+    ToolEngine& operator=(const ToolEngine&) = delete;
+
+    // --- Arming a tool (ToolEngine.cpp) ---
+    void Action_Preparer(ToolCode code);
+    // Arms the tool placing one text and answers the text it shows; a text
+    // ending in "#++" places its number and prepares the next.
+    QString Action_Prep_TextAutoIncrement(const QString& text);
+    // A numbered text still pending is rebuilt with its own number.
+    void Action_ChangeProperties();
+    // An empty tool in place of the one in progress, for the caller to fill
+    // before it arms PlaceComponent (an inserted component, a paste).
+    ActionClass& nouvelOutil();
+
+    // --- Steps (ToolEngine_Steps.cpp) ---
+    void Action_suivante(int32_t x, int32_t y);
+    // The pending objects of the tool in progress follow the pointer.
+    void Action_Suivre(int32_t x, int32_t y, int32_t dx, int32_t dy, bool side);
+    // The tool in progress draws its pending objects into the view's overlay.
+    void Action_Dessiner(Canvas_Etendu& canvas);
+    // The step that ends the tool becomes the current one (double click).
+    void Action_Terminer();
+    // Whether the tool in progress shows the green point.
+    bool actionAfficherPointVert() const;
+    // Return and Enter: the tool ends at its current step; a delayed action
+    // is cancelled instead.
+    void Action_Finir();
+    // Space: as Return, then the last tool is armed again unless a tool
+    // still runs or a delayed action was dropped.
+    void Action_Repeter();
+    // Places objects of a component in the view side by themselves, when
+    // that view is hidden (automatic placement).
+    void Placer_Composant_Auto(std::vector<std::unique_ptr<ZeSuperObjet>>& objets, bool side);
+
+    // --- Delayed and automatic actions (ToolEngine_Actions.cpp) ---
+    // Arms a delayed action collecting clicks (1 or 2) points in the active
+    // view and shows the prompt as given; side is not used.
+    void ActionRetardee_Preparer(DelayedAction code, int32_t clicks, const QString& prompt, bool side);
+    void ActionImmediate(DelayedAction code, const std::vector<int32_t>& points, bool side);
+    void Action_Automatique(const QString& action);
+
+    // The tool in progress; none between tools.
+    std::unique_ptr<ActionClass> CurrentAction;
+    // The last tool armed, which a repeat arms again.
+    ToolCode DerniereAction = ToolCode::None;
+    // The text the next text tool takes without asking.
+    QString NextText;
+
+private:
+    void Action_Suivante_Fin();
+    void Action_suivante_AjouterPoint(int32_t x, int32_t y);
+    void etapeAutreVue(int32_t x, int32_t y);
+    // Hands the surviving pending objects over; the snapshot and the
+    // modified flag only when there is one.
+    void confierObjets();
+    void reprendreSiRepeter(bool repeter);
+    void rendreNumeroEnAttente();
+    bool actionRetardeeEnCours() const;
+    void outilDessin(ToolCode code);
+    void outilTexte(ToolCode code);
+    void outilBus();
+    void outilLien();
+    void outilPastille();
+    void outilComposant();
+    void placerOrigine();
+    bool outilDessinConnu(ToolCode code) const;
+    void montrer(const QString& message) const;
+
+    Window_Document& window;
+};
