@@ -17,7 +17,7 @@ int32_t ByteReader::readInt32()
         return 0;
     uint32_t u = 0;
     for (int i = 0; i < 4; ++i)
-        u = (u << 8) | static_cast<uint8_t>(data[pos + i]);
+        u = (u << 8) | static_cast<uint8_t>(data.constData()[pos + i]);
     pos += 4;
     return static_cast<int32_t>(u);
 }
@@ -26,7 +26,7 @@ uint8_t ByteReader::readByte()
 {
     if (!take(1))
         return 0;
-    return static_cast<uint8_t>(data[pos++]);
+    return static_cast<uint8_t>(data.constData()[pos++]);
 }
 
 QString ByteReader::readString()
