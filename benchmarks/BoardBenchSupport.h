@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace BoardBench {
 
@@ -67,16 +68,21 @@ inline bool load(Class_Document& document, const QByteArray& bytes)
     return document.Fichier_LireComplet(stream, false);
 }
 
-// VmRSS of /proc/self/status, in kilobytes; 0 where there is none.
-inline int64_t residentKilobytes()
+// A field of /proc/self/status ("VmRSS:"), in kilobytes; 0 where there is none.
+inline int64_t statusKilobytes(const char* field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').front().toLongLong();
+        if (line.startsWith(field))
+            return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').front().toLongLong();
     return 0;
+}
+
+inline int64_t residentKilobytes()
+{
+    return statusKilobytes("VmRSS:");
 }
 
 // Runs the benchmarks under the application made already.

@@ -88,7 +88,9 @@ void keepTables(Class_Document& doc)
     VerifDeFond(doc, false, true, true).Event_Run();
 }
 
-enum class Timed { Edit, Undo };
+// The edit right after a whole check, right after the Undo of the same edit
+// (as the user repeats an edit), or its Undo.
+enum class Timed { Edit, EditAfterUndo, Undo };
 
 // The wall time of one call alone: pausing the benchmark's own timer costs
 // more than a short Undo, and grows with the board.
@@ -104,10 +106,16 @@ template <class Call> void timeCall(benchmark::State& state, Call call)
 template <class Prepare, class Edit>
 void measure(benchmark::State& state, Class_Document& doc, Timed timed, Prepare prepare, Edit edit)
 {
+    if (timed == Timed::EditAfterUndo) {
+        prepare();
+        edit();
+        doc.Annuler();
+    }
     for (auto _ : state) {
         prepare();
-        keepTables(doc);
-        if (timed == Timed::Edit) {
+        if (timed != Timed::EditAfterUndo)
+            keepTables(doc);
+        if (timed != Timed::Undo) {
             timeCall(state, edit);
             doc.Annuler();
         } else {
@@ -173,6 +181,7 @@ void BM_UngroupGroup(benchmark::State& state, Timed timed)
 // Each edit, then its Undo.
 BENCHMARK_CAPTURE(BM_DuplicateTracks, edit, Timed::Edit)->Apply(editRuns);
 BENCHMARK_CAPTURE(BM_DuplicateTracks, undo, Timed::Undo)->Apply(undoRuns);
+BENCHMARK_CAPTURE(BM_DuplicateTracks, edit_after_undo, Timed::EditAfterUndo)->Apply(editRuns);
 BENCHMARK_CAPTURE(BM_PasteObjects, edit, Timed::Edit)->Apply(editRuns);
 BENCHMARK_CAPTURE(BM_PasteObjects, undo, Timed::Undo)->Apply(undoRuns);
 BENCHMARK_CAPTURE(BM_UngroupGroup, edit, Timed::Edit)->Apply(editRuns);

@@ -19,7 +19,7 @@
 #include "platform/EventLoop.h"
 #include "platform/Files.h"
 
-#include <QFileInfo>
+#include <QDir>
 #include <QTimer>
 #include <QUrl>
 
@@ -27,6 +27,12 @@
 #include <system_error>
 
 namespace {
+
+// As text only: QFileInfo would lose the bytes of a name that is not UTF-8.
+QString absolutePath(const QString& path)
+{
+    return QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::currentPath() + u'/' + path);
+}
 
 QString lastDocumentPath(const char* key)
 {
@@ -149,12 +155,20 @@ bool App::_FichierQuitter_Action()
 
 // --- Documents --------------------------------------------------------------
 
-void App::NouveauDocument()
+// Only a new document takes an "Untitled" number: one made for a file takes
+// the file's name, so that a file that fails uses up no number.
+Class_Document& App::addDocument()
 {
     auto owned = std::make_unique<Class_Document>(true);
-    Class_Document* document = owned.get();
+    Class_Document& document = *owned;
     OpenDocuments::append(std::move(owned));
-    OpenDocuments::setCurrent(document);
+    OpenDocuments::setCurrent(&document);
+    return document;
+}
+
+void App::NouveauDocument()
+{
+    Class_Document* document = &addDocument();
     document->SetName(LANGAGE::Langue(QStringLiteral("Untitled"), QStringLiteral("App")) + u' '
         + QString::number(Variables::NumNouvDoc));
     ++Variables::NumNouvDoc;
@@ -169,10 +183,8 @@ bool App::OuvrirDocument(const QString& path, Class_Document* document, bool che
     // current before.
     Class_Document* const previous = OpenDocuments::current();
     const bool made = document == nullptr;
-    if (made) {
-        NouveauDocument();
-        document = OpenDocuments::current();
-    }
+    if (made)
+        document = &addDocument();
     const auto dropMade = [&] {
         if (!made)
             return;
@@ -186,12 +198,15 @@ bool App::OuvrirDocument(const QString& path, Class_Document* document, bool che
         dropMade();
         return false;
     }
-    const QFileInfo file(path);
-    document->SetName(file.fileName());
+    const QString absolute = absolutePath(path);
+    document->SetName(Files::shownName(absolute.section(u'/', -1)));
     refreshDocumentsPalette();
-    document->CheminFichier = file.absoluteFilePath();
+    // A name that is not text cannot be saved to again nor stored: the
+    // document names its file in the reports only.
+    const bool textName = !Files::hasForeignBytes(absolute);
+    document->CheminFichier = Files::shownName(absolute);
     QByteArray bytes;
-    if (!FileReading::open(file.absoluteFilePath(), bytes)) {
+    if (!FileReading::open(absolute, bytes)) {
         document->CheminFichier.clear();
         dropMade();
         return false;
@@ -202,9 +217,11 @@ bool App::OuvrirDocument(const QString& path, Class_Document* document, bool che
     case NativeFileOpener::Result::Read:
         document->SetName(document->NomDocument); // a converted file took a suffix
         document->Activer();
-        if (Variables::Preferences)
-            Variables::Preferences->Val_Write(QLatin1String(Variables::LastDocumentsChapter),
-                QLatin1String(Variables::LastOpenDocPathKey), file.absoluteFilePath());
+        if (!textName)
+            document->CheminFichier.clear();
+        else if (Variables::Preferences)
+            Variables::Preferences->Val_Write(
+                QLatin1String(Variables::LastDocumentsChapter), QLatin1String(Variables::LastOpenDocPathKey), absolute);
         break;
     case NativeFileOpener::Result::Refused:
         // A file of no known kind goes; an older document stays open, empty.

@@ -25,7 +25,8 @@ public:
     // command-line documents, then the start-up proper. Returns the exit code.
     int run();
 
-    // Catches what escapes an event handler and reports it; the program goes on.
+    // Catches what escapes an event handler and reports it; the program goes
+    // on. The nets palette is refreshed once the outermost event is handled.
     bool notify(QObject* receiver, QEvent* event) override;
 
 protected:
@@ -49,6 +50,10 @@ public:
     // system asked to open (the command line), opened before the start-up
     // action.
     static void Event_Open(const QStringList& openRequests = {});
+    // The documents named on the command line, as the system gives them:
+    // "--data-folder <path>" is taken out, and a path that is not UTF-8
+    // still names its file.
+    static QStringList commandLineDocuments(int argc, char** argv);
     static void Event_OpenDocument(const QString& path);
     static bool Event_UnhandledException(const std::exception& exception);
     // Reports "Error : " with the number and the message.
@@ -98,6 +103,8 @@ public:
     static bool _WindowScriptWindows_Action();
 
 private:
+    // A new document, current and not yet named.
+    static Class_Document& addDocument();
     // The end of the program, whatever ended it: the documents closed as at
     // any quit (a quit asked before the loop runs ends the process).
     void startUp();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -30,15 +31,15 @@ struct AppHooks {
     std::function<void()> showPrint;
     std::function<void()> showScriptWindow;
 
-    // The page-setup dialog on a printer setup string (empty for the
-    // printer's defaults): the new string and the printable width and height,
-    // or nothing when the user cancels.
+    // The page-setup dialog on a printer setup string (empty for the paper
+    // that holds the frame given, w x h µm): the new string and the
+    // printable width and height, or nothing when the user cancels.
     struct PageSetup {
         QString setting;
         int32_t width = 0;
         int32_t height = 0;
     };
-    std::function<std::optional<PageSetup>(const QString& setting)> pageSetup;
+    std::function<std::optional<PageSetup>(const QString& setting, QSize frame)> pageSetup;
 
     static AppHooks& get();
     // Empties every hook: a test starts from a program with no other window.

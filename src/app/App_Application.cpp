@@ -31,6 +31,7 @@
 #include "palettes/ThicknessWindow.h"
 #include "platform/Files.h"
 #include "platform/Keyboard.h"
+#include "ports/DocumentPalettes.h"
 #include "preferences/FenetrePreferences.h"
 #include "preferences/Fenetre_PrefDoc.h"
 #include "window/PaletteVerifEnCours.h"
@@ -46,23 +47,18 @@
 
 #include <algorithm>
 
-namespace {
-
-// "--data-folder <path>" is taken out; what is left after the program's name
-// are the documents to open.
-QStringList readArguments(const QStringList& arguments)
+QStringList App::commandLineDocuments(int argc, char** argv)
 {
     QStringList paths;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == u"--data-folder" && i + 1 < arguments.size())
-            Files::setDataFolder(arguments[++i]);
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = Files::decodeName(QByteArray(argv[i]));
+        if (argument == u"--data-folder" && i + 1 < argc)
+            Files::setDataFolder(Files::decodeName(QByteArray(argv[++i])));
         else
-            paths << arguments[i];
+            paths << argument;
     }
     return paths;
 }
-
-} // namespace
 
 App::App(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -71,7 +67,8 @@ App::App(int& argc, char** argv)
     setQuitOnLastWindowClosed(false);
     static Keyboard::Tracker tracker;
     installEventFilter(&tracker);
-    documentPaths = readArguments(arguments());
+    // QApplication has taken its own options out of argv.
+    documentPaths = commandLineDocuments(argc, argv);
     installWindows();
 }
 
@@ -119,8 +116,8 @@ void App::installWindows()
     hooks.showScriptWindow = [] { ScriptWindow::Montrer(); };
     hooks.showExport = [] { FenetreExport::Show(); };
     hooks.showPrint = [] { FenetreImprimer::Show(); };
-    hooks.pageSetup = [](const QString& setting) -> std::optional<AppHooks::PageSetup> {
-        const auto chosen = QtPrintHost::DialogueMiseEnPage(setting);
+    hooks.pageSetup = [](const QString& setting, QSize frame) -> std::optional<AppHooks::PageSetup> {
+        const auto chosen = QtPrintHost::DialogueMiseEnPage(setting, frame);
         if (!chosen)
             return std::nullopt;
         return AppHooks::PageSetup { chosen->setting, chosen->width, chosen->height };
@@ -222,8 +219,12 @@ bool App::event(QEvent* event)
     return QApplication::event(event);
 }
 
+// An event is one user action with all it leads to, the events sent from its
+// handlers and those of a dialog it runs included: the nets palette is
+// rebuilt once, when it is handled.
 bool App::notify(QObject* receiver, QEvent* event)
 {
+    const DocumentPalettes::UserAction action;
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& exception) {

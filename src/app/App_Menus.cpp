@@ -8,6 +8,7 @@
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
+#include "output/PrintChoice.h"
 #include "platform/Files.h"
 #include "platform/PlatformServices.h"
 
@@ -63,6 +64,14 @@ void rebuildOpenDocuments(Menu& menu)
         describeOpenDocument(*entry, k, last < 10);
         entry->setEnabled(true);
     }
+}
+
+// The frame the print window prints first with the choices it opens with.
+QSize premierCadre(const Class_Document& document)
+{
+    PrintChoice rows;
+    rows.Remplir(document);
+    return rows.premierCadre(document);
 }
 
 } // namespace
@@ -124,7 +133,8 @@ void App::OuvrirPrefImpression()
     if (!pageSetup)
         return;
     Class_Document* document = OpenDocuments::current();
-    const auto chosen = pageSetup(document != nullptr ? document->SettingPrint : QString());
+    const auto chosen = document != nullptr ? pageSetup(document->SettingPrint, premierCadre(*document))
+                                            : pageSetup(QString(), QSize());
     if (!chosen)
         return;
     // The setup is saved with the document: a change is an edit.

@@ -295,8 +295,13 @@ bool ZeRoutageNewTexte::purgeWouldChange() const
 
 void ZeRoutageNewTexte::SetGoodColor()
 {
-    if (LeRectangle)
+    if (LeRectangle) {
+        // The box that stands for a text too small to read is filled in its
+        // layer's colour, which a text laid out without a document lacks.
+        if (const Couche* layer = MonDoc != nullptr ? MonDoc->layerAt(Couche_R) : nullptr)
+            LeRectangle->Couleur = layer->Couleur;
         LeRectangle->SetGoodColor();
+    }
     for (auto g = LesCaracteres.rbegin(); g != LesCaracteres.rend(); ++g)
         (*g)->SetGoodColor();
 }

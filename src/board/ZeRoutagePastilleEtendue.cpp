@@ -5,6 +5,7 @@
 #include "board/BoardPixels.h"
 #include "board/GerberWriting.h"
 #include "board/ZeRoutagePastille.h"
+#include "core/FileReports.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
 #include "objects/ContactBox.h"
@@ -78,7 +79,8 @@ std::unique_ptr<ZeRoutagePastilleEtendue> ZeRoutagePastilleEtendue::depuisFichie
     const QString& path, ObjectDocument* document)
 {
     // The pad-shape file's object: the page origins of its board page mark the pad's centre.
-    std::unique_ptr<ZeSuperObjet> shape = document != nullptr ? document->firstObjectOfFile(path) : nullptr;
+    QString failure;
+    std::unique_ptr<ZeSuperObjet> shape = document != nullptr ? document->firstObjectOfFile(path, failure) : nullptr;
     if (shape != nullptr) {
         shape->Changer_Document(document);
         shape->CalcMinMax();
@@ -89,7 +91,8 @@ std::unique_ptr<ZeRoutagePastilleEtendue> ZeRoutagePastilleEtendue::depuisFichie
     const int32_t kx = sizable ? facteur(Variables::PastilleLargeur, largeur(*shape)) : 0;
     const int32_t ky = sizable ? facteur(Variables::PastilleHauteur, hauteur(*shape)) : 0;
     if (kx <= 0 || ky <= 0) {
-        MethodesGlobales::Erreur(QStringLiteral("This pad shape cannot be used : "), path, 3);
+        MethodesGlobales::Erreur(
+            QStringLiteral("This pad shape cannot be used : "), FileReports::withReason(path, failure), 3);
         return nullptr;
     }
     std::unique_ptr<ZeRoutagePastilleEtendue> pad(new ZeRoutagePastilleEtendue(document));

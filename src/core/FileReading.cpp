@@ -7,8 +7,9 @@ namespace FileReading {
 
 namespace {
 
-void reportFailure(const QString& path, Files::ReadFailure failure, const QString& reason)
+void reportFailure(const QString& name, Files::ReadFailure failure, const QString& reason)
 {
+    const QString path = Files::shownName(name);
     switch (failure) {
     case Files::ReadFailure::None:
         break;

@@ -6,6 +6,8 @@ namespace FileReports {
 
 QString withReason(const QString& path, const QString& reason)
 {
+    if (path.isEmpty())
+        return reason;
     return reason.isEmpty() ? path : path + QStringLiteral(" : ") + reason;
 }
 

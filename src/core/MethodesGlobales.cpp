@@ -33,9 +33,14 @@ QString withDetail(const QString& message, const QString& detail)
 
 } // namespace
 
+QString errorText(const QString& message, const QString& detail)
+{
+    return withDetail(LANGAGE::Langue(message, QStringLiteral("Errors")), detail);
+}
+
 void Erreur(const QString& message, const QString& detail, int level)
 {
-    const QString text = withDetail(LANGAGE::Langue(message, QStringLiteral("Errors")), detail);
+    const QString text = errorText(message, detail);
     if (level < 3)
         Fichier_Rapporter_Une_Erreur(text);
     if (ErrorDisplay* display = ErrorDisplay::current())

@@ -19,6 +19,9 @@ inline QString HistoriqueErreurs;
 // escaped; a detail that starts with a carriage return is shown on the line
 // below the message.
 void Erreur(const QString& message, const QString& detail, int level);
+// The text Erreur shows for the message and detail, for a caller that makes
+// it part of a report of its own.
+QString errorText(const QString& message, const QString& detail);
 // Appends one dated line to the error log when a log is open.
 void Fichier_Rapporter_Une_Erreur(const QString& text);
 // Appends the text to the run's error history when level reaches the report level.

@@ -78,8 +78,9 @@ void Class_Document::Activer()
     DocumentPalettes* palettes = DocumentPalettes::current();
     if (Variables::Voir_Fen_Layer && palettes != nullptr)
         palettes->RefaireListe(ListeFeuilles, FeuilleEnCours, Couches, RoutageCoucheDeTravail);
-    if (Variables::Voir_Fen_Potentiel && palettes != nullptr)
-        palettes->GenererLIste();
+    DocumentPalettes::refreshNets();
+    if (palettes != nullptr)
+        palettes->documentActivated();
     if (MyWindow != nullptr)
         MyWindow->activer_Document();
 }
@@ -120,7 +121,7 @@ int32_t Class_Document::storedLayerIndex(int32_t stored)
         return Correspondance_Couche[static_cast<size_t>(stored)];
     // Every document has layer 0, so a stored 0 needs no table entry.
     if (stored != 0)
-        reportBadIndex(stored);
+        reportBadIndex(QStringLiteral("This layer does not exist : "), stored);
     return 0;
 }
 
@@ -384,9 +385,7 @@ void Class_Document::Annuler()
     // The numbers are the snapshot's again.
     orphansNone = DocSauve->orphansNone;
     noteListsForUndo();
-    DocumentPalettes* palettes = DocumentPalettes::current();
-    if (Variables::Voir_Fen_Potentiel && palettes != nullptr)
-        palettes->GenererLIste();
+    DocumentPalettes::refreshNets();
     if (DocSauve->savedPage) {
         const DocumentSauve::SavedPage& kept = *DocSauve->savedPage;
         SetPage(kept.page, kept.side);

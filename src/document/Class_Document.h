@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class CanvasLayers;
@@ -234,6 +235,9 @@ public:
     void Electric_Verif_ObjetL(ZeSuperObjet& object);
     void Electric_Verif_ObjetR(ZeSuperObjet& object);
     void Electric_Potentiel_Selection_L();
+    // Recomputes every net that holds a selected schematic entry through the
+    // lookup tables; false, changing nothing, when they cannot serve.
+    bool recomputeSelectedNets();
     // With clearNumbers, each entry's net and group go to 0 as it is listed,
     // while its object is still in the cache: a check from scratch follows.
     void Electric_ExtractionDesObjets(bool clearNumbers = false);
@@ -259,6 +263,8 @@ public:
     void Electric_Potentiel_Changer_R(int32_t oldGroup, int32_t newGroup);
     // Recomputes the copper groups holding a selected object, then their ratsnest.
     void Electric_Potentiel_Selection_R();
+    // The copper groups of the selected board entries among the roots' parts.
+    void recomputeSelectedGroups(const std::vector<ZeSuperObjet*>& roots);
     // Hands the net of a copper group to its board-only members.
     void giveGroupNet(int32_t group);
     void Electric_DeclarerCC(int32_t group);
@@ -290,12 +296,14 @@ public:
     // Saves a document of exactly one object as a pad shape.
     void Enregistrer_Pastille();
     // Reads the sections up to the end of the stream. A bad or truncated file
-    // gives False, one level-2 report, and leaves the document as it was.
-    bool Fichier_LireComplet(ByteReader& stream, bool check);
+    // gives False and leaves the document as it was; its one level-2 report
+    // is made here, or handed to the caller in failure, translated, when the
+    // caller reports the failure in its own words.
+    bool Fichier_LireComplet(ByteReader& stream, bool check, QString* failure = nullptr);
     // Reads one tagged record; nullptr, with the stream failed, when the tag
     // is unknown, the record is cut or records nest too deep.
     std::unique_ptr<ZeSuperObjet> Fichier_LireObjet(ByteReader& stream) override;
-    std::unique_ptr<ZeSuperObjet> firstObjectOfFile(const QString& path) override;
+    std::unique_ptr<ZeSuperObjet> firstObjectOfFile(const QString& path, QString& failure) override;
     // The file's bytes as the writer writes them.
     QByteArray fileBytes();
     void CreerAppercu(bool showMessages);
@@ -357,8 +365,11 @@ private:
     void reselectRestored(const std::vector<ZeSuperObjet*>& restored);
     // The electrical lists as they were at the snapshot, by dropping what
     // was appended since and swapping the entries of the objects changed in
-    // place for their copies'; false when they do not match and must be rebuilt.
-    bool restoreElectricLists(const std::vector<DocumentSauve::KeptInPlace>& kept);
+    // place for their copies' (noted in swaps for the schematic and board
+    // lists; by the places the entries hold when byPlaces, as the kept tables
+    // noted them); false when they do not match and must be rebuilt.
+    bool restoreElectricLists(const std::vector<DocumentSauve::KeptInPlace>& kept,
+        std::array<std::vector<std::pair<ZeSuperObjet*, ZeSuperObjet*>>, 2>& swaps, bool byPlaces);
     // The sizes of the electrical lists, noted in the snapshot.
     void noteListsForUndo();
     // For the tests (ONDES_VERIFY_UNDO): stops the program when the lists
@@ -421,16 +432,18 @@ private:
 
     // Native file reading (Class_Document_Fichier.cpp).
     struct FileContent;
-    bool readSection(ByteReader& stream, const QString& tag, FileContent& content);
+    bool readWholeStream(ByteReader& stream, bool check);
+    bool readSection(ByteReader& stream, QByteArrayView tag, FileContent& content);
     bool readObjects(ByteReader& stream, FileContent& content);
     void takeContent(FileContent& content);
     QString inFile(const QString& detail) const;
-    void reportBadIndex(int32_t index);
-    void reportReadFailure(const QString& detail);
+    void reportBadIndex(const QString& message, int32_t index);
+    void reportReadFailure(const QString& message, const QString& detail);
     void writeFile(ByteWriter& stream);
     QString chooseDestination();
     int32_t readDepth = 0;
     bool readFailureReported = false;
+    QString* heldReadFailure = nullptr;
 
     // Selection editing (Class_Document_Edition.cpp).
     // Delete without the snapshot: the selected objects leave the document
@@ -441,6 +454,8 @@ private:
     std::vector<size_t> placesToPurge(bool all) const;
     PurgeWatch purgeWatch;
     void recomputeCopperGroups(const std::vector<ZeSuperObjet*>& objects);
-    // The copper groups of the selected board entries among the roots' parts.
-    void recomputeSelectedGroups(const std::vector<ZeSuperObjet*>& roots);
+    // The places of the selected entries of the schematic list.
+    std::vector<uint32_t> selectedSchematicPlaces(NetTables& index);
+    // The nets taken apart, their entries checked again.
+    void recomputeNets(NetTables& index, const std::vector<int32_t>& nets);
 };

@@ -1,6 +1,7 @@
 #include "document/Class_Document.h"
 
 #include "core/HashTable.h"
+#include "document/nets/NetTables.h"
 #include "objects/ZeSuperObjet.h"
 
 #include <QtGlobal>
@@ -24,6 +25,22 @@ bool replaceEntries(List& list, const HashTable<uintptr_t, ZeSuperObjet*>& repla
             ++replaced;
         }
     return replaced == count;
+}
+
+// The same at the places the kept tables noted on each entry, in lists that
+// hold no entry twice: the other entries are not visited. False, changing
+// nothing, when some entry is not at its place.
+bool replaceAtPlaces(List& list, const std::vector<std::pair<ZeSuperObjet*, ZeSuperObjet*>>& swaps, bool schematic)
+{
+    const auto placeOf = [schematic](const ZeSuperObjet& entry) {
+        return static_cast<size_t>(schematic ? entry.schematicListPlace : entry.boardListPlace);
+    };
+    for (const auto& [now, copy] : swaps)
+        if (placeOf(*now) >= list.size() || list[placeOf(*now)] != now)
+            return false;
+    for (const auto& [now, copy] : swaps)
+        list[placeOf(*now)] = copy;
+    return true;
 }
 
 // The list's front entries go and the blocks are put back at their places,
@@ -140,13 +157,22 @@ bool Class_Document::canUndoInPlace() const
         && saved.sheetCount <= static_cast<size_t>(ListeFeuilles.size());
 }
 
+// Kept tables that describe the lists follow them, at the cost of what the
+// Undo changes; any others go.
 void Class_Document::undoInPlace()
 {
-    // The tables describe the lists as they are now.
-    forgetNetTablesLater();
+    NetTables* tables = keptTables != nullptr && keptTables->current() ? keptTables.get() : nullptr;
     const std::vector<DocumentSauve::KeptInPlace> kept = DocSauve->keptInPlace(Objets);
-    const bool listsRestored = restoreElectricLists(kept);
+    NetTables::Swaps swaps;
+    const bool listsRestored = restoreElectricLists(
+        kept, swaps, tables != nullptr && tables->valuesReliable(true) && tables->valuesReliable(false));
+    if (tables == nullptr || !listsRestored || !tables->cutBack(swaps, DocSauve->renumberedParts())) {
+        tables = nullptr;
+        forgetNetTablesLater();
+    }
     DocSauve->restoreInPlace(Objets, kept, Electric_Potentiels, Electric_Groupes_Pistes);
+    if (tables != nullptr)
+        tables->numbersRestored();
     std::vector<ZeSuperObjet*> restored;
     for (auto entry = kept.rbegin(); entry != kept.rend(); ++entry) {
         restored.push_back(Objets[entry->place].get());
@@ -213,7 +239,8 @@ void Class_Document::undoUngroup()
     verifyListsAsRebuilt();
 }
 
-bool Class_Document::restoreElectricLists(const std::vector<DocumentSauve::KeptInPlace>& kept)
+bool Class_Document::restoreElectricLists(
+    const std::vector<DocumentSauve::KeptInPlace>& kept, NetTables::Swaps& swaps, bool byPlaces)
 {
     const Lists lists = electricLists();
     const std::array<size_t, 3> sizes { DocSauve->listSizes.schematic, DocSauve->listSizes.board,
@@ -233,15 +260,21 @@ bool Class_Document::restoreElectricLists(const std::vector<DocumentSauve::KeptI
         for (size_t i = 0; i < lists.size(); ++i) {
             if (now[i].size() != restored[i].size())
                 return false;
-            for (size_t k = 0; k < now[i].size(); ++k)
-                counts[i] += replacements[i].tryEmplace(reinterpret_cast<uintptr_t>(now[i][k]), restored[i][k]).second
-                    ? 1
-                    : 0;
+            for (size_t k = 0; k < now[i].size(); ++k) {
+                const bool added
+                    = replacements[i].tryEmplace(reinterpret_cast<uintptr_t>(now[i][k]), restored[i][k]).second;
+                counts[i] += added ? 1 : 0;
+                if (added && i < swaps.size())
+                    swaps[i].emplace_back(now[i][k], restored[i][k]);
+            }
         }
     }
-    for (size_t i = 0; i < lists.size(); ++i)
-        if (counts[i] > 0 && !replaceEntries(*lists[i], replacements[i], counts[i]))
+    for (size_t i = 0; i < lists.size(); ++i) {
+        if (counts[i] == 0 || (byPlaces && i < swaps.size() && replaceAtPlaces(*lists[i], swaps[i], i == 0)))
+            continue;
+        if (!replaceEntries(*lists[i], replacements[i], counts[i]))
             return false;
+    }
     return true;
 }
 
@@ -254,22 +287,28 @@ void Class_Document::noteListsForUndo()
         Electric_List_Bus.size(), listRebuilds, listedObjects == Objets.size() };
 }
 
-// The same entries as a rebuild, in any order; the lists stay as they are.
+// The same entries as a rebuild, in any order; the lists, the kept tables
+// and the count of rebuilds stay as they are.
 void Class_Document::verifyElectricLists()
 {
     if (!DocumentSauve::verificationAsked())
         return;
-    std::array<List, 3> restored { Electric_List_Objet_Schema, Electric_List_Objet_Routage, Electric_List_Bus };
-    Electric_ExtractionDesObjets();
-    const Lists rebuilt = electricLists();
-    for (size_t i = 0; i < rebuilt.size(); ++i) {
+    const Lists lists = electricLists();
+    std::array<List, 3> restored;
+    for (size_t i = 0; i < lists.size(); ++i) {
+        restored[i] = std::move(*lists[i]);
+        lists[i]->clear();
+    }
+    for (size_t i = Objets.size(); i-- > 0;)
+        Objets[i]->Electric_ExtraireObjet();
+    for (size_t i = 0; i < lists.size(); ++i) {
         List sorted = restored[i];
         std::ranges::sort(sorted);
-        std::ranges::sort(*rebuilt[i]);
-        if (sorted != *rebuilt[i])
+        std::ranges::sort(*lists[i]);
+        if (sorted != *lists[i])
             qFatal("Undo left electrical list %zu unlike a rebuild (%zu entries, %zu rebuilt)", i, sorted.size(),
-                rebuilt[i]->size());
-        *rebuilt[i] = std::move(restored[i]);
+                lists[i]->size());
+        *lists[i] = std::move(restored[i]);
     }
 }
 

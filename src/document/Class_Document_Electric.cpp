@@ -302,7 +302,7 @@ void Class_Document::Electric_FindPL_ReplacePR(int32_t net)
 // found from the selection, parts of groups and of extended pads included.
 void Class_Document::Electric_Potentiel_Selection_R()
 {
-    recomputeSelectedGroups(ObjetsSelectionnes);
+    connectivity->Electric_Potentiel_Selection_R(*this);
 }
 
 void Class_Document::recomputeSelectedGroups(const std::vector<ZeSuperObjet*>& roots)
@@ -348,6 +348,89 @@ void Class_Document::recomputeSelectedGroups(const std::vector<ZeSuperObjet*>& r
         endNetTablesRun();
     TotalVerif = false;
     refreshNetsPalette();
+}
+
+// The nets of the selection are taken apart and checked again through the
+// tables of the run in progress or else those the document keeps, so that
+// the edit costs what those nets hold: the selected schematic entries are
+// found from the selection, each net's members, its links' copper groups and
+// their count from the tables, in the order and with the results of the
+// walks over the whole lists.
+bool Class_Document::recomputeSelectedNets()
+{
+    const bool kept = netTablesInUse == nullptr;
+    NetTables& index = kept ? resumeNetTables() : *netTablesInUse;
+    // An entry listed twice keeps its number in the tables at its last place only.
+    if (!index.valuesReliable(true) || !index.valuesReliable(false)) {
+        if (kept)
+            endNetTablesRun();
+        return false;
+    }
+    TotalVerif = true;
+    std::vector<int32_t> nets;
+    for (const uint32_t i : selectedSchematicPlaces(index))
+        MethodesGlobales::Table_Ajoute_Entree(nets, index.schematicNetAt(i));
+    if (!nets.empty())
+        recomputeNets(index, nets);
+    if (kept)
+        endNetTablesRun();
+    TotalVerif = false;
+    refreshNetsPalette();
+    return true;
+}
+
+// Ascending; the selection's boxes are filed again on the way.
+std::vector<uint32_t> Class_Document::selectedSchematicPlaces(NetTables& index)
+{
+    std::vector<uint32_t> places;
+    for (ZeSuperObjet* root : ObjetsSelectionnes) {
+        forEachEntryPart(*root, [&](ZeSuperObjet& part) {
+            const int32_t place = index.schematicPlace(part);
+            if (!part.IsSelected || place < 0)
+                return;
+            places.push_back(static_cast<uint32_t>(place));
+            index.boxChanged(part);
+        });
+    }
+    std::ranges::sort(places);
+    places.erase(std::ranges::unique(places).begin(), places.end());
+    if (DocumentSauve::verificationAsked()) {
+        std::vector<uint32_t> scanned;
+        for (size_t i = 0; i < Electric_List_Objet_Schema.size(); ++i)
+            if (Electric_List_Objet_Schema[i]->IsSelected)
+                scanned.push_back(static_cast<uint32_t>(i));
+        if (scanned != places)
+            qFatal("The selection holds %zu schematic entries, the list %zu", places.size(), scanned.size());
+    }
+    return places;
+}
+
+void Class_Document::recomputeNets(NetTables& index, const std::vector<int32_t>& nets)
+{
+    std::vector<uint32_t> places;
+    for (const int32_t net : nets) {
+        const std::vector<uint32_t>& members = index.schematicNetMembers(net);
+        places.insert(places.end(), members.begin(), members.end());
+    }
+    std::ranges::sort(places, std::greater {});
+    std::vector<ZeSuperObjet*> taken;
+    taken.reserve(places.size());
+    for (const uint32_t i : places)
+        taken.push_back(Electric_List_Objet_Schema[i]);
+    for (ZeSuperObjet* member : taken)
+        index.setNet(*member, 0);
+    for (size_t i = nets.size(); i-- > 0;)
+        Electric_Potentiel_Supprimer(nets[i]);
+    for (ZeSuperObjet* member : taken)
+        Electric_Verif_ObjetL(*member);
+    std::vector<int32_t> found;
+    for (ZeSuperObjet* member : taken)
+        MethodesGlobales::Table_Ajoute_Entree(found, member->Potentiel_L);
+    std::erase(found, 0);
+    for (size_t i = found.size(); i-- > 0;)
+        Electric_FindPL_ReplacePR(found[i]);
+    for (size_t i = found.size(); i-- > 0;)
+        Electric_DeclarerFini(found[i]);
 }
 
 void Class_Document::Electric_Chevelu(bool show)
@@ -487,10 +570,5 @@ void Class_Document::Electric_Verification(bool reset, bool schema, bool routage
 
 void Class_Document::refreshNetsPalette()
 {
-    DocumentPalettes* palettes = DocumentPalettes::current();
-    if (!Variables::Voir_Fen_Potentiel || palettes == nullptr)
-        return;
-    if (netTablesInUse != nullptr)
-        netTablesInUse->compact();
-    palettes->GenererLIste();
+    DocumentPalettes::refreshNets();
 }

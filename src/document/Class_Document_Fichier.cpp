@@ -3,7 +3,6 @@
 
 #include "document/Class_Document.h"
 
-#include "core/FileReading.h"
 #include "core/FileReports.h"
 #include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"
@@ -49,19 +48,22 @@ QByteArray defaultViewState()
 }
 
 // Section names, like every text the reader compares, ignore letter case.
-bool is(const QString& tag, const char* section)
+// They are ASCII: a tag is compared as bytes, without making a text of it,
+// since a file may hold millions of tags the reader passes over.
+bool is(QByteArrayView tag, const char* section)
 {
-    return TextTools::equalsIgnoreCase(tag, QLatin1String(section));
+    const QLatin1StringView name(section);
+    return tag.size() == name.size() && QLatin1StringView(tag).compare(name, Qt::CaseInsensitive) == 0;
 }
 
 // A tag some other writer may have added: 1 to 63 printable ASCII
 // characters. Anything else in a whole file is foreign data.
-bool isPlausibleTag(const QString& tag)
+bool isPlausibleTag(QByteArrayView tag)
 {
     constexpr qsizetype MaxTagLength = 63;
     if (tag.isEmpty() || tag.size() > MaxTagLength)
         return false;
-    return std::all_of(tag.begin(), tag.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
+    return std::all_of(tag.begin(), tag.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
 }
 
 // The number of items of a list stored as its last index, or -1 when it is
@@ -95,10 +97,18 @@ struct Class_Document::FileContent {
     // The stream started with the current head: a whole format-4.0 file,
     // which holds every section the writer writes and no foreign tag.
     bool wholeFile = false;
+    // The stream started with the format-3.0 head: a whole file of that
+    // format holds at least its layers and its objects, and no foreign tag.
+    bool wholeFormat3 = false;
 
     bool complete() const
     {
         return viewState && printerSetup && pageR && pageL && nextComp && layers && sheets && objectList;
+    }
+    bool hasHead() const { return wholeFile || wholeFormat3; }
+    bool holdsWhatItsHeadPromises() const
+    {
+        return (!wholeFile || complete()) && (!wholeFormat3 || (layers && objectList));
     }
 };
 
@@ -242,27 +252,38 @@ QString Class_Document::inFile(const QString& detail) const
     return CheminFichier.isEmpty() ? detail : detail + QStringLiteral(" (") + CheminFichier + u')';
 }
 
-void Class_Document::reportReadFailure(const QString& detail)
+void Class_Document::reportReadFailure(const QString& message, const QString& detail)
 {
     if (readFailureReported)
         return;
     readFailureReported = true;
-    MethodesGlobales::Erreur(QStringLiteral("Corrupted file. Call the Police."), inFile(detail), 2);
+    if (heldReadFailure != nullptr)
+        *heldReadFailure = MethodesGlobales::errorText(message, detail);
+    else
+        MethodesGlobales::Erreur(message, inFile(detail), 2);
 }
 
-void Class_Document::reportBadIndex(int32_t index)
+void Class_Document::reportBadIndex(const QString& message, int32_t index)
 {
     if (badIndexReported)
         return;
     badIndexReported = true;
-    MethodesGlobales::Erreur(QStringLiteral("Corrupted file. Call the Police."), inFile(QString::number(index)), 2);
+    MethodesGlobales::Erreur(message, inFile(QString::number(index)), 2);
 }
 
-bool Class_Document::Fichier_LireComplet(ByteReader& stream, bool check)
+bool Class_Document::Fichier_LireComplet(ByteReader& stream, bool check, QString* failure)
 {
     resetReadReports();
     readDepth = 0;
     readFailureReported = false;
+    heldReadFailure = failure;
+    const bool read = readWholeStream(stream, check);
+    heldReadFailure = nullptr;
+    return read;
+}
+
+bool Class_Document::readWholeStream(ByteReader& stream, bool check)
+{
     const std::vector<int32_t> keptMapping = Correspondance_Couche;
     // Records met before any "Couches" section name the document's own layers.
     if (Correspondance_Couche.empty()) {
@@ -271,17 +292,25 @@ bool Class_Document::Fichier_LireComplet(ByteReader& stream, bool check)
     }
     FileContent content;
     bool read = true;
+    int64_t sections = 0;
     for (bool first = true; read && !stream.atEnd() && !(content.wholeFile && content.complete()); first = false) {
-        const QString tag = stream.readString();
-        if (first && tag == NativeFileHeader::current())
+        const QByteArrayView tag = stream.readStringBytes();
+        const auto head
+            = first ? NativeFileHeader::classify(QString::fromUtf8(tag)) : NativeFileHeader::Version::Unknown;
+        if (head == NativeFileHeader::Version::Current)
             content.wholeFile = true;
+        else if (head == NativeFileHeader::Version::Format3)
+            content.wholeFormat3 = true;
         else
             read = readSection(stream, tag, content) && !stream.failed();
         // Zero bytes or any other foreign data stop a whole file at once.
-        read = read && !(content.wholeFile && content.foreignTag);
-        EventLoop::yield();
+        read = read && !(content.hasHead() && content.foreignTag);
+        // An unknown tag is passed over in a few nanoseconds, less than a
+        // look at the clock: millions of them yield now and then only.
+        if (++sections % 4096 == 0)
+            EventLoop::yield();
     }
-    read = read && (!content.wholeFile || content.complete());
+    read = read && content.holdsWhatItsHeadPromises();
     QStringList sheets = ListeFeuilles;
     if (read && content.sheets) {
         if (!sheets.isEmpty())
@@ -291,7 +320,7 @@ bool Class_Document::Fichier_LireComplet(ByteReader& stream, bool check)
     // A document needs a sheet and a layer.
     read = read && !sheets.isEmpty() && !(content.layers && content.layers->empty());
     if (!read) {
-        reportReadFailure(QString::number(stream.position()));
+        reportReadFailure(QStringLiteral("Corrupted file. Call the Police."), QString::number(stream.position()));
         Correspondance_Couche = keptMapping;
         return false;
     }
@@ -312,7 +341,7 @@ void Class_Document::takeContent(FileContent& content)
         Couches = std::move(*content.layers);
     for (Couche& layer : Couches) {
         if (layer.Couche_Miroire < 0 || layer.Couche_Miroire > lastLayerIndex()) {
-            reportBadIndex(layer.Couche_Miroire);
+            reportBadIndex(QStringLiteral("This mirror layer does not exist : "), layer.Couche_Miroire);
             layer.Couche_Miroire = 0;
         }
     }
@@ -341,7 +370,7 @@ void Class_Document::takeContent(FileContent& content)
     for (auto& object : content.objects) {
         object->forEachPart([this](ZeSuperObjet& part) {
             if (part.Couche_L < 0 || part.Couche_L > lastSheetIndex()) {
-                reportBadIndex(part.Couche_L);
+                reportBadIndex(QStringLiteral("This sheet does not exist : "), part.Couche_L);
                 part.Couche_L = 0;
             }
         });
@@ -352,7 +381,7 @@ void Class_Document::takeContent(FileContent& content)
     boxChanged();
 }
 
-bool Class_Document::readSection(ByteReader& stream, const QString& tag, FileContent& content)
+bool Class_Document::readSection(ByteReader& stream, QByteArrayView tag, FileContent& content)
 {
     if (is(tag, "WindowConfig")) {
         content.viewState = stream.readRaw(DocumentFileTags::BlockSize);
@@ -424,14 +453,14 @@ bool Class_Document::readObjects(ByteReader& stream, FileContent& content)
     return count >= 0;
 }
 
-std::unique_ptr<ZeSuperObjet> Class_Document::firstObjectOfFile(const QString& path)
+std::unique_ptr<ZeSuperObjet> Class_Document::firstObjectOfFile(const QString& path, QString& failure)
 {
     QByteArray bytes;
-    if (!FileReading::read(path, bytes))
+    if (!Files::readAll(path, bytes, nullptr, &failure))
         return nullptr;
     Class_Document source;
     ByteReader stream(bytes);
-    if (!source.Fichier_LireComplet(stream, false) || source.Objets.empty())
+    if (!source.Fichier_LireComplet(stream, false, &failure) || source.Objets.empty())
         return nullptr;
     std::unique_ptr<ZeSuperObjet> object = std::move(source.Objets.front());
     source.Objets.erase(source.Objets.begin());
@@ -446,15 +475,14 @@ std::unique_ptr<ZeSuperObjet> Class_Document::Fichier_LireObjet(ByteReader& stre
         readFailureReported = false;
     const qsizetype start = stream.position();
     if (readDepth >= MaxNesting) {
-        reportReadFailure(QString::number(start));
+        reportReadFailure(QStringLiteral("Corrupted file. Call the Police."), QString::number(start));
         stream.fail();
         return nullptr;
     }
     const QString tag = stream.readString();
     const ObjectRecords::Entry* entry = stream.failed() ? nullptr : ObjectRecords::find(tag);
     if (entry == nullptr && !stream.failed()) {
-        readFailureReported = true;
-        MethodesGlobales::Erreur(QStringLiteral("Unknown family object : "), tag, 2);
+        reportReadFailure(QStringLiteral("Unknown family object : "), tag);
         stream.fail();
     }
     std::unique_ptr<ZeSuperObjet> object;
@@ -465,7 +493,7 @@ std::unique_ptr<ZeSuperObjet> Class_Document::Fichier_LireObjet(ByteReader& stre
     }
     if (stream.failed()) {
         // The innermost record that failed reports; the records around it stay quiet.
-        reportReadFailure(QString::number(start));
+        reportReadFailure(QStringLiteral("Corrupted file. Call the Police."), QString::number(start));
         return nullptr;
     }
     return object;

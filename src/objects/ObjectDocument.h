@@ -78,8 +78,9 @@ public:
     virtual std::unique_ptr<ZeSuperObjet> Fichier_LireObjet(ByteReader& stream) = 0;
     // The first object of the document file at path, its page origins moved
     // to (0, 0), in no document; nullptr when the file cannot be read or
-    // holds no object.
-    virtual std::unique_ptr<ZeSuperObjet> firstObjectOfFile(const QString& path) = 0;
+    // holds no object, with failure set to why the file could not be read
+    // (translated, for the caller's report).
+    virtual std::unique_ptr<ZeSuperObjet> firstObjectOfFile(const QString& path, QString& failure) = 0;
     // The undo snapshot keeps the part's net numbers before they change.
     virtual void keepNetsForUndo(ZeSuperObjet& part) = 0;
     // A part destroyed by an edit: the undo snapshot keeps it alive.

@@ -9,6 +9,7 @@ namespace {
 
 const QString Chapitre = QStringLiteral("Nomenclature");
 const QString CleNombre = QStringLiteral("number of nomenclature lines");
+const QString CleDestination = QStringLiteral("destination");
 
 QString cleTitre(qsizetype index)
 {
@@ -42,6 +43,19 @@ void Nomenclature::Ecrire(Classe_Preference& preferences) const
         preferences.Val_Write(Chapitre, cleTitre(i), Titres[i].isNull() ? QStringLiteral("") : Titres[i]);
         EventLoop::yield();
     }
+}
+
+Nomenclature::Destination Nomenclature::LireDestination(const Classe_Preference& preferences)
+{
+    const int32_t stored = preferences.Val_Read(Chapitre, CleDestination, 0);
+    if (stored < 0 || stored > static_cast<int32_t>(Destination::Imprimante))
+        return Destination::Fichier;
+    return static_cast<Destination>(stored);
+}
+
+void Nomenclature::EcrireDestination(Classe_Preference& preferences, Destination destination)
+{
+    preferences.Val_Write(Chapitre, CleDestination, static_cast<int32_t>(destination));
 }
 
 void Nomenclature::Ajouter()

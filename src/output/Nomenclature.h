@@ -20,6 +20,11 @@ public:
     void Lire(const Classe_Preference& preferences);
     void Ecrire(Classe_Preference& preferences) const;
 
+    // Where the list goes: the one used last, the file when none was stored.
+    enum class Destination { Fichier, PressePapiers, Imprimante };
+    static Destination LireDestination(const Classe_Preference& preferences);
+    static void EcrireDestination(Classe_Preference& preferences, Destination destination);
+
     // "+": a new title at the end.
     void Ajouter();
     // "-": the row, when there is one.

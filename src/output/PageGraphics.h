@@ -18,9 +18,8 @@ public:
     // The printable width and height.
     virtual int32_t Width() const = 0;
     virtual int32_t Height() const = 0;
-    // The whole sheet of paper, margins included.
-    virtual int32_t PaperWidth() const = 0;
-    virtual int32_t PaperHeight() const = 0;
+    // The printer's pixels in one page unit, the finest detail it prints.
+    virtual double PixelsParUnite() const = 0;
     virtual void NextPage() = 0;
     // The picture, or the part of it given in picture pixels, scaled into
     // the target.

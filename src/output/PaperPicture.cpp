@@ -70,6 +70,18 @@ QImage PaperPicture::pourPage(const QImage& picture, bool couleur)
     return ink.isNull() ? picture : ink;
 }
 
+bool PaperPicture::encreHors(const QImage& picture, QSize inside)
+{
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const quint16*>(picture.constScanLine(y));
+        for (int x = y < inside.height() ? inside.width() : 0; x < picture.width(); ++x) {
+            if (row[x] != Blanc)
+                return true;
+        }
+    }
+    return false;
+}
+
 void PaperPicture::cadre(Graphics& port, int32_t width, int32_t height)
 {
     port.ForeColor = QColor(0, 0, 0);

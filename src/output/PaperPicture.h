@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <cstdint>
 
 class Class_Document;
@@ -26,6 +27,10 @@ void cadre(Graphics& port, int32_t width, int32_t height);
 // ink. A colour print whose picture holds only black and white is black ink
 // too; any other colour print keeps its picture.
 QImage pourPage(const QImage& picture, bool couleur);
+
+// Whether a picture of this module holds anything but paper outside the
+// rectangle of its first columns and rows given.
+bool encreHors(const QImage& picture, QSize inside);
 
 // The sheet with its frame, or the layer with layer 0 printed over it.
 void imprimerFeuille(Class_Document& document, int32_t sheet, QImage& picture);

@@ -33,40 +33,49 @@ bool PrintChoice::uneCochee(const std::vector<Row>& rows, int32_t last)
     return false;
 }
 
-bool PrintChoice::premierCadreEnLargeur(const Class_Document& document) const
+QSize PrintChoice::premierCadre(const Class_Document& document) const
 {
     const ClassPage& frame
         = ImpSchema && uneCochee(Feuilles, document.lastSheetIndex()) ? *document.PageL : *document.PageR;
-    return frame.SizeH > frame.SizeV;
+    return QSize(frame.SizeH, frame.SizeV);
 }
 
 void PrintChoice::Imprimer(Class_Document* document, PrintHost& hote) const
 {
     if (document == nullptr)
         return;
-    const bool paysage = premierCadreEnLargeur(*document);
+    const QSize cadre = premierCadre(*document);
     if (document->SettingPrint.isEmpty())
-        hote.MiseEnPage(*document, paysage);
-    std::unique_ptr<PageGraphics> page = hote.OuvrirTravail(document->SettingPrint, paysage);
+        hote.MiseEnPage(*document, cadre);
+    const PrintHost::Travail job = hote.OuvrirTravail(*document, cadre);
     Variables::IMP_PointMin = 1;
-    if (page == nullptr) {
-        MethodesGlobales::Erreur(QStringLiteral("Print-out problem. Maybe there is not enough memory."), QString(), 2);
+    if (job.page == nullptr) {
+        if (!job.annule)
+            MethodesGlobales::Erreur(
+                QStringLiteral("Print-out problem. Maybe there is not enough memory."), QString(), 2);
         return;
     }
+    PageGraphics& page = *job.page;
     bool printed = false;
     const auto printRows = [&](const std::vector<Row>& rows, int32_t last, auto print) {
         for (int32_t i = 0; i <= last; ++i) {
             if (cochee(rows, i)) {
                 if (printed)
-                    page->NextPage();
-                print(*document, i, *page);
+                    page.NextPage();
+                print(i);
                 printed = true;
             }
             EventLoop::yield();
         }
     };
     if (ImpSchema)
-        printRows(Feuilles, document->lastSheetIndex(), Printing::ImprimeSchema);
+        printRows(Feuilles, document->lastSheetIndex(),
+            [&](int32_t sheet) { Printing::ImprimeSchema(*document, sheet, page); });
+    std::vector<int32_t> cut;
     if (ImpTypon)
-        printRows(Couches, document->lastLayerIndex(), Printing::ImprimeRoutage);
+        printRows(Couches, document->lastLayerIndex(), [&](int32_t layer) {
+            if (Printing::ImprimeRoutage(*document, layer, page))
+                cut.push_back(layer);
+        });
+    Printing::signalerDebord(*document, cut, page);
 }

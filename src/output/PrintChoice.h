@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -27,14 +28,17 @@ public:
 
     // Checked sheets in ascending order, then checked layers, each on a page
     // of its own. Does nothing without a document. A row the lists do not
-    // have counts as unchecked.
+    // have counts as unchecked. A cancelled printer dialog prints nothing
+    // and says nothing; the layers cut off by the printable area are named
+    // in one report.
     void Imprimer(Class_Document* document, PrintHost& hote) const;
+
+    // The first frame printed (w x h µm): the sheets' when a sheet is
+    // printed, else the board's. A document without a page setup gets the
+    // paper that holds it.
+    QSize premierCadre(const Class_Document& document) const;
 
 private:
     static bool cochee(const std::vector<Row>& rows, int32_t index);
     static bool uneCochee(const std::vector<Row>& rows, int32_t last);
-    // A document without a page setup gets the paper the way its first
-    // printed frame lies: the sheets' when a sheet is printed, else the
-    // board's.
-    bool premierCadreEnLargeur(const Class_Document& document) const;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QSize>
 #include <memory>
 
 class Class_Document;
@@ -9,13 +9,20 @@ class PageGraphics;
 // The platform side of a print run: the page setup and the printer dialog.
 class PrintHost {
 public:
+    // What the printer dialog gave: the first page of a new job, or none,
+    // either because the user cancelled or because the printer refused.
+    struct Travail {
+        std::unique_ptr<PageGraphics> page;
+        bool annule = false;
+    };
+
     virtual ~PrintHost() = default;
-    // The page-setup dialog, its paper lying as asked (landscape when true);
-    // on confirmation it stores the setup string and the printable size in
-    // the document.
-    virtual void MiseEnPage(Class_Document& document, bool paysage) = 0;
-    // The printer dialog loaded with the setup string, or with the paper
-    // lying as asked when the string is empty: the first page of a new job,
-    // or none when the user cancels. Releasing it ends the job.
-    virtual std::unique_ptr<PageGraphics> OuvrirTravail(const QString& setting, bool paysage) = 0;
+    // The page-setup dialog, proposing the paper that holds the frame given
+    // (w x h µm), lying as it does; on confirmation it stores the setup
+    // string and the printable size in the document.
+    virtual void MiseEnPage(Class_Document& document, QSize cadre) = 0;
+    // The printer dialog loaded with the document's setup string, or with
+    // the paper for the frame when the string is empty; printing to a file
+    // proposes the document's name. Releasing the page ends the job.
+    virtual Travail OuvrirTravail(const Class_Document& document, QSize cadre) = 0;
 };

@@ -11,6 +11,8 @@
 #include "platform/SafeMath.h"
 
 #include <QImage>
+#include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -31,22 +33,48 @@ QString millimetres(double micrometres)
     return QString::number(qRound64(micrometres / 1000.0));
 }
 
-// A layer prints at a fixed scale from the corner of the page, so what lies
-// beyond the paper is lost: the user is told which layer, and its printed
-// size against the paper's.
-void signalerDebord(const Class_Document& document, int32_t layer, int32_t w, int32_t h, const PageGraphics& page)
+// The sheet at the resolution setting of the moment.
+void dessinerFeuille(Class_Document& document, int32_t sheet, PageGraphics& page, int32_t w, int32_t h)
 {
-    const QSize printed = Printing::tailleRoutage(w, h, Variables::PrintR_Scale);
-    if (printed.width() <= page.PaperWidth() && printed.height() <= page.PaperHeight())
+    QImage picture = PaperPicture::creer(
+        (int64_t { w } + 1) * Variables::PrintL_Res / 1000, (int64_t { h } + 1) * Variables::PrintL_Res / 1000);
+    if (picture.isNull()) {
+        MethodesGlobales::Erreur(QStringLiteral("Not enought memory to print the scheme !"), QString(), 2);
         return;
-    const Couche* couche = document.layerAt(layer);
-    const double scale = Variables::PrintR_Scale / 1000.0;
-    MethodesGlobales::Erreur(QStringLiteral("This layer is larger than the paper and is cut off : "),
-        QStringLiteral("%1, %2 x %3 mm > %4 x %5 mm")
-            .arg(couche != nullptr ? couche->Nom : QString::number(layer), millimetres(w * scale),
-                millimetres(h * scale), millimetres(page.PaperWidth() * PageGraphics::MicronsParUnite),
-                millimetres(page.PaperHeight() * PageGraphics::MicronsParUnite)),
-        3);
+    }
+    PaperPicture::imprimerFeuille(document, sheet, picture);
+    picture = PaperPicture::pourPage(picture, Variables::ImprimeEnCouleur);
+    if (!Variables::SchemaPlusieurPages) {
+        const QSize size = Printing::tailleAjustee(w, h, page.Width(), page.Height());
+        page.DrawPicture(picture, picture.rect(), QRect(QPoint(0, 0), size));
+        return;
+    }
+    const QSize tile = Printing::tuile(document.ImpressionMaxX, document.ImpressionMaxY);
+    const QRect whole(0, 0, page.Width(), page.Height());
+    bool first = true;
+    qreal row = 0;
+    for (const QRectF& source : Printing::tuiles(w, h, tile, Variables::PrintL_Res)) {
+        if (!first && source.top() != row)
+            EventLoop::yield();
+        if (!first)
+            page.NextPage();
+        page.DrawPicture(picture, source, whole);
+        first = false;
+        row = source.top();
+        EventLoop::yield();
+    }
+    EventLoop::yield();
+}
+
+// The picture's pixels that land inside the printable area: a layer prints
+// at a fixed scale from the corner of that area.
+QSize pixelsImprimes(QSize picture, QSize printed, const PageGraphics& page)
+{
+    const auto fit = [](int64_t pixels, int64_t printed, int64_t printable) {
+        return printed <= printable ? pixels : pixels * printable / printed;
+    };
+    return QSize(static_cast<int>(fit(picture.width(), printed.width(), page.Width())),
+        static_cast<int>(fit(picture.height(), printed.height(), page.Height())));
 }
 
 } // namespace
@@ -89,47 +117,34 @@ QSize Printing::tailleRoutage(int32_t w, int32_t h, int32_t scale)
         SafeMath::truncateToInt32(static_cast<double>(h) * scale / DiviseurRoutage));
 }
 
+int32_t Printing::resolutionSchema(int32_t w, int32_t target, double pixelsParUnite)
+{
+    const double printerPixelsPerMillimetre = target * pixelsParUnite * 1000.0 / w;
+    if (!(printerPixelsPerMillimetre < Variables::PrintL_Res))
+        return Variables::PrintL_Res;
+    return std::max(1, static_cast<int32_t>(printerPixelsPerMillimetre));
+}
+
 void Printing::ImprimeSchema(Class_Document& document, int32_t sheet, PageGraphics& page)
 {
     if (!cadreValide(*document.PageL))
         return;
-    QImage picture = PaperPicture::creer((int64_t { document.PageL->SizeH } + 1) * Variables::PrintL_Res / 1000,
-        (int64_t { document.PageL->SizeV } + 1) * Variables::PrintL_Res / 1000);
     int32_t w = 0;
     int32_t h = 0;
     document.Get_PageSize(w, h, true);
-    if (picture.isNull()) {
-        MethodesGlobales::Erreur(QStringLiteral("Not enought memory to print the scheme !"), QString(), 2);
-        return;
-    }
-    PaperPicture::imprimerFeuille(document, sheet, picture);
-    picture = PaperPicture::pourPage(picture, Variables::ImprimeEnCouleur);
-    if (!Variables::SchemaPlusieurPages) {
-        const QSize size = tailleAjustee(w, h, page.Width(), page.Height());
-        page.DrawPicture(picture, picture.rect(), QRect(QPoint(0, 0), size));
-        return;
-    }
-    const QSize tile = tuile(document.ImpressionMaxX, document.ImpressionMaxY);
-    const QRect whole(0, 0, page.Width(), page.Height());
-    bool first = true;
-    qreal row = 0;
-    for (const QRectF& source : tuiles(w, h, tile, Variables::PrintL_Res)) {
-        if (!first && source.top() != row)
-            EventLoop::yield();
-        if (!first)
-            page.NextPage();
-        page.DrawPicture(picture, source, whole);
-        first = false;
-        row = source.top();
-        EventLoop::yield();
-    }
-    EventLoop::yield();
+    // The objects draw themselves at the resolution setting.
+    const int32_t kept = Variables::PrintL_Res;
+    if (!Variables::SchemaPlusieurPages)
+        Variables::PrintL_Res
+            = resolutionSchema(w, tailleAjustee(w, h, page.Width(), page.Height()).width(), page.PixelsParUnite());
+    dessinerFeuille(document, sheet, page, w, h);
+    Variables::PrintL_Res = kept;
 }
 
-void Printing::ImprimeRoutage(Class_Document& document, int32_t layer, PageGraphics& page)
+bool Printing::ImprimeRoutage(Class_Document& document, int32_t layer, PageGraphics& page)
 {
     if (layer < 0 || !cadreValide(*document.PageR))
-        return;
+        return false;
     int32_t w = 0;
     int32_t h = 0;
     document.Get_PageSize(w, h, false);
@@ -137,10 +152,32 @@ void Printing::ImprimeRoutage(Class_Document& document, int32_t layer, PageGraph
         PaperPicture::cote(w, Variables::PrintR_Res), PaperPicture::cote(h, Variables::PrintR_Res));
     if (picture.isNull()) {
         MethodesGlobales::Erreur(QStringLiteral("Not enought memory to print the sheet "), QString::number(layer), 2);
-        return;
+        return false;
     }
     PaperPicture::imprimerCouche(document, layer, picture);
-    signalerDebord(document, layer, w, h, page);
+    const QSize printed = tailleRoutage(w, h, Variables::PrintR_Scale);
+    // The frame alone may overhang the printable area: only ink that does is lost.
+    const bool cut = PaperPicture::encreHors(picture, pixelsImprimes(picture.size(), printed, page));
     const QImage ink = PaperPicture::pourPage(picture, Variables::ImprimeEnCouleur);
-    page.DrawPicture(ink, ink.rect(), QRect(QPoint(0, 0), tailleRoutage(w, h, Variables::PrintR_Scale)));
+    page.DrawPicture(ink, ink.rect(), QRect(QPoint(0, 0), printed));
+    return cut;
+}
+
+void Printing::signalerDebord(
+    const Class_Document& document, const std::vector<int32_t>& layers, const PageGraphics& page)
+{
+    if (layers.empty())
+        return;
+    QStringList names;
+    for (const int32_t layer : layers) {
+        const Couche* couche = document.layerAt(layer);
+        names << (couche != nullptr ? couche->Nom : QString::number(layer));
+    }
+    const double scale = Variables::PrintR_Scale / 1000.0;
+    MethodesGlobales::Erreur(QStringLiteral("This layer is larger than the paper and is cut off : "),
+        QStringLiteral("%1 (%2 x %3 mm > %4 x %5 mm)")
+            .arg(names.join(QStringLiteral(", ")), millimetres(document.PageR->SizeH * scale),
+                millimetres(document.PageR->SizeV * scale), millimetres(page.Width() * PageGraphics::MicronsParUnite),
+                millimetres(page.Height() * PageGraphics::MicronsParUnite)),
+        3);
 }

@@ -28,9 +28,18 @@ QSize tuile(int32_t impressionMaxX, int32_t impressionMaxY);
 std::vector<QRectF> tuiles(int32_t w, int32_t h, QSize tile, int32_t resolution);
 // A board frame of w x h µm printed at the scale given, per mille.
 QSize tailleRoutage(int32_t w, int32_t h, int32_t scale);
+// The resolution a sheet w µm wide is drawn at to be printed target page
+// units wide: the resolution setting, or less when the print is reduced so
+// much that a pixel of the picture would be finer than the printer's, so
+// that a line of one pixel stays whole and black on paper.
+int32_t resolutionSchema(int32_t w, int32_t target, double pixelsParUnite);
 
 void ImprimeSchema(Class_Document& document, int32_t sheet, PageGraphics& page);
-// Does nothing for a negative layer.
-void ImprimeRoutage(Class_Document& document, int32_t layer, PageGraphics& page);
+// Does nothing for a negative layer. True when some of what the layer
+// prints falls outside the printable area and is cut off.
+bool ImprimeRoutage(Class_Document& document, int32_t layer, PageGraphics& page);
+// One report, at level 3, naming every layer cut off, the size the board
+// frame prints at and the printable area. Nothing for no layer.
+void signalerDebord(const Class_Document& document, const std::vector<int32_t>& layers, const PageGraphics& page);
 
 } // namespace Printing

@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 Class_Document* documentOfRow(int32_t row)
@@ -31,6 +33,14 @@ QStringList DocumentsPaletteActions::lignes()
     for (const auto& document : Variables::Documents)
         rows << document->NomDocument;
     return rows;
+}
+
+int32_t DocumentsPaletteActions::rangeeCourante()
+{
+    const auto& documents = Variables::Documents;
+    const auto current = std::find_if(documents.begin(), documents.end(),
+        [](const auto& document) { return document.get() == Variables::CurrentDocument; });
+    return current == documents.end() ? -1 : static_cast<int32_t>(current - documents.begin());
 }
 
 void DocumentsPaletteActions::activer(int32_t row)

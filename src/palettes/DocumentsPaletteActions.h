@@ -25,6 +25,8 @@ public:
 
     // The names of the open documents, one a row.
     static QStringList lignes();
+    // The row of the current document, -1 for none.
+    static int32_t rangeeCourante();
     // The document of the row becomes the current one and is activated.
     static void activer(int32_t row);
     static void nouveau();

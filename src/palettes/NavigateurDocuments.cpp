@@ -105,10 +105,16 @@ void NavigateurDocuments::RefaireListe()
     const QSignalBlocker blocked(ListeDocuments);
     ListeDocuments->clear();
     ListeDocuments->addItems(DocumentsPaletteActions::lignes());
-    ListeDocuments->setCurrentRow(-1);
+    montrerCourant();
     // Long names widen the palette; its first showing fits it too.
     if (isVisible())
         FitToText::fit(*this);
+}
+
+void NavigateurDocuments::montrerCourant()
+{
+    const QSignalBlocker blocked(ListeDocuments);
+    ListeDocuments->setCurrentRow(DocumentsPaletteActions::rangeeCourante());
 }
 
 int32_t NavigateurDocuments::rangeeChoisie() const

@@ -17,8 +17,11 @@ public:
     static NavigateurDocuments* instance();
     static NavigateurDocuments* existante();
 
-    // Rebuilds the rows from the open documents; no row is left selected.
+    // Rebuilds the rows from the open documents; the current document's
+    // row is selected.
     void RefaireListe();
+    // Selects the row of the current document, the one in front.
+    void montrerCourant();
 
     void Event_Open() override;
     void Event_Close() override;

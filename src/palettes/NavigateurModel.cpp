@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 const QString Chapitre = QStringLiteral("FloatingWindows");
@@ -73,6 +75,35 @@ QString NavigateurModel::cheminSelection() const
 int32_t NavigateurModel::gaucheApercu(int32_t left, int32_t screenWidth, int32_t width, int32_t previewWidth)
 {
     return double(left) < double(screenWidth) / 2.0 ? left + width + 2 : left - previewWidth - 1;
+}
+
+// A clear place touches the screen's edges or other frames: only those
+// lefts and tops are tried.
+std::optional<QPoint> NavigateurModel::placeApercu(
+    const QRect& browser, const QSize& frame, const std::vector<QRect>& taken, const QRect& screen)
+{
+    std::vector<int32_t> lefts { screen.left(), screen.right() + 1 - frame.width() };
+    std::vector<int32_t> tops { browser.top(), screen.top(), screen.bottom() + 1 - frame.height() };
+    for (const QRect& other : taken) {
+        lefts.insert(lefts.end(), { other.right() + 1, other.left() - frame.width() });
+        tops.insert(tops.end(), { other.top(), other.bottom() + 1, other.top() - frame.height() });
+    }
+    const auto distance = [&](const QRect& place) {
+        const QPoint apart = place.topLeft() - browser.topLeft();
+        return int64_t { apart.x() } * apart.x() + int64_t { apart.y() } * apart.y();
+    };
+    std::optional<QRect> best;
+    for (const int32_t left : lefts) {
+        for (const int32_t top : tops) {
+            const QRect place(QPoint(left, top), frame);
+            const bool clear = screen.contains(place)
+                && std::none_of(
+                    taken.begin(), taken.end(), [&](const QRect& other) { return other.intersects(place); });
+            if (clear && (!best || distance(place) < distance(*best)))
+                best = place;
+        }
+    }
+    return best ? std::optional(best->topLeft()) : std::nullopt;
 }
 
 bool NavigateurModel::nomSimple(const QString& name)

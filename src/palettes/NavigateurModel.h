@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 // What a component library browser knows and does, without a widget: the
 // library folder, its categories (the sub-folders), the components of the
@@ -58,6 +62,11 @@ public:
 
     // Where the preview window goes beside a browser at that left.
     static int32_t gaucheApercu(int32_t left, int32_t screenWidth, int32_t width, int32_t previewWidth);
+    // The top-left of the preview's frame: of the places on the screen
+    // clear of the frames taken (the browser's among them), the one whose
+    // corner is nearest the browser's; none when no place is clear.
+    static std::optional<QPoint> placeApercu(
+        const QRect& browser, const QSize& frame, const std::vector<QRect>& taken, const QRect& screen);
     // A name that makes one folder right inside another.
     static bool nomSimple(const QString& name);
     static constexpr int32_t Cote = 112;

@@ -18,6 +18,9 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QToolButton>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -224,8 +227,27 @@ bool NavigateurModule::ouvrir(const QString& path)
     return ouvrirDocument ? ouvrirDocument(path) : false;
 }
 
+// Clear of every window shown where there is room, else clear of the
+// document windows and the tool palette, covering palettes; beside the
+// browser when even that has no room.
 void NavigateurModule::montrerApercu(const QImage& picture)
 {
     FenetreAppercu* preview = FenetreAppercu::Ouvrir(picture);
-    preview->move(NavigateurModel::gaucheApercu(x(), largeurEcran(), width(), preview->width()), y());
+    const QRect browser(pos(), tailleCadre(*this));
+    const QSize frame = tailleCadre(*preview);
+    std::vector<QRect> taken = cadresPris(*preview, false);
+    std::optional<QPoint> corner = NavigateurModel::placeApercu(browser, frame, taken, availableArea());
+    if (!corner) {
+        const std::vector<QRect> palettes = cadresPris(*preview, true);
+        std::erase_if(taken, [&](const QRect& other) {
+            return other != browser && std::ranges::find(palettes, other) != palettes.end();
+        });
+        corner = NavigateurModel::placeApercu(browser, frame, taken, availableArea());
+    }
+    const QPoint place
+        = corner.value_or(QPoint(NavigateurModel::gaucheApercu(x(), largeurEcran(), width(), preview->width()), y()));
+    preview->move(place);
+    // Until it is framed, Qt would take the place for that of its contents.
+    if (QWindow* window = preview->windowHandle())
+        window->setFramePosition(place);
 }

@@ -1,6 +1,7 @@
 #include "palettes/NetRows.h"
 
 #include "document/Class_Document.h"
+#include "platform/TextTools.h"
 
 #include <algorithm>
 
@@ -19,13 +20,15 @@ NetRows NetRows::GenererLIste(const Class_Document* document, bool filtrerSansNo
     if (document != nullptr) {
         list.rows.reserve(document->Electric_Potentiels.size());
         for (const ObjetPotentiel& net : document->Electric_Potentiels) {
-            if (filtrerSansNom && net.SansNom())
+            // A net removed while the check's tables are in use keeps its
+            // place, numbered 0, until they are put away.
+            if (net.Numero_Potentiel == 0 || (filtrerSansNom && net.SansNom()))
                 continue;
             list.rows.push_back({ net.DonnerNom(), net.CourtCircuit, !net.Finished });
             list.courtCircuit = list.courtCircuit || net.CourtCircuit;
         }
     }
     std::stable_sort(list.rows.begin(), list.rows.end(),
-        [](const NetRow& a, const NetRow& b) { return QString::compare(a.text, b.text, Qt::CaseInsensitive) < 0; });
+        [](const NetRow& a, const NetRow& b) { return TextTools::compareIgnoreCase(a.text, b.text) < 0; });
     return list;
 }

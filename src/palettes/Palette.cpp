@@ -7,6 +7,8 @@
 #include "document/Documents.h"
 #include "palettes/BoutonAvecIcone.h"
 #include "palettes/ChoixCouleur.h"
+#include "palettes/NavigateurDocuments.h"
+#include "palettes/PaletteKeyboard.h"
 #include "palettes/PaletteLayer.h"
 #include "palettes/PalettePotentiels.h"
 #include "palettes/ToolPaletteModel.h"
@@ -88,6 +90,9 @@ Palette::Palette()
     PaletteBridge::install(this);
     DocumentPalettes::install(this);
     ZeLogiqueTexte::TailleDuBouton = [] { return construite.isNull() ? 9 : construite->tailleTexte(); };
+    // With no document open, the menu shortcuts need a window of the
+    // program with the keyboard: this one.
+    PaletteKeyboard::install(*this, [] { return Variables::Documents.empty(); });
     place = true;
 }
 
@@ -282,6 +287,13 @@ void Palette::releaseButton(const QString& name)
         nets->Bouton_CherchePotentiel->setChecked(false);
 }
 
+void Palette::documentWindowClosed()
+{
+    PaletteKeyboard::update(*this);
+    if (Variables::Documents.empty() && QGuiApplication::applicationState() == Qt::ApplicationActive)
+        activateWindow();
+}
+
 void Palette::RefaireListe(
     const QStringList& sheets, int32_t currentSheet, const std::vector<Couche>& layers, int32_t workingLayer)
 {
@@ -293,6 +305,13 @@ void Palette::GenererLIste()
 {
     if (PalettePotentiels* palette = PalettePotentiels::existante())
         palette->GenererLIste();
+}
+
+void Palette::documentActivated()
+{
+    PaletteKeyboard::update(*this);
+    if (NavigateurDocuments* documents = NavigateurDocuments::existante())
+        documents->montrerCourant();
 }
 
 void Palette::moveEvent(QMoveEvent* event)

@@ -39,10 +39,12 @@ public:
     void setToolPage(int32_t page) override;
     void setLayerPage(int32_t page) override;
     void releaseButton(const QString& name) override;
+    void documentWindowClosed() override;
     // DocumentPalettes
     void RefaireListe(const QStringList& sheets, int32_t currentSheet, const std::vector<Couche>& layers,
         int32_t workingLayer) override;
     void GenererLIste() override;
+    void documentActivated() override;
 
     BoutonAvecIcone* bouton(const QString& name) const { return boutons.value(name); }
     // The schematic text size the text-size button shows.

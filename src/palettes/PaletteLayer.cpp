@@ -3,6 +3,7 @@
 #include "core/Variables.h"
 #include "core/ui/FitToText.h"
 #include "document/Documents.h"
+#include "palettes/PaletteKeyboard.h"
 #include "palettes/SheetsLayersActions.h"
 #include "platform/Keyboard.h"
 
@@ -70,6 +71,8 @@ PaletteLayer::PaletteLayer()
     connect(ListeFeuille, &QListWidget::itemPressed, this, &PaletteLayer::ListeFeuille_CellClick);
     connect(ListeFeuille, &QListWidget::itemChanged, this, &PaletteLayer::ListeFeuille_CellAction);
     connect(ListeFeuille, &QListWidget::itemDoubleClicked, this, &PaletteLayer::ListeFeuille_DoubleClick);
+    connect(
+        ListeFeuille->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [] { PaletteKeyboard::giveBack(); });
     Constructor();
 }
 
@@ -168,6 +171,10 @@ void PaletteLayer::ListeFeuille_CellClick(QListWidgetItem* item)
             return;
         item->setFlags(item->flags() | Qt::ItemIsEditable);
         ListeFeuille->editItem(item);
+        // The name is typed in the palette: it keeps the keyboard until the
+        // editor closes.
+        if (QWidget* editor = focusWidget())
+            PaletteKeyboard::take(*editor);
         return;
     }
     SheetsLayersActions::choisirFeuille(Variables::CurrentDocument, row);

@@ -3,6 +3,7 @@
 #include "core/LANGAGE.h"
 #include "core/ui/FitToText.h"
 #include "palettes/Palette.h"
+#include "palettes/PaletteKeyboard.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,10 +19,9 @@ namespace {
 // window, counted until it has framed the window.
 constexpr int Bordure = 4;
 
-// The size of the frame round a window: as the window manager drew it once
-// it has framed the window; until then, a title bar of the style's height
-// above it and a border round the rest.
-QSize tailleCadre(const QWidget& window)
+} // namespace
+
+QSize PaletteOndes::tailleCadre(const QWidget& window)
 {
     const QSize frame = window.frameGeometry().size();
     if (frame.height() > window.height())
@@ -29,20 +29,16 @@ QSize tailleCadre(const QWidget& window)
     return window.size() + QSize(2 * Bordure, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + Bordure);
 }
 
-// The frames of the tool palette and of the other floating palettes shown.
-std::vector<QRect> cadresPris(const QWidget& palette)
+std::vector<QRect> PaletteOndes::cadresPris(const QWidget& window, bool palettesOnly)
 {
     std::vector<QRect> taken;
-    for (const QWidget* window : QApplication::topLevelWidgets()) {
-        const bool other = window != &palette
-            && (qobject_cast<const PaletteOndes*>(window) != nullptr || window == Palette::existante());
-        if (other && window->isVisible())
-            taken.emplace_back(window->pos(), tailleCadre(*window));
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        const bool palette = qobject_cast<const PaletteOndes*>(other) != nullptr || other == Palette::existante();
+        if (other != &window && other->isVisible() && (palette || !palettesOnly))
+            taken.emplace_back(other->pos(), tailleCadre(*other));
     }
     return taken;
 }
-
-} // namespace
 
 PaletteOndes::PaletteOndes(const QString& designTitle, int32_t width, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -54,6 +50,7 @@ PaletteOndes::PaletteOndes(const QString& designTitle, int32_t width, QWidget* p
     setFixedWidth(width);
     setAttribute(Qt::WA_DeleteOnClose);
     FitToText::install(*this);
+    PaletteKeyboard::install(*this);
 }
 
 int32_t PaletteOndes::largeurEcran()
@@ -71,7 +68,7 @@ QRect PaletteOndes::availableArea()
 void PaletteOndes::Constructor()
 {
     Event_Open();
-    parDefaut = !Position.topStored();
+    parDefaut = Position.placeToClear(availableArea());
     const PalettePosition::Place stored = Position.lire(availableArea());
     move(stored.left, stored.top);
     resize(width(), std::max(stored.height, minimumHeight()));
@@ -98,10 +95,11 @@ void PaletteOndes::showEvent(QShowEvent* event)
     PalettePosition::Place kept
         = PalettePosition::onScreen({ corner.y(), corner.x(), height() + margins }, frame.width(), availableArea());
     if (parDefaut) {
-        // The default places were made for small title bars: the palette
-        // goes down its column until its frame is clear of the others'.
+        // The default places were made for small title bars, and a place
+        // brought back onto the screen may be anyone's: the palette goes
+        // down its column until its frame is clear of the others'.
         const QRect room(QPoint(kept.left, kept.top), QSize(frame.width(), kept.height));
-        kept.top = PalettePosition::topClear(room, cadresPris(*this), availableArea());
+        kept.top = PalettePosition::topClear(room, cadresPris(*this, true), availableArea());
     }
     kept.height -= margins;
     if (std::exchange(parDefaut, false))

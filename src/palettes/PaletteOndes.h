@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 // The base of the floating palettes: a translated title declared with the
 // palette's chapter, a place kept in the store and restored (a default
@@ -32,6 +33,14 @@ public:
     static QRect availableArea();
 
 protected:
+    // The size of the frame round a window: as the window manager drew it
+    // once it has framed the window; until then, a title bar of the style's
+    // height above it and a border round the rest.
+    static QSize tailleCadre(const QWidget& window);
+    // The frames of the other windows shown: the tool palette's and the
+    // floating palettes', or every window's.
+    static std::vector<QRect> cadresPris(const QWidget& window, bool palettesOnly);
+
     // Places the palette from the store and writes the keys back.
     void Constructor();
 
@@ -47,6 +56,6 @@ private:
     bool encadree() const;
 
     bool place = false;
-    bool parDefaut = false; // placed at its default place, to be cleared of the others
+    bool parDefaut = false; // at its default place or one brought onto the screen, to be cleared of the others
     std::optional<QPoint> coin; // where its frame goes, until it is framed
 };

@@ -6,9 +6,10 @@
 #include "document/Documents.h"
 #include "palettes/BoutonAvecIcone.h"
 #include "palettes/NetRows.h"
+#include "palettes/NetsListModel.h"
 #include "window/Window_Document.h"
 
-#include <QListWidget>
+#include <QListView>
 #include <QPointer>
 #include <QResizeEvent>
 
@@ -47,7 +48,7 @@ PalettePotentiels::PalettePotentiels()
 {
     setObjectName(QStringLiteral("PalettePotentiels"));
     setMinimumHeight(86);
-    ListeP = new QListWidget(this);
+    ListeP = new QListView(this);
     ListeP->setObjectName(QStringLiteral("ListeP"));
     ListeP->setSelectionMode(QAbstractItemView::SingleSelection);
     ListeP->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -55,6 +56,8 @@ PalettePotentiels::PalettePotentiels()
     font.setPointSize(12);
     ListeP->setFont(font);
     ListeP->setUniformItemSizes(true);
+    ListeModel = new NetsListModel(font, ListeP);
+    ListeP->setModel(ListeModel);
     BoutonVerifElectrique = bouton("BoutonVerifElectrique", -1, false, 204, "Electrical check");
     BoutonChevelu = bouton("BoutonChevelu", 28, true, 210, "Display PCB connexion");
     Bouton_CherchePotentiel
@@ -79,7 +82,7 @@ PalettePotentiels::PalettePotentiels()
         Variables::Filtrer_NomPotentiel = Bouton_FiltrerNoms->isChecked();
         GenererLIste();
     });
-    connect(ListeP, &QListWidget::itemDoubleClicked, this, &PalettePotentiels::ListeP_DoubleClick);
+    connect(ListeP, &QListView::doubleClicked, this, &PalettePotentiels::ListeP_DoubleClick);
     for (BoutonAvecIcone* button :
         { BoutonVerifElectrique, BoutonChevelu, Bouton_CherchePotentiel, Bouton_FiltrerNoms })
         button->ouvrir();
@@ -102,37 +105,25 @@ void PalettePotentiels::Event_Close()
 
 void PalettePotentiels::vider()
 {
-    ListeP->clear();
+    ListeModel->setRows({});
 }
 
 void PalettePotentiels::GenererLIste()
 {
-    const NetRows list = NetRows::GenererLIste(Variables::CurrentDocument, Variables::Filtrer_NomPotentiel);
-    ListeP->setUpdatesEnabled(false);
-    ListeP->clear();
-    QFont font = ListeP->font();
-    for (const NetRow& row : list.rows) {
-        auto* item = new QListWidgetItem(row.text);
-        font.setBold(row.bold);
-        font.setItalic(row.italic);
-        item->setFont(font);
-        item->setBackground(row.background());
-        item->setForeground(Qt::black);
-        ListeP->addItem(item);
-    }
-    ListeP->setUpdatesEnabled(true);
+    NetRows list = NetRows::GenererLIste(Variables::CurrentDocument, Variables::Filtrer_NomPotentiel);
+    ListeModel->setRows(std::move(list.rows));
     if (list.courtCircuit && Variables::Afficher_Erreur_Electrique)
         MethodesGlobales::Erreur(QStringLiteral("Elements in red are in conflict !"), QString(), 3);
 }
 
-void PalettePotentiels::ListeP_DoubleClick()
+void PalettePotentiels::ListeP_DoubleClick(const QModelIndex& index)
 {
-    const QListWidgetItem* item = ListeP->currentItem();
+    const QString net = ListeModel->text(index.row());
     Class_Document* document = Variables::CurrentDocument;
-    if (item == nullptr || document == nullptr)
+    if (net.isEmpty() || document == nullptr)
         return;
     if (auto* window = dynamic_cast<Window_Document*>(document->MyWindow))
-        window->ChercherPotentiel(item->text());
+        window->ChercherPotentiel(net);
 }
 
 void PalettePotentiels::BoutonVerifElectrique_Sup_Action()

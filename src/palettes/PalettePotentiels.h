@@ -3,7 +3,9 @@
 #include "palettes/PaletteOndes.h"
 
 class BoutonAvecIcone;
-class QListWidget;
+class NetsListModel;
+class QListView;
+class QModelIndex;
 
 // The "Electric levels" palette: the nets of the current document, bold when
 // short-circuited and italic when the board does not finish them, and the
@@ -21,7 +23,8 @@ public:
     void Event_Open() override;
     void Event_Close() override;
 
-    QListWidget* ListeP = nullptr;
+    QListView* ListeP = nullptr;
+    NetsListModel* ListeModel = nullptr;
     BoutonAvecIcone* BoutonVerifElectrique = nullptr;
     BoutonAvecIcone* BoutonChevelu = nullptr;
     BoutonAvecIcone* Bouton_CherchePotentiel = nullptr;
@@ -34,6 +37,6 @@ private:
     PalettePotentiels();
 
     BoutonAvecIcone* bouton(const char* name, int32_t left, bool toggle, int32_t picture, const char* description);
-    void ListeP_DoubleClick();
+    void ListeP_DoubleClick(const QModelIndex& index);
     void BoutonVerifElectrique_Sup_Action();
 };

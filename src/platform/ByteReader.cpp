@@ -1,6 +1,9 @@
 #include "platform/ByteReader.h"
 
-ByteReader::ByteReader(QByteArray bytes) : data(std::move(bytes)) {}
+ByteReader::ByteReader(QByteArray bytes)
+    : data(std::move(bytes))
+{
+}
 
 bool ByteReader::take(qsizetype count)
 {
@@ -17,7 +20,7 @@ int32_t ByteReader::readInt32()
         return 0;
     uint32_t u = 0;
     for (int i = 0; i < 4; ++i)
-        u = (u << 8) | static_cast<uint8_t>(data.constData()[pos + i]);
+        u = (u << 8) | static_cast<uint8_t>(data.at(pos + i));
     pos += 4;
     return static_cast<int32_t>(u);
 }
@@ -26,17 +29,23 @@ uint8_t ByteReader::readByte()
 {
     if (!take(1))
         return 0;
-    return static_cast<uint8_t>(data.constData()[pos++]);
+    // at(), not [], which would copy bytes shared with the caller.
+    return static_cast<uint8_t>(data.at(pos++));
 }
 
 QString ByteReader::readString()
 {
+    return QString::fromUtf8(readStringBytes());
+}
+
+QByteArrayView ByteReader::readStringBytes()
+{
     const qsizetype length = readByte();
     if (!take(length))
         return {};
-    QString text = QString::fromUtf8(data.constData() + pos, length);
+    const QByteArrayView bytes(data.constData() + pos, length);
     pos += length;
-    return text;
+    return bytes;
 }
 
 QByteArray ByteReader::readRaw(qsizetype count)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <cstdint>
 
@@ -13,6 +14,9 @@ public:
     int32_t readInt32();
     uint8_t readByte();
     QString readString();
+    // The bytes of a String, without making a text of them: valid while the
+    // reader lives.
+    QByteArrayView readStringBytes();
     QByteArray readRaw(qsizetype count);
 
     qsizetype remaining() const { return data.size() - pos; }

@@ -1,5 +1,7 @@
 #include "platform/Files.h"
 
+#include "platform/TextTools.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -16,6 +18,15 @@
 
 namespace Files {
 namespace {
+
+constexpr char16_t FirstKeptByte = 0xDC80;
+constexpr char16_t LastKeptByte = 0xDCFF;
+
+bool isKeptByte(QStringView name, qsizetype i)
+{
+    const char16_t c = name[i].unicode();
+    return c >= FirstKeptByte && c <= LastKeptByte && (i == 0 || !name[i - 1].isHighSurrogate());
+}
 
 QString& dataFolderOverride()
 {
@@ -127,6 +138,55 @@ QString childPath(const QString& folder, const QString& name)
     return base + name;
 }
 
+QString decodeName(const QByteArray& name)
+{
+    QString text;
+    for (qsizetype i = 0; i < name.size();) {
+        const int length = TextTools::utf8CharacterLength(name, i);
+        if (length == 0) {
+            text += QChar(static_cast<char16_t>(0xDC00 + static_cast<uint8_t>(name[i])));
+            ++i;
+        } else {
+            text += QString::fromUtf8(name.constData() + i, length);
+            i += length;
+        }
+    }
+    return text;
+}
+
+QByteArray encodeName(const QString& name)
+{
+    QByteArray bytes;
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (!isKeptByte(name, i))
+            continue;
+        bytes += QStringView(name).mid(run, i - run).toUtf8();
+        bytes += static_cast<char>(name[i].unicode() - 0xDC00);
+        run = i + 1;
+    }
+    return bytes + QStringView(name).mid(run).toUtf8();
+}
+
+bool hasForeignBytes(const QString& name)
+{
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (isKeptByte(name, i))
+            return true;
+    }
+    return false;
+}
+
+QString shownName(const QString& name)
+{
+    QString shown = name;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (isKeptByte(name, i))
+            shown[i] = QChar::ReplacementCharacter;
+    }
+    return shown;
+}
+
 bool exists(const QString& path)
 {
     return QFileInfo::exists(path);
@@ -190,7 +250,7 @@ bool readAll(const QString& path, QByteArray& bytes, ReadFailure* failure, QStri
     // Not blocking, so that opening a FIFO with no writer returns at once;
     // the handle is then checked, so the file cannot change kind between
     // the check and the read.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int code = errno;
         result = code == ENOENT || code == ENOTDIR ? ReadFailure::Missing : ReadFailure::Unreadable;

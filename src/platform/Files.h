@@ -20,6 +20,17 @@ void setDataFolder(const QString& folder);
 // no entry matches, the path the exact name would have.
 QString childPath(const QString& folder, const QString& name);
 bool exists(const QString& path);
+
+// A file name as the system holds it may be any bytes. As text, the bytes
+// that are not UTF-8 are kept as the lone surrogates U+DC80 to U+DCFF, so
+// that encodeName gives the same bytes back; Qt's own file classes cannot
+// name such a file, the functions here can.
+QString decodeName(const QByteArray& name);
+QByteArray encodeName(const QString& name);
+// True when the name holds such kept bytes.
+bool hasForeignBytes(const QString& name);
+// The name for a title or a report: each kept byte shown as U+FFFD.
+QString shownName(const QString& name);
 bool isFolder(const QString& path);
 // Names of the entries of folder (no "." nor ".."), sorted ignoring case.
 QStringList listFolder(const QString& folder, bool skipHidden = true);

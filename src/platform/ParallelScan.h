@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/PrefetchAhead.h"
+#include "platform/UsableCpus.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -29,7 +30,8 @@ std::vector<size_t> placesWhere(const List& list, const Test& test, size_t limit
                 found.push_back(i);
         }
     };
-    const size_t slices = std::clamp<size_t>(list.size() / EntriesPerThread, 1, MaxThreads);
+    const size_t slices
+        = std::clamp<size_t>(list.size() / EntriesPerThread, 1, std::min(MaxThreads, UsableCpus::count()));
     const size_t step = (list.size() + slices - 1) / slices;
     std::vector<std::vector<size_t>> found(slices);
     {

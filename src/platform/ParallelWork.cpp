@@ -1,5 +1,7 @@
 #include "platform/ParallelWork.h"
 
+#include "platform/UsableCpus.h"
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -40,7 +42,7 @@ void forEach(size_t threads, size_t count, const std::function<void(size_t piece
 
 size_t threads()
 {
-    return std::max(std::thread::hardware_concurrency(), 1U);
+    return UsableCpus::count();
 }
 
 } // namespace ParallelWork

@@ -15,7 +15,7 @@ namespace ParallelWork {
 // others.
 void forEach(size_t threads, size_t count, const std::function<void(size_t piece, size_t thread)>& work);
 
-// The threads a big walk uses: the processor's, at least one.
+// The threads a big walk uses: one for each CPU the process may use.
 size_t threads();
 
 } // namespace ParallelWork

@@ -1,5 +1,6 @@
 #include "platform/TextTools.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -9,6 +10,24 @@ namespace TextTools {
 bool equalsIgnoreCase(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+int compareIgnoreCase(const QString& a, const QString& b)
+{
+    const auto folded = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; };
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x == y)
+            continue;
+        // The same beginning compares equal either way: Qt orders the rest.
+        if (x >= 0x80 || y >= 0x80)
+            return a.compare(b, Qt::CaseInsensitive);
+        if (folded(x) != folded(y))
+            return folded(x) < folded(y) ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
 }
 
 qsizetype findIgnoreCase(const QString& text, const QString& what, qsizetype from)
@@ -122,9 +141,9 @@ bool isContinuation(const QByteArray& bytes, qsizetype at, uint8_t low = 0x80, u
     return b >= low && b <= high;
 }
 
-// Length of the valid UTF-8 character at i (no overlong form, no surrogate,
-// nothing above U+10FFFF), or 0.
-int characterLength(const QByteArray& bytes, qsizetype i)
+} // namespace
+
+int utf8CharacterLength(const QByteArray& bytes, qsizetype i)
 {
     const auto lead = static_cast<uint8_t>(bytes[i]);
     if (lead < 0x80)
@@ -146,8 +165,6 @@ int characterLength(const QByteArray& bytes, qsizetype i)
     return 0;
 }
 
-} // namespace
-
 QString escapeControls(const QString& text)
 {
     QString shown;
@@ -161,18 +178,16 @@ QString escapeControls(const QString& text)
     return shown;
 }
 
-QString escapeForeignBytes(const QByteArray& bytes)
+QString printableText(const QByteArray& bytes)
 {
     QString shown;
     for (qsizetype i = 0; i < bytes.size();) {
-        const int length = characterLength(bytes, i);
-        if (length == 0) {
-            shown += hexEscape(static_cast<uint8_t>(bytes[i]), 2);
-            ++i;
-            continue;
-        }
-        shown += escapeControls(QString::fromUtf8(bytes.constData() + i, length));
-        i += length;
+        const int length = utf8CharacterLength(bytes, i);
+        const QString character = QString::fromUtf8(bytes.constData() + i, std::max(length, 1));
+        const char32_t code
+            = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1]) : character[0].unicode();
+        shown += length > 0 && QChar::isPrint(code) ? character : QStringLiteral("?");
+        i += std::max(length, 1);
     }
     return shown;
 }

@@ -8,6 +8,10 @@
 namespace TextTools {
 
 bool equalsIgnoreCase(const QString& a, const QString& b);
+// The order of QString::compare ignoring case (below 0, 0 or above 0), with
+// the common case of ASCII characters read directly: a sorted list of
+// thousands of names compares them a hundred thousand times.
+int compareIgnoreCase(const QString& a, const QString& b);
 // Position (from 0) of the first match at or after from, or -1.
 qsizetype findIgnoreCase(const QString& text, const QString& what, qsizetype from = 0);
 
@@ -31,8 +35,11 @@ QString numberToText(double value);
 // and paragraph separators) written as "\xNN" or "\uNNNN", so that a text
 // from a file shows on one line and hides nothing.
 QString escapeControls(const QString& text);
-// Bytes read as UTF-8 with each byte that is not part of a valid character
-// written as "\xNN" and the control characters escaped as above.
-QString escapeForeignBytes(const QByteArray& bytes);
+// The length of the valid UTF-8 character at i (no overlong form, no
+// surrogate, nothing above U+10FFFF), or 0.
+int utf8CharacterLength(const QByteArray& bytes, qsizetype i);
+// Bytes read as UTF-8 with a "?" for each byte that is not part of a valid
+// character and for each character that does not print.
+QString printableText(const QByteArray& bytes);
 
 } // namespace TextTools

@@ -7,8 +7,8 @@
 
 class Couche;
 
-// The sheets-and-layers palette and the nets palette, as the document sees
-// them. The palettes of the widget layers install one; the document refreshes
+// The sheets-and-layers palette, the nets palette and the documents palette,
+// as the document sees them. The palettes of the widget layers install one; the document refreshes
 // each only while the setting that says it is open is on.
 class DocumentPalettes {
 public:
@@ -20,8 +20,26 @@ public:
         = 0;
     // Refills the nets palette from the nets of the current document.
     virtual void GenererLIste() = 0;
+    // The current document was brought in front: the palettes that show
+    // which one it is follow.
+    virtual void documentActivated() { }
 
     // nullptr when none is installed.
     static DocumentPalettes* current();
     static void install(DocumentPalettes* palettes);
+
+    // The nets palette, while it is open, shows the current document's nets
+    // again: at once, or once the user action that runs ends.
+    static void refreshNets();
+
+    // Held while the program handles one user action, with all it leads to:
+    // however many nets change, the nets palette's list is rebuilt once, when
+    // the outermost one ends.
+    class UserAction {
+    public:
+        UserAction();
+        ~UserAction();
+        UserAction(const UserAction&) = delete;
+        UserAction& operator=(const UserAction&) = delete;
+    };
 };

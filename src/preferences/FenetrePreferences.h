@@ -95,8 +95,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // No Cancel: Escape does not close the window.
-    void reject() override { }
+    // Escape closes it as OK does: a setting takes effect as it is changed,
+    // so there is nothing to cancel.
+    void reject() override { OKBouton_Action(); }
 
 private:
     FenetrePreferences();

@@ -193,7 +193,8 @@ void PreferencesModel::fermer() const
 
 PreferencesModel::Range PreferencesModel::plage(Fineness slider)
 {
-    return slider == Fineness::Schema ? Range { 1, 10, 1, 3 } : Range { 10, 50, 5, 20 };
+    // The schematic's range holds its default, 20, which sheets are drawn at.
+    return slider == Fineness::Schema ? Range { 1, 40, 1, 3 } : Range { 10, 50, 5, 20 };
 }
 
 int PreferencesModel::position(Fineness slider)
@@ -206,13 +207,14 @@ void PreferencesModel::glisser(Fineness slider, int value)
     reglage(slider) = std::clamp(value, plage(slider).minimum, plage(slider).maximum);
 }
 
-// The number is the one the handle shows: a stored value outside the range
-// stays stored until the slider moves, but the handle sits at the range's end.
+// The number is the resolution pictures are drawn at: a stored value outside
+// the range stays stored, and is used, until the slider moves, while the
+// handle sits at the range's end.
 QString PreferencesModel::libelle(Fineness slider)
 {
     const QString prefix = slider == Fineness::Schema ? LANGAGE::Langue(QStringLiteral("Scheme finesse :"), Chapitre)
                                                       : LANGAGE::Langue(QStringLiteral("PCB finesse : "), Chapitre);
-    return prefix + QString::number(position(slider)) + LANGAGE::Langue(QStringLiteral(" Pixels / mm"), Chapitre);
+    return prefix + QString::number(reglage(slider)) + LANGAGE::Langue(QStringLiteral(" Pixels / mm"), Chapitre);
 }
 
 PreferencesModel::Choice PreferencesModel::pages(Page popup)

@@ -82,7 +82,8 @@ public:
     void fermer() const;
 
     // The sliders show the setting within their range; the setting and the
-    // label keep a stored value outside it until the slider moves.
+    // label keep a stored value outside it until the slider moves, so that
+    // the label always gives the resolution used.
     static Range plage(Fineness slider);
     static int position(Fineness slider);
     static void glisser(Fineness slider, int value);

@@ -21,6 +21,9 @@ public:
     // Shows a toggle button released: "BoutonScrollerMain" of the tool
     // palette, "Bouton_CherchePotentiel" of the nets palette.
     virtual void releaseButton(const QString&) { }
+    // A document window has gone: with none left, the tool palette takes
+    // the keyboard, so that the menu shortcuts still work.
+    virtual void documentWindowClosed() { }
 
     // nullptr when none is installed.
     static PaletteBridge* current();

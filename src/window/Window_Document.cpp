@@ -124,6 +124,8 @@ void Window_Document::Close()
     if (Variables::CurrentWindow == this)
         Variables::CurrentWindow = nullptr;
     view->closeWindow();
+    if (PaletteBridge* palettes = PaletteBridge::current())
+        palettes->documentWindowClosed();
 }
 
 bool Window_Document::Onglet_Visible(bool side) const
@@ -314,10 +316,13 @@ void Window_Document::placerPointVert(bool side)
     view->moveGreenPoint(RondVertX, RondVertY);
 }
 
+// Both coordinates in one form with its unit: whole millimetres only when
+// both are, so that the two read alike.
 QString Window_Document::DisplayCoordonnee(int32_t x, int32_t y)
 {
-    return MethodesGlobales::Afficher_Mesure(x, Variables::MesuresEnPouces, false) + QStringLiteral(" ; ")
-        + MethodesGlobales::Afficher_Mesure(y, Variables::MesuresEnPouces, false);
+    const bool micrometres = !Variables::MesuresEnPouces && (x % 1000 != 0 || y % 1000 != 0);
+    return MethodesGlobales::Afficher_Mesure(x, true, micrometres) + QStringLiteral(" ; ")
+        + MethodesGlobales::Afficher_Mesure(y, true, micrometres);
 }
 
 void Window_Document::Set_Zoom(int32_t zoom, bool side, bool redraw)

@@ -124,6 +124,8 @@ void Window_Document::AjouterComposant(const QString& path)
         object->Changer_Document(MyDocument);
         effacerNumeros(*object);
         changerCouches(*object, couches);
+        // The colours of the layers it lands on, not of the file's.
+        object->SetGoodColor();
     }
     Action_Preparer(21);
 }

@@ -71,6 +71,8 @@ void Window_Document::Objets_Coller()
         if (clone->Schema)
             clone->Changer_Feuille(MyDocument->FeuilleEnCours);
         borneCouche(*clone, MyDocument->lastLayerIndex());
+        // Cloned without a document, it holds no layer colour yet.
+        clone->SetGoodColor();
         clone->Purger();
         tool.ObjetsEnAttente.push_back(std::move(clone));
     }

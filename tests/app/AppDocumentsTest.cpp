@@ -1,11 +1,13 @@
 #include "AppTestState.h"
 #include "OrdinaryUser.h"
 #include "QtPrinters.h"
+#include "core/ClassPage.h"
 
 #include "output/ui/FenetreNomenclature.h"
 #include "platform/ByteWriter.h"
 #include "platform/Files.h"
 
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
@@ -13,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <sys/stat.h>
 
 namespace {
@@ -57,6 +61,24 @@ TEST_F(Documents, NewDocumentsAreNumberedFromZeroAndBecomeCurrent)
     EXPECT_EQ(AppTestState::documentNames(), QStringList({ "Untitled 0", "Untitled 1", "Untitled 2" }));
     EXPECT_EQ(OpenDocuments::current(), OpenDocuments::at(2));
     EXPECT_EQ(app.status.current, QStringLiteral("A new document…"));
+}
+
+// File > Open takes no "Untitled" number, whether the file opens, fails, or
+// leaves an older document open and empty: the next new document has the
+// number after the last new one.
+TEST_F(Documents, OnlyANewDocumentTakesAnUntitledNumber)
+{
+    App::NouveauDocument();
+    const QByteArray whole = AppTestState::emptyDocumentFile();
+    for (const QString& path :
+        { writeDocument(QStringLiteral("good.OND")), writeDocument(QStringLiteral("damaged.OND"), whole.left(60)),
+            writeDocument(QStringLiteral("notes.txt"), "Some text"), app.core.data.file(QStringLiteral("gone.OND")),
+            writeDocument(QStringLiteral("old.OND"), withHead(QStringLiteral("ONDES_1.7"), whole)) }) {
+        app.dialogs.openPath = path;
+        App::_FichierOuvrir_Action();
+    }
+    App::NouveauDocument();
+    EXPECT_EQ(AppTestState::documentNames(), QStringList({ "Untitled 0", "good.OND", "old.OND", "Untitled 1" }));
 }
 
 TEST_F(Documents, OpenByHeaderVersion)
@@ -116,10 +138,12 @@ TEST_F(Documents, TheOpenedPathIsTheLastOpenedOne)
 }
 
 // File > Open names the file and the reason in its last report, with the
-// tools' messages where the file cannot be read.
+// tools' messages where the file cannot be read: the error window shows that
+// one report, and the error log holds it as shown.
 TEST_F(Documents, EveryFileThatFailsToOpenIsNamedWithTheReason)
 {
     App::NouveauDocument();
+    Variables::OuvrirFichierErreur();
     chmod(QFile::encodeName(app.core.data.path()).constData(), 0777);
     const QByteArray whole = AppTestState::emptyDocumentFile();
     app.core.data.write(QStringLiteral("folder.OND/inside"), "x");
@@ -130,6 +154,15 @@ TEST_F(Documents, EveryFileThatFailsToOpenIsNamedWithTheReason)
     huge.close();
     writeDocument(QStringLiteral("damaged.OND"), whole.left(60));
     writeDocument(QStringLiteral("notes.txt"), "Some text");
+    writeDocument(QStringLiteral("garbage.OND"),
+        QByteArray("\x17\xd4=\x9c\x00\x01\xfe\x80\x7f"
+                   "ab\x1b[31m\xe2\x80\xaeZ\xc0\xafq\xf5\x80",
+            25));
+    writeDocument(QStringLiteral("empty.OND"), QByteArray());
+    const QString format3 = QStringLiteral("Document ONDES format 3.0 ONDS - ONDS");
+    writeDocument(QStringLiteral("head3.OND"), withHead(format3, whole).left(38));
+    writeDocument(QStringLiteral("zeros3.OND"), withHead(format3, whole).left(38) + QByteArray(1000, '\0'));
+    writeDocument(QStringLiteral("junk3.OND"), withHead(format3, whole).left(38) + QByteArray(100, 'L'));
     writeDocument(QStringLiteral("old.OND"), withHead(QStringLiteral("ONDES_1.7"), whole));
     writeDocument(QStringLiteral("trailing.OND"), whole + QByteArray(100, '\0'));
     const struct {
@@ -141,9 +174,17 @@ TEST_F(Documents, EveryFileThatFailsToOpenIsNamedWithTheReason)
         { "folder.OND", "This is not a regular file : ", "" },
         { "locked.OND", "This file cannot be read : ", " : Permission denied" },
         { "huge.OND", "This file is too large : ", "" },
-        { "damaged.OND", "Error in reading file. ", "" },
+        // Cut inside its view-state block, which starts at byte 51.
+        { "damaged.OND", "Error in reading file. ", " : Corrupted file. Call the Police. 51" },
         // Its first byte is taken as the head's length.
         { "notes.txt", "Bad file version\u00A0!\nFile version : ome text (", ")" },
+        { "garbage.OND", "Bad file version\u00A0!\nFile version : ?=??????ab?[31m?Z??q? (", ")" },
+        { "empty.OND", "This file is empty : ", "" },
+        // A format-3.0 head with no layers and objects after it: alone, then
+        // before zero bytes and before printable junk ('L', a tag of 76).
+        { "head3.OND", "Error in reading file. ", " : Corrupted file. Call the Police. 38" },
+        { "zeros3.OND", "Error in reading file. ", " : Corrupted file. Call the Police. 39" },
+        { "junk3.OND", "Error in reading file. ", " : Corrupted file. Call the Police. 115" },
         { "old.OND", "Can't open V2 document ", "" },
         // Read all the same, with a report that says which file.
         { "trailing.OND",
@@ -154,14 +195,57 @@ TEST_F(Documents, EveryFileThatFailsToOpenIsNamedWithTheReason)
         const QString path = app.core.data.file(QString::fromLatin1(c.name));
         app.errors.shown.clear();
         app.dialogs.openPath = path;
+        const QString logBefore = app.core.logLines().join(u'\n');
         {
             const OrdinaryUser user;
             App::_FichierOuvrir_Action();
         }
-        ASSERT_FALSE(app.errors.shown.empty());
-        EXPECT_EQ(app.errors.shown.back().first.toStdString(), c.lastReport + path.toStdString() + c.reason);
+        ASSERT_EQ(app.errors.shown.size(), 1u) << app.errors.reported();
+        const QString shown = app.errors.shown.back().first;
+        EXPECT_EQ(shown.toStdString(), c.lastReport + path.toStdString() + c.reason);
         EXPECT_EQ(app.errors.shown.back().second, 2);
+        const QString logAdded = app.core.logLines().join(u'\n').mid(logBefore.size());
+        EXPECT_TRUE(logAdded.endsWith(QStringLiteral(" : ") + shown)) << logAdded.toStdString();
+        EXPECT_EQ(logAdded.count(u'\n'), shown.count(u'\n') + 1) << logAdded.toStdString();
     }
+}
+
+// A name that is not UTF-8 names its file all the same, from the command line
+// as from the system; the document shows the name it can, and keeps no path
+// that a save or the settings could not give back.
+TEST_F(Documents, AFileWhoseNameIsNotTextOpensFromTheCommandLine)
+{
+    Variables::Preferences = std::make_unique<Classe_Preference>(QStringLiteral("ONDES 4 Prefs"));
+    Class_Document written;
+    written.ListeFeuilles = QStringList { QStringLiteral("Main"), QStringLiteral("Power") };
+    const QByteArray folder = QFile::encodeName(QDir::cleanPath(app.core.data.path()));
+    const QByteArray name = folder + "/caf\xe9 \xff.OND";
+    const QByteArray gone = folder + "/gon\xe9.OND";
+    QByteArray dataFolder = folder + "/\xe9data";
+    ASSERT_TRUE(Files::writeAtomically(Files::decodeName(folder + "/plain.OND"), written.fileBytes()));
+    ASSERT_EQ(::rename((folder + "/plain.OND").constData(), name.constData()), 0);
+    std::array<QByteArray, 5> arguments { "ondes", name, "--data-folder", dataFolder, gone };
+    std::array<char*, 5> argv {};
+    for (size_t i = 0; i < arguments.size(); ++i)
+        argv[i] = arguments[i].data();
+    const QStringList paths = App::commandLineDocuments(int(argv.size()), argv.data());
+    EXPECT_EQ(Files::encodeName(Files::dataFolder()), dataFolder + '/');
+    Files::setDataFolder(app.core.data.path());
+    ASSERT_EQ(paths.size(), 2);
+    EXPECT_EQ(Files::encodeName(paths[0]), name);
+
+    for (const QString& path : paths)
+        App::Event_OpenDocument(path);
+    EXPECT_EQ(app.errors.reported(),
+        "2 : This file does not exist : " + QString::fromUtf8(folder).toStdString() + "/gon\uFFFD.OND\n");
+    ASSERT_EQ(OpenDocuments::count(), 1);
+    const Class_Document& opened = *OpenDocuments::at(0);
+    EXPECT_EQ(opened.NomDocument, QStringLiteral("caf\uFFFD \uFFFD.OND"));
+    EXPECT_EQ(opened.ListeFeuilles, written.ListeFeuilles);
+    EXPECT_EQ(opened.CheminFichier, QString());
+    EXPECT_EQ(Variables::Preferences->Val_Read(
+                  QStringLiteral("LastDocuments"), QStringLiteral("Last Open Doc Path"), QString()),
+        QString());
 }
 
 TEST_F(Documents, ADamagedBodyClosesOnlyTheDocumentBeingRead)
@@ -171,7 +255,10 @@ TEST_F(Documents, ADamagedBodyClosesOnlyTheDocumentBeingRead)
     EXPECT_TRUE(App::OuvrirDocument(path, nullptr, true));
     EXPECT_EQ(AppTestState::documentNames(), QStringList({ "Untitled 0" }));
     EXPECT_TRUE(app.dialogs.asked.isEmpty());
-    EXPECT_EQ(app.errors.shown.back(), std::pair(QStringLiteral("Error in reading file. ") + path, 2));
+    EXPECT_EQ(app.errors.shown.back(),
+        std::pair(
+            QStringLiteral("Error in reading file. ") + path + QStringLiteral(" : Corrupted file. Call the Police. 51"),
+            2));
 }
 
 // A document that did not open is not one to open again: it enters neither
@@ -348,11 +435,15 @@ TEST_F(Documents, APageSetupChangeIsAnEdit)
 {
     App::NouveauDocument();
     Class_Document* document = OpenDocuments::current();
-    AppHooks::get().pageSetup = [](const QString&) {
+    QList<QSize> frames;
+    AppHooks::get().pageSetup = [&frames](const QString&, QSize frame) {
+        frames << frame;
         return std::optional<AppHooks::PageSetup>(AppHooks::PageSetup { QStringLiteral("A4 portrait"), 800, 1100 });
     };
     document->Modifie = false;
     App::OuvrirPrefImpression();
+    // The first page setup is given the frame the print window prints first.
+    EXPECT_EQ(frames, QList<QSize> { QSize(document->PageL->SizeH, document->PageL->SizeV) });
     EXPECT_EQ(document->SettingPrint, QStringLiteral("A4 portrait"));
     EXPECT_TRUE(document->Modifie);
     EXPECT_NE(document->DocSauve, nullptr);

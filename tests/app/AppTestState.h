@@ -15,10 +15,12 @@
 #include "document/Class_Document.h"
 #include "ports/DocumentWindowFactory.h"
 #include "ports/SaveDialog.h"
+#include "preferences/FenetrePreferences.h"
 #include "window/Window_Document.h"
 #include "window/ui/DocumentMainWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QStringList>
 
 // Answers the save-changes questions from a script ("Cancel" once it runs
@@ -92,6 +94,19 @@ public:
         return nullptr;
     }
 };
+
+// Closes every window left open (the preferences through OK, which alone
+// closes them) and deletes those that were to go.
+inline void closeEveryWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* preferences = qobject_cast<FenetrePreferences*>(window))
+            preferences->OKBouton_Action();
+        else
+            window->close();
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // The state of a program that has just started, with the application's
 // menu handlers bound, no document open, no other window, the questions

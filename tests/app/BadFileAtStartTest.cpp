@@ -38,8 +38,15 @@ TEST(BadFileAtStart, ItsErrorWindowClosesWithReturnAndWorkGoesOn)
     EXPECT_TRUE(report->findChild<QLabel*>(QStringLiteral("Texte"))->toolTip().contains(bad));
     ASSERT_EQ(AppTestState::documentNames(), QStringList({ "board.OND" }));
 
-    QTest::keyClick(report->windowHandle(), Qt::Key_Return);
-    QCoreApplication::processEvents();
+    // The reader's reason, then the failed read: each answered in turn.
+    for (int answered = 0; answered < 2 && FenetreErreur::openWindow() != nullptr; ++answered) {
+        const QPointer<FenetreErreur> shown = FenetreErreur::openWindow();
+        QTest::keyClick(shown->windowHandle(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        if (shown != report)
+            delete shown.data();
+    }
+    EXPECT_EQ(FenetreErreur::openWindow(), nullptr);
     EXPECT_TRUE(report.isNull() || !report->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
@@ -60,6 +67,39 @@ TEST(BadFileAtStart, ItsErrorWindowClosesWithReturnAndWorkGoesOn)
     EXPECT_EQ(saved, document.fileBytes());
     EXPECT_NE(saved, board);
     delete report.data();
+}
+
+// Two bad documents on the command line: each report is shown in turn,
+// the next once the one before is answered, each taking the keys.
+TEST(BadFileAtStart, EachBadFileIsReportedInTurn)
+{
+    AppTestState app;
+    DocumentWindows windows;
+    FenetreErreur::install();
+    app.core.data.write(QStringLiteral("first.OND"), "These bytes are no document.");
+    app.core.data.write(QStringLiteral("second.OND"), AppTestState::emptyDocumentFile().left(60));
+    const QString first = app.core.data.file(QStringLiteral("first.OND"));
+    const QString second = app.core.data.file(QStringLiteral("second.OND"));
+
+    App::Event_Open({ first, second });
+    QStringList shown;
+    while (const QPointer<FenetreErreur> report = FenetreErreur::openWindow()) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(report.data()));
+        EXPECT_EQ(QApplication::activeModalWidget(), report.data());
+        shown << report->findChild<QLabel*>(QStringLiteral("Texte"))->toolTip();
+        ASSERT_LE(shown.size(), 3) << shown.join(u'|').toStdString();
+        QTest::keyClick(report->windowHandle(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(report.isNull() || !report->isVisible());
+        delete report.data();
+    }
+    // The damaged one has the reader's reason, then the failed read.
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Bad file version"))) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].contains(first)) << shown[0].toStdString();
+    EXPECT_TRUE(shown[1].contains(second)) << shown[1].toStdString();
+    EXPECT_TRUE(shown[2].startsWith(QStringLiteral("Error in reading file. ") + second)) << shown[2].toStdString();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "palettes/BoutonAvecIcone.h"
 #include "palettes/DocumentsPaletteActions.h"
 #include "palettes/NavigateurDocuments.h"
+#include "palettes/Palette.h"
 
 #include <QListWidget>
 #include <QTest>
@@ -40,21 +41,25 @@ protected:
             texts << palette->ListeDocuments->item(i)->text();
         return texts;
     }
-    // Row i names the document at index i, and no row is selected.
+    // The selected row, -1 for none.
+    int highlighted() const
+    {
+        const QList<QListWidgetItem*> selected = palette->ListeDocuments->selectedItems();
+        return selected.size() == 1 ? palette->ListeDocuments->row(selected.front()) : -1;
+    }
+    // Row i names the document at index i, and a row selected is the
+    // current document's. Without windows nothing brings a document in
+    // front after another has gone, so none may be selected then.
     ::testing::AssertionResult rowsNameTheDocuments() const
     {
         if (rows() != AppTestState::documentNames())
             return ::testing::AssertionFailure() << "rows " << rows().join(", ").toStdString() << " for documents "
                                                  << AppTestState::documentNames().join(", ").toStdString();
-        if (!palette->ListeDocuments->selectedItems().isEmpty())
-            return ::testing::AssertionFailure() << "a row is selected";
+        if (highlighted() != -1 && highlighted() != OpenDocuments::indexOf(OpenDocuments::current()))
+            return ::testing::AssertionFailure() << "row " << highlighted() << " is selected";
         return ::testing::AssertionSuccess();
     }
-    void choisir(int row)
-    {
-        palette->ListeDocuments->clearSelection();
-        palette->ListeDocuments->item(row)->setSelected(true);
-    }
+    void choisir(int row) { palette->ListeDocuments->setCurrentRow(row); }
     void doubleCliquer(int row)
     {
         choisir(row);
@@ -113,6 +118,28 @@ TEST_F(DocumentsPalette, RowsNameTheDocumentsWhileTheyOpenAndClose)
     fermer(0);
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_EQ(OpenDocuments::current(), nullptr);
+}
+
+// However a document comes in front, its row is the one highlighted: the
+// Window menu's entries (Ctrl+0, Ctrl+1 are their shortcuts) and a click
+// that activates its window.
+TEST_F(DocumentsPalette, TheHighlightFollowsTheDocumentInFront)
+{
+    DocumentWindows windows;
+    Palette::instance();
+    App::NouveauDocument();
+    App::NouveauDocument();
+    ASSERT_TRUE(rowsNameTheDocuments());
+    Menu::shared().EnableMenuItems();
+    for (int index : { 0, 1, 0 }) {
+        Menu::shared().action(QStringLiteral("ItemDoc"), index)->trigger();
+        EXPECT_EQ(highlighted(), index) << "Window > Open Documents, entry " << index;
+    }
+    DocumentMainWindow* second = DocumentWindows::of(*OpenDocuments::at(1));
+    second->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(second));
+    EXPECT_EQ(highlighted(), 1) << "its window activated";
+    delete Palette::existante();
 }
 
 TEST_F(DocumentsPalette, AClosedPaletteIsRebuiltWhenItOpensAgain)

@@ -19,13 +19,7 @@ protected:
     PreferencesHooks() { App::installPreferences(); }
     ~PreferencesHooks() override
     {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* preferences = qobject_cast<FenetrePreferences*>(window))
-                preferences->OKBouton_Action();
-            else
-                window->close();
-        }
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeEveryWindow();
         OutputHooks::OuvrirPreferencesImpression = [] {};
     }
 

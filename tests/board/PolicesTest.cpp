@@ -73,9 +73,11 @@ TEST_F(FontLoad, ACutFileLoadsNothingAndIsReportedAsTheFont)
     state.core.data.write(QStringLiteral("English/Font/essai"), bytes.left(bytes.size() - 3));
     BoardFontFile::OuvrirPolice(QStringLiteral("essai"));
     EXPECT_EQ(Polices::glyphe(65), nullptr);
-    ASSERT_FALSE(state.errors.shown.empty());
-    EXPECT_EQ(state.errors.shown.back().first,
-        QStringLiteral("The board font is damaged : ") + state.core.data.file(QStringLiteral("English/Font/essai")));
+    ASSERT_EQ(state.errors.shown.size(), 1u) << state.reported();
+    EXPECT_TRUE(state.errors.shown.back().first.startsWith(QStringLiteral("The board font is damaged : ")
+        + state.core.data.file(QStringLiteral("English/Font/essai"))
+        + QStringLiteral(" : Corrupted file. Call the Police. ")))
+        << state.reported();
 }
 
 TEST_F(FontLoad, AMissingFontFolderIsReported)

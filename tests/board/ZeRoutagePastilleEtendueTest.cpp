@@ -347,26 +347,25 @@ TEST_F(PastilleEtendue, AShapeThatIsNotARegularFileIsRefusedWithoutWaiting)
     QFile::remove(fifo);
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     EXPECT_EQ(ZeRoutagePastilleEtendue::depuisFichier(fifo, &doc), nullptr);
-    EXPECT_EQ(state.reported(),
-        "2 : This is not a regular file : " + fifo.toStdString()
-            + "\n3 : This pad shape cannot be used : " + fifo.toStdString() + "\n");
+    EXPECT_EQ(
+        state.reported(), "3 : This pad shape cannot be used : " + fifo.toStdString() + " : Not a regular file\n");
 }
 
 struct Refused {
     const char* name;
     std::function<QByteArray(Class_Document&)> file; // empty: no file
-    const char* readerReports;
+    const char* reason; // after the path, in the one report
 };
 
 class PastilleEtendueRefusee : public PastilleEtendue, public ::testing::WithParamInterface<Refused> { };
 
+// One report, so that the window shows why the shape cannot be used.
 TEST_P(PastilleEtendueRefusee, IsReportedAndNeverMade)
 {
     const QString path = GetParam().file ? ecrire(QStringLiteral("Bad.OND"), GetParam().file(source))
                                          : state.core.data.file(QStringLiteral("Pads/Missing.OND"));
     EXPECT_EQ(ZeRoutagePastilleEtendue::depuisFichier(path, &doc), nullptr);
-    EXPECT_EQ(state.reported(),
-        std::string(GetParam().readerReports) + "3 : This pad shape cannot be used : " + path.toStdString() + "\n");
+    EXPECT_EQ(state.reported(), "3 : This pad shape cannot be used : " + path.toStdString() + GetParam().reason + "\n");
 }
 
 QByteArray enTete()
@@ -375,22 +374,22 @@ QByteArray enTete()
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PastilleEtendueRefusee,
-    ::testing::Values(Refused { "Missing", nullptr, "" },
+    ::testing::Values(Refused { "Missing", nullptr, " : No such file or directory" },
         Refused { "Empty", [](Class_Document&) { return QByteArray(); }, "" },
         Refused { "NoObject", [](Class_Document& source) { return documentForme(source, {}, 0, 0); }, "" },
         Refused { "UnknownRecord",
             [](Class_Document&) { return Octets().raw(enTete()).tag("NombreObjets").i32({ 0 }).tag("Bogus").bytes(); },
-            "2 : Unknown family object : Bogus\n" },
+            " : Unknown family object : Bogus" },
         Refused { "TruncatedRecord",
             [](Class_Document&) {
                 return Octets().raw(enTete()).tag("NombreObjets").i32({ 0 }).tag("R_Polygone").i32({ 0, 0, 5 }).bytes();
             },
-            "2 : Corrupted file. Call the Police. 55\n" },
+            " : Corrupted file. Call the Police. 55" },
         Refused { "HugeObjectCount",
             [](Class_Document&) { return Octets().raw(enTete()).tag("NombreObjets").i32({ 2000000000 }).bytes(); },
-            "2 : Corrupted file. Call the Police. 55\n" },
+            " : Corrupted file. Call the Police. 55" },
         Refused { "NoLayer", [](Class_Document&) { return Octets().raw(enTete()).tag("Couches").i32({ -1 }).bytes(); },
-            "2 : Corrupted file. Call the Police. 50\n" },
+            " : Corrupted file. Call the Police. 50" },
         Refused { "FlatShape",
             [](Class_Document& source) {
                 ZeRoutagePolygone line(false, &source);

@@ -93,6 +93,11 @@ const std::vector<TextVariable> textVariables {
     { "preferences/FenetrePreferences_Onglets.cpp", "tab", {} },
     // Error messages: listed where Erreur is called.
     { "core/MethodesGlobales.cpp", "message", {} },
+    // The reader's reports of a damaged file.
+    { "document/Class_Document_Fichier.cpp", "message",
+        { { "Errors", "Corrupted file. Call the Police." }, { "Errors", "Unknown family object : " },
+            { "Errors", "This layer does not exist : " }, { "Errors", "This sheet does not exist : " },
+            { "Errors", "This mirror layer does not exist : " } } },
     { "window/Window_Document_MenuCxt.cpp", "name",
         { { "Document MenuCxt", "Select line" }, { "Document MenuCxt", "Select wire" },
             { "Document MenuCxt", "Select knot" }, { "Document MenuCxt", "Select BUS" },

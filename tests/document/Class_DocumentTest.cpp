@@ -116,9 +116,9 @@ TEST(Class_Document, StoredLayerMapping)
     doc.resetReadReports();
     EXPECT_EQ(doc.storedLayerIndex(8), 0);
     const std::string reported = errors.reported();
-    EXPECT_NE(reported.find("Police. -4"), std::string::npos) << reported;
-    EXPECT_EQ(reported.find("Police. 9"), std::string::npos) << reported;
-    EXPECT_NE(reported.find("Police. 8"), std::string::npos) << reported;
+    EXPECT_NE(reported.find("exist : -4"), std::string::npos) << reported;
+    EXPECT_EQ(reported.find("exist : 9"), std::string::npos) << reported;
+    EXPECT_NE(reported.find("exist : 8"), std::string::npos) << reported;
 }
 
 // Neither default page is in the catalogue: both views get the built-in page.

@@ -293,7 +293,7 @@ TEST_F(NativeFile, SheetOutOfRangeBecomesZeroAtEveryDepth)
     EXPECT_EQ(dynamic_cast<ZeEnsemble&>(*back.Objets[0]).SousObjets.at(0)->Couche_L, 0);
     EXPECT_EQ(dynamic_cast<ZeLogiqueBus&>(*back.Objets[1]).ObjTexte->Couche_L, 0);
     EXPECT_EQ(dynamic_cast<ZeLogiqueIOBus&>(*back.Objets[2]).ObjTexte->Couche_L, 0);
-    EXPECT_EQ(errors.reported(), "2 : Corrupted file. Call the Police. 7\n");
+    EXPECT_EQ(errors.reported(), "2 : This sheet does not exist : 7\n");
 }
 
 TEST_F(NativeFile, SectionNamesIgnoreLetterCase)
@@ -541,7 +541,7 @@ struct HeadCase {
     const char* label;
     QByteArray head; // the file's first bytes, length byte included
     NativeFileOpener::Result result;
-    const char* report;
+    std::string report;
     bool keepsPath;
 };
 
@@ -582,9 +582,19 @@ INSTANTIATE_TEST_SUITE_P(NativeFile, Head,
             QByteArray("\x08"
                        "a\rb\x01\xff\xc3\xa9\x7f"),
             NativeFileOpener::Result::Refused,
-            "2 : Bad file version\u00A0!\nFile version : a\\x0Db\\x01\\xFF\u00E9\\x7F (/designs/file.OND)\n", false },
+            "2 : Bad file version\u00A0!\nFile version : a?b??\u00E9? (/designs/file.OND)\n", false },
+        // Bytes of no text, its first one taken as the head's length.
+        HeadCase { "Garbage",
+            QByteArray("\x17\xd4=\x9c\x00\x01\xfe\x80\x7f"
+                       "ab\x1b[31m\xe2\x80\xaeZ\xc0\xafq\xf5",
+                24),
+            NativeFileOpener::Result::Refused,
+            "2 : Bad file version\u00A0!\nFile version : ?=??????ab?[31m?Z??q? (/designs/file.OND)\n", false },
+        HeadCase { "LongHeadIsCutShort", "\x50" + QByteArray(80, 'x'), NativeFileOpener::Result::Refused,
+            "2 : Bad file version\u00A0!\nFile version : " + std::string(40, 'x') + "\u2026 (/designs/file.OND)\n",
+            false },
         HeadCase { "Empty", QByteArray(), NativeFileOpener::Result::Refused,
-            "2 : Bad file version\u00A0!\nFile version : (/designs/file.OND)\n", false }),
+            "2 : This file is empty : /designs/file.OND\n", false }),
     [](const auto& info) { return std::string(info.param.label); });
 
 // A current file on disk, opened as File > Open opens it into a document
@@ -624,14 +634,18 @@ protected:
     QByteArray before;
 };
 
+// One report, so that the error window shows why: the reason and the byte
+// the read stopped at.
 TEST_F(WholeFile, EndingEarlyAnywhereFailsAndLeavesTheDocument)
 {
     for (qsizetype size = 38; size < file.size(); ++size) {
         SCOPED_TRACE(size);
         ASSERT_EQ(openFile(file.left(size)), NativeFileOpener::Result::Failed);
         EXPECT_EQ(open.fileBytes(), before);
-        ASSERT_EQ(errors.shown.size(), 2u) << errors.reported();
-        EXPECT_EQ(errors.shown[0].first.left(32), QStringLiteral("Corrupted file. Call the Police."));
+        ASSERT_EQ(errors.shown.size(), 1u) << errors.reported();
+        EXPECT_TRUE(errors.shown[0].first.startsWith(
+            QStringLiteral("Error in reading file. Corrupted file. Call the Police. ")))
+            << errors.reported();
         EXPECT_EQ(errors.shown[0].second, 2);
     }
 }
@@ -655,7 +669,7 @@ TEST_F(WholeFile, ZeroBytesAfterTheHeadFailAtOnce)
     QByteArray zeros = file.left(38);
     zeros.append(QByteArray(8 << 20, '\0'));
     EXPECT_EQ(openFile(zeros), NativeFileOpener::Result::Failed);
-    EXPECT_EQ(errors.reported(), "2 : Corrupted file. Call the Police. 39\n2 : Error in reading file.\n");
+    EXPECT_EQ(errors.reported(), "2 : Error in reading file. Corrupted file. Call the Police. 39\n");
     EXPECT_EQ(open.fileBytes(), before);
 }
 
@@ -666,7 +680,7 @@ TEST_F(WholeFile, TwoHundredMegabytesOfZerosStopAtTheFirstTag)
     QByteArray zeros = file.left(38);
     zeros.append(QByteArray(200 << 20, '\0'));
     EXPECT_EQ(NativeFileOpener::read(open, zeros, false), NativeFileOpener::Result::Failed);
-    EXPECT_EQ(errors.reported(), "2 : Corrupted file. Call the Police. 39\n2 : Error in reading file.\n");
+    EXPECT_EQ(errors.reported(), "2 : Error in reading file. Corrupted file. Call the Police. 39\n");
 }
 
 // A tag put in a whole file just before its "Couches" section.
@@ -696,8 +710,8 @@ TEST_P(SectionTag, PrintableTagsArePassedOverOthersFailAtOnce)
     } else {
         ASSERT_EQ(openFile(bytes, fresh), NativeFileOpener::Result::Failed);
         EXPECT_EQ(errors.reported(),
-            "2 : Corrupted file. Call the Police. " + std::to_string(at + tagCase.tag.size())
-                + "\n2 : Error in reading file.\n");
+            "2 : Error in reading file. Corrupted file. Call the Police. " + std::to_string(at + tagCase.tag.size())
+                + "\n");
     }
 }
 
@@ -715,6 +729,103 @@ INSTANTIATE_TEST_SUITE_P(NativeFile, SectionTag,
         SectionTagCase { "ControlByte", tagOf("Zz\x01"), false }, SectionTagCase { "Delete", tagOf("Zz\x7f"), false },
         SectionTagCase { "Latin1Letter", tagOf("Z\xe9"), false },
         SectionTagCase { "Utf8Letter", tagOf("Z\xc3\xa9"), false }),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// Read from its first byte, a stream with the current head is a whole file
+// wherever it comes from (a pad shape here); a stream without head is not,
+// and passes over every tag.
+TEST_P(SectionTag, StreamsReadFromTheirFirstByte)
+{
+    const SectionTagCase& tagCase = GetParam();
+    const qsizetype at = file.indexOf("\x07"
+                                      "Couches");
+    const QByteArray bytes = file.left(at) + tagCase.tag + file.mid(at);
+    const QString padShape = state.data.file(QStringLiteral("pad.OND"));
+    ASSERT_TRUE(Files::writeAtomically(padShape, bytes));
+    Class_Document reader;
+    errors.shown.clear();
+    QString failure;
+    EXPECT_EQ(reader.firstObjectOfFile(padShape, failure) != nullptr, tagCase.passedOver);
+    EXPECT_EQ(failure.isEmpty(), tagCase.passedOver) << failure.toStdString();
+
+    Class_Document reference;
+    ByteReader referenceStream(file.mid(38));
+    ASSERT_TRUE(reference.Fichier_LireComplet(referenceStream, false));
+    Class_Document body;
+    ByteReader stream(bytes.mid(38));
+    EXPECT_TRUE(body.Fichier_LireComplet(stream, false));
+    EXPECT_EQ(body.fileBytes(), reference.fileBytes());
+    EXPECT_EQ(errors.reported(), "");
+}
+
+// A file whose head promises a document but whose body is cut or damaged.
+struct DamagedBodyCase {
+    const char* label;
+    QByteArray body; // after the head
+    bool format3Reads;
+    qsizetype failsAt; // the byte the report names, from the file's start; -1 at its end
+};
+
+class DamagedBody : public NativeFile, public ::testing::WithParamInterface<DamagedBodyCase> { };
+
+QByteArray layerTable()
+{
+    ByteWriter out;
+    out.writeString(QStringLiteral("Couches"));
+    out.writeInt32(0);
+    writeLayer(out, 1, 2, 3, "Board", 1, 0);
+    return out.bytes();
+}
+
+QByteArray emptyObjectList()
+{
+    ByteWriter out;
+    out.writeString(QStringLiteral("NombreObjets"));
+    out.writeInt32(-1);
+    return out.bytes();
+}
+
+// A format-3.0 file needs its layers and its objects; a current one every
+// section. Either is refused with one report naming the file, the reason
+// and the byte, and the document stays empty.
+TEST_P(DamagedBody, IsRefusedAsACutFile)
+{
+    const DamagedBodyCase& c = GetParam();
+    for (const char* head : { "Document ONDES format 3.0 ONDS - ONDS", "Document ONDES format 4.0 ONDS - ONDS" }) {
+        SCOPED_TRACE(head);
+        const bool format3 = QByteArrayView(head).contains("3.0");
+        ByteWriter out;
+        out.writeString(QString::fromLatin1(head));
+        const QByteArray bytes = out.bytes() + c.body;
+        Class_Document doc;
+        doc.CheminFichier = QStringLiteral("/designs/old.OND");
+        errors.shown.clear();
+        const auto result = NativeFileOpener::read(doc, bytes, true);
+        if (format3 && c.format3Reads) {
+            EXPECT_EQ(result, NativeFileOpener::Result::Read);
+            EXPECT_EQ(errors.reported(), "");
+            continue;
+        }
+        EXPECT_EQ(result, NativeFileOpener::Result::Failed);
+        const qsizetype at = c.failsAt < 0 ? bytes.size() : c.failsAt;
+        EXPECT_EQ(errors.reported(),
+            "2 : Error in reading file. /designs/old.OND : Corrupted file. Call the Police. " + std::to_string(at)
+                + "\n");
+        EXPECT_TRUE(doc.Objets.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NativeFile, DamagedBody,
+    ::testing::Values(DamagedBodyCase { "HeadAlone", QByteArray(), false, -1 },
+        DamagedBodyCase { "ZeroBytes", QByteArray(1000, '\0'), false, 39 },
+        // 'L' is read as the length of a first tag of 76 characters.
+        DamagedBodyCase { "PrintableJunk",
+            "Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor incididunt ut labore",
+            false, 38 + 1 + 'L' },
+        DamagedBodyCase { "PrintableTagsOnly", "\x05Hello\x05World", false, -1 },
+        DamagedBodyCase { "LayersWithoutObjects", layerTable(), false, -1 },
+        DamagedBodyCase { "ObjectsWithoutLayers", emptyObjectList(), false, -1 },
+        DamagedBodyCase { "LayersAndObjects", layerTable() + emptyObjectList(), true, -1 }),
     [](const auto& info) { return std::string(info.param.label); });
 
 // The board of a user's size, read back with foreign data after its object

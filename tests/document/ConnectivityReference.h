@@ -19,6 +19,7 @@ public:
     void Electric_Verif_ObjetL(Class_Document& document, ZeSuperObjet& object) override;
     void Electric_Verif_ObjetR(Class_Document& document, ZeSuperObjet& object) override;
     void Electric_Potentiel_Selection_L(Class_Document& document) override;
+    void Electric_Potentiel_Selection_R(Class_Document& document) override { Selection_R(document); }
     void checkOrphans(Class_Document& document) override { runOrphanChecks(document); }
     void checkAdded(Class_Document& document, const std::vector<ZeSuperObjet*>& objects) override
     {

@@ -8,7 +8,9 @@
 // buttons to minimise or maximise them. Two documents are switched from
 // the Window menu and by their shortcuts; a bad file's error window is
 // closed with Return and the work goes on; the open dialog is cancelled
-// with Ctrl released inside it, then a plain Delete deletes; a context menu
+// with Ctrl released inside it, then a plain Delete deletes; a click on each
+// palette leaves the keys with the document, but for a text field typed
+// into until Return; a context menu
 // is dismissed before a selection rectangle is dragged; Ctrl is released in
 // another program before the arrows move the selection; the quit asks about
 // the modified document with its window in front. A screenshot of the
@@ -23,13 +25,19 @@
 #include "app/OpenDocuments.h"
 #include "app/SaveChanges.h"
 #include "board/ZeRoutagePolygone.h"
+#include "core/MethodesGlobales.h"
 #include "core/Variables.h"
 #include "core/ui/FenetreErreur.h"
 #include "core/ui/FenetreLangage.h"
 #include "document/Class_Document.h"
 #include "palettes/BoutonAvecIcone.h"
+#include "palettes/NavigateurDocuments.h"
 #include "palettes/Palette.h"
+#include "palettes/PaletteLayer.h"
 #include "palettes/PaletteOndes.h"
+#include "palettes/PalettePotentiels.h"
+#include "palettes/Palette_Cherche.h"
+#include "palettes/ThicknessWindow.h"
 #include "window/Window_Document.h"
 #include "window/ui/CanvasWidget.h"
 #include "window/ui/DocumentMainWindow.h"
@@ -41,6 +49,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
@@ -108,8 +118,10 @@ private:
     {
         return { { "start", [this] { started(); } }, { "palettes", [this] { palettesWhole(); } },
             { "two documents", [this] { twoDocuments(); } }, { "bad file", [this] { badFile(); } },
-            { "open cancelled", [this] { openCancelled(); } }, { "context menu", [this] { contextMenuThenDrag(); } },
-            { "another program", [this] { otherProgram(); } }, { "quit", [this] { quit(); } } };
+            { "open cancelled", [this] { openCancelled(); } },
+            { "palettes keep no keys", [this] { palettesKeepNoKeys(); } },
+            { "context menu", [this] { contextMenuThenDrag(); } }, { "another program", [this] { otherProgram(); } },
+            { "quit", [this] { quit(); } } };
     }
 
     // The window the window manager made active, which Qt knows too: the
@@ -366,7 +378,93 @@ private:
         driver.screenshot(QStringLiteral("4-deleted"));
     }
 
-    // 5. A context menu dismissed with Escape, then a selection rectangle
+    // A click on a control of a palette through the X server, where the
+    // window manager decides who takes the keyboard: the document keeps it.
+    void clickOn(QWidget& control, QPoint at, const char* what)
+    {
+        Desktop::click(control.mapToGlobal(at), 1);
+        QTest::qWait(200);
+        EXPECT_TRUE(takesTheKeys(*first)) << "a click on " << what << " took the keys";
+    }
+    void clickOn(QWidget& control, const char* what) { clickOn(control, control.rect().center(), what); }
+
+    // Page Up has no command: the document shows its key code.
+    void pageUpReachesTheDocument(const char* after)
+    {
+        Desktop::key(QStringLiteral("Prior"));
+        EXPECT_TRUE(UserDriver::waitFor([this] { return palette->text() == QStringLiteral("116"); }, Patience))
+            << "Page Up after " << after << " did not reach the document: " << palette->text().toStdString();
+        MethodesGlobales::MessageEffacer();
+    }
+
+    // 5. A click on each palette leaves the keys with the document: Delete,
+    // Escape with a tool running, Page Up and Ctrl+S reach it; a text field
+    // of a palette takes what is typed, and Return gives the keys back.
+    void palettesKeepNoKeys()
+    {
+        Class_Document& document = documentOf(*first);
+        ASSERT_NO_FATAL_FAILURE(rectangle({ 100, 60 }, { 160, 100 }));
+        Desktop::key(QStringLiteral("ctrl+a"));
+        ASSERT_TRUE(UserDriver::waitFor([&] { return document.NmbOBJSel() == 1; }, Patience));
+
+        PaletteLayer* layers = PaletteLayer::existante();
+        ASSERT_NE(layers, nullptr);
+        QListWidget* layerRows = layers->ListeCouche;
+        ASSERT_GT(layerRows->count(), 1);
+        clickOn(*layerRows->viewport(), layerRows->visualItemRect(layerRows->item(1)).center(), "a layer row");
+        driver.screenshot(QStringLiteral("5-layer-clicked"));
+        Desktop::key(QStringLiteral("Delete"));
+        EXPECT_TRUE(UserDriver::waitFor([&] { return shapesOf(document).empty(); }, Patience))
+            << "Delete after a click on a layer row did not delete";
+
+        clickOn(*palette->bouton(QStringLiteral("BoutRoutPiste")), "the track tool");
+        Window_Document& model = first->model();
+        ASSERT_TRUE(model.CurrentAction) << "the track tool did not start";
+        Desktop::key(QStringLiteral("Escape"));
+        EXPECT_TRUE(UserDriver::waitFor([&] { return !model.CurrentAction; }, Patience))
+            << "Escape after picking the track tool did not stop it";
+
+        PalettePotentiels* nets = PalettePotentiels::existante();
+        ASSERT_NE(nets, nullptr);
+        clickOn(*nets->BoutonVerifElectrique, "the electrical check");
+        pageUpReachesTheDocument("the electrical check");
+        clickOn(*nets->ListeP, "the nets list");
+        ASSERT_TRUE(document.Modifie);
+        Desktop::key(QStringLiteral("ctrl+s"));
+        EXPECT_TRUE(UserDriver::waitFor([&] { return !document.Modifie; }, Patience))
+            << "Ctrl+S after a click on the nets list did not save";
+
+        // Opened from the Window menu, it leaves the keys where they were.
+        ASSERT_NO_FATAL_FAILURE(menu(*first, { "FenetreMenu", "FenetrePaletteDocumentOuvert" }));
+        NavigateurDocuments* documents = NavigateurDocuments::existante();
+        ASSERT_NE(documents, nullptr);
+        ASSERT_TRUE(UserDriver::waitFor([&] { return !Desktop::frame(documents->winId()).isEmpty(); }, Patience));
+        EXPECT_TRUE(takesTheKeys(*first)) << "the documents palette took the keys when it opened";
+        clickOn(*documents->ListeDocuments->viewport(), "the documents list");
+        pageUpReachesTheDocument("the documents list");
+        ThicknessWindow* sizes = ThicknessWindow::existante();
+        ASSERT_NE(sizes, nullptr);
+        clickOn(*sizes->EPBout[1], "a page of the sizes palette");
+        pageUpReachesTheDocument("the sizes palette");
+
+        Palette_Cherche* find = Palette_Cherche::existante();
+        ASSERT_NE(find, nullptr);
+        clickOn(*find->FlecheOption, "the arrow of the find palette");
+        pageUpReachesTheDocument("the find palette");
+        Desktop::click(find->ChampAchercher->mapToGlobal(find->ChampAchercher->rect().center()), 1);
+        EXPECT_TRUE(takesTheKeys(*find)) << "the find field did not take the keys";
+        Desktop::run(QStringLiteral("xdotool"), { QStringLiteral("type"), QStringLiteral("R1") });
+        EXPECT_TRUE(UserDriver::waitFor([&] { return find->ChampAchercher->text() == QStringLiteral("R1"); }, Patience))
+            << "typed into the find field: " << find->ChampAchercher->text().toStdString();
+        driver.screenshot(QStringLiteral("5-find-typed"));
+        Desktop::key(QStringLiteral("Return"));
+        EXPECT_TRUE(takesTheKeys(*first)) << "Return in the find field did not give the keys back";
+        pageUpReachesTheDocument("Return in the find field");
+        driver.screenshot(QStringLiteral("5-keys-back"));
+        closeBoxOnly(*find);
+    }
+
+    // 6. A context menu dismissed with Escape, then a selection rectangle
     // dragged round two rectangles selects them.
     void contextMenuThenDrag()
     {
@@ -401,7 +499,7 @@ private:
         driver.screenshot(QStringLiteral("5-selected"));
     }
 
-    // 6. Ctrl pressed in the document window and released in another
+    // 7. Ctrl pressed in the document window and released in another
     // program; back in the window, Right moves the selection a grid step.
     void otherProgram()
     {
@@ -442,7 +540,7 @@ private:
         driver.screenshot(QStringLiteral("6-moved"));
     }
 
-    // 7. The second document in front, Ctrl+Q: the question about the
+    // 8. The second document in front, Ctrl+Q: the question about the
     // modified first document comes with its window in front.
     void quit()
     {

@@ -420,7 +420,7 @@ TEST_F(ZeSuperObjetTest, RecordWithAnUnknownStoredLayerGoesToLayer0ReportedOnce)
     const std::string reported = errors.reported();
     EXPECT_EQ(first->Couche_R, 0);
     EXPECT_EQ(second->Couche_R, 0);
-    const std::string message = "2 : Corrupted file. Call the Police. 7";
+    const std::string message = "2 : This layer does not exist : 7";
     const auto at = reported.find(message);
     ASSERT_NE(at, std::string::npos) << reported;
     EXPECT_EQ(reported.find(message, at + 1), std::string::npos);

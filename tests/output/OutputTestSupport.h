@@ -71,18 +71,15 @@ public:
 // Records every drawing as a line of text; pictures are kept.
 class PageEnregistree : public PageGraphics {
 public:
-    // The printable area and the paper: A4 upright by default.
-    PageEnregistree(int32_t width = 576, int32_t height = 734, int32_t paperWidth = 659, int32_t paperHeight = 933)
+    // The printable area: A4 upright with margins by default.
+    PageEnregistree(int32_t width = 576, int32_t height = 734)
         : width(width)
         , height(height)
-        , paperWidth(paperWidth)
-        , paperHeight(paperHeight)
     {
     }
     int32_t Width() const override { return width; }
     int32_t Height() const override { return height; }
-    int32_t PaperWidth() const override { return paperWidth; }
-    int32_t PaperHeight() const override { return paperHeight; }
+    double PixelsParUnite() const override { return pixelsParUnite; }
     void NextPage() override { ops << QStringLiteral("page"); }
     void DrawPicture(const QImage& picture, const QRectF& source, const QRect& target) override
     {
@@ -113,8 +110,7 @@ public:
 
     int32_t width;
     int32_t height;
-    int32_t paperWidth;
-    int32_t paperHeight;
+    double pixelsParUnite = 1200 * PageGraphics::MicronsParUnite / 25400; // 1200 dpi
     QStringList ops;
     std::vector<QImage> pictures;
 };

@@ -1,5 +1,6 @@
 #include "output/Printing.h"
 #include "OutputTestSupport.h"
+#include "board/ZeRoutageCourbe.h"
 #include "objects/ZeEnsemble.h"
 #include "output/PaperPicture.h"
 #include "output/PrintChoice.h"
@@ -18,6 +19,22 @@ TEST(Printing, SizesOfFittedSheetsAndScaledLayers)
     EXPECT_EQ(Printing::tailleRoutage(100000, 80000, 1500), QSize(471, 377));
     // A 2 km frame at scale 100000 does not overflow.
     EXPECT_EQ(Printing::tailleRoutage(2000000000, 1, 100000).width(), 628399247);
+}
+
+// A sheet reduced so much that its pixels would be finer than the
+// printer's is drawn at the printer's: 15.04 printer pixels a page unit at
+// 1200 dpi.
+TEST(Printing, AReducedSheetIsDrawnNoFinerThanThePrinterPrints)
+{
+    GlobalsGuard guard;
+    guard.set(Variables::PrintL_Res, 20);
+    const double pixels = 1200 * PageGraphics::MicronsParUnite / 25400;
+    EXPECT_EQ(Printing::resolutionSchema(297000, 576, pixels), 20);
+    EXPECT_EQ(Printing::resolutionSchema(297000, 396, pixels), 20);
+    EXPECT_EQ(Printing::resolutionSchema(297000, 395, pixels), 19);
+    EXPECT_EQ(Printing::resolutionSchema(1000000, 870, pixels), 13);
+    EXPECT_EQ(Printing::resolutionSchema(2000000000, 870, pixels), 1);
+    EXPECT_EQ(Printing::resolutionSchema(297000, 870, 300 * PageGraphics::MicronsParUnite / 25400), 11);
 }
 
 TEST(Printing, TilesLieTheLongWayOnAWidePrintableAreaOnly)
@@ -183,8 +200,7 @@ public:
     }
     int32_t Width() const override { return page.Width(); }
     int32_t Height() const override { return page.Height(); }
-    int32_t PaperWidth() const override { return page.PaperWidth(); }
-    int32_t PaperHeight() const override { return page.PaperHeight(); }
+    double PixelsParUnite() const override { return page.PixelsParUnite(); }
     void NextPage() override { page.NextPage(); }
     void DrawPicture(const QImage& picture, const QRectF& source, const QRect& target) override
     {
@@ -201,29 +217,35 @@ private:
 // The page setup and the printer dialog: the job's page, or none.
 class HoteTest : public PrintHost {
 public:
-    void MiseEnPage(Class_Document& document, bool paysage) override
+    enum class Reponse { Annule, Refuse, Imprime };
+
+    void MiseEnPage(Class_Document& document, QSize cadre) override
     {
         setups << document.SettingPrint;
-        orientations << paysage;
+        setupFrames << cadre;
         if (!cancelSetup)
             document.SettingPrint = QStringLiteral("page 210 297 portrait margins 5 5 5 5");
     }
-    std::unique_ptr<PageGraphics> OuvrirTravail(const QString& setting, bool paysage) override
+    Travail OuvrirTravail(const Class_Document& document, QSize cadre) override
     {
-        jobs << setting;
-        jobOrientations << paysage;
-        if (cancel)
-            return nullptr;
-        page = std::make_unique<PageEnregistree>();
-        return std::make_unique<Relais>(*page);
+        jobs << document.SettingPrint;
+        jobFrames << cadre;
+        Travail job;
+        job.annule = reponse == Reponse::Annule;
+        if (reponse == Reponse::Imprime) {
+            page = std::make_unique<PageEnregistree>(printable.width(), printable.height());
+            job.page = std::make_unique<Relais>(*page);
+        }
+        return job;
     }
 
     QStringList setups;
-    QList<bool> orientations; // of the page setups, landscape true
+    QList<QSize> setupFrames; // proposed to the page setups, µm
     QStringList jobs;
-    QList<bool> jobOrientations; // used when the setup string is empty
-    bool cancel = false;
+    QList<QSize> jobFrames; // used when the setup string is empty
+    Reponse reponse = Reponse::Imprime;
     bool cancelSetup = false;
+    QSize printable { 576, 734 }; // A4 upright, in page units
     std::unique_ptr<PageEnregistree> page;
 };
 
@@ -280,13 +302,36 @@ TEST_F(PrintRun, NothingCheckedStillAsksThePrinterAndDrawsNothing)
     EXPECT_TRUE(board.errors.shown.empty());
 }
 
-TEST_F(PrintRun, ACancelledPrinterDialogIsReported)
+// The printer dialog's answers: a cancel is the user's choice and says
+// nothing; a printer that refuses the job is reported and logged.
+struct Reponse {
+    const char* name;
+    HoteTest::Reponse reponse;
+    std::string shown;
+    int logged; // lines in the error log
+    bool printed;
+};
+
+class PrintAnswer : public PrintRun, public ::testing::WithParamInterface<Reponse> { };
+
+TEST_P(PrintAnswer, IsShownAndLoggedOnlyWhenThePrinterFails)
 {
-    hote.cancel = true;
+    Variables::OuvrirFichierErreur();
+    const QStringList before = board.core.logLines();
+    hote.reponse = GetParam().reponse;
     rows.Imprimer(&board.doc, hote);
-    EXPECT_EQ(board.errors.reported(), "2 : Print-out problem. Maybe there is not enough memory.\n");
-    EXPECT_TRUE(board.log.isEmpty());
+    EXPECT_EQ(board.errors.reported(), GetParam().shown);
+    EXPECT_EQ(board.core.logLines().size() - before.size(), GetParam().logged)
+        << board.core.logLines().join(u'\n').toStdString();
+    EXPECT_EQ(!board.log.isEmpty(), GetParam().printed);
 }
+
+INSTANTIATE_TEST_SUITE_P(Printer, PrintAnswer,
+    ::testing::Values(Reponse { "Cancelled", HoteTest::Reponse::Annule, "", 0, false },
+        Reponse { "Refused", HoteTest::Reponse::Refuse, "2 : Print-out problem. Maybe there is not enough memory.\n", 1,
+            false },
+        Reponse { "Printed", HoteTest::Reponse::Imprime, "", 0, true }),
+    [](const ::testing::TestParamInfo<Reponse>& info) { return std::string(info.param.name); });
 
 TEST_F(PrintRun, RowsOfAnotherDocumentAreReadOnlyWhereTheyExist)
 {
@@ -300,21 +345,21 @@ TEST_F(PrintRun, RowsOfAnotherDocumentAreReadOnlyWhereTheyExist)
 }
 
 // A document without a page setup: its first page setup, and the printer
-// of a job whose setup was cancelled, lie as the first frame printed does.
-TEST_F(PrintRun, TheFirstPageSetupLiesAsTheFirstFramePrinted)
+// of a job whose setup was cancelled, are given the first frame printed.
+TEST_F(PrintRun, TheFirstPageSetupIsGivenTheFirstFramePrinted)
 {
     struct Case {
         bool sheets; // print the sheets
         bool sheetChecked;
         QSize sheetFrame; // millimetres
         QSize boardFrame;
-        bool landscape;
+        QSize first;
     };
     const Case cases[] = {
-        { true, true, { 297, 210 }, { 80, 100 }, true },
-        { true, true, { 210, 297 }, { 100, 80 }, false },
-        { false, true, { 210, 297 }, { 297, 210 }, true },
-        { true, false, { 297, 210 }, { 210, 297 }, false },
+        { true, true, { 297, 210 }, { 80, 100 }, { 297, 210 } },
+        { true, true, { 210, 297 }, { 100, 80 }, { 210, 297 } },
+        { false, true, { 210, 297 }, { 420, 297 }, { 420, 297 } },
+        { true, false, { 297, 210 }, { 210, 297 }, { 210, 297 } },
     };
     hote.cancelSetup = true;
     for (const Case& c : cases) {
@@ -325,32 +370,64 @@ TEST_F(PrintRun, TheFirstPageSetupLiesAsTheFirstFramePrinted)
         rows.ImpSchema = c.sheets;
         for (auto& sheet : rows.Feuilles)
             sheet.cochee = c.sheetChecked;
-        hote.orientations.clear();
-        hote.jobOrientations.clear();
+        hote.setupFrames.clear();
+        hote.jobFrames.clear();
         rows.Imprimer(&board.doc, hote);
-        EXPECT_EQ(hote.orientations, QList<bool> { c.landscape })
+        EXPECT_EQ(hote.setupFrames, QList<QSize> { c.first * 1000 })
             << c.sheetFrame.width() << " " << c.boardFrame.width();
-        EXPECT_EQ(hote.jobOrientations, QList<bool> { c.landscape });
+        EXPECT_EQ(hote.jobFrames, QList<QSize> { c.first * 1000 });
     }
 }
 
-// A layer prints at its scale from the corner of the page: one larger than
-// the paper is cut off, and the user is told which layer and by how much.
-TEST_F(ImpressionFeuilles, ALayerLargerThanThePaperIsReported)
+// A board frame as large as A4 printed 1:1 on A4 with margins: the frame
+// overhangs the printable area, which loses only what is drawn there. One
+// report names every layer whose print is cut; layer 0 prints on each.
+TEST_F(PrintRun, OnlyWhatIsDrawnOutsideThePrintableAreaIsReportedNamingEveryLayerCut)
 {
+    board.guard.set(Variables::PrintR_Res, 4);
     board.doc.PageR->SizeH = 297000;
     board.doc.PageR->SizeV = 210000;
-    board.doc.Couches[2].Nom = QStringLiteral("Copper on copper side");
-    Printing::ImprimeRoutage(board.doc, 2, page);
-    EXPECT_EQ(page.seulement("picture").size(), 1) << "what fits is still printed";
-    EXPECT_EQ(board.errors.reported(),
-        "3 : This layer is larger than the paper and is cut off : "
-        "Copper on copper side, 297 x 210 mm > 210 x 297 mm\n");
-    // The same frame on A4 lying wide fits, margins or not.
-    board.errors.shown.clear();
-    PageEnregistree landscape(870, 596, 933, 659);
-    Printing::ImprimeRoutage(board.doc, 2, landscape);
-    EXPECT_TRUE(board.errors.shown.empty()) << board.errors.reported();
+    board.doc.SettingPrint = QStringLiteral("page 210 297 landscape margins 10 10 10 10");
+    hote.printable = QSize(870, 596); // 277 x 190 mm
+    struct Piste {
+        int32_t layer;
+        QPoint from; // mm
+        QPoint to;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Piste> tracks;
+        std::vector<int32_t> cut;
+    };
+    const Case cases[] = {
+        { "within the printable area", { { 2, { 20, 20 }, { 270, 180 } } }, {} },
+        { "past the right edge", { { 2, { 200, 50 }, { 280, 50 } }, { 3, { 20, 20 }, { 100, 20 } } }, { 2 } },
+        { "past the bottom", { { 1, { 50, 100 }, { 50, 195 } }, { 3, { 150, 100 }, { 150, 200 } } }, { 1, 3 } },
+        { "layer 0 past the corner", { { 0, { 285, 200 }, { 290, 205 } } }, { 1, 2, 3, 4 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        board.doc.Objets.clear();
+        for (const Piste& piste : c.tracks) {
+            auto track = std::make_unique<ZeRoutageCourbe>(&board.doc);
+            track->X = { piste.from.x() * 1000, piste.to.x() * 1000 };
+            track->Y = { piste.from.y() * 1000, piste.to.y() * 1000 };
+            track->Epaisseur = { 500, 500 };
+            track->Couche_R = piste.layer;
+            board.doc.Objet_Ajouter(std::move(track), false);
+        }
+        board.errors.shown.clear();
+        rows.ImpSchema = false;
+        rows.Imprimer(&board.doc, hote);
+        ASSERT_EQ(hote.page->seulement("picture").size(), 4) << "what fits is still printed";
+        QStringList names;
+        for (const int32_t layer : c.cut)
+            names << board.doc.Couches[static_cast<size_t>(layer)].Nom;
+        EXPECT_EQ(board.errors.reported(),
+            c.cut.empty() ? std::string()
+                          : "3 : This layer is larger than the paper and is cut off : "
+                    + names.join(QStringLiteral(", ")).toStdString() + " (297 x 210 mm > 277 x 190 mm)\n");
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "palettes/BoutonAvecIcone.h"
 #include "palettes/DocumentsPaletteActions.h"
 #include "palettes/NavigateurDocuments.h"
+#include "palettes/NetsListModel.h"
 #include "palettes/PaletteLayer.h"
 #include "palettes/PalettePotentiels.h"
 #include "platform/Files.h"
@@ -98,7 +99,7 @@ protected:
             texts << palette->ListeDocuments->item(i)->text();
         return texts;
     }
-    void choisir(int row) { palette->ListeDocuments->item(row)->setSelected(true); }
+    void choisir(int row) { palette->ListeDocuments->setCurrentRow(row); }
     void presser(BoutonAvecIcone* button) { QTest::mouseClick(button, Qt::LeftButton); }
     QStringList menuRecent()
     {
@@ -123,7 +124,7 @@ protected:
     bool keepOpen = false;
 };
 
-TEST_F(DocumentsFixture, RowsFollowTheOpenDocumentsWithNoRowSelected)
+TEST_F(DocumentsFixture, RowsFollowTheOpenDocumentsWithTheCurrentOneSelected)
 {
     EXPECT_TRUE(Variables::NavDocument);
     EXPECT_TRUE(rows().isEmpty());
@@ -132,8 +133,11 @@ TEST_F(DocumentsFixture, RowsFollowTheOpenDocumentsWithNoRowSelected)
     choisir(0);
     ajouter("C");
     EXPECT_EQ(rows(), QStringList({ "A", "B", "C" }));
-    EXPECT_TRUE(palette->ListeDocuments->selectedItems().isEmpty());
-    EXPECT_EQ(palette->ListeDocuments->currentRow(), -1);
+    ASSERT_EQ(palette->ListeDocuments->selectedItems().size(), 1);
+    EXPECT_EQ(palette->ListeDocuments->currentRow(), 2);
+    Variables::CurrentDocument = Variables::Documents[0].get();
+    palette->montrerCourant();
+    EXPECT_EQ(palette->ListeDocuments->currentRow(), 0);
     palette->close();
     EXPECT_FALSE(Variables::NavDocument);
 }
@@ -156,6 +160,7 @@ TEST_F(DocumentsFixture, DoubleClickMakesTheSelectedRowsDocumentCurrentAndBrings
     Class_Document* a = ajouter("A");
     ajouter("B");
     log.clear();
+    palette->ListeDocuments->clearSelection();
     emit palette->ListeDocuments->itemDoubleClicked(palette->ListeDocuments->item(0));
     EXPECT_EQ(Variables::CurrentDocument, Variables::Documents[1].get()) << "no row selected: nothing";
     choisir(0);
@@ -192,6 +197,7 @@ TEST_F(DocumentsFixture, CloseWithoutASelectedRowDoesNothing)
 {
     ajouter("A");
     log.clear();
+    palette->ListeDocuments->clearSelection();
     presser(palette->BoutonFermer);
     EXPECT_TRUE(log.isEmpty());
     EXPECT_EQ(rows(), QStringList({ "A" }));
@@ -207,7 +213,6 @@ TEST_F(DocumentsFixture, CloseMakesTheRowsDocumentCurrentFirstThenTheFirstDocume
     presser(palette->BoutonFermer);
     EXPECT_EQ(log, QStringList({ "front A", "close 0 while A is current", "front B" }));
     EXPECT_EQ(rows(), QStringList({ "B", "C" }));
-    EXPECT_TRUE(palette->ListeDocuments->selectedItems().isEmpty());
     EXPECT_EQ(Variables::CurrentDocument, Variables::Documents[0].get());
     EXPECT_EQ(state.errors.reported(), "");
 }
@@ -232,14 +237,14 @@ TEST_F(DocumentsFixture, ClosingTheLastDocumentLeavesNoneCurrentAndEmptiesTheOpe
     PaletteLayer* layers = PaletteLayer::instance();
     layers->RefaireListe({ "Sheet" }, 0, Variables::CurrentDocument->Couches, 1);
     PalettePotentiels* nets = PalettePotentiels::instance();
-    nets->ListeP->addItem(QStringLiteral("GND"));
+    nets->ListeModel->setRows({ NetRow { QStringLiteral("GND") } });
     choisir(0);
     presser(palette->BoutonFermer);
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_EQ(Variables::CurrentDocument, nullptr);
     EXPECT_EQ(layers->ListeFeuille->count(), 0);
     EXPECT_EQ(layers->ListeCouche->count(), 0);
-    EXPECT_EQ(nets->ListeP->count(), 0);
+    EXPECT_EQ(nets->ListeModel->rowCount(), 0);
 }
 
 TEST_F(DocumentsFixture, RecentMenuShowsFileNamesOldestFirst)

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <deque>
 
 namespace {
@@ -263,6 +265,35 @@ TEST(BrowserPreview, GoesBesideTheBrowserOnTheSideWithRoom)
         EXPECT_EQ(NavigateurModel::gaucheApercu(place.left, 1024, place.width, place.previewWidth), place.previewLeft)
             << place.left;
 }
+
+struct ClearPlace {
+    const char* name;
+    std::vector<QRect> taken; // the browser's frame first
+    std::optional<QPoint> corner;
+};
+
+class BrowserPreviewPlace : public ::testing::TestWithParam<ClearPlace> { };
+
+// A preview frame of 239 x 255 on a 1280 x 1024 screen, with a browser in
+// the left column under a tool palette along the top.
+TEST_P(BrowserPreviewPlace, IsTheNearestPlaceClearOfTheWindowsShown)
+{
+    const ClearPlace& c = GetParam();
+    const QRect screen(0, 0, 1280, 1024);
+    EXPECT_EQ(NavigateurModel::placeApercu(c.taken.front(), QSize(239, 255), c.taken, screen), c.corner);
+}
+
+const QRect BrowserFrame(0, 515, 181, 120);
+const QRect ToolsFrame(0, 0, 1280, 60);
+
+INSTANTIATE_TEST_SUITE_P(NavigateurModel, BrowserPreviewPlace,
+    ::testing::Values(ClearPlace { "alone", { BrowserFrame, ToolsFrame }, QPoint(0, 635) },
+        ClearPlace {
+            "beyond_a_document_window", { BrowserFrame, ToolsFrame, QRect(173, 100, 635, 900) }, QPoint(808, 515) },
+        ClearPlace { "under_the_browser_when_a_window_covers_the_rest",
+            { BrowserFrame, ToolsFrame, QRect(240, 60, 1040, 964) }, QPoint(0, 635) },
+        ClearPlace { "no_room", { BrowserFrame, QRect(181, 0, 1099, 1024), QRect(0, 0, 181, 515) }, std::nullopt }),
+    [](const ::testing::TestParamInfo<ClearPlace>& info) { return std::string(info.param.name); });
 
 TEST_F(Browser, CommandsWithoutSelectedRowDoNothing)
 {

@@ -122,8 +122,7 @@ TEST_F(BrowserWindow, ClickPreviewsAndPlaceArmsTheToolOrOpensWithAlt)
     FenetreAppercu* preview = FenetreAppercu::Instance();
     EXPECT_TRUE(preview->isVisible());
     EXPECT_TRUE(preview->backdrop().isNull()) << "C1 has no preview side file";
-    EXPECT_EQ(preview->x(), browser->x() + browser->width() + 2);
-    EXPECT_EQ(preview->y(), browser->y());
+    EXPECT_FALSE(preview->frameGeometry().intersects(browser->frameGeometry()));
 
     QTest::mouseClick(browser->OuvrirModule, Qt::LeftButton);
     ASSERT_NE(window.CurrentAction, nullptr);
@@ -161,6 +160,24 @@ TEST_F(BrowserWindow, TrashAndNewCategoryButtons)
     QTest::mouseClick(browser->NouveauModule, Qt::LeftButton);
     EXPECT_EQ(browser->ListeDossiers->menu()->actions().size(), 3);
     EXPECT_EQ(browser->ListeDossiers->text(), QStringLiteral("Capacitors"));
+}
+
+// The preview opens clear of a document window beside the browser, not
+// over it, and clear of the browser.
+TEST_F(BrowserWindow, ThePreviewOpensClearOfTheDocumentWindow)
+{
+    QWidget documentWindow;
+    documentWindow.setGeometry(190, 0, 300, PaletteOndes::availableArea().height());
+    documentWindow.show();
+    NavigateurModule* browser = NavigateurModule::nouveau();
+    browser->move(0, 200);
+    clickRow(browser->ListModules, 0);
+    FenetreAppercu* preview = FenetreAppercu::Instance();
+    ASSERT_TRUE(preview->isVisible());
+    const QRect frame = preview->frameGeometry();
+    EXPECT_FALSE(frame.intersects(documentWindow.frameGeometry())) << frame.x() << "," << frame.y();
+    EXPECT_FALSE(frame.intersects(browser->frameGeometry())) << frame.x() << "," << frame.y();
+    EXPECT_TRUE(PaletteOndes::availableArea().contains(frame)) << frame.x() << "," << frame.y();
 }
 
 } // namespace

@@ -2,10 +2,11 @@
 
 #include "palettes/BoutonAvecIcone.h"
 #include "palettes/NetRows.h"
+#include "palettes/NetsListModel.h"
 #include "palettes/Palette.h"
 #include "palettes/PalettePotentiels.h"
 
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -59,12 +60,16 @@ protected:
     }
     ~NetsPaletteFixture() override { delete PalettePotentiels::existante(); }
 
-    QStringList rowsWhere(const std::function<bool(const QListWidgetItem&)>& test) const
+    int count() const { return palette->ListeP->model()->rowCount(); }
+    QFont font(int row) const { return palette->ListeP->model()->index(row, 0).data(Qt::FontRole).value<QFont>(); }
+    QString text(int row) const { return palette->ListeP->model()->index(row, 0).data().toString(); }
+
+    QStringList rowsWhere(const std::function<bool(const QFont&)>& test) const
     {
         QStringList rows;
-        for (int i = 0; i < palette->ListeP->count(); ++i)
-            if (test(*palette->ListeP->item(i)))
-                rows << palette->ListeP->item(i)->text();
+        for (int i = 0; i < count(); ++i)
+            if (test(font(i)))
+                rows << text(i);
         return rows;
     }
 
@@ -76,7 +81,7 @@ TEST_F(NetsPaletteFixture, GeneratedBoardRowsShortsUnfinishedNetsAndColours)
 {
     const Class_Document& board = generatedBoard();
     EXPECT_TRUE(Variables::Voir_Fen_Potentiel);
-    ASSERT_EQ(palette->ListeP->count(), static_cast<int>(board.Electric_Potentiels.size()));
+    ASSERT_EQ(count(), static_cast<int>(board.Electric_Potentiels.size()));
     int32_t shorted = 0;
     int32_t unfinished = 0;
     for (const ObjetPotentiel& p : board.Electric_Potentiels) {
@@ -84,21 +89,21 @@ TEST_F(NetsPaletteFixture, GeneratedBoardRowsShortsUnfinishedNetsAndColours)
         unfinished += p.Finished ? 0 : 1;
     }
     EXPECT_GE(shorted, 2);
-    const QStringList bold = rowsWhere([](const QListWidgetItem& item) { return item.font().bold(); });
-    const QStringList italic = rowsWhere([](const QListWidgetItem& item) { return item.font().italic(); });
+    const QStringList bold = rowsWhere([](const QFont& font) { return font.bold(); });
+    const QStringList italic = rowsWhere([](const QFont& font) { return font.italic(); });
     EXPECT_EQ(bold.size(), shorted);
     EXPECT_EQ(italic.size(), unfinished);
-    for (int i = 0; i < palette->ListeP->count(); ++i) {
-        const QListWidgetItem& item = *palette->ListeP->item(i);
-        const QColor wanted = item.font().bold() ? QColor(255, 136, 136)
-            : item.font().italic()               ? QColor(136, 255, 136)
-                                                 : QColor(255, 255, 255);
-        EXPECT_EQ(item.background().color(), wanted) << item.text().toStdString();
+    const QAbstractItemModel& rows = *palette->ListeP->model();
+    for (int i = 0; i < count(); ++i) {
+        const QColor wanted = font(i).bold() ? QColor(255, 136, 136)
+            : font(i).italic()               ? QColor(136, 255, 136)
+                                             : QColor(255, 255, 255);
+        EXPECT_EQ(rows.index(i, 0).data(Qt::BackgroundRole).value<QBrush>().color(), wanted) << text(i).toStdString();
+        EXPECT_EQ(rows.index(i, 0).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::black));
+        EXPECT_EQ(font(i).pointSize(), 12);
     }
-    for (int i = 1; i < palette->ListeP->count(); ++i)
-        EXPECT_LE(QString::compare(
-                      palette->ListeP->item(i - 1)->text(), palette->ListeP->item(i)->text(), Qt::CaseInsensitive),
-            0);
+    for (int i = 1; i < count(); ++i)
+        EXPECT_LE(QString::compare(text(i - 1), text(i), Qt::CaseInsensitive), 0);
 }
 
 TEST_F(NetsPaletteFixture, NameFilterHidesUnnamedNets)
@@ -108,9 +113,9 @@ TEST_F(NetsPaletteFixture, NameFilterHidesUnnamedNets)
         named += p.SansNom() ? 0 : 1;
     palette->Bouton_FiltrerNoms->click();
     EXPECT_TRUE(Variables::Filtrer_NomPotentiel);
-    EXPECT_EQ(palette->ListeP->count(), named);
+    EXPECT_EQ(count(), named);
     palette->Bouton_FiltrerNoms->click();
-    EXPECT_EQ(palette->ListeP->count(), static_cast<int>(generatedBoard().Electric_Potentiels.size()));
+    EXPECT_EQ(count(), static_cast<int>(generatedBoard().Electric_Potentiels.size()));
 
     state.globals.set(Variables::CurrentDocument, static_cast<Class_Document*>(nullptr));
     palette->Bouton_FiltrerNoms->click();
@@ -139,7 +144,7 @@ TEST_F(NetsPaletteFixture, CheckButtonRebuildsTheListAndIsIgnoredWhileACheckRuns
     EXPECT_EQ(document.Electric_Potentiels.size(), 1U) << "a check runs: ignored";
     document.TotalVerif = false;
     palette->BoutonVerifElectrique->click();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return palette->ListeP->count() == 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return count() == 0; }, 5000));
     EXPECT_TRUE(document.Electric_Potentiels.empty());
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -136,4 +137,40 @@ TEST(Files, DataFolderCanBePointedElsewhere)
         EXPECT_EQ(Files::dataFolder(), data.path());
     }
     EXPECT_TRUE(Files::dataFolder().endsWith(QStringLiteral("Ondes Datas/")));
+}
+
+// A name is whatever bytes the system holds: each one comes back from its
+// text form as it was, and names the same file.
+TEST(Files, NamesThatAreNotUtf8ComeBackByteForByte)
+{
+    TempDataFolder data;
+    const QByteArray folder = QFile::encodeName(data.path()) + '/';
+    const struct {
+        QByteArray name;
+        bool text;
+        QString shown;
+    } cases[] = {
+        { "plain.OND", true, QStringLiteral("plain.OND") },
+        { "caf\xc3\xa9 \xf0\x9f\x94\x8c.OND", true, QStringLiteral("caf\u00e9 \U0001F50C.OND") },
+        { "caf\xe9.OND", false, QStringLiteral("caf\uFFFD.OND") },
+        { "\xc3(\x80\xbf\xff", false, QStringLiteral("\uFFFD(\uFFFD\uFFFD\uFFFD") },
+        // A surrogate written in UTF-8 is no character: its bytes are kept.
+        { "\xed\xb2\x80", false, QStringLiteral("\uFFFD\uFFFD\uFFFD") },
+        { "\xf0\x9f\x94", false, QStringLiteral("\uFFFD\uFFFD\uFFFD") },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toHex().toStdString());
+        const QString name = Files::decodeName(c.name);
+        EXPECT_EQ(Files::encodeName(name), c.name);
+        EXPECT_EQ(Files::hasForeignBytes(name), !c.text);
+        EXPECT_EQ(Files::shownName(name), c.shown);
+        const QByteArray path = folder + c.name;
+        QFile file;
+        ASSERT_TRUE(file.open(std::fopen(path.constData(), "w"), QIODevice::WriteOnly, QFile::AutoCloseHandle));
+        file.write(c.name);
+        file.close();
+        QByteArray bytes;
+        EXPECT_TRUE(Files::readAll(Files::decodeName(path), bytes));
+        EXPECT_EQ(bytes, c.name);
+    }
 }

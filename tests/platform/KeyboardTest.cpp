@@ -26,11 +26,15 @@ TEST(Keyboard, StateFollowsTheKeyEventsSeen)
     Keyboard::noteKeyEvent(release);
     EXPECT_FALSE(Keyboard::isKeyDown(Keyboard::Space));
 
+    // Each press toggles Caps Lock; a press repeated while the key is held
+    // does not.
     QKeyEvent caps(QEvent::KeyPress, Qt::Key_CapsLock, Qt::NoModifier);
-    Keyboard::noteKeyEvent(caps);
-    EXPECT_TRUE(Keyboard::capsLockOn());
-    Keyboard::noteKeyEvent(caps);
-    EXPECT_FALSE(Keyboard::capsLockOn());
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_CapsLock, Qt::NoModifier, QString(), true);
+    const std::pair<const QKeyEvent*, bool> presses[] { { &caps, true }, { &held, true }, { &caps, false } };
+    for (const auto& [press, on] : presses) {
+        Keyboard::noteKeyEvent(*press);
+        EXPECT_EQ(Keyboard::capsLockOn(), on) << (press->isAutoRepeat() ? "repeated" : "pressed");
+    }
 
     Keyboard::setKeyDown(Keyboard::Option, true);
     EXPECT_TRUE(Keyboard::optionKeyDown());

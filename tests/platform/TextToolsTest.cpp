@@ -46,6 +46,23 @@ TEST(TextTools, ReplaceIgnoresCase)
     EXPECT_EQ(findIgnoreCase(QStringLiteral("One TWO"), QStringLiteral("two")), 4);
 }
 
+// Signs as QString::compare ignoring case gives them, for every pair of a
+// list mixing cases, punctuation between the letters' cases, prefixes and
+// letters beyond ASCII.
+TEST(TextTools, CompareIgnoreCaseOrdersAsQtDoes)
+{
+    const QStringList texts = { QString(), QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("_"),
+        QStringLiteral("["), QStringLiteral("gnd"), QStringLiteral("GND"), QStringLiteral("GND2"),
+        QStringLiteral("Gnd_"), QStringLiteral("\u25CA 1002"), QStringLiteral("\u25CA 10000"),
+        QStringLiteral("\u00C9t\u00E9"), QStringLiteral("\u00E9T\u00C9"), QStringLiteral("Ete"),
+        QStringLiteral("\u00DF"), QStringLiteral("SS"), QStringLiteral("z\U0001D400"), QStringLiteral("Z\U0001D41A") };
+    const auto sign = [](int value) { return (value > 0) - (value < 0); };
+    for (const QString& a : texts)
+        for (const QString& b : texts)
+            EXPECT_EQ(sign(compareIgnoreCase(a, b)), sign(a.compare(b, Qt::CaseInsensitive)))
+                << a.toStdString() << " / " << b.toStdString();
+}
+
 TEST(TextTools, NumberToText)
 {
     EXPECT_EQ(numberToText(30), QStringLiteral("30"));

@@ -122,9 +122,9 @@ TEST_F(FenetrePreferencesTest, OpensOnTheFirstTabWithEveryControlShowingItsSetti
     EXPECT_EQ(window->MenuTailleL->currentText(), QStringLiteral("A4 H"));
     EXPECT_EQ(window->MenuTailleR->currentText(), QStringLiteral("Letter V"));
     EXPECT_EQ(window->LMenuPolice->currentText(), QStringLiteral("Mono"));
-    // The label says what the handle shows, at the end of its range.
-    EXPECT_EQ(window->FinesseSchema->value(), 10);
-    EXPECT_EQ(window->TexteFinesseS->text(), QStringLiteral("Scheme finesse :10 Pixels / mm"));
+    // Pictures of sheets are drawn at 20 pixels a millimetre.
+    EXPECT_EQ(window->FinesseSchema->value(), 20);
+    EXPECT_EQ(window->TexteFinesseS->text(), QStringLiteral("Scheme finesse :20 Pixels / mm"));
     EXPECT_EQ(window->TexteFinesseR->text(), QStringLiteral("PCB finesse : 20 Pixels / mm"));
     EXPECT_EQ(window->PrinterScalePCB->text(), QStringLiteral("1200"));
     EXPECT_TRUE(window->CaseImprimerCouleur->isChecked());
@@ -133,7 +133,7 @@ TEST_F(FenetrePreferencesTest, OpensOnTheFirstTabWithEveryControlShowingItsSetti
 // Settings the controls cannot show as stored: a resolution above its
 // slider, a start-up action, page and font that no list holds, sizes that
 // typing could not give.
-TEST_F(FenetrePreferencesTest, OpenAndOkLeaveThePreferencesFileByteForByte)
+TEST_F(FenetrePreferencesTest, OpenAndOkOrEscapeLeaveThePreferencesFileByteForByte)
 {
     Variables::DocAtStart = 7;
     Variables::PageL_Default = QStringLiteral("B5");
@@ -147,15 +147,19 @@ TEST_F(FenetrePreferencesTest, OpenAndOkLeaveThePreferencesFileByteForByte)
     const QByteArray before = quitter();
     ASSERT_FALSE(before.isEmpty());
 
-    CoreServices::start();
-    FenetrePreferences* window = FenetrePreferences::Show();
-    for (int tab = 0; tab < 4; ++tab)
-        window->TabPanel1->setCurrentIndex(tab);
-    QTest::keyClick(window, Qt::Key_Escape);
-    EXPECT_TRUE(window->isVisible()) << "only OK closes the window";
-    cliquer(window->OKBouton);
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(quitter(), before);
+    // Escape closes it as OK does.
+    for (const bool escape : { false, true }) {
+        CoreServices::start();
+        FenetrePreferences* window = FenetrePreferences::Show();
+        for (int tab = 0; tab < 4; ++tab)
+            window->TabPanel1->setCurrentIndex(tab);
+        if (escape)
+            QTest::keyClick(window, Qt::Key_Escape);
+        else
+            cliquer(window->OKBouton);
+        EXPECT_FALSE(window->isVisible()) << (escape ? "Escape" : "OK");
+        EXPECT_EQ(quitter(), before) << (escape ? "Escape" : "OK");
+    }
 }
 
 // One change on a control, OK, quit: the preferences file holds the new
@@ -237,7 +241,7 @@ const Changement changements[] = {
             onglet(w, 3);
             w.FinesseSchema->triggerAction(QAbstractSlider::SliderPageStepSub);
         },
-        "Printer", "SCH Resolution", "7" },
+        "Printer", "SCH Resolution", "17" },
     { "BoardResolution", [](FenetrePreferences& w) { w.FinesseRoutage->setValue(35); }, "Printer", "PCB Resolution",
         "35" },
     { "ColourExport", [](FenetrePreferences& w) { w.CaseCouleurCouche->click(); }, "Printer", "colored exportation",

@@ -192,17 +192,20 @@ TEST_F(PreferencesModelTest, FieldsClosedUnchangedKeepEveryValue)
     }
 }
 
-TEST_F(PreferencesModelTest, SlidersKeepAStoredValueOutsideTheirRangeUntilMoved)
+// The labels give the resolution pictures are drawn at; the default ones
+// lie within the sliders' ranges.
+TEST_F(PreferencesModelTest, SlidersShowTheResolutionUsedAndKeepOneOutsideTheirRangeUntilMoved)
 {
     EXPECT_EQ(Variables::PrintL_Res, 20);
-    EXPECT_EQ(PreferencesModel::position(Fineness::Schema), 10);
-    EXPECT_EQ(PreferencesModel::libelle(Fineness::Schema), QStringLiteral("Scheme finesse :10 Pixels / mm"));
+    EXPECT_EQ(PreferencesModel::position(Fineness::Schema), 20);
+    EXPECT_EQ(PreferencesModel::libelle(Fineness::Schema), QStringLiteral("Scheme finesse :20 Pixels / mm"));
     PreferencesModel::glisser(Fineness::Schema, 5);
     EXPECT_EQ(Variables::PrintL_Res, 5);
     EXPECT_EQ(PreferencesModel::libelle(Fineness::Schema), QStringLiteral("Scheme finesse :5 Pixels / mm"));
 
     Variables::PrintR_Res = 3;
     EXPECT_EQ(PreferencesModel::position(Fineness::Routage), 10);
+    EXPECT_EQ(PreferencesModel::libelle(Fineness::Routage), QStringLiteral("PCB finesse : 3 Pixels / mm"));
     PreferencesModel::glisser(Fineness::Routage, 20);
     EXPECT_EQ(PreferencesModel::libelle(Fineness::Routage), QStringLiteral("PCB finesse : 20 Pixels / mm"));
     PreferencesModel::glisser(Fineness::Routage, 0);

@@ -55,6 +55,7 @@ struct ImagePdf {
     std::string colour; // "gray", "rgb"…
     int bits = 0; // per component
     std::string encoding; // "image" for a lossless one, "jpeg" for DCT…
+    int ppi = 0; // its pixels an inch of paper, across
 };
 
 inline std::vector<ImagePdf> imagesPdf(const QString& pdf)
@@ -63,9 +64,9 @@ inline std::vector<ImagePdf> imagesPdf(const QString& pdf)
     const QList<QByteArray> lines = lancer(QStringLiteral("pdfimages"), { QStringLiteral("-list"), pdf }).split('\n');
     for (qsizetype i = 2; i < lines.size(); ++i) {
         const QList<QByteArray> columns = lines[i].simplified().split(' ');
-        if (columns.size() >= 9)
-            images.push_back(
-                { columns[0].toInt(), columns[5].toStdString(), columns[7].toInt(), columns[8].toStdString() });
+        if (columns.size() >= 13)
+            images.push_back({ columns[0].toInt(), columns[5].toStdString(), columns[7].toInt(),
+                columns[8].toStdString(), columns[12].toInt() });
     }
     return images;
 }

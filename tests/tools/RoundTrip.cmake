@@ -36,6 +36,18 @@ foreach(input cut headOnly fifo)
   expect_refused("${WORK}/${input}.OND")
 endforeach()
 
+# A format-3.0 file without its layers and objects is refused as a cut one:
+# the head alone, or followed by zero bytes or by printable junk.
+file(WRITE "${WORK}/head3.OND" "%Document ONDES format 3.0 ONDS - ONDS")
+file(WRITE "${WORK}/junk" "Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor incididunt ut labore")
+execute_process(COMMAND head -c 1000 /dev/zero OUTPUT_FILE "${WORK}/zeros1000")
+foreach(tail zeros1000 junk)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E cat "${WORK}/head3.OND" "${WORK}/${tail}" OUTPUT_FILE "${WORK}/head3${tail}.OND")
+endforeach()
+foreach(input head3 head3zeros1000 head3junk)
+  expect_refused("${WORK}/${input}.OND")
+endforeach()
+
 # Data after the object list, zero bytes or unknown tags, is reported with the
 # file's name and ignored: the document is written back as it was read, and
 # the exit code says that the read had something to report.

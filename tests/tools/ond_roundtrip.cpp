@@ -20,8 +20,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Usage: ond-roundtrip IN OUT\n");
         return 2;
     }
-    const QString in = QString::fromLocal8Bit(argv[1]);
-    const QString out = QString::fromLocal8Bit(argv[2]);
+    const QString in = Files::decodeName(QByteArray(argv[1]));
+    const QString out = Files::decodeName(QByteArray(argv[2]));
     Class_Document document;
     if (!readDocument(in, document))
         return echec();

@@ -162,10 +162,10 @@ TEST_F(InsertionTest, AFileThatCannotBeOpenedOrReadChangesNothing)
     const struct {
         const char* name;
         const char* report; // the path follows
-        const char* reason;
+        const char* reason; // the byte follows for a damaged file
     } cases[] = {
         { "Missing.OND", "Erreur in Opening component file\u00A0! ", " : No such file or directory" },
-        { "Damaged.OND", "Error in reading file. ", "" },
+        { "Damaged.OND", "Error in reading file. ", " : Corrupted file. Call the Police. " },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -178,7 +178,9 @@ TEST_F(InsertionTest, AFileThatCannotBeOpenedOrReadChangesNothing)
         ASSERT_TRUE(window.CurrentAction);
         EXPECT_EQ(tool().Code, 201);
         ASSERT_FALSE(errors.shown.empty());
-        EXPECT_EQ(errors.shown.back().first, QString::fromUtf8(c.report) + path + QString::fromUtf8(c.reason));
+        EXPECT_TRUE(
+            errors.shown.back().first.startsWith(QString::fromUtf8(c.report) + path + QString::fromUtf8(c.reason)))
+            << errors.reported();
     }
 }
 

@@ -2,23 +2,42 @@
 
 #include "board/ZeRoutagePastille.h"
 #include "core/ClassPage.h"
+#include "platform/Keyboard.h"
+
+#include <functional>
 
 namespace {
 
 using ToolCommands = ToolEngineTest;
 
+// Every tool code ends hand scrolling (but its own) and the net display and
+// puts both their buttons up; a key puts the hand-scroll button up and
+// leaves the mode and the net display as they were.
 TEST_F(ToolCommands, EveryCodeEndsHandScrollingAndTheNetDisplay)
 {
+    struct Row {
+        const char* what;
+        std::function<void(Window_Document&)> act;
+        bool scrolling;
+        bool netShown;
+        QStringList released;
+    };
+    const QStringList both { "Bouton_CherchePotentiel", "BoutonScrollerMain" };
+    const auto code = [](int32_t c) { return [c](Window_Document& w) { w.Action_Preparer(c); }; };
+    const Row rows[] { { "code 0", code(0), false, false, both }, { "code 500", code(500), false, false, both },
+        { "code 1003", code(1003), true, false, both }, { "code 7", code(7), false, false, both },
+        { "a key", [](Window_Document& w) { w.Event_KeyDown(Keyboard::RightArrow); }, true, true,
+            { "BoutonScrollerMain" } } };
     globals.set(Variables::Voir_Fen_Potentiel, true);
-    for (int32_t code : { 0, 500, 1003, 7 }) {
-        SCOPED_TRACE(code);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
         Variables::MontrerPotentiel = true;
         window.Scroll_Main = true;
         palettes.released.clear();
-        window.Action_Preparer(code);
-        EXPECT_FALSE(Variables::MontrerPotentiel);
-        EXPECT_EQ(window.Scroll_Main, code == 1003);
-        EXPECT_EQ(palettes.released, (QStringList { "Bouton_CherchePotentiel", "BoutonScrollerMain" }));
+        row.act(window);
+        EXPECT_EQ(Variables::MontrerPotentiel, row.netShown);
+        EXPECT_EQ(window.Scroll_Main, row.scrolling);
+        EXPECT_EQ(palettes.released, row.released);
     }
 }
 

@@ -8,27 +8,43 @@
 namespace {
 
 // The keys that change what a view shows redraw it: the user sees the
-// change at once, not at the next click.
-TEST(KeyTable, DeleteAndReturnRedrawWhatTheyChange)
+// change at once, not at the next click. Delete works on a selection in
+// both views; Return and Escape end the tool running in the board view.
+struct RedrawCase {
+    const char* name;
+    int32_t key;
+    bool toolRunning;
+    bool bothViews;
+};
+
+class KeyRedraw : public ::testing::TestWithParam<RedrawCase> { };
+
+TEST_P(KeyRedraw, RedrawsWhatTheKeyChanged)
 {
+    const RedrawCase& c = GetParam();
     TestWindow window;
     Class_Document& document = window.document;
     document.Selectionner_InvEtat(
         document.Objet_Ajouter(std::make_unique<ZeRoutageRond>(0, 0, 5000, 5000, &document), false));
-    const auto repaints = [&] { return window.view.repaints; };
-
-    auto before = repaints();
-    window->Event_KeyDown(Keyboard::Delete);
-    EXPECT_TRUE(document.Objets.empty());
-    EXPECT_GT(window.view.repaintsOf(true), before[0]);
-    EXPECT_GT(window.view.repaintsOf(false), before[1]);
-
     window->Swap(false);
-    window->ActionRetardee_Preparer(320, 1, QStringLiteral("Click"), false);
-    before = repaints();
-    window->Event_KeyDown(Keyboard::Return);
-    EXPECT_FALSE(window->CurrentAction);
-    EXPECT_GT(window.view.repaintsOf(false), before[1]) << "the tool's marks leave the active view";
+    if (c.toolRunning) {
+        document.Selection_Desselectionner();
+        window->ActionRetardee_Preparer(320, 1, QStringLiteral("Click"), false);
+    }
+    const auto before = window.view.repaints;
+    window->Event_KeyDown(c.key);
+    if (c.toolRunning)
+        EXPECT_FALSE(window->CurrentAction) << "the tool still runs";
+    else
+        EXPECT_TRUE(document.Objets.empty()) << "nothing deleted";
+    EXPECT_GT(window.view.repaintsOf(false), before[1]) << "the board view keeps what the key removed";
+    if (c.bothViews)
+        EXPECT_GT(window.view.repaintsOf(true), before[0]) << "the schematic view keeps what the key removed";
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyRedraw,
+    ::testing::Values(RedrawCase { "Delete", Keyboard::Delete, false, true },
+        RedrawCase { "Return", Keyboard::Return, true, false }, RedrawCase { "Escape", Keyboard::Escape, true, false }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

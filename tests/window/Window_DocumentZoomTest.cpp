@@ -287,11 +287,42 @@ TEST(ReadOut, ShowsThePointerFromThePageOriginAndPlacesTheGreenPoint)
     window->SourisX2 = 22000;
     window->SourisY2 = 23500;
     window->DisplayPeripheral(false);
-    EXPECT_EQ(window.view.coordinates[1], QStringLiteral("12 ; 3500"));
+    EXPECT_EQ(window.view.coordinates[1], QStringLiteral("12000 µm ; 3500 µm"));
     const Canvas_Etendu& view = window->Canvas_R;
     EXPECT_EQ(window.view.greenPoint,
         QPoint((22000 - view.ScrollX()) * 100 / 12700 - 2, (23500 - view.ScrollY()) * 100 / 12700 + 364 - 2));
 }
+
+struct ReadOutCase {
+    bool inches;
+    int32_t x;
+    int32_t y;
+    const char* shown;
+};
+
+class ReadOutText : public ::testing::TestWithParam<ReadOutCase> { };
+
+// The pointer over the schematic, from the page's origin: the two
+// coordinates in one form, each with its unit.
+TEST_P(ReadOutText, ShowsBothCoordinatesInOneFormWithTheUnit)
+{
+    const ReadOutCase& c = GetParam();
+    TestWindow window;
+    window.globals.set(Variables::AfficherCoordonneeXY, true);
+    window.globals.set(Variables::MesuresEnPouces, c.inches);
+    window.document.SetPage(ClassPage(297000, 210000, 10000, 20000, true, QStringLiteral("P")), true);
+    window->SourisX2 = c.x + 10000;
+    window->SourisY2 = c.y + 20000;
+    window->DisplayPeripheral(true);
+    EXPECT_EQ(window.view.coordinates[0], QString::fromUtf8(c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Coordinates, ReadOutText,
+    ::testing::Values(ReadOutCase { false, 77500, 53000, "77500 µm ; 53000 µm" },
+        ReadOutCase { false, 53000, 77500, "53000 µm ; 77500 µm" },
+        ReadOutCase { false, 77000, 53000, "77 mm ; 53 mm" }, ReadOutCase { false, 0, 0, "0 mm ; 0 mm" },
+        ReadOutCase { false, -5000, 12, "-5000 µm ; 12 µm" }, ReadOutCase { false, -5000, -2000, "-5 mm ; -2 mm" },
+        ReadOutCase { true, 25400, 12700, "1\" ; 0.5\"" }, ReadOutCase { true, 77500, 53000, "3.0512\" ; 2.0866\"" }));
 
 TEST(ReadOut, StaysWhereItWasWhenSwitchedOff)
 {

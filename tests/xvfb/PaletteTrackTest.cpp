@@ -148,10 +148,10 @@ TEST(PaletteOnX, PropertiesDialogAndSizesPaletteTakeTypedSizes)
     EXPECT_EQ(pad.Largeur, 2000);
     EXPECT_TRUE(document.Modifie);
 
+    // A click in one of its fields gives the sizes palette the keyboard.
     ThicknessWindow* sizes = ThicknessWindow::instance();
-    sizes->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(sizes));
     QTest::mouseClick(sizes->TrouPastilleTXT, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sizes));
     sizes->TrouPastilleTXT->selectAll();
     QTest::keyClicks(sizes->TrouPastilleTXT, QStringLiteral("900"));
     EXPECT_EQ(Variables::PastilleTrou, 900);

@@ -15,6 +15,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <deque>
 
 namespace {
 
@@ -24,9 +25,22 @@ QPointer<FenetreErreur>& current()
     return window;
 }
 
+struct Report {
+    QString text;
+    int level;
+    bool operator==(const Report&) const = default;
+};
+
+// Reports made while one is shown, each shown in turn once it is answered.
+std::deque<Report>& waiting()
+{
+    static std::deque<Report> reports;
+    return reports;
+}
+
 class WindowDisplay : public ErrorDisplay {
 public:
-    void show(const QString& text, int level) override { FenetreErreur::instance()->fill(text, level); }
+    void show(const QString& text, int level) override { FenetreErreur::report(text, level); }
 };
 
 QString address()
@@ -91,6 +105,23 @@ FenetreErreur* FenetreErreur::openWindow()
     return current();
 }
 
+void FenetreErreur::report(const QString& text, int level)
+{
+    FenetreErreur* open = current();
+    // A fatal report is shown at once: its only answer ends the program.
+    if (open == nullptr || level == 1) {
+        waiting().clear();
+        instance()->fill(text, level);
+        return;
+    }
+    // The same report again, as a loop may make it, is shown once.
+    const Report next { text, level };
+    const bool repeated
+        = waiting().empty() ? Report { open->Shown, open->OrdreErreur } == next : waiting().back() == next;
+    if (!repeated && open->OrdreErreur != 1)
+        waiting().push_back(next);
+}
+
 void FenetreErreur::install()
 {
     static WindowDisplay display;
@@ -151,6 +182,7 @@ void FenetreErreur::fill(const QString& text, int level)
     BoutonQuitter->setText(translated(QStringLiteral("Quit")));
     OKBouton->setText(translated(QStringLiteral("OK")));
     OrdreErreur = level;
+    Shown = text;
 
     QString shown;
     switch (level) {
@@ -226,6 +258,11 @@ void FenetreErreur::OKBouton_Action()
     // runs opens a fresh window instead of filling this hidden one.
     current() = nullptr;
     QDialog::reject();
+    if (!waiting().empty()) {
+        const Report next = waiting().front();
+        waiting().pop_front();
+        instance()->fill(next.text, next.level);
+    }
 }
 
 void FenetreErreur::reject()

@@ -5,8 +5,10 @@
 class QLabel;
 class QPushButton;
 
-// The error window: one report at a time, refilled by each new report while
-// it is open. Fatal reports offer only Quit, the others only OK.
+// The error window: one report at a time. Reports made while it is open
+// wait and are shown in turn, each in a fresh window once the one before is
+// answered; a fatal report is shown at once. Fatal reports offer only Quit,
+// the others only OK.
 class FenetreErreur : public QDialog {
     Q_OBJECT
 
@@ -17,6 +19,8 @@ public:
     static FenetreErreur* openWindow();
     // Makes MethodesGlobales::Erreur show its reports in this window.
     static void install();
+    // Shows the report now, or after those already waiting.
+    static void report(const QString& text, int level);
 
     // Fills the window for one report.
     void fill(const QString& text, int level);
@@ -37,6 +41,7 @@ private:
     void showButton(QPushButton* button);
 
     int OrdreErreur = 0;
+    QString Shown; // the report as made, before translation and layout
     const QString WindowName = QStringLiteral("ErrorWindow");
     QLabel* ZImage;
     QLabel* Texte;

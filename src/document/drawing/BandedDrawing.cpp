@@ -9,6 +9,7 @@
 #include "objects/ZeSuperObjet.h"
 #include "platform/EventLoop.h"
 #include "platform/PrefetchAhead.h"
+#include "platform/UsableCpus.h"
 
 #include <algorithm>
 #include <atomic>
@@ -96,7 +97,7 @@ int32_t BandedDrawing::threadCount(const CanvasLayers& canvas, size_t visibleCou
 {
     if (visibleCount < Crowd || canvas.View.ActualPicture == nullptr || !ZeRoutageNewTexte::allLaidOut())
         return 1;
-    const auto cores = static_cast<int32_t>(std::thread::hardware_concurrency());
+    const auto cores = static_cast<int32_t>(UsableCpus::count());
     return std::clamp(std::min(cores, canvas.Graph_Doc.height()), 1, MaxThreads);
 }
 

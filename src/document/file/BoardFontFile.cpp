@@ -29,8 +29,10 @@ void BoardFontFile::OuvrirPolice(const QString& name)
     }
     Class_Document font(false);
     ByteReader stream(bytes);
-    if (!font.Fichier_LireComplet(stream, false)) {
-        MethodesGlobales::Erreur(QStringLiteral("The board font is damaged : "), path, 2);
+    QString failure;
+    if (!font.Fichier_LireComplet(stream, false, &failure)) {
+        MethodesGlobales::Erreur(
+            QStringLiteral("The board font is damaged : "), FileReports::withReason(path, failure), 2);
         return;
     }
     Polices::fillFrom(font.Objets);

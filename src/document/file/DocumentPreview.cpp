@@ -82,18 +82,22 @@ int32_t DocumentPreview::resolution(int32_t sizeH, int32_t sizeV)
 QImage DocumentPreview::build(Class_Document& document, bool showMessages)
 {
     const bool colour = Variables::ImprimeEnCouleur;
+    const int32_t thinnest = Variables::IMP_PointMin;
     Variables::ImprimeEnCouleur = Variables::CopieCouleur;
     QImage thumbnail = newPicture(Size, Size);
     if (thumbnail.isNull()) {
         if (showMessages)
             MethodesGlobales::Erreur(QStringLiteral("Not enough memory\u00A0!"), QString(), 2);
     } else {
-        Variables::IMP_PointMin = 1;
+        // The rendering is scaled down by taking one pixel in four each way:
+        // a thinner line would fall between the pixels taken.
+        Variables::IMP_PointMin = Oversampling;
         QPainter painter(&thumbnail);
         renderHalf(document, true, painter, showMessages);
         renderHalf(document, false, painter, showMessages);
     }
     Variables::ImprimeEnCouleur = colour;
+    Variables::IMP_PointMin = thinnest;
     return thumbnail;
 }
 

@@ -56,6 +56,7 @@ bool ContactIndex::contactBoxOf(const ZeSuperObjet& object, bool SchemaView, Con
 ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaView)
     : indexedList(list)
     , listSize(list.size())
+    , builtSize(list.size())
     , schematic(SchemaView)
 {
     // Room for the members an edit appends: growing would copy every box.
@@ -134,18 +135,41 @@ bool ContactIndex::refile(size_t index, const ZeSuperObjet& object)
 {
     if (index >= listSize)
         return true;
+    const BuiltBox before { packedBoxes[index], emptyBoxes[index], bounded[index] };
     ContactBox box;
     bounded[index] = contactBoxOf(object, schematic, box);
     fileBox(index, box);
+    if (backAsBuilt(index, before)) {
+        if (isMoved[index]) {
+            isMoved[index] = false;
+            --movedCount;
+        }
+        return true;
+    }
     if (!isMoved[index]) {
         isMoved[index] = true;
         moved.push_back(index);
+        ++movedCount;
     }
     fileMoved(index);
     // Members moved again and again leave many cells behind.
     if (filings > 8 * moved.size() + 1024)
         refileMoved();
-    return moved.size() <= 64 + listSize / 64;
+    return movedCount <= 64 + listSize / 8;
+}
+
+// A member the grid holds keeps the box it was built with the first time it
+// is filed again, when it is still the grid's.
+bool ContactIndex::backAsBuilt(size_t i, const BuiltBox& before)
+{
+    if (i >= builtSize)
+        return false;
+    const BuiltBox* built = builtBoxes.tryEmplace(static_cast<uint32_t>(i), before).first;
+    const PackedBox& now = packedBoxes[i];
+    const PackedBox& was = built->box;
+    return built->bounded == bounded[i] && built->empty == emptyBoxes[i]
+        && (emptyBoxes[i]
+            || (now.xMin == was.xMin && now.yMin == was.yMin && now.xMax == was.xMax && now.yMax == was.yMax));
 }
 
 void ContactIndex::fileMoved(size_t i)
@@ -164,6 +188,8 @@ void ContactIndex::fileMoved(size_t i)
 
 void ContactIndex::refileMoved()
 {
+    std::erase_if(moved, [this](size_t i) { return !isMoved[i]; });
+    movedCount = moved.size();
     movedCells.clear();
     movedEverywhere.clear();
     filings = 0;
@@ -206,7 +232,25 @@ bool ContactIndex::takeAppended()
     isMoved.resize(listSize, false);
     for (size_t i = before; i < listSize; ++i)
         refile(i, *indexedList[i]);
-    return moved.size() <= 64 + listSize / 64;
+    return movedCount <= 64 + listSize / 8;
+}
+
+// Members appended since the build are filed apart, and leave alone.
+bool ContactIndex::cutBack()
+{
+    const size_t size = indexedList.size();
+    if (size < builtSize)
+        return false;
+    if (size >= listSize)
+        return true;
+    listSize = size;
+    packedBoxes.resize(size);
+    emptyBoxes.resize(size);
+    bounded.resize(size);
+    isMoved.resize(size);
+    std::erase_if(moved, [size](size_t i) { return i >= size; });
+    refileMoved();
+    return true;
 }
 
 const std::vector<size_t>& ContactIndex::candidates(const ZeSuperObjet& object)

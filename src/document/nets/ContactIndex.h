@@ -45,6 +45,9 @@ public:
     // moved ones are. False once so many have come that a new index would
     // answer faster.
     bool takeAppended();
+    // The list was cut back to its present length: the members beyond it
+    // leave. False, when members filed at the build left, for a new index.
+    bool cutBack();
     // The same, from one scan of the list, for a single query without an index.
     static std::vector<size_t> candidatesWithoutIndex(
         const std::vector<ZeSuperObjet*>& list, bool SchemaView, const ZeSuperObjet& object);
@@ -73,6 +76,7 @@ private:
 
     const std::vector<ZeSuperObjet*>& indexedList;
     size_t listSize;
+    size_t builtSize; // the members the grid holds
     bool schematic;
     std::vector<PackedBox> packedBoxes;
     std::vector<bool> emptyBoxes;
@@ -84,7 +88,18 @@ private:
     // its box is unknown or covers too many cells; a query tries the
     // present box of those it meets there.
     std::vector<bool> isMoved;
-    std::vector<size_t> moved;
+    std::vector<size_t> moved; // may hold members moved back since
+    size_t movedCount = 0;
+    // The box a member the grid holds was built with, kept when it first
+    // moves: a member moved back there (an Undo) is the grid's again, so that
+    // edit after edit and Undo after Undo do not wear the index out.
+    struct BuiltBox {
+        PackedBox box;
+        bool empty;
+        bool bounded;
+    };
+    HashTable<uint32_t, BuiltBox> builtBoxes;
+    bool backAsBuilt(size_t i, const BuiltBox& before);
     HashTable<uint64_t, std::vector<uint32_t>> movedCells;
     std::vector<size_t> movedEverywhere;
     size_t filings = 0;

@@ -1,7 +1,6 @@
 #include "document/nets/DocumentConnectivity.h"
 
 #include "core/UnitConversions.h"
-#include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "document/nets/MeasuredContacts.h"
 #include "document/nets/NetTables.h"
@@ -24,16 +23,13 @@ bool viewHidden(const Class_Document& document, bool side)
 
 void refreshNetsPalette(Class_Document& document)
 {
-    DocumentPalettes* palettes = DocumentPalettes::current();
-    if (document.TotalVerif || !Variables::Voir_Fen_Potentiel || palettes == nullptr)
+    if (document.TotalVerif)
         return;
     // Group 0's nets and marks are written when its deferral ends, which
     // refreshes the list then.
     if (document.netTablesInUse != nullptr && document.netTablesInUse->groupZeroDeferred())
         return;
-    if (document.netTablesInUse != nullptr)
-        document.netTablesInUse->compact();
-    palettes->GenererLIste();
+    DocumentPalettes::refreshNets();
 }
 
 // The entries of one list that lack a net (schematic) or a copper group
@@ -174,8 +170,12 @@ void DocumentConnectivity::Electric_Verif_ObjetR(Class_Document& document, ZeSup
     refreshNetsPalette(document);
 }
 
+// Through the lookup tables, unless an entry is listed twice (a save lists
+// each link twice until the next rebuild).
 void DocumentConnectivity::Electric_Potentiel_Selection_L(Class_Document& document)
 {
+    if (document.recomputeSelectedNets())
+        return;
     document.TotalVerif = true;
     auto& list = document.Electric_List_Objet_Schema;
     std::vector<int32_t> nets;
@@ -217,6 +217,11 @@ void DocumentConnectivity::Electric_Potentiel_Selection_L(Class_Document& docume
     refreshNetsPalette(document);
 }
 
+void DocumentConnectivity::Electric_Potentiel_Selection_R(Class_Document& document)
+{
+    document.recomputeSelectedGroups(document.ObjetsSelectionnes);
+}
+
 void DocumentConnectivity::runAddedChecks(Class_Document& document, const std::vector<ZeSuperObjet*>& objects)
 {
     auto& schema = document.Electric_List_Objet_Schema;
@@ -238,10 +243,24 @@ void DocumentConnectivity::runAddedChecks(Class_Document& document, const std::v
     }
 }
 
+namespace {
+
+// A group counts its members: a group made of a thousand objects checks
+// each of their entries against the whole lists without the tables.
+size_t partsOf(const std::vector<ZeSuperObjet*>& objects, size_t limit)
+{
+    size_t parts = 0;
+    for (size_t i = 0; i < objects.size() && parts <= limit; ++i)
+        objects[i]->forEachPart([&parts](ZeSuperObjet&) { ++parts; });
+    return parts;
+}
+
+} // namespace
+
 void DocumentConnectivity::checkAdded(Class_Document& document, const std::vector<ZeSuperObjet*>& objects)
 {
     const bool tables = document.netTablesInUse == nullptr
-        && (document.keptNetTables() != nullptr || objects.size() > NetTables::MinEntries);
+        && (document.keptNetTables() != nullptr || partsOf(objects, NetTables::MinEntries) > NetTables::MinEntries);
     if (!tables) {
         runAddedChecks(document, objects);
         return;

@@ -26,6 +26,8 @@ public:
     virtual void checkAdded(Class_Document& document, const std::vector<ZeSuperObjet*>& objects);
     // Recomputes every net that holds a selected object.
     virtual void Electric_Potentiel_Selection_L(Class_Document& document);
+    // Recomputes every copper group that holds a selected object.
+    virtual void Electric_Potentiel_Selection_R(Class_Document& document);
     // After a delete: checks again, last first, every schematic entry left
     // without a net, then every board entry left without a copper group.
     virtual void checkOrphans(Class_Document& document);

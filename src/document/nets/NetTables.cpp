@@ -144,6 +144,25 @@ const std::vector<uint32_t>& NetTables::Buckets::members(int32_t value)
     return found == nullptr ? noMembers : *found;
 }
 
+void NetTables::Buckets::cutBack(size_t size)
+{
+    for (size_t i = size; i < valueOf.size(); ++i) {
+        if (valueOf[i] == 0)
+            continue;
+        std::vector<uint32_t>& bucket = *byValue.find(valueOf[i]);
+        const uint32_t at = place[i];
+        bucket[at] = bucket.back();
+        place[bucket[at]] = at;
+        bucket.pop_back();
+        if (bucket.empty())
+            byValue.erase(valueOf[i]);
+    }
+    std::erase_if(zero, [size](uint32_t index) { return index >= size; });
+    place.resize(std::min(place.size(), size));
+    valueOf.resize(std::min(valueOf.size(), size));
+    inZero.resize(std::min(inZero.size(), size));
+}
+
 NetTables::NetTables(Class_Document& document, Contacts contacts)
     : NetTables(document, document.netTablesInUse == nullptr, contacts)
 {
@@ -215,8 +234,7 @@ void NetTables::buildTables(Contacts contacts)
         fileBoard(i);
     }
     rebuildNetIndex();
-    for (size_t i = 0; i < groupOrder.size(); ++i)
-        groupPlaces[groupOrder[i]].push_back(i);
+    takeGroupOrder();
     threads.clear(); // joins them
 }
 
@@ -326,14 +344,119 @@ void NetTables::keep()
     inService = false;
     writeGroups();
     // The places of the groups gone are forgotten once they outnumber the others.
-    if (groupOrder.size() > 2 * doc.Electric_Groupes_Pistes.size() + 64) {
-        groupOrder = doc.Electric_Groupes_Pistes;
-        groupAlive.assign(groupOrder.size(), true);
-        groupPlaces.clear();
-        for (size_t i = 0; i < groupOrder.size(); ++i)
-            groupPlaces[groupOrder[i]].push_back(i);
-    }
+    if (groupOrder.size() > 2 * doc.Electric_Groupes_Pistes.size() + 64)
+        takeGroupOrder();
     lastSignature = signature();
+}
+
+bool NetTables::current() const
+{
+    return active && valid && !inService && doc.netTablesInUse == nullptr && signature() == lastSignature;
+}
+
+bool NetTables::cutBack(const Swaps& swaps, const std::vector<ZeSuperObjet*>& renumbered)
+{
+    const auto& schema = doc.Electric_List_Objet_Schema;
+    const auto& board = doc.Electric_List_Objet_Routage;
+    awaitBoardContacts();
+    schematicMeasured.reset();
+    boardMeasured.reset();
+    if (schematicByNet.valueOf.size() < schema.size() || byGroup.valueOf.size() < board.size())
+        return false;
+    if (schematicContacts != nullptr && !schematicContacts->cutBack())
+        schematicContacts.reset();
+    if (boardContacts != nullptr && !boardContacts->cutBack())
+        boardContacts.reset();
+    for (size_t i = board.size(); i < byGroup.valueOf.size(); ++i)
+        uncountEntry(static_cast<uint32_t>(i), byGroup.valueOf[i], boardByNet.valueOf[i]);
+    schematicByNet.cutBack(schema.size());
+    byGroup.cutBack(board.size());
+    boardByNet.cutBack(board.size());
+    linksR.resize(board.size());
+    std::erase_if(changedBoxes, [&](const std::pair<int32_t, int32_t>& places) {
+        return static_cast<size_t>(places.first + 1) > schema.size()
+            || static_cast<size_t>(places.second + 1) > board.size();
+    });
+    std::erase_if(relayEntries, [this](const ZeSuperObjet* relay) { return boardPlace(*relay) < 0; });
+    renumberedSchematic.clear();
+    renumberedBoard.clear();
+    for (const ZeSuperObjet* part : renumbered) {
+        if (const int32_t place = schematicPlace(*part); place >= 0)
+            renumberedSchematic.push_back(static_cast<uint32_t>(place));
+        if (const int32_t place = boardPlace(*part); place >= 0)
+            renumberedBoard.push_back(static_cast<uint32_t>(place));
+    }
+    for (size_t side = 0; side < swaps.size(); ++side) {
+        const auto& list = side == 0 ? schema : board;
+        for (const auto& [gone, copy] : swaps[side]) {
+            const int32_t place = side == 0 ? gone->schematicListPlace : gone->boardListPlace;
+            if (place < 0 || static_cast<size_t>(place) >= list.size() || list[static_cast<size_t>(place)] != copy)
+                return false;
+            (side == 0 ? copy->schematicListPlace : copy->boardListPlace) = place;
+            (side == 0 ? renumberedSchematic : renumberedBoard).push_back(static_cast<uint32_t>(place));
+            if (side == 1 && typeid(*copy) == typeid(ZeRoutagePastilleEtendue))
+                relayEntries.push_back(copy);
+        }
+    }
+    for (size_t side = 0; side < swaps.size(); ++side)
+        for (const auto& [gone, copy] : swaps[side])
+            boxChanged(*copy);
+    return true;
+}
+
+void NetTables::numbersRestored()
+{
+    const auto& schema = doc.Electric_List_Objet_Schema;
+    const auto& board = doc.Electric_List_Objet_Routage;
+    for (const uint32_t i : renumberedSchematic)
+        schematicByNet.moveEntry(i, schematicByNet.valueOf[i], schema[i]->Potentiel_L);
+    for (const uint32_t i : renumberedBoard) {
+        const int32_t group = board[i]->Potentiel_R;
+        const int32_t net = board[i]->Potentiel_L;
+        const int32_t oldGroup = byGroup.valueOf[i];
+        const int32_t oldNet = boardByNet.valueOf[i];
+        if (group == oldGroup && net == oldNet)
+            continue;
+        byGroup.moveEntry(i, oldGroup, group);
+        boardByNet.moveEntry(i, oldNet, net);
+        uncountEntry(i, oldGroup, oldNet);
+        countEntry(i, group, net);
+    }
+    renumberedSchematic.clear();
+    renumberedBoard.clear();
+    takeNumberTables();
+    lastJoined = -1;
+    lastSignature = signature();
+}
+
+void NetTables::takeNumberTables()
+{
+    rebuildNetIndex();
+    netNumbers = FreeNumbers(netNumbersOf(doc), 1000, 1);
+    groupNumbers = FreeNumbers(doc.Electric_Groupes_Pistes, -1000, -1);
+    takeGroupOrder();
+}
+
+void NetTables::takeGroupOrder()
+{
+    groupOrder = doc.Electric_Groupes_Pistes;
+    groupAlive.assign(groupOrder.size(), true);
+    firstGroupPlace.clear();
+    firstGroupPlace.reserve(groupOrder.size());
+    nextGroupPlace.assign(groupOrder.size(), -1);
+    for (size_t i = 0; i < groupOrder.size(); ++i)
+        fileGroupPlace(groupOrder[i], static_cast<int32_t>(i));
+}
+
+void NetTables::fileGroupPlace(int32_t group, int32_t place)
+{
+    const auto [first, added] = firstGroupPlace.tryEmplace(group, place);
+    if (added)
+        return;
+    int32_t last = *first;
+    while (nextGroupPlace[static_cast<size_t>(last)] >= 0)
+        last = nextGroupPlace[static_cast<size_t>(last)];
+    nextGroupPlace[static_cast<size_t>(last)] = place;
 }
 
 // The places are noted while the object is alive: one that leaves the lists
@@ -351,7 +474,7 @@ void NetTables::boxChanged(const ZeSuperObjet& object)
         return;
     }
     const size_t members = doc.Electric_List_Objet_Schema.size() + doc.Electric_List_Objet_Routage.size();
-    if (changedBoxes.size() > 64 + members / 64) {
+    if (changedBoxes.size() > 64 + members / 8) {
         allBoxes = true;
         changedBoxes.clear();
         return;
@@ -478,20 +601,21 @@ void NetTables::compact()
 int32_t NetTables::newGroupNumber()
 {
     const int32_t group = groupNumbers.take();
-    groupPlaces[group].push_back(groupOrder.size());
     groupOrder.push_back(group);
     groupAlive.push_back(true);
+    nextGroupPlace.push_back(-1);
+    fileGroupPlace(group, static_cast<int32_t>(groupOrder.size() - 1));
     return group;
 }
 
 void NetTables::groupRemoved(int32_t group)
 {
-    const std::vector<size_t>* found = groupPlaces.find(group);
-    if (found == nullptr)
+    const int32_t* first = firstGroupPlace.find(group);
+    if (first == nullptr)
         return;
-    for (const size_t place : *found)
-        groupAlive[place] = false;
-    groupPlaces.erase(group);
+    for (int32_t place = *first; place >= 0; place = nextGroupPlace[static_cast<size_t>(place)])
+        groupAlive[static_cast<size_t>(place)] = false;
+    firstGroupPlace.erase(group);
     groupNumbers.release(group);
 }
 

@@ -5,6 +5,7 @@
 #include "document/nets/FreeNumbers.h"
 #include "document/nets/MeasuredContacts.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -72,8 +73,21 @@ public:
     // An object's box changed: the contact indexes file it again, before
     // their next use when out of service.
     void boxChanged(const ZeSuperObjet& object);
-    // The object's index in the board list; -1.
+    // The object's index in the board list, in the schematic list; -1.
     int32_t boardPlace(const ZeSuperObjet& object) const;
+    int32_t schematicPlace(const ZeSuperObjet& object) const;
+    // Kept tables out of service that still describe the document.
+    bool current() const;
+    // An Undo in place cut the electrical lists back to their lengths at the
+    // snapshot and put copies in the places of the objects changed in place
+    // (for each list, the entry that left and the copy's that took its
+    // place), the objects that leave still alive. The tables follow at the
+    // cost of what the Undo changes, the numbers once numbersRestored is
+    // told; false when they cannot (the caller drops them).
+    using Swaps = std::array<std::vector<std::pair<ZeSuperObjet*, ZeSuperObjet*>>, 2>;
+    bool cutBack(const Swaps& swaps, const std::vector<ZeSuperObjet*>& renumbered);
+    // The Undo gave back the numbers of the entries and the net and group tables.
+    void numbersRestored();
     // Kept tables in service that something bypassed: keep leaves them
     // invalid, for the document to drop.
     void invalidate() { valid = false; }
@@ -165,6 +179,8 @@ private:
         void moveEntry(uint32_t index, int32_t from, int32_t to);
         void renameValue(int32_t from, int32_t to);
         const std::vector<uint32_t>& members(int32_t value);
+        // The entries from size on leave.
+        void cutBack(size_t size);
     };
 
     // Counts of the board entries by group and net, kept with the buckets.
@@ -208,8 +224,6 @@ private:
     void mark(int32_t net, bool shorted);
     void writeMark(int32_t net, const Presence& presence);
     bool isGroupZeroLink(const ZeSuperObjet& object, int32_t boardIndex) const;
-    // The object's index in the schematic list; -1.
-    int32_t schematicPlace(const ZeSuperObjet& object) const;
 
     NetTables(Class_Document& document, bool build, Contacts contacts = Contacts::OnDemand);
     void buildTables(Contacts contacts);
@@ -217,6 +231,12 @@ private:
     void fileBoard(uint32_t i);
     void writeGroups();
     void refileBoxes();
+    // The number tables of the document's nets and groups, afresh.
+    void takeNumberTables();
+    void takeGroupOrder();
+    // The places whose numbers an Undo gives back.
+    std::vector<uint32_t> renumberedSchematic;
+    std::vector<uint32_t> renumberedBoard;
     // What cheaply tells that the document's lists or tables changed.
     struct Signature {
         const void* schema = nullptr;
@@ -258,7 +278,11 @@ private:
     FreeNumbers groupNumbers;
     std::vector<int32_t> groupOrder;
     std::vector<bool> groupAlive;
-    HashTable<int32_t, std::vector<size_t>> groupPlaces;
+    // The places of each group in groupOrder, chained from the first: a
+    // group is mostly listed once, and an Undo files every group again.
+    HashTable<int32_t, int32_t> firstGroupPlace;
+    std::vector<int32_t> nextGroupPlace; // -1
+    void fileGroupPlace(int32_t group, int32_t place);
     std::unique_ptr<ContactIndex> schematicContacts;
     std::unique_ptr<ContactIndex> boardContacts;
     std::unique_ptr<MeasuredContacts> schematicMeasured;

@@ -56,9 +56,7 @@ void VerifDeFond::Event_Run()
     if (tables)
         document.endNetTablesRun();
     document.TotalVerif = false;
-    DocumentPalettes* palettes = DocumentPalettes::current();
-    if (Variables::Voir_Fen_Potentiel && palettes != nullptr)
-        palettes->GenererLIste();
+    DocumentPalettes::refreshNets();
     document.Electric_Chevelu(Variables::VoirChevelu);
     if (progress)
         window->Fermer();

@@ -76,6 +76,15 @@ const ZeSuperObjet::KeptNets& DocumentSauve::keptNets() const
     return byPart;
 }
 
+std::vector<ZeSuperObjet*> DocumentSauve::renumberedParts() const
+{
+    std::vector<ZeSuperObjet*> parts;
+    parts.reserve(keptNumbers.size());
+    for (const KeptNumbers& kept : keptNumbers)
+        parts.push_back(kept.part);
+    return parts;
+}
+
 void DocumentSauve::keepOrder(const Objets& objects)
 {
     if (!frozenOrder)

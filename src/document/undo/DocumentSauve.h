@@ -43,6 +43,8 @@ public:
         part.undoMark = mark;
         keptNumbers.push_back({ &part, part.Potentiel_L, part.Potentiel_R });
     }
+    // The parts whose numbers an Undo gives back, in the order they were marked.
+    std::vector<ZeSuperObjet*> renumberedParts() const;
     // Before the document list loses or reorders entries (objects added at
     // its end need nothing).
     void keepOrder(const Objets& objects);

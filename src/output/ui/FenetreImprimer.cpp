@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 QPointer<FenetreImprimer> FenetreImprimer::instance;
 
@@ -54,14 +55,30 @@ FenetreImprimer::FenetreImprimer()
         rows.Remplir(*document);
     remplir(ListeFeuilles, rows.Feuilles);
     remplir(ListeCouches, rows.Couches);
-    setWindowTitle(LANGAGE::Langue(QStringLiteral("Print and Export"), Chapitre)
-        + (document != nullptr ? document->NomDocument : QString()));
+    nommer();
+    // The document printed is the current one at the moment Print is
+    // pressed, under the name it has then: the title follows both.
+    auto* titre = new QTimer(this);
+    connect(titre, &QTimer::timeout, this, &FenetreImprimer::nommer);
+    titre->start(TitreIntervalle);
     OK->setText(LANGAGE::Langue(QStringLiteral("Print"), Chapitre));
     Annuler->setText(LANGAGE::Langue(QStringLiteral("Close"), Chapitre));
     BoutonOptions->setText(LANGAGE::Langue(QStringLiteral("Options\u2026"), Chapitre));
     ImpSchema->setText(LANGAGE::Langue(QStringLiteral("Print scheme"), Chapitre));
     ImpTypon->setText(LANGAGE::Langue(QStringLiteral("Print layers"), Chapitre));
+    // A button's text sets its shortcut to its mnemonic: the keys come after.
+    Annuler->setShortcut(Qt::Key_Escape);
+    OK->setShortcut(Qt::Key_Return);
     FitToText::install(*this);
+}
+
+void FenetreImprimer::nommer()
+{
+    const Class_Document* document = OutputHooks::document();
+    const QString title = LANGAGE::Langue(QStringLiteral("Print and Export"), Chapitre)
+        + (document != nullptr ? QStringLiteral(" - ") + document->NomDocument : QString());
+    if (title != windowTitle())
+        setWindowTitle(title);
 }
 
 void FenetreImprimer::construire()
@@ -80,11 +97,9 @@ void FenetreImprimer::construire()
     BoutonOptions->setGeometry(9, 298, 89, 20);
     Annuler = new QPushButton(this);
     Annuler->setGeometry(110, 298, 78, 20);
-    Annuler->setShortcut(Qt::Key_Escape);
     OK = new QPushButton(this);
     OK->setGeometry(200, 298, 95, 20);
     OK->setDefault(true);
-    OK->setShortcut(Qt::Key_Return);
     connect(ImpSchema, &QCheckBox::toggled, ListeFeuilles, &QWidget::setEnabled);
     connect(ImpTypon, &QCheckBox::toggled, ListeCouches, &QWidget::setEnabled);
     connect(BoutonOptions, &QPushButton::clicked, this, [] { OutputHooks::OuvrirPreferencesImpression(); });

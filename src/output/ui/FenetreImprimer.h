@@ -30,12 +30,16 @@ public:
 
     void OK_Action();
 
+    static constexpr int TitreIntervalle = 250; // ms
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     FenetreImprimer();
     void construire();
+    // "Print and Export - " and the current document's name.
+    void nommer();
     void remplir(QListWidget* list, const std::vector<PrintChoice::Row>& rows);
     // The window's choices as the print run reads them.
     PrintChoice choix() const;

@@ -60,6 +60,11 @@ FenetreNomenclature::FenetreNomenclature()
         list.Titres = QStringList { QStringLiteral("Ref"), QStringLiteral("Value"), QStringLiteral("Case") };
     for (const QString& title : list.Titres)
         ajouterLigne(title);
+    // Export must always have somewhere to go.
+    const Nomenclature::Destination destination = Variables::Preferences
+        ? Nomenclature::LireDestination(*Variables::Preferences)
+        : Nomenclature::Destination::Fichier;
+    Bout_Desti[static_cast<size_t>(destination)]->setChecked(true);
     FitToText::install(*this);
     // Stored at each change: the window may still be open when the program quits.
     QAbstractItemModel* titles = ListeColonne->model();
@@ -132,14 +137,23 @@ void FenetreNomenclature::BoutonExporter_Action()
     Nomenclature list;
     list.Titres = titres();
     const QString text = list.Texte(document);
-    if (Bout_Desti[0]->isChecked())
+    using Destination = Nomenclature::Destination;
+    const Destination destination = Bout_Desti[1]->isChecked() ? Destination::PressePapiers
+        : Bout_Desti[2]->isChecked()                           ? Destination::Imprimante
+                                                               : Destination::Fichier;
+    if (Variables::Preferences)
+        Nomenclature::EcrireDestination(*Variables::Preferences, destination);
+    switch (destination) {
+    case Destination::Fichier:
         enregistrerFichier(text);
-    else if (Bout_Desti[1]->isChecked())
+        break;
+    case Destination::PressePapiers:
         QGuiApplication::clipboard()->setText(text);
-    else if (Bout_Desti[2]->isChecked())
+        break;
+    case Destination::Imprimante:
         ImprimerTexteTabule(text);
-    else
-        OutputHooks::Bip();
+        break;
+    }
 }
 
 void FenetreNomenclature::enregistrerFichier(const QString& text)

@@ -1,6 +1,5 @@
 #include "output/ui/OutputHooks.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -26,8 +25,6 @@ std::function<bool(QPrinter&)> DialogueMiseEnPage = [](QPrinter& printer) {
 };
 
 std::function<void()> OuvrirPreferencesImpression = [] {};
-
-std::function<void()> Bip = [] { QApplication::beep(); };
 
 Class_Document* document()
 {

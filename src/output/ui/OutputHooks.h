@@ -22,8 +22,6 @@ extern std::function<bool(QPrinter& printer)> DialogueMiseEnPage;
 // The "Options…" buttons: the preferences window at its print and export
 // tab. Does nothing until the preferences window installs it.
 extern std::function<void()> OuvrirPreferencesImpression;
-// The alert sound.
-extern std::function<void()> Bip;
 
 Class_Document* document();
 

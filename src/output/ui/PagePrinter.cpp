@@ -11,13 +11,11 @@ PagePrinter::PagePrinter(QPrinter& printer)
     // Device pixels per page unit; the painter's origin is the corner of
     // the printable area.
     const double scale = printer.resolution() * MicronsParUnite / 25400.0;
+    pixelsParUnite = scale;
     painter.scale(scale, scale);
     const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
     width = static_cast<int32_t>(printable.width() / scale);
     height = static_cast<int32_t>(printable.height() / scale);
-    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-    paperWidth = static_cast<int32_t>(paper.width() / scale);
-    paperHeight = static_cast<int32_t>(paper.height() / scale);
     painter.setPen(QPen(Qt::black, 0));
     // Pages are used to make boards: their pictures go out as drawn, never
     // JPEG-compressed nor smoothed.

@@ -17,8 +17,7 @@ public:
 
     int32_t Width() const override { return width; }
     int32_t Height() const override { return height; }
-    int32_t PaperWidth() const override { return paperWidth; }
-    int32_t PaperHeight() const override { return paperHeight; }
+    double PixelsParUnite() const override { return pixelsParUnite; }
     void NextPage() override;
     void DrawPicture(const QImage& picture, const QRectF& source, const QRect& target) override;
     void SetTextSize(int32_t size) override;
@@ -30,6 +29,5 @@ private:
     QPainter painter;
     int32_t width = 0;
     int32_t height = 0;
-    int32_t paperWidth = 0;
-    int32_t paperHeight = 0;
+    double pixelsParUnite = 1;
 };

@@ -16,6 +16,9 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 namespace {
 
 const QString Address = QStringLiteral("ondes-errors@example.org");
@@ -25,12 +28,13 @@ protected:
     ErrorWindow() { FenetreErreur::install(); }
     ~ErrorWindow() override
     {
-        const QPointer<FenetreErreur> window = FenetreErreur::openWindow();
-        if (window)
+        // Answered until none waits. Once another test has run a modal loop,
+        // a deferred delete posted here may never run: each closed window is
+        // deleted directly.
+        while (const QPointer<FenetreErreur> window = FenetreErreur::openWindow()) {
             window->OKBouton_Action();
-        // Once another test has run a modal loop, a deferred delete posted
-        // here may never run: delete the closed window directly.
-        delete window.data();
+            delete window.data();
+        }
         ErrorDisplay::install(nullptr);
     }
 
@@ -179,6 +183,43 @@ TEST_F(ErrorWindow, OkClosesAndTheNextReportOpensAFreshWindow)
     EXPECT_EQ(window(), nullptr);
 }
 
+// Reports made while one is open wait their turn, each in a window of its
+// own once the one before is answered; the same report made again in a row
+// is shown once.
+TEST_F(ErrorWindow, ReportsMadeWhileOneIsOpenAreShownOneAfterTheOther)
+{
+    MethodesGlobales::Erreur(QStringLiteral("first"), QString(), 2);
+    const QPointer<FenetreErreur> first = window();
+    for (const char* text : { "second", "second", "third", "first" })
+        MethodesGlobales::Erreur(QString::fromLatin1(text), QString(), text[0] == 't' ? 3 : 2);
+    EXPECT_EQ(window(), first.data());
+    EXPECT_EQ(texte(), "first\n" + Address);
+    QStringList shown;
+    while (window() != nullptr) {
+        const QPointer<FenetreErreur> current = window();
+        EXPECT_TRUE(current->isVisible());
+        shown << texte();
+        press(Qt::Key_Return);
+        EXPECT_NE(window(), current.data()) << "Return did not answer " << shown.back().toStdString();
+        delete current.data();
+    }
+    EXPECT_EQ(shown,
+        QStringList({ "first\n" + Address, "second\n" + Address, QStringLiteral("third"), "first\n" + Address }));
+}
+
+// A fatal report does not wait behind others: its Quit ends the program.
+TEST_F(ErrorWindow, AFatalReportIsShownAtOnceAndNothingWaitsBehindIt)
+{
+    MethodesGlobales::Erreur(QStringLiteral("first"), QString(), 2);
+    MethodesGlobales::Erreur(QStringLiteral("second"), QString(), 3);
+    MethodesGlobales::Erreur(QStringLiteral("fatal"), QString(), 1);
+    MethodesGlobales::Erreur(QStringLiteral("after"), QString(), 2);
+    EXPECT_EQ(texte(), "fatal\n" + Address);
+    EXPECT_TRUE(quitShown());
+    window()->OKBouton_Action();
+    EXPECT_EQ(window(), nullptr);
+}
+
 TEST_F(ErrorWindow, QuitEndsTheProgramWithCode1WithoutWritingSettings)
 {
     Variables::Initialiser_variables();
@@ -192,17 +233,20 @@ TEST_F(ErrorWindow, QuitEndsTheProgramWithCode1WithoutWritingSettings)
     EXPECT_TRUE(state.services.urls.isEmpty());
 }
 
-enum class Answer { OkButton, Return, Escape, CloseBox };
+enum class Answer { ShownButton, Return, Escape, CloseBox };
 
-class ErrorWindowAnswer : public ErrorWindow, public ::testing::WithParamInterface<Answer> {
+class ErrorWindowAnswer : public ErrorWindow, public ::testing::WithParamInterface<std::tuple<int, Answer>> {
 protected:
     // Each way the user has of answering, delivered as the window system
-    // delivers it.
+    // delivers it. The one button shown is OK, or Quit for a fatal report.
     static void answer(FenetreErreur* shown, Answer way)
     {
         switch (way) {
-        case Answer::OkButton:
-            QTest::mouseClick(shown->findChild<QPushButton*>(QStringLiteral("OKBouton")), Qt::LeftButton);
+        case Answer::ShownButton:
+            for (QPushButton* button : shown->findChildren<QPushButton*>()) {
+                if (button->isVisible())
+                    QTest::mouseClick(button, Qt::LeftButton);
+            }
             break;
         case Answer::Return:
             QTest::keyClick(shown->windowHandle(), Qt::Key_Return);
@@ -218,22 +262,33 @@ protected:
 };
 
 // The window is modal: until it goes, the rest of the program takes no input.
-TEST_P(ErrorWindowAnswer, ClosesTheWindowAndGivesTheProgramItsInputBack)
+// Every answer closes it and gives the input back, at every level but the
+// fatal one, where Escape does nothing and every other answer quits.
+TEST_P(ErrorWindowAnswer, ClosesTheWindowOrQuitsAsItsLevelSays)
 {
+    const auto [level, way] = GetParam();
     QLineEdit editor;
     editor.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
     editor.setFocus();
 
-    MethodesGlobales::Erreur(QStringLiteral("Cannot write"), QStringLiteral("/tmp/x.OND"), 2);
+    MethodesGlobales::Erreur(QStringLiteral("Cannot write"), QStringLiteral("/tmp/x.OND"), level);
     const QPointer<FenetreErreur> shown = window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.data()));
     EXPECT_EQ(QApplication::activeModalWidget(), shown.data());
     QTest::keyClick(editor.windowHandle(), Qt::Key_A);
     EXPECT_EQ(editor.text(), QString());
 
-    answer(shown, GetParam());
+    answer(shown, way);
     QCoreApplication::processEvents();
+    if (level == 1) {
+        EXPECT_EQ(state.services.exitCodes, way == Answer::Escape ? std::vector<int> {} : std::vector<int> { 1 });
+        EXPECT_EQ(window(), shown.data());
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), shown.data());
+        return;
+    }
+    EXPECT_TRUE(state.services.exitCodes.empty());
     EXPECT_TRUE(shown.isNull() || !shown->isVisible());
     EXPECT_EQ(window(), nullptr);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -242,8 +297,9 @@ TEST_P(ErrorWindowAnswer, ClosesTheWindowAndGivesTheProgramItsInputBack)
     delete shown.data();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, ErrorWindowAnswer, ::testing::Values(Answer::OkButton, Answer::Return, Answer::Escape, Answer::CloseBox));
+INSTANTIATE_TEST_SUITE_P(LevelsAndWays, ErrorWindowAnswer,
+    ::testing::Combine(::testing::Values(1, 2, 3, 4),
+        ::testing::Values(Answer::ShownButton, Answer::Return, Answer::Escape, Answer::CloseBox)));
 
 TEST_F(ErrorWindow, HasACloseBoxThatQuitsFromAFatalReport)
 {

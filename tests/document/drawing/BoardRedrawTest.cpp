@@ -17,6 +17,7 @@
 #include "document/file/BoardFontFile.h"
 #include "objects/ZeLien.h"
 #include "objects/ZeSuperObjet.h"
+#include "platform/UsableCpus.h"
 
 #include "DocumentDoubles.h"
 
@@ -29,7 +30,6 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -201,7 +201,7 @@ TEST(BoardRedrawBands, ATextToLayOutKeepsTheRedrawInOnePass)
 {
     CanvasLayers canvas(false, Largeur, Hauteur);
     canvas.newDocLayer();
-    const auto coeurs = static_cast<int32_t>(std::thread::hardware_concurrency());
+    const auto coeurs = static_cast<int32_t>(UsableCpus::count());
     const int32_t bandes = std::clamp(coeurs, 1, 4);
     EXPECT_EQ(BandedDrawing::threadCount(canvas, 100), 1);
     EXPECT_EQ(BandedDrawing::threadCount(canvas, 1'000'000), bandes);

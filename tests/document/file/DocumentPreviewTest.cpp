@@ -2,6 +2,7 @@
 
 #include "document/file/DocumentPreview.h"
 #include "document/file/NativeFileHeader.h"
+#include "schematic/ZeLogiqueCourbe.h"
 
 #include "CoreTestState.h"
 
@@ -48,6 +49,33 @@ TEST(DocumentPreview, ResolutionFitsThePageInWholePixelsPerMillimetre)
     EXPECT_EQ(DocumentPreview::resolution(-5, -5), 1);
 }
 
+// A picture reduced four times: a line one pixel wide would show as dots
+// where it crosses the pixels kept, or not at all.
+TEST_F(DocumentPreviewTest, ThinLinesStayWholeWhenReduced)
+{
+    // 2 rendered pixels a millimetre: the thumbnail's pixel is 2 mm.
+    auto line = std::make_unique<ZeLogiqueCourbe>(10000, 50500, 0, &doc); // between the rows kept
+    line->AjouterPoint(90000, 50500, -1);
+    line->Couche_L = 1;
+    doc.Objets.push_back(std::move(line));
+    auto slope = std::make_unique<ZeLogiqueCourbe>(10000, 20000, 0, &doc);
+    slope->AjouterPoint(90000, 45500, -1);
+    slope->Couche_L = 1;
+    doc.Objets.push_back(std::move(slope));
+    const int32_t thinnest = Variables::IMP_PointMin;
+
+    const QImage picture = DocumentPreview::build(doc, true);
+    ASSERT_EQ(picture.size(), QSize(112, 112));
+    for (int x = 6; x <= 44; ++x) {
+        EXPECT_TRUE(dark(picture, x, 25) || dark(picture, x, 26)) << "the level line at column " << x;
+        bool crossed = false;
+        for (int y = 8; y <= 24; ++y)
+            crossed = crossed || dark(picture, x, y);
+        EXPECT_TRUE(crossed) << "the sloping line at column " << x;
+    }
+    EXPECT_EQ(Variables::IMP_PointMin, thinnest);
+}
+
 TEST_F(DocumentPreviewTest, EmptyDocumentGivesTwoBlankHalves)
 {
     const QImage picture = DocumentPreview::build(doc, true);
@@ -66,6 +94,7 @@ TEST_F(DocumentPreviewTest, ShownSheetLeftAndEveryLayerRight)
     Variables::CopieCouleur = false;
     Variables::PrintL_Res = 7;
     Variables::PrintR_Res = 8;
+    Variables::IMP_PointMin = 3;
 
     doc.CreerAppercu(false);
     const QImage& picture = doc.Appercu;
@@ -78,7 +107,7 @@ TEST_F(DocumentPreviewTest, ShownSheetLeftAndEveryLayerRight)
     EXPECT_TRUE(Variables::ImprimeEnCouleur);
     EXPECT_EQ(Variables::PrintL_Res, 7);
     EXPECT_EQ(Variables::PrintR_Res, 8);
-    EXPECT_EQ(Variables::IMP_PointMin, 1);
+    EXPECT_EQ(Variables::IMP_PointMin, 3) << "the printer's thinnest pen put back";
 }
 
 TEST_F(DocumentPreviewTest, StoredBesideTheDocumentAndReadBack)

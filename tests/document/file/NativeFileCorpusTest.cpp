@@ -103,12 +103,12 @@ std::vector<CorpusCase> corpus()
         bad("NoSheet", Body().tag("Couches").number(0).layer().tag("Feuilles").number(-1)),
         bad("NoLayer", Body().tag("Couches").number(-1).tag("Feuilles").number(0).tag("S")),
         ok("LayerIndexOutOfRange", Body().twoLayersOneSheet().tag("NombreObjets").number(1).point(0, 99).point(0, -3),
-            "2 : Corrupted file. Call the Police. 99\n"),
+            "2 : This layer does not exist : 99\n"),
         ok("SheetIndexOutOfRange", Body().twoLayersOneSheet().tag("NombreObjets").number(0).point(7, 1),
-            "2 : Corrupted file. Call the Police. 7\n"),
+            "2 : This sheet does not exist : 7\n"),
         ok("MirrorLayerOutOfRange",
             Body().tag("Couches").number(1).layer(42).layer(-1).tag("Feuilles").number(0).tag("S"),
-            "2 : Corrupted file. Call the Police. 42\n"),
+            "2 : This mirror layer does not exist : 42\n"),
         ok("UnknownSectionTagHoldingAString", Body().tag("Config imprimante").tag("A4").twoLayersOneSheet(), ""),
     };
 }

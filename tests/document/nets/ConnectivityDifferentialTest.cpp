@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <random>
 #include <set>
 #include <span>
@@ -788,6 +789,140 @@ TEST_P(ConnectivityDifferential, UngroupsAndTheirUndoLeaveTheListsARebuildGives)
     pair.verifier();
     ASSERT_EQ(etat(doc), etat(pair.reference)) << "whole check, seed " << seed;
     ASSERT_TRUE(contactsHold(doc)) << "whole check, seed " << seed;
+}
+
+// A purge rebuilds the electrical lists from the last object to the first:
+// after a duplicate, whose clones' entries stood at the lists' ends, the
+// same entries come back in another order, in lists of the same lengths.
+// The tables kept from before describe the old order and must not serve
+// the next edit.
+TEST_P(ConnectivityDifferential, ListsRebuiltInAnotherOrderDropTheKeptTables)
+{
+    const uint32_t seed = GetParam();
+    Variables::VoirChevelu = false;
+    Paire pair(seed, 60);
+    pair.verifier();
+    Generateur choix(seed + 14000);
+    const auto someObjects = [&] {
+        std::vector<size_t> indexes;
+        for (int32_t k = choix.entre(3, 10); k > 0; --k)
+            indexes.push_back(static_cast<size_t>(choix.entre(2, static_cast<int32_t>(pair.indexe.Objets.size()) - 1)));
+        return indexes;
+    };
+    for (int32_t round = 0; round < 4; ++round) {
+        pair.selectionner(someObjects());
+        for (Class_Document* doc : { &pair.indexe, &pair.reference }) {
+            doc->Selection_Dupliquer();
+            doc->Purger();
+        }
+        ASSERT_TRUE(tablesAgree(pair.indexe)) << "purge " << round << ", seed " << seed;
+        pair.selectionner(someObjects());
+        pair.deplacerSelection(Pas, -Pas, round % 2 == 0);
+        ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "move after purge " << round << ", seed " << seed;
+        ASSERT_TRUE(tablesAgree(pair.indexe)) << "move after purge " << round << ", seed " << seed;
+    }
+}
+
+// An editing command as the window gives it, on one document; the same
+// selection and arguments on both documents of a pair.
+struct Commande {
+    const char* nom;
+    std::function<void(Class_Document&, bool side)> faire;
+    // What readies the selection, before the state the Undo gives back.
+    std::function<void(Class_Document&)> preparer = [](Class_Document&) {};
+};
+
+const Commande commandes[] = {
+    { "duplicate", [](Class_Document& doc, bool) { doc.Selection_Dupliquer(); } },
+    { "paste",
+        [](Class_Document& doc, bool) {
+            std::vector<size_t> sources;
+            for (ZeSuperObjet* object : doc.ObjetsSelectionnes)
+                for (size_t i = 0; i < doc.Objets.size(); ++i)
+                    if (doc.Objets[i].get() == object)
+                        sources.push_back(i);
+            doc.Annuler_Sauver();
+            doc.Objets_Ajouter(clones(doc, sources));
+        } },
+    { "delete", [](Class_Document& doc, bool) { doc.Selection_Supprimer(); } },
+    { "arrow key",
+        [](Class_Document& doc, bool side) {
+            doc.Annuler_Sauver();
+            doc.Selection_Translater(Pas, 0, side);
+        } },
+    { "mouse drag",
+        [](Class_Document& doc, bool side) {
+            doc.Annuler_Sauver();
+            Variables::EtatSouris = 1100;
+            for (int32_t step = 0; step < 3; ++step)
+                doc.Selection_Translater(Pas, -Pas, side);
+            Variables::EtatSouris = 0;
+            doc.Selection_Translater_VerifElec(side);
+        } },
+    { "rotate", [](Class_Document& doc, bool side) { doc.Selection_Tourner(Pas, 2 * Pas, 90, side); } },
+    { "mirror", [](Class_Document& doc, bool side) { doc.Selection_Miroir(3 * Pas, Pas, side, side); } },
+    { "sheet",
+        [](Class_Document& doc, bool) {
+            doc.Annuler_Sauver();
+            doc.Selection_Changer_Feuille(1);
+        } },
+    { "layer",
+        [](Class_Document& doc, bool) {
+            doc.Annuler_Sauver();
+            doc.Couches_Changer(true, 2, 3, true);
+            doc.Electric_Potentiel_Selection_R();
+        } },
+    { "group", [](Class_Document& doc, bool) { doc.Selection_Assembler(); } },
+    { "ungroup", [](Class_Document& doc, bool) { doc.Selection_Dissocier(); },
+        [](Class_Document& doc) { doc.Selection_Assembler(); } },
+    { "properties",
+        [](Class_Document& doc, bool) {
+            doc.Annuler_Sauver();
+            doc.Selection_ModifObjets(1, 700);
+            doc.Electric_Potentiel_Selection_L();
+            doc.Electric_Potentiel_Selection_R();
+        } },
+    { "number", [](Class_Document& doc, bool) { doc.NumeroterLesTextes(); } },
+    { "purge", [](Class_Document& doc, bool) { doc.Purger(); } },
+};
+
+// Every editing command whose nets change, in either view, then its Undo:
+// after each, the nets with their short-circuit and finished marks and the
+// copper groups are those of the plain computation, the Undo gives back
+// what was there, and the tables the document keeps agree with tables
+// built afresh.
+TEST_P(ConnectivityDifferential, EditingCommandsAndTheirUndoGiveThePlainResults)
+{
+    const uint32_t seed = GetParam();
+    Variables::VoirChevelu = false;
+    Paire pair(seed, 60);
+    for (Class_Document* doc : { &pair.indexe, &pair.reference })
+        doc->AjouterFeuille(QStringLiteral("2"));
+    pair.verifier();
+    Generateur choix(seed + 13000);
+    for (const Commande& commande : commandes) {
+        for (int32_t round = 0; round < 2; ++round) {
+            std::vector<size_t> indexes;
+            for (int32_t k = choix.entre(1, 12); k > 0; --k)
+                indexes.push_back(
+                    static_cast<size_t>(choix.entre(2, static_cast<int32_t>(pair.indexe.Objets.size()) - 1)));
+            pair.selectionner(indexes);
+            const bool side = choix.entre(0, 1) == 1;
+            for (Class_Document* doc : { &pair.indexe, &pair.reference })
+                commande.preparer(*doc);
+            const std::string before = etat(pair.indexe);
+            ASSERT_EQ(before, etat(pair.reference)) << commande.nom << " " << round << ", seed " << seed;
+            for (Class_Document* doc : { &pair.indexe, &pair.reference })
+                commande.faire(*doc, side);
+            ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << commande.nom << " " << round << ", seed " << seed;
+            ASSERT_TRUE(tablesAgree(pair.indexe)) << commande.nom << " " << round << ", seed " << seed;
+            for (Class_Document* doc : { &pair.indexe, &pair.reference })
+                doc->Annuler();
+            ASSERT_EQ(etat(pair.indexe), before) << "undo of " << commande.nom << " " << round << ", seed " << seed;
+            ASSERT_EQ(etat(pair.reference), before) << "undo of " << commande.nom << " " << round << ", seed " << seed;
+            ASSERT_TRUE(tablesAgree(pair.indexe)) << "undo of " << commande.nom << " " << round << ", seed " << seed;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ConnectivityDifferential, ::testing::Range(1u, 61u));

@@ -13,7 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -33,6 +36,29 @@ QByteArray etat(Class_Document& doc)
         stream.writeString(net.Names.join(u','));
     }
     return stream.bytes();
+}
+
+// The electrical lists hold the entries of the document's objects, as a
+// rebuild gives them, in any order; the lists themselves are left as they are.
+::testing::AssertionResult listsHoldTheObjectsEntries(Class_Document& doc)
+{
+    std::array<std::vector<ZeSuperObjet*>*, 3> lists { &doc.Electric_List_Objet_Schema,
+        &doc.Electric_List_Objet_Routage, &doc.Electric_List_Bus };
+    std::array<std::vector<ZeSuperObjet*>, 3> held;
+    for (size_t i = 0; i < lists.size(); ++i)
+        held[i] = std::exchange(*lists[i], {});
+    for (size_t i = doc.Objets.size(); i-- > 0;)
+        doc.Objets[i]->Electric_ExtraireObjet();
+    ::testing::AssertionResult result = ::testing::AssertionSuccess();
+    for (size_t i = 0; i < lists.size(); ++i) {
+        std::vector<ZeSuperObjet*> rebuilt = std::exchange(*lists[i], held[i]);
+        std::ranges::sort(held[i]);
+        std::ranges::sort(rebuilt);
+        if (held[i] != rebuilt && result)
+            result = ::testing::AssertionFailure()
+                << "electrical list " << i << " holds " << held[i].size() << " entries, a rebuild " << rebuilt.size();
+    }
+    return result;
 }
 
 void selectLayer(Class_Document& doc, int32_t layer)
@@ -72,6 +98,13 @@ struct Edition {
 const Edition editions[] = {
     { "delete the copper layer", [](Class_Document& doc) { selectLayer(doc, 2); },
         [](Class_Document& doc) { doc.Selection_Supprimer(); } },
+    // The check rebuilds the lists, in another order: the Undo cannot cut
+    // them back to their lengths at the snapshot.
+    { "duplicate the copper layer then check the whole document", [](Class_Document& doc) { selectLayer(doc, 2); },
+        [](Class_Document& doc) {
+            doc.Selection_Dupliquer();
+            VerifDeFond(doc, true, true, true).Event_Run();
+        } },
     { "move a pad", [](Class_Document& doc) { selectFirst(doc, [](const auto& o) { return o.Routage && !o.Schema; }); },
         [](Class_Document& doc) {
             doc.Annuler_Sauver();
@@ -179,6 +212,7 @@ TEST_P(UndoOnABoard, GivesBackExactlyWhatWasThere)
     EXPECT_NE(etat(doc), before) << "the edit changes something";
     doc.Annuler();
     EXPECT_EQ(etat(doc), before);
+    EXPECT_TRUE(listsHoldTheObjectsEntries(doc));
     GetParam().prepare(doc);
     const QByteArray again = etat(doc);
     GetParam().edit(doc);

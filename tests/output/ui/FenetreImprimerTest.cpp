@@ -2,13 +2,17 @@
 #include "OutputUiSupport.h"
 #include "board/ZeRoutageCourbe.h"
 #include "core/ClassPage.h"
+#include "objects/Couche.h"
 #include "schematic/ZeLogiqueCourbe.h"
 
 #include <QCheckBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -62,7 +66,7 @@ protected:
 
 TEST_F(FenetreImprimerTest, ListsTheSheetsAndLayersOfTheDocument)
 {
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Print and ExportDemo"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Print and Export - Demo"));
     ASSERT_EQ(window->ListeFeuilles->count(), 3);
     EXPECT_EQ(window->ListeFeuilles->item(1)->text(), QStringLiteral("0"));
     EXPECT_EQ(window->ListeFeuilles->item(0)->checkState(), Qt::Checked);
@@ -162,53 +166,173 @@ TEST_F(FenetreImprimerTest, PagesGoOutLosslessAndThinLinesKeepTheirInk)
     EXPECT_TRUE(errors.shown.empty()) << errors.reported();
 }
 
-TEST_F(FenetreImprimerTest, AnEmptySetupAsksForThePageSetupAndACancelledPrinterIsReported)
+// Cancelling the page setup and then the printer dialog is the user's
+// choice: nothing is printed and nothing is said.
+TEST_F(FenetreImprimerTest, AnEmptySetupAsksForThePageSetupAndACancelledPrinterSaysNothing)
 {
     doc.SettingPrint.clear();
     hooks.pdf.clear();
     QTest::mouseClick(window->OK, Qt::LeftButton);
     EXPECT_EQ(hooks.pageSetups, 1);
     EXPECT_EQ(hooks.printerDialogs, 1);
-    EXPECT_EQ(errors.reported(), "2 : Print-out problem. Maybe there is not enough memory.\n");
+    EXPECT_TRUE(errors.shown.empty()) << errors.reported();
     EXPECT_TRUE(window->isVisible());
 }
 
-// A document printed for the first time: the page setup offers the paper
-// the way the board lies, and a board larger than the paper is reported,
-// not cut off without a word.
-TEST_F(FenetreImprimerTest, TheFirstPrintLiesAsTheBoardAndWhatDoesNotFitIsReported)
+// The title names the document Print prints, under its current name.
+TEST_F(FenetreImprimerTest, TheTitleFollowsTheDocumentsName)
 {
-    doc.PageR->SizeH = 420000;
-    doc.PageR->SizeV = 297000;
-    std::vector<QPageLayout::Orientation> offered;
-    OutputHooks::DialogueMiseEnPage = [&offered](QPrinter& printer) {
-        offered.push_back(printer.pageLayout().orientation());
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        return true;
-    };
-    QTest::mouseClick(window->ImpSchema, Qt::LeftButton, {}, QPoint(5, 10));
+    doc.SetName(QStringLiteral("Saved as.OND"));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        window->windowTitle(), QStringLiteral("Print and Export - Saved as.OND"), 4 * FenetreImprimer::TitreIntervalle);
+    hooks.document = nullptr;
+    QTRY_COMPARE_WITH_TIMEOUT(
+        window->windowTitle(), QStringLiteral("Print and Export"), 4 * FenetreImprimer::TitreIntervalle);
+}
+
+// Printing to a file proposes the document's name with ".pdf" in its
+// folder, while the printer chosen by default stays chosen.
+TEST_F(FenetreImprimerTest, PrintingToAFileProposesTheDocumentsNameInItsFolder)
+{
+    const QString folder = hooks.dir.filePath(QStringLiteral("boards"));
+    doc.SetName(QStringLiteral("Test.OND"));
+    doc.CheminFichier = folder + QStringLiteral("/Test.OND");
+    cocher(window->ListeFeuilles, { 0 });
     cocher(window->ListeCouches, { 2 });
-    for (const bool a3 : { false, true }) {
-        SCOPED_TRACE(a3 ? "A3" : "A4");
+    QTest::mouseClick(window->OK, Qt::LeftButton);
+    EXPECT_EQ(hooks.printFiles, QStringList { folder + QStringLiteral("/Test.pdf") });
+    EXPECT_EQ(
+        hooks.printerFormats, QList<QPrinter::OutputFormat> { QPrinter(QPrinter::HighResolution).outputFormat() });
+    EXPECT_EQ(pagesPdf(hooks.pdf), 7) << "the dialog's answer is where it prints";
+
+    // The system's dialog shows it.
+    QString shown;
+    OutputHooks::DialogueImprimante = [&shown](QPrinter& printer) {
+        QPrintDialog dialog(&printer);
+        QTimer::singleShot(0, &dialog, [&dialog, &shown] {
+            for (const QLineEdit* field : dialog.findChildren<QLineEdit*>(QStringLiteral("filename")))
+                shown = field->text();
+            dialog.reject();
+        });
+        return dialog.exec() == QDialog::Accepted;
+    };
+    QTest::mouseClick(window->OK, Qt::LeftButton);
+    EXPECT_EQ(shown, folder + QStringLiteral("/Test.pdf"));
+    EXPECT_TRUE(errors.shown.empty()) << errors.reported();
+}
+
+// A document printed for the first time: its page setup, and the printer
+// dialog after a cancelled setup, propose the paper that holds the first
+// frame printed, lying as the frame does.
+TEST_F(FenetreImprimerTest, TheFirstPageSetupProposesThePaperThatHoldsTheFirstFrame)
+{
+    struct Proposal {
+        QPageSize::PageSizeId paper;
+        QPageLayout::Orientation orientation;
+        bool operator==(const Proposal&) const = default;
+    };
+    std::vector<Proposal> offered;
+    const auto record = [&offered](QPrinter& printer) {
+        offered.push_back({ printer.pageLayout().pageSize().id(), printer.pageLayout().orientation() });
+        return false;
+    };
+    OutputHooks::DialogueMiseEnPage = record;
+    OutputHooks::DialogueImprimante = record;
+    struct Case {
+        bool sheets;
+        QSize sheet; // mm
+        QSize board;
+        Proposal proposal;
+    };
+    const Case cases[] = {
+        { true, { 420, 297 }, { 100, 80 }, { QPageSize::A3, QPageLayout::Landscape } },
+        { true, { 297, 420 }, { 100, 80 }, { QPageSize::A3, QPageLayout::Portrait } },
+        { false, { 210, 297 }, { 420, 297 }, { QPageSize::A3, QPageLayout::Landscape } },
+        { false, { 210, 297 }, { 297, 210 }, { QPageSize::A4, QPageLayout::Landscape } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sheet.width() << " " << c.board.width());
         doc.SettingPrint.clear();
-        doc.PageR->SizeH = a3 ? 420000 : 297000;
-        doc.PageR->SizeV = a3 ? 297000 : 210000;
+        doc.PageL->SizeH = c.sheet.width() * 1000;
+        doc.PageL->SizeV = c.sheet.height() * 1000;
+        doc.PageR->SizeH = c.board.width() * 1000;
+        doc.PageR->SizeV = c.board.height() * 1000;
+        window->ImpSchema->setChecked(c.sheets);
         offered.clear();
-        errors.shown.clear();
         QTest::mouseClick(window->OK, Qt::LeftButton);
-        EXPECT_EQ(offered, std::vector<QPageLayout::Orientation> { QPageLayout::Landscape });
-        EXPECT_TRUE(doc.SettingPrint.contains(QStringLiteral("landscape"))) << doc.SettingPrint.toStdString();
-        const QSizeF paper = pagePdf(hooks.pdf);
-        EXPECT_GT(paper.width(), paper.height()) << "the PDF's page is upright";
-        if (!a3) {
-            EXPECT_TRUE(errors.shown.empty()) << errors.reported();
-            continue;
-        }
-        ASSERT_EQ(errors.shown.size(), 1u) << errors.reported();
-        EXPECT_EQ(errors.shown[0].second, 3);
-        EXPECT_EQ(errors.shown[0].first,
-            QStringLiteral("This layer is larger than the paper and is cut off : ") + doc.Couches[2].Nom
-                + QStringLiteral(", 420 x 297 mm > 297 x 210 mm"));
+        EXPECT_EQ(offered, (std::vector<Proposal> { c.proposal, c.proposal }));
+    }
+    EXPECT_TRUE(errors.shown.empty()) << errors.reported();
+}
+
+// A board frame as large as A4, printed 1:1 on A4 with 10 mm margins: what
+// lies past the printable area is cut off, and each layer cut is named.
+TEST_F(FenetreImprimerTest, ABoardAsLargeAsThePaperNamesEveryLayerCutByTheMargins)
+{
+    doc.PageR->SizeH = 297000;
+    doc.PageR->SizeV = 210000;
+    doc.SettingPrint = QStringLiteral("page 210 297 landscape margins 10 10 10 10");
+    QTest::mouseClick(window->ImpSchema, Qt::LeftButton, {}, QPoint(5, 10));
+    cocher(window->ListeCouches, { 0, 1, 2, 3, 4 });
+    QTest::mouseClick(window->OK, Qt::LeftButton);
+    EXPECT_TRUE(errors.shown.empty()) << "only the empty frame overhangs: " << errors.reported();
+
+    // Along the right edge of the board, on layer 0, which prints on every layer.
+    auto edge = std::make_unique<ZeRoutageCourbe>(&doc);
+    edge->X = { 292000, 292000 };
+    edge->Y = { 10000, 200000 };
+    edge->Epaisseur = { 200, 200 };
+    edge->Couche_R = 0;
+    doc.Objet_Ajouter(std::move(edge), false);
+    QTest::mouseClick(window->OK, Qt::LeftButton);
+    QStringList names;
+    for (const Couche& layer : doc.Couches)
+        names << layer.Nom;
+    ASSERT_EQ(names.size(), 5);
+    EXPECT_EQ(errors.reported(),
+        "3 : This layer is larger than the paper and is cut off : " + names.join(QStringLiteral(", ")).toStdString()
+            + " (297 x 210 mm > 277 x 190 mm)\n");
+    EXPECT_EQ(pagesPdf(hooks.pdf), 5);
+}
+
+// A sheet printed on one page much smaller than itself: its picture is no
+// finer than the printer (1200 dpi here), so that each wire, one pixel
+// wide, stays whole and black on paper; a picture finer than the printer
+// loses it to grey. The page is kept at 300 dpi for a person to look at.
+TEST_F(FenetreImprimerTest, ASheetReducedToFitKeepsItsLinesBlack)
+{
+    guard.set(Variables::SchemaPlusieurPages, false);
+    guard.set(Variables::PrintL_Res, 20);
+    doc.SettingPrint = QStringLiteral("page 42 60 landscape margins 0 0 0 0");
+    const std::vector<int32_t> rows { 40, 80, 120, 160 }; // mm
+    for (const int32_t y : rows) {
+        auto wire = std::make_unique<ZeLogiqueCourbe>(30000, y * 1000, ZeLogiqueCourbe::StyleFil, &doc);
+        wire->AjouterPoint(260000, y * 1000, -1);
+        wire->Couche_L = 0;
+        doc.Objet_Ajouter(std::move(wire), false);
+    }
+    cocher(window->ListeFeuilles, { 0 });
+    QTest::mouseClick(window->ImpTypon, Qt::LeftButton, {}, QPoint(5, 10));
+    QTest::mouseClick(window->OK, Qt::LeftButton);
+    EXPECT_TRUE(errors.shown.empty()) << errors.reported();
+    ASSERT_EQ(pagesPdf(hooks.pdf), 1);
+    rendu(hooks.pdf, 1, 300, QRectF(0, 0, 60, 42)).save(QStringLiteral("reduced-sheet.png"));
+
+    const std::vector<ImagePdf> images = imagesPdf(hooks.pdf);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_LE(images[0].ppi, 1200) << "finer than the printer";
+    const QString prefix = hooks.dir.filePath(QStringLiteral("sheet"));
+    lancer(QStringLiteral("pdfimages"), { QStringLiteral("-png"), hooks.pdf, prefix });
+    const QImage picture(prefix + QStringLiteral("-000.png"));
+    ASSERT_FALSE(picture.isNull());
+    // The A4 sheet is fitted to 42 mm of paper: a fifth. Across each wire
+    // at its middle, there is ink.
+    const double pixelsPerMillimetre = picture.width() / 297.0;
+    for (const int32_t y : rows) {
+        int ink = 0;
+        for (int row = qRound((y - 1) * pixelsPerMillimetre); row <= qRound((y + 1) * pixelsPerMillimetre); ++row)
+            ink += qGray(picture.pixel(qRound(145 * pixelsPerMillimetre), row)) == 0 ? 1 : 0;
+        EXPECT_GE(ink, 1) << "no wire at " << y << " mm";
     }
 }
 

@@ -51,9 +51,6 @@ TEST_F(FenetreNomenclatureTest, WritesCopiesAndPrintsThePartsList)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Part list"));
     EXPECT_EQ(window->titres(), QStringList({ "Ref", "Value", "Case" }));
     exporter(-1);
-    EXPECT_EQ(hooks.beeps, 1);
-
-    exporter(0);
     // A document never saved: beside the home folder.
     EXPECT_EQ(hooks.propositions, QStringList { QDir::homePath() + QStringLiteral("/Amp.txt") });
     QByteArray bytes;
@@ -69,6 +66,33 @@ TEST_F(FenetreNomenclatureTest, WritesCopiesAndPrintsThePartsList)
     const QString printed = QString::fromUtf8(lancer(QStringLiteral("pdftotext"), { hooks.pdf, QStringLiteral("-") }));
     for (const char* cell : { "Ref", "Value", "Case", "R1", "10k", "C1", "100n", "0805" })
         EXPECT_TRUE(printed.contains(QLatin1String(cell))) << cell;
+    EXPECT_TRUE(errors.shown.empty()) << errors.reported();
+}
+
+// Export always has somewhere to go: the file at first, then the
+// destination used last, in this window or a later one.
+TEST_F(FenetreNomenclatureTest, OpensOnTheDestinationUsedLastElseTheFile)
+{
+    const auto chosen = [this] {
+        int checked = -1;
+        for (size_t i = 0; i < window->Bout_Desti.size(); ++i)
+            checked = window->Bout_Desti[i]->isChecked() ? static_cast<int>(i) : checked;
+        return checked;
+    };
+    EXPECT_EQ(chosen(), 0);
+    for (const int destination : { 1, 2 }) {
+        exporter(destination);
+        window->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        window = FenetreNomenclature::Show();
+        EXPECT_EQ(chosen(), destination);
+    }
+    EXPECT_EQ(hooks.printerDialogs, 1);
+    Variables::Preferences->Val_Write(QStringLiteral("Nomenclature"), QStringLiteral("destination"), 7);
+    window->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window = FenetreNomenclature::Show();
+    EXPECT_EQ(chosen(), 0) << "a damaged setting";
     EXPECT_TRUE(errors.shown.empty()) << errors.reported();
 }
 

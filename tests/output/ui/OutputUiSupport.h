@@ -28,6 +28,8 @@ public:
         };
         OutputHooks::DialogueImprimante = [this](QPrinter& printer) {
             ++printerDialogs;
+            printFiles << printer.outputFileName();
+            printerFormats << printer.outputFormat();
             if (pdf.isEmpty())
                 return false;
             printer.setOutputFormat(QPrinter::PdfFormat);
@@ -39,7 +41,6 @@ public:
             return false;
         };
         OutputHooks::OuvrirPreferencesImpression = [this] { ++options; };
-        OutputHooks::Bip = [this] { ++beeps; };
     }
     ~OutputHooksTest()
     {
@@ -47,7 +48,6 @@ public:
         OutputHooks::DialogueImprimante = [](QPrinter&) { return false; };
         OutputHooks::DialogueMiseEnPage = [](QPrinter&) { return false; };
         OutputHooks::OuvrirPreferencesImpression = [] {};
-        OutputHooks::Bip = [] {};
         OutputHooks::ChoisirFichier = [](const QString&, const QString&) { return QString(); };
         for (QWidget* window : QApplication::topLevelWidgets())
             window->close();
@@ -61,7 +61,10 @@ public:
     QStringList propositions;
     QString pdf; // where the printer dialog prints; empty cancels it
     int printerDialogs = 0;
+    // What each printer dialog proposed: the file to print to, and whether
+    // it prints to a printer or to the file.
+    QStringList printFiles;
+    QList<QPrinter::OutputFormat> printerFormats;
     int pageSetups = 0;
     int options = 0;
-    int beeps = 0;
 };

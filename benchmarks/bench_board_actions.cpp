@@ -1,0 +1,306 @@
+// The editing commands as a user gives them on a fixed area of the board,
+// at 1, 4 and 16 times the user's size: a rubber band over 8 columns and 2
+// row groups of components (with their tracks on the board view, their wires
+// and junctions on the schematic view), then one command and its Undo, in
+// either view. Each command runs as the window's command does: its undo
+// snapshot, the edit and the nets it changes. Each should cost what it
+// changes, whatever the size of the board. Then select all and duplicate,
+// with the nets palette open, its name filter on and off.
+//
+// The document's window is left out: its redraw of the views is measured by
+// bench_board_draw and bench_board_window.
+
+#include "BoardBenchSupport.h"
+
+#include "document/Documents.h"
+#include "document/nets/VerifDeFond.h"
+#include "palettes/Palette.h"
+#include "palettes/PalettePotentiels.h"
+#include "palettes/SheetsLayersActions.h"
+
+#include <QApplication>
+
+#include <chrono>
+#include <ctime>
+#include <functional>
+
+namespace {
+
+// The fixed area, on each view, in micrometres: the components of columns
+// 0 to 7 and rows 0 to 7 of the generated board, with what joins them.
+constexpr int32_t BoardArea[4] = { 15000, 137500, 15000, 95000 };
+constexpr int32_t SchematicArea[4] = { 25000, 420000, 15000, 159500 };
+
+// What runs beside the document: nothing, or the palettes open with the nets
+// palette's name filter on or off.
+enum class Palettes { Closed, FilterOn, FilterOff };
+
+struct Board {
+    int64_t scale = 0;
+    BoardGenerator::Board generated;
+};
+
+// A checked board of each scale, kept while one scale runs. Every edit is
+// undone, so every run starts from the same objects.
+Class_Document& checkedBoard(int64_t scale)
+{
+    static Board board;
+    if (board.scale != scale) {
+        board = {};
+        board.generated = BoardBench::scaledBoard(scale);
+        Variables::VoirChevelu = false;
+        Class_Document& doc = *board.generated.document;
+        VerifDeFond(doc, true, true, true).Event_Run();
+        doc.AjouterFeuille(QStringLiteral("Sheet 2"));
+        board.scale = scale;
+    }
+    return *board.generated.document;
+}
+
+// The palettes of the program, refreshed by the edits as they are in it.
+void openPalettes(Class_Document& doc, Palettes palettes)
+{
+    Variables::CurrentDocument = &doc;
+    Variables::Afficher_Erreur_Electrique = false;
+    Variables::Voir_Fen_Potentiel = palettes != Palettes::Closed;
+    Variables::Filtrer_NomPotentiel = palettes == Palettes::FilterOn;
+    if (palettes != Palettes::Closed) {
+        Palette::instance();
+        PalettePotentiels::instance()->GenererLIste();
+    }
+}
+
+void closePalettes()
+{
+    Variables::Voir_Fen_Potentiel = false;
+    Variables::CurrentDocument = nullptr;
+}
+
+void selectArea(Class_Document& doc, bool side)
+{
+    const int32_t* area = side ? SchematicArea : BoardArea;
+    doc.Selection_Desselectionner();
+    doc.Selectionner_Zone(area[0], area[1], area[2], area[3], side);
+}
+
+// The processor time of this thread around the call: the command the user
+// waits for, without the waits of a machine other work loads (the wall
+// time is a counter).
+struct Times {
+    double cpu = 0;
+    double wall = 0;
+    Times& operator+=(const Times& other)
+    {
+        cpu += other.cpu;
+        wall += other.wall;
+        return *this;
+    }
+};
+
+double threadSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+Times seconds(const std::function<void()>& call)
+{
+    const double cpu = threadSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    return { threadSeconds() - cpu, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() };
+}
+
+using Command = std::function<void(Class_Document&, bool side)>;
+
+// Selects, times the command, then its Undo (a counter); one run before
+// the timed ones, as the user's first edit of the area leaves the kept
+// tables as every later one finds them.
+void measure(benchmark::State& state, Palettes palettes, const std::function<void(Class_Document&)>& select,
+    const std::function<void(Class_Document&)>& command)
+{
+    Class_Document& doc = checkedBoard(state.range(0));
+    openPalettes(doc, palettes);
+    select(doc);
+    state.counters["selected"] = static_cast<double>(doc.NmbOBJSel());
+    command(doc);
+    doc.Annuler();
+    Times edits;
+    Times undos;
+    for (auto _ : state) {
+        select(doc);
+        const Times edit = seconds([&] { command(doc); });
+        state.SetIterationTime(edit.cpu);
+        edits += edit;
+        undos += seconds([&] { doc.Annuler(); });
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["wall_ms"] = 1000.0 * edits.wall / runs;
+    state.counters["undo_ms"] = 1000.0 * undos.cpu / runs;
+    state.counters["undo_wall_ms"] = 1000.0 * undos.wall / runs;
+    doc.Selection_Desselectionner();
+    closePalettes();
+}
+
+void areaCommand(benchmark::State& state, bool side, const Command& command)
+{
+    measure(
+        state, Palettes::Closed, [side](Class_Document& doc) { selectArea(doc, side); },
+        [side, &command](Class_Document& doc) { command(doc, side); });
+}
+
+// The window's commands, as its menus, keys and palettes give them.
+void duplicate(Class_Document& doc, bool)
+{
+    doc.Selection_Dupliquer();
+}
+
+void arrowKey(Class_Document& doc, bool side)
+{
+    doc.Annuler_Sauver();
+    doc.Selection_Translater(doc.gridStep(side), 0, side);
+    doc.Modifie = true;
+}
+
+// A drag of ten pointer steps: the nets wait for the button's release.
+void mouseDrag(Class_Document& doc, bool side)
+{
+    doc.Annuler_Sauver();
+    Variables::EtatSouris = 1100;
+    for (int32_t step = 0; step < 10; ++step)
+        doc.Selection_Translater(doc.gridStep(side), doc.gridStep(side), side);
+    Variables::EtatSouris = 0;
+    if (side)
+        doc.Electric_Potentiel_Selection_L();
+    else
+        doc.Electric_Potentiel_Selection_R();
+}
+
+void rotate(Class_Document& doc, bool side)
+{
+    doc.Selection_Tourner(side ? SchematicArea[0] : BoardArea[0], side ? SchematicArea[2] : BoardArea[2], 90, side);
+}
+
+void mirror(Class_Document& doc, bool side)
+{
+    doc.Selection_Miroir(side ? SchematicArea[1] : BoardArea[1], 0, true, side);
+}
+
+void deleteSelection(Class_Document& doc, bool)
+{
+    doc.Selection_Supprimer();
+}
+
+void group(Class_Document& doc, bool)
+{
+    doc.Selection_Assembler();
+}
+
+// The components of the area dissolved.
+void ungroup(Class_Document& doc, bool)
+{
+    doc.Selection_Dissocier();
+}
+
+// Another sheet, or the other copper layer, from the sheets-and-layers palette.
+void otherSheetOrLayer(Class_Document& doc, bool side)
+{
+    doc.Annuler_Sauver();
+    if (side)
+        SheetsLayersActions::deplacerVersFeuille(&doc, 1);
+    else
+        SheetsLayersActions::deplacerVersCouche(&doc, 3);
+}
+
+// The properties dialog's OK after a new width: what it applies, then the nets of both views.
+void properties(Class_Document& doc, bool)
+{
+    doc.Annuler_Sauver();
+    doc.Selection_ModifObjets(1, 777);
+    doc.Modifie = true;
+    doc.Electric_Potentiel_Selection_L();
+    doc.Electric_Potentiel_Selection_R();
+}
+
+void purge(Class_Document& doc, bool)
+{
+    doc.Purger();
+}
+
+void numberComponents(Class_Document& doc, bool)
+{
+    doc.NumeroterLesTextes();
+}
+
+void BM_AreaCommand(benchmark::State& state, Command command)
+{
+    areaCommand(state, state.range(1) != 0, command);
+}
+
+void areaRuns(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgNames({ "scale", "schematic" });
+    const bool small = qEnvironmentVariableIntValue("ONDES_BENCH_SMALL") != 0;
+    for (const int64_t scale : { 1, 4, 16 }) {
+        if ((scale > 1 && small) || (scale == 16 && qEnvironmentVariableIntValue("ONDES_BENCH_16X") == 0))
+            continue;
+        benchmark->Args({ scale, 0 })->Args({ scale, 1 });
+    }
+    benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(small ? 1 : 10);
+}
+
+// Select all, both views, then duplicate, with the nets palette open.
+void BM_SelectAllDuplicate(benchmark::State& state, Palettes palettes)
+{
+    measure(
+        state, palettes,
+        [](Class_Document& doc) {
+            doc.Selection_Desselectionner();
+            doc.Selectionner_Tout(true, true);
+        },
+        [](Class_Document& doc) { doc.Selection_Dupliquer(); });
+}
+
+// The area duplicated with the nets palette open.
+void BM_AreaDuplicateWithPalettes(benchmark::State& state, Palettes palettes)
+{
+    measure(
+        state, palettes, [](Class_Document& doc) { selectArea(doc, false); },
+        [](Class_Document& doc) { doc.Selection_Dupliquer(); });
+}
+
+// 1x and 4x: the whole 16x board's duplicate is not a one-frame edit.
+void wholeRuns(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgName("scale")->Arg(1);
+    if (qEnvironmentVariableIntValue("ONDES_BENCH_SMALL") == 0)
+        benchmark->Arg(4);
+    benchmark->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(qEnvironmentVariableIntValue("ONDES_BENCH_SMALL") != 0 ? 1 : 3);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_AreaCommand, duplicate, duplicate)->Apply(areaRuns);
+BENCHMARK_CAPTURE(BM_AreaCommand, arrow_key, arrowKey)->Apply(areaRuns);
+BENCHMARK_CAPTURE(BM_AreaCommand, mouse_drag, mouseDrag)->Apply(areaRuns);
+BENCHMARK_CAPTURE(BM_AreaCommand, rotate, rotate)->Apply(areaRuns);
+BENCHMARK_CAPTURE(BM_AreaCommand, mirror, mirror)->Apply(areaRuns);
+BENCHMARK_CAPTURE(BM_AreaCommand, delete, deleteSelection)->Apply(areaRuns);
+BENCHMARK_CAPTURE(BM_AreaCommand, group, group)->Apply(areaRuns);
+BENCHMARK_CAPTURE(BM_AreaCommand, ungroup, ungroup)->Apply(areaRuns);
+BENCHMARK_CAPTURE(BM_AreaCommand, sheet_or_layer, otherSheetOrLayer)->Apply(areaRuns);
+BENCHMARK_CAPTURE(BM_AreaCommand, properties, properties)->Apply(areaRuns);
+BENCHMARK_CAPTURE(BM_AreaCommand, purge, purge)->Apply(areaRuns);
+BENCHMARK_CAPTURE(BM_AreaCommand, number, numberComponents)->Apply(areaRuns);
+BENCHMARK_CAPTURE(BM_AreaDuplicateWithPalettes, filter_on, Palettes::FilterOn)->Apply(wholeRuns);
+BENCHMARK_CAPTURE(BM_AreaDuplicateWithPalettes, filter_off, Palettes::FilterOff)->Apply(wholeRuns);
+BENCHMARK_CAPTURE(BM_SelectAllDuplicate, filter_on, Palettes::FilterOn)->Apply(wholeRuns);
+BENCHMARK_CAPTURE(BM_SelectAllDuplicate, filter_off, Palettes::FilterOff)->Apply(wholeRuns);
+
+int main(int argc, char** argv)
+{
+    return BoardBench::run<QApplication>(argc, argv);
+}
