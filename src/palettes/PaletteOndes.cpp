@@ -68,7 +68,7 @@ QRect PaletteOndes::availableArea()
 void PaletteOndes::Constructor()
 {
     Event_Open();
-    parDefaut = Position.placeToClear(availableArea());
+    parDefaut = !Position.topStored();
     const PalettePosition::Place stored = Position.lire(availableArea());
     move(stored.left, stored.top);
     resize(width(), std::max(stored.height, minimumHeight()));
@@ -95,9 +95,8 @@ void PaletteOndes::showEvent(QShowEvent* event)
     PalettePosition::Place kept
         = PalettePosition::onScreen({ corner.y(), corner.x(), height() + margins }, frame.width(), availableArea());
     if (parDefaut) {
-        // The default places were made for small title bars, and a place
-        // brought back onto the screen may be anyone's: the palette goes
-        // down its column until its frame is clear of the others'.
+        // The default places were made for small title bars: the palette
+        // goes down its column until its frame is clear of the others'.
         const QRect room(QPoint(kept.left, kept.top), QSize(frame.width(), kept.height));
         kept.top = PalettePosition::topClear(room, cadresPris(*this, true), availableArea());
     }

@@ -16,7 +16,7 @@ Classe_Preference* store()
 
 } // namespace
 
-PalettePosition::Place PalettePosition::stored(const QRect& screen) const
+PalettePosition::Place PalettePosition::lire(const QRect& screen) const
 {
     Place place { DefaultTop, DefaultLeft, DefautlHeight };
     if (Classe_Preference* prefs = store()) {
@@ -24,34 +24,7 @@ PalettePosition::Place PalettePosition::stored(const QRect& screen) const
         place.left = prefs->Val_Read(Pref_Chapter, key("_left"), DefaultLeft);
         place.height = prefs->Val_Read(Pref_Chapter, key("_height"), DefautlHeight);
     }
-    // Taller than the screen is no height a user gave it: it would leave no
-    // room for the others.
-    if (!screen.isEmpty() && place.height > screen.height())
-        place.height = DefautlHeight;
-    return place;
-}
-
-// A top or left that would put the palette off the screen, damaged or from
-// a larger screen, gives the default one: palettes that all had such places
-// then open in their own columns, clear of each other.
-PalettePosition::Place PalettePosition::lire(const QRect& screen) const
-{
-    Place place = stored(screen);
-    const Place kept = onScreen(place, Largeur, screen);
-    if (kept.top != place.top)
-        place.top = DefaultTop;
-    if (kept.left != place.left)
-        place.left = DefaultLeft;
     return onScreen(place, Largeur, screen);
-}
-
-bool PalettePosition::placeToClear(const QRect& screen) const
-{
-    if (!topStored())
-        return true;
-    const Place place = stored(screen);
-    const Place kept = onScreen(place, Largeur, screen);
-    return kept.top != place.top || kept.left != place.left || kept.height != place.height;
 }
 
 // The stored values may be anything Int32 holds: they are only compared
@@ -75,15 +48,6 @@ bool PalettePosition::topStored() const
 int32_t PalettePosition::topClear(QRect frame, const std::vector<QRect>& taken, const QRect& screen)
 {
     const int32_t wanted = frame.top();
-    if (const std::optional<int32_t> below = firstClearTop(frame, taken, screen))
-        return *below;
-    // No room below: the first room from the top of its column.
-    frame.moveTop(screen.top());
-    return firstClearTop(frame, taken, screen).value_or(wanted);
-}
-
-std::optional<int32_t> PalettePosition::firstClearTop(QRect frame, const std::vector<QRect>& taken, const QRect& screen)
-{
     for (;;) {
         // Each pass goes below a frame in the way, so the loop ends.
         int32_t below = frame.top();
@@ -95,7 +59,7 @@ std::optional<int32_t> PalettePosition::firstClearTop(QRect frame, const std::ve
             return below;
         frame.moveTop(below);
         if (frame.bottom() > screen.bottom())
-            return std::nullopt;
+            return wanted;
     }
 }
 

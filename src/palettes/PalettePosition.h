@@ -4,7 +4,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 // Where a floating palette stands: its top, left and height kept in the
@@ -28,12 +27,8 @@ public:
     int32_t DefautlHeight = 0;
 
     // The stored place, each missing key giving its default, kept whole on
-    // the available screen: a height taller than it, or a top or left that
-    // would put the palette off it, gives the default one.
+    // the available screen: no taller than it, moved onto it.
     Place lire(const QRect& screen) const;
-    // Whether the palette must find a place clear of the others: none is
-    // stored, or the stored one was off the screen.
-    bool placeToClear(const QRect& screen) const;
     // A place of a palette that wide, kept whole on the screen.
     static Place onScreen(Place place, int32_t width, const QRect& screen);
     // Whether the store holds the palette's top: without it the palette
@@ -41,8 +36,7 @@ public:
     bool topStored() const;
     // The top at which a frame, moved down its column from where it stands,
     // first lies clear of the frames taken; its own top when it is clear
-    // already. With no room below, the first clear top from the top of
-    // the screen; its own top when none is clear.
+    // already, or when no place above the screen's bottom is clear.
     static int32_t topClear(QRect frame, const std::vector<QRect>& taken, const QRect& screen);
     // Writes the three keys.
     void ecrire(const Place& place) const;
@@ -58,7 +52,4 @@ public:
 
 private:
     QString key(const char* suffix) const { return MyName + QLatin1String(suffix); }
-    // The stored place, before it is moved onto the screen.
-    Place stored(const QRect& screen) const;
-    static std::optional<int32_t> firstClearTop(QRect frame, const std::vector<QRect>& taken, const QRect& screen);
 };

@@ -87,18 +87,18 @@ TEST(BadFileAtStart, EachBadFileIsReportedInTurn)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(report.data()));
         EXPECT_EQ(QApplication::activeModalWidget(), report.data());
         shown << report->findChild<QLabel*>(QStringLiteral("Texte"))->toolTip();
-        ASSERT_LE(shown.size(), 3) << shown.join(u'|').toStdString();
+        ASSERT_LE(shown.size(), 2) << shown.join(u'|').toStdString();
         QTest::keyClick(report->windowHandle(), Qt::Key_Return);
         QCoreApplication::processEvents();
         EXPECT_TRUE(report.isNull() || !report->isVisible());
         delete report.data();
     }
-    // The damaged one has the reader's reason, then the failed read.
-    ASSERT_EQ(shown.size(), 3);
+    // The damaged one is one report that holds the reader's reason.
+    ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Bad file version"))) << shown[0].toStdString();
     EXPECT_TRUE(shown[0].contains(first)) << shown[0].toStdString();
-    EXPECT_TRUE(shown[1].contains(second)) << shown[1].toStdString();
-    EXPECT_TRUE(shown[2].startsWith(QStringLiteral("Error in reading file. ") + second)) << shown[2].toStdString();
+    EXPECT_TRUE(shown[1].startsWith(QStringLiteral("Error in reading file. ") + second)) << shown[1].toStdString();
+    EXPECT_TRUE(shown[1].contains(QStringLiteral("Corrupted file"))) << shown[1].toStdString();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

@@ -49,7 +49,7 @@ TEST(PalettePosition, MoveWritesTopAndLeftAndResizeOnlyTheHeight)
     EXPECT_EQ(store.Val_Read("FloatingWindows", "Window_Electric levels_left", -1), 850);
 }
 
-TEST(PalettePosition, StoredPlaceOffTheScreenGivesTheDefaultOne)
+TEST(PalettePosition, StoredPlaceOffTheScreenIsMovedOntoIt)
 {
     PaletteTestState state;
     PalettePosition position;
@@ -61,19 +61,16 @@ TEST(PalettePosition, StoredPlaceOffTheScreenGivesTheDefaultOne)
     struct Case {
         int32_t top, left, wantedTop, wantedLeft;
     };
-    // Partly off the screen is off it too; the coordinate on it stays.
-    for (const Case& c : { Case { 100, 3000, 100, 0 }, Case { 5000, 10, 391, 10 }, Case { -900, -900, 391, 0 },
-             Case { 100, 900, 100, 0 }, Case { 700, 10, 391, 10 }, Case { -50, 10, 391, 10 },
-             Case { 662, 850, 662, 850 } }) {
+    // Partly off the screen is off it too: the whole palette comes back.
+    for (const Case& c : { Case { 100, 3000, 100, 850 }, Case { 5000, 10, 662, 10 }, Case { -900, -900, 0, 0 },
+             Case { 100, 900, 100, 850 }, Case { 700, 10, 662, 10 }, Case { -50, 10, 0, 10 } }) {
         position.ecrire({ c.top, c.left, 106 });
         const PalettePosition::Place place = position.lire(Ecran1024);
         EXPECT_EQ(place.top, c.wantedTop) << c.top << "," << c.left;
         EXPECT_EQ(place.left, c.wantedLeft) << c.top << "," << c.left;
     }
     position.ecrire({ 0, 0, INT32_MAX });
-    EXPECT_EQ(position.lire(Ecran1024).height, 106) << "taller than the screen: the default height";
-    position.ecrire({ 0, 0, 768 });
-    EXPECT_EQ(position.lire(Ecran1024).height, 768) << "as tall as the screen";
+    EXPECT_EQ(position.lire(Ecran1024).height, 768) << "no taller than the screen";
 }
 
 struct ClearCase {
@@ -102,14 +99,10 @@ INSTANTIATE_TEST_SUITE_P(PalettePosition, TopClear,
         ClearCase { "into a gap", QRect(0, 288, 175, 114), { Layers, QRect(0, 413, 175, 100) }, 299 },
         ClearCase { "another column", QRect(849, 141, 175, 114), { Layers }, 141 },
         ClearCase { "under the tool strip", QRect(849, 38, 175, 114), { QRect(-3, 22, 1036, 60) }, 82 },
-        ClearCase { "no room below", QRect(0, 600, 175, 114), { QRect(0, 500, 175, 200) }, 0 },
-        ClearCase { "no room below, the first from the top", QRect(0, 600, 175, 114),
-            { QRect(0, 0, 175, 100), QRect(0, 500, 175, 200) }, 100 },
-        ClearCase { "no room anywhere", QRect(0, 600, 175, 114), { QRect(0, 0, 175, 768) }, 600 }),
+        ClearCase { "no room below", QRect(0, 600, 175, 114), { QRect(0, 500, 175, 200) }, 600 }),
     [](const ::testing::TestParamInfo<ClearCase>& info) {
         std::string name = info.param.name;
-        std::replace_if(
-            name.begin(), name.end(), [](char c) { return c == ' ' || c == ','; }, '_');
+        std::replace(name.begin(), name.end(), ' ', '_');
         return name;
     });
 
@@ -196,61 +189,6 @@ TEST(PaletteOndes, AnyStoredPlaceOpensWholeOnTheAvailableScreen)
         }
     }
 }
-
-class DamagedPlaces : public ::testing::TestWithParam<int32_t> { };
-
-// Every key of every palette damaged alike, as a broken preferences file
-// leaves them: the places brought onto the screen are cleared of each other
-// and of the tool palette as default places are, and stored so.
-TEST_P(DamagedPlaces, PalettesOpenOnTheScreenClearOfEachOther)
-{
-    const int32_t stored = GetParam();
-    PaletteTestState state;
-    const QString library = state.core.data.path() + QStringLiteral("Lib/");
-    QDir().mkpath(library + QStringLiteral("Resistors"));
-    state.globals.set(Variables::CheminDossierModule, library);
-    const std::vector<std::function<PaletteOndes*()>> opens { [] { return PaletteLayer::instance(); },
-        [] { return ThicknessWindow::instance(); }, [] { return NavigateurDocuments::instance(); },
-        [] { return PalettePotentiels::instance(); }, [] { return Palette_Cherche::instance(); },
-        [] { return NavigateurModule::nouveau(); } };
-    // The browser's keys follow its number, which each opening takes anew.
-    state.globals.set(Variables::Nmb_Palettes_Composants, 0);
-    std::vector<PalettePosition> keys;
-    for (const auto& open : opens) {
-        const std::unique_ptr<PaletteOndes> first(open());
-        keys.push_back(first->Position);
-    }
-    Variables::Nmb_Palettes_Composants = 0;
-    for (const PalettePosition& key : keys) {
-        for (const char* suffix : { "_top", "_left", "_height" })
-            Variables::Preferences->Val_Write(key.Pref_Chapter, key.MyName + QLatin1String(suffix), stored);
-    }
-    const std::unique_ptr<Palette> tools(Palette::instance());
-    tools->show();
-    std::vector<std::unique_ptr<PaletteOndes>> palettes;
-    std::vector<const QWidget*> windows { tools.get() };
-    for (const auto& open : opens) {
-        palettes.emplace_back(open());
-        palettes.back()->show();
-        windows.push_back(palettes.back().get());
-    }
-    for (size_t i = 0; i < windows.size(); ++i) {
-        const std::string name = windows[i]->windowTitle().toStdString();
-        EXPECT_TRUE(PaletteOndes::availableArea().contains(windows[i]->frameGeometry())) << name;
-        for (size_t j = i + 1; j < windows.size(); ++j)
-            EXPECT_FALSE(windows[i]->frameGeometry().intersects(windows[j]->frameGeometry()))
-                << name << " and " << windows[j]->windowTitle().toStdString() << " at " << windows[i]->y() << ","
-                << windows[i]->x() << " h" << windows[i]->height() << " and " << windows[j]->y() << ","
-                << windows[j]->x() << " h" << windows[j]->height();
-    }
-    for (const auto& palette : palettes) {
-        const PalettePosition& key = palette->Position;
-        EXPECT_EQ(
-            Variables::Preferences->Val_Read(key.Pref_Chapter, key.MyName + QStringLiteral("_top"), -1), palette->y());
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(PaletteOndes, DamagedPlaces, ::testing::Values(INT32_MAX, INT32_MIN, 5000, -5000, 100000));
 
 TEST(PaletteOndes, FirstOpeningWritesItsKeysAtTheDefaults)
 {
