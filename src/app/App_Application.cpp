@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/DocumentMenuHandlers.h"
+#include "app/FirstInputProbe.h"
 
 #include "app/AppHooks.h"
 #include "app/AppPlatformServices.h"
@@ -203,6 +204,7 @@ void App::startUp()
 {
     try {
         Event_Open(documentPaths);
+        FirstInputProbe::startIfAsked();
     } catch (const std::exception& exception) {
         Event_UnhandledException(exception);
     }

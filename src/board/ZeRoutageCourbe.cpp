@@ -139,7 +139,10 @@ std::unique_ptr<ZeSuperObjet> ZeRoutageCourbe::Cloner() const
 {
     auto clone = std::make_unique<ZeRoutageCourbe>(MonDoc);
     clone->Couche_R = Couche_R;
-    clone->setSommets(sommets());
+    // Copied straight, not through a Vertices: board texts clone glyph strokes by the thousand.
+    clone->X = X;
+    clone->Y = Y;
+    clone->Epaisseur = Epaisseur;
     return clone;
 }
 
@@ -204,7 +207,7 @@ void ZeRoutageCourbe::NouveauPoint(int32_t x, int32_t y, int32_t n)
         // gives what a click alone gives: the band's copy of the point would
         // leave a zero-length leg that no bevel can cut.
         if (clicSurLaBande(x, y))
-            setSommets(*fixes);
+            setSommets(bande->fixes);
         appendWithCorner(x, y, width);
     } else if (n == -2) {
         const int32_t k = CliqueSegment(x, y);
@@ -217,18 +220,18 @@ void ZeRoutageCourbe::NouveauPoint(int32_t x, int32_t y, int32_t n)
         Biseauter(Variables::PasBiseau, 0, 0);
     // Whatever the click made is fixed: the next move starts from it.
     if (!enMouvement)
-        fixes.reset();
+        bande.reset();
 }
 
 bool ZeRoutageCourbe::clicSurLaBande(int32_t x, int32_t y) const
 {
-    return !enMouvement && fixes && sommets() == apresMouvement && X.back() == x && Y.back() == y;
+    return !enMouvement && bande && sommets() == bande->apresMouvement && X.back() == x && Y.back() == y;
 }
 
 void ZeRoutageCourbe::restoreFixedVertices()
 {
-    if (fixes && sommets() == apresMouvement) {
-        setSommets(*fixes);
+    if (bande && sommets() == bande->apresMouvement) {
+        setSommets(bande->fixes);
         return;
     }
     // A click (or any other change) since the last move: what is there now
@@ -237,7 +240,9 @@ void ZeRoutageCourbe::restoreFixedVertices()
     X.resize(kept);
     Y.resize(kept);
     Epaisseur.resize(kept);
-    fixes = sommets();
+    if (!bande)
+        bande = std::make_unique<Bande>();
+    bande->fixes = sommets();
 }
 
 void ZeRoutageCourbe::Construire(int32_t x, int32_t y, bool SchemaView)
@@ -250,7 +255,7 @@ void ZeRoutageCourbe::Construire(int32_t x, int32_t y, bool SchemaView)
     AjouterPoint(x, y, -1);
     enMouvement = false;
     LastNmb_Points = fixed;
-    apresMouvement = sommets();
+    bande->apresMouvement = sommets();
 }
 
 void ZeRoutageCourbe::SupprimerPoint(int32_t x, int32_t y)

@@ -2,7 +2,7 @@
 
 #include "objects/ZeObjt_MultiPts.h"
 
-#include <optional>
+#include <memory>
 #include <vector>
 
 class BoardPixels;
@@ -84,9 +84,13 @@ private:
     void dessinerSegments(Graphics& port, const BoardPixels& pixels, const ViewState* vue) const;
 
     // The rubber band's bevel may move clicked vertices; each mouse move
-    // starts again from the vertices as the clicks left them.
-    std::optional<Vertices> fixes;
-    Vertices apresMouvement;
+    // starts again from the vertices as the clicks left them. Apart, as only
+    // the track being drawn has them: a board holds many tracks.
+    struct Bande {
+        Vertices fixes;
+        Vertices apresMouvement;
+    };
+    std::unique_ptr<Bande> bande;
     // Set while a mouse move appends the band's point.
     bool enMouvement = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/HashTable.h"
+#include "platform/BlockPool.h"
 
 #include <QColor>
 #include <QString>
@@ -40,6 +41,9 @@ public:
 
     virtual ~ZeSuperObjet();
     ZeSuperObjet(const ZeSuperObjet&) = delete;
+    // From the block pool: a big board holds hundreds of thousands of objects.
+    static void* operator new(std::size_t size) { return BlockPool::allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { BlockPool::release(block, size); }
     ZeSuperObjet& operator=(const ZeSuperObjet&) = delete;
 
     // Builds a kind from its record (its tag already read): the kind's stream

@@ -68,6 +68,8 @@ void lirePoints(ByteReader& stream, std::vector<int32_t>& X, std::vector<int32_t
     }
     if (!stream.canRead(count, 8))
         return;
+    X.reserve(X.size() + static_cast<size_t>(count));
+    Y.reserve(Y.size() + static_cast<size_t>(count));
     for (int64_t i = 0; i < count; ++i) {
         X.push_back(stream.readInt32());
         Y.push_back(stream.readInt32());
