@@ -112,6 +112,9 @@ void PaletteOndes::showEvent(QShowEvent* event)
     place = false;
     resize(width(), kept.height);
     placer({ kept.left, kept.top });
+    // Framed at once where the platform draws the frame itself.
+    if (encadree())
+        coin.reset();
     place = true;
 }
 
@@ -145,10 +148,14 @@ void PaletteOndes::Event_Resized()
 void PaletteOndes::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    // Framed: Qt knows where the frame is from now on.
-    if (isVisible() && encadree())
+    // Framed: Qt knows where the frame is from now on. The move that frames
+    // it is the window manager placing it, which may pass through the
+    // screen's corner on the way: no move of the user's to snap to an edge
+    // or store.
+    const bool framing = coin && isVisible() && encadree();
+    if (framing)
         coin.reset();
-    if (place && isVisible())
+    if (place && isVisible() && !framing)
         Event_Moved();
 }
 
