@@ -13,23 +13,65 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#if QT_CONFIG(xcb) && defined(ONDES_XCB)
+#include <QGuiApplication>
+#include <xcb/xcb.h>
+#endif
 
 namespace {
 
+// Qt writes the type of a shown window anew from its new flags, a tool
+// window's, and its Motif hints after it. A window manager that reads the
+// type again only when those hints change (openbox) may read the tool
+// window's before the palette's own is set back, and keep it, with buttons
+// to minimise and maximise the palette. The hints written again as they
+// are, once the palette's type is back, have it read that one last.
+void hintsChanged(const QWidget& window)
+{
+#if QT_CONFIG(xcb) && defined(ONDES_XCB)
+    // Other platforms may answer for X11 too, with no connection.
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || connection == nullptr)
+        return;
+    static constexpr char Name[] = "_MOTIF_WM_HINTS";
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof Name - 1, Name), nullptr), &std::free);
+    if (atom == nullptr || atom->atom == XCB_NONE)
+        return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> hints(
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, id, atom->atom, atom->atom, 0, 5), nullptr),
+        &std::free);
+    if (hints == nullptr || hints->format != 32 || hints->value_len == 0)
+        return;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom->atom, atom->atom, 32, hints->value_len,
+        xcb_get_property_value(hints.get()));
+    xcb_flush(connection);
+#else
+    Q_UNUSED(window);
+#endif
+}
+
 // Both the widget's own flags and those of its window on the screen, which
-// follow the change at once where the window is already shown.
+// follow the change at once where the window is already shown; nothing is
+// written when nothing changes.
 void setTakesFocus(QWidget& window, bool takes)
 {
-    window.overrideWindowFlags(window.windowFlags().setFlag(Qt::WindowDoesNotAcceptFocus, !takes));
+    const Qt::WindowFlags flags = window.windowFlags().setFlag(Qt::WindowDoesNotAcceptFocus, !takes);
+    if (flags != window.windowFlags())
+        window.overrideWindowFlags(flags);
     QWindow* handle = window.windowHandle();
-    if (handle == nullptr)
+    if (handle == nullptr || handle->flags().testFlag(Qt::WindowDoesNotAcceptFocus) != takes)
         return;
     handle->setFlag(Qt::WindowDoesNotAcceptFocus, !takes);
-    // New flags give the window its default type again, and some window
-    // managers a button to minimise it: the type it asked for is set anew.
     if (window.testAttribute(Qt::WA_X11NetWmWindowTypeToolBar)) {
         window.setAttribute(Qt::WA_X11NetWmWindowTypeToolBar, false);
         window.setAttribute(Qt::WA_X11NetWmWindowTypeToolBar, true);
+        hintsChanged(window);
     }
 }
 

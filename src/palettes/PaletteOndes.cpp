@@ -40,6 +40,12 @@ std::vector<QRect> PaletteOndes::cadresPris(const QWidget& window, bool palettes
     return taken;
 }
 
+QRect PaletteOndes::cadreOutils()
+{
+    const Palette* tools = Palette::existante();
+    return tools != nullptr && tools->isVisible() ? QRect(tools->pos(), tailleCadre(*tools)) : QRect();
+}
+
 PaletteOndes::PaletteOndes(const QString& designTitle, int32_t width, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
@@ -68,7 +74,7 @@ QRect PaletteOndes::availableArea()
 void PaletteOndes::Constructor()
 {
     Event_Open();
-    parDefaut = !Position.topStored();
+    parDefaut = Position.placeToClear(availableArea());
     const PalettePosition::Place stored = Position.lire(availableArea());
     move(stored.left, stored.top);
     resize(width(), std::max(stored.height, minimumHeight()));
@@ -98,7 +104,7 @@ void PaletteOndes::showEvent(QShowEvent* event)
         // The default places were made for small title bars: the palette
         // goes down its column until its frame is clear of the others'.
         const QRect room(QPoint(kept.left, kept.top), QSize(frame.width(), kept.height));
-        kept.top = PalettePosition::topClear(room, cadresPris(*this, true), availableArea());
+        kept.top = PalettePosition::topClear(room, cadresPris(*this, true), cadreOutils(), availableArea());
     }
     kept.height -= margins;
     if (std::exchange(parDefaut, false))
@@ -106,6 +112,9 @@ void PaletteOndes::showEvent(QShowEvent* event)
     place = false;
     resize(width(), kept.height);
     placer({ kept.left, kept.top });
+    // Framed at once where the platform draws the frame itself.
+    if (encadree())
+        coin.reset();
     place = true;
 }
 
@@ -139,10 +148,14 @@ void PaletteOndes::Event_Resized()
 void PaletteOndes::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    // Framed: Qt knows where the frame is from now on.
-    if (isVisible() && encadree())
+    // Framed: Qt knows where the frame is from now on. The move that frames
+    // it is the window manager placing it, which may pass through the
+    // screen's corner on the way: no move of the user's to snap to an edge
+    // or store.
+    const bool framing = coin && isVisible() && encadree();
+    if (framing)
         coin.reset();
-    if (place && isVisible())
+    if (place && isVisible() && !framing)
         Event_Moved();
 }
 

@@ -9,8 +9,9 @@
 
 // The base of the floating palettes: a translated title declared with the
 // palette's chapter, a place kept in the store and restored (a default
-// place, when none is stored, clear of the palettes already shown), and a
-// left that snaps to the side edges of the main screen.
+// place, when none is stored or the stored one is off the screen, clear of
+// the palettes already shown), and a left that snaps to the side edges of
+// the main screen.
 class PaletteOndes : public QWidget {
     Q_OBJECT
 public:
@@ -50,12 +51,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The tool palette's frame; empty while it is not shown.
+    static QRect cadreOutils();
     // Puts the top-left corner of its frame there.
     void placer(QPoint corner);
     // Whether the window manager has framed it, as far as Qt knows.
     bool encadree() const;
 
     bool place = false;
-    bool parDefaut = false; // at its default place or one brought onto the screen, to be cleared of the others
+    bool parDefaut = false; // at its default place, to be cleared of the others
     std::optional<QPoint> coin; // where its frame goes, until it is framed
 };

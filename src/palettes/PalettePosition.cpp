@@ -16,15 +16,37 @@ Classe_Preference* store()
 
 } // namespace
 
-PalettePosition::Place PalettePosition::lire(const QRect& screen) const
+PalettePosition::Place PalettePosition::stored() const
 {
     Place place { DefaultTop, DefaultLeft, DefautlHeight };
-    if (Classe_Preference* prefs = store()) {
+    if (const Classe_Preference* prefs = store()) {
         place.top = prefs->Val_Read(Pref_Chapter, key("_top"), DefaultTop);
         place.left = prefs->Val_Read(Pref_Chapter, key("_left"), DefaultLeft);
         place.height = prefs->Val_Read(Pref_Chapter, key("_height"), DefautlHeight);
     }
+    return place;
+}
+
+bool PalettePosition::onTheScreen(const Place& place, const QRect& screen)
+{
+    const Place kept = onScreen(place, Largeur, screen);
+    return kept.top == place.top && kept.left == place.left && kept.height == place.height;
+}
+
+// One damaged key is enough to make the whole place no place the user gave:
+// the palettes of a damaged file then open in their own columns, as at a
+// first start, rather than all on one spot.
+PalettePosition::Place PalettePosition::lire(const QRect& screen) const
+{
+    Place place = stored();
+    if (!onTheScreen(place, screen))
+        place = { DefaultTop, DefaultLeft, DefautlHeight };
     return onScreen(place, Largeur, screen);
+}
+
+bool PalettePosition::placeToClear(const QRect& screen) const
+{
+    return !topStored() || !onTheScreen(stored(), screen);
 }
 
 // The stored values may be anything Int32 holds: they are only compared
@@ -45,10 +67,28 @@ bool PalettePosition::topStored() const
     return prefs != nullptr && !prefs->VALRead(Pref_Chapter, key("_top")).isEmpty();
 }
 
-int32_t PalettePosition::topClear(QRect frame, const std::vector<QRect>& taken, const QRect& screen)
+// Going up the screen could take a palette past the tool palette's frame
+// when that is not where it is thought to be: the palettes' first choice
+// only goes down.
+int32_t PalettePosition::topClear(
+    QRect frame, const std::vector<QRect>& palettes, const QRect& tools, const QRect& screen)
 {
+    std::vector<QRect> taken = palettes;
+    taken.push_back(tools);
+    if (const std::optional<int32_t> top = firstClearTop(frame, taken, screen))
+        return *top;
+    if (const std::optional<int32_t> top = firstClearTop(frame, { tools }, screen))
+        return *top;
     const int32_t wanted = frame.top();
+    frame.moveTop(screen.top());
+    return firstClearTop(frame, { tools }, screen).value_or(wanted);
+}
+
+std::optional<int32_t> PalettePosition::firstClearTop(QRect frame, const std::vector<QRect>& taken, const QRect& screen)
+{
     for (;;) {
+        if (frame.bottom() > screen.bottom())
+            return std::nullopt;
         // Each pass goes below a frame in the way, so the loop ends.
         int32_t below = frame.top();
         for (const QRect& other : taken) {
@@ -58,8 +98,6 @@ int32_t PalettePosition::topClear(QRect frame, const std::vector<QRect>& taken, 
         if (below == frame.top())
             return below;
         frame.moveTop(below);
-        if (frame.bottom() > screen.bottom())
-            return wanted;
     }
 }
 

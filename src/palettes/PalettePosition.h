@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // Where a floating palette stands: its top, left and height kept in the
@@ -26,18 +27,25 @@ public:
     int32_t DefaultLeft = 0;
     int32_t DefautlHeight = 0;
 
-    // The stored place, each missing key giving its default, kept whole on
-    // the available screen: no taller than it, moved onto it.
+    // The stored place, each missing key giving its default. A place that
+    // would not lie whole on the available screen, damaged or left from a
+    // larger screen, gives the default place, kept whole on it.
     Place lire(const QRect& screen) const;
+    // Whether the palette opens at its default place, to be cleared of the
+    // others: none is stored, or the stored one is off the screen.
+    bool placeToClear(const QRect& screen) const;
     // A place of a palette that wide, kept whole on the screen.
     static Place onScreen(Place place, int32_t width, const QRect& screen);
     // Whether the store holds the palette's top: without it the palette
     // goes to its default place.
     bool topStored() const;
     // The top at which a frame, moved down its column from where it stands,
-    // first lies clear of the frames taken; its own top when it is clear
-    // already, or when no place above the screen's bottom is clear.
-    static int32_t topClear(QRect frame, const std::vector<QRect>& taken, const QRect& screen);
+    // first lies clear of the palettes' frames and of the tool palette's;
+    // its own top when it is clear already. With no such top above the
+    // screen's bottom, the first clear of the tool palette alone, going down
+    // from its own top, else from the screen's top; its own top when none
+    // is.
+    static int32_t topClear(QRect frame, const std::vector<QRect>& palettes, const QRect& tools, const QRect& screen);
     // Writes the three keys.
     void ecrire(const Place& place) const;
     // A move by the user: the left snapped to a side edge it came near;
@@ -52,4 +60,11 @@ public:
 
 private:
     QString key(const char* suffix) const { return MyName + QLatin1String(suffix); }
+    // The stored place as it is, each missing key giving its default.
+    Place stored() const;
+    // Whether the place lies whole on the screen as it is.
+    static bool onTheScreen(const Place& place, const QRect& screen);
+    // The first top going down the column from the frame's own at which it
+    // lies clear of the frames taken and whole above the screen's bottom.
+    static std::optional<int32_t> firstClearTop(QRect frame, const std::vector<QRect>& taken, const QRect& screen);
 };

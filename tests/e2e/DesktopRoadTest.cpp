@@ -205,6 +205,9 @@ private:
             Patience);
         EXPECT_TRUE(actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")))
             << name.toStdString() << ": " << actions.toStdString();
+        const QString type = Desktop::property(palette.winId(), QStringLiteral("_NET_WM_WINDOW_TYPE"));
+        EXPECT_TRUE(type.startsWith(QStringLiteral("_NET_WM_WINDOW_TYPE_TOOLBAR")))
+            << name.toStdString() << ": " << type.toStdString();
         for (const char* button : { "_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE" })
             EXPECT_FALSE(actions.contains(QLatin1String(button)))
                 << name.toStdString() << ": " << actions.toStdString();
@@ -468,12 +471,8 @@ private:
         EXPECT_TRUE(takesTheKeys(*first)) << "Return in the find field did not give the keys back";
         pageUpReachesTheDocument("Return in the find field");
         driver.screenshot(QStringLiteral("5-keys-back"));
-        // Now and then openbox keeps offering the find palette a minimise
-        // button once it has given the keys back: shown, not yet failed on,
-        // until that is mended.
-        const QString actions = Desktop::property(find->winId(), QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
-        if (actions.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")))
-            qWarning("the find palette is offered a minimise button: %s", qPrintable(actions));
+        // Taking the keys and giving them back leaves it a palette's window.
+        closeBoxOnly(*find);
     }
 
     // 6. A context menu dismissed with Escape, then a selection rectangle

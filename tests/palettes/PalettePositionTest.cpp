@@ -13,8 +13,10 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -49,34 +51,68 @@ TEST(PalettePosition, MoveWritesTopAndLeftAndResizeOnlyTheHeight)
     EXPECT_EQ(store.Val_Read("FloatingWindows", "Window_Electric levels_left", -1), 850);
 }
 
-TEST(PalettePosition, StoredPlaceOffTheScreenIsMovedOntoIt)
+struct StoredCase {
+    const char* name;
+    int32_t top, left, height;
+    PalettePosition::Place read;
+    bool toClear;
+};
+
+class StoredPlace : public ::testing::TestWithParam<StoredCase> { };
+
+// A place that would not lie whole on the screen is no place the user gave
+// on this screen: the palette takes its default one, to be cleared of the
+// others. A place whole on the screen is kept as it is.
+TEST_P(StoredPlace, OffTheScreenGivesTheDefaultOne)
+{
+    const StoredCase& c = GetParam();
+    PaletteTestState state;
+    PalettePosition position;
+    position.MyName = QStringLiteral("Window_Search");
+    position.DefaultTop = 391;
+    position.DefautlHeight = 106;
+    position.ecrire({ c.top, c.left, c.height });
+    const PalettePosition::Place place = position.lire(Ecran1024);
+    EXPECT_EQ(place.top, c.read.top);
+    EXPECT_EQ(place.left, c.read.left);
+    EXPECT_EQ(place.height, c.read.height);
+    EXPECT_EQ(position.placeToClear(Ecran1024), c.toClear);
+}
+
+constexpr PalettePosition::Place SearchDefault { 391, 0, 106 };
+
+INSTANTIATE_TEST_SUITE_P(PalettePosition, StoredPlace,
+    ::testing::Values(StoredCase { "OnTheScreen", 100, 10, 106, { 100, 10, 106 }, false },
+        StoredCase { "InTheBottomRightCorner", 662, 850, 106, { 662, 850, 106 }, false },
+        StoredCase { "AsTallAsTheScreen", 0, 0, 768, { 0, 0, 768 }, false },
+        StoredCase { "Int32MaxEverywhere", INT32_MAX, INT32_MAX, INT32_MAX, SearchDefault, true },
+        StoredCase { "Int32MinEverywhere", INT32_MIN, INT32_MIN, INT32_MIN, SearchDefault, true },
+        StoredCase { "FarRight", 100, 3000, 106, SearchDefault, true },
+        StoredCase { "FarBelow", 5000, 10, 106, SearchDefault, true },
+        StoredCase { "FarAboveLeft", -900, -900, 106, SearchDefault, true },
+        StoredCase { "PartlyPastTheRight", 100, 900, 106, SearchDefault, true },
+        StoredCase { "PartlyPastTheBottom", 700, 10, 106, SearchDefault, true },
+        StoredCase { "PartlyAboveTheTop", -50, 10, 106, SearchDefault, true },
+        StoredCase { "TallerThanTheScreen", 0, 0, 769, SearchDefault, true },
+        StoredCase { "NoHeight", 100, 10, 0, SearchDefault, true }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PalettePosition, NoStoredPlaceGivesTheDefaultOneToClear)
 {
     PaletteTestState state;
     PalettePosition position;
     position.MyName = QStringLiteral("Window_Search");
     position.DefaultTop = 391;
     position.DefautlHeight = 106;
-    EXPECT_EQ(position.lire(Ecran1024).top, 391) << "no key: the defaults";
-
-    struct Case {
-        int32_t top, left, wantedTop, wantedLeft;
-    };
-    // Partly off the screen is off it too: the whole palette comes back.
-    for (const Case& c : { Case { 100, 3000, 100, 850 }, Case { 5000, 10, 662, 10 }, Case { -900, -900, 0, 0 },
-             Case { 100, 900, 100, 850 }, Case { 700, 10, 662, 10 }, Case { -50, 10, 0, 10 } }) {
-        position.ecrire({ c.top, c.left, 106 });
-        const PalettePosition::Place place = position.lire(Ecran1024);
-        EXPECT_EQ(place.top, c.wantedTop) << c.top << "," << c.left;
-        EXPECT_EQ(place.left, c.wantedLeft) << c.top << "," << c.left;
-    }
-    position.ecrire({ 0, 0, INT32_MAX });
-    EXPECT_EQ(position.lire(Ecran1024).height, 768) << "no taller than the screen";
+    EXPECT_EQ(position.lire(Ecran1024).top, 391);
+    EXPECT_TRUE(position.placeToClear(Ecran1024));
 }
 
 struct ClearCase {
     const char* name;
     QRect frame;
     std::vector<QRect> taken;
+    QRect tools;
     int32_t top;
 };
 
@@ -85,24 +121,35 @@ class TopClear : public ::testing::TestWithParam<ClearCase> { };
 TEST_P(TopClear, GoesDownItsColumnPastTheFramesInTheWay)
 {
     const ClearCase& c = GetParam();
-    EXPECT_EQ(PalettePosition::topClear(c.frame, c.taken, Ecran1024), c.top);
+    EXPECT_EQ(PalettePosition::topClear(c.frame, c.taken, c.tools, Ecran1024), c.top);
 }
 
-// Frames of palettes 175 wide: the layers palette from 128 to 298.
+// Frames of palettes 175 wide: the layers palette from 128 to 298; the tool
+// palette's strip across the top from 22 to 81, or near the bottom.
 const QRect Layers(0, 128, 175, 171);
+const QRect ToolStrip(-3, 22, 1036, 60);
+const QRect ToolStripLow(-3, 650, 1036, 60);
 
 INSTANTIATE_TEST_SUITE_P(PalettePosition, TopClear,
-    ::testing::Values(ClearCase { "clear", QRect(0, 300, 175, 114), { Layers }, 300 },
-        ClearCase { "touching", QRect(0, 299, 175, 114), { Layers }, 299 },
-        ClearCase { "overlapped", QRect(0, 288, 175, 114), { Layers }, 299 },
-        ClearCase { "past a stack", QRect(0, 288, 175, 114), { QRect(0, 391, 175, 127), Layers }, 518 },
-        ClearCase { "into a gap", QRect(0, 288, 175, 114), { Layers, QRect(0, 413, 175, 100) }, 299 },
-        ClearCase { "another column", QRect(849, 141, 175, 114), { Layers }, 141 },
-        ClearCase { "under the tool strip", QRect(849, 38, 175, 114), { QRect(-3, 22, 1036, 60) }, 82 },
-        ClearCase { "no room below", QRect(0, 600, 175, 114), { QRect(0, 500, 175, 200) }, 600 }),
+    ::testing::Values(ClearCase { "clear", QRect(0, 300, 175, 114), { Layers }, ToolStrip, 300 },
+        ClearCase { "touching", QRect(0, 299, 175, 114), { Layers }, ToolStrip, 299 },
+        ClearCase { "overlapped", QRect(0, 288, 175, 114), { Layers }, ToolStrip, 299 },
+        ClearCase { "past a stack", QRect(0, 288, 175, 114), { QRect(0, 391, 175, 127), Layers }, ToolStrip, 518 },
+        ClearCase { "into a gap", QRect(0, 288, 175, 114), { Layers, QRect(0, 413, 175, 100) }, ToolStrip, 299 },
+        ClearCase { "another column", QRect(849, 141, 175, 114), { Layers }, ToolStrip, 141 },
+        ClearCase { "under the tool strip", QRect(849, 38, 175, 114), {}, ToolStrip, 82 },
+        ClearCase { "no tool palette shown", QRect(849, 38, 175, 114), {}, QRect(), 38 },
+        ClearCase { "no room below", QRect(0, 600, 175, 114), { QRect(0, 500, 175, 200) }, ToolStrip, 600 },
+        ClearCase { "no room below, under the tool strip", QRect(849, 38, 175, 114), { QRect(849, 82, 175, 686) },
+            ToolStrip, 82 },
+        ClearCase { "no room below, the strip never overlapped", QRect(0, 600, 175, 114),
+            { QRect(0, 0, 175, 100), QRect(0, 500, 175, 200) }, ToolStrip, 600 },
+        ClearCase { "over a low tool strip", QRect(0, 600, 175, 114), { Layers }, ToolStripLow, 0 },
+        ClearCase { "taller than the room round a low strip", QRect(0, 600, 175, 700), {}, ToolStripLow, 600 }),
     [](const ::testing::TestParamInfo<ClearCase>& info) {
         std::string name = info.param.name;
-        std::replace(name.begin(), name.end(), ' ', '_');
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return c == ' ' || c == ','; }, '_');
         return name;
     });
 
@@ -189,6 +236,99 @@ TEST(PaletteOndes, AnyStoredPlaceOpensWholeOnTheAvailableScreen)
         }
     }
 }
+
+struct DamagedCase {
+    const char* name;
+    // The place stored, on an available area.
+    PalettePosition::Place (*place)(const QRect& area);
+};
+
+class DamagedPlaces : public ::testing::TestWithParam<DamagedCase> { };
+
+// Every palette has the same damaged place, as a broken preferences file
+// leaves them: each opens at its default place cleared of the others and of
+// the tool palette, as at a first start, whole on the screen, and is stored
+// where it opened.
+TEST_P(DamagedPlaces, PalettesOpenClearOfEachOtherAndOfTheTools)
+{
+    const DamagedCase& c = GetParam();
+    PaletteTestState state;
+    const QString library = state.core.data.path() + QStringLiteral("Lib/");
+    QDir().mkpath(library + QStringLiteral("Resistors"));
+    state.globals.set(Variables::CheminDossierModule, library);
+    const std::vector<std::function<PaletteOndes*()>> opens { [] { return PaletteLayer::instance(); },
+        [] { return ThicknessWindow::instance(); }, [] { return NavigateurDocuments::instance(); },
+        [] { return PalettePotentiels::instance(); }, [] { return Palette_Cherche::instance(); },
+        [] { return NavigateurModule::nouveau(); }, [] { return NavigateurModule::nouveau(); } };
+    // The keys of a component browser follow its number, which each opening
+    // takes anew.
+    state.globals.set(Variables::Nmb_Palettes_Composants, 0);
+    std::vector<PalettePosition> keys;
+    for (const auto& open : opens) {
+        const std::unique_ptr<PaletteOndes> first(open());
+        keys.push_back(first->Position);
+    }
+    Variables::Nmb_Palettes_Composants = 0;
+    const QRect area = PaletteOndes::availableArea();
+    for (const PalettePosition& key : keys)
+        key.ecrire(c.place(area));
+
+    const std::unique_ptr<Palette> tools(Palette::instance());
+    tools->show();
+    std::vector<std::unique_ptr<PaletteOndes>> palettes;
+    std::vector<const QWidget*> windows { tools.get() };
+    for (const auto& open : opens) {
+        palettes.emplace_back(open());
+        palettes.back()->show();
+        windows.push_back(palettes.back().get());
+    }
+    for (size_t i = 0; i < windows.size(); ++i) {
+        const QWidget& one = *windows[i];
+        EXPECT_TRUE(area.contains(one.frameGeometry())) << one.windowTitle().toStdString();
+        for (size_t j = i + 1; j < windows.size(); ++j) {
+            const QWidget& other = *windows[j];
+            EXPECT_FALSE(one.frameGeometry().intersects(other.frameGeometry()))
+                << one.windowTitle().toStdString() << " and " << other.windowTitle().toStdString();
+        }
+    }
+    for (const auto& palette : palettes) {
+        const PalettePosition& key = palette->Position;
+        EXPECT_EQ(
+            Variables::Preferences->Val_Read(key.Pref_Chapter, key.MyName + QStringLiteral("_top"), -1), palette->y());
+        EXPECT_FALSE(key.placeToClear(area)) << "stored off the screen: " << palette->windowTitle().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PaletteOndes, DamagedPlaces,
+    ::testing::Values(DamagedCase { "Int32Max",
+                          [](const QRect&) {
+                              return PalettePosition::Place { INT32_MAX, INT32_MAX, INT32_MAX };
+                          } },
+        DamagedCase { "Int32Min",
+            [](const QRect&) {
+                return PalettePosition::Place { INT32_MIN, INT32_MIN, INT32_MIN };
+            } },
+        DamagedCase { "FarBelowRight",
+            [](const QRect&) {
+                return PalettePosition::Place { 5000, 5000, 86 };
+            } },
+        DamagedCase { "FarAboveLeft",
+            [](const QRect&) {
+                return PalettePosition::Place { -5000, -5000, 86 };
+            } },
+        DamagedCase { "PartlyPastTheRight",
+            [](const QRect& area) {
+                return PalettePosition::Place { area.top() + 100, area.right() - 50, 86 };
+            } },
+        DamagedCase { "PartlyAboveTheTop",
+            [](const QRect& area) {
+                return PalettePosition::Place { area.top() - 30, area.left(), 86 };
+            } },
+        DamagedCase { "TallerThanTheScreen",
+            [](const QRect& area) {
+                return PalettePosition::Place { area.top(), area.left(), area.height() + 1 };
+            } }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PaletteOndes, FirstOpeningWritesItsKeysAtTheDefaults)
 {
