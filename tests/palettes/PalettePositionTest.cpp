@@ -54,7 +54,7 @@ TEST(PalettePosition, MoveWritesTopAndLeftAndResizeOnlyTheHeight)
 struct StoredCase {
     const char* name;
     int32_t top, left, height;
-    PalettePosition::Place read;
+    PalettePosition::Place given;
     bool toClear;
 };
 
@@ -73,9 +73,9 @@ TEST_P(StoredPlace, OffTheScreenGivesTheDefaultOne)
     position.DefautlHeight = 106;
     position.ecrire({ c.top, c.left, c.height });
     const PalettePosition::Place place = position.lire(Ecran1024);
-    EXPECT_EQ(place.top, c.read.top);
-    EXPECT_EQ(place.left, c.read.left);
-    EXPECT_EQ(place.height, c.read.height);
+    EXPECT_EQ(place.top, c.given.top);
+    EXPECT_EQ(place.left, c.given.left);
+    EXPECT_EQ(place.height, c.given.height);
     EXPECT_EQ(position.placeToClear(Ecran1024), c.toClear);
 }
 
