@@ -90,7 +90,7 @@ inline int runBenchmarks(int argc, char** argv)
 {
     Variables::DossierData = Files::dataFolder() + QStringLiteral("English/");
     BoardFontFile::OuvrirPolice(QStringLiteral("default"));
-    if (Polices::glyphe('A') == nullptr)
+    if (Polices::glyphFor('A') == nullptr)
         std::fprintf(
             stderr, "No stroke font in %s: the board texts have no strokes.\n", qPrintable(Variables::DossierData));
     benchmark::Initialize(&argc, argv);

@@ -39,10 +39,10 @@ public:
 inline void exportEveryLayer(
     benchmark::State& state, Class_Document& document, int32_t to = ExportGerberControls::PressePapiers)
 {
-    const AllLayers controles(to);
+    const AllLayers controls(to);
     InMemory destination;
     for (auto _ : state) {
-        ExportGerber(controles, destination).Executer(&document);
+        ExportGerber(controls, destination).Executer(&document);
         benchmark::DoNotOptimize(destination.text.constData());
     }
     if (!destination.text.isEmpty())
@@ -52,9 +52,9 @@ inline void exportEveryLayer(
 // One export of every layer, layer by layer as for files.
 inline void exportOnce(Class_Document& document)
 {
-    const AllLayers controles(ExportGerberControls::Document);
+    const AllLayers controls(ExportGerberControls::Document);
     InMemory destination;
-    ExportGerber(controles, destination).Executer(&document);
+    ExportGerber(controls, destination).Executer(&document);
 }
 
 } // namespace GerberBench

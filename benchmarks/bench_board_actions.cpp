@@ -217,9 +217,9 @@ void otherSheetOrLayer(Class_Document& doc, bool side)
 {
     doc.Annuler_Sauver();
     if (side)
-        SheetsLayersActions::deplacerVersFeuille(&doc, 1);
+        SheetsLayersActions::moveToSheet(&doc, 1);
     else
-        SheetsLayersActions::deplacerVersCouche(&doc, 3);
+        SheetsLayersActions::moveToLayer(&doc, 3);
 }
 
 // The properties dialog's OK after a new width: what it applies, then the nets of both views.

@@ -24,7 +24,7 @@ constexpr int32_t BoardWidth = 120000; // µm
 constexpr int32_t BoardHeight = 95000;
 
 // Two strokes a glyph, for the characters the texts use.
-void definirGlyphes()
+void defineGlyphs()
 {
     const QString characters = QStringLiteral("RCUDQ0123456789");
     for (const QChar c : characters) {
@@ -40,13 +40,13 @@ void definirGlyphes()
         glyph->SousObjets.push_back(std::move(zigzag));
         glyph->SousObjets.push_back(std::move(bar));
         glyph->CalcMinMax();
-        Polices::definir(c.unicode(), std::move(glyph));
+        Polices::define(c.unicode(), std::move(glyph));
     }
 }
 
 // 800 pads, 800 tracks of 2 to 5 segments, 100 polygons, 100 circles and
 // 200 texts, spread over the board.
-void remplir(Class_Document& doc)
+void fill(Class_Document& doc)
 {
     std::mt19937 random(12345);
     auto coord = [&](int32_t size) { return static_cast<int32_t>(random() % static_cast<uint32_t>(size)); };
@@ -102,11 +102,11 @@ void remplir(Class_Document& doc)
     }
 }
 
-void redessiner(benchmark::State& state, int32_t zoom)
+void redraw(benchmark::State& state, int32_t zoom)
 {
-    definirGlyphes();
+    defineGlyphs();
     Class_Document doc;
-    remplir(doc);
+    fill(doc);
     CanvasLayers canvas(false, Largeur, Hauteur);
     canvas.View.Zoom = zoom;
     canvas.View.WinXMax = static_cast<int32_t>(int64_t { Largeur } * 12700 / zoom);
@@ -122,17 +122,17 @@ void redessiner(benchmark::State& state, int32_t zoom)
         for (int x = 0; x < Largeur; ++x)
             painted += qAlpha(canvas.Graph_Doc.pixel(x, y)) != 0 ? 1 : 0;
     state.counters["painted"] = static_cast<double>(painted);
-    Polices::vider();
+    Polices::clearAll();
 }
 
 void BM_BoardRedrawWhole(benchmark::State& state)
 {
-    redessiner(state, 100);
+    redraw(state, 100);
 }
 
 void BM_BoardRedrawZoomed(benchmark::State& state)
 {
-    redessiner(state, 400);
+    redraw(state, 400);
 }
 
 } // namespace

@@ -21,7 +21,7 @@ constexpr int32_t Pas = 2540;
 constexpr int32_t Colonnes = 40;
 constexpr int32_t Nets = 500;
 constexpr int32_t SegmentsParIntervalle = 8;
-constexpr int32_t CoucheCuivre = 2;
+constexpr int32_t CopperLayerNo = 2;
 
 void segment(Class_Document& doc, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
@@ -35,9 +35,9 @@ void segment(Class_Document& doc, int32_t x1, int32_t y1, int32_t x2, int32_t y2
 
 // Net n holds the pads 4n to 4n + 3 of one row; gaps 0 and 1 are routed for
 // even nets, 0 and 2 for odd ones.
-void remplir(Class_Document& doc)
+void fill(Class_Document& doc)
 {
-    doc.RoutageCoucheDeTravail = CoucheCuivre;
+    doc.RoutageCoucheDeTravail = CopperLayerNo;
     for (int32_t net = 0; net < Nets; ++net) {
         const int32_t row = net / (Colonnes / 4);
         const int32_t y = row * Pas;
@@ -65,7 +65,7 @@ void remplir(Class_Document& doc)
 
 // One track along each row and one down the first column join everything
 // into one copper group: the worst case of groups that grow object by object.
-void joindreLesRangees(Class_Document& doc)
+void joinRows(Class_Document& doc)
 {
     const int32_t rows = Nets / (Colonnes / 4);
     for (int32_t row = 0; row < rows; ++row)
@@ -77,9 +77,9 @@ struct BenchBoard {
     explicit BenchBoard(bool joined = false)
     {
         Variables::PastilleLargeur = Variables::PastilleHauteur = 1600;
-        remplir(doc);
+        fill(doc);
         if (joined)
-            joindreLesRangees(doc);
+            joinRows(doc);
         VerifDeFond(doc, true, true, true).Event_Run();
     }
     Class_Document doc;

@@ -37,30 +37,30 @@ constexpr int HautAccentMajuscule = -14;
 constexpr int HautAccentMinuscule = -7;
 
 // One glyph line: number, vertex count, margins, then coordinate pairs.
-bool lireGlyphe(const QByteArray& line, GlyphStrokes& dessin)
+bool readGlyph(const QByteArray& line, GlyphStrokes& drawing)
 {
     if (line.size() < 10)
         return false;
     const int count = line.mid(5, 3).trimmed().toInt();
     if (line.size() < 8 + 2 * count)
         return false;
-    const int gauche = line[8] - 'R';
+    const int left = line[8] - 'R';
     const int droite = line[9] - 'R';
-    const int centre = (gauche + droite) / 2;
-    Stroke trait;
+    const int centre = (left + droite) / 2;
+    Stroke stroke;
     for (int i = 1; i < count; ++i) {
         const char cx = line[8 + 2 * i];
         const char cy = line[9 + 2 * i];
         if (cx == ' ' && cy == 'R') {
-            if (trait.size() > 1)
-                dessin.push_back(trait);
-            trait.clear();
+            if (stroke.size() > 1)
+                drawing.push_back(stroke);
+            stroke.clear();
             continue;
         }
-        trait.emplace_back(cx - 'R' - centre, cy - 'R');
+        stroke.emplace_back(cx - 'R' - centre, cy - 'R');
     }
-    if (trait.size() > 1)
-        dessin.push_back(trait);
+    if (stroke.size() > 1)
+        drawing.push_back(stroke);
     return true;
 }
 
@@ -121,21 +121,21 @@ std::vector<AccentedLetter> lettresAccentuees()
 }
 
 // Font units down from the reference point to micrometres of the cell.
-int dessinY(int y)
+int drawingY(int y)
 {
     const double fraction = static_cast<double>(y - HautMajuscule) / (BaseMajuscule - HautMajuscule);
     return static_cast<int>(std::lround(fraction * Polices::HauteurCellule)) - Polices::ReferenceY;
 }
 
-std::unique_ptr<ZeEnsemble> groupe(int code, const GlyphStrokes& dessin, Class_Document& doc)
+std::unique_ptr<ZeEnsemble> groupItem(int code, const GlyphStrokes& drawing, Class_Document& doc)
 {
     const int refX = (code % Colonnes) * Polices::LargeurCellule + Polices::ReferenceX;
     const int refY = (code / Colonnes) * Polices::HauteurCellule + Polices::ReferenceY;
     auto glyph = std::make_unique<ZeEnsemble>(&doc);
-    for (const Stroke& trait : dessin) {
+    for (const Stroke& stroke : drawing) {
         auto track = std::make_unique<ZeRoutageCourbe>(&doc);
-        for (const auto& [x, y] : trait)
-            track->NouveauPoint(refX + x * MicronsParUniteX, refY + dessinY(y), track->pointCount());
+        for (const auto& [x, y] : stroke)
+            track->NouveauPoint(refX + x * MicronsParUniteX, refY + drawingY(y), track->pointCount());
         glyph->SousObjets.push_back(std::move(track));
     }
     glyph->Descri_Infos << QStringLiteral("ascii");
@@ -161,21 +161,21 @@ int main(int argc, char** argv)
     std::map<int, GlyphStrokes> dessins;
     int code = PremierCode;
     for (const QByteArray& line : source.readAll().split('\n')) {
-        GlyphStrokes dessin;
-        if (code < 127 && lireGlyphe(line, dessin))
-            dessins[code++] = dessin;
+        GlyphStrokes drawing;
+        if (code < 127 && readGlyph(line, drawing))
+            dessins[code++] = drawing;
     }
     for (const AccentedLetter& c : lettresAccentuees()) {
-        GlyphStrokes dessin = dessins[c.base];
+        GlyphStrokes drawing = dessins[c.base];
         const bool majuscule = c.base >= 'A' && c.base <= 'Z';
-        const GlyphStrokes marque = accent(c.accent, majuscule ? HautAccentMajuscule : HautAccentMinuscule);
-        dessin.insert(dessin.end(), marque.begin(), marque.end());
-        dessins[c.code] = dessin;
+        const GlyphStrokes mark = accent(c.accent, majuscule ? HautAccentMajuscule : HautAccentMinuscule);
+        drawing.insert(drawing.end(), mark.begin(), mark.end());
+        dessins[c.code] = drawing;
     }
     Class_Document doc(false);
     doc.RoutageCoucheDeTravail = 0;
-    for (const auto& [glyphCode, dessin] : dessins)
-        doc.Objet_Ajouter(groupe(glyphCode, dessin, doc), false);
+    for (const auto& [glyphCode, drawing] : dessins)
+        doc.Objet_Ajouter(groupItem(glyphCode, drawing, doc), false);
     QString error;
     if (!Files::writeAtomically(QString::fromLocal8Bit(argv[2]), doc.fileBytes(), &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));

@@ -20,7 +20,7 @@
 namespace {
 
 // First copper layer of a new document.
-constexpr int32_t CoucheCuivre = 2;
+constexpr int32_t CopperLayerNo = 2;
 constexpr int SegmentsParQuart = 8;
 
 using Points = std::vector<std::pair<double, double>>;
@@ -46,7 +46,7 @@ Points oblong()
 }
 
 // 1000 x 1000, corners of radius 250.
-Points carreArrondi()
+Points roundedSquare()
 {
     Points p;
     arc(p, 250, 250, 250, 0, 90);
@@ -57,7 +57,7 @@ Points carreArrondi()
 }
 
 // 1000 x 1000: square on the left, round on the right.
-Points enD()
+Points dShape()
 {
     Points p { { -500, -500 } };
     arc(p, 0, 0, 500, -90, 90);
@@ -65,10 +65,10 @@ Points enD()
     return p;
 }
 
-bool ecrire(const QString& path, const Points& points)
+bool writeTo(const QString& path, const Points& points)
 {
     Class_Document document;
-    document.RoutageCoucheDeTravail = CoucheCuivre;
+    document.RoutageCoucheDeTravail = CopperLayerNo;
     auto shape = std::make_unique<ZeRoutagePolygone>(false, &document);
     const int32_t x0 = document.PageR->OrigineX;
     const int32_t y0 = document.PageR->OrigineY;
@@ -94,8 +94,8 @@ int main(int argc, char** argv)
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     Variables::FormePleine = true;
-    bool written = ecrire(folder.filePath(QStringLiteral("Oblong.OND")), oblong());
-    written = ecrire(folder.filePath(QStringLiteral("Rounded square.OND")), carreArrondi()) && written;
-    written = ecrire(folder.filePath(QStringLiteral("D-shape.OND")), enD()) && written;
+    bool written = writeTo(folder.filePath(QStringLiteral("Oblong.OND")), oblong());
+    written = writeTo(folder.filePath(QStringLiteral("Rounded square.OND")), roundedSquare()) && written;
+    written = writeTo(folder.filePath(QStringLiteral("D-shape.OND")), dShape()) && written;
     return written ? 0 : 1;
 }

@@ -19,7 +19,7 @@
 
 namespace {
 
-bool ecrire(const QDir& library, StarterLibrary::Component& component)
+bool writeTo(const QDir& library, StarterLibrary::Component& component)
 {
     if (!library.mkpath(component.category)) {
         std::fprintf(stderr, "%s: cannot be created\n", qPrintable(library.filePath(component.category)));
@@ -54,13 +54,13 @@ int main(int argc, char** argv)
     Variables::DossierData = language.absolutePath() + u'/';
     Variables::CopieCouleur = true;
     BoardFontFile::OuvrirPolice(QStringLiteral("default"));
-    if (Polices::glyphe('R') == nullptr) {
+    if (Polices::glyphFor('R') == nullptr) {
         std::fprintf(stderr, "%s: no board font\n", qPrintable(language.filePath(QStringLiteral("Font/default"))));
         return 1;
     }
     const QDir library(language.filePath(QStringLiteral("Lib")));
     bool written = true;
     for (StarterLibrary::Component& component : StarterLibrary::build())
-        written = ecrire(library, component) && written;
+        written = writeTo(library, component) && written;
     return written ? 0 : 1;
 }

@@ -78,7 +78,7 @@ App::~App()
 {
     while (OpenDocuments::count() > 0)
         OpenDocuments::take(OpenDocuments::count() - 1);
-    delete Palette::existante();
+    delete Palette::existing();
     QList<QPointer<NavigateurModule>> browsers;
     for (QWidget* window : topLevelWidgets()) {
         if (auto* browser = qobject_cast<NavigateurModule*>(window))
@@ -110,7 +110,7 @@ void App::installWindows()
     installDocumentWindowFactory();
     DocumentMainWindow::installMenuBar
         = [](QMainWindow& window) { window.setMenuBar(Menu::shared().buildMenuBar(&window)); };
-    Window_Document::fermerDocument = [](Class_Document& document) { return FermerDocument(document); };
+    Window_Document::closeDocument = [](Class_Document& document) { return FermerDocument(document); };
     AppHooks& hooks = AppHooks::get();
     hooks.showAbout = [] { FenetreAPropos::Montrer(); };
     hooks.showScriptWindow = [] { ScriptWindow::Montrer(); };
@@ -137,7 +137,7 @@ void App::installPalettes()
     // Until the window manager has framed the palette, which it may not have
     // done yet at start-up, a title bar is still to come above its contents.
     DocumentMainWindow::toolPaletteBottom = [] {
-        const Palette* palette = Palette::existante();
+        const Palette* palette = Palette::existing();
         if (palette == nullptr)
             return 0;
         const QRect frame = palette->frameGeometry();
@@ -154,34 +154,34 @@ void App::installPalettes()
         }
         return right;
     };
-    const auto montrer = [](QWidget* palette) {
+    const auto reveal = [](QWidget* palette) {
         palette->show();
         palette->raise();
     };
     AppHooks& hooks = AppHooks::get();
-    hooks.showToolPalette = [montrer] { montrer(Palette::instance()); };
-    hooks.showLayersPalette = [montrer] { montrer(PaletteLayer::instance()); };
-    hooks.showNetsPalette = [montrer] { montrer(PalettePotentiels::instance()); };
-    hooks.showSizesPalette = [montrer] { montrer(ThicknessWindow::instance()); };
-    hooks.newComponentBrowser = [] { NavigateurModule::nouveau(); };
-    hooks.openComponentBrowsers = [] { return static_cast<int32_t>(NavigateurModule::ouverts().size()); };
-    NavigateurModule::ouvrirDocument = [](const QString& path) { return OuvrirDocument(path, nullptr, true); };
+    hooks.showToolPalette = [reveal] { reveal(Palette::instance()); };
+    hooks.showLayersPalette = [reveal] { reveal(PaletteLayer::instance()); };
+    hooks.showNetsPalette = [reveal] { reveal(PalettePotentiels::instance()); };
+    hooks.showSizesPalette = [reveal] { reveal(ThicknessWindow::instance()); };
+    hooks.newComponentBrowser = [] { NavigateurModule::openNew(); };
+    hooks.openComponentBrowsers = [] { return static_cast<int32_t>(NavigateurModule::openNow().size()); };
+    NavigateurModule::openDocument = [](const QString& path) { return OuvrirDocument(path, nullptr, true); };
     installDocumentPalettes();
 }
 
 void App::installDocumentPalettes()
 {
-    const auto montrer = [](QWidget* palette) {
+    const auto reveal = [](QWidget* palette) {
         palette->show();
         palette->raise();
     };
     AppHooks& hooks = AppHooks::get();
-    hooks.showDocumentsPalette = [montrer] { montrer(NavigateurDocuments::instance()); };
+    hooks.showDocumentsPalette = [reveal] { reveal(NavigateurDocuments::instance()); };
     hooks.refreshDocumentsPalette = [] {
-        if (NavigateurDocuments* palette = NavigateurDocuments::existante())
+        if (NavigateurDocuments* palette = NavigateurDocuments::existing())
             palette->RefaireListe();
     };
-    hooks.showFindPalette = [montrer] { montrer(Palette_Cherche::instance()); };
+    hooks.showFindPalette = [reveal] { reveal(Palette_Cherche::instance()); };
     DocumentsPaletteActions::operations
         = { [] { NouveauDocument(); }, [](const QString& path) { return OuvrirDocument(path, nullptr, true); },
               [](int32_t index) { return FermerDocument(index); } };

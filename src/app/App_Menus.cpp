@@ -67,11 +67,11 @@ void rebuildOpenDocuments(Menu& menu)
 }
 
 // The frame the print window prints first with the choices it opens with.
-QSize premierCadre(const Class_Document& document)
+QSize firstFrame(const Class_Document& document)
 {
     PrintChoice rows;
     rows.Remplir(document);
-    return rows.premierCadre(document);
+    return rows.firstFrame(document);
 }
 
 } // namespace
@@ -133,7 +133,7 @@ void App::OuvrirPrefImpression()
     if (!pageSetup)
         return;
     Class_Document* document = OpenDocuments::current();
-    const auto chosen = document != nullptr ? pageSetup(document->SettingPrint, premierCadre(*document))
+    const auto chosen = document != nullptr ? pageSetup(document->SettingPrint, firstFrame(*document))
                                             : pageSetup(QString(), QSize());
     if (!chosen)
         return;

@@ -24,27 +24,27 @@ void CreditMaster::Event_Open()
     Defile = height();
 }
 
-void CreditMaster::Config(const QString& texte, bool ombre, int distanceOmbre, double decalageX, double decalageY,
-    const QColor& couleurOmbre, const QString& police, int taille, const QColor& couleurTexte,
-    const QColor& couleurDeFond)
+void CreditMaster::Config(const QString& texte, bool shadow, int shadowDistance, double offsetX, double offsetY,
+    const QColor& shadowColour, const QString& textFont, int sizeValue, const QColor& textColour,
+    const QColor& backgroundColour)
 {
     vTexte = texte;
-    vOmbre = ombre;
-    vDistanceOmbre = distanceOmbre;
-    vDecalageX = decalageX;
-    VdecalageY = decalageY;
-    vCouleurOmbre = couleurOmbre;
-    vPoliceTexte = police;
-    vTailleTexte = taille;
-    vCouleurTexte = couleurTexte;
-    vCouleurDeFond = couleurDeFond;
+    vOmbre = shadow;
+    vDistanceOmbre = shadowDistance;
+    vDecalageX = offsetX;
+    VdecalageY = offsetY;
+    vCouleurOmbre = shadowColour;
+    vPoliceTexte = textFont;
+    vTailleTexte = sizeValue;
+    vCouleurTexte = textColour;
+    vCouleurDeFond = backgroundColour;
     MakePictText();
     MakeMask();
 }
 
 // "System" is the platform's standard font. The size is taken in pixels, so
 // that the first baseline at y = size sits one size below the top.
-QFont CreditMaster::police() const
+QFont CreditMaster::textFont() const
 {
     QFont font
         = vPoliceTexte == u"System" ? QFontDatabase::systemFont(QFontDatabase::GeneralFont) : QFont(vPoliceTexte);
@@ -55,19 +55,19 @@ QFont CreditMaster::police() const
     return font;
 }
 
-void CreditMaster::dessinerTexte(QImage& picture, const QColor& colour, int x, int baseline) const
+void CreditMaster::paintCreditText(QImage& picture, const QColor& colour, int x, int baseline) const
 {
     QPainter painter(&picture);
-    painter.setFont(police());
+    painter.setFont(textFont());
     painter.setPen(colour);
-    const int top = baseline - QFontMetrics(police()).ascent();
+    const int top = baseline - QFontMetrics(textFont()).ascent();
     painter.drawText(
         QRect(x, top, width() - MargeGauche, HauteurMax), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, vTexte);
 }
 
 void CreditMaster::MakePictText()
 {
-    const QFontMetrics metrics(police());
+    const QFontMetrics metrics(textFont());
     const int wrap = std::max(1, width() - MargeGauche);
     const int h = vTexte.isEmpty()
         ? 0
@@ -77,9 +77,9 @@ void CreditMaster::MakePictText()
     if (vOmbre) {
         const int x = MargeGauche + static_cast<int>(vDecalageX * vDistanceOmbre);
         const int y = vTailleTexte + static_cast<int>(VdecalageY * vDistanceOmbre);
-        dessinerTexte(PictText, vCouleurOmbre, x, y);
+        paintCreditText(PictText, vCouleurOmbre, x, y);
     }
-    dessinerTexte(PictText, vCouleurTexte, MargeGauche, vTailleTexte);
+    paintCreditText(PictText, vCouleurTexte, MargeGauche, vTailleTexte);
 }
 
 // Built at once: yielding here would let a tick compose with half a mask.

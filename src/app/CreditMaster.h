@@ -15,9 +15,9 @@ public:
 
     // The text starts just below the visible area.
     void Event_Open();
-    void Config(const QString& texte, bool ombre, int distanceOmbre, double decalageX, double decalageY,
-        const QColor& couleurOmbre, const QString& police, int taille, const QColor& couleurTexte,
-        const QColor& couleurDeFond);
+    void Config(const QString& texte, bool shadow, int shadowDistance, double offsetX, double offsetY,
+        const QColor& shadowColour, const QString& textFont, int sizeValue, const QColor& textColour,
+        const QColor& backgroundColour);
     void MakePictText();
     void MakeMask();
     // Shows the frame at the current position, then moves the text up by
@@ -52,6 +52,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QFont police() const;
-    void dessinerTexte(QImage& picture, const QColor& colour, int x, int baseline) const;
+    QFont textFont() const;
+    void paintCreditText(QImage& picture, const QColor& colour, int x, int baseline) const;
 };

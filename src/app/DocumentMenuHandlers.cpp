@@ -16,7 +16,7 @@ namespace DocumentMenuHandlers {
 
 namespace {
 
-QString choisirDansMenu(const QStringList& names, const QStringList& texts)
+QString chooseInMenu(const QStringList& names, const QStringList& texts)
 {
     QMenu menu;
     for (qsizetype i = 0; i < names.size(); ++i) {
@@ -29,7 +29,7 @@ QString choisirDansMenu(const QStringList& names, const QStringList& texts)
     return chosen != nullptr ? chosen->data().toString() : QString();
 }
 
-bool confirmer(const QString& question)
+bool confirm(const QString& question)
 {
     return QMessageBox::question(QApplication::activeWindow(), QString(), question) == QMessageBox::Yes;
 }
@@ -47,8 +47,8 @@ void install(Menu& menu)
             if (QAction* action = menu.action(name))
                 action->setEnabled(true);
     });
-    Window_Document::ChoisirMenuCxt = choisirDansMenu;
-    Window_Document::Confirmer = confirmer;
+    Window_Document::ChoisirMenuCxt = chooseInMenu;
+    Window_Document::Confirmer = confirm;
     Window_Document::OuvrirNomenclature = [] { FenetreNomenclature::Show(); };
     Window_Document::OuvrirAppercu = [](const QImage& picture) { FenetreAppercu::Ouvrir(picture); };
 }

@@ -20,7 +20,7 @@ constexpr int PictureAbout = 182;
 
 FenetreAPropos* shown = nullptr;
 
-LienInternet* lien(const QString& caption, QRect where, Qt::Alignment alignment, QWidget* parent)
+LienInternet* link(const QString& caption, QRect where, Qt::Alignment alignment, QWidget* parent)
 {
     auto* label = new LienInternet(caption, parent);
     label->setGeometry(where);
@@ -40,8 +40,8 @@ LienInternet* lien(const QString& caption, QRect where, Qt::Alignment alignment,
 FenetreAPropos::FenetreAPropos(QWidget* parent)
     : QDialog(parent)
     , ImageWell1(new QLabel(this))
-    , LienURL(lien(QStringLiteral("ONDES Webpage"), { 16, 135, 117, 20 }, Qt::AlignLeft, this))
-    , LienMail(lien(QStringLiteral("E-mail me"), { 312, 135, 117, 20 }, Qt::AlignRight, this))
+    , LienURL(link(QStringLiteral("ONDES Webpage"), { 16, 135, 117, 20 }, Qt::AlignLeft, this))
+    , LienMail(link(QStringLiteral("E-mail me"), { 312, 135, 117, 20 }, Qt::AlignRight, this))
     , Rectangle1(new QFrame(this))
     , cadre_credis(new CreditMaster(Rectangle1))
     , PushButton1(new QPushButton(this))
@@ -69,7 +69,7 @@ FenetreAPropos::FenetreAPropos(QWidget* parent)
     Rectangle1->setStyleSheet(
         QStringLiteral("QFrame#Bande { background-color: rgb(255, 240, 197); border: 1px solid black; }"));
     cadre_credis->setGeometry(17, 13, 415, 115);
-    cadre_credis->Config(lireCredits(), false, 2, 2.0, 2.0, QColor(0, 0, 255), QStringLiteral("System"), 12,
+    cadre_credis->Config(readCredits(), false, 2, 2.0, 2.0, QColor(0, 0, 255), QStringLiteral("System"), 12,
         QColor(0, 0, 0), QColor(255, 255, 255));
 
     LienURL->GotURL = &FenetreAPropos::LienURL_GotURL;
@@ -111,7 +111,7 @@ void FenetreAPropos::Timer_Pour_Cadre_Action()
 }
 
 // The language's own credits, used as one text; missing reads as empty.
-QString FenetreAPropos::lireCredits()
+QString FenetreAPropos::readCredits()
 {
     QByteArray bytes;
     if (!Files::readAll(Variables::DossierData + QStringLiteral("about.txt"), bytes))

@@ -37,5 +37,5 @@ public:
     QPushButton* PushButton1;
 
 private:
-    static QString lireCredits();
+    static QString readCredits();
 };

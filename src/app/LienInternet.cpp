@@ -15,7 +15,7 @@ void LienInternet::Event_Open()
 {
     WinName = LANGAGE::Lang_GetWinName(window()->windowTitle());
     setText(LANGAGE::Langue(text(), WinName));
-    CouleurRelache = couleur();
+    CouleurRelache = currentColour();
     Lien = GotURL ? GotURL() : QString();
 }
 
@@ -30,12 +30,12 @@ bool LienInternet::Ouvrir(const QString& address)
     return PlatformServices::current().openUrl(url);
 }
 
-QColor LienInternet::couleur() const
+QColor LienInternet::currentColour() const
 {
     return palette().color(QPalette::WindowText);
 }
 
-void LienInternet::setCouleur(const QColor& colour)
+void LienInternet::setColour(const QColor& colour)
 {
     QPalette shades = palette();
     shades.setColor(QPalette::WindowText, colour);
@@ -44,19 +44,19 @@ void LienInternet::setCouleur(const QColor& colour)
 
 void LienInternet::enterEvent(QEnterEvent*)
 {
-    setCouleur(CouleurClique);
+    setColour(CouleurClique);
 }
 
 void LienInternet::leaveEvent(QEvent*)
 {
-    setCouleur(CouleurRelache);
+    setColour(CouleurRelache);
 }
 
 // The address opens on the press itself; the press is not taken, so no
 // release of it is asked for.
 void LienInternet::mousePressEvent(QMouseEvent* event)
 {
-    setCouleur(CouleurClique);
+    setColour(CouleurClique);
     repaint();
     Ouvrir(Lien);
     event->ignore();
@@ -64,5 +64,5 @@ void LienInternet::mousePressEvent(QMouseEvent* event)
 
 void LienInternet::mouseReleaseEvent(QMouseEvent*)
 {
-    setCouleur(CouleurRelache);
+    setColour(CouleurRelache);
 }

@@ -24,7 +24,7 @@ public:
     // else does nothing. Answers whether the address was handed on.
     static bool Ouvrir(const QString& address);
 
-    QColor couleur() const;
+    QColor currentColour() const;
 
     QString Lien;
     QColor CouleurClique { 0, 0, 0 };
@@ -38,5 +38,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void setCouleur(const QColor& colour);
+    void setColour(const QColor& colour);
 };

@@ -43,11 +43,11 @@ private:
 
 // The context object's operations are reached unqualified through a with
 // block opened on the script's first line, so line numbers stay the user's.
-ScriptRunner::Result ScriptRunner::Executer(const QString& source, QObject& contexte) const
+ScriptRunner::Result ScriptRunner::Executer(const QString& source, QObject& context) const
 {
     QJSEngine engine;
-    engine.globalObject().setProperty(QStringLiteral("__contexte"), engine.newQObject(&contexte));
-    QJSEngine::setObjectOwnership(&contexte, QJSEngine::CppOwnership);
+    engine.globalObject().setProperty(QStringLiteral("__contexte"), engine.newQObject(&context));
+    QJSEngine::setObjectOwnership(&context, QJSEngine::CppOwnership);
     const QString wrapped = QStringLiteral("with (__contexte) {") + source + QStringLiteral("\n}");
     QStringList stack;
     QJSValue value;
@@ -60,12 +60,12 @@ ScriptRunner::Result ScriptRunner::Executer(const QString& source, QObject& cont
     Result result;
     if (interrupted) {
         result.issue = Issue::ErreurExecution;
-        result.interrompu = true;
+        result.wasInterrupted = true;
         return result;
     }
     if (!value.isError())
         return result;
-    result.ligne = value.property(QStringLiteral("lineNumber")).toInt();
+    result.lineNumber = value.property(QStringLiteral("lineNumber")).toInt();
     result.message = value.property(QStringLiteral("message")).toString();
     result.issue = value.errorType() == QJSValue::SyntaxError ? Issue::ErreurCompilation : Issue::ErreurExecution;
     return result;

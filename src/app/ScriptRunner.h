@@ -15,12 +15,12 @@ public:
     enum class Issue { Fini, ErreurCompilation, ErreurExecution };
     struct Result {
         Issue issue = Issue::Fini;
-        int ligne = 0;
+        int lineNumber = 0;
         QString message;
-        bool interrompu = false;
+        bool wasInterrupted = false;
     };
 
-    Result Executer(const QString& source, QObject& contexte) const;
+    Result Executer(const QString& source, QObject& context) const;
 
     int LimiteMs = LimiteParDefautMs;
 };

@@ -22,7 +22,7 @@ namespace {
 ScriptWindow* single = nullptr;
 
 // The window of the current document, whichever window is in front.
-Window_Document* fenetreCourante()
+Window_Document* currentWindow()
 {
     Class_Document* document = Variables::CurrentDocument;
     return document != nullptr ? dynamic_cast<Window_Document*>(document->MyWindow) : nullptr;
@@ -92,15 +92,15 @@ void ScriptWindow::resizeEvent(QResizeEvent*)
 void ScriptWindow::PushButton1_Action()
 {
     try {
-        Window_Document* fenetre = fenetreCourante();
-        if (fenetre == nullptr)
+        Window_Document* docWindow = currentWindow();
+        if (docWindow == nullptr)
             throw std::runtime_error("No document to run the script on");
-        ScriptDocument contexte(*fenetre);
-        const ScriptRunner::Result result = MyScript.Executer(Source_Field->toPlainText(), contexte);
+        ScriptDocument context(*docWindow);
+        const ScriptRunner::Result result = MyScript.Executer(Source_Field->toPlainText(), context);
         if (result.issue == ScriptRunner::Issue::ErreurCompilation)
-            MyScript_CompilerError(result.ligne, result.ligne, result.message);
+            MyScript_CompilerError(result.lineNumber, result.lineNumber, result.message);
         else if (result.issue == ScriptRunner::Issue::ErreurExecution)
-            MyScript_RuntimeError(result.ligne, result.message);
+            MyScript_RuntimeError(result.lineNumber, result.message);
     } catch (const std::exception& exception) {
         App::Event_UnhandledException(exception);
     }

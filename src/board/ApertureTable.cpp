@@ -34,24 +34,24 @@ ApertureTable::ApertureTable(Role role)
 {
 }
 
-int32_t ApertureTable::Ajouter_Ouverture(const QString& forme, int32_t a, int32_t b, int32_t c)
+int32_t ApertureTable::Ajouter_Ouverture(const QString& shape, int32_t a, int32_t b, int32_t c)
 {
     const Request& last = lastRequest;
-    if (last.index >= 0 && last.a == a && last.b == b && last.c == c && last.forme == forme)
+    if (last.index >= 0 && last.a == a && last.b == b && last.c == c && last.shape == shape)
         return last.index;
-    lastRequest = { forme, a, b, c, position(forme, a, b, c) };
+    lastRequest = { shape, a, b, c, position(shape, a, b, c) };
     return lastRequest.index;
 }
 
-int32_t ApertureTable::position(const QString& forme, int32_t a, int32_t b, int32_t c)
+int32_t ApertureTable::position(const QString& shape, int32_t a, int32_t b, int32_t c)
 {
     Ouverture_Gerber record;
-    record.Forme = forme;
-    if (forme == QLatin1String("C")) {
+    record.Forme = shape;
+    if (shape == QLatin1String("C")) {
         record.Diametre_Exterieur = a;
         record.Largeur_Interieur = b;
         record.Hauteur_Interieur = c;
-    } else if (forme == QLatin1String("O")) {
+    } else if (shape == QLatin1String("O")) {
         record.L_Exterieur = a;
         record.H_Exterieur = b;
         record.Diametre_Interieur = c;
@@ -83,16 +83,16 @@ void ApertureTable::Selectionner(QByteArray& text, int32_t n)
     DerniereOuverture = n;
 }
 
-void ApertureTable::Utiliser(QByteArray& text, const QString& forme, int32_t a, int32_t b, int32_t c)
+void ApertureTable::Utiliser(QByteArray& text, const QString& shape, int32_t a, int32_t b, int32_t c)
 {
-    Selectionner(text, Ajouter_Ouverture(forme, a, b, c));
+    Selectionner(text, Ajouter_Ouverture(shape, a, b, c));
 }
 
 const QByteArray& ApertureTable::Mot(const QString& word, const QString& chapter)
 {
-    for (const TranslatedWord& mot : words) {
-        if (mot.word == word && mot.chapter == chapter)
-            return mot.translation;
+    for (const TranslatedWord& opWord : words) {
+        if (opWord.word == word && opWord.chapter == chapter)
+            return opWord.translation;
     }
     if (!isPart()) {
         words.push_back({ word, chapter, GerberWriting::Nettoyer(LANGAGE::Langue(word, chapter)) });

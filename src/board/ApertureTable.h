@@ -52,12 +52,12 @@ public:
     explicit ApertureTable(Role role = Role::Program);
 
     // The position of an equal aperture, or of a newly appended one.
-    int32_t Ajouter_Ouverture(const QString& forme, int32_t a, int32_t b, int32_t c);
+    int32_t Ajouter_Ouverture(const QString& shape, int32_t a, int32_t b, int32_t c);
     // Appends the selection of aperture n unless it is already selected; a
     // part's table leaves the place of the number.
     void Selectionner(QByteArray& text, int32_t n);
     // Registers the aperture, then selects it.
-    void Utiliser(QByteArray& text, const QString& forme, int32_t a, int32_t b, int32_t c);
+    void Utiliser(QByteArray& text, const QString& shape, int32_t a, int32_t b, int32_t c);
     // The translation of word in chapter, cleaned for a comment: looked up
     // once per run, not once per object. A part looks it up without a
     // report, from any thread, and notes a word missing from the language
@@ -97,14 +97,14 @@ public:
 private:
     // An aperture as the objects ask for it.
     struct Request {
-        QString forme;
+        QString shape;
         int32_t a = 0;
         int32_t b = 0;
         int32_t c = 0;
         int32_t index = -1; // its position, once found
     };
 
-    int32_t position(const QString& forme, int32_t a, int32_t b, int32_t c);
+    int32_t position(const QString& shape, int32_t a, int32_t b, int32_t c);
     int32_t position(const Ouverture_Gerber& record);
 
     // Objects in a row mostly ask for the aperture asked last: it is found

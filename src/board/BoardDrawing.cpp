@@ -14,7 +14,7 @@ namespace BoardDrawing {
 namespace {
 
 // The corner of a centred size, the fraction dropped.
-int32_t coin(int32_t centre, int32_t size)
+int32_t cornerPoint(int32_t centre, int32_t size)
 {
     return SafeMath::truncateToInt32(centre - size / 2.0);
 }
@@ -30,23 +30,23 @@ bool segmentVisible(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t pen,
         && std::min(y0, y1) - margin < canvas.WinYMax && std::max(y0, y1) + margin > canvas.WinYMin;
 }
 
-void ovaleCentre(Graphics& port, const BoardPixels& pixels, int32_t x, int32_t y, int32_t width, int32_t height)
+void ovalCentre(Graphics& port, const BoardPixels& pixels, int32_t x, int32_t y, int32_t width, int32_t height)
 {
-    port.FillOval(pixels.x(coin(x, width)), pixels.y(coin(y, height)), pixels.longueur(width), pixels.longueur(height));
+    port.FillOval(pixels.x(cornerPoint(x, width)), pixels.y(cornerPoint(y, height)), pixels.length(width), pixels.length(height));
 }
 
-void trou(Graphics& port, const BoardPixels& pixels, int32_t x, int32_t y, int32_t diameter)
+void padHole(Graphics& port, const BoardPixels& pixels, int32_t x, int32_t y, int32_t diameter)
 {
     port.ForeColor = QColor(255, 255, 255);
-    ovaleCentre(port, pixels, x, y, diameter, diameter);
+    ovalCentre(port, pixels, x, y, diameter, diameter);
 }
 
-QList<QPoint>& sommetsVides()
+QList<QPoint>& emptyVertices()
 {
     // One per thread: bands of a picture draw at once.
-    thread_local QList<QPoint> sommets;
-    sommets.clear();
-    return sommets;
+    thread_local QList<QPoint> vertexList;
+    vertexList.clear();
+    return vertexList;
 }
 
 } // namespace BoardDrawing

@@ -14,7 +14,7 @@ class Graphics;
 namespace BoardDrawing {
 
 // The board box overlaps the visible rectangle, every comparison strict.
-inline bool boiteVisible(const ZeSuperObjet& object, const ViewState& canvas)
+inline bool boxVisible(const ZeSuperObjet& object, const ViewState& canvas)
 {
     return object.YRMin < canvas.WinYMax && object.YRMax > canvas.WinYMin && object.XRMin < canvas.WinXMax
         && object.XRMax > canvas.WinXMin;
@@ -26,12 +26,12 @@ inline bool boiteVisible(const ZeSuperObjet& object, const ViewState& canvas)
 // is widened by that much, in micrometres, before the end points are tested.
 bool segmentVisible(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t pen, int32_t h, const ViewState& canvas);
 // The ellipse of width by height centred on (x, y), filled in the port's colour.
-void ovaleCentre(Graphics& port, const BoardPixels& pixels, int32_t x, int32_t y, int32_t width, int32_t height);
+void ovalCentre(Graphics& port, const BoardPixels& pixels, int32_t x, int32_t y, int32_t width, int32_t height);
 // A hole: white whatever lies under it.
-void trou(Graphics& port, const BoardPixels& pixels, int32_t x, int32_t y, int32_t diameter);
+void padHole(Graphics& port, const BoardPixels& pixels, int32_t x, int32_t y, int32_t diameter);
 // An empty vertex list whose storage is kept from one polygon to the
 // next, so that drawing allocates nothing once it has run. The list is
 // only valid until the next call on the same thread.
-QList<QPoint>& sommetsVides();
+QList<QPoint>& emptyVertices();
 
 } // namespace BoardDrawing

@@ -6,27 +6,27 @@
 
 namespace BoardLayerRules {
 
-int32_t typeCouche(const ZeSuperObjet& object)
+int32_t layerType(const ZeSuperObjet& object)
 {
     const Couche* layer = object.MonDoc != nullptr ? object.MonDoc->layerAt(object.Couche_R) : nullptr;
     return layer != nullptr ? layer->Type : -1;
 }
 
-bool coucheVisible(const ZeSuperObjet& object)
+bool layerVisible(const ZeSuperObjet& object)
 {
     const Couche* layer = object.MonDoc != nullptr ? object.MonDoc->layerAt(object.Couche_R) : nullptr;
     return layer != nullptr && layer->Visible;
 }
 
-bool atteignable(const ZeSuperObjet& object)
+bool reachable(const ZeSuperObjet& object)
 {
-    return coucheVisible(object)
+    return layerVisible(object)
         && (object.Couche_R == object.MonDoc->RoutageCoucheDeTravail || !Variables::SelectionCoucheSeulement);
 }
 
-void extraire(ZeSuperObjet& object)
+void extract(ZeSuperObjet& object)
 {
-    if (object.MonDoc == nullptr || typeCouche(object) == Couche::TypeComposants) {
+    if (object.MonDoc == nullptr || layerType(object) == Couche::TypeComposants) {
         object.Electric = false;
         return;
     }

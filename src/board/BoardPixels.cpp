@@ -20,7 +20,7 @@ BoardPixels BoardPixels::vue(const ViewState& canvas)
     return BoardPixels(false, canvas.Zoom, canvas.ScrollX, canvas.ScrollY, 1);
 }
 
-BoardPixels BoardPixels::impression()
+BoardPixels BoardPixels::printing()
 {
     return BoardPixels(true, 0, 0, 0, Variables::IMP_PointMin);
 }

@@ -30,7 +30,7 @@ constexpr int TailleCoordonnee = 8;
 // The operations a point ends with ("D01*") fit in this.
 constexpr qsizetype TailleOperation = 8;
 
-int64_t borner(const ZeSuperObjet& object, int64_t micrometres)
+int64_t clampToRange(const ZeSuperObjet& object, int64_t micrometres)
 {
     if (micrometres >= -CoordonneeMax && micrometres <= CoordonneeMax)
         return micrometres;
@@ -51,7 +51,7 @@ constexpr char PairesDeChiffres[] = "0001020304050607080910111213141516171819202
                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                                     "8081828384858687888990919293949596979899";
 
-char* ecrirePaire(char* out, uint32_t pair)
+char* writePair(char* out, uint32_t pair)
 {
     *out++ = PairesDeChiffres[2 * pair];
     *out++ = PairesDeChiffres[2 * pair + 1];
@@ -60,7 +60,7 @@ char* ecrirePaire(char* out, uint32_t pair)
 
 // Writes a clamped coordinate at out and returns the end. Digits by hand, two
 // at a time: a board writes hundreds of thousands of them.
-char* ecrireCoordonnee(char* out, int64_t micrometres)
+char* writeCoordinate(char* out, int64_t micrometres)
 {
     static_assert(CoordonneeMax < 10000000, "a digit and three pairs");
     uint32_t value = static_cast<uint32_t>(micrometres < 0 ? -micrometres : micrometres);
@@ -70,18 +70,18 @@ char* ecrireCoordonnee(char* out, int64_t micrometres)
         *out++ = static_cast<char>('0' + value / 1000000);
         value %= 1000000;
     }
-    out = ecrirePaire(out, value / 10000);
-    out = ecrirePaire(out, value / 100 % 100);
-    return ecrirePaire(out, value % 100);
+    out = writePair(out, value / 10000);
+    out = writePair(out, value / 100 % 100);
+    return writePair(out, value % 100);
 }
 
 // "X", the coordinate, "Y", the coordinate, at out; returns the end.
-char* ecrirePoint(char* out, const ZeSuperObjet& object, int64_t x, int64_t y)
+char* writePoint(char* out, const ZeSuperObjet& object, int64_t x, int64_t y)
 {
     *out++ = 'X';
-    out = ecrireCoordonnee(out, borner(object, x));
+    out = writeCoordinate(out, clampToRange(object, x));
     *out++ = 'Y';
-    return ecrireCoordonnee(out, borner(object, y));
+    return writeCoordinate(out, clampToRange(object, y));
 }
 
 } // namespace
@@ -89,7 +89,7 @@ char* ecrirePoint(char* out, const ZeSuperObjet& object, int64_t x, int64_t y)
 void Coordonnee(QByteArray& text, const ZeSuperObjet& object, int64_t micrometres)
 {
     char digits[TailleCoordonnee];
-    Ajouter(text, QByteArrayView(digits, ecrireCoordonnee(digits, borner(object, micrometres))));
+    Ajouter(text, QByteArrayView(digits, writeCoordinate(digits, clampToRange(object, micrometres))));
 }
 
 void Coordonnee(QByteArray& text, const ZeSuperObjet& object, double micrometres)
@@ -115,7 +115,7 @@ void Point(QByteArray& text, const ZeSuperObjet& object, int32_t x, int32_t y, c
     const bool fits = ending.size() <= TailleOperation;
     // One append a point: a board writes hundreds of thousands.
     char point[2 * TailleCoordonnee + 2 + TailleOperation];
-    char* end = ecrirePoint(point, object, x, fileY);
+    char* end = writePoint(point, object, x, fileY);
     if (fits)
         end = std::copy(ending.begin(), ending.end(), end);
     Ajouter(text, QByteArrayView(point, end));

@@ -12,11 +12,11 @@ constexpr int32_t Colonnes = 16;
 
 std::array<std::unique_ptr<ZeSuperObjet>, 256>& Polices::table()
 {
-    static std::array<std::unique_ptr<ZeSuperObjet>, 256> glyphes;
-    return glyphes;
+    static std::array<std::unique_ptr<ZeSuperObjet>, 256> glyphs;
+    return glyphs;
 }
 
-uint64_t& Polices::compteur()
+uint64_t& Polices::counter()
 {
     static uint64_t changes = 0;
     return changes;
@@ -24,29 +24,29 @@ uint64_t& Polices::compteur()
 
 uint64_t Polices::version()
 {
-    return compteur();
+    return counter();
 }
 
-const ZeSuperObjet* Polices::glyphe(int32_t code)
+const ZeSuperObjet* Polices::glyphFor(int32_t code)
 {
     if (code < 0 || code >= static_cast<int32_t>(table().size()))
         return nullptr;
     return table()[static_cast<size_t>(code)].get();
 }
 
-void Polices::definir(int32_t code, std::unique_ptr<ZeSuperObjet> glyph)
+void Polices::define(int32_t code, std::unique_ptr<ZeSuperObjet> glyph)
 {
     if (code >= PremierCode && code < static_cast<int32_t>(table().size())) {
         table()[static_cast<size_t>(code)] = std::move(glyph);
-        ++compteur();
+        ++counter();
     }
 }
 
-void Polices::vider()
+void Polices::clearAll()
 {
     for (auto& entry : table())
         entry.reset();
-    ++compteur();
+    ++counter();
 }
 
 void Polices::fillFrom(const std::vector<std::unique_ptr<ZeSuperObjet>>& objects)
@@ -62,6 +62,6 @@ void Polices::fillFrom(const std::vector<std::unique_ptr<ZeSuperObjet>>& objects
         clone->Translater(
             -((c % Colonnes) * LargeurCellule + ReferenceX), -((c / Colonnes) * HauteurCellule + ReferenceY), false);
         clone->Changer_Document(nullptr);
-        definir(c, std::move(clone));
+        define(c, std::move(clone));
     }
 }

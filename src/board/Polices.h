@@ -19,19 +19,19 @@ public:
     static constexpr int32_t ReferenceY = 6000;
 
     // The glyph of a code, or nullptr.
-    static const ZeSuperObjet* glyphe(int32_t code);
+    static const ZeSuperObjet* glyphFor(int32_t code);
     // Stores the glyphs of a font document's objects: each board object
     // whose text search for "ascii" answers a code from 2 to 255, moved from
     // its cell to the origin.
     static void fillFrom(const std::vector<std::unique_ptr<ZeSuperObjet>>& objects);
     // Stores glyph as the glyph of code (2 to 255; other codes are ignored).
-    static void definir(int32_t code, std::unique_ptr<ZeSuperObjet> glyph);
-    static void vider();
+    static void define(int32_t code, std::unique_ptr<ZeSuperObjet> glyph);
+    static void clearAll();
     // Changes whenever a glyph is stored or the table emptied, so that laid
     // out texts can tell that their strokes are out of date.
     static uint64_t version();
 
 private:
     static std::array<std::unique_ptr<ZeSuperObjet>, 256>& table();
-    static uint64_t& compteur();
+    static uint64_t& counter();
 };

@@ -55,20 +55,20 @@ ZeRoutageCourbe::ZeRoutageCourbe(ByteReader& stream, ObjectDocument* doc, int32_
 
 // --- Layer ---
 
-int32_t ZeRoutageCourbe::typeCouche() const
+int32_t ZeRoutageCourbe::layerType() const
 {
     const Couche* layer = MonDoc != nullptr ? MonDoc->layerAt(Couche_R) : nullptr;
     return layer != nullptr ? layer->Type : -1;
 }
 
-bool ZeRoutageCourbe::surCuivre() const
+bool ZeRoutageCourbe::onCopper() const
 {
-    return typeCouche() == Couche::TypeCuivre;
+    return layerType() == Couche::TypeCuivre;
 }
 
-int32_t ZeRoutageCourbe::largeurNouveauSommet() const
+int32_t ZeRoutageCourbe::newVertexWidth() const
 {
-    return surCuivre() ? Variables::EpaisseurRoute : 1;
+    return onCopper() ? Variables::EpaisseurRoute : 1;
 }
 
 // --- Vertex lists ---
@@ -85,16 +85,16 @@ void ZeRoutageCourbe::removePoint(int32_t index)
     Epaisseur.erase(Epaisseur.begin() + index);
 }
 
-ZeRoutageCourbe::Vertices ZeRoutageCourbe::sommets() const
+ZeRoutageCourbe::Vertices ZeRoutageCourbe::vertexList() const
 {
     return { X, Y, Epaisseur };
 }
 
-void ZeRoutageCourbe::setSommets(const Vertices& vertices)
+void ZeRoutageCourbe::setVertices(const Vertices& vertices)
 {
     X = vertices.x;
     Y = vertices.y;
-    Epaisseur = vertices.epaisseur;
+    Epaisseur = vertices.thickness;
 }
 
 // --- File record ---
@@ -201,13 +201,13 @@ void ZeRoutageCourbe::appendWithCorner(int32_t x, int32_t y, int32_t width)
 
 void ZeRoutageCourbe::NouveauPoint(int32_t x, int32_t y, int32_t n)
 {
-    const int32_t width = largeurNouveauSommet();
+    const int32_t width = newVertexWidth();
     if (n == -1) {
         // A click where the band ends takes the band's place, so that it
         // gives what a click alone gives: the band's copy of the point would
         // leave a zero-length leg that no bevel can cut.
-        if (clicSurLaBande(x, y))
-            setSommets(bande->fixes);
+        if (clickOnBand(x, y))
+            setVertices(band->fixes);
         appendWithCorner(x, y, width);
     } else if (n == -2) {
         const int32_t k = CliqueSegment(x, y);
@@ -216,22 +216,22 @@ void ZeRoutageCourbe::NouveauPoint(int32_t x, int32_t y, int32_t n)
     } else if (n >= 0 && n <= pointCount()) {
         insertVertex(n, x, y, width);
     }
-    if (surCuivre() && Variables::Biseautomatique)
+    if (onCopper() && Variables::Biseautomatique)
         Biseauter(Variables::PasBiseau, 0, 0);
     // Whatever the click made is fixed: the next move starts from it.
-    if (!enMouvement)
-        bande.reset();
+    if (!moving)
+        band.reset();
 }
 
-bool ZeRoutageCourbe::clicSurLaBande(int32_t x, int32_t y) const
+bool ZeRoutageCourbe::clickOnBand(int32_t x, int32_t y) const
 {
-    return !enMouvement && bande && sommets() == bande->apresMouvement && X.back() == x && Y.back() == y;
+    return !moving && band && vertexList() == band->afterMove && X.back() == x && Y.back() == y;
 }
 
 void ZeRoutageCourbe::restoreFixedVertices()
 {
-    if (bande && sommets() == bande->apresMouvement) {
-        setSommets(bande->fixes);
+    if (band && vertexList() == band->afterMove) {
+        setVertices(band->fixes);
         return;
     }
     // A click (or any other change) since the last move: what is there now
@@ -240,9 +240,9 @@ void ZeRoutageCourbe::restoreFixedVertices()
     X.resize(kept);
     Y.resize(kept);
     Epaisseur.resize(kept);
-    if (!bande)
-        bande = std::make_unique<Bande>();
-    bande->fixes = sommets();
+    if (!band)
+        band = std::make_unique<Bande>();
+    band->fixes = vertexList();
 }
 
 void ZeRoutageCourbe::Construire(int32_t x, int32_t y, bool SchemaView)
@@ -251,11 +251,11 @@ void ZeRoutageCourbe::Construire(int32_t x, int32_t y, bool SchemaView)
         return;
     restoreFixedVertices();
     const int32_t fixed = pointCount() - 1;
-    enMouvement = true;
+    moving = true;
     AjouterPoint(x, y, -1);
-    enMouvement = false;
+    moving = false;
     LastNmb_Points = fixed;
-    bande->apresMouvement = sommets();
+    band->afterMove = vertexList();
 }
 
 void ZeRoutageCourbe::SupprimerPoint(int32_t x, int32_t y)
@@ -289,7 +289,7 @@ void ZeRoutageCourbe::BiseauterPoint(int32_t i, int32_t d)
 
 void ZeRoutageCourbe::Event_Biseautage(int32_t d, int32_t x, int32_t y)
 {
-    if (!surCuivre())
+    if (!onCopper())
         return;
     if (x != 0 && y != 0) {
         const int32_t k = CliquePoint(x, y);
@@ -304,7 +304,7 @@ void ZeRoutageCourbe::Event_Biseautage(int32_t d, int32_t x, int32_t y)
 
 bool ZeRoutageCourbe::bevelAtPoint(int32_t step, int32_t x, int32_t y)
 {
-    const int32_t k = surCuivre() ? CliquePoint(x, y) : -1;
+    const int32_t k = onCopper() ? CliquePoint(x, y) : -1;
     if (k == -1)
         return false;
     const int32_t before = pointCount();
@@ -317,7 +317,7 @@ bool ZeRoutageCourbe::bevelAtPoint(int32_t step, int32_t x, int32_t y)
 
 void ZeRoutageCourbe::Event_Electric_extraireObjet_E()
 {
-    const int32_t type = typeCouche();
+    const int32_t type = layerType();
     if (type == Couche::TypeComposants || type == -1) {
         Electric = false;
         return;
@@ -381,7 +381,7 @@ void ZeRoutageCourbe::Get_Properties(int32_t x, int32_t y, bool)
 void ZeRoutageCourbe::GetProperties_Fenetre_ObjProp()
 {
     PropertiesDialog* dialog = PropertiesDialog::current();
-    if (!surCuivre() || Epaisseur.empty() || dialog == nullptr)
+    if (!onCopper() || Epaisseur.empty() || dialog == nullptr)
         return;
     dialog->setChecked(QStringLiteral("ChangePistes"), true);
     dialog->setFieldText(
@@ -394,7 +394,7 @@ void ZeRoutageCourbe::GetProperties_Fenetre_ObjProp()
 
 void ZeRoutageCourbe::Event_ChangePropriete(int32_t code, int32_t value)
 {
-    const bool track = surCuivre();
+    const bool track = onCopper();
     if ((code == 1 && value != 0 && track) || (code == 5 && !track))
         std::fill(Epaisseur.begin(), Epaisseur.end(), value);
 }
@@ -426,26 +426,26 @@ void ZeRoutageCourbe::Event_ExportGerber(QByteArray& text, int32_t layer)
 
 // --- Drawing and printing ---
 
-void ZeRoutageCourbe::dessinerSegments(Graphics& port, const BoardPixels& pixels, const ViewState* vue) const
+void ZeRoutageCourbe::drawSegments(Graphics& port, const BoardPixels& pixels, const ViewState* vue) const
 {
-    auto decale = [](int32_t pixel, int32_t h) { return SafeMath::saturate(int64_t { pixel } - h); };
+    auto shiftedBy = [](int32_t pixel, int32_t h) { return SafeMath::saturate(int64_t { pixel } - h); };
     for (int32_t i = 1; i < pointCount(); ++i) {
-        const int32_t w = pixels.stylo(Epaisseur[i]);
+        const int32_t w = pixels.pen(Epaisseur[i]);
         const int32_t h = w / 2;
         port.PenWidth = port.PenHeight = w;
         if (vue != nullptr && !BoardDrawing::segmentVisible(X[i - 1], Y[i - 1], X[i], Y[i], w, h, *vue))
             continue;
-        port.DrawLine(decale(pixels.x(X[i - 1]), h), decale(pixels.y(Y[i - 1]), h), decale(pixels.x(X[i]), h),
-            decale(pixels.y(Y[i]), h));
+        port.DrawLine(shiftedBy(pixels.x(X[i - 1]), h), shiftedBy(pixels.y(Y[i - 1]), h), shiftedBy(pixels.x(X[i]), h),
+            shiftedBy(pixels.y(Y[i]), h));
     }
 }
 
 void ZeRoutageCourbe::Event_Trace(const ViewState& canvas, bool SchemaView)
 {
-    if (canvas.ActualPicture == nullptr || X.empty() || !BoardDrawing::boiteVisible(*this, canvas))
+    if (canvas.ActualPicture == nullptr || X.empty() || !BoardDrawing::boxVisible(*this, canvas))
         return;
     canvas.ActualPicture->ForeColor = Couleur_actual;
-    dessinerSegments(*canvas.ActualPicture, BoardPixels::vue(canvas), &canvas);
+    drawSegments(*canvas.ActualPicture, BoardPixels::vue(canvas), &canvas);
     TracePoignees(canvas, SchemaView);
 }
 
@@ -454,7 +454,7 @@ void ZeRoutageCourbe::Event_Imprime(int32_t layer, Graphics& picture, bool)
     if (layer != Couche_R)
         return;
     picture.ForeColor = GetPrintColor(Couche_R);
-    dessinerSegments(picture, BoardPixels::impression(), nullptr);
+    drawSegments(picture, BoardPixels::printing(), nullptr);
 }
 
 bool ZeRoutageCourbe::contactBox(bool SchemaView, ContactBox& box) const

@@ -60,37 +60,37 @@ private:
     ZeRoutageCourbe(ByteReader& stream, ObjectDocument* doc, int32_t version);
 
     struct Vertices {
-        std::vector<int32_t> x, y, epaisseur;
+        std::vector<int32_t> x, y, thickness;
         bool operator==(const Vertices&) const = default;
     };
 
     // -1 when the layer does not exist.
-    int32_t typeCouche() const;
-    bool surCuivre() const;
-    int32_t largeurNouveauSommet() const;
+    int32_t layerType() const;
+    bool onCopper() const;
+    int32_t newVertexWidth() const;
     void insertVertex(int32_t index, int32_t x, int32_t y, int32_t width);
     // Every vertex carries its width: both go together.
     void removePoint(int32_t index) override;
     // Aligned vertices stay where the width changes.
     bool alignedMayGo(int32_t index) const override;
     void appendWithCorner(int32_t x, int32_t y, int32_t width);
-    Vertices sommets() const;
-    void setSommets(const Vertices& vertices);
+    Vertices vertexList() const;
+    void setVertices(const Vertices& vertices);
     void restoreFixedVertices();
-    bool clicSurLaBande(int32_t x, int32_t y) const;
+    bool clickOnBand(int32_t x, int32_t y) const;
     // Each segment with the pen of its own width, drawn from half the pen up
     // and left of its ends; nothing is added at the joints. Given the view,
     // a segment whose stroke cannot reach it is skipped.
-    void dessinerSegments(Graphics& port, const BoardPixels& pixels, const ViewState* vue) const;
+    void drawSegments(Graphics& port, const BoardPixels& pixels, const ViewState* vue) const;
 
     // The rubber band's bevel may move clicked vertices; each mouse move
     // starts again from the vertices as the clicks left them. Apart, as only
     // the track being drawn has them: a board holds many tracks.
     struct Bande {
         Vertices fixes;
-        Vertices apresMouvement;
+        Vertices afterMove;
     };
-    std::unique_ptr<Bande> bande;
+    std::unique_ptr<Bande> band;
     // Set while a mouse move appends the band's point.
-    bool enMouvement = false;
+    bool moving = false;
 };

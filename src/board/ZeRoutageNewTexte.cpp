@@ -34,9 +34,9 @@ int32_t angleModulo(int32_t angle, int32_t degrees)
     return static_cast<int32_t>((int64_t { angle } + degrees) % 360);
 }
 
-int32_t demi(int32_t centre, int32_t mesure, double signe)
+int32_t half(int32_t centre, int32_t measure, double sign)
 {
-    return SafeMath::truncateToInt32(centre + signe * mesure / 2.0);
+    return SafeMath::truncateToInt32(centre + sign * measure / 2.0);
 }
 
 } // namespace
@@ -75,42 +75,42 @@ ZeRoutageNewTexte::ZeRoutageNewTexte(const ZeRoutageNewTexte& source, CopyTag)
 ZeRoutageNewTexte::ZeRoutageNewTexte(ByteReader& stream, ObjectDocument* document, int32_t version)
     : ZeSuperObjet(stream, document, version)
 {
-    compter();
+    countGlyphs();
 }
 
 ZeRoutageNewTexte::~ZeRoutageNewTexte()
 {
-    if (compte)
-        --aMettreEnPageEnTout;
+    if (counted)
+        --toLayOutInAll;
 }
 
-std::atomic<int64_t> ZeRoutageNewTexte::aMettreEnPageEnTout = 0;
+std::atomic<int64_t> ZeRoutageNewTexte::toLayOutInAll = 0;
 
 bool ZeRoutageNewTexte::allLaidOut()
 {
-    return aMettreEnPageEnTout == 0;
+    return toLayOutInAll == 0;
 }
 
 int32_t ZeRoutageNewTexte::drawingOverhang() const
 {
-    int64_t debord = 0;
+    int64_t overhang = 0;
     for (const auto& g : LesCaracteres) {
-        const int64_t dehors = std::max({ int64_t { XRMin } - g->XRMin, int64_t { g->XRMax } - XRMax,
+        const int64_t outside = std::max({ int64_t { XRMin } - g->XRMin, int64_t { g->XRMax } - XRMax,
             int64_t { YRMin } - g->YRMin, int64_t { g->YRMax } - YRMax, int64_t { 0 } });
-        debord = std::max(debord, dehors + g->drawingOverhang());
+        overhang = std::max(overhang, outside + g->drawingOverhang());
     }
-    return SafeMath::saturate(debord);
+    return SafeMath::saturate(overhang);
 }
 
-void ZeRoutageNewTexte::compter()
+void ZeRoutageNewTexte::countGlyphs()
 {
-    if (aMettreEnPage() == compte)
+    if (toLayOut() == counted)
         return;
-    compte = !compte;
-    aMettreEnPageEnTout += compte ? 1 : -1;
+    counted = !counted;
+    toLayOutInAll += counted ? 1 : -1;
 }
 
-void ZeRoutageNewTexte::mesurer(int32_t count)
+void ZeRoutageNewTexte::measureText(int32_t count)
 {
     StringWidth = SafeMath::saturate(int64_t { count } * Largeur);
     StringHeight = Hauteur;
@@ -123,12 +123,12 @@ void ZeRoutageNewTexte::CalcMinMax()
         Definir_Rectangle_Cara();
         return;
     }
-    mesurer(static_cast<int32_t>(texteBrut().toUcs4().size()));
+    measureText(static_cast<int32_t>(rawText().toUcs4().size()));
     // The turned extent, so that culling and zone selection see the strokes.
     int32_t xs[4]
-        = { demi(X, StringWidth, -1), demi(X, StringWidth, 1), demi(X, StringWidth, 1), demi(X, StringWidth, -1) };
+        = { half(X, StringWidth, -1), half(X, StringWidth, 1), half(X, StringWidth, 1), half(X, StringWidth, -1) };
     int32_t ys[4]
-        = { demi(Y, StringHeight, -1), demi(Y, StringHeight, -1), demi(Y, StringHeight, 1), demi(Y, StringHeight, 1) };
+        = { half(Y, StringHeight, -1), half(Y, StringHeight, -1), half(Y, StringHeight, 1), half(Y, StringHeight, 1) };
     if (LAngle != 0) {
         for (int i = 0; i < 4; ++i)
             Geometry::turn(xs[i], ys[i], X, Y, LAngle);
@@ -139,10 +139,10 @@ void ZeRoutageNewTexte::CalcMinMax()
     YRMax = *std::max_element(ys, ys + 4);
 }
 
-void ZeRoutageNewTexte::construireBoite()
+void ZeRoutageNewTexte::buildBox()
 {
     LeRectangle = std::make_unique<ZeRoutagePolygone>(
-        demi(X, StringWidth, -1), demi(Y, StringHeight, -1), demi(X, StringWidth, 1), demi(Y, StringHeight, 1), MonDoc);
+        half(X, StringWidth, -1), half(Y, StringHeight, -1), half(X, StringWidth, 1), half(Y, StringHeight, 1), MonDoc);
     LeRectangle->Plein = true;
     LeRectangle->Couche_R = Couche_R;
     LeRectangle->IsSelected = IsSelected;
@@ -154,7 +154,7 @@ void ZeRoutageNewTexte::construireBoite()
     LeRectangle->SetGoodColor();
 }
 
-void ZeRoutageNewTexte::placerGlyphe(std::unique_ptr<ZeSuperObjet> g, int32_t slot)
+void ZeRoutageNewTexte::placeGlyph(std::unique_ptr<ZeSuperObjet> g, int32_t slot)
 {
     g->Changer_Document(MonDoc);
     g->Zoomer(SafeMath::truncateToInt32(Largeur / 4.0), SafeMath::truncateToInt32(Hauteur / 10.0), 0, 0, false);
@@ -182,44 +182,44 @@ void ZeRoutageNewTexte::Definir_Rectangle_Cara()
     if (!LeRectangle)
         LeRectangle = std::make_unique<ZeRoutagePolygone>(X, Y, X, Y, MonDoc);
     CalcMinMax();
-    derniereDisposition = disposition();
-    const QList<uint>& codes = derniereDisposition.codes;
-    mesurer(static_cast<int32_t>(codes.size()));
-    construireBoite();
+    lastLayout = disposition();
+    const QList<uint>& codes = lastLayout.codes;
+    measureText(static_cast<int32_t>(codes.size()));
+    buildBox();
     LesCaracteres.clear();
     for (qsizetype i = 0; i < codes.size(); ++i) {
         const uint c = codes[i];
-        const ZeSuperObjet* glyphe
-            = c >= PremierCode && c <= DernierCode ? Polices::glyphe(static_cast<int32_t>(c)) : nullptr;
-        if (glyphe != nullptr)
-            placerGlyphe(glyphe->Cloner(), static_cast<int32_t>(i + 1));
+        const ZeSuperObjet* glyphFor
+            = c >= PremierCode && c <= DernierCode ? Polices::glyphFor(static_cast<int32_t>(c)) : nullptr;
+        if (glyphFor != nullptr)
+            placeGlyph(glyphFor->Cloner(), static_cast<int32_t>(i + 1));
     }
-    compter();
+    countGlyphs();
 }
 
 ZeRoutageNewTexte::Layout ZeRoutageNewTexte::disposition() const
 {
     Layout now;
-    now.codes = MethodesGlobales::FormulesAffichage(texteBrut()).toUcs4();
+    now.codes = MethodesGlobales::FormulesAffichage(rawText()).toUcs4();
     now.document = MonDoc;
     now.x = X;
     now.y = Y;
-    now.hauteur = Hauteur;
-    now.largeur = Largeur;
-    now.epaisseur = Epaisseur;
+    now.heightValue = Hauteur;
+    now.widthValue = Largeur;
+    now.thickness = Epaisseur;
     now.angle = LAngle;
-    now.couche = Couche_R;
+    now.layerNumber = Couche_R;
     now.inverse = Inverse;
-    now.choisi = IsSelected;
-    now.police = Polices::version();
+    now.chosen = IsSelected;
+    now.textFont = Polices::version();
     if (const Couche* layer = MonDoc != nullptr ? MonDoc->layerAt(Couche_R) : nullptr)
-        now.couleur = layer->Couleur;
+        now.layerColour = layer->Couleur;
     if (MonDoc != nullptr) {
-        now.couches.reserve(MonDoc->Couches.size());
+        now.layers.reserve(MonDoc->Couches.size());
         for (const Couche& layer : MonDoc->Couches)
-            now.couches.emplace_back(layer.Type, layer.Couche_Miroire);
+            now.layers.emplace_back(layer.Type, layer.Couche_Miroire);
     }
-    now.faite = true;
+    now.done = true;
     return now;
 }
 
@@ -332,15 +332,15 @@ void ZeRoutageNewTexte::GetProperties_Fenetre_ObjProp()
 
 void ZeRoutageNewTexte::Event_Trace(const ViewState& canvas, bool SchemaView)
 {
-    if (!BoardDrawing::boiteVisible(*this, canvas))
+    if (!BoardDrawing::boxVisible(*this, canvas))
         return;
     // Bands drawn at once must not lay out: they wait until no text needs it.
-    if (aMettreEnPage() && !canvas.inBands)
+    if (toLayOut() && !canvas.inBands)
         Definir_Rectangle_Cara();
     if (!LeRectangle)
         return;
     // Strokes too small to read cost more than they show: one filled box instead.
-    if (BoardPixels::vue(canvas).longueur(std::min(Hauteur, Largeur)) < PixelsMiniTraits) {
+    if (BoardPixels::vue(canvas).length(std::min(Hauteur, Largeur)) < PixelsMiniTraits) {
         LeRectangle->Tracer(canvas, false);
         return;
     }
@@ -439,10 +439,10 @@ void ZeRoutageNewTexte::Event_NouveauParFichier(ByteReader& stream, int32_t vers
         Couche_R = stream.readInt32();
         LAngle = stream.readInt32();
         Texte = stream.readString();
-        const int32_t taille = stream.readInt32();
+        const int32_t sizeValue = stream.readInt32();
         X = stream.readInt32();
         Y = stream.readInt32();
-        Hauteur = static_cast<int32_t>(static_cast<uint32_t>(taille) * EchelleAncienneTaille);
+        Hauteur = static_cast<int32_t>(static_cast<uint32_t>(sizeValue) * EchelleAncienneTaille);
         Largeur = SafeMath::truncateToInt32(Hauteur / 2.0);
     }
     Schema = false;
@@ -487,11 +487,11 @@ void ZeRoutageNewTexte::Event_Set_Info_Event(const QString& name, const QString&
         TexteAEcrire.clear();
     else
         return;
-    if (LesCaracteres.empty() || !(disposition() == derniereDisposition))
+    if (LesCaracteres.empty() || !(disposition() == lastLayout))
         Definir_Rectangle_Cara();
 }
 
-int32_t ZeRoutageNewTexte::coucheDesTraits() const
+int32_t ZeRoutageNewTexte::strokeLayer() const
 {
     // The layout moves a mirrored text's strokes to the mirror layer, as
     // Miroir_CoucheR does; they are manufactured where they are drawn.
@@ -507,7 +507,7 @@ int32_t ZeRoutageNewTexte::coucheDesTraits() const
 // threads, which read the strokes alone.
 void ZeRoutageNewTexte::sortOntoGerberLayers(GerberLayerLists& lists)
 {
-    if (!(disposition() == derniereDisposition)) {
+    if (!(disposition() == lastLayout)) {
         if (lists.mayLayOut())
             Definir_Rectangle_Cara();
         else
@@ -516,20 +516,20 @@ void ZeRoutageNewTexte::sortOntoGerberLayers(GerberLayerLists& lists)
     if (Couche_R == 0)
         lists.AjouterPartout(*this);
     else
-        lists.Ajouter(*this, coucheDesTraits());
+        lists.Ajouter(*this, strokeLayer());
 }
 
 void ZeRoutageNewTexte::Event_ExportGerber(QByteArray& text, int32_t layer)
 {
-    if (layer < 0 || (Couche_R != 0 && layer != coucheDesTraits()))
+    if (layer < 0 || (Couche_R != 0 && layer != strokeLayer()))
         return;
     GerberWriting::Commentaire(text, *this, QStringLiteral("String"), " *");
     ApertureTable& table = ApertureTable::Instance();
     table.Utiliser(text, QStringLiteral("C"), Epaisseur, 0, 0);
-    if (!table.isPart() && !(disposition() == derniereDisposition))
+    if (!table.isPart() && !(disposition() == lastLayout))
         Definir_Rectangle_Cara();
-    for (const auto& glyphe : LesCaracteres)
-        glyphe->Exporter_Gerber(text, layer);
+    for (const auto& glyphFor : LesCaracteres)
+        glyphFor->Exporter_Gerber(text, layer);
     text += "\rG04 /";
     text += table.Mot(QStringLiteral("String"), ObjectsString);
     text += " *";

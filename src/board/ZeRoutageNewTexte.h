@@ -48,8 +48,8 @@ public:
     void Hightlight(bool on) override;
     void GetProperties_Fenetre_ObjProp() override;
 
-    ZeRoutagePolygone* boite() const { return LeRectangle.get(); }
-    const std::vector<std::unique_ptr<ZeSuperObjet>>& caracteres() const { return LesCaracteres; }
+    ZeRoutagePolygone* boxRect() const { return LeRectangle.get(); }
+    const std::vector<std::unique_ptr<ZeSuperObjet>>& characters() const { return LesCaracteres; }
     // Whether no text anywhere would lay itself out when drawn (one never
     // laid out, or laid out to no glyphs): only then may threads draw texts
     // at once.
@@ -99,30 +99,30 @@ private:
     struct Layout {
         QList<uint> codes; // the shown string, date formulas expanded
         const ObjectDocument* document = nullptr;
-        int32_t x = 0, y = 0, hauteur = 0, largeur = 0, epaisseur = 0, angle = 0, couche = 0;
+        int32_t x = 0, y = 0, heightValue = 0, widthValue = 0, thickness = 0, angle = 0, layerNumber = 0;
         bool inverse = false;
-        bool choisi = false; // selected
-        QColor couleur; // of the text's layer
-        uint64_t police = 0;
-        std::vector<std::pair<int32_t, int32_t>> couches; // type and mirror of each layer of the document
-        bool faite = false;
+        bool chosen = false; // selected
+        QColor layerColour; // of the text's layer
+        uint64_t textFont = 0;
+        std::vector<std::pair<int32_t, int32_t>> layers; // type and mirror of each layer of the document
+        bool done = false;
         bool operator==(const Layout& other) const = default;
     };
     Layout disposition() const;
 
-    void mesurer(int32_t count);
-    void construireBoite();
-    void placerGlyphe(std::unique_ptr<ZeSuperObjet> glyphe, int32_t slot);
-    int32_t coucheDesTraits() const;
-    QString texteBrut() const { return TexteAEcrire.isEmpty() ? Texte : TexteAEcrire; }
+    void measureText(int32_t count);
+    void buildBox();
+    void placeGlyph(std::unique_ptr<ZeSuperObjet> glyphFor, int32_t slot);
+    int32_t strokeLayer() const;
+    QString rawText() const { return TexteAEcrire.isEmpty() ? Texte : TexteAEcrire; }
 
-    bool aMettreEnPage() const { return !LeRectangle || LesCaracteres.empty(); }
+    bool toLayOut() const { return !LeRectangle || LesCaracteres.empty(); }
     // Counts this text among those a redraw would lay out, or not.
-    void compter();
+    void countGlyphs();
 
     std::unique_ptr<ZeRoutagePolygone> LeRectangle;
     std::vector<std::unique_ptr<ZeSuperObjet>> LesCaracteres;
-    Layout derniereDisposition;
-    bool compte = false; // counted in aMettreEnPageEnTout
-    static std::atomic<int64_t> aMettreEnPageEnTout;
+    Layout lastLayout;
+    bool counted = false; // counted in toLayOutInAll
+    static std::atomic<int64_t> toLayOutInAll;
 };

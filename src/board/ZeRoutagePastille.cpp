@@ -127,8 +127,8 @@ void ZeRoutagePastille::CalcMinMax()
 
 int32_t ZeRoutagePastille::drawingOverhang() const
 {
-    const int64_t depasse = int64_t { DiametreTrou } - std::min(Largeur, Hauteur);
-    return SafeMath::saturate(std::max<int64_t>(depasse, 0) / 2 + 1);
+    const int64_t exceeds = int64_t { DiametreTrou } - std::min(Largeur, Hauteur);
+    return SafeMath::saturate(std::max<int64_t>(exceeds, 0) / 2 + 1);
 }
 
 void ZeRoutagePastille::Get_Properties(int32_t x, int32_t y, bool SchemaView)
@@ -153,26 +153,26 @@ void ZeRoutagePastille::Get_Properties(int32_t x, int32_t y, bool SchemaView)
 
 void ZeRoutagePastille::GetProperties_Fenetre_ObjProp()
 {
-    remplirProprietes(*this, DiametreTrou);
+    fillProperties(*this, DiametreTrou);
 }
 
-void ZeRoutagePastille::remplirProprietes(const ZeSuperObjet& pad, int32_t hole)
+void ZeRoutagePastille::fillProperties(const ZeSuperObjet& pad, int32_t hole)
 {
     PropertiesDialog* dialog = PropertiesDialog::current();
     if (dialog == nullptr)
         return;
-    const auto etendue = [](int32_t low, int32_t high) {
+    const auto extent = [](int32_t low, int32_t high) {
         return MethodesGlobales::Afficher_Mesure(SafeMath::saturate(int64_t { high } - low), true, true);
     };
-    dialog->setFieldText(QStringLiteral("Pastille_H"), etendue(pad.YRMin, pad.YRMax));
-    dialog->setFieldText(QStringLiteral("Pastille_L"), etendue(pad.XRMin, pad.XRMax));
+    dialog->setFieldText(QStringLiteral("Pastille_H"), extent(pad.YRMin, pad.YRMax));
+    dialog->setFieldText(QStringLiteral("Pastille_L"), extent(pad.XRMin, pad.XRMax));
     dialog->setFieldText(QStringLiteral("Pastille_D"), MethodesGlobales::Afficher_Mesure(hole, true, true));
     dialog->Groupes_Enable(2, false, false, true, false, false, false);
 }
 
 int32_t ZeRoutagePastille::Attirance_Proximite(int32_t x, int32_t y, bool SchemaView)
 {
-    if (!BonCote(SchemaView) || !BoardLayerRules::coucheVisible(*this))
+    if (!BonCote(SchemaView) || !BoardLayerRules::layerVisible(*this))
         return NoTarget;
     return SafeMath::truncateToInt32(MethodesGlobales::LongueurSegment(X, Y, x, y));
 }
@@ -198,7 +198,7 @@ void ZeRoutagePastille::Event_Electric_extraireObjet_E()
 
 bool ZeRoutagePastille::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
 {
-    return !SchemaView && BoardLayerRules::atteignable(*this) && dansRectangle(x, y);
+    return !SchemaView && BoardLayerRules::reachable(*this) && inRectangle(x, y);
 }
 
 bool ZeRoutagePastille::Event_Electric_Verif_Segment_E(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
@@ -254,10 +254,10 @@ void ZeRoutagePastille::Event_Enregistre(ByteWriter& stream)
 
 bool ZeRoutagePastille::Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool SchemaView)
 {
-    return !SchemaView && dansRectangle(x, y);
+    return !SchemaView && inRectangle(x, y);
 }
 
-bool ZeRoutagePastille::dansRectangle(int32_t x, int32_t y) const
+bool ZeRoutagePastille::inRectangle(int32_t x, int32_t y) const
 {
     return X - Largeur / 2.0 <= x && x <= X + Largeur / 2.0 && Y - Hauteur / 2.0 <= y && y <= Y + Hauteur / 2.0;
 }
@@ -284,18 +284,18 @@ void ZeRoutagePastille::Event_ExportGerber(QByteArray& text, int32_t layer)
     GerberWriting::Point(text, *this, X, Y, "D03*");
 }
 
-void ZeRoutagePastille::dessiner(Graphics& port, const BoardPixels& pixels, const QColor& body) const
+void ZeRoutagePastille::draw(Graphics& port, const BoardPixels& pixels, const QColor& body) const
 {
     port.ForeColor = body;
-    BoardDrawing::ovaleCentre(port, pixels, X, Y, Largeur, Hauteur);
-    BoardDrawing::trou(port, pixels, X, Y, DiametreTrou);
+    BoardDrawing::ovalCentre(port, pixels, X, Y, Largeur, Hauteur);
+    BoardDrawing::padHole(port, pixels, X, Y, DiametreTrou);
 }
 
 void ZeRoutagePastille::Event_Trace(const ViewState& canvas, bool)
 {
-    if (canvas.ActualPicture == nullptr || !BoardDrawing::boiteVisible(*this, canvas))
+    if (canvas.ActualPicture == nullptr || !BoardDrawing::boxVisible(*this, canvas))
         return;
-    dessiner(*canvas.ActualPicture, BoardPixels::vue(canvas), Couleur_actual);
+    draw(*canvas.ActualPicture, BoardPixels::vue(canvas), Couleur_actual);
 }
 
 // Pads lie on layer 0, printed over every layer; the body keeps the pad's
@@ -303,7 +303,7 @@ void ZeRoutagePastille::Event_Trace(const ViewState& canvas, bool)
 void ZeRoutagePastille::Event_Imprime(int32_t layer, Graphics& picture, bool)
 {
     if (layer == 0)
-        dessiner(picture, BoardPixels::impression(), Couleur);
+        draw(picture, BoardPixels::printing(), Couleur);
 }
 
 // The rectangle is measured in halves, the octagon's corners truncated: one

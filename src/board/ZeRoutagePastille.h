@@ -32,7 +32,7 @@ public:
     void GetProperties_Fenetre_ObjProp() override;
     // Fills the properties dialog with the board box of a pad of either kind
     // and its hole.
-    static void remplirProprietes(const ZeSuperObjet& pad, int32_t hole);
+    static void fillProperties(const ZeSuperObjet& pad, int32_t hole);
     int32_t Attirance_Proximite(int32_t x, int32_t y, bool SchemaView) override;
     void Attirance_RecupXY(int32_t& x, int32_t& y) override;
 
@@ -59,7 +59,7 @@ protected:
     void Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView) override;
 
 private:
-    bool dansRectangle(int32_t x, int32_t y) const;
+    bool inRectangle(int32_t x, int32_t y) const;
     // The body, an axis-aligned ellipse whatever Type and Angle say, then the hole.
-    void dessiner(Graphics& port, const BoardPixels& pixels, const QColor& body) const;
+    void draw(Graphics& port, const BoardPixels& pixels, const QColor& body) const;
 };

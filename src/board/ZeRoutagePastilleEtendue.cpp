@@ -22,23 +22,23 @@
 
 namespace {
 
-int32_t largeur(const ZeSuperObjet& shape)
+int32_t widthValue(const ZeSuperObjet& shape)
 {
     return SafeMath::saturate(int64_t { shape.XRMax } - shape.XRMin);
 }
 
-int32_t hauteur(const ZeSuperObjet& shape)
+int32_t heightValue(const ZeSuperObjet& shape)
 {
     return SafeMath::saturate(int64_t { shape.YRMax } - shape.YRMin);
 }
 
-bool aUneSurface(const ZeSuperObjet& shape)
+bool hasArea(const ZeSuperObjet& shape)
 {
-    return largeur(shape) > 0 && hauteur(shape) > 0;
+    return widthValue(shape) > 0 && heightValue(shape) > 0;
 }
 
 // size × 1000 ÷ current, the per-mille factor that makes current size.
-int32_t facteur(int32_t size, int32_t current)
+int32_t factor(int32_t size, int32_t current)
 {
     return SafeMath::truncateToInt32(double(size) / current * 1000.0);
 }
@@ -75,7 +75,7 @@ ZeRoutagePastilleEtendue::ZeRoutagePastilleEtendue(ByteReader& stream, ObjectDoc
 
 ZeRoutagePastilleEtendue::~ZeRoutagePastilleEtendue() = default;
 
-std::unique_ptr<ZeRoutagePastilleEtendue> ZeRoutagePastilleEtendue::depuisFichier(
+std::unique_ptr<ZeRoutagePastilleEtendue> ZeRoutagePastilleEtendue::fromFile(
     const QString& path, ObjectDocument* document)
 {
     // The pad-shape file's object: the page origins of its board page mark the pad's centre.
@@ -87,9 +87,9 @@ std::unique_ptr<ZeRoutagePastilleEtendue> ZeRoutagePastilleEtendue::depuisFichie
     }
     // Nothing can size a shape with no width or no height to the pad, nor
     // one so large that the pad's size scales it to nothing.
-    const bool sizable = shape != nullptr && aUneSurface(*shape);
-    const int32_t kx = sizable ? facteur(Variables::PastilleLargeur, largeur(*shape)) : 0;
-    const int32_t ky = sizable ? facteur(Variables::PastilleHauteur, hauteur(*shape)) : 0;
+    const bool sizable = shape != nullptr && hasArea(*shape);
+    const int32_t kx = sizable ? factor(Variables::PastilleLargeur, widthValue(*shape)) : 0;
+    const int32_t ky = sizable ? factor(Variables::PastilleHauteur, heightValue(*shape)) : 0;
     if (kx <= 0 || ky <= 0) {
         MethodesGlobales::Erreur(
             QStringLiteral("This pad shape cannot be used : "), FileReports::withReason(path, failure), 3);
@@ -187,8 +187,8 @@ void ZeRoutagePastilleEtendue::CalcMinMax()
 
 int32_t ZeRoutagePastilleEtendue::drawingOverhang() const
 {
-    const int32_t trou = std::max(DiametreTrou, 0) / 2 + 1;
-    return SousObjet != nullptr ? std::max(SousObjet->drawingOverhang(), trou) : trou;
+    const int32_t padHole = std::max(DiametreTrou, 0) / 2 + 1;
+    return SousObjet != nullptr ? std::max(SousObjet->drawingOverhang(), padHole) : padHole;
 }
 
 void ZeRoutagePastilleEtendue::SetGoodColor()
@@ -227,15 +227,15 @@ bool ZeRoutagePastilleEtendue::Event_Point_Souris_XY(int32_t x, int32_t y, bool 
     return SousObjet != nullptr && SousObjet->Point_SourisXY(x, y, SchemaView);
 }
 
-void ZeRoutagePastilleEtendue::redimensionner(int32_t value, bool width)
+void ZeRoutagePastilleEtendue::resizeTo(int32_t value, bool width)
 {
     if (SousObjet == nullptr)
         return;
-    const int32_t current = width ? largeur(*SousObjet) : hauteur(*SousObjet);
+    const int32_t current = width ? widthValue(*SousObjet) : heightValue(*SousObjet);
     // A shape without extent on that axis cannot be scaled to a size.
     if (current <= 0)
         return;
-    const int32_t k = facteur(value, current);
+    const int32_t k = factor(value, current);
     SousObjet->Zoomer(width ? k : 1000, width ? 1000 : k, X, Y, false);
 }
 
@@ -244,16 +244,16 @@ void ZeRoutagePastilleEtendue::Event_ChangePropriete(int32_t code, int32_t value
     if (value == 0)
         return;
     if (code == 2)
-        redimensionner(value, false);
+        resizeTo(value, false);
     else if (code == 3)
-        redimensionner(value, true);
+        resizeTo(value, true);
     else if (code == 4)
         DiametreTrou = value;
 }
 
 void ZeRoutagePastilleEtendue::GetProperties_Fenetre_ObjProp()
 {
-    ZeRoutagePastille::remplirProprietes(*this, DiametreTrou);
+    ZeRoutagePastille::fillProperties(*this, DiametreTrou);
 }
 
 void ZeRoutagePastilleEtendue::Event_Selectionne()
@@ -285,7 +285,7 @@ void ZeRoutagePastilleEtendue::Event_NouveauParFichier(ByteReader& stream, int32
     Y = stream.readInt32();
     SousObjet = MonDoc != nullptr ? MonDoc->Fichier_LireObjet(stream) : nullptr;
     // A pad without a shape that has both a width and a height cannot be kept.
-    if (SousObjet == nullptr || !aUneSurface(*SousObjet))
+    if (SousObjet == nullptr || !hasArea(*SousObjet))
         stream.fail();
     Routage = true;
     Schema = SousObjet != nullptr && SousObjet->Schema;
@@ -333,12 +333,12 @@ void ZeRoutagePastilleEtendue::Event_ExportGerber(QByteArray& text, int32_t laye
 // hole belongs to the board alone.
 void ZeRoutagePastilleEtendue::Event_Trace(const ViewState& canvas, bool SchemaView)
 {
-    if (canvas.ActualPicture == nullptr || (!SchemaView && !BoardDrawing::boiteVisible(*this, canvas)))
+    if (canvas.ActualPicture == nullptr || (!SchemaView && !BoardDrawing::boxVisible(*this, canvas)))
         return;
     if (SousObjet != nullptr)
         SousObjet->Tracer(canvas, SchemaView);
     if (!SchemaView)
-        BoardDrawing::trou(*canvas.ActualPicture, BoardPixels::vue(canvas), X, Y, DiametreTrou);
+        BoardDrawing::padHole(*canvas.ActualPicture, BoardPixels::vue(canvas), X, Y, DiametreTrou);
 }
 
 void ZeRoutagePastilleEtendue::Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView)
@@ -346,7 +346,7 @@ void ZeRoutagePastilleEtendue::Event_Imprime(int32_t layer, Graphics& picture, b
     if (SousObjet != nullptr)
         SousObjet->Imprimer(layer, picture, SchemaView);
     if (layer == 0 && !SchemaView)
-        BoardDrawing::trou(picture, BoardPixels::impression(), X, Y, DiametreTrou);
+        BoardDrawing::padHole(picture, BoardPixels::printing(), X, Y, DiametreTrou);
 }
 
 bool ZeRoutagePastilleEtendue::contactBox(bool, ContactBox& box) const

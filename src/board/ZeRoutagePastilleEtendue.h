@@ -16,7 +16,7 @@ public:
     // the default pad size about the centre (0, 0). A file that is missing or
     // unreadable, holds no object, or whose shape has no width or no height
     // is refused with a level-3 report: nullptr, nothing to place.
-    static std::unique_ptr<ZeRoutagePastilleEtendue> depuisFichier(const QString& path, ObjectDocument* document);
+    static std::unique_ptr<ZeRoutagePastilleEtendue> fromFile(const QString& path, ObjectDocument* document);
     // Takes the shape, deselected and moved by (x, y) in the board view.
     ZeRoutagePastilleEtendue(
         int32_t x, int32_t y, int32_t hole, std::unique_ptr<ZeSuperObjet> shape, ObjectDocument* document);
@@ -65,5 +65,5 @@ protected:
 private:
     explicit ZeRoutagePastilleEtendue(ObjectDocument* document);
     // Scales the shape so that its board size along one axis becomes value.
-    void redimensionner(int32_t value, bool width);
+    void resizeTo(int32_t value, bool width);
 };

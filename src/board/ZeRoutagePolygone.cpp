@@ -28,7 +28,7 @@ ZeRoutagePolygone::ZeRoutagePolygone(bool rectangle, ObjectDocument* document)
     : ZeObjt_MultiPts(document)
 {
     Routage = true;
-    prendreRemplissage();
+    takeFill();
     Rectangle = rectangle;
     CalcMinMax();
     SetGoodColor();
@@ -42,7 +42,7 @@ ZeRoutagePolygone::ZeRoutagePolygone(int32_t x1, int32_t y1, int32_t x2, int32_t
     AjouterPoint(x2, y1, -1);
     AjouterPoint(x2, y2, -1);
     AjouterPoint(x1, y2, -1);
-    prendreRemplissage();
+    takeFill();
     CalcMinMax();
     SetGoodColor();
 }
@@ -52,7 +52,7 @@ ZeRoutagePolygone::ZeRoutagePolygone(ByteReader& stream, ObjectDocument* documen
 {
 }
 
-void ZeRoutagePolygone::prendreRemplissage()
+void ZeRoutagePolygone::takeFill()
 {
     if (MonDoc != nullptr)
         Couche_R = MonDoc->RoutageCoucheDeTravail;
@@ -60,7 +60,7 @@ void ZeRoutagePolygone::prendreRemplissage()
     if (!Plein)
         return;
     Epaisseur = -1;
-    if (BoardLayerRules::typeCouche(*this) != Couche::TypeCuivre)
+    if (BoardLayerRules::layerType(*this) != Couche::TypeCuivre)
         Couleur = Variables::Forme_Couleur;
 }
 
@@ -111,14 +111,14 @@ bool ZeRoutagePolygone::PointDedans(int32_t x, int32_t y) const
     return crossings % 2 == 1;
 }
 
-bool ZeRoutagePolygone::toucheXY(int32_t x, int32_t y)
+bool ZeRoutagePolygone::touchesXY(int32_t x, int32_t y)
 {
     return CliquePoint(x, y) != -1 || CliqueSegment(x, y) != -1 || PointDedans(x, y);
 }
 
 bool ZeRoutagePolygone::Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool SchemaView)
 {
-    return !SchemaView && toucheXY(x, y);
+    return !SchemaView && touchesXY(x, y);
 }
 
 void ZeRoutagePolygone::Event_NouveauPoint(int32_t x, int32_t y, int32_t n)
@@ -140,8 +140,8 @@ void ZeRoutagePolygone::Event_Enregistre(ByteWriter& stream)
     stream.writeInt32(Couche_R);
     // The reader takes the fill, and with it the colour bytes, from the
     // width field: an outline never writes a width it would read as filled.
-    const bool marqueDeRemplissage = Epaisseur == -1 || Epaisseur == MarqueOui;
-    stream.writeInt32(Plein ? -1 : (marqueDeRemplissage ? 0 : Epaisseur));
+    const bool fillMark = Epaisseur == -1 || Epaisseur == MarqueOui;
+    stream.writeInt32(Plein ? -1 : (fillMark ? 0 : Epaisseur));
     if (Plein) {
         stream.writeByte(static_cast<uint8_t>(Couleur.red()));
         stream.writeByte(static_cast<uint8_t>(Couleur.green()));
@@ -188,7 +188,7 @@ void ZeRoutagePolygone::Event_ChangePropriete(int32_t code, int32_t value)
 {
     if (Plein)
         return;
-    const bool copper = BoardLayerRules::typeCouche(*this) == Couche::TypeCuivre;
+    const bool copper = BoardLayerRules::layerType(*this) == Couche::TypeCuivre;
     if (code == 6 && value != 0 && copper)
         Epaisseur = value;
     else if (code == 7 && !copper)
@@ -197,7 +197,7 @@ void ZeRoutagePolygone::Event_ChangePropriete(int32_t code, int32_t value)
 
 bool ZeRoutagePolygone::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
 {
-    return !SchemaView && BoardLayerRules::atteignable(*this) && toucheXY(x, y);
+    return !SchemaView && BoardLayerRules::reachable(*this) && touchesXY(x, y);
 }
 
 bool ZeRoutagePolygone::Event_Electric_Verif_Segment_E(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
@@ -218,7 +218,7 @@ bool ZeRoutagePolygone::Event_Electric_Verif_Segment_E(int32_t x1, int32_t y1, i
 
 void ZeRoutagePolygone::Event_Electric_extraireObjet_E()
 {
-    BoardLayerRules::extraire(*this);
+    BoardLayerRules::extract(*this);
 }
 
 void ZeRoutagePolygone::sortOntoGerberLayers(GerberLayerLists& lists)
@@ -246,24 +246,24 @@ void ZeRoutagePolygone::Event_ExportGerber(QByteArray& text, int32_t layer)
         text += " G37*";
 }
 
-void ZeRoutagePolygone::dessiner(Graphics& port, const QList<QPoint>& sommets) const
+void ZeRoutagePolygone::draw(Graphics& port, const QList<QPoint>& vertexList) const
 {
     if (Plein)
-        port.FillPolygon(sommets);
+        port.FillPolygon(vertexList);
     else
-        port.DrawPolygon(sommets);
+        port.DrawPolygon(vertexList);
 }
 
 void ZeRoutagePolygone::Event_Trace(const ViewState& canvas, bool SchemaView)
 {
-    if (canvas.ActualPicture == nullptr || !BoardDrawing::boiteVisible(*this, canvas))
+    if (canvas.ActualPicture == nullptr || !BoardDrawing::boxVisible(*this, canvas))
         return;
     Graphics& port = *canvas.ActualPicture;
     const BoardPixels pixels = BoardPixels::vue(canvas);
     port.ForeColor = Couleur_actual;
     int32_t w = 0;
     if (!Plein && Epaisseur >= 0)
-        w = pixels.stylo(Epaisseur);
+        w = pixels.pen(Epaisseur);
     if (w > 0) {
         port.PenWidth = port.PenHeight = w;
     } else if (!Plein) {
@@ -271,12 +271,12 @@ void ZeRoutagePolygone::Event_Trace(const ViewState& canvas, bool SchemaView)
         // rather than whatever pen the previous object left.
         port.PenWidth = port.PenHeight = 1;
     }
-    QList<QPoint>& sommets = BoardDrawing::sommetsVides();
+    QList<QPoint>& vertexList = BoardDrawing::emptyVertices();
     for (int32_t i = 0; i < pointCount(); ++i) {
-        sommets.append(QPoint(
+        vertexList.append(QPoint(
             SafeMath::truncateToInt32(pixels.x(X[i]) - w / 2.0), SafeMath::truncateToInt32(pixels.y(Y[i]) - w / 2.0)));
     }
-    dessiner(port, sommets);
+    draw(port, vertexList);
     TracePoignees(canvas, SchemaView);
 }
 
@@ -284,19 +284,19 @@ void ZeRoutagePolygone::Event_Imprime(int32_t layer, Graphics& picture, bool)
 {
     if (layer != Couche_R)
         return;
-    const BoardPixels pixels = BoardPixels::impression();
+    const BoardPixels pixels = BoardPixels::printing();
     picture.ForeColor = GetPrintColor(Couche_R);
     int32_t h = 0;
     if (!Plein) {
-        const int32_t w = pixels.stylo(Epaisseur);
+        const int32_t w = pixels.pen(Epaisseur);
         picture.PenWidth = picture.PenHeight = w;
         h = w / 2;
     }
-    QList<QPoint>& sommets = BoardDrawing::sommetsVides();
+    QList<QPoint>& vertexList = BoardDrawing::emptyVertices();
     for (int32_t i = 0; i < pointCount(); ++i)
-        sommets.append(QPoint(
+        vertexList.append(QPoint(
             SafeMath::saturate(int64_t { pixels.x(X[i]) } - h), SafeMath::saturate(int64_t { pixels.y(Y[i]) } - h)));
-    dessiner(picture, sommets);
+    draw(picture, vertexList);
 }
 
 bool ZeRoutagePolygone::contactBox(bool SchemaView, ContactBox& box) const

@@ -50,7 +50,7 @@ protected:
 
 private:
     // The closed outline or the filled area through the vertex list.
-    void dessiner(Graphics& port, const QList<QPoint>& sommets) const;
-    void prendreRemplissage();
-    bool toucheXY(int32_t x, int32_t y);
+    void draw(Graphics& port, const QList<QPoint>& vertexList) const;
+    void takeFill();
+    bool touchesXY(int32_t x, int32_t y);
 };

@@ -21,13 +21,13 @@
 ZeRoutageRond::ZeRoutageRond(int32_t x1, int32_t y1, int32_t x2, int32_t y2, ObjectDocument* document)
     : ZeSuperRond(document)
 {
-    poserBoite(x1, y1, x2, y2);
+    setBox(x1, y1, x2, y2);
     Routage = true;
     if (MonDoc != nullptr)
         Couche_R = MonDoc->RoutageCoucheDeTravail;
     Plein = Variables::FormePleine;
     if (Plein) {
-        const bool copper = BoardLayerRules::typeCouche(*this) == Couche::TypeCuivre;
+        const bool copper = BoardLayerRules::layerType(*this) == Couche::TypeCuivre;
         Couleur = copper ? QColor(0, 0, 0) : Variables::Forme_Couleur;
     }
     CalcMinMax();
@@ -39,7 +39,7 @@ ZeRoutageRond::ZeRoutageRond(ByteReader& stream, ObjectDocument* document, int32
 {
 }
 
-void ZeRoutageRond::poserBoite(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+void ZeRoutageRond::setBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
     X = std::min(x1, x2);
     Y = std::min(y1, y2);
@@ -61,7 +61,7 @@ std::unique_ptr<ZeSuperObjet> ZeRoutageRond::Cloner() const
 bool ZeRoutageRond::Purger()
 {
     if (Largeur < 0 || Hauteur < 0)
-        poserBoite(X, Y, SafeMath::add(X, Largeur), SafeMath::add(Y, Hauteur));
+        setBox(X, Y, SafeMath::add(X, Largeur), SafeMath::add(Y, Hauteur));
     CalcMinMax();
     return Hauteur == 0 || Largeur == 0;
 }
@@ -80,39 +80,39 @@ void ZeRoutageRond::CalcMinMax()
     YRMax = SafeMath::add(Y, Hauteur);
 }
 
-bool ZeRoutageRond::dansBoite(int32_t x, int32_t y) const
+bool ZeRoutageRond::inBox(int32_t x, int32_t y) const
 {
     return X <= x && x <= int64_t { X } + Largeur && Y <= y && y <= int64_t { Y } + Hauteur;
 }
 
 bool ZeRoutageRond::Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool SchemaView)
 {
-    return !SchemaView && dansBoite(x, y);
+    return !SchemaView && inBox(x, y);
 }
 
 void ZeRoutageRond::Event_Enregistre(ByteWriter& stream)
 {
     stream.writeString(QStringLiteral("R_Rond"));
     stream.writeInt32(Couche_R);
-    ecrireForme(stream);
+    writeShape(stream);
 }
 
 void ZeRoutageRond::Event_NouveauParFichier(ByteReader& stream, int32_t)
 {
     Couche_R = stream.readInt32();
-    lireForme(stream);
+    readShape(stream);
     Routage = true;
     Schema = false;
 }
 
 bool ZeRoutageRond::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
 {
-    return !SchemaView && BoardLayerRules::atteignable(*this) && dansBoite(x, y);
+    return !SchemaView && BoardLayerRules::reachable(*this) && inBox(x, y);
 }
 
 void ZeRoutageRond::Event_Electric_extraireObjet_E()
 {
-    BoardLayerRules::extraire(*this);
+    BoardLayerRules::extract(*this);
 }
 
 void ZeRoutageRond::sortOntoGerberLayers(GerberLayerLists& lists)
@@ -160,13 +160,13 @@ void ZeRoutageRond::Event_ExportGerber(QByteArray& text, int32_t layer)
         text += " G37*";
 }
 
-void ZeRoutageRond::dessiner(Graphics& port, const BoardPixels& pixels) const
+void ZeRoutageRond::draw(Graphics& port, const BoardPixels& pixels) const
 {
     port.PenWidth = port.PenHeight = 1;
     const int32_t left = pixels.x(X);
     const int32_t top = pixels.y(Y);
-    const int32_t width = pixels.longueur(Largeur);
-    const int32_t height = pixels.longueur(Hauteur);
+    const int32_t width = pixels.length(Largeur);
+    const int32_t height = pixels.length(Hauteur);
     if (Plein)
         port.FillOval(left, top, width, height);
     else
@@ -175,10 +175,10 @@ void ZeRoutageRond::dessiner(Graphics& port, const BoardPixels& pixels) const
 
 void ZeRoutageRond::Event_Trace(const ViewState& canvas, bool SchemaView)
 {
-    if (canvas.ActualPicture == nullptr || !BoardDrawing::boiteVisible(*this, canvas))
+    if (canvas.ActualPicture == nullptr || !BoardDrawing::boxVisible(*this, canvas))
         return;
     canvas.ActualPicture->ForeColor = Couleur_actual;
-    dessiner(*canvas.ActualPicture, BoardPixels::vue(canvas));
+    draw(*canvas.ActualPicture, BoardPixels::vue(canvas));
     TracePoignees(canvas, SchemaView);
 }
 
@@ -187,7 +187,7 @@ void ZeRoutageRond::Event_Imprime(int32_t layer, Graphics& picture, bool)
     if (layer != Couche_R)
         return;
     picture.ForeColor = GetPrintColor(Couche_R);
-    dessiner(picture, BoardPixels::impression());
+    draw(picture, BoardPixels::printing());
 }
 
 bool ZeRoutageRond::contactBox(bool SchemaView, ContactBox& box) const

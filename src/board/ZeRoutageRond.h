@@ -33,7 +33,7 @@ protected:
 
 private:
     // The ellipse of the box, its outline one pixel wide at any scale.
-    void dessiner(Graphics& port, const BoardPixels& pixels) const;
-    void poserBoite(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
-    bool dansBoite(int32_t x, int32_t y) const;
+    void draw(Graphics& port, const BoardPixels& pixels) const;
+    void setBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    bool inBox(int32_t x, int32_t y) const;
 };

@@ -36,22 +36,22 @@ QString lineFeeds(QString text)
 // start would: the first row of each chapter name, and the rows of each
 // English text in ascending order.
 struct Rows {
-    QStringList chapitre;
-    QStringList anglais;
-    QStringList traduction;
+    QStringList chapterTitle;
+    QStringList englishText;
+    QStringList translationText;
     QHash<QString, qsizetype> firstRowOfChapter;
     QHash<QString, QList<qsizetype>> rowsOfText;
 
     void append(const QString& chapter, const QString& english, const QString& translation)
     {
-        const qsizetype row = chapitre.size();
-        chapitre << chapter;
-        anglais << lineFeeds(english);
-        traduction << lineFeeds(translation);
+        const qsizetype row = chapterTitle.size();
+        chapterTitle << chapter;
+        englishText << lineFeeds(english);
+        translationText << lineFeeds(translation);
         const QString chapterKey = chapter.toCaseFolded();
         if (!firstRowOfChapter.contains(chapterKey))
             firstRowOfChapter.insert(chapterKey, row);
-        rowsOfText[anglais.last().toCaseFolded()] << row;
+        rowsOfText[englishText.last().toCaseFolded()] << row;
     }
 
     // The first row holding text at or after the chapter's first row, when it
@@ -62,7 +62,7 @@ struct Rows {
         if (found == rowsOfText.cend())
             return -1;
         const auto at = std::lower_bound(found->cbegin(), found->cend(), chapterRow);
-        if (at == found->cend() || !TextTools::equalsIgnoreCase(chapitre[*at], chapter))
+        if (at == found->cend() || !TextTools::equalsIgnoreCase(chapterTitle[*at], chapter))
             return -1;
         return *at;
     }
@@ -200,7 +200,7 @@ QString lookUp(const QString& text, const QString& chapter, Missing& gap)
         gap = Missing::Word;
         return text;
     }
-    return rows.traduction[row];
+    return rows.translationText[row];
 }
 
 void reportMissing(Missing gap, const QString& text, const QString& chapter)
@@ -316,17 +316,17 @@ void Erreur_NonLangue(const QString& message)
 
 const QStringList& Chapitre()
 {
-    return state().rows.chapitre;
+    return state().rows.chapterTitle;
 }
 
 const QStringList& Anglais()
 {
-    return state().rows.anglais;
+    return state().rows.englishText;
 }
 
 const QStringList& Traduction()
 {
-    return state().rows.traduction;
+    return state().rows.translationText;
 }
 
 void setLanguageChooser(std::function<void()> chooser)

@@ -263,7 +263,7 @@ namespace {
 
 // A redraw run while yielding replaces the port the redraw began with: the
 // one the canvas holds now is finished.
-void finirCalque(CanvasLayers& canvas)
+void finishLayer(CanvasLayers& canvas)
 {
     if (canvas.View.ActualPicture != nullptr)
         canvas.View.ActualPicture->end();
@@ -277,8 +277,8 @@ void Class_Document::Dessiner_Objets(CanvasLayers& canvas)
     canvas.newDocLayer();
     const bool view = canvas.View.Schema_Routage;
     // A view without an area is drawn whole, as it always was.
-    const bool sansAire = canvas.View.WinXMin >= canvas.View.WinXMax || canvas.View.WinYMin >= canvas.View.WinYMax;
-    if (view || sansAire) {
+    const bool withoutArea = canvas.View.WinXMin >= canvas.View.WinXMax || canvas.View.WinYMin >= canvas.View.WinYMax;
+    if (view || withoutArea) {
         for (size_t i = 0; i < Objets.size(); ++i) {
             if (!Objets[i]->IsSelected)
                 Objets[i]->Tracer(canvas.View, view);
@@ -295,7 +295,7 @@ void Class_Document::Dessiner_Objets(CanvasLayers& canvas)
         Objets_Cheveux[i]->Tracer(canvas.View, view);
         EventLoop::yield();
     }
-    finirCalque(canvas);
+    finishLayer(canvas);
 }
 
 void Class_Document::Dessiner_selection(CanvasLayers& canvas)
@@ -306,7 +306,7 @@ void Class_Document::Dessiner_selection(CanvasLayers& canvas)
         ObjetsSelectionnes[i]->Tracer(canvas.View, view);
         EventLoop::yield();
     }
-    finirCalque(canvas);
+    finishLayer(canvas);
 }
 
 void Class_Document::IO_ImprimerPage(int32_t layer, Graphics& picture, bool side)

@@ -303,7 +303,7 @@ public:
         const std::vector<ZeSuperObjet*>& connected, const std::vector<ZeSuperObjet*>& remaining);
     // Queues the whole-document check; it runs once the event loop turns,
     // unless the document is gone by then.
-    void Electric_Verification(bool reset, bool schema, bool routage);
+    void Electric_Verification(bool reset, bool schema, bool onBoard);
     // Alive while the document is: a queued check holds a weak reference.
     std::shared_ptr<int> aliveToken = std::make_shared<int>(0);
 

@@ -46,16 +46,16 @@ int32_t firstFree(const std::vector<int32_t>& used, int32_t first, int32_t step)
 void renameNetThroughTables(Class_Document& document, NetTables& index, int32_t oldNet, int32_t newNet)
 {
     const std::vector<uint32_t>& schema = index.schematicNetMembers(oldNet);
-    const std::vector<uint32_t>& routage = index.boardNetMembers(oldNet);
+    const std::vector<uint32_t>& onBoard = index.boardNetMembers(oldNet);
     const auto& listL = document.Electric_List_Objet_Schema;
     const auto& listR = document.Electric_List_Objet_Routage;
     for (size_t k = 0; k < schema.size(); ++k) {
         PrefetchAhead::member(listL, schema, k + PrefetchAhead::Distance / 2);
         listL[schema[k]]->Potentiel_Changer(oldNet, newNet);
     }
-    for (size_t k = 0; k < routage.size(); ++k) {
-        PrefetchAhead::member(listR, routage, k + PrefetchAhead::Distance / 2);
-        listR[routage[k]]->Potentiel_Changer(oldNet, newNet);
+    for (size_t k = 0; k < onBoard.size(); ++k) {
+        PrefetchAhead::member(listR, onBoard, k + PrefetchAhead::Distance / 2);
+        listR[onBoard[k]]->Potentiel_Changer(oldNet, newNet);
     }
     for (ZeSuperObjet* relay : index.relays())
         relay->Potentiel_Changer(oldNet, newNet);
@@ -487,9 +487,9 @@ void Class_Document::linkGroups(std::vector<ZeSuperObjet*> remaining)
         return;
     struct Nearest {
         float distance = 1e30f;
-        int64_t connecte = -1;
+        int64_t connectedIndex = -1;
     };
-    std::vector<Nearest> proches(remaining.size());
+    std::vector<Nearest> nearby(remaining.size());
     std::vector<ZeSuperObjet*> connected;
     int32_t group = remaining.front()->Potentiel_R;
     do {
@@ -498,7 +498,7 @@ void Class_Document::linkGroups(std::vector<ZeSuperObjet*> remaining)
             if (remaining[i]->Potentiel_R == group) {
                 connected.push_back(remaining[i]);
                 remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(i));
-                proches.erase(proches.begin() + static_cast<std::ptrdiff_t>(i));
+                nearby.erase(nearby.begin() + static_cast<std::ptrdiff_t>(i));
             }
         }
         if (connected.empty() || remaining.empty())
@@ -506,22 +506,22 @@ void Class_Document::linkGroups(std::vector<ZeSuperObjet*> remaining)
         for (size_t k = measured; k < connected.size(); ++k) {
             for (size_t j = 0; j < remaining.size(); ++j) {
                 const float d = squaredDistance(*connected[k], *remaining[j]);
-                if (d < proches[j].distance)
-                    proches[j] = { d, static_cast<int64_t>(k) };
+                if (d < nearby[j].distance)
+                    nearby[j] = { d, static_cast<int64_t>(k) };
             }
         }
         size_t bestB = 0;
         Nearest best;
         for (size_t j = 0; j < remaining.size(); ++j) {
-            const Nearest& p = proches[j];
-            if (p.connecte >= 0
-                && (best.connecte < 0 || p.distance < best.distance
-                    || (p.distance == best.distance && p.connecte < best.connecte))) {
+            const Nearest& p = nearby[j];
+            if (p.connectedIndex >= 0
+                && (best.connectedIndex < 0 || p.distance < best.distance
+                    || (p.distance == best.distance && p.connectedIndex < best.connectedIndex))) {
                 best = p;
                 bestB = j;
             }
         }
-        const ZeSuperObjet& a = *connected[best.connecte < 0 ? 0 : static_cast<size_t>(best.connecte)];
+        const ZeSuperObjet& a = *connected[best.connectedIndex < 0 ? 0 : static_cast<size_t>(best.connectedIndex)];
         addRatsnestLine(a, *remaining[bestB]);
         group = remaining[bestB]->Potentiel_R;
     } while (remaining.size() >= 2);
@@ -563,9 +563,9 @@ void Class_Document::addRatsnestLine(const ZeSuperObjet& a, const ZeSuperObjet& 
         a.Potentiel_R, b.Potentiel_R, a.XRMax, a.YRMax, b.XRMax, b.YRMax, a.Potentiel_L, this));
 }
 
-void Class_Document::Electric_Verification(bool reset, bool schema, bool routage)
+void Class_Document::Electric_Verification(bool reset, bool schema, bool onBoard)
 {
-    VerifDeFond(*this, reset, schema, routage).Run();
+    VerifDeFond(*this, reset, schema, onBoard).Run();
 }
 
 void Class_Document::refreshNetsPalette()

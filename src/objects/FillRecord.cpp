@@ -4,23 +4,23 @@
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
 
-void FillRecord::write(ByteWriter& stream, bool plein, const QColor& couleur)
+void FillRecord::write(ByteWriter& stream, bool solid, const QColor& colour)
 {
-    stream.writeString(Variables::VraisFaux(plein));
-    if (plein) {
-        stream.writeByte(static_cast<uint8_t>(couleur.red()));
-        stream.writeByte(static_cast<uint8_t>(couleur.green()));
-        stream.writeByte(static_cast<uint8_t>(couleur.blue()));
+    stream.writeString(Variables::VraisFaux(solid));
+    if (solid) {
+        stream.writeByte(static_cast<uint8_t>(colour.red()));
+        stream.writeByte(static_cast<uint8_t>(colour.green()));
+        stream.writeByte(static_cast<uint8_t>(colour.blue()));
     }
 }
 
-void FillRecord::read(ByteReader& stream, bool& plein, QColor& couleur)
+void FillRecord::read(ByteReader& stream, bool& solid, QColor& colour)
 {
-    plein = Variables::VraisFaux(stream.readString());
-    if (plein) {
+    solid = Variables::VraisFaux(stream.readString());
+    if (solid) {
         const int red = stream.readByte();
         const int green = stream.readByte();
         const int blue = stream.readByte();
-        couleur = QColor(red, green, blue);
+        colour = QColor(red, green, blue);
     }
 }

@@ -9,8 +9,8 @@ class ByteWriter;
 // bytes only when the shape is filled.
 namespace FillRecord {
 
-void write(ByteWriter& stream, bool plein, const QColor& couleur);
+void write(ByteWriter& stream, bool solid, const QColor& colour);
 // The colour is left as it was for a shape that is not filled.
-void read(ByteReader& stream, bool& plein, QColor& couleur);
+void read(ByteReader& stream, bool& solid, QColor& colour);
 
 } // namespace FillRecord

@@ -45,7 +45,7 @@ public:
 
 private:
     // The hole pass first, then layer 0 upwards.
-    std::vector<std::vector<ZeSuperObjet*>> listes;
+    std::vector<std::vector<ZeSuperObjet*>> lists;
     bool layOutAllowed = true;
     bool whole = true;
 };

@@ -76,7 +76,7 @@ bool inside(int64_t x, int64_t y, double xmin, double ymin, double xmax, double 
 Graphics::Graphics(QPaintDevice* device)
     : device(device)
     , bounds(0, 0, device->width(), device->height())
-    , finLignes(device->height())
+    , lineEnds(device->height())
 {
     if (device->devType() != QInternal::Image)
         return;
@@ -88,13 +88,13 @@ Graphics::Graphics(QPaintDevice* device)
 }
 
 Graphics::Graphics(QImage& picture, uchar* pixels, int32_t firstRow, int32_t endRow)
-    : bande(pixels + qsizetype { firstRow } * picture.bytesPerLine(), picture.width(), endRow - firstRow,
+    : band(pixels + qsizetype { firstRow } * picture.bytesPerLine(), picture.width(), endRow - firstRow,
         picture.bytesPerLine(), picture.format())
-    , device(&bande)
-    , image(&bande)
+    , device(&band)
+    , image(&band)
     , bounds(0, 0, picture.width(), picture.height())
-    , premiereLigne(firstRow)
-    , finLignes(endRow)
+    , firstLine(firstRow)
+    , lineEnds(endRow)
     , origineY(firstRow)
 {
 }
@@ -135,9 +135,9 @@ uchar* Graphics::pixels()
 void Graphics::fillArea(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
 {
     x1 = std::max<int64_t>(x1, bounds.left());
-    y1 = std::max<int64_t>(y1, premiereLigne);
+    y1 = std::max<int64_t>(y1, firstLine);
     x2 = std::min<int64_t>(x2, bounds.right() + 1);
-    y2 = std::min<int64_t>(y2, finLignes);
+    y2 = std::min<int64_t>(y2, lineEnds);
     if (x1 >= x2 || y1 >= y2)
         return;
     // An opaque colour replaces what lies under it, in the value the
@@ -243,7 +243,7 @@ void Graphics::FillOval(int32_t left, int32_t top, int32_t width, int32_t height
     if (width <= 0 || height <= 0)
         return;
     const Ellipse oval { double(left), double(top), double(width), double(height) };
-    for (int64_t y = std::max<int64_t>(top, premiereLigne); y < std::min<int64_t>(int64_t { top } + height, finLignes);
+    for (int64_t y = std::max<int64_t>(top, firstLine); y < std::min<int64_t>(int64_t { top } + height, lineEnds);
          ++y) {
         if (const auto span = oval.span(y))
             fillArea(span->first, y, span->second + 1, y + 1);
@@ -261,7 +261,7 @@ void Graphics::DrawOval(int32_t left, int32_t top, int32_t width, int32_t height
     const Ellipse outer { double(left), double(top), double(width), double(height) };
     const Ellipse inner { double(left) + PenWidth, double(top) + PenHeight, double(width) - 2.0 * PenWidth,
         double(height) - 2.0 * PenHeight };
-    for (int64_t y = std::max<int64_t>(top, premiereLigne); y < std::min<int64_t>(int64_t { top } + height, finLignes);
+    for (int64_t y = std::max<int64_t>(top, firstLine); y < std::min<int64_t>(int64_t { top } + height, lineEnds);
          ++y) {
         const auto out = outer.span(y);
         if (!out)
@@ -288,7 +288,7 @@ void Graphics::FillPolygon(const QList<QPoint>& points)
     }
     // Even-odd rule on pixel centres, row by row: exact at any size.
     std::vector<double> crossings;
-    for (int64_t y = std::max<int64_t>(top, premiereLigne); y < std::min<int64_t>(bottom, finLignes); ++y) {
+    for (int64_t y = std::max<int64_t>(top, firstLine); y < std::min<int64_t>(bottom, lineEnds); ++y) {
         const double centre = double(y) + 0.5;
         crossings.clear();
         for (qsizetype i = 0; i < points.size(); ++i) {

@@ -68,13 +68,13 @@ private:
     static constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
     void drawStringThroughPiece(const QString& text, const QFont& font, const QRect& area);
 
-    QImage bande; // a band port's rows, the device it paints on
+    QImage band; // a band port's rows, the device it paints on
     QPaintDevice* device;
     QImage* image = nullptr; // the device, when a picture written directly
     uchar* bits = nullptr; // its pixels, read again when a painting starts
     QRect bounds; // the whole picture
-    int32_t premiereLigne = 0; // the rows drawn, [premiereLigne, finLignes)
-    int32_t finLignes = 0;
+    int32_t firstLine = 0; // the rows drawn, [firstLine, lineEnds)
+    int32_t lineEnds = 0;
     int32_t origineY = 0; // the picture's row at the device's first row
     QPainter activePainter;
 };

@@ -51,10 +51,10 @@ void ZeEnsemble::CalcMinMax()
     XLMax = YLMax = XRMax = YRMax = 0;
     Routage = false;
     Schema = false;
-    debordMembres = 0;
+    membersOverhang = 0;
     for (const auto& member : SousObjets) {
         member->CalcMinMax();
-        debordMembres = std::max(debordMembres, member->drawingOverhang());
+        membersOverhang = std::max(membersOverhang, member->drawingOverhang());
         if (member->Routage) {
             Routage = true;
             XRMax = std::max(XRMax, member->XRMax);
@@ -79,8 +79,8 @@ void ZeEnsemble::Translater(int32_t dx, int32_t dy, bool SchemaView)
     Variables::DeplacerSousEnsemble_PCB = false;
     Variables::DeplacerTexte = capsLock;
     auto* nested = dynamic_cast<ZeEnsemble*>(LastCliquedObj);
-    const bool seul = MonDoc != nullptr && MonDoc->NmbOBJSel() == 1;
-    if (Variables::DeplacerSousEnsemble_SCH && SchemaView && Rang1 && seul && nested != nullptr) {
+    const bool alone = MonDoc != nullptr && MonDoc->NmbOBJSel() == 1;
+    if (Variables::DeplacerSousEnsemble_SCH && SchemaView && Rang1 && alone && nested != nullptr) {
         Rang1 = false;
         nested->Translater(dx, dy, SchemaView);
         Rang1 = true;
@@ -211,9 +211,9 @@ void ZeEnsemble::Event_Trace(const ViewState& canvas, bool SchemaView)
         return;
     // Members are read ahead as the document reads its objects ahead, a
     // group being short.
-    constexpr size_t avance = PrefetchAhead::Distance / 4;
+    constexpr size_t advance = PrefetchAhead::Distance / 4;
     for (size_t i = 0; i < SousObjets.size(); ++i) {
-        PrefetchAhead::entryAndContent(SousObjets, i + avance, i + avance / 2);
+        PrefetchAhead::entryAndContent(SousObjets, i + advance, i + advance / 2);
         SousObjets[i]->Tracer(canvas, SchemaView);
     }
 }
@@ -341,14 +341,14 @@ void ZeEnsemble::Event_Set_Info_Event(const QString& name, const QString& value)
     }
 }
 
-QString ZeEnsemble::Event_NumeroteTexte(int32_t n, const QString& modele)
+QString ZeEnsemble::Event_NumeroteTexte(int32_t n, const QString& pattern)
 {
-    if (modele.isEmpty())
-        return trouverModele();
-    return QString::number(numeroter(n, modele));
+    if (pattern.isEmpty())
+        return findPattern();
+    return QString::number(numberMembers(n, pattern));
 }
 
-QString ZeEnsemble::trouverModele()
+QString ZeEnsemble::findPattern()
 {
     for (const QString& value : Infos) {
         if (value.contains(MarqueNumero))
@@ -357,33 +357,33 @@ QString ZeEnsemble::trouverModele()
     for (const auto& member : SousObjets) {
         if (dynamic_cast<ZeEnsemble*>(member.get()) == nullptr)
             continue;
-        const QString modele = member->NumeroterTexte(0, QString());
-        if (!modele.isEmpty())
-            return modele;
+        const QString pattern = member->NumeroterTexte(0, QString());
+        if (!pattern.isEmpty())
+            return pattern;
     }
     return QString();
 }
 
-int32_t ZeEnsemble::numeroter(int32_t n, const QString& modele)
+int32_t ZeEnsemble::numberMembers(int32_t n, const QString& pattern)
 {
-    constexpr int32_t plusGrand = std::numeric_limits<int32_t>::max();
+    constexpr int32_t largest = std::numeric_limits<int32_t>::max();
     int32_t k = n;
-    const auto candidat = [&modele](int32_t number) {
-        return TextTools::replaceFirstIgnoreCase(modele, MarqueNumero, QString::number(number));
+    const auto candidate = [&pattern](int32_t number) {
+        return TextTools::replaceFirstIgnoreCase(pattern, MarqueNumero, QString::number(number));
     };
-    QString pris = candidat(k);
-    while (k < plusGrand && MonDoc != nullptr && MonDoc->Chercher_Texte(pris, true, false, false) != 0)
-        pris = candidat(++k);
+    QString taken = candidate(k);
+    while (k < largest && MonDoc != nullptr && MonDoc->Chercher_Texte(taken, true, false, false) != 0)
+        taken = candidate(++k);
     for (qsizetype j = 0; j < Infos.size(); ++j) {
-        if (TextTools::equalsIgnoreCase(Infos[j], modele)) {
-            Infos[j] = pris;
-            if (k < plusGrand)
+        if (TextTools::equalsIgnoreCase(Infos[j], pattern)) {
+            Infos[j] = taken;
+            if (k < largest)
                 ++k;
         }
     }
     for (const auto& member : SousObjets) {
         if (dynamic_cast<ZeEnsemble*>(member.get()) != nullptr)
-            k = SafeMath::truncateToInt32(TextTools::leadingNumber(member->NumeroterTexte(k, modele)));
+            k = SafeMath::truncateToInt32(TextTools::leadingNumber(member->NumeroterTexte(k, pattern)));
     }
     return k;
 }
@@ -460,12 +460,12 @@ void ZeEnsemble::Event_NouveauParFichier(ByteReader& stream, int32_t)
         Descri_Infos << stream.readString();
         EventLoop::yield();
     }
-    lireMembres(stream);
+    readMembers(stream);
     if (!stream.failed())
         Set_Info(QString(), QString());
 }
 
-void ZeEnsemble::lireMembres(ByteReader& stream)
+void ZeEnsemble::readMembers(ByteReader& stream)
 {
     const int64_t members = int64_t { stream.readInt32() } + 1;
     if (!stream.canRead(members, PlusPetitEnregistrement))

@@ -24,7 +24,7 @@ public:
     void prefetchForDrawing() const override { __builtin_prefetch(SousObjets.data()); }
     // The members' widest, as of the last CalcMinMax: the members lie in the
     // group's box.
-    int32_t drawingOverhang() const override { return debordMembres; }
+    int32_t drawingOverhang() const override { return membersOverhang; }
     // Stream constructor; readRecord completes the reading.
     ZeEnsemble(ByteReader& stream, ObjectDocument* document, int32_t version);
 
@@ -74,7 +74,7 @@ protected:
     void Event_ChangePropriete(int32_t code, int32_t value) override;
     void Event_Potentiel_Change(int32_t oldNet, int32_t newNet) override;
     void Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView) override;
-    QString Event_NumeroteTexte(int32_t n, const QString& modele) override;
+    QString Event_NumeroteTexte(int32_t n, const QString& pattern) override;
     int32_t Event_ChercheTXT(const QString& text, bool inSchematic, bool inBoard, const QString& replacement) override;
     void Event_Set_Info_Event(const QString& name, const QString& value) override;
     void Event_Biseautage(int32_t step, int32_t x, int32_t y) override;
@@ -87,9 +87,9 @@ protected:
 
 private:
     void forget(const ZeSuperObjet* member);
-    QString trouverModele();
-    int32_t numeroter(int32_t n, const QString& modele);
-    void lireMembres(ByteReader& stream);
+    QString findPattern();
+    int32_t numberMembers(int32_t n, const QString& pattern);
+    void readMembers(ByteReader& stream);
 
-    int32_t debordMembres = 0;
+    int32_t membersOverhang = 0;
 };

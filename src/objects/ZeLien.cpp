@@ -17,7 +17,7 @@ const QColor Bleu(0, 0, 255);
 
 // Both markers are square outlines whose top-left corner is 4 pixels left of
 // and above the point's pixel.
-void traceMarque(const ViewState& canvas, int32_t x, int32_t y, int32_t side, const QColor& colour)
+void drawMark(const ViewState& canvas, int32_t x, int32_t y, int32_t side, const QColor& colour)
 {
     Graphics& g = *canvas.ActualPicture;
     g.ForeColor = colour;
@@ -44,7 +44,7 @@ ZeLien::ZeLien(int32_t xSchem, int32_t ySchem, int32_t xRout, int32_t yRout, Obj
         Couche_L = MonDoc->FeuilleEnCours;
     }
     Couleur = Bleu;
-    mettreSurCuivre();
+    putOnCopper();
     CalcMinMax();
     SetGoodColor();
 }
@@ -55,7 +55,7 @@ ZeLien::ZeLien(ByteReader& stream, ObjectDocument* document, int32_t version)
 }
 
 // A link belongs on copper; without any copper layer it stays where it is.
-void ZeLien::mettreSurCuivre()
+void ZeLien::putOnCopper()
 {
     if (MonDoc == nullptr)
         return;
@@ -129,13 +129,13 @@ void ZeLien::Construire(int32_t x, int32_t y, bool SchemaView)
 
 void ZeLien::SetGoodColor()
 {
-    Couleur_Actual_R = couleurRoutage();
+    Couleur_Actual_R = boardColour();
     Couleur_Actual_L = HightLighted || IsSelected || (MonDoc != nullptr && Potentiel_L == MonDoc->Potentiel_a_Montrer)
         ? Couleur_Actual_R
         : Couleur;
 }
 
-QColor ZeLien::couleurRoutage() const
+QColor ZeLien::boardColour() const
 {
     if (HightLighted)
         return Variables::Color_LightedObjets;
@@ -174,15 +174,15 @@ void ZeLien::Event_Trace(const ViewState& canvas, bool SchemaView)
         return;
     if (SchemaView) {
         if (canvas.WinXMin < XSchem && XSchem < canvas.WinXMax && canvas.WinYMin < YSchem && YSchem < canvas.WinYMax)
-            traceMarque(canvas, XSchem, YSchem, 9, Couleur_Actual_L);
+            drawMark(canvas, XSchem, YSchem, 9, Couleur_Actual_L);
     } else if (YRMin < canvas.WinYMax && YRMax > canvas.WinYMin && XRMin < canvas.WinXMax && XRMax > canvas.WinXMin) {
         // Bands drawn at once must not write; the colour is the same.
         if (canvas.inBands) {
-            traceMarque(canvas, XRout, YRout, 8, couleurRoutage());
+            drawMark(canvas, XRout, YRout, 8, boardColour());
             return;
         }
         SetGoodColor();
-        traceMarque(canvas, XRout, YRout, 8, Couleur_Actual_R);
+        drawMark(canvas, XRout, YRout, 8, Couleur_Actual_R);
     }
 }
 

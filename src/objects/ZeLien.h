@@ -51,8 +51,8 @@ protected:
 
 private:
     // The colour of the board view's mark, from the link's state now.
-    QColor couleurRoutage() const;
+    QColor boardColour() const;
     int32_t& pointX(bool SchemaView) { return SchemaView ? XSchem : XRout; }
     int32_t& pointY(bool SchemaView) { return SchemaView ? YSchem : YRout; }
-    void mettreSurCuivre();
+    void putOnCopper();
 };

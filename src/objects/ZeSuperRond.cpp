@@ -207,7 +207,7 @@ void ZeSuperRond::Changer_Document(ObjectDocument* document)
         handle->Changer_Document(document);
 }
 
-void ZeSuperRond::ecrireForme(ByteWriter& stream) const
+void ZeSuperRond::writeShape(ByteWriter& stream) const
 {
     FillRecord::write(stream, Plein, Couleur);
     for (int32_t value : { Hauteur, Largeur, X, Y })
@@ -223,7 +223,7 @@ void ZeSuperRond::copyBoxTo(ZeSuperRond& copy) const
     copy.CalcMinMax();
 }
 
-void ZeSuperRond::lireForme(ByteReader& stream)
+void ZeSuperRond::readShape(ByteReader& stream)
 {
     FillRecord::read(stream, Plein, Couleur);
     Hauteur = stream.readInt32();

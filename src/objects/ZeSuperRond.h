@@ -43,8 +43,8 @@ public:
 protected:
     // The fields both oval records share after their layer: fill flag, the
     // colour when filled, height, width and corner.
-    void ecrireForme(ByteWriter& stream) const;
-    void lireForme(ByteReader& stream);
+    void writeShape(ByteWriter& stream) const;
+    void readShape(ByteReader& stream);
     // A clone takes the box as it stands, negative sizes included, and
     // measures it.
     void copyBoxTo(ZeSuperRond& copy) const;

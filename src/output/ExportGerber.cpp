@@ -19,8 +19,8 @@ constexpr QByteArrayView Fin = "\rM02*\r";
 
 } // namespace
 
-ExportGerber::ExportGerber(const ExportGerberControls& controles, ExportGerberDestination& destination)
-    : controles(controles)
+ExportGerber::ExportGerber(const ExportGerberControls& controls, ExportGerberDestination& destination)
+    : controls(controls)
     , destination(destination)
 {
 }
@@ -32,9 +32,9 @@ QByteArray ExportGerber::L(const QString& word)
 
 void ExportGerber::Executer(Class_Document* document)
 {
-    if (document == nullptr || !controles.CaseRoutage())
+    if (document == nullptr || !controls.CaseRoutage())
         return;
-    const int32_t mode = controles.ModeCouches();
+    const int32_t mode = controls.ModeCouches();
     ApertureTable& table = ApertureTable::Instance();
     table.Vider();
 
@@ -42,13 +42,13 @@ void ExportGerber::Executer(Class_Document* document)
     sections.emplace_back(
         GerberWriting::PasseTrous, "%LNSOLDERMASQUE*% %LPC*% G04" + L(QStringLiteral("Mask")) + "*\r");
     for (int32_t i = document->lastLayerIndex(); i >= 0; --i) {
-        if (exportee(*document, i, mode))
+        if (exported(*document, i, mode))
             sections.emplace_back(i, layerHeader(*document, i));
     }
     GerberSections::write(sections, document->Objets, static_cast<int32_t>(document->Couches.size()), table);
 
     const QByteArray origin = "\rX0Y0D02* G04 " + L(QStringLiteral("Return to origin")) + '*';
-    const bool toFiles = controles.BoutonDestination(ExportGerberControls::Document);
+    const bool toFiles = controls.BoutonDestination(ExportGerberControls::Document);
     std::vector<QByteArrayView> body;
     for (size_t k = 1; k < sections.size(); ++k) {
         if (toFiles)
@@ -57,18 +57,18 @@ void ExportGerber::Executer(Class_Document* document)
         body.emplace_back("\r");
         sections.front().appendTo(body);
         if (toFiles)
-            enregistrer(*document, sections[k], origin, body);
+            save(*document, sections[k], origin, body);
         EventLoop::yield();
     }
-    if (controles.BoutonDestination(ExportGerberControls::PressePapiers)) {
+    if (controls.BoutonDestination(ExportGerberControls::PressePapiers)) {
         // The last layer's file, or every layer in one: put together once.
         const QByteArray text
-            = body.empty() ? QByteArray() : fichier(*document, origin, body, table.Liste_Ouverture.size());
+            = body.empty() ? QByteArray() : file(*document, origin, body, table.Liste_Ouverture.size());
         destination.PressePapiers(QString::fromLatin1(text));
     }
 }
 
-std::vector<QByteArrayView> ExportGerber::morceaux(
+std::vector<QByteArrayView> ExportGerber::chunks(
     const QByteArray& head, const QByteArray& origin, const std::vector<QByteArrayView>& body)
 {
     std::vector<QByteArrayView> pieces { head, origin };
@@ -77,11 +77,11 @@ std::vector<QByteArrayView> ExportGerber::morceaux(
     return pieces;
 }
 
-QByteArray ExportGerber::fichier(const Class_Document& document, const QByteArray& origin,
+QByteArray ExportGerber::file(const Class_Document& document, const QByteArray& origin,
     const std::vector<QByteArrayView>& body, size_t apertures) const
 {
-    const QByteArray head = entete(document) + listeOuvertures(apertures);
-    const auto pieces = morceaux(head, origin, body);
+    const QByteArray head = headerText(document) + apertureList(apertures);
+    const auto pieces = chunks(head, origin, body);
     qsizetype size = 0;
     for (const QByteArrayView piece : pieces)
         size += piece.size();
@@ -92,7 +92,7 @@ QByteArray ExportGerber::fichier(const Class_Document& document, const QByteArra
     return text;
 }
 
-bool ExportGerber::exportee(const Class_Document& document, int32_t layer, int32_t mode) const
+bool ExportGerber::exported(const Class_Document& document, int32_t layer, int32_t mode) const
 {
     switch (mode) {
     case ExportGerberControls::CouchesVisibles:
@@ -104,7 +104,7 @@ bool ExportGerber::exportee(const Class_Document& document, int32_t layer, int32
     }
 }
 
-QByteArray ExportGerber::entete(const Class_Document& document) const
+QByteArray ExportGerber::headerText(const Class_Document& document) const
 {
     return "G04 " + L(QStringLiteral("Exportation GERBER ONDES 3.1 -- Project "))
         + GerberWriting::Nettoyer(document.NomDocument) + "*\r%FSLAX43Y43*%\r%MOMM*%\rG01*\r\r";
@@ -116,7 +116,7 @@ QByteArray ExportGerber::layerHeader(const Class_Document& document, int32_t lay
         + GerberWriting::Nettoyer(document.Couches[static_cast<size_t>(layer)].Nom) + '*';
 }
 
-QByteArray ExportGerber::listeOuvertures(size_t apertures) const
+QByteArray ExportGerber::apertureList(size_t apertures) const
 {
     const std::vector<Ouverture_Gerber>& records = ApertureTable::Instance().Liste_Ouverture;
     QByteArray list = "G04 " + L(QStringLiteral("Appertures")) + "*\r";
@@ -127,7 +127,7 @@ QByteArray ExportGerber::listeOuvertures(size_t apertures) const
     return list;
 }
 
-void ExportGerber::enregistrer(const Class_Document& document, const GerberSections::Section& section,
+void ExportGerber::save(const Class_Document& document, const GerberSections::Section& section,
     const QByteArray& origin, const std::vector<QByteArrayView>& body)
 {
     const QString path
@@ -135,8 +135,8 @@ void ExportGerber::enregistrer(const Class_Document& document, const GerberSecti
     if (path.isEmpty())
         return;
     // The file's pieces are written one after the other: a big layer is not copied into one text first.
-    const QByteArray head = entete(document) + listeOuvertures(section.apertures);
+    const QByteArray head = headerText(document) + apertureList(section.apertures);
     QString reason;
-    if (!Files::writeAtomically(path, morceaux(head, origin, body), &reason))
+    if (!Files::writeAtomically(path, chunks(head, origin, body), &reason))
         FileReports::writeFailed(path, reason);
 }

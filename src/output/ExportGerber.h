@@ -19,30 +19,30 @@ class ExportGerberDestination;
 // bytes.
 class ExportGerber {
 public:
-    ExportGerber(const ExportGerberControls& controles, ExportGerberDestination& destination);
+    ExportGerber(const ExportGerberControls& controls, ExportGerberDestination& destination);
 
     // Does nothing without a document or when the "PCB" box is not ticked.
     void Executer(Class_Document* document);
 
 private:
     static QByteArray L(const QString& word);
-    bool exportee(const Class_Document& document, int32_t layer, int32_t mode) const;
-    QByteArray entete(const Class_Document& document) const;
+    bool exported(const Class_Document& document, int32_t layer, int32_t mode) const;
+    QByteArray headerText(const Class_Document& document) const;
     // The start of a layer's section: its name and number.
     QByteArray layerHeader(const Class_Document& document, int32_t layer) const;
     // The first apertures of the run's table, as many as a file uses.
-    QByteArray listeOuvertures(size_t apertures) const;
+    QByteArray apertureList(size_t apertures) const;
     // The pieces of a file: the head (header and apertures used so far),
     // then the body between two returns to the origin, then the end.
-    static std::vector<QByteArrayView> morceaux(
+    static std::vector<QByteArrayView> chunks(
         const QByteArray& head, const QByteArray& origin, const std::vector<QByteArrayView>& body);
     // A whole file in one text.
-    QByteArray fichier(const Class_Document& document, const QByteArray& origin,
+    QByteArray file(const Class_Document& document, const QByteArray& origin,
         const std::vector<QByteArrayView>& body, size_t apertures) const;
     // A layer's file, to the path the user chooses.
-    void enregistrer(const Class_Document& document, const GerberSections::Section& section, const QByteArray& origin,
+    void save(const Class_Document& document, const GerberSections::Section& section, const QByteArray& origin,
         const std::vector<QByteArrayView>& body);
 
-    const ExportGerberControls& controles;
+    const ExportGerberControls& controls;
     ExportGerberDestination& destination;
 };

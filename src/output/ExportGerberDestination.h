@@ -8,6 +8,6 @@ public:
     virtual ~ExportGerberDestination() = default;
     // The file chosen for the proposed name, or an empty path when the user
     // cancels.
-    virtual QString ChoisirFichier(const QString& proposition) = 0;
+    virtual QString ChoisirFichier(const QString& offer) = 0;
     virtual void PressePapiers(const QString& text) = 0;
 };

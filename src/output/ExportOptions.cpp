@@ -17,7 +17,7 @@ void ExportOptions::BoutonFormat_Action(int32_t index)
 void ExportOptions::BoutonDestination_Action(int32_t index)
 {
     Destination = index;
-    if (versPressePapiers()) {
+    if (toClipboard()) {
         FeuilleActive = false;
         Feuille = FeuilleSelectionnee;
         if (CaseSchema && Routage) {
@@ -34,7 +34,7 @@ void ExportOptions::CaseSchema_Action(bool ticked)
 {
     CaseSchema = ticked;
     FeuilleActive = ticked;
-    if (versPressePapiers() && CaseSchema && Routage)
+    if (toClipboard() && CaseSchema && Routage)
         Routage = false;
 }
 
@@ -42,6 +42,6 @@ void ExportOptions::CaseRoutage_Action(bool ticked)
 {
     Routage = ticked;
     CouchesActives = ticked;
-    if (versPressePapiers() && CaseSchema && Routage)
+    if (toClipboard() && CaseSchema && Routage)
         CaseSchema = false;
 }

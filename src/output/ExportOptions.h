@@ -35,5 +35,5 @@ public:
     bool BoutonDestination(int32_t index) const override { return Destination == index; }
 
 private:
-    bool versPressePapiers() const { return Destination == PressePapiers; }
+    bool toClipboard() const { return Destination == PressePapiers; }
 };

@@ -22,12 +22,12 @@ void ExportPicture::Executer(Class_Document* document)
     const bool kept = Variables::ImprimeEnCouleur;
     Variables::ImprimeEnCouleur = Variables::CopieCouleur;
     const bool toFiles = options.BoutonDestination(ExportOptions::Document);
-    if (feuilles(*document, toFiles))
-        couches(*document, toFiles);
+    if (sheets(*document, toFiles))
+        layers(*document, toFiles);
     Variables::ImprimeEnCouleur = kept;
 }
 
-bool ExportPicture::feuilles(Class_Document& document, bool toFiles)
+bool ExportPicture::sheets(Class_Document& document, bool toFiles)
 {
     if (!options.CaseSchema)
         return true;
@@ -39,15 +39,15 @@ bool ExportPicture::feuilles(Class_Document& document, bool toFiles)
     for (int32_t i = 0; i <= document.lastSheetIndex(); ++i) {
         if ((all && document.ListeFeuilles[i] != QLatin1String("0")) || i == document.FeuilleEnCours) {
             QImage picture = PaperPicture::creer(
-                PaperPicture::cote(w, Variables::PrintL_Res), PaperPicture::cote(h, Variables::PrintL_Res));
+                PaperPicture::sideLength(w, Variables::PrintL_Res), PaperPicture::sideLength(h, Variables::PrintL_Res));
             if (picture.isNull()) {
                 MethodesGlobales::Erreur(QStringLiteral("Not enough memory to copy the scheme\u00A0!"), QString(), 2);
             } else {
-                PaperPicture::imprimerFeuille(document, i, picture);
+                PaperPicture::printSheet(document, i, picture);
                 if (!toFiles)
-                    destination.PressePapiers(enProfondeur(picture));
+                    destination.PressePapiers(inDepth(picture));
                 else if (!destination.Enregistrer(
-                             enProfondeur(picture), OutputFolder::sheetFileName(document, i, QStringLiteral("png"))))
+                             inDepth(picture), OutputFolder::sheetFileName(document, i, QStringLiteral("png"))))
                     return false;
             }
         }
@@ -56,7 +56,7 @@ bool ExportPicture::feuilles(Class_Document& document, bool toFiles)
     return true;
 }
 
-bool ExportPicture::couches(Class_Document& document, bool toFiles)
+bool ExportPicture::layers(Class_Document& document, bool toFiles)
 {
     if (!options.Routage)
         return true;
@@ -65,18 +65,18 @@ bool ExportPicture::couches(Class_Document& document, bool toFiles)
     document.Get_PageSize(w, h, false);
     QImage picture;
     for (int32_t i = document.lastLayerIndex(); i >= 0; --i) {
-        if (coucheExportee(document, i)) {
+        if (exportedLayer(document, i)) {
             if (picture.isNull())
                 picture = PaperPicture::creer(
-                    PaperPicture::cote(w, Variables::PrintR_Res), PaperPicture::cote(h, Variables::PrintR_Res));
+                    PaperPicture::sideLength(w, Variables::PrintR_Res), PaperPicture::sideLength(h, Variables::PrintR_Res));
             if (picture.isNull()) {
                 MethodesGlobales::Erreur(QStringLiteral("Not enough memory to copy PCB !"), QString(), 2);
             } else {
                 Variables::IMP_PointMin = 1;
-                PaperPicture::imprimerCouche(document, i, picture);
+                PaperPicture::printLayer(document, i, picture);
                 if (toFiles) {
                     if (!destination.Enregistrer(
-                            enProfondeur(picture), OutputFolder::layerFileName(document, i, QStringLiteral("png"))))
+                            inDepth(picture), OutputFolder::layerFileName(document, i, QStringLiteral("png"))))
                         return false;
                     picture = QImage();
                 }
@@ -85,11 +85,11 @@ bool ExportPicture::couches(Class_Document& document, bool toFiles)
         EventLoop::yield();
     }
     if (!toFiles && !picture.isNull())
-        destination.PressePapiers(enProfondeur(picture));
+        destination.PressePapiers(inDepth(picture));
     return true;
 }
 
-bool ExportPicture::coucheExportee(const Class_Document& document, int32_t layer) const
+bool ExportPicture::exportedLayer(const Class_Document& document, int32_t layer) const
 {
     switch (options.ModeCouches()) {
     case ExportOptions::ToutesCouches:
@@ -101,7 +101,7 @@ bool ExportPicture::coucheExportee(const Class_Document& document, int32_t layer
     }
 }
 
-QImage ExportPicture::enProfondeur(const QImage& picture) const
+QImage ExportPicture::inDepth(const QImage& picture) const
 {
     // Painting needs a 16-bit picture; without colour the objects drew in
     // black, and the 1-bit copy keeps exactly what they drew.

@@ -19,11 +19,11 @@ public:
 
 private:
     // False when the user cancelled a dialog: the run ends.
-    bool feuilles(Class_Document& document, bool toFiles);
-    bool couches(Class_Document& document, bool toFiles);
-    bool coucheExportee(const Class_Document& document, int32_t layer) const;
+    bool sheets(Class_Document& document, bool toFiles);
+    bool layers(Class_Document& document, bool toFiles);
+    bool exportedLayer(const Class_Document& document, int32_t layer) const;
     // The rendered picture in the export depth: 1 bit without colour.
-    QImage enProfondeur(const QImage& picture) const;
+    QImage inDepth(const QImage& picture) const;
 
     const ExportOptions& options;
     PictureDestination& destination;

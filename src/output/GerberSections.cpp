@@ -19,7 +19,7 @@ constexpr qsizetype OctetsDAvance = 4096;
 // Room ahead is made by reserves, which can grow the buffer where it lies,
 // where an append that runs out copies it. Half as much again each time, so
 // that a part's buffer does not hold twice its size.
-void preparer(QByteArray& text, qsizetype room)
+void prepare(QByteArray& text, qsizetype room)
 {
     if (text.capacity() - text.size() < room)
         text.reserve(std::max(text.capacity() + text.capacity() / 2, text.size() + room));
@@ -122,9 +122,9 @@ void Writing::writePart(
         = std::make_unique<ApertureTable>(continued ? ApertureTable::Role::Continuation : ApertureTable::Role::Part);
     part.text.clear();
     const ApertureTable::InService inService(*part.table);
-    preparer(part.text, static_cast<qsizetype>(listed.size()) * OctetsParObjet);
+    prepare(part.text, static_cast<qsizetype>(listed.size()) * OctetsParObjet);
     for (size_t i = 0; i < listed.size(); ++i) {
-        preparer(part.text, OctetsDAvance);
+        prepare(part.text, OctetsDAvance);
         listed[i]->Exporter_Gerber(part.text, layer);
         if (yielding && i % EventLoop::ObjectsBetweenYields == 0)
             EventLoop::yield();

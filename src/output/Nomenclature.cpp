@@ -11,7 +11,7 @@ const QString Chapitre = QStringLiteral("Nomenclature");
 const QString CleNombre = QStringLiteral("number of nomenclature lines");
 const QString CleDestination = QStringLiteral("destination");
 
-QString cleTitre(qsizetype index)
+QString titleKey(qsizetype index)
 {
     return QStringLiteral("Nomenclature title n\u00B0 ") + QString::number(index);
 }
@@ -27,7 +27,7 @@ void Nomenclature::Lire(const Classe_Preference& preferences)
         return;
     }
     for (int32_t i = 0; i <= last && i < MaxColonnes; ++i) {
-        const QString title = preferences.VALRead(Chapitre, cleTitre(i));
+        const QString title = preferences.VALRead(Chapitre, titleKey(i));
         if (title.isNull())
             break;
         Titres << title;
@@ -40,7 +40,7 @@ void Nomenclature::Ecrire(Classe_Preference& preferences) const
     preferences.Val_Write(Chapitre, CleNombre, static_cast<int32_t>(Titres.size()) - 1);
     for (qsizetype i = 0; i < Titres.size(); ++i) {
         // An empty title is stored as a present, empty entry.
-        preferences.Val_Write(Chapitre, cleTitre(i), Titres[i].isNull() ? QStringLiteral("") : Titres[i]);
+        preferences.Val_Write(Chapitre, titleKey(i), Titres[i].isNull() ? QStringLiteral("") : Titres[i]);
         EventLoop::yield();
     }
 }

@@ -9,7 +9,7 @@ constexpr int64_t PlusGrandeImage = int64_t { 1 } << 31; // bytes
 constexpr quint16 Blanc = 0xFFFF; // in 16 bits a pixel
 constexpr quint16 Noir = 0x0000;
 
-bool enCouleur(const QImage& picture)
+bool inColour(const QImage& picture)
 {
     for (int y = 0; y < picture.height(); ++y) {
         const auto* row = reinterpret_cast<const quint16*>(picture.constScanLine(y));
@@ -21,7 +21,7 @@ bool enCouleur(const QImage& picture)
     return false;
 }
 
-QImage encre(const QImage& picture)
+QImage inkOf(const QImage& picture)
 {
     QImage ink(picture.size(), QImage::Format_Mono);
     if (ink.isNull())
@@ -42,7 +42,7 @@ QImage encre(const QImage& picture)
 
 } // namespace
 
-int64_t PaperPicture::cote(int32_t micrometres, int32_t resolution)
+int64_t PaperPicture::sideLength(int32_t micrometres, int32_t resolution)
 {
     return static_cast<int64_t>(static_cast<double>(micrometres) * resolution / 1000.0) + 1;
 }
@@ -59,18 +59,18 @@ QImage PaperPicture::creer(int64_t width, int64_t height)
     return picture;
 }
 
-QImage PaperPicture::pourPage(const QImage& picture, bool couleur)
+QImage PaperPicture::forPage(const QImage& picture, bool coloured)
 {
     const QImage pixels
         = picture.format() == QImage::Format_RGB16 ? picture : picture.convertToFormat(QImage::Format_RGB16);
-    if (couleur && enCouleur(pixels))
+    if (coloured && inColour(pixels))
         return picture;
     // Without memory for the 1-bit copy, the picture still prints.
-    const QImage ink = encre(pixels);
+    const QImage ink = inkOf(pixels);
     return ink.isNull() ? picture : ink;
 }
 
-bool PaperPicture::encreHors(const QImage& picture, QSize inside)
+bool PaperPicture::inkOutside(const QImage& picture, QSize inside)
 {
     for (int y = 0; y < picture.height(); ++y) {
         const auto* row = reinterpret_cast<const quint16*>(picture.constScanLine(y));
@@ -82,7 +82,7 @@ bool PaperPicture::encreHors(const QImage& picture, QSize inside)
     return false;
 }
 
-void PaperPicture::cadre(Graphics& port, int32_t width, int32_t height)
+void PaperPicture::drawFrame(Graphics& port, int32_t width, int32_t height)
 {
     port.ForeColor = QColor(0, 0, 0);
     port.PenWidth = 1;
@@ -93,15 +93,15 @@ void PaperPicture::cadre(Graphics& port, int32_t width, int32_t height)
     port.DrawLine(0, height - 1, width - 1, height - 1);
 }
 
-void PaperPicture::imprimerFeuille(Class_Document& document, int32_t sheet, QImage& picture)
+void PaperPicture::printSheet(Class_Document& document, int32_t sheet, QImage& picture)
 {
     Graphics port(&picture);
-    cadre(port, picture.width(), picture.height());
+    drawFrame(port, picture.width(), picture.height());
     document.IO_ImprimerPage(sheet, port, true);
     port.end();
 }
 
-void PaperPicture::imprimerCouche(Class_Document& document, int32_t layer, QImage& picture)
+void PaperPicture::printLayer(Class_Document& document, int32_t layer, QImage& picture)
 {
     Graphics port(&picture);
     document.IO_ImprimerPage(layer, port, false);

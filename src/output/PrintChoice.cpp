@@ -19,38 +19,38 @@ void PrintChoice::Remplir(const Class_Document& document)
         Couches.push_back({ document.Couches[i].Nom, i != 0 });
 }
 
-bool PrintChoice::cochee(const std::vector<Row>& rows, int32_t index)
+bool PrintChoice::checkedState(const std::vector<Row>& rows, int32_t index)
 {
-    return index < static_cast<int32_t>(rows.size()) && rows[static_cast<size_t>(index)].cochee;
+    return index < static_cast<int32_t>(rows.size()) && rows[static_cast<size_t>(index)].checkedState;
 }
 
-bool PrintChoice::uneCochee(const std::vector<Row>& rows, int32_t last)
+bool PrintChoice::oneChecked(const std::vector<Row>& rows, int32_t last)
 {
     for (int32_t i = 0; i <= last; ++i) {
-        if (cochee(rows, i))
+        if (checkedState(rows, i))
             return true;
     }
     return false;
 }
 
-QSize PrintChoice::premierCadre(const Class_Document& document) const
+QSize PrintChoice::firstFrame(const Class_Document& document) const
 {
     const ClassPage& frame
-        = ImpSchema && uneCochee(Feuilles, document.lastSheetIndex()) ? *document.PageL : *document.PageR;
+        = ImpSchema && oneChecked(Feuilles, document.lastSheetIndex()) ? *document.PageL : *document.PageR;
     return QSize(frame.SizeH, frame.SizeV);
 }
 
-void PrintChoice::Imprimer(Class_Document* document, PrintHost& hote) const
+void PrintChoice::Imprimer(Class_Document* document, PrintHost& host) const
 {
     if (document == nullptr)
         return;
-    const QSize cadre = premierCadre(*document);
+    const QSize pageFrame = firstFrame(*document);
     if (document->SettingPrint.isEmpty())
-        hote.MiseEnPage(*document, cadre);
-    const PrintHost::Travail job = hote.OuvrirTravail(*document, cadre);
+        host.MiseEnPage(*document, pageFrame);
+    const PrintHost::Travail job = host.OuvrirTravail(*document, pageFrame);
     Variables::IMP_PointMin = 1;
     if (job.page == nullptr) {
-        if (!job.annule)
+        if (!job.cancelled)
             MethodesGlobales::Erreur(
                 QStringLiteral("Print-out problem. Maybe there is not enough memory."), QString(), 2);
         return;
@@ -59,7 +59,7 @@ void PrintChoice::Imprimer(Class_Document* document, PrintHost& hote) const
     bool printed = false;
     const auto printRows = [&](const std::vector<Row>& rows, int32_t last, auto print) {
         for (int32_t i = 0; i <= last; ++i) {
-            if (cochee(rows, i)) {
+            if (checkedState(rows, i)) {
                 if (printed)
                     page.NextPage();
                 print(i);
@@ -77,5 +77,5 @@ void PrintChoice::Imprimer(Class_Document* document, PrintHost& hote) const
             if (Printing::ImprimeRoutage(*document, layer, page))
                 cut.push_back(layer);
         });
-    Printing::signalerDebord(*document, cut, page);
+    Printing::reportOverhang(*document, cut, page);
 }

@@ -14,7 +14,7 @@ class PrintChoice {
 public:
     struct Row {
         QString texte;
-        bool cochee = false;
+        bool checkedState = false;
     };
 
     bool ImpSchema = true;
@@ -31,14 +31,14 @@ public:
     // have counts as unchecked. A cancelled printer dialog prints nothing
     // and says nothing; the layers cut off by the printable area are named
     // in one report.
-    void Imprimer(Class_Document* document, PrintHost& hote) const;
+    void Imprimer(Class_Document* document, PrintHost& host) const;
 
     // The first frame printed (w x h µm): the sheets' when a sheet is
     // printed, else the board's. A document without a page setup gets the
     // paper that holds it.
-    QSize premierCadre(const Class_Document& document) const;
+    QSize firstFrame(const Class_Document& document) const;
 
 private:
-    static bool cochee(const std::vector<Row>& rows, int32_t index);
-    static bool uneCochee(const std::vector<Row>& rows, int32_t last);
+    static bool checkedState(const std::vector<Row>& rows, int32_t index);
+    static bool oneChecked(const std::vector<Row>& rows, int32_t last);
 };

@@ -13,16 +13,16 @@ public:
     // either because the user cancelled or because the printer refused.
     struct Travail {
         std::unique_ptr<PageGraphics> page;
-        bool annule = false;
+        bool cancelled = false;
     };
 
     virtual ~PrintHost() = default;
     // The page-setup dialog, proposing the paper that holds the frame given
     // (w x h µm), lying as it does; on confirmation it stores the setup
     // string and the printable size in the document.
-    virtual void MiseEnPage(Class_Document& document, QSize cadre) = 0;
+    virtual void MiseEnPage(Class_Document& document, QSize pageFrame) = 0;
     // The printer dialog loaded with the document's setup string, or with
     // the paper for the frame when the string is empty; printing to a file
     // proposes the document's name. Releasing the page ends the job.
-    virtual Travail OuvrirTravail(const Class_Document& document, QSize cadre) = 0;
+    virtual Travail OuvrirTravail(const Class_Document& document, QSize pageFrame) = 0;
 };

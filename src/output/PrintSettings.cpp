@@ -6,7 +6,7 @@
 
 namespace {
 
-QString nombre(qreal value)
+QString numberText(qreal value)
 {
     return QString::number(value, 'f', 2);
 }
@@ -20,9 +20,9 @@ QString PrintSettings::Texte(const QPageLayout& layout)
     const QSizeF size = layout.pageSize().size(QPageSize::Millimeter);
     const QMarginsF margins = layout.margins(QPageLayout::Millimeter);
     return QStringLiteral("page %1 %2 %3 margins %4 %5 %6 %7")
-        .arg(nombre(size.width()), nombre(size.height()),
+        .arg(numberText(size.width()), numberText(size.height()),
             layout.orientation() == QPageLayout::Landscape ? QStringLiteral("landscape") : QStringLiteral("portrait"),
-            nombre(margins.left()), nombre(margins.top()), nombre(margins.right()), nombre(margins.bottom()));
+            numberText(margins.left()), numberText(margins.top()), numberText(margins.right()), numberText(margins.bottom()));
 }
 
 QPageLayout PrintSettings::Lire(const QString& text)

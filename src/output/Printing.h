@@ -20,19 +20,19 @@ constexpr double DiviseurRoutage = 318269.0;
 
 // The sheet's page frame (w x h µm) fitted into the printable area, keeping
 // the frame's proportions.
-QSize tailleAjustee(int32_t w, int32_t h, int32_t printableWidth, int32_t printableHeight);
+QSize fittedSize(int32_t w, int32_t h, int32_t printableWidth, int32_t printableHeight);
 // A tile lies the long way when the printable area is wider than tall.
-QSize tuile(int32_t impressionMaxX, int32_t impressionMaxY);
+QSize tileSize(int32_t printMaxX, int32_t printMaxY);
 // The tiles of a w x h µm sheet, row by row from the top, as rectangles of
 // its picture at the resolution given.
-std::vector<QRectF> tuiles(int32_t w, int32_t h, QSize tile, int32_t resolution);
+std::vector<QRectF> tileList(int32_t w, int32_t h, QSize tile, int32_t resolution);
 // A board frame of w x h µm printed at the scale given, per mille.
-QSize tailleRoutage(int32_t w, int32_t h, int32_t scale);
+QSize boardPrintSize(int32_t w, int32_t h, int32_t scale);
 // The resolution a sheet w µm wide is drawn at to be printed target page
 // units wide: the resolution setting, or less when the print is reduced so
 // much that a pixel of the picture would be finer than the printer's, so
 // that a line of one pixel stays whole and black on paper.
-int32_t resolutionSchema(int32_t w, int32_t target, double pixelsParUnite);
+int32_t resolutionSchema(int32_t w, int32_t target, double pixelsPerUnit);
 
 void ImprimeSchema(Class_Document& document, int32_t sheet, PageGraphics& page);
 // Does nothing for a negative layer. True when some of what the layer
@@ -40,6 +40,6 @@ void ImprimeSchema(Class_Document& document, int32_t sheet, PageGraphics& page);
 bool ImprimeRoutage(Class_Document& document, int32_t layer, PageGraphics& page);
 // One report, at level 3, naming every layer cut off, the size the board
 // frame prints at and the printable area. Nothing for no layer.
-void signalerDebord(const Class_Document& document, const std::vector<int32_t>& layers, const PageGraphics& page);
+void reportOverhang(const Class_Document& document, const std::vector<int32_t>& layers, const PageGraphics& page);
 
 } // namespace Printing

@@ -14,7 +14,7 @@ constexpr int32_t LigneEntete = 22;
 using Table = std::vector<QStringList>;
 
 // Each line cut to the header's column count; a missing cell is empty.
-Table decouper(const QString& text)
+Table splitText(const QString& text)
 {
     const QStringList lines = text.split(QChar(13));
     const qsizetype columns = lines.first().split(QChar(9)).size();
@@ -29,7 +29,7 @@ Table decouper(const QString& text)
     return table;
 }
 
-void ligne(PageGraphics& page, const QStringList& cells, int32_t columnWidth, int32_t baseline)
+void drawRow(PageGraphics& page, const QStringList& cells, int32_t columnWidth, int32_t baseline)
 {
     for (qsizetype c = 0; c < cells.size(); ++c) {
         if (!cells[c].isEmpty())
@@ -42,7 +42,7 @@ void ligne(PageGraphics& page, const QStringList& cells, int32_t columnWidth, in
 
 void RuledTable::Imprimer(const QString& text, PageGraphics& page)
 {
-    const Table table = decouper(text);
+    const Table table = splitText(text);
     const int32_t width = page.Width();
     const int32_t height = page.Height();
     page.SetTextSize(12);
@@ -57,12 +57,12 @@ void RuledTable::Imprimer(const QString& text, PageGraphics& page)
             y = Pas;
         }
         if (y == Pas) {
-            ligne(page, table.front(), columnWidth, Pas);
+            drawRow(page, table.front(), columnWidth, Pas);
             page.DrawLine(0, LigneEntete, width, LigneEntete);
             y = 2 * Pas;
         }
         if (r < table.size())
-            ligne(page, table[r], columnWidth, y);
+            drawRow(page, table[r], columnWidth, y);
         EventLoop::yield();
     }
 }

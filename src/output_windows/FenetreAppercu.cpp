@@ -57,7 +57,7 @@ FenetreAppercu* FenetreAppercu::Ouvrir(const QImage& picture)
 {
     FenetreAppercu* window = Instance();
     window->setWindowTitle(LANGAGE::Langue(QStringLiteral("Preview"), Chapitre));
-    window->afficher(picture);
+    window->display(picture);
     window->show();
     window->raise();
     window->Canvas1->update();
@@ -74,7 +74,7 @@ FenetreAppercu::FenetreAppercu()
     FitToText::install(*this);
 }
 
-void FenetreAppercu::afficher(const QImage& shown)
+void FenetreAppercu::display(const QImage& shown)
 {
     // Without a picture the message replaces the earlier picture, so that
     // it stays on every repaint.

@@ -28,7 +28,7 @@ private:
     class Canvas;
 
     FenetreAppercu();
-    void afficher(const QImage& shown);
+    void display(const QImage& shown);
 
     QImage picture;
     QString message;

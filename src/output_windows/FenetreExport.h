@@ -37,11 +37,11 @@ protected:
 
 private:
     FenetreExport();
-    void construire();
-    void relier();
+    void build();
+    void connectControls();
     // Shows the model's values and enabled states.
-    void afficher();
+    void display();
 
-    ExportOptions modele;
+    ExportOptions viewModel;
     static QPointer<FenetreExport> instance;
 };

@@ -18,7 +18,7 @@ namespace {
 
 const QString Chapitre = QStringLiteral("WindowPrint");
 
-std::vector<PrintChoice::Row> lignes(const QListWidget* list)
+std::vector<PrintChoice::Row> rowList(const QListWidget* list)
 {
     std::vector<PrintChoice::Row> rows;
     for (int i = 0; i < list->count(); ++i)
@@ -48,19 +48,19 @@ FenetreImprimer::FenetreImprimer()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(303, 335);
-    construire();
+    build();
     PrintChoice rows;
     Class_Document* document = OutputHooks::document();
     if (document != nullptr)
         rows.Remplir(*document);
-    remplir(ListeFeuilles, rows.Feuilles);
-    remplir(ListeCouches, rows.Couches);
-    nommer();
+    fill(ListeFeuilles, rows.Feuilles);
+    fill(ListeCouches, rows.Couches);
+    updateTitle();
     // The document printed is the current one at the moment Print is
     // pressed, under the name it has then: the title follows both.
-    auto* titre = new QTimer(this);
-    connect(titre, &QTimer::timeout, this, &FenetreImprimer::nommer);
-    titre->start(TitreIntervalle);
+    auto* titleTimer = new QTimer(this);
+    connect(titleTimer, &QTimer::timeout, this, &FenetreImprimer::updateTitle);
+    titleTimer->start(TitreIntervalle);
     OK->setText(LANGAGE::Langue(QStringLiteral("Print"), Chapitre));
     Annuler->setText(LANGAGE::Langue(QStringLiteral("Close"), Chapitre));
     BoutonOptions->setText(LANGAGE::Langue(QStringLiteral("Options\u2026"), Chapitre));
@@ -72,7 +72,7 @@ FenetreImprimer::FenetreImprimer()
     FitToText::install(*this);
 }
 
-void FenetreImprimer::nommer()
+void FenetreImprimer::updateTitle()
 {
     const Class_Document* document = OutputHooks::document();
     const QString title = LANGAGE::Langue(QStringLiteral("Print and Export"), Chapitre)
@@ -81,7 +81,7 @@ void FenetreImprimer::nommer()
         setWindowTitle(title);
 }
 
-void FenetreImprimer::construire()
+void FenetreImprimer::build()
 {
     ImpSchema = new QCheckBox(this);
     ImpSchema->setGeometry(20, 9, 256, 20);
@@ -107,30 +107,30 @@ void FenetreImprimer::construire()
     connect(OK, &QPushButton::clicked, this, &FenetreImprimer::OK_Action);
 }
 
-void FenetreImprimer::remplir(QListWidget* list, const std::vector<PrintChoice::Row>& rows)
+void FenetreImprimer::fill(QListWidget* list, const std::vector<PrintChoice::Row>& rows)
 {
     list->clear();
     for (const PrintChoice::Row& row : rows) {
         auto* item = new QListWidgetItem(row.texte, list);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        item->setCheckState(row.cochee ? Qt::Checked : Qt::Unchecked);
+        item->setCheckState(row.checkedState ? Qt::Checked : Qt::Unchecked);
         EventLoop::yield();
     }
 }
 
-PrintChoice FenetreImprimer::choix() const
+PrintChoice FenetreImprimer::choice() const
 {
     PrintChoice rows;
     rows.ImpSchema = ImpSchema->isChecked();
     rows.ImpTypon = ImpTypon->isChecked();
-    rows.Feuilles = lignes(ListeFeuilles);
-    rows.Couches = lignes(ListeCouches);
+    rows.Feuilles = rowList(ListeFeuilles);
+    rows.Couches = rowList(ListeCouches);
     return rows;
 }
 
 void FenetreImprimer::OK_Action()
 {
-    choix().Imprimer(OutputHooks::document(), hote);
+    choice().Imprimer(OutputHooks::document(), host);
 }
 
 void FenetreImprimer::closeEvent(QCloseEvent* event)

@@ -37,13 +37,13 @@ protected:
 
 private:
     FenetreImprimer();
-    void construire();
+    void build();
     // "Print and Export - " and the current document's name.
-    void nommer();
-    void remplir(QListWidget* list, const std::vector<PrintChoice::Row>& rows);
+    void updateTitle();
+    void fill(QListWidget* list, const std::vector<PrintChoice::Row>& rows);
     // The window's choices as the print run reads them.
-    PrintChoice choix() const;
+    PrintChoice choice() const;
 
-    QtPrintHost hote;
+    QtPrintHost host;
     static QPointer<FenetreImprimer> instance;
 };

@@ -52,14 +52,14 @@ FenetreNomenclature::FenetreNomenclature()
     const QString title = LANGAGE::Langue(QStringLiteral("Part list"), Chapitre);
     setWindowTitle(title);
     LANGAGE::Lang_DeclareWinName(title, Chapitre);
-    construire();
+    build();
     Nomenclature list;
     if (Variables::Preferences)
         list.Lire(*Variables::Preferences);
     else
         list.Titres = QStringList { QStringLiteral("Ref"), QStringLiteral("Value"), QStringLiteral("Case") };
     for (const QString& title : list.Titres)
-        ajouterLigne(title);
+        addRow(title);
     // Export must always have somewhere to go.
     const Nomenclature::Destination destination = Variables::Preferences
         ? Nomenclature::LireDestination(*Variables::Preferences)
@@ -68,21 +68,21 @@ FenetreNomenclature::FenetreNomenclature()
     FitToText::install(*this);
     // Stored at each change: the window may still be open when the program quits.
     QAbstractItemModel* titles = ListeColonne->model();
-    connect(titles, &QAbstractItemModel::rowsInserted, this, &FenetreNomenclature::garderTitres);
-    connect(titles, &QAbstractItemModel::rowsRemoved, this, &FenetreNomenclature::garderTitres);
-    connect(titles, &QAbstractItemModel::dataChanged, this, &FenetreNomenclature::garderTitres);
+    connect(titles, &QAbstractItemModel::rowsInserted, this, &FenetreNomenclature::keepTitles);
+    connect(titles, &QAbstractItemModel::rowsRemoved, this, &FenetreNomenclature::keepTitles);
+    connect(titles, &QAbstractItemModel::dataChanged, this, &FenetreNomenclature::keepTitles);
 }
 
-void FenetreNomenclature::garderTitres()
+void FenetreNomenclature::keepTitles()
 {
     if (!Variables::Preferences)
         return;
     Nomenclature list;
-    list.Titres = titres();
+    list.Titres = columnTitles();
     list.Ecrire(*Variables::Preferences);
 }
 
-void FenetreNomenclature::construire()
+void FenetreNomenclature::build()
 {
     auto* towards = new GroupeBoxTraduit(QStringLiteral("Generate towards :"), this);
     towards->setGeometry(20, 14, 364, 100);
@@ -107,7 +107,7 @@ void FenetreNomenclature::construire()
     BoutonExporter->setGeometry(301, 301, 83, 20);
     BoutonExporter->setDefault(true);
     connect(
-        boutonAjouterLigne, &QPushButton::clicked, this, [this] { ajouterLigne(QStringLiteral("Nouvelle colonne")); });
+        boutonAjouterLigne, &QPushButton::clicked, this, [this] { addRow(QStringLiteral("Nouvelle colonne")); });
     connect(boutonSupprimerLigne, &QPushButton::clicked, this, [this] {
         const QList<QListWidgetItem*> selected = ListeColonne->selectedItems();
         if (!selected.isEmpty())
@@ -117,13 +117,13 @@ void FenetreNomenclature::construire()
     connect(BoutonExporter, &QPushButton::clicked, this, &FenetreNomenclature::BoutonExporter_Action);
 }
 
-void FenetreNomenclature::ajouterLigne(const QString& title)
+void FenetreNomenclature::addRow(const QString& title)
 {
     auto* item = new QListWidgetItem(title, ListeColonne);
     item->setFlags(item->flags() | Qt::ItemIsEditable);
 }
 
-QStringList FenetreNomenclature::titres() const
+QStringList FenetreNomenclature::columnTitles() const
 {
     QStringList titles;
     for (int i = 0; i < ListeColonne->count(); ++i)
@@ -135,7 +135,7 @@ void FenetreNomenclature::BoutonExporter_Action()
 {
     Class_Document* document = OutputHooks::document();
     Nomenclature list;
-    list.Titres = titres();
+    list.Titres = columnTitles();
     const QString text = list.Texte(document);
     using Destination = Nomenclature::Destination;
     const Destination destination = Bout_Desti[1]->isChecked() ? Destination::PressePapiers
@@ -145,7 +145,7 @@ void FenetreNomenclature::BoutonExporter_Action()
         Nomenclature::EcrireDestination(*Variables::Preferences, destination);
     switch (destination) {
     case Destination::Fichier:
-        enregistrerFichier(text);
+        saveFile(text);
         break;
     case Destination::PressePapiers:
         QGuiApplication::clipboard()->setText(text);
@@ -156,7 +156,7 @@ void FenetreNomenclature::BoutonExporter_Action()
     }
 }
 
-void FenetreNomenclature::enregistrerFichier(const QString& text)
+void FenetreNomenclature::saveFile(const QString& text)
 {
     Class_Document* document = OutputHooks::document();
     const QString name = document != nullptr ? OutputFolder::baseName(document->NomDocument)

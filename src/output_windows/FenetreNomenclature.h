@@ -18,7 +18,7 @@ public:
     // The Document > Part List… command: the instance, shown.
     static FenetreNomenclature* Show();
 
-    QStringList titres() const;
+    QStringList columnTitles() const;
 
     std::array<QRadioButton*, 3> Bout_Desti {};
     QListWidget* ListeColonne = nullptr;
@@ -36,10 +36,10 @@ protected:
 
 private:
     FenetreNomenclature();
-    void construire();
-    void ajouterLigne(const QString& title);
-    void garderTitres();
-    void enregistrerFichier(const QString& text);
+    void build();
+    void addRow(const QString& title);
+    void keepTitles();
+    void saveFile(const QString& text);
 
     static QPointer<FenetreNomenclature> instance;
 };

@@ -10,8 +10,8 @@ namespace OutputHooks {
 std::function<Class_Document*()> DocumentCourant = [] { return static_cast<Class_Document*>(nullptr); };
 
 std::function<QString(const QString&, const QString&)> ChoisirFichier
-    = [](const QString& proposition, const QString& filter) {
-          return QFileDialog::getSaveFileName(nullptr, QString(), proposition, filter);
+    = [](const QString& offer, const QString& filter) {
+          return QFileDialog::getSaveFileName(nullptr, QString(), offer, filter);
       };
 
 std::function<bool(QPrinter&)> DialogueImprimante = [](QPrinter& printer) {

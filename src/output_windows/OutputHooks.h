@@ -14,7 +14,7 @@ namespace OutputHooks {
 // its current document. None by default.
 extern std::function<Class_Document*()> DocumentCourant;
 // The save dialog: the chosen path, or empty when cancelled.
-extern std::function<QString(const QString& proposition, const QString& filter)> ChoisirFichier;
+extern std::function<QString(const QString& offer, const QString& filter)> ChoisirFichier;
 // The printer dialog on the printer; false when cancelled.
 extern std::function<bool(QPrinter& printer)> DialogueImprimante;
 // The page-setup dialog on the printer; false when cancelled.

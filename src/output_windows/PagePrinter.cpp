@@ -11,7 +11,7 @@ PagePrinter::PagePrinter(QPrinter& printer)
     // Device pixels per page unit; the painter's origin is the corner of
     // the printable area.
     const double scale = printer.resolution() * MicronsParUnite / 25400.0;
-    pixelsParUnite = scale;
+    pixelsPerUnit = scale;
     painter.scale(scale, scale);
     const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
     width = static_cast<int32_t>(printable.width() / scale);

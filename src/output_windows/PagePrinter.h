@@ -17,7 +17,7 @@ public:
 
     int32_t Width() const override { return width; }
     int32_t Height() const override { return height; }
-    double PixelsParUnite() const override { return pixelsParUnite; }
+    double PixelsParUnite() const override { return pixelsPerUnit; }
     void NextPage() override;
     void DrawPicture(const QImage& picture, const QRectF& source, const QRect& target) override;
     void SetTextSize(int32_t size) override;
@@ -29,5 +29,5 @@ private:
     QPainter painter;
     int32_t width = 0;
     int32_t height = 0;
-    double pixelsParUnite = 1;
+    double pixelsPerUnit = 1;
 };

@@ -14,7 +14,7 @@
 namespace {
 
 // The paper sizes the printer takes; a PDF file takes any.
-QList<QPageSize> offertes(const QPrinter& printer)
+QList<QPageSize> offered(const QPrinter& printer)
 {
     if (printer.outputFormat() == QPrinter::PdfFormat)
         return FramePaper::standard();
@@ -23,7 +23,7 @@ QList<QPageSize> offertes(const QPrinter& printer)
 
 } // namespace
 
-std::unique_ptr<QPrinter> QtPrintHost::imprimante(const QString& setting, QSize cadre)
+std::unique_ptr<QPrinter> QtPrintHost::imprimante(const QString& setting, QSize pageFrame)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     const QPageLayout layout = PrintSettings::Lire(setting);
@@ -31,12 +31,12 @@ std::unique_ptr<QPrinter> QtPrintHost::imprimante(const QString& setting, QSize 
         printer->setPageLayout(layout);
         return printer;
     }
-    printer->setPageSize(FramePaper::holding(cadre, printer->pageLayout().pageSize(), offertes(*printer)));
-    printer->setPageOrientation(FramePaper::orientation(cadre));
+    printer->setPageSize(FramePaper::holding(pageFrame, printer->pageLayout().pageSize(), offered(*printer)));
+    printer->setPageOrientation(FramePaper::orientation(pageFrame));
     return printer;
 }
 
-void QtPrintHost::proposerFichier(QPrinter& printer, const Class_Document& document)
+void QtPrintHost::offerFile(QPrinter& printer, const Class_Document& document)
 {
     const QPrinter::OutputFormat format = printer.outputFormat();
     // Naming a PDF file turns the printer into one; the dialog still
@@ -46,9 +46,9 @@ void QtPrintHost::proposerFichier(QPrinter& printer, const Class_Document& docum
     printer.setOutputFormat(format);
 }
 
-std::optional<QtPrintHost::ChosenPageSetup> QtPrintHost::DialogueMiseEnPage(const QString& setting, QSize cadre)
+std::optional<QtPrintHost::ChosenPageSetup> QtPrintHost::DialogueMiseEnPage(const QString& setting, QSize pageFrame)
 {
-    std::unique_ptr<QPrinter> printer = imprimante(setting, cadre);
+    std::unique_ptr<QPrinter> printer = imprimante(setting, pageFrame);
     if (!OutputHooks::DialogueMiseEnPage(*printer))
         return std::nullopt;
     const QPageLayout layout = printer->pageLayout();
@@ -58,9 +58,9 @@ std::optional<QtPrintHost::ChosenPageSetup> QtPrintHost::DialogueMiseEnPage(cons
         static_cast<int32_t>(printable.height() * 1000.0 / PageGraphics::MicronsParUnite) };
 }
 
-void QtPrintHost::OuvrirPrefImpression(Class_Document& document, QSize cadre)
+void QtPrintHost::OuvrirPrefImpression(Class_Document& document, QSize pageFrame)
 {
-    const std::optional<ChosenPageSetup> chosen = DialogueMiseEnPage(document.SettingPrint, cadre);
+    const std::optional<ChosenPageSetup> chosen = DialogueMiseEnPage(document.SettingPrint, pageFrame);
     if (!chosen)
         return;
     document.SettingPrint = chosen->setting;
@@ -70,18 +70,18 @@ void QtPrintHost::OuvrirPrefImpression(Class_Document& document, QSize cadre)
     Variables::HauteurDocumentMax = chosen->height;
 }
 
-void QtPrintHost::MiseEnPage(Class_Document& document, QSize cadre)
+void QtPrintHost::MiseEnPage(Class_Document& document, QSize pageFrame)
 {
-    OuvrirPrefImpression(document, cadre);
+    OuvrirPrefImpression(document, pageFrame);
 }
 
-PrintHost::Travail QtPrintHost::OuvrirTravail(const Class_Document& document, QSize cadre)
+PrintHost::Travail QtPrintHost::OuvrirTravail(const Class_Document& document, QSize pageFrame)
 {
-    ps = imprimante(document.SettingPrint, cadre);
-    proposerFichier(*ps, document);
+    ps = imprimante(document.SettingPrint, pageFrame);
+    offerFile(*ps, document);
     Travail job;
     if (!OutputHooks::DialogueImprimante(*ps)) {
-        job.annule = true;
+        job.cancelled = true;
         return job;
     }
     auto page = std::make_unique<PagePrinter>(*ps);

@@ -10,8 +10,8 @@
 // a document.
 class QtPrintHost : public PrintHost {
 public:
-    void MiseEnPage(Class_Document& document, QSize cadre) override;
-    Travail OuvrirTravail(const Class_Document& document, QSize cadre) override;
+    void MiseEnPage(Class_Document& document, QSize pageFrame) override;
+    Travail OuvrirTravail(const Class_Document& document, QSize pageFrame) override;
 
     struct ChosenPageSetup {
         QString setting;
@@ -21,18 +21,18 @@ public:
     // The page-setup dialog loaded with a setup string (an empty one gives
     // the paper for the frame, w x h µm): the new string and the printable
     // size, or nothing when the user cancels.
-    static std::optional<ChosenPageSetup> DialogueMiseEnPage(const QString& setting, QSize cadre = QSize());
+    static std::optional<ChosenPageSetup> DialogueMiseEnPage(const QString& setting, QSize pageFrame = QSize());
     // The page setup of a document: on confirmation the string and the
     // printable size go to the document and to the settings.
-    static void OuvrirPrefImpression(Class_Document& document, QSize cadre = QSize());
+    static void OuvrirPrefImpression(Class_Document& document, QSize pageFrame = QSize());
 
     // A printer loaded with a setup string; an empty or unreadable one
     // gives the paper that holds the frame where the printer offers it,
     // lying as the frame does.
-    static std::unique_ptr<QPrinter> imprimante(const QString& setting, QSize cadre = QSize());
+    static std::unique_ptr<QPrinter> imprimante(const QString& setting, QSize pageFrame = QSize());
     // Printing to a file proposes "<document name>.pdf" beside the
     // document, while the printer stays the one chosen by default.
-    static void proposerFichier(QPrinter& printer, const Class_Document& document);
+    static void offerFile(QPrinter& printer, const Class_Document& document);
 
 private:
     std::unique_ptr<QPrinter> ps;

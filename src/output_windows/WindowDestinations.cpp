@@ -16,10 +16,10 @@ WindowGerberDestination::WindowGerberDestination(const Class_Document* document)
 {
 }
 
-QString WindowGerberDestination::ChoisirFichier(const QString& proposition)
+QString WindowGerberDestination::ChoisirFichier(const QString& offer)
 {
     const QString path = OutputHooks::ChoisirFichier(
-        folder.proposedPath(proposition), QStringLiteral("Text (*.gbr *.txt);;All files (*)"));
+        folder.proposedPath(offer), QStringLiteral("Text (*.gbr *.txt);;All files (*)"));
     folder.chosen(path);
     return path;
 }

@@ -9,7 +9,7 @@
 class WindowGerberDestination : public ExportGerberDestination {
 public:
     explicit WindowGerberDestination(const Class_Document* document);
-    QString ChoisirFichier(const QString& proposition) override;
+    QString ChoisirFichier(const QString& offer) override;
     void PressePapiers(const QString& text) override;
 
 private:

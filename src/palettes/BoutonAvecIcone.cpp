@@ -10,10 +10,10 @@
 
 namespace {
 
-void preparerOutil(ToolCode code)
+void prepareTool(ToolCode code)
 {
-    if (BoutonAvecIcone::remettreCode) {
-        BoutonAvecIcone::remettreCode(code);
+    if (BoutonAvecIcone::restoreCode) {
+        BoutonAvecIcone::restoreCode(code);
         return;
     }
     Class_Document* document = Variables::CurrentDocument;
@@ -29,34 +29,34 @@ BoutonAvecIcone::BoutonAvecIcone(const QString& name, const QString& description
 {
     setObjectName(name);
     setAutoRaise(false);
-    connect(this, &QToolButton::clicked, this, [this] { presser(); });
+    connect(this, &QToolButton::clicked, this, [this] { pressButton(); });
 }
 
-QMenu* BoutonAvecIcone::menuLignes()
+QMenu* BoutonAvecIcone::ensureRowsMenu()
 {
-    if (lignes == nullptr) {
-        lignes = new QMenu(this);
-        setMenu(lignes);
+    if (rowsMenu == nullptr) {
+        rowsMenu = new QMenu(this);
+        setMenu(rowsMenu);
         setPopupMode(isCheckable() ? QToolButton::MenuButtonPopup : QToolButton::InstantPopup);
-        connect(lignes, &QMenu::triggered, this, [this](QAction* action) {
-            MenuValue = static_cast<int32_t>(lignes->actions().indexOf(action));
-            presser();
+        connect(rowsMenu, &QMenu::triggered, this, [this](QAction* action) {
+            MenuValue = static_cast<int32_t>(rowsMenu->actions().indexOf(action));
+            pressButton();
         });
     }
-    return lignes;
+    return rowsMenu;
 }
 
-void BoutonAvecIcone::ajouterLigne(const QString& row)
+void BoutonAvecIcone::addRow(const QString& row)
 {
-    menuLignes()->addAction(row);
+    ensureRowsMenu()->addAction(row);
 }
 
-void BoutonAvecIcone::effacerLignes()
+void BoutonAvecIcone::clearRows()
 {
-    menuLignes()->clear();
+    ensureRowsMenu()->clear();
 }
 
-void BoutonAvecIcone::ouvrir()
+void BoutonAvecIcone::openItem()
 {
     WinName = chapterOfWindow(*this);
     Description = LANGAGE::Langue(Description, WinName);
@@ -65,13 +65,13 @@ void BoutonAvecIcone::ouvrir()
     setWhatsThis(Description);
 }
 
-void BoutonAvecIcone::presser()
+void BoutonAvecIcone::pressButton()
 {
     if (Variables::CurrentDocument == nullptr)
         return;
     emit Sup_Action();
     if (ActionAFaire != ToolCode::None && Variables::CurrentDocument != nullptr)
-        preparerOutil(ActionAFaire);
+        prepareTool(ActionAFaire);
 }
 
 void BoutonAvecIcone::enterEvent(QEnterEvent* event)

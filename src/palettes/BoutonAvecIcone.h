@@ -20,24 +20,24 @@ public:
     BoutonAvecIcone(const QString& name, const QString& description, QWidget* parent);
 
     // The button's pop-up menu of text rows; choosing a row is a press.
-    void ajouterLigne(const QString& row);
-    void effacerLignes();
-    QMenu* menuLignes();
+    void addRow(const QString& row);
+    void clearRows();
+    QMenu* ensureRowsMenu();
     // The chosen row, -1 for none.
     int32_t MenuValue = -1;
 
     // Translates the description in the chapter of the window's title, then
     // raises Ouvrir. The window calls it once its chapter is declared.
-    void ouvrir();
+    void openItem();
     // What a press does, after the toolkit's own toggling.
-    void presser();
+    void pressButton();
 
     ToolCode ActionAFaire = ToolCode::None;
     QString Description;
     QString WinName;
 
     // Hands a tool code to the current document's window; tests replace it.
-    static inline std::function<void(ToolCode)> remettreCode;
+    static inline std::function<void(ToolCode)> restoreCode;
 
 signals:
     void Ouvrir();
@@ -48,5 +48,5 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    QMenu* lignes = nullptr;
+    QMenu* rowsMenu = nullptr;
 };

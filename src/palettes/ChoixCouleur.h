@@ -18,10 +18,10 @@ public:
 
     // The colour picker: the starting colour and the prompt give the
     // confirmed colour, or nothing when cancelled. Tests replace it.
-    static inline std::function<std::optional<QColor>(const QColor&, const QString&)> choisir;
+    static inline std::function<std::optional<QColor>(const QColor&, const QString&)> choose;
 
 signals:
-    void ChangeCouleur(const QColor& couleur);
+    void ChangeCouleur(const QColor& colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -18,7 +18,7 @@ Class_Document* documentOfRow(int32_t row)
     return Variables::Documents[static_cast<size_t>(row)].get();
 }
 
-void rendreCourant(Class_Document* document)
+void makeCurrent(Class_Document* document)
 {
     Variables::CurrentDocument = document;
     if (document != nullptr)
@@ -27,7 +27,7 @@ void rendreCourant(Class_Document* document)
 
 } // namespace
 
-QStringList DocumentsPaletteActions::lignes()
+QStringList DocumentsPaletteActions::rowList()
 {
     QStringList rows;
     for (const auto& document : Variables::Documents)
@@ -35,7 +35,7 @@ QStringList DocumentsPaletteActions::lignes()
     return rows;
 }
 
-int32_t DocumentsPaletteActions::rangeeCourante()
+int32_t DocumentsPaletteActions::currentRow()
 {
     const auto& documents = Variables::Documents;
     const auto current = std::find_if(documents.begin(), documents.end(),
@@ -43,40 +43,40 @@ int32_t DocumentsPaletteActions::rangeeCourante()
     return current == documents.end() ? -1 : static_cast<int32_t>(current - documents.begin());
 }
 
-void DocumentsPaletteActions::activer(int32_t row)
+void DocumentsPaletteActions::activate(int32_t row)
 {
     if (Class_Document* document = documentOfRow(row))
-        rendreCourant(document);
+        makeCurrent(document);
 }
 
-void DocumentsPaletteActions::nouveau()
+void DocumentsPaletteActions::openNew()
 {
-    if (!operations.nouveauDocument)
+    if (!operations.newDocument)
         return;
-    operations.nouveauDocument();
+    operations.newDocument();
     if (Variables::CurrentDocument != nullptr)
         Variables::CurrentDocument->Activer();
 }
 
-void DocumentsPaletteActions::ouvrir(const QString& path)
+void DocumentsPaletteActions::openItem(const QString& path)
 {
-    if (!path.isEmpty() && operations.ouvrirDocument)
-        operations.ouvrirDocument(path);
+    if (!path.isEmpty() && operations.openDocument)
+        operations.openDocument(path);
 }
 
-void DocumentsPaletteActions::fermer(int32_t row)
+void DocumentsPaletteActions::closeEntry(int32_t row)
 {
     Class_Document* document = documentOfRow(row);
-    if (document == nullptr || !operations.fermerDocument)
+    if (document == nullptr || !operations.closeDocument)
         return;
     if (document != Variables::CurrentDocument)
-        rendreCourant(document);
-    if (operations.fermerDocument(row))
+        makeCurrent(document);
+    if (operations.closeDocument(row))
         MethodesGlobales::Erreur(QStringLiteral("Error in closing document."), QString(), 3);
-    rendreCourant(documentOfRow(0));
+    makeCurrent(documentOfRow(0));
 }
 
-QStringList DocumentsPaletteActions::lignesRecentes()
+QStringList DocumentsPaletteActions::recentRows()
 {
     if (Variables::AnciensDocs.isEmpty())
         MethodesGlobales::Erreur(QStringLiteral("Empty menu\u00A0!"), QString(), 3);
@@ -86,7 +86,7 @@ QStringList DocumentsPaletteActions::lignesRecentes()
     return rows;
 }
 
-void DocumentsPaletteActions::ouvrirRecent(int32_t row)
+void DocumentsPaletteActions::openRecent(int32_t row)
 {
     if (row < 0 || row >= Variables::AnciensDocs.size())
         return;
@@ -96,5 +96,5 @@ void DocumentsPaletteActions::ouvrirRecent(int32_t row)
         Variables::AnciensDocs.removeAt(row);
         return;
     }
-    ouvrir(path);
+    openItem(path);
 }

@@ -14,31 +14,31 @@ class DocumentsPaletteActions {
 public:
     // The application's document operations, installed by the application.
     struct Operations {
-        std::function<void()> nouveauDocument;
+        std::function<void()> newDocument;
         // False when the file could not be opened; the application has
         // reported why.
-        std::function<bool(const QString& path)> ouvrirDocument;
+        std::function<bool(const QString& path)> openDocument;
         // True when the document stays open.
-        std::function<bool(int32_t index)> fermerDocument;
+        std::function<bool(int32_t index)> closeDocument;
     };
     static inline Operations operations;
 
     // The names of the open documents, one a row.
-    static QStringList lignes();
+    static QStringList rowList();
     // The row of the current document, -1 for none.
-    static int32_t rangeeCourante();
+    static int32_t currentRow();
     // The document of the row becomes the current one and is activated.
-    static void activer(int32_t row);
-    static void nouveau();
+    static void activate(int32_t row);
+    static void openNew();
     // An empty path (the dialog cancelled) opens nothing.
-    static void ouvrir(const QString& path);
+    static void openItem(const QString& path);
     // Closes the document of the row, making it current first so that the
     // save question names it; then the first open document, if any, is
     // current.
-    static void fermer(int32_t row);
+    static void closeEntry(int32_t row);
     // The file names of the recent documents, oldest first.
-    static QStringList lignesRecentes();
+    static QStringList recentRows();
     // Opens the recent document of that menu row; one whose file has gone
     // is reported and dropped from the list.
-    static void ouvrirRecent(int32_t row);
+    static void openRecent(int32_t row);
 };

@@ -26,7 +26,7 @@ public:
     static void install();
 
     // Shown modally by Afficher; tests answer the dialog here.
-    static inline std::function<void(FenetreProprieteCouche&)> pendantAffichage;
+    static inline std::function<void(FenetreProprieteCouche&)> whileShown;
 
     QLineEdit* NomCouche = nullptr;
     ChoixCouleur* CouleurCouche = nullptr;
@@ -40,8 +40,8 @@ protected:
     void reject() override { }
 
 private:
-    QString traduire(const char* text) const;
+    QString translated(const char* text) const;
 
-    Couche* couche = nullptr;
+    Couche* editedLayer = nullptr;
     QString WinName = QStringLiteral("WindowLayerProp");
 };

@@ -64,7 +64,7 @@ protected:
     }
 };
 
-QLabel* icone(int32_t picture, const QRect& frame, QWidget* parent)
+QLabel* iconLabel(int32_t picture, const QRect& frame, QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setGeometry(frame);
@@ -72,7 +72,7 @@ QLabel* icone(int32_t picture, const QRect& frame, QWidget* parent)
     return label;
 }
 
-QLineEdit* champTaille(const QString& name, const QRect& frame, QWidget* parent)
+QLineEdit* sizeField(const QString& name, const QRect& frame, QWidget* parent)
 {
     auto* field = new QLineEdit(parent);
     field->setObjectName(name);
@@ -84,13 +84,13 @@ QLineEdit* champTaille(const QString& name, const QRect& frame, QWidget* parent)
 }
 
 // Group boxes are placed on their page by the window's coordinates.
-QRect dansPage(int32_t left, int32_t top, int32_t width, int32_t height)
+QRect inPage(int32_t left, int32_t top, int32_t width, int32_t height)
 {
     return { left, top - 38, width, height };
 }
 
 // Controls inside a group are placed by the window's coordinates too.
-QRect dansGroupe(const QWidget& group, int32_t left, int32_t top, int32_t width, int32_t height)
+QRect inGroup(const QWidget& group, int32_t left, int32_t top, int32_t width, int32_t height)
 {
     QPoint origin = group.pos();
     for (const QWidget* parent = group.parentWidget(); parent != nullptr && parent->objectName() != u"Onglets";
@@ -124,7 +124,7 @@ Fenetre_ObjProp::Fenetre_ObjProp()
         button->setIcon(Pictures::picture(pictures[i]));
         button->setIconSize(QSize(32, 32));
         button->setGeometry(0, -1, 40, 40);
-        connect(button, &QToolButton::clicked, this, [this, i] { montrerPage(i); });
+        connect(button, &QToolButton::clicked, this, [this, i] { showPage(i); });
         Bouton_onglets[i] = button;
     }
     auto* separator = new QFrame(this);
@@ -135,10 +135,10 @@ Fenetre_ObjProp::Fenetre_ObjProp()
     Onglets->setGeometry(0, 38, 430, 300);
     for (int32_t i = 0; i < 4; ++i)
         Onglets->addWidget(new QWidget);
-    construirePageComposant();
-    construirePageTexte();
-    construirePagePastilles();
-    construirePagePistes();
+    buildComponentPage();
+    buildTextPage();
+    buildPadsPage();
+    buildTracksPage();
 
     BoutonAnnule = new QPushButton(LANGAGE::Langue(QStringLiteral("Cancel"), WinName), this);
     BoutonAnnule->setObjectName(QStringLiteral("BoutonAnnule"));
@@ -151,14 +151,14 @@ Fenetre_ObjProp::Fenetre_ObjProp()
     Resize(0);
 }
 
-void Fenetre_ObjProp::construirePageComposant()
+void Fenetre_ObjProp::buildComponentPage()
 {
     QWidget* page = Onglets->widget(0);
     Group_DeviceProp = new GroupeBoxTraduit(QStringLiteral("Component information :"), page);
-    Group_DeviceProp->setGeometry(dansPage(20, 48, 390, 205));
+    Group_DeviceProp->setGeometry(inPage(20, 48, 390, 205));
     ListeCommentaires = new FieldTable(Group_DeviceProp);
     ListeCommentaires->setObjectName(QStringLiteral("ListeCommentaires"));
-    ListeCommentaires->setGeometry(dansGroupe(*Group_DeviceProp, 40, 79, 350, 116));
+    ListeCommentaires->setGeometry(inGroup(*Group_DeviceProp, 40, 79, 350, 116));
     ListeCommentaires->horizontalHeader()->hide();
     ListeCommentaires->verticalHeader()->hide();
     ListeCommentaires->horizontalHeader()->setStretchLastSection(true);
@@ -168,77 +168,77 @@ void Fenetre_ObjProp::construirePageComposant()
     Bouton_LignePlus = new QToolButton(Group_DeviceProp);
     Bouton_LignePlus->setObjectName(QStringLiteral("Bouton_LignePlus"));
     Bouton_LignePlus->setText(QStringLiteral("+"));
-    Bouton_LignePlus->setGeometry(dansGroupe(*Group_DeviceProp, 55, 207, 30, 30));
+    Bouton_LignePlus->setGeometry(inGroup(*Group_DeviceProp, 55, 207, 30, 30));
     Bouton_LigneMoins = new QToolButton(Group_DeviceProp);
     Bouton_LigneMoins->setObjectName(QStringLiteral("Bouton_LigneMoins"));
     Bouton_LigneMoins->setText(QStringLiteral("-"));
-    Bouton_LigneMoins->setGeometry(dansGroupe(*Group_DeviceProp, 84, 207, 30, 30));
+    Bouton_LigneMoins->setGeometry(inGroup(*Group_DeviceProp, 84, 207, 30, 30));
     texte = new QLabel(LANGAGE::Langue(QStringLiteral("Étiquette :"), WinName), Group_DeviceProp);
     texte->setObjectName(QStringLiteral("texte"));
-    texte->setGeometry(dansGroupe(*Group_DeviceProp, 193, 210, 197, 27));
+    texte->setGeometry(inGroup(*Group_DeviceProp, 193, 210, 197, 27));
     texte->setWordWrap(true);
     connect(Bouton_LignePlus, &QToolButton::clicked, this, &Fenetre_ObjProp::Bouton_LignePlus_Action);
     connect(Bouton_LigneMoins, &QToolButton::clicked, this, &Fenetre_ObjProp::Bouton_LigneMoins_Action);
 }
 
-void Fenetre_ObjProp::construirePageTexte()
+void Fenetre_ObjProp::buildTextPage()
 {
     QWidget* page = Onglets->widget(1);
     Group_Text = new GroupeBoxTraduit(QStringLiteral("Text"), page);
-    Group_Text->setGeometry(dansPage(20, 48, 390, 258));
+    Group_Text->setGeometry(inPage(20, 48, 390, 258));
     Champ_Text = new QLineEdit(Group_Text);
     Champ_Text->setObjectName(QStringLiteral("Champ_Text"));
-    Champ_Text->setGeometry(dansGroupe(*Group_Text, 125, 75, 160, 22));
+    Champ_Text->setGeometry(inGroup(*Group_Text, 125, 75, 160, 22));
     Group_TxtLSize = new GroupeBoxTraduit(QStringLiteral("SCH Text size"), Group_Text);
     Group_TxtLSize->setGeometry(14, 52, 360, 66);
-    nouvelleCase(QStringLiteral("ChangeCorpsTxt"), LANGAGE::Langue(QStringLiteral("Change text sizes :"), WinName),
-        dansGroupe(*Group_TxtLSize, 56, 131, 229, 20), Group_TxtLSize);
+    newCheckBox(QStringLiteral("ChangeCorpsTxt"), LANGAGE::Langue(QStringLiteral("Change text sizes :"), WinName),
+        inGroup(*Group_TxtLSize, 56, 131, 229, 20), Group_TxtLSize);
     Menu_Corps = new QToolButton(Group_TxtLSize);
     Menu_Corps->setObjectName(QStringLiteral("Menu_Corps"));
-    Menu_Corps->setGeometry(dansGroupe(*Group_TxtLSize, 297, 130, 57, 21));
+    Menu_Corps->setGeometry(inGroup(*Group_TxtLSize, 297, 130, 57, 21));
     Menu_Corps->setPopupMode(QToolButton::InstantPopup);
     Menu_Corps->setToolButtonStyle(Qt::ToolButtonTextOnly);
     Menu_Corps->setMenu(new QMenu(Menu_Corps));
     FitToText::captionFromRows(*Menu_Corps);
-    for (const QString& size : ObjPropModel::taillesCorps())
+    for (const QString& size : ObjPropModel::bodySizes())
         Menu_Corps->menu()->addAction(size);
     connect(
         Menu_Corps->menu(), &QMenu::triggered, this, [this](QAction* action) { Menu_Corps->setText(action->text()); });
     Group_TxtRSize = new GroupeBoxTraduit(QStringLiteral("PCB Text size"), Group_Text);
     Group_TxtRSize->setGeometry(14, 122, 360, 120);
-    ligneTaille(
+    sizeRow(
         Group_TxtRSize, QStringLiteral("Txt_H"), 179, { 126, 197, 23, 20 }, { 164, 196, 24, 24 }, { 205, 198, 80, 18 });
-    ligneTaille(
+    sizeRow(
         Group_TxtRSize, QStringLiteral("Txt_L"), 178, { 126, 226, 23, 20 }, { 164, 225, 24, 24 }, { 205, 228, 80, 18 });
-    ligneTaille(
+    sizeRow(
         Group_TxtRSize, QStringLiteral("Txt_F"), 177, { 126, 256, 23, 20 }, { 164, 252, 24, 24 }, { 205, 258, 80, 18 });
 }
 
-void Fenetre_ObjProp::construirePagePastilles()
+void Fenetre_ObjProp::buildPadsPage()
 {
     Group_PinSize = new GroupeBoxTraduit(QStringLiteral("Pins size"), Onglets->widget(2));
-    Group_PinSize->setGeometry(dansPage(20, 48, 390, 120));
-    ligneTaille(Group_PinSize, QStringLiteral("Pastille_H"), 171, { 113, 75, 23, 20 }, { 161, 75, 30, 20 },
+    Group_PinSize->setGeometry(inPage(20, 48, 390, 120));
+    sizeRow(Group_PinSize, QStringLiteral("Pastille_H"), 171, { 113, 75, 23, 20 }, { 161, 75, 30, 20 },
         { 210, 75, 80, 18 });
-    ligneTaille(Group_PinSize, QStringLiteral("Pastille_L"), 172, { 113, 104, 23, 20 }, { 166, 99, 20, 30 },
+    sizeRow(Group_PinSize, QStringLiteral("Pastille_L"), 172, { 113, 104, 23, 20 }, { 166, 99, 20, 30 },
         { 210, 104, 80, 18 });
-    ligneTaille(Group_PinSize, QStringLiteral("Pastille_D"), 173, { 113, 133, 23, 20 }, { 161, 134, 30, 20 },
+    sizeRow(Group_PinSize, QStringLiteral("Pastille_D"), 173, { 113, 133, 23, 20 }, { 161, 134, 30, 20 },
         { 210, 135, 80, 18 });
 }
 
-void Fenetre_ObjProp::construirePagePistes()
+void Fenetre_ObjProp::buildTracksPage()
 {
     Group_RoadSize = new GroupeBoxTraduit(QStringLiteral("Roads thickness"), Onglets->widget(3));
-    Group_RoadSize->setGeometry(dansPage(20, 48, 390, 120));
-    nouvelleCase(QStringLiteral("ChangePistes"), LANGAGE::Langue(QStringLiteral("Change roads sizes :"), WinName),
-        dansGroupe(*Group_RoadSize, 50, 81, 238, 20), Group_RoadSize);
-    champs[QStringLiteral("Pistes_Thisckness")] = champTaille(
-        QStringLiteral("Pistes_Thisckness"), dansGroupe(*Group_RoadSize, 300, 83, 80, 18), Group_RoadSize);
-    connect(champs[QStringLiteral("Pistes_Thisckness")], &QLineEdit::textEdited, this,
+    Group_RoadSize->setGeometry(inPage(20, 48, 390, 120));
+    newCheckBox(QStringLiteral("ChangePistes"), LANGAGE::Langue(QStringLiteral("Change roads sizes :"), WinName),
+        inGroup(*Group_RoadSize, 50, 81, 238, 20), Group_RoadSize);
+    fieldList[QStringLiteral("Pistes_Thisckness")] = sizeField(
+        QStringLiteral("Pistes_Thisckness"), inGroup(*Group_RoadSize, 300, 83, 80, 18), Group_RoadSize);
+    connect(fieldList[QStringLiteral("Pistes_Thisckness")], &QLineEdit::textEdited, this,
         [this] { cases[QStringLiteral("ChangePistes")]->setChecked(true); });
 }
 
-QCheckBox* Fenetre_ObjProp::nouvelleCase(const QString& name, const QString& caption, QRect frame, QWidget* parent)
+QCheckBox* Fenetre_ObjProp::newCheckBox(const QString& name, const QString& caption, QRect frame, QWidget* parent)
 {
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(name);
@@ -249,19 +249,19 @@ QCheckBox* Fenetre_ObjProp::nouvelleCase(const QString& name, const QString& cap
 
 // A size row: its check box, its icon and its field, which ticks the box
 // once the user types into it.
-QLineEdit* Fenetre_ObjProp::ligneTaille(
+QLineEdit* Fenetre_ObjProp::sizeRow(
     QWidget* group, const QString& field, int32_t picture, QRect box, QRect icon, QRect edit)
 {
-    const QString name = ObjPropModel::caseDuChamp(field);
-    QCheckBox* check = nouvelleCase(name, QString(), dansGroupe(*group, box.x(), box.y(), box.width(), 20), group);
-    icone(picture, dansGroupe(*group, icon.x(), icon.y(), icon.width(), icon.height()), group);
-    QLineEdit* line = champTaille(field, dansGroupe(*group, edit.x(), edit.y(), edit.width(), edit.height()), group);
-    champs[field] = line;
+    const QString name = ObjPropModel::boxOfField(field);
+    QCheckBox* check = newCheckBox(name, QString(), inGroup(*group, box.x(), box.y(), box.width(), 20), group);
+    iconLabel(picture, inGroup(*group, icon.x(), icon.y(), icon.width(), icon.height()), group);
+    QLineEdit* line = sizeField(field, inGroup(*group, edit.x(), edit.y(), edit.width(), edit.height()), group);
+    fieldList[field] = line;
     connect(line, &QLineEdit::textEdited, check, [check] { check->setChecked(true); });
     return line;
 }
 
-void Fenetre_ObjProp::montrerPage(int32_t page)
+void Fenetre_ObjProp::showPage(int32_t page)
 {
     Onglets->setCurrentIndex(page);
     Resize(page);
@@ -289,25 +289,25 @@ void Fenetre_ObjProp::Resize(int32_t page)
 void Fenetre_ObjProp::Charger_Objets(const std::vector<ZeSuperObjet*>& objects)
 {
     model.Charger_Objets(objects);
-    remplir();
-    if (pendantAffichage) {
-        pendantAffichage(*this);
+    fill();
+    if (whileShown) {
+        whileShown(*this);
         return;
     }
     exec();
 }
 
-void Fenetre_ObjProp::remplir()
+void Fenetre_ObjProp::fill()
 {
     for (auto& [name, box] : cases) {
         const QSignalBlocker blocked(box);
         const auto found = model.cases.find(name);
         box->setChecked(found != model.cases.end() && found->second);
     }
-    for (auto& [name, field] : champs) {
+    for (auto& [name, field] : fieldList) {
         const QSignalBlocker blocked(field);
-        const auto found = model.champs.find(name);
-        field->setText(found == model.champs.end() ? QString() : found->second);
+        const auto found = model.fieldList.find(name);
+        field->setText(found == model.fieldList.end() ? QString() : found->second);
     }
     {
         const QSignalBlocker blocked(Champ_Text);
@@ -315,48 +315,48 @@ void Fenetre_ObjProp::remplir()
         Champ_Text->selectAll();
     }
     Menu_Corps->setText(model.Menu_Corps);
-    const ObjPropModel::Groups& g = model.groupes;
-    Group_DeviceProp->setEnabled(g.composant);
-    Group_RoadSize->setEnabled(g.pistes);
-    Group_PinSize->setEnabled(g.pastilles);
+    const ObjPropModel::Groups& g = model.groups;
+    Group_DeviceProp->setEnabled(g.componentPage);
+    Group_RoadSize->setEnabled(g.trackList);
+    Group_PinSize->setEnabled(g.padList);
     Group_Text->setEnabled(g.texte);
-    Champ_Text->setEnabled(model.champTexteActif());
-    Group_TxtLSize->setEnabled(g.corpsSchema);
-    Group_TxtRSize->setEnabled(g.tailleCarte);
+    Champ_Text->setEnabled(model.activeTextField());
+    Group_TxtLSize->setEnabled(g.schematicBody);
+    Group_TxtRSize->setEnabled(g.boardSize);
     const QSignalBlocker blocked(ListeCommentaires);
     ListeCommentaires->setRowCount(0);
-    for (const ObjPropModel::Row& row : model.lignes) {
+    for (const ObjPropModel::Row& row : model.rowList) {
         const int32_t at = ListeCommentaires->rowCount();
         ListeCommentaires->insertRow(at);
-        ListeCommentaires->setItem(at, 0, new QTableWidgetItem(row.nom));
-        ListeCommentaires->setItem(at, 1, new QTableWidgetItem(row.valeur));
+        ListeCommentaires->setItem(at, 0, new QTableWidgetItem(row.nameText));
+        ListeCommentaires->setItem(at, 1, new QTableWidgetItem(row.fieldValue));
     }
-    if (model.membres >= 0)
+    if (model.members >= 0)
         texte->setText(LANGAGE::Langue(
-            QStringLiteral("This device contains /val objects."), WinName, { QString::number(model.membres) }));
-    montrerPage(model.Page);
+            QStringLiteral("This device contains /val objects."), WinName, { QString::number(model.members) }));
+    showPage(model.Page);
 }
 
-void Fenetre_ObjProp::relever()
+void Fenetre_ObjProp::collect()
 {
     for (const auto& [name, box] : cases)
         model.cases[name] = box->isChecked();
-    for (const auto& [name, field] : champs)
-        model.champs[name] = field->text();
-    model.champs[QStringLiteral("Champ_Text")] = Champ_Text->text();
+    for (const auto& [name, field] : fieldList)
+        model.fieldList[name] = field->text();
+    model.fieldList[QStringLiteral("Champ_Text")] = Champ_Text->text();
     model.Menu_Corps = Menu_Corps->text();
-    model.lignes.clear();
+    model.rowList.clear();
     for (int32_t row = 0; row < ListeCommentaires->rowCount(); ++row) {
         const QTableWidgetItem* name = ListeCommentaires->item(row, 0);
         const QTableWidgetItem* value = ListeCommentaires->item(row, 1);
-        model.lignes.push_back({ name ? name->text() : QString(), value ? value->text() : QString() });
+        model.rowList.push_back({ name ? name->text() : QString(), value ? value->text() : QString() });
     }
 }
 
 void Fenetre_ObjProp::BoutonOK_Action()
 {
-    relever();
-    model.appliquer(Variables::CurrentDocument);
+    collect();
+    model.apply(Variables::CurrentDocument);
     accept();
 }
 

@@ -32,10 +32,10 @@ public:
     // Makes the document's show-properties operation open this dialog.
     static void install();
     // Shown modally by Charger_Objets; tests answer the dialog here.
-    static inline std::function<void(Fenetre_ObjProp&)> pendantAffichage;
+    static inline std::function<void(Fenetre_ObjProp&)> whileShown;
 
     void Resize(int32_t page);
-    void montrerPage(int32_t page);
+    void showPage(int32_t page);
 
     ObjPropModel model;
     std::array<QToolButton*, 4> Bouton_onglets {};
@@ -55,18 +55,18 @@ public:
     QGroupBox* Group_PinSize = nullptr;
     QGroupBox* Group_RoadSize = nullptr;
     // The size fields and the check boxes, by name.
-    std::map<QString, QLineEdit*> champs;
+    std::map<QString, QLineEdit*> fieldList;
     std::map<QString, QCheckBox*> cases;
 
 private:
-    void construirePageComposant();
-    void construirePageTexte();
-    void construirePagePastilles();
-    void construirePagePistes();
-    QLineEdit* ligneTaille(QWidget* group, const QString& field, int32_t picture, QRect box, QRect icon, QRect edit);
-    QCheckBox* nouvelleCase(const QString& name, const QString& caption, QRect frame, QWidget* parent);
-    void remplir();
-    void relever();
+    void buildComponentPage();
+    void buildTextPage();
+    void buildPadsPage();
+    void buildTracksPage();
+    QLineEdit* sizeRow(QWidget* group, const QString& field, int32_t picture, QRect box, QRect icon, QRect edit);
+    QCheckBox* newCheckBox(const QString& name, const QString& caption, QRect frame, QWidget* parent);
+    void fill();
+    void collect();
     void BoutonOK_Action();
     void Bouton_LignePlus_Action();
     void Bouton_LigneMoins_Action();

@@ -13,7 +13,7 @@ namespace {
 
 // What the file would hold of the document's objects: a replacement that
 // leaves it unchanged changed nothing.
-QByteArray contenuObjets(Class_Document& document)
+QByteArray objectContents(Class_Document& document)
 {
     ByteWriter stream;
     for (const auto& object : document.Objets)
@@ -23,41 +23,41 @@ QByteArray contenuObjets(Class_Document& document)
 
 } // namespace
 
-void FindPaletteModel::setRemplacement(const QString& text)
+void FindPaletteModel::setReplacement(const QString& text)
 {
     Champ_Remplace = ByteWriter::storedText(text);
-    if (modeRemplacer())
+    if (replaceMode())
         Option = OptionTexte;
 }
 
-void FindPaletteModel::choisirOption(int32_t index)
+void FindPaletteModel::chooseOption(int32_t index)
 {
     if (optionsActives() && (index == OptionPotentiel || index == OptionTexte))
         Option = index;
 }
 
-QString FindPaletteModel::legendeBouton() const
+QString FindPaletteModel::buttonCaption() const
 {
-    return modeRemplacer() ? LANGAGE::Langue(QStringLiteral("Replace"), QStringLiteral("FloatingWindows"))
+    return replaceMode() ? LANGAGE::Langue(QStringLiteral("Replace"), QStringLiteral("FloatingWindows"))
                            : LANGAGE::Langue(QStringLiteral("Search"), QStringLiteral("FloatingWindows"));
 }
 
-void FindPaletteModel::chercher(Class_Document* document) const
+void FindPaletteModel::find(Class_Document* document) const
 {
     if (document == nullptr)
         return;
-    if (modeRemplacer()) {
-        remplacer(*document);
+    if (replaceMode()) {
+        replace(*document);
         return;
     }
     document->Selection_Desselectionner();
     if (Option == OptionPotentiel)
         document->Chercher_Potentiel(document->Electric_Potentiels_TrouverNum(ChampAchercher));
     else
-        chercherTexte(*document, ChampAchercher);
+        findText(*document, ChampAchercher);
 }
 
-void FindPaletteModel::chercherTexte(Class_Document& document, const QString& text) const
+void FindPaletteModel::findText(Class_Document& document, const QString& text) const
 {
     const int32_t found = document.Chercher_Texte(text, Case_Schema, Case_Routage, true);
     MethodesGlobales::Message(QString::number(found)
@@ -68,15 +68,15 @@ void FindPaletteModel::chercherTexte(Class_Document& document, const QString& te
 // document unmodified. One that changes texts may rename nets (bus and label
 // texts name them), so the document is checked again. The objects that now
 // carry the replacement are then shown as a search shows its finds.
-void FindPaletteModel::remplacer(Class_Document& document) const
+void FindPaletteModel::replace(Class_Document& document) const
 {
-    const QByteArray before = contenuObjets(document);
+    const QByteArray before = objectContents(document);
     bool changed = false;
     document.edit(
         [&] {
             document.Chercher_Remplacer_Texte(
                 ChampAchercher, Champ_Remplace, Case_Schema, Case_Routage, ChercheOnSelection);
-            changed = contenuObjets(document) != before;
+            changed = objectContents(document) != before;
             return changed;
         },
         document.TotalVerif ? Class_Document::EditNets::None : Class_Document::EditNets::Whole);
@@ -84,5 +84,5 @@ void FindPaletteModel::remplacer(Class_Document& document) const
         document.MyWindow->Dessiner(true, true, true, true);
         document.MyWindow->Dessiner(true, true, true, false);
     }
-    chercherTexte(document, Champ_Remplace);
+    findText(document, Champ_Remplace);
 }

@@ -24,32 +24,32 @@ public:
     bool ChercheOnSelection = true;
     bool FlecheOuverte = false;
 
-    const QString& remplacement() const { return Champ_Remplace; }
+    const QString& replacement() const { return Champ_Remplace; }
     // The replacement is kept as a file can hold it (255 bytes); the text
     // mode is selected when it is not empty.
-    void setRemplacement(const QString& text);
+    void setReplacement(const QString& text);
     int32_t option() const { return Option; }
     // Refused in replace mode, where only the text mode runs.
-    void choisirOption(int32_t index);
+    void chooseOption(int32_t index);
 
-    bool modeRemplacer() const { return !Champ_Remplace.isEmpty(); }
+    bool replaceMode() const { return !Champ_Remplace.isEmpty(); }
     bool casesActives() const { return Option == OptionTexte; }
-    bool optionsActives() const { return !modeRemplacer(); }
-    bool selectionActive() const { return modeRemplacer(); }
+    bool optionsActives() const { return !replaceMode(); }
+    bool activeSelection() const { return replaceMode(); }
     // The button's translated caption.
-    QString legendeBouton() const;
-    int32_t hauteur() const { return FlecheOuverte ? HauteurOuverte : HauteurFermee; }
+    QString buttonCaption() const;
+    int32_t heightValue() const { return FlecheOuverte ? HauteurOuverte : HauteurFermee; }
     // The arrow of a palette opened at that height.
-    static bool flecheOuvertePour(int32_t height) { return height > 107; }
+    static bool arrowOpenFor(int32_t height) { return height > 107; }
 
     // The button: the net named by the search text is shown, or the objects
     // whose texts contain it are highlighted and counted on the status line;
     // in replace mode, the replacement is made. Nothing without a document.
-    void chercher(Class_Document* document) const;
+    void find(Class_Document* document) const;
 
 private:
-    void chercherTexte(Class_Document& document, const QString& text) const;
-    void remplacer(Class_Document& document) const;
+    void findText(Class_Document& document, const QString& text) const;
+    void replace(Class_Document& document) const;
 
     QString Champ_Remplace;
     int32_t Option = OptionTexte;

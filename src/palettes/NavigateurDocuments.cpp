@@ -18,11 +18,11 @@
 
 namespace {
 
-QPointer<NavigateurDocuments> ouverte;
+QPointer<NavigateurDocuments> openInstance;
 
 constexpr int32_t CoteBouton = 30;
 
-QString dialogueOuvrir(QWidget* parent, const QString& title)
+QString openDialog(QWidget* parent, const QString& title)
 {
     return QFileDialog::getOpenFileName(
         parent, title, QString(), QStringLiteral("Documents (*.OND *.ond);;All files (*)"));
@@ -30,26 +30,26 @@ QString dialogueOuvrir(QWidget* parent, const QString& title)
 
 // With no document left, the sheets, layers and nets shown are those of a
 // document that has gone.
-void viderPalettesDuDocument()
+void clearDocumentPalettes()
 {
-    if (PaletteLayer* layers = PaletteLayer::existante(); layers != nullptr && Variables::Voir_Fen_Layer)
-        layers->vider();
-    if (PalettePotentiels* nets = PalettePotentiels::existante(); nets != nullptr && Variables::Voir_Fen_Potentiel)
-        nets->vider();
+    if (PaletteLayer* layers = PaletteLayer::existing(); layers != nullptr && Variables::Voir_Fen_Layer)
+        layers->clearAll();
+    if (PalettePotentiels* nets = PalettePotentiels::existing(); nets != nullptr && Variables::Voir_Fen_Potentiel)
+        nets->clearAll();
 }
 
 } // namespace
 
 NavigateurDocuments* NavigateurDocuments::instance()
 {
-    if (ouverte.isNull())
-        ouverte = new NavigateurDocuments;
-    return ouverte;
+    if (openInstance.isNull())
+        openInstance = new NavigateurDocuments;
+    return openInstance;
 }
 
-NavigateurDocuments* NavigateurDocuments::existante()
+NavigateurDocuments* NavigateurDocuments::existing()
 {
-    return ouverte.data();
+    return openInstance.data();
 }
 
 BoutonAvecIcone* NavigateurDocuments::bouton(const char* name, int32_t left, int32_t picture, const char* description)
@@ -76,20 +76,20 @@ NavigateurDocuments::NavigateurDocuments()
     BevelButton1 = bouton("BevelButton1", 86, 223, "List of 10 last open documents");
 
     connect(ListeDocuments, &QListWidget::itemDoubleClicked, this, &NavigateurDocuments::ListeDocuments_DoubleClick);
-    connect(BoutonNouveau, &BoutonAvecIcone::Sup_Action, this, [] { DocumentsPaletteActions::nouveau(); });
+    connect(BoutonNouveau, &BoutonAvecIcone::Sup_Action, this, [] { DocumentsPaletteActions::openNew(); });
     connect(BoutonOuvrir, &BoutonAvecIcone::Sup_Action, this, &NavigateurDocuments::BoutonOuvrir_Sup_Action);
     connect(BoutonFermer, &BoutonAvecIcone::Sup_Action, this, &NavigateurDocuments::BoutonFermer_Sup_Action);
-    connect(BevelButton1->menuLignes(), &QMenu::aboutToShow, this, &NavigateurDocuments::BevelButton1_MouseDown);
+    connect(BevelButton1->ensureRowsMenu(), &QMenu::aboutToShow, this, &NavigateurDocuments::BevelButton1_MouseDown);
     connect(BevelButton1, &BoutonAvecIcone::Sup_Action, this, &NavigateurDocuments::BevelButton1_Sup_Action);
     for (BoutonAvecIcone* button : { BoutonNouveau, BoutonOuvrir, BoutonFermer, BevelButton1 })
-        button->ouvrir();
+        button->openItem();
     Constructor();
 }
 
 void NavigateurDocuments::Event_Open()
 {
     Position.DefaultTop = 38;
-    Position.DefaultLeft = largeurEcran() - PalettePosition::Largeur;
+    Position.DefaultLeft = screenWidth() - PalettePosition::Largeur;
     Position.DefautlHeight = 86;
     Variables::NavDocument = true;
     RefaireListe();
@@ -104,20 +104,20 @@ void NavigateurDocuments::RefaireListe()
 {
     const QSignalBlocker blocked(ListeDocuments);
     ListeDocuments->clear();
-    ListeDocuments->addItems(DocumentsPaletteActions::lignes());
-    montrerCourant();
+    ListeDocuments->addItems(DocumentsPaletteActions::rowList());
+    showCurrent();
     // Long names widen the palette; its first showing fits it too.
     if (isVisible())
         FitToText::fit(*this);
 }
 
-void NavigateurDocuments::montrerCourant()
+void NavigateurDocuments::showCurrent()
 {
     const QSignalBlocker blocked(ListeDocuments);
-    ListeDocuments->setCurrentRow(DocumentsPaletteActions::rangeeCourante());
+    ListeDocuments->setCurrentRow(DocumentsPaletteActions::currentRow());
 }
 
-int32_t NavigateurDocuments::rangeeChoisie() const
+int32_t NavigateurDocuments::chosenRow() const
 {
     const QList<QListWidgetItem*> selected = ListeDocuments->selectedItems();
     return selected.isEmpty() ? -1 : static_cast<int32_t>(ListeDocuments->row(selected.first()));
@@ -125,38 +125,38 @@ int32_t NavigateurDocuments::rangeeChoisie() const
 
 void NavigateurDocuments::ListeDocuments_DoubleClick()
 {
-    DocumentsPaletteActions::activer(rangeeChoisie());
+    DocumentsPaletteActions::activate(chosenRow());
 }
 
 void NavigateurDocuments::BoutonOuvrir_Sup_Action()
 {
-    const auto choose = choisirFichier ? choisirFichier : dialogueOuvrir;
+    const auto choose = chooseFile ? chooseFile : openDialog;
     const QString title = LANGAGE::Langue(QStringLiteral("Select ONDES file."), QStringLiteral("FloatingWindows"));
-    DocumentsPaletteActions::ouvrir(choose(this, title));
+    DocumentsPaletteActions::openItem(choose(this, title));
 }
 
 void NavigateurDocuments::BoutonFermer_Sup_Action()
 {
-    const int32_t row = rangeeChoisie();
+    const int32_t row = chosenRow();
     if (row < 0)
         return;
-    DocumentsPaletteActions::fermer(row);
+    DocumentsPaletteActions::closeEntry(row);
     if (Variables::Documents.empty())
-        viderPalettesDuDocument();
+        clearDocumentPalettes();
 }
 
 void NavigateurDocuments::BevelButton1_MouseDown()
 {
-    BevelButton1->effacerLignes();
-    for (const QString& row : DocumentsPaletteActions::lignesRecentes())
-        BevelButton1->ajouterLigne(row);
+    BevelButton1->clearRows();
+    for (const QString& row : DocumentsPaletteActions::recentRows())
+        BevelButton1->addRow(row);
 }
 
 void NavigateurDocuments::BevelButton1_Sup_Action()
 {
     const int32_t row = BevelButton1->MenuValue;
     BevelButton1->MenuValue = -1;
-    DocumentsPaletteActions::ouvrirRecent(row);
+    DocumentsPaletteActions::openRecent(row);
 }
 
 // The list grows with the palette; the buttons stay along its bottom.

@@ -15,20 +15,20 @@ class NavigateurDocuments : public PaletteOndes {
     Q_OBJECT
 public:
     static NavigateurDocuments* instance();
-    static NavigateurDocuments* existante();
+    static NavigateurDocuments* existing();
 
     // Rebuilds the rows from the open documents; the current document's
     // row is selected.
     void RefaireListe();
     // Selects the row of the current document, the one in front.
-    void montrerCourant();
+    void showCurrent();
 
     void Event_Open() override;
     void Event_Close() override;
 
     // The open dialog on native documents with that title: the chosen path,
     // empty when cancelled. Tests replace it.
-    static inline std::function<QString(QWidget* parent, const QString& title)> choisirFichier;
+    static inline std::function<QString(QWidget* parent, const QString& title)> chooseFile;
 
     QListWidget* ListeDocuments = nullptr;
     BoutonAvecIcone* BoutonNouveau = nullptr;
@@ -44,7 +44,7 @@ private:
 
     BoutonAvecIcone* bouton(const char* name, int32_t left, int32_t picture, const char* description);
     // The selected row, -1 for none.
-    int32_t rangeeChoisie() const;
+    int32_t chosenRow() const;
     void ListeDocuments_DoubleClick();
     void BoutonFermer_Sup_Action();
     void BoutonOuvrir_Sup_Action();

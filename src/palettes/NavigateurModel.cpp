@@ -18,14 +18,14 @@ namespace {
 
 const QString Chapitre = QStringLiteral("FloatingWindows");
 
-QString enDossier(const QString& path)
+QString asFolder(const QString& path)
 {
     if (path.isEmpty() || path.endsWith(u'/'))
         return path;
     return path + u'/';
 }
 
-QString sansSeparateur(const QString& folder)
+QString withoutSeparator(const QString& folder)
 {
     return folder.size() > 1 && folder.endsWith(u'/') ? folder.chopped(1) : folder;
 }
@@ -35,13 +35,13 @@ void dossierIntrouvable()
     MethodesGlobales::Erreur(QStringLiteral("Library folder not found. Please choose or create one."), QString(), 2);
 }
 
-bool estComposant(const QString& folder, const QString& name)
+bool isComponent(const QString& folder, const QString& name)
 {
     return name.endsWith(QStringLiteral(".OND"), Qt::CaseInsensitive) && !QFileInfo(folder + name).isDir();
 }
 
 // The picture drawn at its own size on a 112 x 112 square, a larger one cut.
-QImage carre(const QImage& picture)
+QImage squareOf(const QImage& picture)
 {
     QImage square(NavigateurModel::Cote, NavigateurModel::Cote, QImage::Format_ARGB32);
     square.fill(Qt::white);
@@ -52,34 +52,34 @@ QImage carre(const QImage& picture)
 
 } // namespace
 
-NavigateurModel::NavigateurModel(Host& hote)
-    : hote(hote)
+NavigateurModel::NavigateurModel(Host& host)
+    : host(host)
 {
 }
 
-QString NavigateurModel::cheminCategorie() const
+QString NavigateurModel::categoryPath() const
 {
     if (DossierChoisi < 0 || DossierChoisi >= Dossiers.size())
         return QString();
     return CheminEnCours + Dossiers[DossierChoisi] + u'/';
 }
 
-QString NavigateurModel::cheminSelection() const
+QString NavigateurModel::selectionPath() const
 {
-    const QString category = cheminCategorie();
+    const QString category = categoryPath();
     if (category.isEmpty() || Selection < 0 || Selection >= Modules.size())
         return QString();
     return category + Modules[Selection];
 }
 
-int32_t NavigateurModel::gaucheApercu(int32_t left, int32_t screenWidth, int32_t width, int32_t previewWidth)
+int32_t NavigateurModel::leftOfPreview(int32_t left, int32_t screenWidth, int32_t width, int32_t previewWidth)
 {
     return double(left) < double(screenWidth) / 2.0 ? left + width + 2 : left - previewWidth - 1;
 }
 
 // A clear place touches the screen's edges or other frames: only those
 // lefts and tops are tried.
-std::optional<QPoint> NavigateurModel::placeApercu(
+std::optional<QPoint> NavigateurModel::placePreview(
     const QRect& browser, const QSize& frame, const std::vector<QRect>& taken, const QRect& screen)
 {
     std::vector<int32_t> lefts { screen.left(), screen.right() + 1 - frame.width() };
@@ -106,7 +106,7 @@ std::optional<QPoint> NavigateurModel::placeApercu(
     return best ? std::optional(best->topLeft()) : std::nullopt;
 }
 
-bool NavigateurModel::nomSimple(const QString& name)
+bool NavigateurModel::plainName(const QString& name)
 {
     if (name.isEmpty() || name == u"." || name == u"..")
         return false;
@@ -117,18 +117,18 @@ bool NavigateurModel::nomSimple(const QString& name)
 void NavigateurModel::Event_Open()
 {
     Num_Palette = ++Variables::Nmb_Palettes_Composants;
-    const QString chapter = chapitre();
+    const QString chapter = chapterTitle();
     CheminEnCours = Variables::CheminDossierModule;
     if (Variables::Preferences)
         CheminEnCours = Variables::Preferences->Val_Read(chapter, QStringLiteral("Path"), CheminEnCours);
-    CheminEnCours = enDossier(CheminEnCours);
+    CheminEnCours = asFolder(CheminEnCours);
     LireLesDossiers();
     const int32_t stored
         = Variables::Preferences ? Variables::Preferences->Val_Read(chapter, QStringLiteral("Folder"), 0) : 0;
     if (!Dossiers.isEmpty())
         DossierChoisi = stored >= 0 && stored < Dossiers.size() ? stored : 0;
     LireSousDossier();
-    ecrirePreferences();
+    writePreferences();
 }
 
 void NavigateurModel::LireLesDossiers()
@@ -143,26 +143,26 @@ void NavigateurModel::LireLesDossiers()
             Variables::CheminDossierModule = CheminEnCours;
         return;
     }
-    if (lireCategories()) {
+    if (readCategories()) {
         DossierChoisi = 0;
         LireSousDossier();
         return;
     }
     // A folder without sub-folders is taken for a category of its parent.
-    QDir parent(sansSeparateur(CheminEnCours));
+    QDir parent(withoutSeparator(CheminEnCours));
     if (parent.isRoot() || !parent.cdUp()) {
         dossierIntrouvable();
         return;
     }
-    CheminEnCours = enDossier(parent.absolutePath());
+    CheminEnCours = asFolder(parent.absolutePath());
     LireLesDossiers();
     MethodesGlobales::Erreur(
         QStringLiteral("There are no folder. I considere that the parent folder is the library."), QString(), 3);
 }
 
-bool NavigateurModel::lireCategories()
+bool NavigateurModel::readCategories()
 {
-    Titre = QString::number(Num_Palette) + u':' + QFileInfo(sansSeparateur(CheminEnCours)).fileName();
+    Titre = QString::number(Num_Palette) + u':' + QFileInfo(withoutSeparator(CheminEnCours)).fileName();
     for (const QString& name : Files::listFolder(CheminEnCours, false)) {
         if (QFileInfo(CheminEnCours + name).isDir())
             Dossiers << name;
@@ -172,7 +172,7 @@ bool NavigateurModel::lireCategories()
 
 void NavigateurModel::LireSousDossier()
 {
-    const QString category = cheminCategorie();
+    const QString category = categoryPath();
     if (category.isEmpty()) {
         Modules.clear();
         Selection = -1;
@@ -184,7 +184,7 @@ void NavigateurModel::LireSousDossier()
     }
     Modules.clear();
     for (const QString& name : Files::listFolder(category, true)) {
-        if (estComposant(category, name))
+        if (isComponent(category, name))
             Modules << name;
     }
     Selection = -1;
@@ -192,12 +192,12 @@ void NavigateurModel::LireSousDossier()
 
 void NavigateurModel::ChoisirBibliotheque()
 {
-    const QString parent = enDossier(QFileInfo(sansSeparateur(CheminEnCours)).path());
+    const QString parent = asFolder(QFileInfo(withoutSeparator(CheminEnCours)).path());
     const QString start = !CheminEnCours.isEmpty() && Files::isFolder(parent) ? parent : QString();
-    const QString chosen = hote.choisirDossier(start);
+    const QString chosen = host.chooseFolder(start);
     if (chosen.isEmpty())
         return;
-    CheminEnCours = enDossier(QFileInfo(chosen).absoluteFilePath());
+    CheminEnCours = asFolder(QFileInfo(chosen).absoluteFilePath());
     LireLesDossiers();
     LireSousDossier();
 }
@@ -208,7 +208,7 @@ void NavigateurModel::ListeDossiers_Action(int32_t index)
         return;
     DossierChoisi = index;
     if (Variables::Preferences)
-        Variables::Preferences->Val_Write(chapitre(), QStringLiteral("Folder"), DossierChoisi);
+        Variables::Preferences->Val_Write(chapterTitle(), QStringLiteral("Folder"), DossierChoisi);
     LireSousDossier();
     Selection = Modules.isEmpty() ? -1 : 0;
 }
@@ -220,31 +220,31 @@ void NavigateurModel::ListModules_CellClick(int32_t row)
     Selection = row;
     if (!Variables::VoirAppercu)
         return;
-    const QString path = cheminSelection();
+    const QString path = selectionPath();
     if (!QFileInfo(path).isFile())
         return;
     const QImage picture = DocumentPreview::load(path);
     if (picture.isNull()) {
         MethodesGlobales::Message(LANGAGE::Langue(QStringLiteral("No preview"), Chapitre));
-        hote.montrerApercu(QImage());
+        host.showPreview(QImage());
         return;
     }
-    hote.montrerApercu(carre(picture));
+    host.showPreview(squareOf(picture));
 }
 
 void NavigateurModel::Placer()
 {
-    const QString path = cheminSelection();
+    const QString path = selectionPath();
     if (!path.isEmpty() && Variables::CurrentDocument != nullptr)
-        hote.placer(path);
+        host.placeAt(path);
 }
 
 void NavigateurModel::Ouvrir()
 {
     // The open reports its own failure, with the file and the reason.
-    const QString path = cheminSelection();
+    const QString path = selectionPath();
     if (!path.isEmpty())
-        hote.ouvrir(path);
+        host.openItem(path);
 }
 
 // The whole document is saved into the shown category under the component
@@ -254,7 +254,7 @@ void NavigateurModel::SauverModule_Sup_Action()
     Class_Document* document = Variables::CurrentDocument;
     if (document == nullptr)
         return;
-    const QString category = cheminCategorie();
+    const QString category = categoryPath();
     if (category.isEmpty()) {
         dossierIntrouvable();
         return;
@@ -272,7 +272,7 @@ void NavigateurModel::SauverModule_Sup_Action()
 
 void NavigateurModel::NouveauModule_Sup_Action()
 {
-    const QString name = hote.demanderTexte(LANGAGE::Langue(QStringLiteral("Name of the new folder\u00A0:"), Chapitre),
+    const QString name = host.askText(LANGAGE::Langue(QStringLiteral("Name of the new folder\u00A0:"), Chapitre),
         LANGAGE::Langue(QStringLiteral("New folder"), Chapitre));
     if (!name.isEmpty())
         creerCategorie(name);
@@ -282,7 +282,7 @@ void NavigateurModel::NouveauModule_Sup_Action()
 
 void NavigateurModel::creerCategorie(const QString& name) const
 {
-    if (!nomSimple(name)) {
+    if (!plainName(name)) {
         MethodesGlobales::Erreur(QStringLiteral("This folder name is not allowed."), QString(), 2);
         return;
     }
@@ -296,7 +296,7 @@ void NavigateurModel::creerCategorie(const QString& name) const
 
 void NavigateurModel::Poubelle_Sup_Action()
 {
-    const QString path = cheminSelection();
+    const QString path = selectionPath();
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
     if (!Files::moveToTrash(path))
@@ -306,13 +306,13 @@ void NavigateurModel::Poubelle_Sup_Action()
 
 void NavigateurModel::Event_MouseExit()
 {
-    ecrirePreferences();
+    writePreferences();
 }
 
-void NavigateurModel::ecrirePreferences() const
+void NavigateurModel::writePreferences() const
 {
     if (!Variables::Preferences)
         return;
-    Variables::Preferences->Val_Write(chapitre(), QStringLiteral("Path"), CheminEnCours);
-    Variables::Preferences->Val_Write(chapitre(), QStringLiteral("Folder"), DossierChoisi);
+    Variables::Preferences->Val_Write(chapterTitle(), QStringLiteral("Path"), CheminEnCours);
+    Variables::Preferences->Val_Write(chapterTitle(), QStringLiteral("Folder"), DossierChoisi);
 }

@@ -23,18 +23,18 @@ public:
         virtual ~Host() = default;
         // The folder chosen in the folder dialog opened in start (empty when
         // it does not exist), or "" when cancelled.
-        virtual QString choisirDossier(const QString& start) = 0;
+        virtual QString chooseFolder(const QString& start) = 0;
         // The ask-text dialog: the typed text or "".
-        virtual QString demanderTexte(const QString& prompt, const QString& title) = 0;
+        virtual QString askText(const QString& prompt, const QString& title) = 0;
         // Arms the current document window's place-component tool.
-        virtual void placer(const QString& path) = 0;
+        virtual void placeAt(const QString& path) = 0;
         // Opens the file as a document of its own; false when it failed.
-        virtual bool ouvrir(const QString& path) = 0;
+        virtual bool openItem(const QString& path) = 0;
         // Shows the preview window (a null picture: "No preview").
-        virtual void montrerApercu(const QImage& picture) = 0;
+        virtual void showPreview(const QImage& picture) = 0;
     };
 
-    explicit NavigateurModel(Host& hote);
+    explicit NavigateurModel(Host& host);
 
     // Numbers the browser and reads its library and category from its chapter.
     void Event_Open();
@@ -54,21 +54,21 @@ public:
     void Poubelle_Sup_Action();
     void Event_MouseExit();
 
-    QString chapitre() const { return QStringLiteral("Window_Devices") + QString::number(Num_Palette); }
+    QString chapterTitle() const { return QStringLiteral("Window_Devices") + QString::number(Num_Palette); }
     // The shown category's folder, ending with "/"; "" without a category.
-    QString cheminCategorie() const;
+    QString categoryPath() const;
     // The selected component's file, "" without a selected row.
-    QString cheminSelection() const;
+    QString selectionPath() const;
 
     // Where the preview window goes beside a browser at that left.
-    static int32_t gaucheApercu(int32_t left, int32_t screenWidth, int32_t width, int32_t previewWidth);
+    static int32_t leftOfPreview(int32_t left, int32_t screenWidth, int32_t width, int32_t previewWidth);
     // The top-left of the preview's frame: of the places on the screen
     // clear of the frames taken (the browser's among them), the one whose
     // corner is nearest the browser's; none when no place is clear.
-    static std::optional<QPoint> placeApercu(
+    static std::optional<QPoint> placePreview(
         const QRect& browser, const QSize& frame, const std::vector<QRect>& taken, const QRect& screen);
     // A name that makes one folder right inside another.
-    static bool nomSimple(const QString& name);
+    static bool plainName(const QString& name);
     static constexpr int32_t Cote = 112;
 
     QString CheminEnCours;
@@ -81,9 +81,9 @@ public:
     int32_t Selection = -1;
 
 private:
-    void ecrirePreferences() const;
+    void writePreferences() const;
     void creerCategorie(const QString& name) const;
-    bool lireCategories();
+    bool readCategories();
 
-    Host& hote;
+    Host& host;
 };

@@ -24,7 +24,7 @@
 
 namespace {
 
-QList<QPointer<NavigateurModule>>& tous()
+QList<QPointer<NavigateurModule>>& allBrowsers()
 {
     static QList<QPointer<NavigateurModule>> browsers;
     return browsers;
@@ -34,19 +34,19 @@ constexpr int32_t Cote = 30;
 
 } // namespace
 
-NavigateurModule* NavigateurModule::nouveau()
+NavigateurModule* NavigateurModule::openNew()
 {
     auto* browser = new NavigateurModule;
-    tous() << browser;
+    allBrowsers() << browser;
     browser->show();
     browser->raise();
     return browser;
 }
 
-QList<NavigateurModule*> NavigateurModule::ouverts()
+QList<NavigateurModule*> NavigateurModule::openNow()
 {
     QList<NavigateurModule*> open;
-    for (const QPointer<NavigateurModule>& browser : tous()) {
+    for (const QPointer<NavigateurModule>& browser : allBrowsers()) {
         if (!browser.isNull() && browser->isVisible())
             open << browser.data();
     }
@@ -63,7 +63,7 @@ BoutonAvecIcone* NavigateurModule::bouton(const char* name, int32_t left, int32_
 
 NavigateurModule::NavigateurModule()
     : PaletteOndes(QStringLiteral("Components"), 173)
-    , modele(*this)
+    , viewModel(*this)
 {
     setMinimumHeight(86);
     ListeDossiers = new QToolButton(this);
@@ -84,93 +84,93 @@ NavigateurModule::NavigateurModule()
     Poubelle = bouton("Poubelle", 57, 196, "Place selected component in the trash.");
     NouveauModule = bouton("NouveauModule", 86, 197, "New components folder");
     ChangeDossier = bouton("ChangeDossier", 115, 198, "Open other library");
-    connecter();
+    connectSignals();
     for (BoutonAvecIcone* button : { OuvrirModule, SauverModule, Poubelle, NouveauModule, ChangeDossier })
-        button->ouvrir();
+        button->openItem();
     resize(175, 144);
     Constructor();
 }
 
-void NavigateurModule::connecter()
+void NavigateurModule::connectSignals()
 {
     connect(ListeDossiers->menu(), &QMenu::triggered, this, [this](QAction* action) {
         const auto index = static_cast<int32_t>(ListeDossiers->menu()->actions().indexOf(action));
-        faire([this, index] { modele.ListeDossiers_Action(index); });
+        run([this, index] { viewModel.ListeDossiers_Action(index); });
     });
     connect(ListModules, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!remplissage)
-            modele.Selection = row;
+        if (!filling)
+            viewModel.Selection = row;
     });
     connect(ListModules, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        faire([this, row = ListModules->row(item)] { modele.ListModules_CellClick(row); });
+        run([this, row = ListModules->row(item)] { viewModel.ListModules_CellClick(row); });
     });
     connect(ListModules, &QListWidget::itemDoubleClicked, this, [this] {
-        faire([this] { modele.Placer(); });
-        oterFocus();
+        run([this] { viewModel.Placer(); });
+        dropFocus();
     });
     connect(OuvrirModule, &BoutonAvecIcone::Sup_Action, this, [this] {
         const bool option = Keyboard::optionKeyDown();
-        faire([this, option] { option ? modele.Ouvrir() : modele.Placer(); });
-        oterFocus();
+        run([this, option] { option ? viewModel.Ouvrir() : viewModel.Placer(); });
+        dropFocus();
     });
     connect(SauverModule, &BoutonAvecIcone::Sup_Action, this, [this] {
-        faire([this] { modele.SauverModule_Sup_Action(); });
-        oterFocus();
+        run([this] { viewModel.SauverModule_Sup_Action(); });
+        dropFocus();
     });
-    connect(Poubelle, &BoutonAvecIcone::Sup_Action, this, [this] { faire([this] { modele.Poubelle_Sup_Action(); }); });
+    connect(Poubelle, &BoutonAvecIcone::Sup_Action, this, [this] { run([this] { viewModel.Poubelle_Sup_Action(); }); });
     connect(NouveauModule, &BoutonAvecIcone::Sup_Action, this,
-        [this] { faire([this] { modele.NouveauModule_Sup_Action(); }); });
+        [this] { run([this] { viewModel.NouveauModule_Sup_Action(); }); });
     connect(
-        ChangeDossier, &BoutonAvecIcone::Sup_Action, this, [this] { faire([this] { modele.ChoisirBibliotheque(); }); });
+        ChangeDossier, &BoutonAvecIcone::Sup_Action, this, [this] { run([this] { viewModel.ChoisirBibliotheque(); }); });
 }
 
 void NavigateurModule::Event_Open()
 {
     setWindowTitle(windowTitle() + u'_');
-    modele.Event_Open();
-    setObjectName(QStringLiteral("NavigateurModule") + QString::number(modele.Num_Palette));
-    Position.Pref_Chapter = modele.chapitre();
+    viewModel.Event_Open();
+    setObjectName(QStringLiteral("NavigateurModule") + QString::number(viewModel.Num_Palette));
+    Position.Pref_Chapter = viewModel.chapterTitle();
     Position.MyName.clear();
     Position.DefaultTop = 515;
     Position.DefaultLeft = 0;
     Position.DefautlHeight = 86;
-    afficher();
+    display();
 }
 
-void NavigateurModule::faire(const std::function<void()>& command)
+void NavigateurModule::run(const std::function<void()>& command)
 {
     command();
-    afficher();
+    display();
 }
 
 // The widgets follow the model after each command; the menu and the list
 // are rebuilt only when their texts changed, since a command may come from
 // one of their own signals.
-void NavigateurModule::afficher()
+void NavigateurModule::display()
 {
-    if (!modele.Titre.isEmpty())
-        setWindowTitle(modele.Titre);
-    if (categoriesAffichees != modele.Dossiers) {
-        categoriesAffichees = modele.Dossiers;
+    if (!viewModel.Titre.isEmpty())
+        setWindowTitle(viewModel.Titre);
+    if (categoriesAffichees != viewModel.Dossiers) {
+        categoriesAffichees = viewModel.Dossiers;
         QMenu* menu = ListeDossiers->menu();
         menu->clear();
-        for (const QString& category : modele.Dossiers)
+        for (const QString& category : viewModel.Dossiers)
             menu->addAction(category);
     }
-    if (modele.DossierChoisi >= 0 && modele.DossierChoisi < modele.Dossiers.size())
-        ListeDossiers->setText(modele.Dossiers[modele.DossierChoisi]);
+    if (viewModel.DossierChoisi >= 0 && viewModel.DossierChoisi < viewModel.Dossiers.size())
+        ListeDossiers->setText(viewModel.Dossiers[viewModel.DossierChoisi]);
 
-    remplissage = true;
-    if (lignesAffichees != modele.Modules) {
-        lignesAffichees = modele.Modules;
+    filling = true;
+    if (shownRows != viewModel.Modules) {
+        shownRows = viewModel.Modules;
         ListModules->clear();
-        ListModules->addItems(modele.Modules);
+        ListModules->addItems(viewModel.Modules);
     }
-    ListModules->setCurrentRow(modele.Selection);
-    remplissage = false;
+    ListModules->setCurrentRow(viewModel.Selection);
+    filling = false;
 }
 
-void NavigateurModule::oterFocus()
+void NavigateurModule::dropFocus()
 {
     if (QWidget* focused = focusWidget())
         focused->clearFocus();
@@ -178,7 +178,7 @@ void NavigateurModule::oterFocus()
 
 void NavigateurModule::leaveEvent(QEvent* event)
 {
-    modele.Event_MouseExit();
+    viewModel.Event_MouseExit();
     PaletteOndes::leaveEvent(event);
 }
 
@@ -192,10 +192,10 @@ void NavigateurModule::resizeEvent(QResizeEvent* event)
     PaletteOndes::resizeEvent(event);
 }
 
-QString NavigateurModule::choisirDossier(const QString& start)
+QString NavigateurModule::chooseFolder(const QString& start)
 {
-    if (dialogueDossier)
-        return dialogueDossier(start);
+    if (folderDialog)
+        return folderDialog(start);
     QFileDialog dialog(this);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
@@ -210,42 +210,42 @@ QString NavigateurModule::choisirDossier(const QString& start)
     return dialog.selectedFiles().constFirst();
 }
 
-QString NavigateurModule::demanderTexte(const QString& prompt, const QString& title)
+QString NavigateurModule::askText(const QString& prompt, const QString& title)
 {
-    return AskTextDialog::demander(prompt, title);
+    return AskTextDialog::askUser(prompt, title);
 }
 
-void NavigateurModule::placer(const QString& path)
+void NavigateurModule::placeAt(const QString& path)
 {
     Class_Document* document = Variables::CurrentDocument;
     if (auto* window = document != nullptr ? dynamic_cast<Window_Document*>(document->MyWindow) : nullptr)
         window->AjouterComposant(path);
 }
 
-bool NavigateurModule::ouvrir(const QString& path)
+bool NavigateurModule::openItem(const QString& path)
 {
-    return ouvrirDocument ? ouvrirDocument(path) : false;
+    return openDocument ? openDocument(path) : false;
 }
 
 // Clear of every window shown where there is room, else clear of the
 // document windows and the tool palette, covering palettes; beside the
 // browser when even that has no room.
-void NavigateurModule::montrerApercu(const QImage& picture)
+void NavigateurModule::showPreview(const QImage& picture)
 {
     FenetreAppercu* preview = FenetreAppercu::Ouvrir(picture);
-    const QRect browser(pos(), tailleCadre(*this));
-    const QSize frame = tailleCadre(*preview);
-    std::vector<QRect> taken = cadresPris(*preview, false);
-    std::optional<QPoint> corner = NavigateurModel::placeApercu(browser, frame, taken, availableArea());
+    const QRect browser(pos(), frameSize(*this));
+    const QSize frame = frameSize(*preview);
+    std::vector<QRect> taken = takenFrames(*preview, false);
+    std::optional<QPoint> corner = NavigateurModel::placePreview(browser, frame, taken, availableArea());
     if (!corner) {
-        const std::vector<QRect> palettes = cadresPris(*preview, true);
+        const std::vector<QRect> palettes = takenFrames(*preview, true);
         std::erase_if(taken, [&](const QRect& other) {
             return other != browser && std::ranges::find(palettes, other) != palettes.end();
         });
-        corner = NavigateurModel::placeApercu(browser, frame, taken, availableArea());
+        corner = NavigateurModel::placePreview(browser, frame, taken, availableArea());
     }
     const QPoint place
-        = corner.value_or(QPoint(NavigateurModel::gaucheApercu(x(), largeurEcran(), width(), preview->width()), y()));
+        = corner.value_or(QPoint(NavigateurModel::leftOfPreview(x(), screenWidth(), width(), preview->width()), y()));
     preview->move(place);
     // Until it is framed, Qt would take the place for that of its contents.
     if (QWindow* window = preview->windowHandle())

@@ -20,18 +20,18 @@ class NavigateurModule : public PaletteOndes, private NavigateurModel::Host {
     Q_OBJECT
 public:
     // Builds one more browser and shows it.
-    static NavigateurModule* nouveau();
+    static NavigateurModule* openNew();
     // The browsers shown now, oldest first.
-    static QList<NavigateurModule*> ouverts();
+    static QList<NavigateurModule*> openNow();
 
     // Opens a file as a document of its own; the application fills it.
-    static inline std::function<bool(const QString&)> ouvrirDocument;
+    static inline std::function<bool(const QString&)> openDocument;
     // Replaces the folder dialog (tests): the chosen folder or "".
-    static inline std::function<QString(const QString& start)> dialogueDossier;
+    static inline std::function<QString(const QString& start)> folderDialog;
 
     void Event_Open() override;
 
-    NavigateurModel modele;
+    NavigateurModel viewModel;
     QToolButton* ListeDossiers = nullptr;
     QListWidget* ListModules = nullptr;
     BoutonAvecIcone* OuvrirModule = nullptr;
@@ -48,19 +48,19 @@ private:
     NavigateurModule();
 
     BoutonAvecIcone* bouton(const char* name, int32_t left, int32_t picture, const char* description);
-    void connecter();
+    void connectSignals();
     // Runs a command of the model, then shows what it left.
-    void faire(const std::function<void()>& command);
-    void afficher();
-    void oterFocus();
+    void run(const std::function<void()>& command);
+    void display();
+    void dropFocus();
 
-    QString choisirDossier(const QString& start) override;
-    QString demanderTexte(const QString& prompt, const QString& title) override;
-    void placer(const QString& path) override;
-    bool ouvrir(const QString& path) override;
-    void montrerApercu(const QImage& picture) override;
+    QString chooseFolder(const QString& start) override;
+    QString askText(const QString& prompt, const QString& title) override;
+    void placeAt(const QString& path) override;
+    bool openItem(const QString& path) override;
+    void showPreview(const QImage& picture) override;
 
-    bool remplissage = false;
+    bool filling = false;
     QStringList categoriesAffichees;
-    QStringList lignesAffichees;
+    QStringList shownRows;
 };

@@ -14,7 +14,7 @@ QColor NetRow::background() const
     return QColor(255, 255, 255);
 }
 
-NetRows NetRows::GenererLIste(const Class_Document* document, bool filtrerSansNom)
+NetRows NetRows::GenererLIste(const Class_Document* document, bool filterUnnamed)
 {
     NetRows list;
     if (document != nullptr) {
@@ -22,10 +22,10 @@ NetRows NetRows::GenererLIste(const Class_Document* document, bool filtrerSansNo
         for (const ObjetPotentiel& net : document->Electric_Potentiels) {
             // A net removed while the check's tables are in use keeps its
             // place, numbered 0, until they are put away.
-            if (net.Numero_Potentiel == 0 || (filtrerSansNom && net.SansNom()))
+            if (net.Numero_Potentiel == 0 || (filterUnnamed && net.SansNom()))
                 continue;
             list.rows.push_back({ net.DonnerNom(), net.CourtCircuit, !net.Finished });
-            list.courtCircuit = list.courtCircuit || net.CourtCircuit;
+            list.shortCircuit = list.shortCircuit || net.CourtCircuit;
         }
     }
     std::stable_sort(list.rows.begin(), list.rows.end(),

@@ -21,8 +21,8 @@ struct NetRow {
 // The rows of the nets palette for a document's nets, sorted by their text.
 struct NetRows {
     std::vector<NetRow> rows;
-    bool courtCircuit = false; // a listed net is short-circuited
+    bool shortCircuit = false; // a listed net is short-circuited
 
     // No document gives no rows. With the filter on, unnamed nets are left out.
-    static NetRows GenererLIste(const Class_Document* document, bool filtrerSansNom);
+    static NetRows GenererLIste(const Class_Document* document, bool filterUnnamed);
 };

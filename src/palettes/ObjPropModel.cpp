@@ -17,7 +17,7 @@ namespace {
 constexpr int32_t CodeCorps = 14;
 
 // A whole number of points, at least 1, that fits an int32.
-std::optional<int32_t> lirePoints(const QString& caption)
+std::optional<int32_t> readPoints(const QString& caption)
 {
     const double points = std::trunc(TextTools::leadingNumber(caption));
     if (!(points >= 1.0) || points > std::numeric_limits<int32_t>::max())
@@ -30,7 +30,7 @@ std::optional<int32_t> lirePoints(const QString& caption)
 class FillRecord {
 public:
     explicit FillRecord(ObjPropModel& model)
-        : dialogue(PropertiesDialog::current())
+        : dialog(PropertiesDialog::current())
         , ensemble(ZeEnsemble::Set_Ensemble)
     {
         PropertiesDialog::install(&model);
@@ -38,33 +38,33 @@ public:
     }
     ~FillRecord()
     {
-        PropertiesDialog::install(dialogue);
+        PropertiesDialog::install(dialog);
         ZeEnsemble::Set_Ensemble = ensemble;
     }
     FillRecord(const FillRecord&) = delete;
     FillRecord& operator=(const FillRecord&) = delete;
 
 private:
-    PropertiesDialog* dialogue;
+    PropertiesDialog* dialog;
     std::function<void(ZeEnsemble&)> ensemble;
 };
 
 } // namespace
 
-const QStringList& ObjPropModel::taillesCorps()
+const QStringList& ObjPropModel::bodySizes()
 {
     static const QStringList sizes { "6", "7", "8", "9", "10", "12", "14", "18", "24", "36", "42", "72" };
     return sizes;
 }
 
-const std::vector<std::pair<QString, int32_t>>& ObjPropModel::champsTailles()
+const std::vector<std::pair<QString, int32_t>>& ObjPropModel::sizeFields()
 {
     static const std::vector<std::pair<QString, int32_t>> fields { { "Txt_H", 10 }, { "Txt_L", 11 }, { "Txt_F", 12 },
         { "Pistes_Thisckness", 1 }, { "Pastille_H", 2 }, { "Pastille_L", 3 }, { "Pastille_D", 4 } };
     return fields;
 }
 
-QString ObjPropModel::caseDuChamp(const QString& field)
+QString ObjPropModel::boxOfField(const QString& field)
 {
     static const std::map<QString, QString> boxes { { "Pistes_Thisckness", "ChangePistes" },
         { "Pastille_H", "CaseHauteurPast" }, { "Pastille_L", "CaseLargeurPast" }, { "Pastille_D", "CaseTrouPast" },
@@ -81,9 +81,9 @@ void ObjPropModel::Charger_Objets(const std::vector<ZeSuperObjet*>& objects)
         const FillRecord filling(*this);
         Objets.front()->GetProperties_Fenetre_ObjProp();
     }
-    champsRemplis = champs;
-    corpsRempli = Menu_Corps;
-    lignesRemplies = lignes;
+    filledFields = fieldList;
+    filledBody = Menu_Corps;
+    filledRows = rowList;
 }
 
 void ObjPropModel::setChecked(const QString& box, bool on)
@@ -93,7 +93,7 @@ void ObjPropModel::setChecked(const QString& box, bool on)
 
 void ObjPropModel::setFieldText(const QString& field, const QString& text)
 {
-    champs[field] = text;
+    fieldList[field] = text;
 }
 
 void ObjPropModel::setCaption(const QString& button, const QString& caption)
@@ -106,49 +106,49 @@ void ObjPropModel::Groupes_Enable(
     int32_t page, bool component, bool tracks, bool pads, bool text, bool schematicTextSize, bool boardTextSize)
 {
     Page = std::clamp(page, 0, 3);
-    groupes = { component, tracks, pads, text, text && schematicTextSize, text && boardTextSize };
+    groups = { component, tracks, pads, text, text && schematicTextSize, text && boardTextSize };
 }
 
 void ObjPropModel::Set_TxtAChanger(const QString& text)
 {
     AncienText = text;
-    champs[QStringLiteral("Champ_Text")] = text;
+    fieldList[QStringLiteral("Champ_Text")] = text;
 }
 
 void ObjPropModel::Set_Ensemble(ZeEnsemble& group)
 {
     TheEnsemble = &group;
     Groupes_Enable(0, true, true, true, true, true, true);
-    lignes.clear();
+    rowList.clear();
     for (qsizetype i = 0; i < group.Descri_Infos.size(); ++i)
-        lignes.push_back({ group.Descri_Infos[i], group.Infos.value(i) });
-    membres = static_cast<int32_t>(group.SousObjets.size());
+        rowList.push_back({ group.Descri_Infos[i], group.Infos.value(i) });
+    members = static_cast<int32_t>(group.SousObjets.size());
 }
 
-bool ObjPropModel::champTexteActif() const
+bool ObjPropModel::activeTextField() const
 {
-    return groupes.texte && !champ(QStringLiteral("Champ_Text")).isEmpty();
+    return groups.texte && !fieldNamed(QStringLiteral("Champ_Text")).isEmpty();
 }
 
-bool ObjPropModel::coche(const QString& box) const
+bool ObjPropModel::tick(const QString& box) const
 {
     const auto found = cases.find(box);
     return found != cases.end() && found->second;
 }
 
-QString ObjPropModel::champ(const QString& field) const
+QString ObjPropModel::fieldNamed(const QString& field) const
 {
-    const auto found = champs.find(field);
-    return found == champs.end() ? QString() : found->second;
+    const auto found = fieldList.find(field);
+    return found == fieldList.end() ? QString() : found->second;
 }
 
-QString ObjPropModel::rempli(const QString& field) const
+QString ObjPropModel::wasFilled(const QString& field) const
 {
-    const auto found = champsRemplis.find(field);
-    return found == champsRemplis.end() ? QString() : found->second;
+    const auto found = filledFields.find(field);
+    return found == filledFields.end() ? QString() : found->second;
 }
 
-bool ObjPropModel::appliquer(Class_Document* document)
+bool ObjPropModel::apply(Class_Document* document)
 {
     if (!fieldsChanged() && replacementText().isEmpty() && requestedCodes().empty())
         return false;
@@ -173,7 +173,7 @@ bool ObjPropModel::appliquer(Class_Document* document)
 
 bool ObjPropModel::fieldsChanged() const
 {
-    return TheEnsemble != nullptr && lignes != lignesRemplies;
+    return TheEnsemble != nullptr && rowList != filledRows;
 }
 
 bool ObjPropModel::Set_Components_Infos()
@@ -182,9 +182,9 @@ bool ObjPropModel::Set_Components_Infos()
         return false;
     TheEnsemble->Descri_Infos.clear();
     TheEnsemble->Infos.clear();
-    for (const Row& row : lignes) {
-        TheEnsemble->Descri_Infos << ByteWriter::storedText(row.nom);
-        TheEnsemble->Infos << ByteWriter::storedText(row.valeur);
+    for (const Row& row : rowList) {
+        TheEnsemble->Descri_Infos << ByteWriter::storedText(row.nameText);
+        TheEnsemble->Infos << ByteWriter::storedText(row.fieldValue);
     }
     TheEnsemble->Purger();
     TheEnsemble->Set_Info(QString(), QString());
@@ -193,19 +193,19 @@ bool ObjPropModel::Set_Components_Infos()
 
 QString ObjPropModel::replacementText() const
 {
-    const QString nouveau = ByteWriter::storedText(champ(QStringLiteral("Champ_Text")));
-    return !AncienText.isEmpty() && nouveau != AncienText ? nouveau : QString();
+    const QString newTextValue = ByteWriter::storedText(fieldNamed(QStringLiteral("Champ_Text")));
+    return !AncienText.isEmpty() && newTextValue != AncienText ? newTextValue : QString();
 }
 
 std::vector<std::pair<int32_t, int32_t>> ObjPropModel::requestedCodes() const
 {
     std::vector<std::pair<int32_t, int32_t>> codes;
-    if (coche(QStringLiteral("ChangeCorpsTxt")) && Menu_Corps != corpsRempli)
-        if (const auto points = lirePoints(Menu_Corps))
+    if (tick(QStringLiteral("ChangeCorpsTxt")) && Menu_Corps != filledBody)
+        if (const auto points = readPoints(Menu_Corps))
             codes.emplace_back(CodeCorps, *points);
-    for (const auto& [field, code] : champsTailles()) {
-        const QString text = champ(field);
-        if (!coche(caseDuChamp(field)) || text == rempli(field))
+    for (const auto& [field, code] : sizeFields()) {
+        const QString text = fieldNamed(field);
+        if (!tick(boxOfField(field)) || text == wasFilled(field))
             continue;
         if (const auto size = SizeEntry::read(text))
             codes.emplace_back(code, *size);
@@ -215,15 +215,15 @@ std::vector<std::pair<int32_t, int32_t>> ObjPropModel::requestedCodes() const
 
 bool ObjPropModel::Set_GlobalProperties()
 {
-    const QString nouveau = replacementText();
-    const bool remplacer = !nouveau.isEmpty();
+    const QString newTextValue = replacementText();
+    const bool replace = !newTextValue.isEmpty();
     const auto codes = requestedCodes();
     for (auto object = Objets.rbegin(); object != Objets.rend(); ++object) {
-        if (remplacer)
-            (*object)->Chercher_Texte(AncienText, true, true, nouveau);
+        if (replace)
+            (*object)->Chercher_Texte(AncienText, true, true, newTextValue);
         for (const auto& [code, value] : codes)
             (*object)->ChangerProprietes(code, value);
         (*object)->CalcMinMax();
     }
-    return remplacer || !codes.empty();
+    return replace || !codes.empty();
 }

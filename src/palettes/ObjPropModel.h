@@ -21,25 +21,25 @@ class ZeSuperObjet;
 class ObjPropModel : public PropertiesDialog {
 public:
     struct Row {
-        QString nom;
-        QString valeur;
+        QString nameText;
+        QString fieldValue;
         bool operator==(const Row&) const = default;
     };
     struct Groups {
-        bool composant = false;
-        bool pistes = false;
-        bool pastilles = false;
+        bool componentPage = false;
+        bool trackList = false;
+        bool padList = false;
         bool texte = false;
-        bool corpsSchema = false;
-        bool tailleCarte = false;
+        bool schematicBody = false;
+        bool boardSize = false;
     };
 
     // The twelve sizes of the text size button's menu.
-    static const QStringList& taillesCorps();
+    static const QStringList& bodySizes();
     // The edit field whose keyboard entry ticks the box, "" for none.
-    static QString caseDuChamp(const QString& field);
+    static QString boxOfField(const QString& field);
     // The size fields, each with its property code.
-    static const std::vector<std::pair<QString, int32_t>>& champsTailles();
+    static const std::vector<std::pair<QString, int32_t>>& sizeFields();
 
     // Takes the objects and has a single one fill the dialog.
     void Charger_Objets(const std::vector<ZeSuperObjet*>& objects) override;
@@ -53,24 +53,24 @@ public:
     void Set_Ensemble(ZeEnsemble& group);
 
     // Champ_Text is editable only for a text object that has a text.
-    bool champTexteActif() const;
+    bool activeTextField() const;
 
     // The two halves of OK after an undo snapshot, then the document marked
     // modified, the nets of the edited objects recomputed and the views
     // redrawn, when anything is to be sent. True when something was sent.
-    bool appliquer(Class_Document* document);
+    bool apply(Class_Document* document);
 
     std::vector<ZeSuperObjet*> Objets;
     QString AncienText;
     ZeEnsemble* TheEnsemble = nullptr;
     int32_t Page = 0;
-    Groups groupes;
+    Groups groups;
     std::map<QString, bool> cases;
-    std::map<QString, QString> champs;
+    std::map<QString, QString> fieldList;
     QString Menu_Corps = QStringLiteral("Untitled");
-    std::vector<Row> lignes;
+    std::vector<Row> rowList;
     // How many objects the component holds, -1 before a component filled it.
-    int32_t membres = -1;
+    int32_t members = -1;
 
 private:
     bool Set_Components_Infos();
@@ -80,12 +80,12 @@ private:
     QString replacementText() const;
     // The property codes, each with its value, that the fields send.
     std::vector<std::pair<int32_t, int32_t>> requestedCodes() const;
-    bool coche(const QString& box) const;
-    QString champ(const QString& field) const;
+    bool tick(const QString& box) const;
+    QString fieldNamed(const QString& field) const;
     // What the filling wrote into the field.
-    QString rempli(const QString& field) const;
+    QString wasFilled(const QString& field) const;
 
-    std::map<QString, QString> champsRemplis;
-    QString corpsRempli;
-    std::vector<Row> lignesRemplies;
+    std::map<QString, QString> filledFields;
+    QString filledBody;
+    std::vector<Row> filledRows;
 };

@@ -27,12 +27,12 @@
 
 namespace {
 
-QPointer<Palette> construite;
+QPointer<Palette> built;
 
 constexpr int32_t Cote = 32;
 constexpr int32_t GaucheEnsemble = 186;
 
-QSize ecran()
+QSize screenSize()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->geometry().size() : QSize(1024, 768);
@@ -42,14 +42,14 @@ QSize ecran()
 
 Palette* Palette::instance()
 {
-    if (construite.isNull())
-        construite = new Palette;
-    return construite;
+    if (built.isNull())
+        built = new Palette;
+    return built;
 }
 
-Palette* Palette::existante()
+Palette* Palette::existing()
 {
-    return construite.data();
+    return built.data();
 }
 
 Palette::Palette()
@@ -62,7 +62,7 @@ Palette::Palette()
         installMenuBar(*this);
     auto* surface = new QWidget(this);
     setCentralWidget(surface);
-    construireBoutons(surface);
+    buildButtons(surface);
     CadreMessage = new QTextEdit(surface);
     CadreMessage->setObjectName(QStringLiteral("CadreMessage"));
     CadreMessage->setReadOnly(true);
@@ -75,21 +75,21 @@ Palette::Palette()
     CadreMessage->setFont(font);
     CadreMessage->setGeometry(-1, Cote, 419, 40);
 
-    const QSize screen = ecran();
-    const ToolPaletteModel::Frame cadre = ToolPaletteModel::placer(screen.width(), screen.height());
-    if (cadre.bande)
+    const QSize screen = screenSize();
+    const ToolPaletteModel::Frame frameRect = ToolPaletteModel::placeAt(screen.width(), screen.height());
+    if (frameRect.band)
         CadreMessage->move(610, 0);
-    surface->setFixedSize(cadre.width, cadre.height);
-    setFixedSize(sizeHint().expandedTo(QSize(cadre.width, cadre.height)));
-    move(cadre.left, cadre.top);
-    connecterProprietes();
-    for (BoutonAvecIcone* button : boutons)
-        button->ouvrir();
+    surface->setFixedSize(frameRect.width, frameRect.height);
+    setFixedSize(sizeHint().expandedTo(QSize(frameRect.width, frameRect.height)));
+    move(frameRect.left, frameRect.top);
+    connectProperties();
+    for (BoutonAvecIcone* button : buttons)
+        button->openItem();
 
     StatusLine::install(this);
     PaletteBridge::install(this);
     DocumentPalettes::install(this);
-    ZeLogiqueTexte::TailleDuBouton = [] { return construite.isNull() ? 9 : construite->tailleTexte(); };
+    ZeLogiqueTexte::TailleDuBouton = [] { return built.isNull() ? 9 : built->textSize(); };
     // With no document open, the menu shortcuts need a window of the
     // program with the keyboard: this one.
     PaletteKeyboard::install(*this, [] { return Variables::Documents.empty(); });
@@ -107,7 +107,7 @@ Palette::~Palette()
     ZeLogiqueTexte::TailleDuBouton = nullptr;
 }
 
-void Palette::construireBoutons(QWidget* surface)
+void Palette::buildButtons(QWidget* surface)
 {
     EnsembleBoutons = new QStackedWidget(surface);
     EnsembleBoutons->setObjectName(QStringLiteral("EnsembleBoutons"));
@@ -115,7 +115,7 @@ void Palette::construireBoutons(QWidget* surface)
     QWidget* pages[2] = { new QWidget, new QWidget };
     EnsembleBoutons->addWidget(pages[0]);
     EnsembleBoutons->addWidget(pages[1]);
-    for (const ToolButtonSpec& spec : ToolPaletteModel::boutons()) {
+    for (const ToolButtonSpec& spec : ToolPaletteModel::buttons()) {
         QWidget* parent = spec.page < 0 ? surface : pages[spec.page];
         const int32_t left = spec.page < 0 ? spec.left : spec.left - GaucheEnsemble;
         auto* button = new BoutonAvecIcone(QLatin1String(spec.name), QLatin1String(spec.description), parent);
@@ -127,35 +127,35 @@ void Palette::construireBoutons(QWidget* surface)
             button->setIconSize(QSize(Cote - 6, Cote - 6));
         }
         if (spec.menu)
-            button->menuLignes();
-        boutons.insert(button->objectName(), button);
+            button->ensureRowsMenu();
+        buttons.insert(button->objectName(), button);
     }
-    CarreCouleur = new ChoixCouleur(boutons.value(QStringLiteral("BoutonChoisirCouleur")));
+    CarreCouleur = new ChoixCouleur(buttons.value(QStringLiteral("BoutonChoisirCouleur")));
     CarreCouleur->setObjectName(QStringLiteral("CarreCouleur"));
     CarreCouleur->move(553 - 547, 6);
 }
 
-void Palette::connecterProprietes()
+void Palette::connectProperties()
 {
     BoutonAvecIcone* corps = bouton(QStringLiteral("BoutLogicCorps"));
     corps->setText(ToolPaletteModel::TailleInitiale);
     connect(corps, &BoutonAvecIcone::Ouvrir, this, [corps] {
-        for (const QString& size : ToolPaletteModel::taillesTexte())
-            corps->ajouterLigne(size);
+        for (const QString& size : ToolPaletteModel::textSizes())
+            corps->addRow(size);
     });
     connect(corps, &BoutonAvecIcone::Sup_Action, this, [corps] {
-        const QStringList& sizes = ToolPaletteModel::taillesTexte();
+        const QStringList& sizes = ToolPaletteModel::textSizes();
         if (corps->MenuValue < 0 || corps->MenuValue >= sizes.size())
             return;
         corps->setText(sizes[corps->MenuValue]);
-        rearmer();
+        rearm();
     });
 
-    BoutonAvecIcone* pleine = bouton(QStringLiteral("FormePleineBTN"));
-    connect(pleine, &BoutonAvecIcone::Sup_Action, this, [pleine] {
-        pleine->setIcon(Pictures::picture(pleine->isChecked() ? 183 : 228));
-        Variables::FormePleine = pleine->isChecked();
-        rearmer();
+    BoutonAvecIcone* full = bouton(QStringLiteral("FormePleineBTN"));
+    connect(full, &BoutonAvecIcone::Sup_Action, this, [full] {
+        full->setIcon(Pictures::picture(full->isChecked() ? 183 : 228));
+        Variables::FormePleine = full->isChecked();
+        rearm();
     });
 
     connect(CarreCouleur, &ChoixCouleur::ChangeCouleur, this,
@@ -165,7 +165,7 @@ void Palette::connecterProprietes()
     connect(bouton(QStringLiteral("BoutonChoisirCouleur")), &BoutonAvecIcone::Sup_Action, this, [this] {
         bouton(QStringLiteral("BoutonChoisirCouleur"))->update();
         CarreCouleur->update();
-        rearmer();
+        rearm();
     });
 
     BoutonAvecIcone* ortho = bouton(QStringLiteral("Bouton_Orthogonal"));
@@ -174,8 +174,8 @@ void Palette::connecterProprietes()
 
     BoutonAvecIcone* busIO = bouton(QStringLiteral("BoutonBusIO"));
     connect(busIO, &BoutonAvecIcone::Ouvrir, this, [busIO] {
-        busIO->ajouterLigne(QStringLiteral("/"));
-        busIO->ajouterLigne(QStringLiteral("\\"));
+        busIO->addRow(QStringLiteral("/"));
+        busIO->addRow(QStringLiteral("\\"));
     });
     connect(busIO, &BoutonAvecIcone::Sup_Action, this,
         [busIO] { busIO->ActionAFaire = ToolPaletteModel::codeBusIO(busIO->MenuValue, busIO->ActionAFaire); });
@@ -187,63 +187,63 @@ void Palette::connecterProprietes()
             document->MyWindow->Dessiner(false, true, true, false);
     });
 
-    BoutonAvecIcone* pastilles = bouton(QStringLiteral("MenuTypePastilles"));
-    connect(pastilles->menuLignes(), &QMenu::aboutToShow, this, &Palette::MenuTypePastilles_MouseDown);
-    connect(pastilles, &BoutonAvecIcone::Sup_Action, this, &Palette::MenuTypePastilles_Sup_Action);
+    BoutonAvecIcone* padList = bouton(QStringLiteral("MenuTypePastilles"));
+    connect(padList->ensureRowsMenu(), &QMenu::aboutToShow, this, &Palette::MenuTypePastilles_MouseDown);
+    connect(padList, &BoutonAvecIcone::Sup_Action, this, &Palette::MenuTypePastilles_Sup_Action);
 }
 
-QString Palette::dossierPastilles()
+QString Palette::padsFolder()
 {
     return Variables::DossierData + QStringLiteral("Pads/");
 }
 
 void Palette::MenuTypePastilles_MouseDown()
 {
-    BoutonAvecIcone* pastilles = bouton(QStringLiteral("MenuTypePastilles"));
-    const auto rows = ToolPaletteModel::listerPastilles(dossierPastilles());
+    BoutonAvecIcone* padList = bouton(QStringLiteral("MenuTypePastilles"));
+    const auto rows = ToolPaletteModel::listPads(padsFolder());
     if (!rows) {
         MethodesGlobales::Erreur(
             QStringLiteral("Pins Folder not found. Please check its presence in the application folder, or create it."),
-            dossierPastilles(), 2);
-        pastilles->setEnabled(false);
+            padsFolder(), 2);
+        padList->setEnabled(false);
         return;
     }
-    pastilles->effacerLignes();
+    padList->clearRows();
     for (const QString& row : *rows)
-        pastilles->ajouterLigne(row);
-    if (pastilles->MenuValue < 0 && !rows->isEmpty())
-        pastilles->MenuValue = 0;
+        padList->addRow(row);
+    if (padList->MenuValue < 0 && !rows->isEmpty())
+        padList->MenuValue = 0;
 }
 
 void Palette::MenuTypePastilles_Sup_Action()
 {
-    BoutonAvecIcone* pastilles = bouton(QStringLiteral("MenuTypePastilles"));
+    BoutonAvecIcone* padList = bouton(QStringLiteral("MenuTypePastilles"));
     // A press on the button itself shows no menu: the listing is made here.
-    if (pastilles->isChecked() && pastilles->menuLignes()->isEmpty())
+    if (padList->isChecked() && padList->ensureRowsMenu()->isEmpty())
         MenuTypePastilles_MouseDown();
     QStringList rows;
-    for (const QAction* action : pastilles->menuLignes()->actions())
+    for (const QAction* action : padList->ensureRowsMenu()->actions())
         rows << action->text();
-    if (pastilles->isChecked() && rows.isEmpty()) {
+    if (padList->isChecked() && rows.isEmpty()) {
         // Nothing to choose: the button goes back up and the pads stay ordinary.
-        pastilles->setChecked(false);
+        padList->setChecked(false);
         Variables::CheminPastille.clear();
         return;
     }
     Variables::CheminPastille
-        = ToolPaletteModel::cheminPastille(pastilles->isChecked(), dossierPastilles(), rows, pastilles->MenuValue);
-    rearmer();
+        = ToolPaletteModel::padPath(padList->isChecked(), padsFolder(), rows, padList->MenuValue);
+    rearm();
 }
 
-void Palette::rearmer()
+void Palette::rearm()
 {
     if (Window_Document* window = Variables::CurrentWindow)
         window->Action_ChangeProperties();
 }
 
-int32_t Palette::tailleTexte() const
+int32_t Palette::textSize() const
 {
-    return ToolPaletteModel::tailleTexte(bouton(QStringLiteral("BoutLogicCorps"))->text());
+    return ToolPaletteModel::textSize(bouton(QStringLiteral("BoutLogicCorps"))->text());
 }
 
 void Palette::setText(const QString& text)
@@ -260,7 +260,7 @@ void Palette::Deboutonner()
 {
     if (Variables::CurrentDocument == nullptr)
         return;
-    for (const QString& name : ToolPaletteModel::boutonsARelacher())
+    for (const QString& name : ToolPaletteModel::buttonsToRelease())
         if (BoutonAvecIcone* button = bouton(name); button->isChecked())
             button->setChecked(false);
 }
@@ -272,7 +272,7 @@ void Palette::setToolPage(int32_t page)
 
 void Palette::setLayerPage(int32_t page)
 {
-    if (PaletteLayer* layers = PaletteLayer::existante())
+    if (PaletteLayer* layers = PaletteLayer::existing())
         layers->setPage(page);
 }
 
@@ -282,7 +282,7 @@ void Palette::releaseButton(const QString& name)
         button->setChecked(false);
         return;
     }
-    if (PalettePotentiels* nets = PalettePotentiels::existante();
+    if (PalettePotentiels* nets = PalettePotentiels::existing();
         nets != nullptr && name == nets->Bouton_CherchePotentiel->objectName())
         nets->Bouton_CherchePotentiel->setChecked(false);
 }
@@ -297,21 +297,21 @@ void Palette::documentWindowClosed()
 void Palette::RefaireListe(
     const QStringList& sheets, int32_t currentSheet, const std::vector<Couche>& layers, int32_t workingLayer)
 {
-    if (PaletteLayer* palette = PaletteLayer::existante())
+    if (PaletteLayer* palette = PaletteLayer::existing())
         palette->RefaireListe(sheets, currentSheet, layers, workingLayer);
 }
 
 void Palette::GenererLIste()
 {
-    if (PalettePotentiels* palette = PalettePotentiels::existante())
+    if (PalettePotentiels* palette = PalettePotentiels::existing())
         palette->GenererLIste();
 }
 
 void Palette::documentActivated()
 {
     PaletteKeyboard::update(*this);
-    if (NavigateurDocuments* documents = NavigateurDocuments::existante())
-        documents->montrerCourant();
+    if (NavigateurDocuments* documents = NavigateurDocuments::existing())
+        documents->showCurrent();
 }
 
 void Palette::moveEvent(QMoveEvent* event)
@@ -319,7 +319,7 @@ void Palette::moveEvent(QMoveEvent* event)
     QMainWindow::moveEvent(event);
     if (!place || !isVisible())
         return;
-    const int32_t top = ToolPaletteModel::deplacer(y(), x());
+    const int32_t top = ToolPaletteModel::moveTo(y(), x());
     if (top != y())
         move(x(), top);
 }

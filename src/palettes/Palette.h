@@ -25,7 +25,7 @@ public:
     // line and the palettes' bridges.
     static Palette* instance();
     // The palette when built, else nullptr.
-    static Palette* existante();
+    static Palette* existing();
     ~Palette() override;
 
     // Gives the window its menu bar; set by the application.
@@ -46,9 +46,9 @@ public:
     void GenererLIste() override;
     void documentActivated() override;
 
-    BoutonAvecIcone* bouton(const QString& name) const { return boutons.value(name); }
+    BoutonAvecIcone* bouton(const QString& name) const { return buttons.value(name); }
     // The schematic text size the text-size button shows.
-    int32_t tailleTexte() const;
+    int32_t textSize() const;
 
     QStackedWidget* EnsembleBoutons = nullptr;
     QTextEdit* CadreMessage = nullptr;
@@ -62,13 +62,13 @@ protected:
 private:
     Palette();
 
-    void construireBoutons(QWidget* surface);
-    void connecterProprietes();
+    void buildButtons(QWidget* surface);
+    void connectProperties();
     void MenuTypePastilles_MouseDown();
     void MenuTypePastilles_Sup_Action();
-    static void rearmer();
-    static QString dossierPastilles();
+    static void rearm();
+    static QString padsFolder();
 
-    QMap<QString, BoutonAvecIcone*> boutons;
+    QMap<QString, BoutonAvecIcone*> buttons;
     bool place = false;
 };

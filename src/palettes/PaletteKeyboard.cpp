@@ -145,7 +145,7 @@ void PaletteKeyboard::giveBack()
     if (DocumentMainWindow* document = documentInFront()) {
         document->activateWindow();
         document->focusCanvas(document->model().CoteActif());
-    } else if (Palette* tools = Palette::existante(); tools != nullptr && shared().takesKeyboard(*tools)) {
+    } else if (Palette* tools = Palette::existing(); tools != nullptr && shared().takesKeyboard(*tools)) {
         tools->activateWindow();
     }
 }

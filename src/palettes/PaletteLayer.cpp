@@ -16,14 +16,14 @@
 
 namespace {
 
-QPointer<PaletteLayer> ouverte;
+QPointer<PaletteLayer> openInstance;
 
-int32_t rangee(const QListWidget& list, const QListWidgetItem* item)
+int32_t rowIndex(const QListWidget& list, const QListWidgetItem* item)
 {
     return item == nullptr ? -1 : static_cast<int32_t>(list.row(item));
 }
 
-QListWidget* nouvelleListe(int32_t fontSize, bool bold)
+QListWidget* newList(int32_t fontSize, bool bold)
 {
     auto* list = new QListWidget;
     list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -39,14 +39,14 @@ QListWidget* nouvelleListe(int32_t fontSize, bool bold)
 
 PaletteLayer* PaletteLayer::instance()
 {
-    if (ouverte.isNull())
-        ouverte = new PaletteLayer;
-    return ouverte;
+    if (openInstance.isNull())
+        openInstance = new PaletteLayer;
+    return openInstance;
 }
 
-PaletteLayer* PaletteLayer::existante()
+PaletteLayer* PaletteLayer::existing()
 {
-    return ouverte.data();
+    return openInstance.data();
 }
 
 PaletteLayer::PaletteLayer()
@@ -55,9 +55,9 @@ PaletteLayer::PaletteLayer()
     setObjectName(QStringLiteral("PaletteLayer"));
     setMinimumHeight(64);
     PanelLayers = new QStackedWidget(this);
-    ListeFeuille = nouvelleListe(12, false);
+    ListeFeuille = newList(12, false);
     ListeFeuille->setObjectName(QStringLiteral("ListeFeuille"));
-    ListeCouche = nouvelleListe(10, true);
+    ListeCouche = newList(10, true);
     ListeCouche->setObjectName(QStringLiteral("ListeCouche"));
     PanelLayers->addWidget(ListeFeuille);
     PanelLayers->addWidget(ListeCouche);
@@ -89,7 +89,7 @@ void PaletteLayer::Event_Close()
     Variables::Voir_Fen_Layer = false;
 }
 
-void PaletteLayer::colorerCouche(QListWidgetItem& item, const Couche& layer) const
+void PaletteLayer::colourLayer(QListWidgetItem& item, const Couche& layer) const
 {
     item.setBackground(Variables::RoutageCouleurDeFond);
     item.setForeground(layer.Couleur);
@@ -109,7 +109,7 @@ void PaletteLayer::RefaireListe(
         auto* item = new QListWidgetItem(layer.Nom, ListeCouche);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(layer.Visible ? Qt::Checked : Qt::Unchecked);
-        colorerCouche(*item, layer);
+        colourLayer(*item, layer);
     }
     if (workingLayer >= 0 && workingLayer < ListeCouche->count())
         ListeCouche->setCurrentRow(workingLayer);
@@ -123,7 +123,7 @@ void PaletteLayer::setPage(int32_t page)
     PanelLayers->setCurrentIndex(page == 0 ? 0 : 1);
 }
 
-void PaletteLayer::vider()
+void PaletteLayer::clearAll()
 {
     const QSignalBlocker sheetsBlocked(ListeFeuille);
     const QSignalBlocker layersBlocked(ListeCouche);
@@ -133,41 +133,41 @@ void PaletteLayer::vider()
 
 void PaletteLayer::ListeCouche_CellClick(QListWidgetItem* item)
 {
-    SheetsLayersActions::choisirCouche(Variables::CurrentDocument, rangee(*ListeCouche, item));
+    SheetsLayersActions::chooseLayer(Variables::CurrentDocument, rowIndex(*ListeCouche, item));
 }
 
 void PaletteLayer::ListeCouche_CellAction(QListWidgetItem* item)
 {
-    SheetsLayersActions::montrerCouche(
-        Variables::CurrentDocument, rangee(*ListeCouche, item), item->checkState() == Qt::Checked);
+    SheetsLayersActions::showLayer(
+        Variables::CurrentDocument, rowIndex(*ListeCouche, item), item->checkState() == Qt::Checked);
 }
 
 void PaletteLayer::ListeCouche_DoubleClick(QListWidgetItem* item)
 {
     Class_Document* document = Variables::CurrentDocument;
-    const int32_t row = rangee(*ListeCouche, item);
+    const int32_t row = rowIndex(*ListeCouche, item);
     if (Keyboard::optionKeyDown()) {
-        SheetsLayersActions::deplacerVersCouche(document, row);
+        SheetsLayersActions::moveToLayer(document, row);
         return;
     }
     // The dialog is modal: the palette and its rows may be gone when it returns.
     QPointer<PaletteLayer> self(this);
-    if (!SheetsLayersActions::proprietesCouche(document, row) || self.isNull())
+    if (!SheetsLayersActions::layerProperties(document, row) || self.isNull())
         return;
     if (Variables::CurrentDocument != document || row >= ListeCouche->count())
         return;
     const QSignalBlocker blocked(ListeCouche);
     const Couche& layer = document->Couches[static_cast<size_t>(row)];
     ListeCouche->item(row)->setText(layer.Nom);
-    colorerCouche(*ListeCouche->item(row), layer);
+    colourLayer(*ListeCouche->item(row), layer);
 }
 
 void PaletteLayer::ListeFeuille_CellClick(QListWidgetItem* item)
 {
-    const int32_t row = rangee(*ListeFeuille, item);
+    const int32_t row = rowIndex(*ListeFeuille, item);
     const QSignalBlocker blocked(ListeFeuille);
     if (Keyboard::shiftKeyDown()) {
-        if (!SheetsLayersActions::estFeuille(Variables::CurrentDocument, row))
+        if (!SheetsLayersActions::isSheet(Variables::CurrentDocument, row))
             return;
         item->setFlags(item->flags() | Qt::ItemIsEditable);
         ListeFeuille->editItem(item);
@@ -177,14 +177,14 @@ void PaletteLayer::ListeFeuille_CellClick(QListWidgetItem* item)
             PaletteKeyboard::take(*editor);
         return;
     }
-    SheetsLayersActions::choisirFeuille(Variables::CurrentDocument, row);
+    SheetsLayersActions::chooseSheet(Variables::CurrentDocument, row);
     if (item != nullptr)
         item->setFlags(item->flags() & ~Qt::ItemIsEditable);
 }
 
 void PaletteLayer::ListeFeuille_CellAction(QListWidgetItem* item)
 {
-    SheetsLayersActions::renommerFeuille(Variables::CurrentDocument, rangee(*ListeFeuille, item), item->text());
+    SheetsLayersActions::renameSheet(Variables::CurrentDocument, rowIndex(*ListeFeuille, item), item->text());
     const QSignalBlocker blocked(ListeFeuille);
     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
 }
@@ -192,5 +192,5 @@ void PaletteLayer::ListeFeuille_CellAction(QListWidgetItem* item)
 void PaletteLayer::ListeFeuille_DoubleClick(QListWidgetItem* item)
 {
     if (Keyboard::optionKeyDown())
-        SheetsLayersActions::deplacerVersFeuille(Variables::CurrentDocument, rangee(*ListeFeuille, item));
+        SheetsLayersActions::moveToSheet(Variables::CurrentDocument, rowIndex(*ListeFeuille, item));
 }

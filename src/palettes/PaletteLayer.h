@@ -21,14 +21,14 @@ public:
     // The one palette, built on first use.
     static PaletteLayer* instance();
     // The palette when it is open, else nullptr.
-    static PaletteLayer* existante();
+    static PaletteLayer* existing();
 
     void RefaireListe(
         const QStringList& sheets, int32_t currentSheet, const std::vector<Couche>& layers, int32_t workingLayer);
     // 0 sheets, 1 layers.
     void setPage(int32_t page);
     // Every row deleted.
-    void vider();
+    void clearAll();
 
     void Event_Open() override;
     void Event_Close() override;
@@ -40,7 +40,7 @@ public:
 private:
     PaletteLayer();
 
-    void colorerCouche(QListWidgetItem& item, const Couche& layer) const;
+    void colourLayer(QListWidgetItem& item, const Couche& layer) const;
     void ListeCouche_CellClick(QListWidgetItem* item);
     void ListeCouche_CellAction(QListWidgetItem* item);
     void ListeCouche_DoubleClick(QListWidgetItem* item);

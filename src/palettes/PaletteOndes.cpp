@@ -21,7 +21,7 @@ constexpr int Bordure = 4;
 
 } // namespace
 
-QSize PaletteOndes::tailleCadre(const QWidget& window)
+QSize PaletteOndes::frameSize(const QWidget& window)
 {
     const QSize frame = window.frameGeometry().size();
     if (frame.height() > window.height())
@@ -29,21 +29,21 @@ QSize PaletteOndes::tailleCadre(const QWidget& window)
     return window.size() + QSize(2 * Bordure, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + Bordure);
 }
 
-std::vector<QRect> PaletteOndes::cadresPris(const QWidget& window, bool palettesOnly)
+std::vector<QRect> PaletteOndes::takenFrames(const QWidget& window, bool palettesOnly)
 {
     std::vector<QRect> taken;
     for (const QWidget* other : QApplication::topLevelWidgets()) {
-        const bool palette = qobject_cast<const PaletteOndes*>(other) != nullptr || other == Palette::existante();
+        const bool palette = qobject_cast<const PaletteOndes*>(other) != nullptr || other == Palette::existing();
         if (other != &window && other->isVisible() && (palette || !palettesOnly))
-            taken.emplace_back(other->pos(), tailleCadre(*other));
+            taken.emplace_back(other->pos(), frameSize(*other));
     }
     return taken;
 }
 
 QRect PaletteOndes::cadreOutils()
 {
-    const Palette* tools = Palette::existante();
-    return tools != nullptr && tools->isVisible() ? QRect(tools->pos(), tailleCadre(*tools)) : QRect();
+    const Palette* tools = Palette::existing();
+    return tools != nullptr && tools->isVisible() ? QRect(tools->pos(), frameSize(*tools)) : QRect();
 }
 
 PaletteOndes::PaletteOndes(const QString& designTitle, int32_t width, QWidget* parent)
@@ -59,7 +59,7 @@ PaletteOndes::PaletteOndes(const QString& designTitle, int32_t width, QWidget* p
     PaletteKeyboard::install(*this);
 }
 
-int32_t PaletteOndes::largeurEcran()
+int32_t PaletteOndes::screenWidth()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->geometry().width() : 1024;
@@ -74,12 +74,12 @@ QRect PaletteOndes::availableArea()
 void PaletteOndes::Constructor()
 {
     Event_Open();
-    parDefaut = Position.placeToClear(availableArea());
-    const PalettePosition::Place stored = Position.lire(availableArea());
+    byDefault = Position.placeToClear(availableArea());
+    const PalettePosition::Place stored = Position.read(availableArea());
     move(stored.left, stored.top);
     resize(width(), std::max(stored.height, minimumHeight()));
-    Position.ecrire({ y(), x(), height() });
-    coin = pos();
+    Position.writeTo({ y(), x(), height() });
+    cornerPoint = pos();
     place = true;
 }
 
@@ -95,54 +95,54 @@ void PaletteOndes::showEvent(QShowEvent* event)
     // otherwise takes the type of a tool window.
     setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
     // Its frame kept whole on the screen as it is: no snapping to an edge.
-    const QPoint corner = coin.value_or(pos());
-    const QSize frame = tailleCadre(*this);
+    const QPoint corner = cornerPoint.value_or(pos());
+    const QSize frame = frameSize(*this);
     const int32_t margins = frame.height() - height();
     PalettePosition::Place kept
         = PalettePosition::onScreen({ corner.y(), corner.x(), height() + margins }, frame.width(), availableArea());
-    if (parDefaut) {
+    if (byDefault) {
         // The default places were made for small title bars: the palette
         // goes down its column until its frame is clear of the others'.
         const QRect room(QPoint(kept.left, kept.top), QSize(frame.width(), kept.height));
-        kept.top = PalettePosition::topClear(room, cadresPris(*this, true), cadreOutils(), availableArea());
+        kept.top = PalettePosition::topClear(room, takenFrames(*this, true), cadreOutils(), availableArea());
     }
     kept.height -= margins;
-    if (std::exchange(parDefaut, false))
-        Position.ecrire(kept);
+    if (std::exchange(byDefault, false))
+        Position.writeTo(kept);
     place = false;
     resize(width(), kept.height);
-    placer({ kept.left, kept.top });
+    placeAt({ kept.left, kept.top });
     // Framed at once where the platform draws the frame itself.
-    if (encadree())
-        coin.reset();
+    if (framed())
+        cornerPoint.reset();
     place = true;
 }
 
 // Until it knows the frame round a window it has made, Qt takes a place for
 // that of the window's contents, and the title bar would land above it: the
 // window manager is asked for the frame's place itself.
-void PaletteOndes::placer(QPoint corner)
+void PaletteOndes::placeAt(QPoint corner)
 {
     move(corner);
     windowHandle()->setFramePosition(corner);
-    coin = corner;
+    cornerPoint = corner;
 }
 
-bool PaletteOndes::encadree() const
+bool PaletteOndes::framed() const
 {
     return frameGeometry().height() > height();
 }
 
 void PaletteOndes::Event_Moved()
 {
-    const int32_t left = Position.deplacer(y(), x(), largeurEcran());
+    const int32_t left = Position.moveTo(y(), x(), screenWidth());
     if (left != x())
         move(left, y());
 }
 
 void PaletteOndes::Event_Resized()
 {
-    Position.redimensionner(height());
+    Position.resizeTo(height());
 }
 
 void PaletteOndes::moveEvent(QMoveEvent* event)
@@ -152,9 +152,9 @@ void PaletteOndes::moveEvent(QMoveEvent* event)
     // it is the window manager placing it, which may pass through the
     // screen's corner on the way: no move of the user's to snap to an edge
     // or store.
-    const bool framing = coin && isVisible() && encadree();
+    const bool framing = cornerPoint && isVisible() && framed();
     if (framing)
-        coin.reset();
+        cornerPoint.reset();
     if (place && isVisible() && !framing)
         Event_Moved();
 }
@@ -163,8 +163,8 @@ void PaletteOndes::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     // Qt resizes a window around its contents' place.
-    if (coin && isVisible() && !encadree())
-        windowHandle()->setFramePosition(*coin);
+    if (cornerPoint && isVisible() && !framed())
+        windowHandle()->setFramePosition(*cornerPoint);
     if (place && isVisible())
         Event_Resized();
 }

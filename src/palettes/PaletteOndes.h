@@ -30,17 +30,17 @@ public:
     QString WinName = QStringLiteral("FloatingWindows");
 
     // The main screen: its whole width and available area.
-    static int32_t largeurEcran();
+    static int32_t screenWidth();
     static QRect availableArea();
 
 protected:
     // The size of the frame round a window: as the window manager drew it
     // once it has framed the window; until then, a title bar of the style's
     // height above it and a border round the rest.
-    static QSize tailleCadre(const QWidget& window);
+    static QSize frameSize(const QWidget& window);
     // The frames of the other windows shown: the tool palette's and the
     // floating palettes', or every window's.
-    static std::vector<QRect> cadresPris(const QWidget& window, bool palettesOnly);
+    static std::vector<QRect> takenFrames(const QWidget& window, bool palettesOnly);
 
     // Places the palette from the store and writes the keys back.
     void Constructor();
@@ -54,11 +54,11 @@ private:
     // The tool palette's frame; empty while it is not shown.
     static QRect cadreOutils();
     // Puts the top-left corner of its frame there.
-    void placer(QPoint corner);
+    void placeAt(QPoint corner);
     // Whether the window manager has framed it, as far as Qt knows.
-    bool encadree() const;
+    bool framed() const;
 
     bool place = false;
-    bool parDefaut = false; // at its default place, to be cleared of the others
-    std::optional<QPoint> coin; // where its frame goes, until it is framed
+    bool byDefault = false; // at its default place, to be cleared of the others
+    std::optional<QPoint> cornerPoint; // where its frame goes, until it is framed
 };

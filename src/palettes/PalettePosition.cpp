@@ -36,7 +36,7 @@ bool PalettePosition::onTheScreen(const Place& place, const QRect& screen)
 // One damaged key is enough to make the whole place no place the user gave:
 // the palettes of a damaged file then open in their own columns, as at a
 // first start, rather than all on one spot.
-PalettePosition::Place PalettePosition::lire(const QRect& screen) const
+PalettePosition::Place PalettePosition::read(const QRect& screen) const
 {
     Place place = stored();
     if (!onTheScreen(place, screen))
@@ -101,7 +101,7 @@ std::optional<int32_t> PalettePosition::firstClearTop(QRect frame, const std::ve
     }
 }
 
-void PalettePosition::ecrire(const Place& place) const
+void PalettePosition::writeTo(const Place& place) const
 {
     if (Classe_Preference* prefs = store()) {
         prefs->Val_Write(Pref_Chapter, key("_top"), place.top);
@@ -110,7 +110,7 @@ void PalettePosition::ecrire(const Place& place) const
     }
 }
 
-int32_t PalettePosition::deplacer(int32_t top, int32_t left, int32_t screenWidth) const
+int32_t PalettePosition::moveTo(int32_t top, int32_t left, int32_t screenWidth) const
 {
     left = snapLeft(left, screenWidth);
     if (Classe_Preference* prefs = store()) {
@@ -120,7 +120,7 @@ int32_t PalettePosition::deplacer(int32_t top, int32_t left, int32_t screenWidth
     return left;
 }
 
-void PalettePosition::redimensionner(int32_t height) const
+void PalettePosition::resizeTo(int32_t height) const
 {
     if (Classe_Preference* prefs = store())
         prefs->Val_Write(Pref_Chapter, key("_height"), height);

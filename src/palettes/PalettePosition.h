@@ -30,7 +30,7 @@ public:
     // The stored place, each missing key giving its default. A place that
     // would not lie whole on the available screen, damaged or left from a
     // larger screen, gives the default place, kept whole on it.
-    Place lire(const QRect& screen) const;
+    Place read(const QRect& screen) const;
     // Whether the palette opens at its default place, to be cleared of the
     // others: none is stored, or the stored one is off the screen.
     bool placeToClear(const QRect& screen) const;
@@ -47,12 +47,12 @@ public:
     // is.
     static int32_t topClear(QRect frame, const std::vector<QRect>& palettes, const QRect& tools, const QRect& screen);
     // Writes the three keys.
-    void ecrire(const Place& place) const;
+    void writeTo(const Place& place) const;
     // A move by the user: the left snapped to a side edge it came near;
     // top and left written.
-    int32_t deplacer(int32_t top, int32_t left, int32_t screenWidth) const;
+    int32_t moveTo(int32_t top, int32_t left, int32_t screenWidth) const;
     // A resize by the user: the height written.
-    void redimensionner(int32_t height) const;
+    void resizeTo(int32_t height) const;
 
     // A left within 30 pixels of an edge of a screen that wide goes flush
     // against it.

@@ -15,7 +15,7 @@
 
 namespace {
 
-QPointer<PalettePotentiels> ouverte;
+QPointer<PalettePotentiels> openInstance;
 
 constexpr int32_t HauteurBoutons = 30;
 
@@ -23,14 +23,14 @@ constexpr int32_t HauteurBoutons = 30;
 
 PalettePotentiels* PalettePotentiels::instance()
 {
-    if (ouverte.isNull())
-        ouverte = new PalettePotentiels;
-    return ouverte;
+    if (openInstance.isNull())
+        openInstance = new PalettePotentiels;
+    return openInstance;
 }
 
-PalettePotentiels* PalettePotentiels::existante()
+PalettePotentiels* PalettePotentiels::existing()
 {
-    return ouverte.data();
+    return openInstance.data();
 }
 
 BoutonAvecIcone* PalettePotentiels::bouton(
@@ -85,7 +85,7 @@ PalettePotentiels::PalettePotentiels()
     connect(ListeP, &QListView::doubleClicked, this, &PalettePotentiels::ListeP_DoubleClick);
     for (BoutonAvecIcone* button :
         { BoutonVerifElectrique, BoutonChevelu, Bouton_CherchePotentiel, Bouton_FiltrerNoms })
-        button->ouvrir();
+        button->openItem();
     Constructor();
 }
 
@@ -93,7 +93,7 @@ void PalettePotentiels::Event_Open()
 {
     Variables::Voir_Fen_Potentiel = true;
     GenererLIste();
-    Position.DefaultLeft = largeurEcran() - PalettePosition::Largeur;
+    Position.DefaultLeft = screenWidth() - PalettePosition::Largeur;
     Position.DefaultTop = 141;
     Position.DefautlHeight = 86;
 }
@@ -103,7 +103,7 @@ void PalettePotentiels::Event_Close()
     Variables::Voir_Fen_Potentiel = false;
 }
 
-void PalettePotentiels::vider()
+void PalettePotentiels::clearAll()
 {
     ListeModel->setRows({});
 }
@@ -112,7 +112,7 @@ void PalettePotentiels::GenererLIste()
 {
     NetRows list = NetRows::GenererLIste(Variables::CurrentDocument, Variables::Filtrer_NomPotentiel);
     ListeModel->setRows(std::move(list.rows));
-    if (list.courtCircuit && Variables::Afficher_Erreur_Electrique)
+    if (list.shortCircuit && Variables::Afficher_Erreur_Electrique)
         MethodesGlobales::Erreur(QStringLiteral("Elements in red are in conflict !"), QString(), 3);
 }
 

@@ -14,11 +14,11 @@ class PalettePotentiels : public PaletteOndes {
     Q_OBJECT
 public:
     static PalettePotentiels* instance();
-    static PalettePotentiels* existante();
+    static PalettePotentiels* existing();
 
     // Rebuilds the list from the current document's nets; never yields.
     void GenererLIste();
-    void vider();
+    void clearAll();
 
     void Event_Open() override;
     void Event_Close() override;

@@ -17,7 +17,7 @@
 
 namespace {
 
-QPointer<Palette_Cherche> ouverte;
+QPointer<Palette_Cherche> openInstance;
 
 void image(QWidget* parent, int32_t picture, const QRect& place)
 {
@@ -26,7 +26,7 @@ void image(QWidget* parent, int32_t picture, const QRect& place)
     label->setGeometry(place);
 }
 
-void separateur(QWidget* parent, int32_t top)
+void separator(QWidget* parent, int32_t top)
 {
     auto* line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
@@ -34,7 +34,7 @@ void separateur(QWidget* parent, int32_t top)
     line->setGeometry(0, top, 173, 4);
 }
 
-template <class Control> Control* controle(QWidget* parent, const char* name, const QRect& place)
+template <class Control> Control* controlWidget(QWidget* parent, const char* name, const QRect& place)
 {
     auto* control = new Control(parent);
     control->setObjectName(QLatin1String(name));
@@ -46,49 +46,49 @@ template <class Control> Control* controle(QWidget* parent, const char* name, co
 
 Palette_Cherche* Palette_Cherche::instance()
 {
-    if (ouverte.isNull())
-        ouverte = new Palette_Cherche;
-    return ouverte;
+    if (openInstance.isNull())
+        openInstance = new Palette_Cherche;
+    return openInstance;
 }
 
-Palette_Cherche* Palette_Cherche::existante()
+Palette_Cherche* Palette_Cherche::existing()
 {
-    return ouverte.data();
+    return openInstance.data();
 }
 
 Palette_Cherche::Palette_Cherche()
     : PaletteOndes(QStringLiteral("Search"), 173)
 {
     setObjectName(QStringLiteral("Palette_Cherche"));
-    construire();
+    build();
     setMinimumHeight(FindPaletteModel::HauteurFermee);
     setMaximumHeight(FindPaletteModel::HauteurOuverte);
     Constructor();
     // The arrow follows the height the palette was given back, and the
     // height is then exactly one of the arrow's two.
-    model.FlecheOuverte = FindPaletteModel::flecheOuvertePour(height());
-    montrerEtat();
+    model.FlecheOuverte = FindPaletteModel::arrowOpenFor(height());
+    showState();
     ChampAchercher->setFocus();
 }
 
-void Palette_Cherche::construire()
+void Palette_Cherche::build()
 {
     image(this, 181, QRect(8, 13, 14, 15));
-    ChampAchercher = controle<QLineEdit>(this, "ChampAchercher", QRect(30, 9, 135, 22));
+    ChampAchercher = controlWidget<QLineEdit>(this, "ChampAchercher", QRect(30, 9, 135, 22));
     image(this, 180, QRect(3, 43, 24, 24));
-    Champ_Remplace = controle<QLineEdit>(this, "Champ_Remplace", QRect(30, 43, 135, 22));
-    ChercheBouton = controle<QPushButton>(this, "ChercheBouton", QRect(80, 77, 88, 20));
-    FlecheOption = controle<QToolButton>(this, "FlecheOption", QRect(8, 84, 12, 12));
+    Champ_Remplace = controlWidget<QLineEdit>(this, "Champ_Remplace", QRect(30, 43, 135, 22));
+    ChercheBouton = controlWidget<QPushButton>(this, "ChercheBouton", QRect(80, 77, 88, 20));
+    FlecheOption = controlWidget<QToolButton>(this, "FlecheOption", QRect(8, 84, 12, 12));
     FlecheOption->setCheckable(true);
     FlecheOption->setAutoRaise(true);
-    separateur(this, 104);
-    Case_Routage = controle<QCheckBox>(this, "Case_Routage", QRect(8, 120, 99, 20));
-    Case_Schema = controle<QCheckBox>(this, "Case_Schema", QRect(8, 146, 99, 20));
-    separateur(this, 176);
-    Option[1] = controle<QRadioButton>(this, "Option_1", QRect(8, 184, 109, 20));
-    Option[0] = controle<QRadioButton>(this, "Option_0", QRect(8, 208, 104, 20));
-    separateur(this, 232);
-    ChercheOnSelection = controle<QCheckBox>(this, "ChercheOnSelection", QRect(8, 241, 160, 20));
+    separator(this, 104);
+    Case_Routage = controlWidget<QCheckBox>(this, "Case_Routage", QRect(8, 120, 99, 20));
+    Case_Schema = controlWidget<QCheckBox>(this, "Case_Schema", QRect(8, 146, 99, 20));
+    separator(this, 176);
+    Option[1] = controlWidget<QRadioButton>(this, "Option_1", QRect(8, 184, 109, 20));
+    Option[0] = controlWidget<QRadioButton>(this, "Option_0", QRect(8, 208, 104, 20));
+    separator(this, 232);
+    ChercheOnSelection = controlWidget<QCheckBox>(this, "ChercheOnSelection", QRect(8, 241, 160, 20));
     ChercheOnSelection->setText(
         LANGAGE::Langue(QStringLiteral("Only on selection"), QStringLiteral("FloatingWindows")));
 
@@ -122,45 +122,45 @@ void Palette_Cherche::Event_Close()
 
 void Palette_Cherche::ChercheBouton_Action()
 {
-    model.chercher(Variables::CurrentDocument);
+    model.find(Variables::CurrentDocument);
 }
 
 void Palette_Cherche::FlecheOption_Action()
 {
     model.FlecheOuverte = FlecheOption->isChecked();
-    montrerEtat();
+    showState();
 }
 
 void Palette_Cherche::Option_Action()
 {
-    model.choisirOption(Option[0]->isChecked() ? FindPaletteModel::OptionPotentiel : FindPaletteModel::OptionTexte);
-    montrerEtat();
+    model.chooseOption(Option[0]->isChecked() ? FindPaletteModel::OptionPotentiel : FindPaletteModel::OptionTexte);
+    showState();
 }
 
 void Palette_Cherche::Champ_Remplace_TextChange()
 {
-    model.setRemplacement(Champ_Remplace->text());
-    if (Champ_Remplace->text() != model.remplacement()) {
+    model.setReplacement(Champ_Remplace->text());
+    if (Champ_Remplace->text() != model.replacement()) {
         const QSignalBlocker blocked(Champ_Remplace);
-        Champ_Remplace->setText(model.remplacement());
+        Champ_Remplace->setText(model.replacement());
     }
-    montrerEtat();
+    showState();
 }
 
-void Palette_Cherche::montrerEtat()
+void Palette_Cherche::showState()
 {
     const QSignalBlocker arrowBlocked(FlecheOption);
     FlecheOption->setChecked(model.FlecheOuverte);
     FlecheOption->setArrowType(model.FlecheOuverte ? Qt::DownArrow : Qt::RightArrow);
-    setFixedHeight(model.hauteur());
-    ChercheBouton->setText(model.legendeBouton());
+    setFixedHeight(model.heightValue());
+    ChercheBouton->setText(model.buttonCaption());
     Option[model.option()]->setChecked(true);
     for (QRadioButton* radio : Option)
         radio->setEnabled(model.optionsActives());
     Case_Routage->setEnabled(model.casesActives());
     Case_Schema->setEnabled(model.casesActives());
-    ChercheOnSelection->setEnabled(model.selectionActive());
-    const QSignalBlocker routage(Case_Routage);
+    ChercheOnSelection->setEnabled(model.activeSelection());
+    const QSignalBlocker onBoard(Case_Routage);
     const QSignalBlocker schema(Case_Schema);
     const QSignalBlocker selection(ChercheOnSelection);
     Case_Routage->setChecked(model.Case_Routage);

@@ -18,7 +18,7 @@ class Palette_Cherche : public PaletteOndes {
     Q_OBJECT
 public:
     static Palette_Cherche* instance();
-    static Palette_Cherche* existante();
+    static Palette_Cherche* existing();
 
     void Event_Open() override;
     void Event_Close() override;
@@ -35,17 +35,17 @@ public:
     std::array<QRadioButton*, 2> Option {};
     QCheckBox* ChercheOnSelection = nullptr;
 
-    const FindPaletteModel& modele() const { return model; }
+    const FindPaletteModel& viewModel() const { return model; }
 
 private:
     Palette_Cherche();
 
-    void construire();
+    void build();
     void FlecheOption_Action();
     void Option_Action();
     void Champ_Remplace_TextChange();
     // The controls follow the model's modes.
-    void montrerEtat();
+    void showState();
 
     FindPaletteModel model;
 };

@@ -5,43 +5,43 @@
 #include "platform/ByteWriter.h"
 #include "ports/DocumentWindow.h"
 
-bool SheetsLayersActions::estCouche(const Class_Document* document, int32_t row)
+bool SheetsLayersActions::isLayer(const Class_Document* document, int32_t row)
 {
     return document != nullptr && row >= 0 && row <= document->lastLayerIndex();
 }
 
-bool SheetsLayersActions::estFeuille(const Class_Document* document, int32_t row)
+bool SheetsLayersActions::isSheet(const Class_Document* document, int32_t row)
 {
     return document != nullptr && row >= 0 && row <= document->lastSheetIndex();
 }
 
-void SheetsLayersActions::choisirCouche(Class_Document* document, int32_t row)
+void SheetsLayersActions::chooseLayer(Class_Document* document, int32_t row)
 {
-    if (estCouche(document, row))
+    if (isLayer(document, row))
         document->RoutageCoucheDeTravail = row;
 }
 
-void SheetsLayersActions::montrerCouche(Class_Document* document, int32_t row, bool visible)
+void SheetsLayersActions::showLayer(Class_Document* document, int32_t row, bool visible)
 {
-    if (!estCouche(document, row))
+    if (!isLayer(document, row))
         return;
     document->Couches[static_cast<size_t>(row)].Visible = visible;
     if (document->MyWindow != nullptr)
         document->MyWindow->RedessinerRoutage();
 }
 
-void SheetsLayersActions::choisirFeuille(Class_Document* document, int32_t row)
+void SheetsLayersActions::chooseSheet(Class_Document* document, int32_t row)
 {
-    if (!estFeuille(document, row))
+    if (!isSheet(document, row))
         return;
     document->FeuilleEnCours = row;
     if (document->MyWindow != nullptr)
         document->MyWindow->Dessiner(true, true, true, true);
 }
 
-void SheetsLayersActions::renommerFeuille(Class_Document* document, int32_t row, const QString& name)
+void SheetsLayersActions::renameSheet(Class_Document* document, int32_t row, const QString& name)
 {
-    if (!estFeuille(document, row))
+    if (!isSheet(document, row))
         return;
     const QString stored = ByteWriter::storedText(name);
     if (document->ListeFeuilles[row] == stored)
@@ -53,24 +53,24 @@ void SheetsLayersActions::renommerFeuille(Class_Document* document, int32_t row,
     });
 }
 
-void SheetsLayersActions::deplacerVersCouche(Class_Document* document, int32_t row)
+void SheetsLayersActions::moveToLayer(Class_Document* document, int32_t row)
 {
-    if (!estCouche(document, row))
+    if (!isLayer(document, row))
         return;
     for (int32_t layer = 1; layer <= document->lastLayerIndex(); ++layer)
         document->Couches_Changer(true, layer, row, true);
     document->Electric_Potentiel_Selection_R();
 }
 
-void SheetsLayersActions::deplacerVersFeuille(Class_Document* document, int32_t row)
+void SheetsLayersActions::moveToSheet(Class_Document* document, int32_t row)
 {
-    if (estFeuille(document, row))
+    if (isSheet(document, row))
         document->Selection_Changer_Feuille(row);
 }
 
-bool SheetsLayersActions::proprietesCouche(Class_Document* document, int32_t row)
+bool SheetsLayersActions::layerProperties(Class_Document* document, int32_t row)
 {
-    if (!estCouche(document, row))
+    if (!isLayer(document, row))
         return false;
     Couche& layer = document->Couches[static_cast<size_t>(row)];
     const Couche before = layer;

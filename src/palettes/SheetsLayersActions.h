@@ -12,24 +12,24 @@ class Class_Document;
 class SheetsLayersActions {
 public:
     // The working layer.
-    static void choisirCouche(Class_Document* document, int32_t row);
+    static void chooseLayer(Class_Document* document, int32_t row);
     // The check box of a layer row; the board view is redrawn.
-    static void montrerCouche(Class_Document* document, int32_t row, bool visible);
+    static void showLayer(Class_Document* document, int32_t row, bool visible);
     // The current sheet; the schematic view is redrawn.
-    static void choisirFeuille(Class_Document* document, int32_t row);
+    static void chooseSheet(Class_Document* document, int32_t row);
     // A sheet renamed in place: the name as the file can hold it; when the
     // name changed the document takes the undo snapshot and is modified.
-    static void renommerFeuille(Class_Document* document, int32_t row, const QString& name);
+    static void renameSheet(Class_Document* document, int32_t row, const QString& name);
     // Every selected board object off layer 0 goes to layer row; their
     // copper groups are recomputed.
-    static void deplacerVersCouche(Class_Document* document, int32_t row);
+    static void moveToLayer(Class_Document* document, int32_t row);
     // The selected schematic objects go to sheet row.
-    static void deplacerVersFeuille(Class_Document* document, int32_t row);
+    static void moveToSheet(Class_Document* document, int32_t row);
     // The layer properties dialog on layer row: when the layer changed, the
     // document takes the undo snapshot and is modified, and a change between
     // copper and sketch starts the check. False when there was no such layer.
-    static bool proprietesCouche(Class_Document* document, int32_t row);
+    static bool layerProperties(Class_Document* document, int32_t row);
 
-    static bool estCouche(const Class_Document* document, int32_t row);
-    static bool estFeuille(const Class_Document* document, int32_t row);
+    static bool isLayer(const Class_Document* document, int32_t row);
+    static bool isSheet(const Class_Document* document, int32_t row);
 };

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-int32_t& ThicknessModel::reglage(Field field, int32_t index)
+int32_t& ThicknessModel::settingValue(Field field, int32_t index)
 {
     switch (field) {
     case Field::HauteurPastille:
@@ -29,28 +29,28 @@ int32_t& ThicknessModel::reglage(Field field, int32_t index)
     return Variables::Texte_EpaisseurT;
 }
 
-QString ThicknessModel::texteInitial(Field field, int32_t index)
+QString ThicknessModel::initialText(Field field, int32_t index)
 {
-    return MethodesGlobales::Afficher_Mesure(reglage(field, index), true, true);
+    return MethodesGlobales::Afficher_Mesure(settingValue(field, index), true, true);
 }
 
-bool ThicknessModel::prendre(Field field, int32_t index, const QString& text)
+bool ThicknessModel::take(Field field, int32_t index, const QString& text)
 {
     const auto size = SizeEntry::read(text);
     if (!size)
         return false;
     if (field == Field::Route) {
         Variables::EpaisseurRoute = *size;
-        reglage(field, index) = *size;
+        settingValue(field, index) = *size;
         return true;
     }
-    reglage(field, index) = *size;
+    settingValue(field, index) = *size;
     if (Variables::CurrentWindow != nullptr)
         Variables::CurrentWindow->Action_ChangeProperties();
     return true;
 }
 
-bool ThicknessModel::choisirPreset(const QString& text)
+bool ThicknessModel::choosePreset(const QString& text)
 {
     const auto size = SizeEntry::read(text);
     if (!size)

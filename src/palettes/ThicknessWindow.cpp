@@ -15,9 +15,9 @@
 
 namespace {
 
-QPointer<ThicknessWindow> ouverte;
+QPointer<ThicknessWindow> openInstance;
 
-constexpr std::array<int32_t, 3> hautLignes { 5, 33, 60 };
+constexpr std::array<int32_t, 3> rowsTop { 5, 33, 60 };
 
 // The eyedropper's way into the palette: the objects name the page panel and
 // the fields as the palette names them.
@@ -31,12 +31,12 @@ public:
     }
     void setFieldText(const QString& field, int32_t index, const QString& text) override
     {
-        if (QLineEdit* edit = champ(*ThicknessWindow::instance(), field, index))
+        if (QLineEdit* edit = fieldNamed(*ThicknessWindow::instance(), field, index))
             edit->setText(text);
     }
 
 private:
-    static QLineEdit* champ(ThicknessWindow& palette, const QString& field, int32_t index)
+    static QLineEdit* fieldNamed(ThicknessWindow& palette, const QString& field, int32_t index)
     {
         if (field == u"RouteEpaisseur")
             return index >= 0 && index < 3 ? palette.RouteEpaisseur[static_cast<size_t>(index)] : nullptr;
@@ -54,16 +54,16 @@ private:
 
 ThicknessWindow* ThicknessWindow::instance()
 {
-    if (ouverte.isNull()) {
-        ouverte = new ThicknessWindow;
-        ouverte->show();
+    if (openInstance.isNull()) {
+        openInstance = new ThicknessWindow;
+        openInstance->show();
     }
-    return ouverte;
+    return openInstance;
 }
 
-ThicknessWindow* ThicknessWindow::existante()
+ThicknessWindow* ThicknessWindow::existing()
 {
-    return ouverte.data();
+    return openInstance.data();
 }
 
 void ThicknessWindow::install()
@@ -87,64 +87,64 @@ ThicknessWindow::ThicknessWindow()
             QStringLiteral("EPBout%1").arg(i), QString::fromUtf8(buttons[static_cast<size_t>(i)].second), this);
         button->setIcon(Pictures::picture(buttons[static_cast<size_t>(i)].first));
         button->setGeometry(-1, -1 + 29 * i, 30, 30);
-        button->ouvrir();
+        button->openItem();
         connect(button, &BoutonAvecIcone::Sup_Action, this, [this, i] { PageEp->setCurrentIndex(i); });
         EPBout[static_cast<size_t>(i)] = button;
         PageEp->addWidget(new QWidget);
     }
     using C = ThicknessModel::Field;
     QWidget* pads = PageEp->widget(0);
-    ligne(pads, 0, 171, { 30, 20 }, C::HauteurPastille, HauteurPastilleTXT, QStringLiteral("HauteurPastilleTXT"));
-    ligne(pads, 1, 172, { 20, 30 }, C::LargeurPastille, PastilleLargeurTXT, QStringLiteral("PastilleLargeurTXT"));
-    ligne(pads, 2, 173, { 30, 20 }, C::TrouPastille, TrouPastilleTXT, QStringLiteral("TrouPastilleTXT"));
+    buildRow(pads, 0, 171, { 30, 20 }, C::HauteurPastille, HauteurPastilleTXT, QStringLiteral("HauteurPastilleTXT"));
+    buildRow(pads, 1, 172, { 20, 30 }, C::LargeurPastille, PastilleLargeurTXT, QStringLiteral("PastilleLargeurTXT"));
+    buildRow(pads, 2, 173, { 30, 20 }, C::TrouPastille, TrouPastilleTXT, QStringLiteral("TrouPastilleTXT"));
     QWidget* tracks = PageEp->widget(1);
     for (int32_t i = 0; i < 3; ++i) {
         auto* radio = new QRadioButton(tracks);
         radio->setObjectName(QStringLiteral("ChoixRoute%1").arg(i));
-        radio->setGeometry(53, hautLignes[static_cast<size_t>(i)], 20, 20);
+        radio->setGeometry(53, rowsTop[static_cast<size_t>(i)], 20, 20);
         ChoixRoute[static_cast<size_t>(i)] = radio;
         RouteEpaisseur[static_cast<size_t>(i)]
-            = nouveauChamp(tracks, i, C::Route, i, QStringLiteral("RouteEpaisseur%1").arg(i));
+            = newField(tracks, i, C::Route, i, QStringLiteral("RouteEpaisseur%1").arg(i));
         connect(radio, &QRadioButton::clicked, this,
-            [this, i] { ThicknessModel::choisirPreset(RouteEpaisseur[static_cast<size_t>(i)]->text()); });
+            [this, i] { ThicknessModel::choosePreset(RouteEpaisseur[static_cast<size_t>(i)]->text()); });
     }
     QWidget* texts = PageEp->widget(2);
-    ligne(texts, 0, 179, { 24, 24 }, C::HauteurTexte, hauteurTexte, QStringLiteral("hauteurTexte"));
-    ligne(texts, 1, 178, { 24, 24 }, C::LargeurTexte, LargeurTexte, QStringLiteral("LargeurTexte"));
-    ligne(texts, 2, 177, { 24, 24 }, C::EpaisseurTexte, EpaisseurTTexte, QStringLiteral("EpaisseurTTexte"));
+    buildRow(texts, 0, 179, { 24, 24 }, C::HauteurTexte, hauteurTexte, QStringLiteral("hauteurTexte"));
+    buildRow(texts, 1, 178, { 24, 24 }, C::LargeurTexte, LargeurTexte, QStringLiteral("LargeurTexte"));
+    buildRow(texts, 2, 177, { 24, 24 }, C::EpaisseurTexte, EpaisseurTTexte, QStringLiteral("EpaisseurTTexte"));
     Constructor();
 }
 
 // Filled with signals blocked: building the palette takes no value.
-QLineEdit* ThicknessWindow::nouveauChamp(
+QLineEdit* ThicknessWindow::newField(
     QWidget* page, int32_t row, ThicknessModel::Field field, int32_t index, const QString& name)
 {
     auto* edit = new QLineEdit(page);
     edit->setObjectName(name);
     // Narrower than the 80 pixels of the layout so that the field ends inside
     // the palette.
-    edit->setGeometry(75, hautLignes[static_cast<size_t>(row)], 68, 18);
+    edit->setGeometry(75, rowsTop[static_cast<size_t>(row)], 68, 18);
     QFont font = edit->font();
     font.setPointSize(10);
     edit->setFont(font);
     {
         const QSignalBlocker blocked(edit);
-        edit->setText(ThicknessModel::texteInitial(field, index));
+        edit->setText(ThicknessModel::initialText(field, index));
     }
     edit->installEventFilter(this);
     connect(edit, &QLineEdit::textChanged, this,
-        [field, index](const QString& text) { ThicknessModel::prendre(field, index, text); });
+        [field, index](const QString& text) { ThicknessModel::take(field, index, text); });
     return edit;
 }
 
-void ThicknessWindow::ligne(QWidget* page, int32_t row, int32_t picture, QSize size, ThicknessModel::Field field,
+void ThicknessWindow::buildRow(QWidget* page, int32_t row, int32_t picture, QSize size, ThicknessModel::Field field,
     QLineEdit*& edit, const QString& name)
 {
     auto* icon = new QLabel(page);
-    const int32_t top = hautLignes[static_cast<size_t>(row)] + (18 - size.height()) / 2;
+    const int32_t top = rowsTop[static_cast<size_t>(row)] + (18 - size.height()) / 2;
     icon->setGeometry(QRect(QPoint(72 - size.width(), top), size));
     icon->setPixmap(Pictures::picture(picture));
-    edit = nouveauChamp(page, row, field, 0, name);
+    edit = newField(page, row, field, 0, name);
 }
 
 bool ThicknessWindow::eventFilter(QObject* watched, QEvent* event)

@@ -19,7 +19,7 @@ public:
     // The one palette, built and shown on first use.
     static ThicknessWindow* instance();
     // The palette when it is open, else nullptr.
-    static ThicknessWindow* existante();
+    static ThicknessWindow* existing();
     // Makes the objects' eyedropper reach this palette, opening it if needed.
     static void install();
 
@@ -43,8 +43,8 @@ protected:
 private:
     ThicknessWindow();
 
-    QLineEdit* nouveauChamp(
+    QLineEdit* newField(
         QWidget* page, int32_t row, ThicknessModel::Field field, int32_t index, const QString& name);
-    void ligne(QWidget* page, int32_t row, int32_t picture, QSize size, ThicknessModel::Field field, QLineEdit*& edit,
+    void buildRow(QWidget* page, int32_t row, int32_t picture, QSize size, ThicknessModel::Field field, QLineEdit*& edit,
         const QString& name);
 };

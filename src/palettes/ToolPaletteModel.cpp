@@ -15,7 +15,7 @@ constexpr int32_t HautMinimum = 22;
 
 } // namespace
 
-const std::vector<ToolButtonSpec>& ToolPaletteModel::boutons()
+const std::vector<ToolButtonSpec>& ToolPaletteModel::buttons()
 {
     static const std::vector<ToolButtonSpec> table {
         { "BoutonScrollerMain", 0, -1, true, false, ToolCode::HandScroll, 231,
@@ -57,13 +57,13 @@ const std::vector<ToolButtonSpec>& ToolPaletteModel::boutons()
 
 const ToolButtonSpec& ToolPaletteModel::bouton(const QString& name)
 {
-    for (const ToolButtonSpec& spec : boutons())
+    for (const ToolButtonSpec& spec : buttons())
         if (name == QLatin1String(spec.name))
             return spec;
     throw std::out_of_range("no tool palette button " + name.toStdString());
 }
 
-const QStringList& ToolPaletteModel::boutonsARelacher()
+const QStringList& ToolPaletteModel::buttonsToRelease()
 {
     static const QStringList names { "Boutonfleche", "BoutLLiaison", "BoutonBus", "BoutonBusIO", "BoutLNoeud",
         "BoutLogicLien", "BoutonLogiqueLigne", "BoutLogicPolygone", "BoutLogicRectangle", "BoutonLOval",
@@ -72,13 +72,13 @@ const QStringList& ToolPaletteModel::boutonsARelacher()
     return names;
 }
 
-const QStringList& ToolPaletteModel::taillesTexte()
+const QStringList& ToolPaletteModel::textSizes()
 {
     static const QStringList sizes { "6", "7", "8", "9", "10", "12", "14", "18", "24", "36", "42", "72" };
     return sizes;
 }
 
-int32_t ToolPaletteModel::tailleTexte(const QString& caption)
+int32_t ToolPaletteModel::textSize(const QString& caption)
 {
     bool ok = false;
     const int32_t size = caption.toInt(&ok);
@@ -94,30 +94,30 @@ ToolCode ToolPaletteModel::codeBusIO(int32_t row, ToolCode code)
     return code;
 }
 
-ToolPaletteModel::Frame ToolPaletteModel::placer(int32_t screenWidth, int32_t screenHeight)
+ToolPaletteModel::Frame ToolPaletteModel::placeAt(int32_t screenWidth, int32_t screenHeight)
 {
-    Frame cadre;
+    Frame frameRect;
     if (screenWidth > 1023) {
-        cadre.bande = true;
-        cadre.height = 32;
-        cadre.width = 1030;
+        frameRect.band = true;
+        frameRect.height = 32;
+        frameRect.width = 1030;
     }
-    const int32_t centre = screenWidth / 2 - cadre.width / 2;
-    cadre.top = HautMinimum;
-    cadre.left = centre;
+    const int32_t centre = screenWidth / 2 - frameRect.width / 2;
+    frameRect.top = HautMinimum;
+    frameRect.left = centre;
     if (const Classe_Preference* prefs = Variables::Preferences.get()) {
-        cadre.top = prefs->Val_Read(Chapitre, CleHaut, HautMinimum);
-        cadre.left = prefs->Val_Read(Chapitre, CleGauche, centre);
+        frameRect.top = prefs->Val_Read(Chapitre, CleHaut, HautMinimum);
+        frameRect.left = prefs->Val_Read(Chapitre, CleGauche, centre);
     }
     // A place above or left of every screen is as lost as one beyond it.
-    if (cadre.top > screenHeight - cadre.height || cadre.top < 0)
-        cadre.top = 0;
-    if (cadre.left > screenWidth - cadre.width || cadre.left + cadre.width < 0)
-        cadre.left = centre;
-    return cadre;
+    if (frameRect.top > screenHeight - frameRect.height || frameRect.top < 0)
+        frameRect.top = 0;
+    if (frameRect.left > screenWidth - frameRect.width || frameRect.left + frameRect.width < 0)
+        frameRect.left = centre;
+    return frameRect;
 }
 
-int32_t ToolPaletteModel::deplacer(int32_t top, int32_t left)
+int32_t ToolPaletteModel::moveTo(int32_t top, int32_t left)
 {
     top = std::max(top, HautMinimum);
     if (Classe_Preference* prefs = Variables::Preferences.get()) {
@@ -127,7 +127,7 @@ int32_t ToolPaletteModel::deplacer(int32_t top, int32_t left)
     return top;
 }
 
-std::optional<QStringList> ToolPaletteModel::listerPastilles(const QString& folder)
+std::optional<QStringList> ToolPaletteModel::listPads(const QString& folder)
 {
     if (!Files::isFolder(folder))
         return std::nullopt;
@@ -140,7 +140,7 @@ std::optional<QStringList> ToolPaletteModel::listerPastilles(const QString& fold
     return rows;
 }
 
-QString ToolPaletteModel::cheminPastille(bool down, const QString& folder, const QStringList& rows, int32_t& row)
+QString ToolPaletteModel::padPath(bool down, const QString& folder, const QStringList& rows, int32_t& row)
 {
     if (!down || rows.isEmpty())
         return {};

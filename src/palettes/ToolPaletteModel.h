@@ -25,17 +25,17 @@ struct ToolButtonSpec {
 // the screen and kept in the store, and its property menus.
 class ToolPaletteModel {
 public:
-    static const std::vector<ToolButtonSpec>& boutons();
+    static const std::vector<ToolButtonSpec>& buttons();
     static const ToolButtonSpec& bouton(const QString& name);
     // The drawing-tool buttons that a change of edited view releases, in order.
-    static const QStringList& boutonsARelacher();
+    static const QStringList& buttonsToRelease();
 
     // The text-size menu rows; the caption starts as the default size.
-    static const QStringList& taillesTexte();
+    static const QStringList& textSizes();
     static inline const QString TailleInitiale = QStringLiteral("9");
     // The caption of the text-size button as a size; sizes that are not a
     // number above 0 give the default.
-    static int32_t tailleTexte(const QString& caption);
+    static int32_t textSize(const QString& caption);
 
     // The bus-entry code after a menu choice: row 0 "/", row 1 "\",
     // anything else keeps the code.
@@ -47,17 +47,17 @@ public:
         int32_t top = 0;
         int32_t width = 600;
         int32_t height = 80;
-        bool bande = false; // one strip, the status line right of the buttons
+        bool band = false; // one strip, the status line right of the buttons
     };
-    static Frame placer(int32_t screenWidth, int32_t screenHeight);
+    static Frame placeAt(int32_t screenWidth, int32_t screenHeight);
     // A move by the user: the top kept below the menu bar of the system,
     // top and left written; returns the top.
-    static int32_t deplacer(int32_t top, int32_t left);
+    static int32_t moveTo(int32_t top, int32_t left);
 
     // The pad-shape documents of the folder, in its order; nothing when it
     // is not a folder.
-    static std::optional<QStringList> listerPastilles(const QString& folder);
+    static std::optional<QStringList> listPads(const QString& folder);
     // The pad-shape document chosen by the menu: empty when the button is up
     // or there is no row; row -1 becomes 0.
-    static QString cheminPastille(bool down, const QString& folder, const QStringList& rows, int32_t& row);
+    static QString padPath(bool down, const QString& folder, const QStringList& rows, int32_t& row);
 };

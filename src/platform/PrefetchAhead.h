@@ -35,11 +35,11 @@ template <class T, class Place> void member(const std::vector<T*>& list, const s
 
 // The object at place objet, and what the object at place contenu (nearer,
 // so that it has come already) points to: its points, its members.
-template <class List> void entryAndContent(const List& list, size_t objet, size_t contenu)
+template <class List> void entryAndContent(const List& list, size_t objectItem, size_t contents)
 {
-    entry(list, objet);
-    if (contenu < list.size())
-        list[contenu]->prefetchForDrawing();
+    entry(list, objectItem);
+    if (contents < list.size())
+        list[contents]->prefetchForDrawing();
 }
 
 } // namespace PrefetchAhead

@@ -27,9 +27,9 @@ const QString Chapitre = QStringLiteral("WindowPref");
 
 void installerDialogues()
 {
-    if (!FenetrePreferences::choisirDossier) {
-        FenetrePreferences::choisirDossier = [](const QString& depart) {
-            QFileDialog dialog(nullptr, QString(), depart);
+    if (!FenetrePreferences::chooseFolder) {
+        FenetrePreferences::chooseFolder = [](const QString& startValue) {
+            QFileDialog dialog(nullptr, QString(), startValue);
             dialog.setFileMode(QFileDialog::Directory);
             dialog.setOption(QFileDialog::ShowDirsOnly);
             dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -40,8 +40,8 @@ void installerDialogues()
             return dialog.selectedFiles().first();
         };
     }
-    if (!FenetrePreferences::policesInstallees)
-        FenetrePreferences::policesInstallees = [] { return QFontDatabase::families(); };
+    if (!FenetrePreferences::installedFonts)
+        FenetrePreferences::installedFonts = [] { return QFontDatabase::families(); };
 }
 
 } // namespace
@@ -89,10 +89,10 @@ FenetrePreferences::FenetrePreferences()
     QFont tabFont = TabPanel1->tabBar()->font();
     tabFont.setPointSize(12);
     TabPanel1->tabBar()->setFont(tabFont);
-    QWidget* affichage = onglet(LANGAGE::Langue(QStringLiteral("Display and colors"), Chapitre));
-    QWidget* comportement = onglet(LANGAGE::Langue(QStringLiteral("Comportment"), Chapitre));
-    QWidget* document = onglet(LANGAGE::Langue(QStringLiteral("Default Document"), Chapitre));
-    QWidget* impression = onglet(LANGAGE::Langue(QStringLiteral("Print and Export"), Chapitre));
+    QWidget* displayPage = tabPage(LANGAGE::Langue(QStringLiteral("Display and colors"), Chapitre));
+    QWidget* behaviour = tabPage(LANGAGE::Langue(QStringLiteral("Comportment"), Chapitre));
+    QWidget* document = tabPage(LANGAGE::Langue(QStringLiteral("Default Document"), Chapitre));
+    QWidget* printing = tabPage(LANGAGE::Langue(QStringLiteral("Print and Export"), Chapitre));
 
     OKBouton = new QPushButton(LANGAGE::Langue(QStringLiteral("OK"), Chapitre), this);
     OKBouton->setGeometry(461, 417, 69, 20);
@@ -110,22 +110,22 @@ FenetrePreferences::FenetrePreferences()
     TexteAide->setFont(helpFont);
     CaseAvecAide::setHelpArea(TexteAide);
 
-    construireAffichage(affichage);
-    construireComportement(comportement);
-    construireDocument(document);
-    construireImpression(impression);
+    buildDisplayPage(displayPage);
+    buildBehaviourPage(behaviour);
+    buildDocumentPage(document);
+    buildPrintingPage(printing);
     TabPanel1->setCurrentIndex(AffichageCouleurs);
     FitToText::install(*this);
 }
 
-QWidget* FenetrePreferences::onglet(const QString& caption)
+QWidget* FenetrePreferences::tabPage(const QString& caption)
 {
     auto* tab = new QWidget();
     TabPanel1->addTab(tab, caption);
     return tab;
 }
 
-void FenetrePreferences::placer(QWidget* control, int left, int top, int width, int height)
+void FenetrePreferences::placeAt(QWidget* control, int left, int top, int width, int height)
 {
     // Where a tab's inside lies in the window.
     constexpr int tabLeft = 3;
@@ -135,61 +135,61 @@ void FenetrePreferences::placer(QWidget* control, int left, int top, int width, 
 
 // The signals are held while a control is filled: opening the window and
 // pressing OK changes no setting.
-CaseAvecAide* FenetrePreferences::lier(CaseAvecAide* box, PreferencesModel::Case setting)
+CaseAvecAide* FenetrePreferences::bind(CaseAvecAide* box, PreferencesModel::Case setting)
 {
     const QSignalBlocker blocker(box);
-    box->setChecked(PreferencesModel::cochee(setting));
+    box->setChecked(PreferencesModel::checkedState(setting));
     box->setEnabled(PreferencesModel::active(setting));
-    connect(box, &QCheckBox::clicked, this, [setting](bool checked) { PreferencesModel::cocher(setting, checked); });
+    connect(box, &QCheckBox::clicked, this, [setting](bool checked) { PreferencesModel::check(setting, checked); });
     return box;
 }
 
-ChoixCouleur* FenetrePreferences::lier(ChoixCouleur* swatch, int top, PreferencesModel::Couleur setting)
+ChoixCouleur* FenetrePreferences::bind(ChoixCouleur* swatch, int top, PreferencesModel::Couleur setting)
 {
-    swatch->Couleur = PreferencesModel::couleur(setting);
-    placer(swatch, 479, top, 20, 20);
+    swatch->Couleur = PreferencesModel::colour(setting);
+    placeAt(swatch, 479, top, 20, 20);
     connect(swatch, &ChoixCouleur::ChangeCouleur, this,
-        [setting](const QColor& color) { PreferencesModel::changerCouleur(setting, color); });
+        [setting](const QColor& color) { PreferencesModel::changeColour(setting, color); });
     return swatch;
 }
 
-QLineEdit* FenetrePreferences::lier(QLineEdit* field, PreferencesModel::Field setting)
+QLineEdit* FenetrePreferences::bind(QLineEdit* field, PreferencesModel::Field setting)
 {
     const QSignalBlocker blocker(field);
     field->setText(model.texte(setting));
-    connect(field, &QLineEdit::textChanged, this, [this, setting](const QString& text) { model.taper(setting, text); });
+    connect(field, &QLineEdit::textChanged, this, [this, setting](const QString& text) { model.type(setting, text); });
     return field;
 }
 
-QSlider* FenetrePreferences::lier(QSlider* slider, QLabel* label, PreferencesModel::Fineness setting)
+QSlider* FenetrePreferences::bind(QSlider* slider, QLabel* label, PreferencesModel::Fineness setting)
 {
-    const PreferencesModel::Range plage = PreferencesModel::plage(setting);
+    const PreferencesModel::Range range = PreferencesModel::range(setting);
     const QSignalBlocker blocker(slider);
     slider->setOrientation(Qt::Horizontal);
-    slider->setRange(plage.minimum, plage.maximum);
-    slider->setSingleStep(plage.pasLigne);
-    slider->setPageStep(plage.pasPage);
+    slider->setRange(range.minimum, range.maximum);
+    slider->setSingleStep(range.lineStep);
+    slider->setPageStep(range.pageStep);
     slider->setTracking(true);
     slider->setValue(PreferencesModel::position(setting));
-    label->setText(PreferencesModel::libelle(setting));
+    label->setText(PreferencesModel::captionText(setting));
     connect(slider, &QSlider::valueChanged, this, [label, setting](int value) {
-        PreferencesModel::glisser(setting, value);
-        label->setText(PreferencesModel::libelle(setting));
+        PreferencesModel::drag(setting, value);
+        label->setText(PreferencesModel::captionText(setting));
     });
     return slider;
 }
 
-void FenetrePreferences::remplir(QComboBox* popup, const PreferencesModel::Choice& choix)
+void FenetrePreferences::fill(QComboBox* popup, const PreferencesModel::Choice& choice)
 {
     const QSignalBlocker blocker(popup);
     popup->clear();
-    popup->addItems(choix.noms);
-    popup->setCurrentIndex(choix.choisi);
+    popup->addItems(choice.nameList);
+    popup->setCurrentIndex(choice.chosen);
 }
 
 void FenetrePreferences::OKBouton_Action()
 {
-    fermeParOK = true;
+    closedByOk = true;
     close();
     if (Variables::CurrentDocument != nullptr)
         Variables::CurrentDocument->Activer();
@@ -198,11 +198,11 @@ void FenetrePreferences::OKBouton_Action()
 // Closing stores the edit fields; only OK closes the window.
 void FenetrePreferences::closeEvent(QCloseEvent* event)
 {
-    if (!fermeParOK) {
+    if (!closedByOk) {
         event->ignore();
         return;
     }
-    model.fermer();
+    model.closeEntry();
     if (instance == this)
         instance = nullptr;
     event->accept();

@@ -33,9 +33,9 @@ public:
 
     // The folder dialog of "Browse", from a starting folder; empty when
     // cancelled. Tests replace it.
-    static inline std::function<QString(const QString& depart)> choisirDossier;
+    static inline std::function<QString(const QString& startValue)> chooseFolder;
     // The installed font families; tests replace it.
-    static inline std::function<QStringList()> policesInstallees;
+    static inline std::function<QStringList()> installedFonts;
 
     void OKBouton_Action();
 
@@ -101,21 +101,21 @@ protected:
 
 private:
     FenetrePreferences();
-    QWidget* onglet(const QString& caption);
+    QWidget* tabPage(const QString& caption);
     // Positions are given in the window, as the layout lists them.
-    static void placer(QWidget* control, int left, int top, int width, int height);
-    void construireAffichage(QWidget* tab);
-    void construireComportement(QWidget* tab);
-    void construireDocument(QWidget* tab);
-    void construireImpression(QWidget* tab);
-    CaseAvecAide* lier(CaseAvecAide* box, PreferencesModel::Case setting);
-    ChoixCouleur* lier(ChoixCouleur* swatch, int top, PreferencesModel::Couleur setting);
-    QLineEdit* lier(QLineEdit* field, PreferencesModel::Field setting);
-    QSlider* lier(QSlider* slider, QLabel* label, PreferencesModel::Fineness setting);
-    void remplir(QComboBox* popup, const PreferencesModel::Choice& choix);
+    static void placeAt(QWidget* control, int left, int top, int width, int height);
+    void buildDisplayPage(QWidget* tab);
+    void buildBehaviourPage(QWidget* tab);
+    void buildDocumentPage(QWidget* tab);
+    void buildPrintingPage(QWidget* tab);
+    CaseAvecAide* bind(CaseAvecAide* box, PreferencesModel::Case setting);
+    ChoixCouleur* bind(ChoixCouleur* swatch, int top, PreferencesModel::Couleur setting);
+    QLineEdit* bind(QLineEdit* field, PreferencesModel::Field setting);
+    QSlider* bind(QSlider* slider, QLabel* label, PreferencesModel::Fineness setting);
+    void fill(QComboBox* popup, const PreferencesModel::Choice& choice);
     void Browse_Action();
 
     PreferencesModel model;
-    bool fermeParOK = false;
+    bool closedByOk = false;
     static QPointer<FenetrePreferences> instance;
 };

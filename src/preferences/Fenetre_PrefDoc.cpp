@@ -20,18 +20,18 @@ namespace {
 
 // Where a tab's page lies in the window: the layout is given from the
 // window's corner.
-const QPoint originePage(23, 38);
+const QPoint pageOrigin(23, 38);
 
-void placer(QWidget* widget, int left, int top, int width, int height)
+void placeAt(QWidget* widget, int left, int top, int width, int height)
 {
-    widget->setGeometry(QRect(QPoint(left, top) - originePage, QSize(width, height)));
+    widget->setGeometry(QRect(QPoint(left, top) - pageOrigin, QSize(width, height)));
 }
 
-void remplir(QComboBox* list, const PageSizes::Liste& rows)
+void fill(QComboBox* list, const PageSizes::Liste& rows)
 {
     list->clear();
-    list->addItems(rows.noms);
-    list->setCurrentIndex(rows.choisie);
+    list->addItems(rows.nameList);
+    list->setCurrentIndex(rows.chosenSize);
 }
 
 } // namespace
@@ -51,8 +51,8 @@ void Fenetre_PrefDoc::Ouvrir(int32_t tab)
         window->raise();
         return;
     }
-    if (pendantAffichage) {
-        pendantAffichage(*window);
+    if (whileShown) {
+        whileShown(*window);
         return;
     }
     window->exec();
@@ -76,40 +76,40 @@ Fenetre_PrefDoc::Fenetre_PrefDoc()
     auto* layers = new QWidget;
     TabPreference->addTab(sizes, QStringLiteral("Document size"));
     TabPreference->addTab(layers, QStringLiteral("Layer manager"));
-    construireTaille(sizes);
-    construireCouches(layers);
+    buildSizePage(sizes);
+    buildLayersPage(layers);
     BoutonOK = new QPushButton(QStringLiteral("OK"), this);
     BoutonOK->setObjectName(QStringLiteral("BoutonOK"));
     BoutonOK->setGeometry(376, 282, 82, 20);
     BoutonOK->setDefault(true);
     connect(BoutonOK, &QPushButton::clicked, this, &Fenetre_PrefDoc::BoutonOK_Action);
 
-    traduire();
+    translated();
     GenererListeCouches();
     GenererListePages();
     FitToText::install(*this);
 }
 
-void Fenetre_PrefDoc::construireTaille(QWidget* page)
+void Fenetre_PrefDoc::buildSizePage(QWidget* page)
 {
     auto* schematic = new QLabel(QStringLiteral("Schematic size :"), page);
     schematic->setObjectName(QStringLiteral("Txt_Taille_L"));
-    placer(schematic, 40, 92, 202, 20);
+    placeAt(schematic, 40, 92, 202, 20);
     Taille_L = new QComboBox(page);
     Taille_L->setObjectName(QStringLiteral("Taille_L"));
-    placer(Taille_L, 254, 89, 166, 20);
+    placeAt(Taille_L, 254, 89, 166, 20);
     auto* board = new QLabel(QStringLiteral("PCB sheet size :"), page);
     board->setObjectName(QStringLiteral("Txt_Taille_R"));
-    placer(board, 40, 132, 202, 20);
+    placeAt(board, 40, 132, 202, 20);
     Taille_R = new QComboBox(page);
     Taille_R->setObjectName(QStringLiteral("Taille_R"));
-    placer(Taille_R, 254, 129, 166, 20);
+    placeAt(Taille_R, 254, 129, 166, 20);
     OpenSize_btn = new QPushButton(QStringLiteral("Open Sizes file"), page);
     OpenSize_btn->setObjectName(QStringLiteral("OpenSize_btn"));
-    placer(OpenSize_btn, 244, 190, 176, 20);
+    placeAt(OpenSize_btn, 244, 190, 176, 20);
     LoadSize_btn = new QPushButton(QStringLiteral("(re)Load Sizes file"), page);
     LoadSize_btn->setObjectName(QStringLiteral("LoadSize_btn"));
-    placer(LoadSize_btn, 244, 222, 176, 20);
+    placeAt(LoadSize_btn, 244, 222, 176, 20);
 
     connect(Taille_L, &QComboBox::currentIndexChanged, this, [this](int row) { Taille_Change(row, true); });
     connect(Taille_R, &QComboBox::currentIndexChanged, this, [this](int row) { Taille_Change(row, false); });
@@ -120,21 +120,21 @@ void Fenetre_PrefDoc::construireTaille(QWidget* page)
     });
 }
 
-void Fenetre_PrefDoc::construireCouches(QWidget* page)
+void Fenetre_PrefDoc::buildLayersPage(QWidget* page)
 {
     StaticText1 = new TxtTraduit(QStringLiteral("Layers :"), page);
-    placer(StaticText1, 33, 53, 100, 20);
+    placeAt(StaticText1, 33, 53, 100, 20);
     StaticText2 = new TxtTraduit(QStringLiteral("Miror Layers :"), page);
-    placer(StaticText2, 177, 53, 144, 20);
+    placeAt(StaticText2, 177, 53, 144, 20);
     ListeGauche = new ListeCouches(page);
     ListeGauche->setObjectName(QStringLiteral("ListeGauche"));
-    placer(ListeGauche, 33, 77, 288, 180);
+    placeAt(ListeGauche, 33, 77, 288, 180);
     BoutonAjouter = new QPushButton(QStringLiteral("Add…"), page);
     BoutonAjouter->setObjectName(QStringLiteral("BoutonAjouter"));
-    placer(BoutonAjouter, 355, 77, 82, 20);
+    placeAt(BoutonAjouter, 355, 77, 82, 20);
     BoutonSupprimer = new QPushButton(QStringLiteral("Delete"), page);
     BoutonSupprimer->setObjectName(QStringLiteral("BoutonSupprimer"));
-    placer(BoutonSupprimer, 355, 109, 82, 20);
+    placeAt(BoutonSupprimer, 355, 109, 82, 20);
 
     connect(BoutonAjouter, &QPushButton::clicked, this, &Fenetre_PrefDoc::BoutonAjouter_Action);
     connect(BoutonSupprimer, &QPushButton::clicked, this, &Fenetre_PrefDoc::BoutonSupprimer_Action);
@@ -142,7 +142,7 @@ void Fenetre_PrefDoc::construireCouches(QWidget* page)
     ListeGauche->DragReorderRows = [this](int32_t from, int32_t to) { ListeGauche_DragReorderRows(from, to); };
 }
 
-void Fenetre_PrefDoc::traduire()
+void Fenetre_PrefDoc::translated()
 {
     const QString title = LANGAGE::Langue(QStringLiteral("Document Preferences"), WinName);
     setWindowTitle(title);
@@ -173,8 +173,8 @@ void Fenetre_PrefDoc::GenererListePages()
         Taille_L->clear();
         return;
     }
-    remplir(Taille_R, PageSizes::GenererListePages(*document->PageR));
-    remplir(Taille_L, PageSizes::GenererListePages(*document->PageL));
+    fill(Taille_R, PageSizes::GenererListePages(*document->PageR));
+    fill(Taille_L, PageSizes::GenererListePages(*document->PageL));
 }
 
 void Fenetre_PrefDoc::GenererListeCouches()

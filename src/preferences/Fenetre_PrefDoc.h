@@ -25,7 +25,7 @@ public:
     // The single window, built on first use.
     static Fenetre_PrefDoc* instance();
     // The window when one exists, else nullptr.
-    static Fenetre_PrefDoc* existante() { return unique; }
+    static Fenetre_PrefDoc* existing() { return unique; }
     // Shows the window on the tab; when it is open already, only the tab changes.
     static void Ouvrir(int32_t tab);
     // Makes the document's openers show this window, once the event being
@@ -33,7 +33,7 @@ public:
     static void install();
 
     // Shown modally by Ouvrir; tests answer the window here.
-    static inline std::function<void(Fenetre_PrefDoc&)> pendantAffichage;
+    static inline std::function<void(Fenetre_PrefDoc&)> whileShown;
 
     void GenererListePages();
     void GenererListeCouches();
@@ -57,9 +57,9 @@ protected:
 private:
     Fenetre_PrefDoc();
 
-    void construireTaille(QWidget* page);
-    void construireCouches(QWidget* page);
-    void traduire();
+    void buildSizePage(QWidget* page);
+    void buildLayersPage(QWidget* page);
+    void translated();
     void Taille_Change(int32_t row, bool side);
     void BoutonAjouter_Action();
     void BoutonSupprimer_Action();

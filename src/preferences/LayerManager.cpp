@@ -10,7 +10,7 @@
 namespace {
 
 // What ZeSuperObjet::ChangeCouche does to a board object's layer index.
-void renumeroter(int32_t& index, bool insert, int32_t changed, int32_t target)
+void renumber(int32_t& index, bool insert, int32_t changed, int32_t target)
 {
     if (target == -1 && index >= changed)
         index += insert ? 1 : -1;
@@ -33,8 +33,8 @@ std::vector<LayerManager::Row> LayerManager::GenererListeCouches(const Class_Doc
         Row row { layer.Nom, layer.Couleur, QString(), std::nullopt };
         const Couche* mirror = document.layerAt(layer.Couche_Miroire);
         if (i > 0 && mirror != nullptr) {
-            row.miroir = mirror->Nom;
-            row.couleurMiroir = mirror->Couleur;
+            row.mirrorLayer = mirror->Nom;
+            row.mirrorColour = mirror->Couleur;
         }
         rows.push_back(row);
     }
@@ -52,8 +52,8 @@ bool LayerManager::BoutonAjouter(Class_Document& document, int32_t selected)
     Couche layer;
     const int32_t at = selected + 1;
     document.Couches.insert(document.Couches.begin() + at, layer);
-    changer(document, true, at, -1);
-    borner(document);
+    change(document, true, at, -1);
+    clampToRange(document);
     return true;
 }
 
@@ -64,8 +64,8 @@ bool LayerManager::BoutonSupprimer(Class_Document& document, int32_t selected)
         return false;
     }
     document.Couches.erase(document.Couches.begin() + selected);
-    changer(document, false, selected, -1);
-    borner(document);
+    change(document, false, selected, -1);
+    clampToRange(document);
     return true;
 }
 
@@ -81,21 +81,21 @@ bool LayerManager::DragReorderRows(Class_Document& document, int32_t from, int32
     // Open a free index beside the place of arrival, move the dragged
     // layer's objects into it, close the gap it left behind.
     if (from < to) {
-        changer(document, true, to + 1, -1);
-        changer(document, true, from, to + 1);
-        changer(document, false, from, -1);
+        change(document, true, to + 1, -1);
+        change(document, true, from, to + 1);
+        change(document, false, from, -1);
     } else {
-        changer(document, true, to, -1);
-        changer(document, true, from + 1, to);
-        changer(document, false, from + 1, -1);
+        change(document, true, to, -1);
+        change(document, true, from + 1, to);
+        change(document, false, from + 1, -1);
     }
-    borner(document);
+    clampToRange(document);
     return true;
 }
 
 bool LayerManager::DoubleClick(Class_Document& document, int32_t row)
 {
-    return SheetsLayersActions::proprietesCouche(&document, row);
+    return SheetsLayersActions::layerProperties(&document, row);
 }
 
 int32_t LayerManager::RangApresDepot(int32_t from, int32_t insertion, int32_t count)
@@ -106,18 +106,18 @@ int32_t LayerManager::RangApresDepot(int32_t from, int32_t insertion, int32_t co
     return std::min(to, count - 1);
 }
 
-void LayerManager::changer(Class_Document& document, bool insert, int32_t index, int32_t target)
+void LayerManager::change(Class_Document& document, bool insert, int32_t index, int32_t target)
 {
     document.Couches_Changer(insert, index, target, false);
-    renumeroter(document.RoutageCoucheDeTravail, insert, index, target);
+    renumber(document.RoutageCoucheDeTravail, insert, index, target);
     for (Couche& layer : document.Couches)
-        renumeroter(layer.Couche_Miroire, insert, index, target);
+        renumber(layer.Couche_Miroire, insert, index, target);
     // Undo must bring the objects back onto the layers they were on.
     if (document.DocSauve != nullptr)
         document.DocSauve->followLayerChange(insert, index, target, document.Objets);
 }
 
-void LayerManager::borner(Class_Document& document)
+void LayerManager::clampToRange(Class_Document& document)
 {
     const int32_t last = document.lastLayerIndex();
     document.RoutageCoucheDeTravail = std::clamp(document.RoutageCoucheDeTravail, 0, last);

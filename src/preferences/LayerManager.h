@@ -18,11 +18,11 @@ class LayerManager {
 public:
     // One row of the list: row i shows layer i.
     struct Row {
-        QString nom;
-        QColor couleur;
+        QString nameText;
+        QColor colour;
         // Empty for row 0 and for a mirror index that names no layer.
-        QString miroir;
-        std::optional<QColor> couleurMiroir;
+        QString mirrorLayer;
+        std::optional<QColor> mirrorColour;
     };
 
     static std::vector<Row> GenererListeCouches(const Class_Document& document);
@@ -49,6 +49,6 @@ public:
 private:
     // The document's Couches_Changer over the whole object list, applied as
     // well to the working layer, the mirror indices and the undo snapshot.
-    static void changer(Class_Document& document, bool insert, int32_t index, int32_t target);
-    static void borner(Class_Document& document);
+    static void change(Class_Document& document, bool insert, int32_t index, int32_t target);
+    static void clampToRange(Class_Document& document);
 };

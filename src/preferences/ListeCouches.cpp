@@ -20,10 +20,10 @@ void ListeCouches::Remplir(const std::vector<LayerManager::Row>& rows)
     clear();
     for (size_t i = 0; i < rows.size(); ++i) {
         const LayerManager::Row& row = rows[i];
-        auto* item = new QTreeWidgetItem(this, QStringList { row.nom, row.miroir });
-        item->setForeground(0, row.couleur);
-        if (row.couleurMiroir)
-            item->setForeground(1, *row.couleurMiroir);
+        auto* item = new QTreeWidgetItem(this, QStringList { row.nameText, row.mirrorLayer });
+        item->setForeground(0, row.colour);
+        if (row.mirrorColour)
+            item->setForeground(1, *row.mirrorColour);
         if (!LayerManager::PeutGlisser(static_cast<int32_t>(i)))
             item->setFlags(item->flags() & ~Qt::ItemIsDragEnabled);
     }

@@ -16,8 +16,8 @@ PageSizes::Liste PageSizes::GenererListePages(const ClassPage& page)
     Liste list;
     for (const auto& entry : Variables::PagesList) {
         if (TextTools::equalsIgnoreCase(entry->Name, page.Name))
-            list.choisie = static_cast<int32_t>(list.noms.size());
-        list.noms << entry->Name;
+            list.chosenSize = static_cast<int32_t>(list.nameList.size());
+        list.nameList << entry->Name;
     }
     return list;
 }

@@ -12,8 +12,8 @@ class Class_Document;
 class PageSizes {
 public:
     struct Liste {
-        QStringList noms; // the catalogue's entries, in catalogue order
-        int32_t choisie = -1; // the last entry named like the page, ignoring case; -1 for none
+        QStringList nameList; // the catalogue's entries, in catalogue order
+        int32_t chosenSize = -1; // the last entry named like the page, ignoring case; -1 for none
     };
 
     // The list of one view, preselecting the document's page of that view.

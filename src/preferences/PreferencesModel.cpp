@@ -18,7 +18,7 @@ namespace {
 const QString Chapitre = QStringLiteral("WindowPref");
 const QString Micron = QStringLiteral("\u00b5m");
 
-bool* reglage(PreferencesModel::Case box)
+bool* settingValue(PreferencesModel::Case box)
 {
     using C = PreferencesModel::Case;
     switch (box) {
@@ -76,7 +76,7 @@ bool inverse(PreferencesModel::Case box)
     return box == PreferencesModel::Case::AttiranceCoucheTravail;
 }
 
-QColor& reglage(PreferencesModel::Couleur swatch)
+QColor& settingValue(PreferencesModel::Couleur swatch)
 {
     using C = PreferencesModel::Couleur;
     switch (swatch) {
@@ -96,19 +96,19 @@ QColor& reglage(PreferencesModel::Couleur swatch)
     return Variables::Color_SelectedObjets;
 }
 
-int32_t& reglage(PreferencesModel::Fineness slider)
+int32_t& settingValue(PreferencesModel::Fineness slider)
 {
     return slider == PreferencesModel::Fineness::Schema ? Variables::PrintL_Res : Variables::PrintR_Res;
 }
 
-QString& reglage(PreferencesModel::Page popup)
+QString& settingValue(PreferencesModel::Page popup)
 {
     return popup == PreferencesModel::Page::Schema ? Variables::PageL_Default : Variables::PageR_Default;
 }
 
 // A typed size is taken only when, its fraction dropped, it is above 0 and
 // fits in 32 bits; otherwise the setting keeps its value.
-void prendreTaille(int32_t& setting, const QString& text)
+void takeSize(int32_t& setting, const QString& text)
 {
     const double value = std::trunc(TextTools::leadingNumber(text));
     if (value > 0 && value <= std::numeric_limits<int32_t>::max())
@@ -116,7 +116,7 @@ void prendreTaille(int32_t& setting, const QString& text)
 }
 
 // The last entry named like the setting, else the first entry.
-int choisi(const QStringList& names, const QString& setting)
+int chosen(const QStringList& names, const QString& setting)
 {
     int found = -1;
     for (int i = 0; i < names.size(); ++i) {
@@ -129,19 +129,19 @@ int choisi(const QStringList& names, const QString& setting)
 } // namespace
 
 PreferencesModel::PreferencesModel()
-    : textes { QString::number(Variables::NmbPasTranslation), QString::number(Variables::PasBiseau) + Micron,
+    : texts { QString::number(Variables::NmbPasTranslation), QString::number(Variables::PasBiseau) + Micron,
         QString::number(Variables::PrintL_Scale), QString::number(Variables::PrintR_Scale) }
 {
 }
 
-bool PreferencesModel::cochee(Case box)
+bool PreferencesModel::checkedState(Case box)
 {
-    return *reglage(box) != inverse(box);
+    return *settingValue(box) != inverse(box);
 }
 
-void PreferencesModel::cocher(Case box, bool value)
+void PreferencesModel::check(Case box, bool value)
 {
-    *reglage(box) = value != inverse(box);
+    *settingValue(box) = value != inverse(box);
 }
 
 bool PreferencesModel::active(Case box)
@@ -153,17 +153,17 @@ bool PreferencesModel::active(Case box)
     return true;
 }
 
-QColor PreferencesModel::couleur(Couleur swatch)
+QColor PreferencesModel::colour(Couleur swatch)
 {
-    return reglage(swatch);
+    return settingValue(swatch);
 }
 
-void PreferencesModel::changerCouleur(Couleur swatch, const QColor& color)
+void PreferencesModel::changeColour(Couleur swatch, const QColor& color)
 {
-    reglage(swatch) = color;
+    settingValue(swatch) = color;
 }
 
-QStringList PreferencesModel::lignesDemarrage()
+QStringList PreferencesModel::startUpRows()
 {
     return { LANGAGE::Langue(QStringLiteral("Do Nothing"), Chapitre),
         LANGAGE::Langue(QStringLiteral("New Document"), Chapitre),
@@ -171,27 +171,27 @@ QStringList PreferencesModel::lignesDemarrage()
         LANGAGE::Langue(QStringLiteral("Open last document saved"), Chapitre) };
 }
 
-int PreferencesModel::ligneDemarrage()
+int PreferencesModel::startUpRow()
 {
     return Variables::DocAtStart >= 1 && Variables::DocAtStart <= 4 ? Variables::DocAtStart - 1 : -1;
 }
 
-void PreferencesModel::choisirDemarrage(int row)
+void PreferencesModel::chooseStartUp(int row)
 {
     if (row >= 0 && row < 4)
         Variables::DocAtStart = row + 1;
 }
 
-void PreferencesModel::fermer() const
+void PreferencesModel::closeEntry() const
 {
     const double steps = TextTools::leadingNumber(texte(Field::Translation));
     Variables::NmbPasTranslation = static_cast<int32_t>(std::max(2.0, std::min(20.0, steps)));
-    prendreTaille(Variables::PasBiseau, texte(Field::Biseau));
-    prendreTaille(Variables::PrintL_Scale, texte(Field::EchelleSchema));
-    prendreTaille(Variables::PrintR_Scale, texte(Field::EchelleRoutage));
+    takeSize(Variables::PasBiseau, texte(Field::Biseau));
+    takeSize(Variables::PrintL_Scale, texte(Field::EchelleSchema));
+    takeSize(Variables::PrintR_Scale, texte(Field::EchelleRoutage));
 }
 
-PreferencesModel::Range PreferencesModel::plage(Fineness slider)
+PreferencesModel::Range PreferencesModel::range(Fineness slider)
 {
     // The schematic's range holds its default, 20, which sheets are drawn at.
     return slider == Fineness::Schema ? Range { 1, 40, 1, 3 } : Range { 10, 50, 5, 20 };
@@ -199,44 +199,44 @@ PreferencesModel::Range PreferencesModel::plage(Fineness slider)
 
 int PreferencesModel::position(Fineness slider)
 {
-    return std::clamp(reglage(slider), plage(slider).minimum, plage(slider).maximum);
+    return std::clamp(settingValue(slider), range(slider).minimum, range(slider).maximum);
 }
 
-void PreferencesModel::glisser(Fineness slider, int value)
+void PreferencesModel::drag(Fineness slider, int value)
 {
-    reglage(slider) = std::clamp(value, plage(slider).minimum, plage(slider).maximum);
+    settingValue(slider) = std::clamp(value, range(slider).minimum, range(slider).maximum);
 }
 
 // The number is the resolution pictures are drawn at: a stored value outside
 // the range stays stored, and is used, until the slider moves, while the
 // handle sits at the range's end.
-QString PreferencesModel::libelle(Fineness slider)
+QString PreferencesModel::captionText(Fineness slider)
 {
     const QString prefix = slider == Fineness::Schema ? LANGAGE::Langue(QStringLiteral("Scheme finesse :"), Chapitre)
                                                       : LANGAGE::Langue(QStringLiteral("PCB finesse : "), Chapitre);
-    return prefix + QString::number(reglage(slider)) + LANGAGE::Langue(QStringLiteral(" Pixels / mm"), Chapitre);
+    return prefix + QString::number(settingValue(slider)) + LANGAGE::Langue(QStringLiteral(" Pixels / mm"), Chapitre);
 }
 
 PreferencesModel::Choice PreferencesModel::pages(Page popup)
 {
-    Choice choix;
+    Choice choice;
     for (const auto& page : Variables::PagesList)
-        choix.noms << page->Name;
-    choix.choisi = choisi(choix.noms, reglage(popup));
-    return choix;
+        choice.nameList << page->Name;
+    choice.chosen = chosen(choice.nameList, settingValue(popup));
+    return choice;
 }
 
-void PreferencesModel::choisirPage(Page popup, const QString& name)
+void PreferencesModel::choosePage(Page popup, const QString& name)
 {
-    reglage(popup) = name;
+    settingValue(popup) = name;
 }
 
-PreferencesModel::Choice PreferencesModel::polices(const QStringList& installed)
+PreferencesModel::Choice PreferencesModel::fonts(const QStringList& installed)
 {
-    return { installed, choisi(installed, Variables::PoliceLogique) };
+    return { installed, chosen(installed, Variables::PoliceLogique) };
 }
 
-void PreferencesModel::choisirPolice(const QString& name)
+void PreferencesModel::chooseFont(const QString& name)
 {
     Variables::PoliceLogique = name;
 }
@@ -246,7 +246,7 @@ QString PreferencesModel::dossierComposants()
     return Variables::CheminDossierModule;
 }
 
-QString PreferencesModel::dossierDepart()
+QString PreferencesModel::startFolder()
 {
     QString path = Variables::CheminDossierModule;
     while (path.size() > 1 && path.endsWith(u'/'))
@@ -257,7 +257,7 @@ QString PreferencesModel::dossierDepart()
     return item.absolutePath();
 }
 
-void PreferencesModel::choisirDossier(const QString& folder)
+void PreferencesModel::chooseFolder(const QString& folder)
 {
     if (folder.isEmpty())
         return;

@@ -49,58 +49,58 @@ public:
     struct Range {
         int minimum;
         int maximum;
-        int pasLigne;
-        int pasPage;
+        int lineStep;
+        int pageStep;
     };
 
     // A pop-up's entries and the one it shows (-1 for none).
     struct Choice {
-        QStringList noms;
-        int choisi = -1;
+        QStringList nameList;
+        int chosen = -1;
     };
 
     // The edit fields start with the settings' texts.
     PreferencesModel();
 
-    static bool cochee(Case box);
-    static void cocher(Case box, bool value);
+    static bool checkedState(Case box);
+    static void check(Case box, bool value);
     // A point-grid box can be changed only while its grid is shown.
     static bool active(Case box);
 
-    static QColor couleur(Couleur swatch);
-    static void changerCouleur(Couleur swatch, const QColor& color);
+    static QColor colour(Couleur swatch);
+    static void changeColour(Couleur swatch, const QColor& color);
 
     // The start-up pop-up: its four translated rows and the row of the
     // setting (-1 for a stored value outside 1 to 4, which stays stored).
-    static QStringList lignesDemarrage();
-    static int ligneDemarrage();
-    static void choisirDemarrage(int row);
+    static QStringList startUpRows();
+    static int startUpRow();
+    static void chooseStartUp(int row);
 
-    QString texte(Field field) const { return textes[static_cast<size_t>(field)]; }
-    void taper(Field field, const QString& text) { textes[static_cast<size_t>(field)] = text; }
+    QString texte(Field field) const { return texts[static_cast<size_t>(field)]; }
+    void type(Field field, const QString& text) { texts[static_cast<size_t>(field)] = text; }
     // The edit fields store their texts, as when the window closes.
-    void fermer() const;
+    void closeEntry() const;
 
     // The sliders show the setting within their range; the setting and the
     // label keep a stored value outside it until the slider moves, so that
     // the label always gives the resolution used.
-    static Range plage(Fineness slider);
+    static Range range(Fineness slider);
     static int position(Fineness slider);
-    static void glisser(Fineness slider, int value);
-    static QString libelle(Fineness slider);
+    static void drag(Fineness slider, int value);
+    static QString captionText(Fineness slider);
 
     static Choice pages(Page popup);
-    static void choisirPage(Page popup, const QString& name);
-    static Choice polices(const QStringList& installed);
-    static void choisirPolice(const QString& name);
+    static void choosePage(Page popup, const QString& name);
+    static Choice fonts(const QStringList& installed);
+    static void chooseFont(const QString& name);
 
     // The library folder and where the folder dialog starts: beside the
     // library folder, or the home folder when that is not reachable.
     static QString dossierComposants();
-    static QString dossierDepart();
+    static QString startFolder();
     // An empty choice (cancelled) changes nothing.
-    static void choisirDossier(const QString& folder);
+    static void chooseFolder(const QString& folder);
 
 private:
-    std::array<QString, 4> textes;
+    std::array<QString, 4> texts;
 };

@@ -10,46 +10,46 @@
 
 namespace SchematicRules {
 
-bool boiteVisible(const ZeSuperObjet& object, const ViewState& canvas)
+bool boxVisible(const ZeSuperObjet& object, const ViewState& canvas)
 {
     return object.YLMin < canvas.WinYMax && object.YLMax > canvas.WinYMin && object.XLMin < canvas.WinXMax
         && object.XLMax > canvas.WinXMin;
 }
 
-QString nomFeuille(const ObjectDocument* document, int32_t sheet)
+QString sheetName(const ObjectDocument* document, int32_t sheet)
 {
     if (document == nullptr || sheet < 0 || sheet >= document->ListeFeuilles.size())
         return QString();
     return document->ListeFeuilles.at(sheet);
 }
 
-bool imprimeSurFeuille(const ZeSuperObjet& object, int32_t sheet)
+bool printsOnSheet(const ZeSuperObjet& object, int32_t sheet)
 {
-    return object.Couche_L == sheet || nomFeuille(object.MonDoc, object.Couche_L) == QStringLiteral("0");
+    return object.Couche_L == sheet || sheetName(object.MonDoc, object.Couche_L) == QStringLiteral("0");
 }
 
-bool surFeuilleCourante(const ZeSuperObjet& object, bool SchemaView)
+bool onCurrentSheet(const ZeSuperObjet& object, bool SchemaView)
 {
     return SchemaView && object.MonDoc != nullptr && object.Couche_L == object.MonDoc->FeuilleEnCours;
 }
 
-bool feuillesCompatibles(const ZeSuperObjet& a, const ZeSuperObjet& b)
+bool sheetsCompatible(const ZeSuperObjet& a, const ZeSuperObjet& b)
 {
     return &a != &b && (a.Couche_L == b.Couche_L || a.Couche_L == 0 || b.Couche_L == 0);
 }
 
-QPoint versPixel(int32_t x, int32_t y, const ViewState& canvas)
+QPoint toPixel(int32_t x, int32_t y, const ViewState& canvas)
 {
     return QPoint(MethodesGlobales::ConvertUnitToPix(x, canvas.Zoom, canvas.ScrollX),
         MethodesGlobales::ConvertUnitToPix(y, canvas.Zoom, canvas.ScrollY));
 }
 
-QPoint versPixelImpression(int32_t x, int32_t y)
+QPoint toPrintPixel(int32_t x, int32_t y)
 {
     return QPoint(MethodesGlobales::ConvertL_UTP(x), MethodesGlobales::ConvertL_UTP(y));
 }
 
-void ecrirePoints(ByteWriter& stream, const std::vector<int32_t>& X, const std::vector<int32_t>& Y)
+void writePoints(ByteWriter& stream, const std::vector<int32_t>& X, const std::vector<int32_t>& Y)
 {
     stream.writeInt32(static_cast<int32_t>(X.size()) - 1);
     for (size_t i = 0; i < X.size(); ++i) {
@@ -59,7 +59,7 @@ void ecrirePoints(ByteWriter& stream, const std::vector<int32_t>& X, const std::
     }
 }
 
-void lirePoints(ByteReader& stream, std::vector<int32_t>& X, std::vector<int32_t>& Y)
+void readPoints(ByteReader& stream, std::vector<int32_t>& X, std::vector<int32_t>& Y)
 {
     const int64_t count = int64_t { stream.readInt32() } + 1;
     if (stream.failed() || count < 0) {

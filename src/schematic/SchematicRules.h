@@ -16,24 +16,24 @@ struct ViewState;
 namespace SchematicRules {
 
 // The box overlaps the visible rectangle, every comparison strict.
-bool boiteVisible(const ZeSuperObjet& object, const ViewState& canvas);
+bool boxVisible(const ZeSuperObjet& object, const ViewState& canvas);
 // The object prints with the printed sheet: its own, or any when its own
 // sheet is named "0".
-bool imprimeSurFeuille(const ZeSuperObjet& object, int32_t sheet);
+bool printsOnSheet(const ZeSuperObjet& object, int32_t sheet);
 // Hits count only on the current sheet, sheet 0 included.
-bool surFeuilleCourante(const ZeSuperObjet& object, bool SchemaView);
+bool onCurrentSheet(const ZeSuperObjet& object, bool SchemaView);
 // Two distinct objects on one sheet, or either on sheet 0.
-bool feuillesCompatibles(const ZeSuperObjet& a, const ZeSuperObjet& b);
+bool sheetsCompatible(const ZeSuperObjet& a, const ZeSuperObjet& b);
 // The sheet's name, or the empty text for an index without sheet.
-QString nomFeuille(const ObjectDocument* document, int32_t sheet);
+QString sheetName(const ObjectDocument* document, int32_t sheet);
 
-QPoint versPixel(int32_t x, int32_t y, const ViewState& canvas);
-QPoint versPixelImpression(int32_t x, int32_t y);
+QPoint toPixel(int32_t x, int32_t y, const ViewState& canvas);
+QPoint toPrintPixel(int32_t x, int32_t y);
 
 // The last index, then the pairs; one yield per point.
-void ecrirePoints(ByteWriter& stream, const std::vector<int32_t>& X, const std::vector<int32_t>& Y);
+void writePoints(ByteWriter& stream, const std::vector<int32_t>& X, const std::vector<int32_t>& Y);
 // Appends the stored points; a count the bytes left cannot hold, or below
 // -1, fails the stream and appends nothing.
-void lirePoints(ByteReader& stream, std::vector<int32_t>& X, std::vector<int32_t>& Y);
+void readPoints(ByteReader& stream, std::vector<int32_t>& X, std::vector<int32_t>& Y);
 
 } // namespace SchematicRules

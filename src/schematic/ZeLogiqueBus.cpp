@@ -147,21 +147,21 @@ void ZeLogiqueBus::Event_Electric_extraireObjet_E()
 
 bool ZeLogiqueBus::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
 {
-    if (SchematicRules::surFeuilleCourante(*this, SchemaView) && surLeTrace(x, y))
+    if (SchematicRules::onCurrentSheet(*this, SchemaView) && onTheTrace(x, y))
         return true;
     return ObjTexte && ObjTexte->Point_SourisXY(x, y, true);
 }
 
 void ZeLogiqueBus::Event_Imprime(int32_t layer, Graphics& picture, bool)
 {
-    if (!SchematicRules::imprimeSurFeuille(*this, layer))
+    if (!SchematicRules::printsOnSheet(*this, layer))
         return;
     const int32_t pen = Variables::IMP_PointMin;
     picture.PenWidth = picture.PenHeight = EpaisseurBus * pen;
     picture.ForeColor = GetPrintColor(layer);
     for (int32_t i = 1; i < pointCount(); ++i) {
-        const QPoint a = SchematicRules::versPixelImpression(X[i - 1], Y[i - 1]);
-        const QPoint b = SchematicRules::versPixelImpression(X[i], Y[i]);
+        const QPoint a = SchematicRules::toPrintPixel(X[i - 1], Y[i - 1]);
+        const QPoint b = SchematicRules::toPrintPixel(X[i], Y[i]);
         picture.DrawLine(a.x() - pen, a.y() - pen, b.x() - pen, b.y() - pen);
     }
     if (ObjTexte) {
@@ -174,11 +174,11 @@ void ZeLogiqueBus::Event_NouveauParFichier(ByteReader& stream, int32_t)
 {
     Couche_L = stream.readInt32();
     Ref_Bus = stream.readString();
-    SchematicRules::lirePoints(stream, X, Y);
+    SchematicRules::readPoints(stream, X, Y);
     LastNmb_Points = pointCount() - 1;
     Couleur = Vert;
     if (!stream.failed())
-        ObjTexte = ZeLogiqueTexte::lireEtiquette(stream, MonDoc);
+        ObjTexte = ZeLogiqueTexte::readLabel(stream, MonDoc);
     Routage = false;
     Schema = true;
 }
@@ -188,7 +188,7 @@ void ZeLogiqueBus::Event_Enregistre(ByteWriter& stream)
     stream.writeString(QStringLiteral("L_BUS"));
     stream.writeInt32(Couche_L);
     stream.writeString(Ref_Bus);
-    SchematicRules::ecrirePoints(stream, X, Y);
+    SchematicRules::writePoints(stream, X, Y);
     if (ObjTexte)
         ObjTexte->Enregistrer(stream);
 }
@@ -201,7 +201,7 @@ void ZeLogiqueBus::Event_Selectionne()
 
 bool ZeLogiqueBus::Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool flag)
 {
-    return flag && surLeTrace(x, y);
+    return flag && onTheTrace(x, y);
 }
 
 void ZeLogiqueBus::Event_Desselectionne()
@@ -212,14 +212,14 @@ void ZeLogiqueBus::Event_Desselectionne()
 
 void ZeLogiqueBus::Event_Trace(const ViewState& canvas, bool SchemaView)
 {
-    if (!SchematicRules::boiteVisible(*this, canvas) || canvas.ActualPicture == nullptr)
+    if (!SchematicRules::boxVisible(*this, canvas) || canvas.ActualPicture == nullptr)
         return;
     Graphics& g = *canvas.ActualPicture;
     g.ForeColor = Couleur_actual;
     g.PenWidth = g.PenHeight = EpaisseurBus;
     for (int32_t i = 1; i < pointCount(); ++i) {
-        const QPoint a = SchematicRules::versPixel(X[i - 1], Y[i - 1], canvas);
-        const QPoint b = SchematicRules::versPixel(X[i], Y[i], canvas);
+        const QPoint a = SchematicRules::toPixel(X[i - 1], Y[i - 1], canvas);
+        const QPoint b = SchematicRules::toPixel(X[i], Y[i], canvas);
         g.DrawLine(a.x(), a.y(), b.x(), b.y());
     }
     if (Variables::Voir_Nom_BUS && ObjTexte)

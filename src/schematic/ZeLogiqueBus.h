@@ -42,5 +42,5 @@ protected:
     void Event_ChangeFeuille(int32_t sheet) override;
 
 private:
-    bool surLeTrace(int32_t x, int32_t y) { return CliquePoint(x, y) >= 0 || CliqueSegment(x, y) >= 0; }
+    bool onTheTrace(int32_t x, int32_t y) { return CliquePoint(x, y) >= 0 || CliqueSegment(x, y) >= 0; }
 };

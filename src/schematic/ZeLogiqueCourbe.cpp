@@ -14,7 +14,7 @@ ZeLogiqueCourbe::ZeLogiqueCourbe(int32_t x, int32_t y, int32_t style, ObjectDocu
     , Style(style)
 {
     Schema = true;
-    Couleur = couleurDuStyle();
+    Couleur = styleColour();
     Couche_L = doc != nullptr ? doc->FeuilleEnCours : 0;
     AjouterPoint(x, y, -1);
     CalcMinMax();
@@ -26,9 +26,9 @@ ZeLogiqueCourbe::ZeLogiqueCourbe(ByteReader& stream, ObjectDocument* document, i
 {
 }
 
-QColor ZeLogiqueCourbe::couleurDuStyle() const
+QColor ZeLogiqueCourbe::styleColour() const
 {
-    return estFil() ? QColor(0, 0, 255) : QColor(0, 0, 0);
+    return isWire() ? QColor(0, 0, 255) : QColor(0, 0, 0);
 }
 
 std::unique_ptr<ZeSuperObjet> ZeLogiqueCourbe::Cloner() const
@@ -44,14 +44,14 @@ std::unique_ptr<ZeSuperObjet> ZeLogiqueCourbe::Cloner() const
 
 void ZeLogiqueCourbe::Event_Electric_extraireObjet_E()
 {
-    Electric = estFil();
+    Electric = isWire();
     if (Electric && MonDoc != nullptr)
         MonDoc->Electric_List_Objet_Schema.push_back(this);
 }
 
 bool ZeLogiqueCourbe::Event_Electric_Touche_L_E(ZeSuperObjet& other)
 {
-    if (!estFil() || !SchematicRules::feuillesCompatibles(*this, other))
+    if (!isWire() || !SchematicRules::sheetsCompatible(*this, other))
         return false;
     for (int32_t i = 0; i < pointCount(); ++i) {
         if (other.Electric_Verif_Point(X[i], Y[i], true))
@@ -62,19 +62,19 @@ bool ZeLogiqueCourbe::Event_Electric_Touche_L_E(ZeSuperObjet& other)
 
 bool ZeLogiqueCourbe::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
 {
-    return SchematicRules::surFeuilleCourante(*this, SchemaView)
+    return SchematicRules::onCurrentSheet(*this, SchemaView)
         && (CliquePoint(x, y) >= 0 || CliqueSegment(x, y) >= 0);
 }
 
 void ZeLogiqueCourbe::Event_Imprime(int32_t layer, Graphics& picture, bool)
 {
-    if (!SchematicRules::imprimeSurFeuille(*this, layer))
+    if (!SchematicRules::printsOnSheet(*this, layer))
         return;
     picture.PenWidth = picture.PenHeight = Variables::IMP_PointMin;
     picture.ForeColor = GetPrintColor(-1);
     for (int32_t i = 1; i < pointCount(); ++i) {
-        const QPoint a = SchematicRules::versPixelImpression(X[i - 1], Y[i - 1]);
-        const QPoint b = SchematicRules::versPixelImpression(X[i], Y[i]);
+        const QPoint a = SchematicRules::toPrintPixel(X[i - 1], Y[i - 1]);
+        const QPoint b = SchematicRules::toPrintPixel(X[i], Y[i]);
         picture.DrawLine(a.x(), a.y(), b.x(), b.y());
     }
 }
@@ -89,9 +89,9 @@ void ZeLogiqueCourbe::Event_NouveauParFichier(ByteReader& stream, int32_t versio
         Style = stream.readInt32();
         stream.readInt32();
     }
-    SchematicRules::lirePoints(stream, X, Y);
+    SchematicRules::readPoints(stream, X, Y);
     LastNmb_Points = pointCount() - 1;
-    Couleur = couleurDuStyle();
+    Couleur = styleColour();
     Schema = true;
     Routage = false;
 }
@@ -101,7 +101,7 @@ void ZeLogiqueCourbe::Event_Enregistre(ByteWriter& stream)
     stream.writeString(QStringLiteral("L_Courbe2"));
     stream.writeInt32(Couche_L);
     stream.writeInt32(Style);
-    SchematicRules::ecrirePoints(stream, X, Y);
+    SchematicRules::writePoints(stream, X, Y);
 }
 
 bool ZeLogiqueCourbe::Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool flag)
@@ -111,14 +111,14 @@ bool ZeLogiqueCourbe::Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool fl
 
 void ZeLogiqueCourbe::Event_Trace(const ViewState& canvas, bool SchemaView)
 {
-    if (!SchematicRules::boiteVisible(*this, canvas) || canvas.ActualPicture == nullptr)
+    if (!SchematicRules::boxVisible(*this, canvas) || canvas.ActualPicture == nullptr)
         return;
     Graphics& g = *canvas.ActualPicture;
     g.ForeColor = Couleur_actual;
     g.PenWidth = g.PenHeight = 1;
     for (int32_t i = 1; i < pointCount(); ++i) {
-        const QPoint a = SchematicRules::versPixel(X[i - 1], Y[i - 1], canvas);
-        const QPoint b = SchematicRules::versPixel(X[i], Y[i], canvas);
+        const QPoint a = SchematicRules::toPixel(X[i - 1], Y[i - 1], canvas);
+        const QPoint b = SchematicRules::toPixel(X[i], Y[i], canvas);
         g.DrawLine(a.x(), a.y(), b.x(), b.y());
     }
     TracePoignees(canvas, SchemaView);

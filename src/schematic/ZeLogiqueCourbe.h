@@ -14,7 +14,7 @@ public:
 
     std::unique_ptr<ZeSuperObjet> Cloner() const override;
 
-    bool estFil() const { return Style == StyleFil; }
+    bool isWire() const { return Style == StyleFil; }
 
     int32_t Style = 0;
 
@@ -29,5 +29,5 @@ protected:
     void Event_Trace(const ViewState& canvas, bool SchemaView) override;
 
 private:
-    QColor couleurDuStyle() const;
+    QColor styleColour() const;
 };

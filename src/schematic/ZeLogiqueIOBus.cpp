@@ -149,7 +149,7 @@ void ZeLogiqueIOBus::Hightlight(bool on)
 
 bool ZeLogiqueIOBus::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
 {
-    if (SchematicRules::surFeuilleCourante(*this, SchemaView)
+    if (SchematicRules::onCurrentSheet(*this, SchemaView)
         && (Segment_Point_Superposes(x, y, X, Y) || Segment_Touche(x, y, X, Y, xB(), yB(), -1)))
         return true;
     return ObjTexte && ObjTexte->Point_SourisXY(x, y, true);
@@ -157,12 +157,12 @@ bool ZeLogiqueIOBus::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView
 
 void ZeLogiqueIOBus::Event_Imprime(int32_t layer, Graphics& picture, bool)
 {
-    if (!SchematicRules::imprimeSurFeuille(*this, layer))
+    if (!SchematicRules::printsOnSheet(*this, layer))
         return;
     picture.ForeColor = GetPrintColor(-1);
     picture.PenWidth = picture.PenHeight = Variables::IMP_PointMin;
-    const QPoint a = SchematicRules::versPixelImpression(X, Y);
-    const QPoint b = SchematicRules::versPixelImpression(xB(), yB());
+    const QPoint a = SchematicRules::toPrintPixel(X, Y);
+    const QPoint b = SchematicRules::toPrintPixel(xB(), yB());
     picture.DrawLine(a.x(), a.y(), b.x(), b.y());
     if (ObjTexte) {
         ObjTexte->Couche_L = Couche_L;
@@ -205,7 +205,7 @@ void ZeLogiqueIOBus::Event_NouveauParFichier(ByteReader& stream, int32_t)
     X = stream.readInt32();
     Y = stream.readInt32();
     if (!stream.failed())
-        ObjTexte = ZeLogiqueTexte::lireEtiquette(stream, MonDoc);
+        ObjTexte = ZeLogiqueTexte::readLabel(stream, MonDoc);
     Routage = false;
     Schema = true;
     Couleur = VertFonce;
@@ -237,13 +237,13 @@ void ZeLogiqueIOBus::Event_Desselectionne()
 
 void ZeLogiqueIOBus::Event_Trace(const ViewState& canvas, bool)
 {
-    if (!SchematicRules::boiteVisible(*this, canvas) || canvas.ActualPicture == nullptr)
+    if (!SchematicRules::boxVisible(*this, canvas) || canvas.ActualPicture == nullptr)
         return;
     Graphics& g = *canvas.ActualPicture;
     g.ForeColor = Couleur_actual;
     g.PenWidth = g.PenHeight = 1;
-    const QPoint a = SchematicRules::versPixel(X, Y, canvas);
-    const QPoint b = SchematicRules::versPixel(xB(), yB(), canvas);
+    const QPoint a = SchematicRules::toPixel(X, Y, canvas);
+    const QPoint b = SchematicRules::toPixel(xB(), yB(), canvas);
     g.DrawLine(a.x(), a.y(), b.x(), b.y());
     if (Variables::Voir_Nom_IOBUS && ObjTexte) {
         ObjTexte->Couche_L = Couche_L;

@@ -63,7 +63,7 @@ void ZeLogiqueNoeud::Event_Electric_extraireObjet_E()
 
 bool ZeLogiqueNoeud::Event_Electric_Touche_L_E(ZeSuperObjet& other)
 {
-    return SchematicRules::feuillesCompatibles(*this, other) && other.Electric_Verif_Point(X, Y, true);
+    return SchematicRules::sheetsCompatible(*this, other) && other.Electric_Verif_Point(X, Y, true);
 }
 
 void ZeLogiqueNoeud::Event_Set_Info_Event(const QString& name, const QString& value)
@@ -76,10 +76,10 @@ void ZeLogiqueNoeud::Event_Set_Info_Event(const QString& name, const QString& va
 
 void ZeLogiqueNoeud::Event_Imprime(int32_t layer, Graphics& picture, bool)
 {
-    if (!SchematicRules::imprimeSurFeuille(*this, layer))
+    if (!SchematicRules::printsOnSheet(*this, layer))
         return;
     const int32_t r = MethodesGlobales::ConvertL_UTP(1000);
-    const QPoint p = SchematicRules::versPixelImpression(X, Y);
+    const QPoint p = SchematicRules::toPrintPixel(X, Y);
     picture.ForeColor = GetPrintColor(-1);
     picture.FillOval(p.x() - r, p.y() - r, 2 * r, 2 * r);
 }
@@ -89,7 +89,7 @@ void ZeLogiqueNoeud::Event_Trace(const ViewState& canvas, bool SchemaView)
     const bool inside = Y < canvas.WinYMax && Y > canvas.WinYMin && X < canvas.WinXMax && X > canvas.WinXMin;
     if (!SchemaView || !inside || canvas.ActualPicture == nullptr)
         return;
-    const QPoint p = SchematicRules::versPixel(X, Y, canvas);
+    const QPoint p = SchematicRules::toPixel(X, Y, canvas);
     canvas.ActualPicture->ForeColor = Couleur_actual;
     canvas.ActualPicture->FillOval(p.x() - 4, p.y() - 4, DiametrePixels, DiametrePixels);
 }

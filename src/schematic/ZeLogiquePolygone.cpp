@@ -79,7 +79,7 @@ bool ZeLogiquePolygone::DedansXY(int32_t x, int32_t y) const
 
 bool ZeLogiquePolygone::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
 {
-    if (!SchematicRules::surFeuilleCourante(*this, SchemaView))
+    if (!SchematicRules::onCurrentSheet(*this, SchemaView))
         return false;
     if (x < XLMin || x > XLMax || y < YLMin || y > YLMax)
         return false;
@@ -88,11 +88,11 @@ bool ZeLogiquePolygone::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaV
 
 void ZeLogiquePolygone::Event_Imprime(int32_t layer, Graphics& picture, bool)
 {
-    if (!SchematicRules::imprimeSurFeuille(*this, layer))
+    if (!SchematicRules::printsOnSheet(*this, layer))
         return;
     QList<QPoint> points;
     for (int32_t i = 0; i < pointCount(); ++i)
-        points << SchematicRules::versPixelImpression(X[i], Y[i]);
+        points << SchematicRules::toPrintPixel(X[i], Y[i]);
     picture.ForeColor = GetPrintColor(-1);
     if (Plein) {
         picture.FillPolygon(points);
@@ -106,7 +106,7 @@ void ZeLogiquePolygone::Event_NouveauParFichier(ByteReader& stream, int32_t)
 {
     FillRecord::read(stream, Plein, Couleur);
     Couche_L = stream.readInt32();
-    SchematicRules::lirePoints(stream, X, Y);
+    SchematicRules::readPoints(stream, X, Y);
     LastNmb_Points = pointCount() - 1;
     Routage = false;
     Schema = true;
@@ -117,17 +117,17 @@ void ZeLogiquePolygone::Event_Enregistre(ByteWriter& stream)
     stream.writeString(QStringLiteral("L_Polygone"));
     FillRecord::write(stream, Plein, Couleur);
     stream.writeInt32(Couche_L);
-    SchematicRules::ecrirePoints(stream, X, Y);
+    SchematicRules::writePoints(stream, X, Y);
 }
 
 void ZeLogiquePolygone::Event_Trace(const ViewState& canvas, bool SchemaView)
 {
-    if (!SchematicRules::boiteVisible(*this, canvas) || canvas.ActualPicture == nullptr)
+    if (!SchematicRules::boxVisible(*this, canvas) || canvas.ActualPicture == nullptr)
         return;
     Graphics& g = *canvas.ActualPicture;
     QList<QPoint> points;
     for (int32_t i = 0; i < pointCount(); ++i)
-        points << SchematicRules::versPixel(X[i], Y[i], canvas);
+        points << SchematicRules::toPixel(X[i], Y[i], canvas);
     g.ForeColor = Couleur_actual;
     if (Plein) {
         g.FillPolygon(points);

@@ -42,7 +42,7 @@ std::unique_ptr<ZeSuperObjet> ZeLogiqueRond::Cloner() const
     return copy;
 }
 
-void ZeLogiqueRond::normaliser()
+void ZeLogiqueRond::normalise()
 {
     if (Largeur < 0) {
         X = SafeMath::add(X, Largeur);
@@ -57,7 +57,7 @@ void ZeLogiqueRond::normaliser()
 
 bool ZeLogiqueRond::Purger()
 {
-    normaliser();
+    normalise();
     return Hauteur == 0 || Largeur == 0;
 }
 
@@ -77,13 +77,13 @@ void ZeLogiqueRond::CalcMinMax()
 
 bool ZeLogiqueRond::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
 {
-    return SchematicRules::surFeuilleCourante(*this, SchemaView) && XLMin <= x && x <= XLMax && YLMin <= y
+    return SchematicRules::onCurrentSheet(*this, SchemaView) && XLMin <= x && x <= XLMax && YLMin <= y
         && y <= YLMax;
 }
 
 void ZeLogiqueRond::Event_Imprime(int32_t layer, Graphics& picture, bool)
 {
-    if (!SchematicRules::imprimeSurFeuille(*this, layer))
+    if (!SchematicRules::printsOnSheet(*this, layer))
         return;
     picture.ForeColor = Couleur;
     const int32_t left = MethodesGlobales::ConvertL_UTP(X);
@@ -101,7 +101,7 @@ void ZeLogiqueRond::Event_Imprime(int32_t layer, Graphics& picture, bool)
 void ZeLogiqueRond::Event_NouveauParFichier(ByteReader& stream, int32_t version)
 {
     Couche_L = version == 0 ? stream.readInt32() : 0;
-    lireForme(stream);
+    readShape(stream);
     Routage = false;
     Schema = true;
 }
@@ -110,16 +110,16 @@ void ZeLogiqueRond::Event_Enregistre(ByteWriter& stream)
 {
     stream.writeString(QStringLiteral("L_Rond2"));
     stream.writeInt32(Couche_L);
-    ecrireForme(stream);
+    writeShape(stream);
 }
 
 void ZeLogiqueRond::Event_Trace(const ViewState& canvas, bool SchemaView)
 {
-    if (!SchematicRules::boiteVisible(*this, canvas) || canvas.ActualPicture == nullptr)
+    if (!SchematicRules::boxVisible(*this, canvas) || canvas.ActualPicture == nullptr)
         return;
     Graphics& g = *canvas.ActualPicture;
     g.ForeColor = Couleur_actual;
-    const QPoint corner = SchematicRules::versPixel(X, Y, canvas);
+    const QPoint corner = SchematicRules::toPixel(X, Y, canvas);
     const int32_t width = MethodesGlobales::ConvertUnitToPix(Largeur, canvas.Zoom, 0);
     const int32_t height = MethodesGlobales::ConvertUnitToPix(Hauteur, canvas.Zoom, 0);
     if (Plein) {

@@ -25,5 +25,5 @@ protected:
     void Event_NouveauPoint(int32_t x, int32_t y, int32_t n) override;
 
 private:
-    void normaliser();
+    void normalise();
 };

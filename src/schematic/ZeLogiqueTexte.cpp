@@ -41,7 +41,7 @@ ZeLogiqueTexte::ZeLogiqueTexte(ByteReader& stream, ObjectDocument* document, int
 {
 }
 
-std::unique_ptr<ZeLogiqueTexte> ZeLogiqueTexte::lireEtiquette(ByteReader& stream, ObjectDocument* document)
+std::unique_ptr<ZeLogiqueTexte> ZeLogiqueTexte::readLabel(ByteReader& stream, ObjectDocument* document)
 {
     std::unique_ptr<ZeSuperObjet> record = document != nullptr ? document->Fichier_LireObjet(stream) : nullptr;
     auto* label = dynamic_cast<ZeLogiqueTexte*>(record.get());
@@ -55,14 +55,14 @@ std::unique_ptr<ZeLogiqueTexte> ZeLogiqueTexte::lireEtiquette(ByteReader& stream
     return std::unique_ptr<ZeLogiqueTexte>(label);
 }
 
-QString ZeLogiqueTexte::texteAffiche(int32_t sheet) const
+QString ZeLogiqueTexte::shownText(int32_t sheet) const
 {
     QString s = TexteAEcrire.isEmpty() ? Texte : TexteAEcrire;
     if (!s.contains(QLatin1Char('#')))
         return s;
     s = MethodesGlobales::FormulesAffichage(s);
     s = TextTools::replaceAllIgnoreCase(s, QStringLiteral("#SHEET_NUM"), QString::number(sheet));
-    return TextTools::replaceAllIgnoreCase(s, QStringLiteral("#SHEET_NAME"), SchematicRules::nomFeuille(MonDoc, sheet));
+    return TextTools::replaceAllIgnoreCase(s, QStringLiteral("#SHEET_NAME"), SchematicRules::sheetName(MonDoc, sheet));
 }
 
 void ZeLogiqueTexte::Translater(int32_t dx, int32_t dy, bool SchemaView)
@@ -139,22 +139,22 @@ void ZeLogiqueTexte::Construire(int32_t x, int32_t y, bool SchemaView)
 
 bool ZeLogiqueTexte::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
 {
-    return SchematicRules::surFeuilleCourante(*this, SchemaView) && x >= XLMin && x <= XLMax && y >= YLMin
+    return SchematicRules::onCurrentSheet(*this, SchemaView) && x >= XLMin && x <= XLMax && y >= YLMin
         && y <= YLMax;
 }
 
 void ZeLogiqueTexte::Event_Imprime(int32_t layer, Graphics& picture, bool)
 {
-    if (!SchematicRules::imprimeSurFeuille(*this, layer))
+    if (!SchematicRules::printsOnSheet(*this, layer))
         return;
     picture.PenWidth = picture.PenHeight = Variables::IMP_PointMin;
     picture.ForeColor = GetPrintColor(-1);
-    const QString s = texteAffiche(layer);
+    const QString s = shownText(layer);
     picture.TextFont = Variables::PoliceLogique;
     picture.TextSize = MethodesGlobales::ConvertL_UTP(SafeMath::saturate(SafeMath::mul64(int64_t { Corps } + 2, 155)));
     const int32_t hw = SafeMath::truncateToInt32(picture.StringWidth(s) / 2.0);
     const int32_t hh = SafeMath::truncateToInt32(picture.StringHeight(s, 2 * LargeurRetour) / 2.0);
-    const QPoint p = SchematicRules::versPixelImpression(X, Y);
+    const QPoint p = SchematicRules::toPrintPixel(X, Y);
     picture.DrawString(s, p.x() - hw, p.y() + hh, LargeurRetour);
 }
 
@@ -199,7 +199,7 @@ void ZeLogiqueTexte::Event_Enregistre(ByteWriter& stream)
 
 void ZeLogiqueTexte::Event_Trace(const ViewState& canvas, bool)
 {
-    if (!SchematicRules::boiteVisible(*this, canvas) || canvas.ActualPicture == nullptr)
+    if (!SchematicRules::boxVisible(*this, canvas) || canvas.ActualPicture == nullptr)
         return;
     Graphics& g = *canvas.ActualPicture;
     const int32_t size = SafeMath::truncateToInt32(SafeMath::mul64(Corps, canvas.Zoom) / 80.0);
@@ -208,7 +208,7 @@ void ZeLogiqueTexte::Event_Trace(const ViewState& canvas, bool)
     g.TextFont = Variables::PoliceLogique;
     g.TextSize = size;
     g.ForeColor = Couleur_actual;
-    const QString s = texteAffiche(MonDoc != nullptr ? MonDoc->FeuilleEnCours : 0);
+    const QString s = shownText(MonDoc != nullptr ? MonDoc->FeuilleEnCours : 0);
     StringWidth = MethodesGlobales::ConvertPixToUnit(g.StringWidth(s), canvas.Zoom, 0);
     StringHeight = MethodesGlobales::ConvertPixToUnit(g.StringHeight(s, LargeurRetour), canvas.Zoom, 0);
     // The box follows what is shown, so hits and zone selection match it.

@@ -18,7 +18,7 @@ public:
     // Reads a nested label record through the document's record reader;
     // anything but a text record fails the stream and gives nullptr (the
     // innermost failing record reports).
-    static std::unique_ptr<ZeLogiqueTexte> lireEtiquette(ByteReader& stream, ObjectDocument* document);
+    static std::unique_ptr<ZeLogiqueTexte> readLabel(ByteReader& stream, ObjectDocument* document);
 
     void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
     std::unique_ptr<ZeSuperObjet> Cloner() const override;
@@ -33,7 +33,7 @@ public:
 
     // The string shown for a sheet: the override or the text, with its
     // date and sheet codes replaced.
-    QString texteAffiche(int32_t sheet) const;
+    QString shownText(int32_t sheet) const;
 
     int32_t Corps = 0;
     QString Texte;

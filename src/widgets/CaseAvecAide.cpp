@@ -5,9 +5,9 @@
 
 QPointer<QLabel> CaseAvecAide::helpArea;
 
-CaseAvecAide::CaseAvecAide(const QString& caption, const QString& commentaire, QWidget* parent)
+CaseAvecAide::CaseAvecAide(const QString& caption, const QString& comment, QWidget* parent)
     : QCheckBox(caption, parent)
-    , Commentaire(commentaire)
+    , Commentaire(comment)
 {
 }
 

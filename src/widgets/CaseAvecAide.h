@@ -13,7 +13,7 @@
 class CaseAvecAide : public QCheckBox, public TranslatedControl {
     Q_OBJECT
 public:
-    CaseAvecAide(const QString& caption, const QString& commentaire, QWidget* parent = nullptr);
+    CaseAvecAide(const QString& caption, const QString& comment, QWidget* parent = nullptr);
     // A box without help text.
     CaseAvecAide(const QString& caption, QWidget* parent);
 

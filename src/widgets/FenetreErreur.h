@@ -24,7 +24,7 @@ public:
 
     // Fills the window for one report.
     void fill(const QString& text, int level);
-    int ordreErreur() const { return OrdreErreur; }
+    int errorOrder() const { return OrdreErreur; }
 
     void BoutonQuitter_Action();
     void OKBouton_Action();

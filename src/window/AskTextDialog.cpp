@@ -20,7 +20,7 @@ void AskTextDialog::install(AskTextDialog* dialog)
     installed() = dialog;
 }
 
-QString AskTextDialog::demander(const QString& prompt, const QString& title)
+QString AskTextDialog::askUser(const QString& prompt, const QString& title)
 {
     AskTextDialog* dialog = installed();
     return dialog != nullptr ? dialog->Ouvrir(prompt, title) : QString();

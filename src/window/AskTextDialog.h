@@ -16,5 +16,5 @@ public:
     static AskTextDialog* current();
     static void install(AskTextDialog* dialog);
     // Asks through the installed dialog; "" without one.
-    static QString demander(const QString& prompt, const QString& title);
+    static QString askUser(const QString& prompt, const QString& title);
 };

@@ -22,7 +22,7 @@ public:
     // The control moved to c, by the user or by the program.
     void Event_ValueChanged(int32_t c);
     // Nothing to scroll: the control should be disabled.
-    bool sansCourse() const { return DemiLRestant <= 0; }
+    bool withoutTravel() const { return DemiLRestant <= 0; }
 
     int64_t DemiLTotale = 0;
     int64_t DemiLVue = 0;

@@ -10,7 +10,7 @@
 
 namespace {
 
-QFont policeFixe(int size)
+QFont fixedFont(int size)
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSize(size);
@@ -31,9 +31,9 @@ Window_AskText::Window_AskText(QWidget* parent)
     Text_Display->setGeometry(20, 12, 260, 52);
     Text_Display->setAlignment(Qt::AlignCenter);
     Text_Display->setWordWrap(true);
-    Text_Display->setFont(policeFixe(14));
+    Text_Display->setFont(fixedFont(14));
     Txt_Field->setGeometry(48, 76, 204, 22);
-    Txt_Field->setFont(policeFixe(14));
+    Txt_Field->setFont(fixedFont(14));
     Bouton_Cancel->setGeometry(101, 115, 87, 20);
     Bouton_OK->setGeometry(200, 115, 80, 20);
     Bouton_OK->setDefault(true);

@@ -147,7 +147,7 @@ bool Window_Document::FermerDocument()
 {
     if (MyDocument == nullptr)
         return false;
-    return fermerDocument ? fermerDocument(*MyDocument) : false;
+    return closeDocument ? closeDocument(*MyDocument) : false;
 }
 
 void Window_Document::Event_Maximize()
@@ -198,7 +198,7 @@ void Window_Document::placeOnScreen()
 void Window_Document::Set_Proportion(int32_t p)
 {
     Dessin_bloque = true;
-    appliquerProportion(p);
+    applySplit(p);
     Dessin_bloque = false;
     Dessiner(true, true, true, true);
     Dessiner(true, true, true, false);
@@ -216,7 +216,7 @@ void Window_Document::fitPendingViews()
     }
 }
 
-void Window_Document::appliquerProportion(int32_t p)
+void Window_Document::applySplit(int32_t p)
 {
     if (p != -1)
         Proportion_Onglets = p;
@@ -259,11 +259,11 @@ int32_t Window_Document::rowTop(bool side) const
     return side ? LigneSeparation - HauteurLigne : FrameHeight - HauteurLigne;
 }
 
-void Window_Document::MasquerCanvas(bool routageDown, bool schematicDown)
+void Window_Document::MasquerCanvas(bool boardDown, bool schematicDown)
 {
-    if (routageDown && schematicDown)
+    if (boardDown && schematicDown)
         Set_Proportion(500);
-    else if (routageDown)
+    else if (boardDown)
         Set_Proportion(0);
     else if (schematicDown)
         Set_Proportion(1000);
@@ -273,9 +273,9 @@ void Window_Document::MasquerCanvas(bool routageDown, bool schematicDown)
 
 void Window_Document::Swap(bool side)
 {
-    if (side == coteActif)
+    if (side == activeSide)
         return;
-    coteActif = side;
+    activeSide = side;
     PaletteBridge* palettes = PaletteBridge::current();
     if (palettes != nullptr)
         palettes->Deboutonner();
@@ -288,9 +288,9 @@ void Window_Document::Swap(bool side)
     }
 }
 
-bool Window_Document::pointVertVisible() const
+bool Window_Document::greenPointVisible() const
 {
-    return Tools.CurrentAction ? Tools.actionAfficherPointVert() : Variables::VoirRondVert;
+    return Tools.CurrentAction ? Tools.actionShowsGreenPoint() : Variables::VoirRondVert;
 }
 
 void Window_Document::DisplayPeripheral(bool side)
@@ -302,17 +302,17 @@ void Window_Document::DisplayPeripheral(bool side)
         view->setCoordinates(side,
             DisplayCoordonnee(
                 SafeMath::add(SourisX2, -int64_t { originX }), SafeMath::add(SourisY2, -int64_t { originY })));
-    if (pointVertVisible())
-        placerPointVert(side);
+    if (greenPointVisible())
+        placeGreenPoint(side);
 }
 
-void Window_Document::placerPointVert(bool side)
+void Window_Document::placeGreenPoint(bool side)
 {
     const Canvas_Etendu& view_ = canvas(side);
     const QRect area = canvasRect(side);
     RondVertX = SafeMath::add(ConvertUnitToPix(SourisX2, view_.Zoom(), view_.ScrollX()), area.left() - 2);
     RondVertY = SafeMath::add(ConvertUnitToPix(SourisY2, view_.Zoom(), view_.ScrollY()), area.top() - 2);
-    pointVertPlace = true;
+    greenPointPlaced = true;
     view->moveGreenPoint(RondVertX, RondVertY);
 }
 
@@ -384,11 +384,11 @@ void Window_Document::refaire_Ascensseurs(bool side)
     const int32_t step = view_.Unite_Pas();
     TotalesScrollBar& horizontal = barH(side);
     horizontal.SetSize(int64_t { state.WinXMax } - state.WinXMin, range(state.WinXMin, state.WinXMax, width), step);
-    if (!horizontal.sansCourse())
+    if (!horizontal.withoutTravel())
         horizontal.SetValue(view_.ScrollXO);
     TotalesScrollBar& vertical = barV(side);
     vertical.SetSize(int64_t { state.WinYMax } - state.WinYMin, range(state.WinYMin, state.WinYMax, height), step);
-    if (!vertical.sansCourse())
+    if (!vertical.withoutTravel())
         vertical.SetValue(view_.ScrollYO);
 }
 
@@ -440,8 +440,8 @@ void Window_Document::Dessiner(bool fond, bool doc, bool temp, bool side)
         view_.Afficher_Fond();
         // The view moved or changed scale: the green point keeps its place
         // in the document.
-        if (pointVertPlace && side == CoteActif() && pointVertVisible())
-            placerPointVert(side);
+        if (greenPointPlaced && side == CoteActif() && greenPointVisible())
+            placeGreenPoint(side);
     }
     if (doc && MyDocument != nullptr) {
         MyDocument->Dessiner_Objets(view_.Layers);
@@ -517,7 +517,7 @@ void Window_Document::FileTags_Import(ByteReader& stream)
     }
     viewsToFit[0] = viewsToFit[1] = false;
     Dessin_bloque = true;
-    appliquerProportion(values[4]);
+    applySplit(values[4]);
     for (bool side : { true, false }) {
         const int32_t* stored = values.data() + (side ? 5 : 9);
         Canvas_Etendu& view_ = canvas(side);

@@ -50,7 +50,7 @@ public:
     bool Onglet_Visible(bool side) const override;
     void RedessinerRoutage() override;
     void Dessiner(bool fond, bool doc, bool temp, bool side) override;
-    bool CoteActif() const override { return coteActif; }
+    bool CoteActif() const override { return activeSide; }
     bool mouseButtonDown() const override { return EtatSouris != 0; }
 
     // --- DocumentFileTags ---
@@ -74,7 +74,7 @@ public:
 
     // The application's closing of a document: True when it stayed open.
     // Set by the application; until then a window closes freely.
-    static inline std::function<bool(Class_Document&)> fermerDocument;
+    static inline std::function<bool(Class_Document&)> closeDocument;
     // The main screen, set by the widgets: its available area and full width.
     static inline QRect screenArea { 0, 0, 1920, 1080 };
     static inline int32_t screenWidth = 1920;
@@ -91,7 +91,7 @@ public:
     // --- Split between the views ---
     void Set_Proportion(int32_t p);
     // From the two toolbar toggles, as the user left them.
-    void MasquerCanvas(bool routageDown, bool schematicDown);
+    void MasquerCanvas(bool boardDown, bool schematicDown);
     void Swap(bool side);
     void DisplayPeripheral(bool side);
     // The read-out text of a point, micrometres.
@@ -120,7 +120,7 @@ public:
     void ChoisirZoom(const QString& entry, bool side);
     // The entries of a zoom or grid-step menu of the preferences; entries
     // whose number is below 1 are left out.
-    static QStringList lignesMenu(const QString& key);
+    static QStringList menuRows(const QString& key);
     // The split handle, window y of the pointer.
     void Poignee_MouseDown(int32_t y);
     void Poignee_MouseDrag(int32_t y);
@@ -229,23 +229,23 @@ public:
     TotalesScrollBar ScrollBar_RV;
 
 private:
-    void appliquerProportion(int32_t p);
+    void applySplit(int32_t p);
     void layoutCanvases();
-    bool pointVertVisible() const;
+    bool greenPointVisible() const;
     // Fits the views not fitted yet that are shown at the window's real size.
     void fitPendingViews();
     // Puts the green point on the last snapped point of the view.
-    void placerPointVert(bool side);
+    void placeGreenPoint(bool side);
 
-    bool coteActif = false;
+    bool activeSide = false;
     // Views to fit once the window has its real size (schematic, board); a
     // view state read from the file leaves them as read.
     bool viewsToFit[2] = { true, true };
     bool hasRealSize = false;
     // The green point has been put on a point once.
-    bool pointVertPlace = false;
+    bool greenPointPlaced = false;
     // The handle grabbed by the last press; Poignee_Tempo points here.
-    std::unique_ptr<ZeSuperPoignee> poigneeSaisie;
+    std::unique_ptr<ZeSuperPoignee> grabbedHandle;
     WindowView defaultView;
     WindowView* view = &defaultView;
 
@@ -329,12 +329,12 @@ public:
     void ChangerCotePiste();
 
     // Redraws the chosen layers of both views.
-    void redessinerDeuxVues(bool fond, bool doc, bool temp);
+    void redrawBothViews(bool fond, bool doc, bool temp);
 
 private:
     // An edit that the document operation does not record: snapshot first,
     // modified after.
-    void editer(const std::function<void(Class_Document&)>& edit);
+    void applyEdit(const std::function<void(Class_Document&)>& edit);
     void zoomClavier(bool plus);
-    void toucheEchap();
+    void pressEscape();
 };

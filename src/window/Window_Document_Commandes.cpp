@@ -16,49 +16,49 @@ namespace {
 
 // Numbers of the component's own document mean nothing in the target: the
 // add operation computes them afresh, members included.
-void effacerNumeros(ZeSuperObjet& object)
+void clearNumbers(ZeSuperObjet& object)
 {
     object.SetPotentiel_L(0);
     object.SetPotentiel_R(0);
     if (auto* group = dynamic_cast<ZeEnsemble*>(&object))
         for (const auto& member : group->SousObjets)
-            effacerNumeros(*member);
+            clearNumbers(*member);
 }
 
-void changerCouches(ZeSuperObjet& object, const std::vector<int32_t>& couches)
+void changeLayers(ZeSuperObjet& object, const std::vector<int32_t>& layers)
 {
-    if (object.Couche_R > 0 && object.Couche_R < static_cast<int32_t>(couches.size()))
-        object.Couche_R = couches[static_cast<size_t>(object.Couche_R)];
+    if (object.Couche_R > 0 && object.Couche_R < static_cast<int32_t>(layers.size()))
+        object.Couche_R = layers[static_cast<size_t>(object.Couche_R)];
     if (auto* group = dynamic_cast<ZeEnsemble*>(&object))
         for (const auto& member : group->SousObjets)
-            changerCouches(*member, couches);
+            changeLayers(*member, layers);
 }
 
 // The index in the target of each component layer, by name; a layer the
 // target lacks is appended and reported. Layer 0 stays: it is every layer.
-std::vector<int32_t> apparierCouches(const Class_Document& composant, Class_Document& cible)
+std::vector<int32_t> pairLayers(const Class_Document& component, Class_Document& target)
 {
-    const size_t existantes = cible.Couches.size();
-    std::vector<int32_t> couches(composant.Couches.size(), 0);
-    for (size_t i = 1; i < composant.Couches.size(); ++i) {
-        const Couche& couche = composant.Couches[i];
+    const size_t existingLayers = target.Couches.size();
+    std::vector<int32_t> layers(component.Couches.size(), 0);
+    for (size_t i = 1; i < component.Couches.size(); ++i) {
+        const Couche& layerEntry = component.Couches[i];
         size_t j = 0;
-        while (j < existantes && cible.Couches[j].Nom.compare(couche.Nom, Qt::CaseInsensitive) != 0)
+        while (j < existingLayers && target.Couches[j].Nom.compare(layerEntry.Nom, Qt::CaseInsensitive) != 0)
             ++j;
-        if (j == existantes) {
-            j = cible.Couches.size();
-            cible.Couches.push_back(couche);
-            MethodesGlobales::Erreur(QStringLiteral("This Layer must be added in layer list :"), couche.Nom, 3);
+        if (j == existingLayers) {
+            j = target.Couches.size();
+            target.Couches.push_back(layerEntry);
+            MethodesGlobales::Erreur(QStringLiteral("This Layer must be added in layer list :"), layerEntry.Nom, 3);
         }
-        couches[i] = static_cast<int32_t>(j);
+        layers[i] = static_cast<int32_t>(j);
     }
     // An appended layer's mirror is named by its index in the component.
-    for (size_t j = existantes; j < cible.Couches.size(); ++j) {
-        const int32_t miroir = cible.Couches[j].Couche_Miroire;
-        if (miroir >= 0 && miroir < static_cast<int32_t>(couches.size()))
-            cible.Couches[j].Couche_Miroire = couches[static_cast<size_t>(miroir)];
+    for (size_t j = existingLayers; j < target.Couches.size(); ++j) {
+        const int32_t mirrorLayer = target.Couches[j].Couche_Miroire;
+        if (mirrorLayer >= 0 && mirrorLayer < static_cast<int32_t>(layers.size()))
+            target.Couches[j].Couche_Miroire = layers[static_cast<size_t>(mirrorLayer)];
     }
-    return couches;
+    return layers;
 }
 
 } // namespace
@@ -69,12 +69,12 @@ bool Window_Document::Selection_GetCliqued_Poignee(bool side)
 {
     const ZeSuperPoignee* found
         = MyDocument != nullptr ? MyDocument->Selection_GetCliqued_Poignee(SourisX2, SourisY2, side) : nullptr;
-    poigneeSaisie.reset();
+    grabbedHandle.reset();
     Poignee_Tempo = nullptr;
     if (found == nullptr)
         return false;
-    poigneeSaisie = std::make_unique<ZeSuperPoignee>(found->X, found->Y, found->Segment, 0, found->Type, nullptr, side);
-    Poignee_Tempo = poigneeSaisie.get();
+    grabbedHandle = std::make_unique<ZeSuperPoignee>(found->X, found->Y, found->Segment, 0, found->Type, nullptr, side);
+    Poignee_Tempo = grabbedHandle.get();
     return true;
 }
 
@@ -105,25 +105,25 @@ void Window_Document::AjouterComposant(const QString& path)
             FileReports::withReason(file.absoluteFilePath(), reason), 2);
         return;
     }
-    Class_Document composant(false);
-    composant.CheminFichier = file.absoluteFilePath();
-    if (NativeFileOpener::read(composant, bytes, false) != NativeFileOpener::Result::Read)
+    Class_Document component(false);
+    component.CheminFichier = file.absoluteFilePath();
+    if (NativeFileOpener::read(component, bytes, false) != NativeFileOpener::Result::Read)
         return;
     LastComponentPath = path;
 
-    const std::vector<int32_t> couches = apparierCouches(composant, *MyDocument);
-    composant.Selectionner_Tout(true, true);
-    composant.Selection_Translater(-composant.PageL->OrigineX, -composant.PageL->OrigineY, true);
-    composant.Selection_Translater(-composant.PageR->OrigineX, -composant.PageR->OrigineY, false);
-    composant.Selection_Desselectionner();
+    const std::vector<int32_t> layers = pairLayers(component, *MyDocument);
+    component.Selectionner_Tout(true, true);
+    component.Selection_Translater(-component.PageL->OrigineX, -component.PageL->OrigineY, true);
+    component.Selection_Translater(-component.PageR->OrigineX, -component.PageR->OrigineY, false);
+    component.Selection_Desselectionner();
 
-    ActionClass& tool = Tools.nouvelOutil();
-    tool.ObjetsEnAttente = std::move(composant.Objets);
-    composant.Objets.clear();
+    ActionClass& tool = Tools.newTool();
+    tool.ObjetsEnAttente = std::move(component.Objets);
+    component.Objets.clear();
     for (const auto& object : tool.ObjetsEnAttente) {
         object->Changer_Document(MyDocument);
-        effacerNumeros(*object);
-        changerCouches(*object, couches);
+        clearNumbers(*object);
+        changeLayers(*object, layers);
         // The colours of the layers it lands on, not of the file's.
         object->SetGoodColor();
     }

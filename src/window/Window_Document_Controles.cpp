@@ -20,7 +20,7 @@ void Window_Document::ChoisirZoom(const QString& entry, bool side)
     Set_Zoom(SafeMath::truncateToInt32(leadingNumber(entry)), side, true);
 }
 
-QStringList Window_Document::lignesMenu(const QString& key)
+QStringList Window_Document::menuRows(const QString& key)
 {
     QStringList list;
     if (Variables::Preferences)

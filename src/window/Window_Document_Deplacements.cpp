@@ -15,13 +15,13 @@ namespace {
 constexpr int32_t PasDeMinimum = 100000000;
 
 // A board layer the target lacks becomes its last one.
-void borneCouche(ZeSuperObjet& object, int32_t derniere)
+void clampLayer(ZeSuperObjet& object, int32_t last)
 {
-    if (object.Couche_R > derniere)
-        object.Couche_R = derniere;
+    if (object.Couche_R > last)
+        object.Couche_R = last;
     if (auto* group = dynamic_cast<ZeEnsemble*>(&object))
         for (const auto& member : group->SousObjets)
-            borneCouche(*member, derniere);
+            clampLayer(*member, last);
 }
 
 } // namespace
@@ -32,11 +32,11 @@ void Window_Document::Selection_Copier()
 {
     if (MyDocument == nullptr)
         return;
-    auto& copie = Variables::ObjetsCopier;
-    copie.clear();
+    auto& copy = Variables::ObjetsCopier;
+    copy.clear();
     MyDocument->Selection_Copier();
     int32_t minXL = PasDeMinimum, minYL = PasDeMinimum, minXR = PasDeMinimum, minYR = PasDeMinimum;
-    for (const auto& clone : copie) {
+    for (const auto& clone : copy) {
         clone->CalcMinMax();
         if (clone->Schema) {
             minXL = std::min(minXL, clone->XLMin);
@@ -47,7 +47,7 @@ void Window_Document::Selection_Copier()
             minYR = std::min(minYR, clone->YRMin);
         }
     }
-    for (const auto& clone : copie) {
+    for (const auto& clone : copy) {
         if (minXL != PasDeMinimum)
             clone->Translater(-minXL, -minYL, true);
         if (minXR != PasDeMinimum)
@@ -62,7 +62,7 @@ void Window_Document::Objets_Coller()
 {
     if (MyDocument == nullptr || Variables::ObjetsCopier.empty())
         return;
-    ActionClass& tool = Tools.nouvelOutil();
+    ActionClass& tool = Tools.newTool();
     for (const auto& source : Variables::ObjetsCopier) {
         std::unique_ptr<ZeSuperObjet> clone = source->Cloner();
         if (clone == nullptr)
@@ -70,15 +70,15 @@ void Window_Document::Objets_Coller()
         clone->Changer_Document(MyDocument);
         if (clone->Schema)
             clone->Changer_Feuille(MyDocument->FeuilleEnCours);
-        borneCouche(*clone, MyDocument->lastLayerIndex());
+        clampLayer(*clone, MyDocument->lastLayerIndex());
         // Cloned without a document, it holds no layer colour yet.
         clone->SetGoodColor();
         clone->Purger();
         tool.ObjetsEnAttente.push_back(std::move(clone));
     }
-    const ToolCode derniere = Tools.DerniereAction;
+    const ToolCode last = Tools.DerniereAction;
     Action_Preparer(ToolCode::PlaceComponent);
-    Tools.DerniereAction = derniere;
+    Tools.DerniereAction = last;
 }
 
 // One grid step of the active view, or a fraction of it with Shift.
@@ -91,7 +91,7 @@ void Window_Document::Selection_Translater_pas_unique(int32_t dx, int32_t dy)
     const double divisor = Keyboard::shiftKeyDown() ? std::max(1, Variables::NmbPasTranslation) : 1;
     const auto x = static_cast<int32_t>(dx * step / divisor);
     const auto y = static_cast<int32_t>(dy * step / divisor);
-    editer([&](Class_Document& doc) { doc.Selection_Translater(x, y, side); });
+    applyEdit([&](Class_Document& doc) { doc.Selection_Translater(x, y, side); });
     Dessiner(false, true, true, side);
 }
 
@@ -115,9 +115,9 @@ void Window_Document::ChangerCotePiste()
     tool.Actions[static_cast<size_t>(tool.NextAction)] = Step::Finish;
     Action_suivante(x, y);
     MyDocument->Objet_Ajouter(std::make_unique<ZeRoutagePastille>(x, y, MyDocument), true);
-    const Couche* travail = MyDocument->layerAt(MyDocument->RoutageCoucheDeTravail);
-    if (travail != nullptr)
-        MyDocument->RoutageCoucheDeTravail = travail->Couche_Miroire;
+    const Couche* workLayer = MyDocument->layerAt(MyDocument->RoutageCoucheDeTravail);
+    if (workLayer != nullptr)
+        MyDocument->RoutageCoucheDeTravail = workLayer->Couche_Miroire;
     Action_Preparer(Tools.DerniereAction);
     Action_suivante(x, y);
 }

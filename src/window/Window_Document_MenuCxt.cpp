@@ -42,7 +42,7 @@ void Window_Document::TraitementCxtMenu(bool side)
     } else if (chosen == QStringLiteral("Add a point") || chosen == QStringLiteral("Delete a point")) {
         // Only a selection can change; without one nothing is recorded.
         if (MyDocument->NmbOBJSel() > 0)
-            editer([&](Class_Document& doc) { doc.Selection_AjoutSupriPT(x, y, chosen.startsWith(u'A'), side); });
+            applyEdit([&](Class_Document& doc) { doc.Selection_AjoutSupriPT(x, y, chosen.startsWith(u'A'), side); });
         change = true;
     }
     if (change)

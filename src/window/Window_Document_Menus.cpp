@@ -83,13 +83,13 @@ const std::vector<std::pair<QString, Window_Document::MenuCommand>>& Window_Docu
     return table;
 }
 
-void Window_Document::redessinerDeuxVues(bool fond, bool doc, bool temp)
+void Window_Document::redrawBothViews(bool fond, bool doc, bool temp)
 {
     Dessiner(fond, doc, temp, true);
     Dessiner(fond, doc, temp, false);
 }
 
-void Window_Document::editer(const std::function<void(Class_Document&)>& edit)
+void Window_Document::applyEdit(const std::function<void(Class_Document&)>& edit)
 {
     MyDocument->edit([&] { edit(*MyDocument); });
 }
@@ -139,7 +139,7 @@ bool Window_Document::_EditUndo_Action()
     if (MyDocument == nullptr)
         return false;
     MyDocument->Annuler();
-    redessinerDeuxVues(false, true, true);
+    redrawBothViews(false, true, true);
     return false;
 }
 
@@ -149,7 +149,7 @@ bool Window_Document::_EditCut_Action()
         return false;
     Selection_Copier();
     MyDocument->Selection_Supprimer();
-    redessinerDeuxVues(false, false, true);
+    redrawBothViews(false, false, true);
     return false;
 }
 
@@ -170,7 +170,7 @@ bool Window_Document::_EditerDupliquer_Action()
     if (MyDocument == nullptr || MyDocument->NmbOBJSel() == 0)
         return false;
     MyDocument->Selection_Dupliquer();
-    redessinerDeuxVues(false, true, true);
+    redrawBothViews(false, true, true);
     return false;
 }
 
@@ -179,7 +179,7 @@ bool Window_Document::_EditClear_Action()
     if (MyDocument == nullptr || MyDocument->NmbOBJSel() == 0)
         return false;
     MyDocument->Selection_Supprimer();
-    redessinerDeuxVues(false, false, true);
+    redrawBothViews(false, false, true);
     return false;
 }
 
@@ -189,7 +189,7 @@ bool Window_Document::_EditionToutSelectionner_Action()
         return false;
     MyDocument->Selection_Desselectionner();
     MyDocument->Selectionner_Tout(CoteActif(), !CoteActif());
-    redessinerDeuxVues(false, true, true);
+    redrawBothViews(false, true, true);
     return false;
 }
 
@@ -199,7 +199,7 @@ bool Window_Document::_AbsolumentToutSelectionner_Action()
         return false;
     MyDocument->Selection_Desselectionner();
     MyDocument->Selectionner_Tout(true, true);
-    redessinerDeuxVues(false, true, true);
+    redrawBothViews(false, true, true);
     return false;
 }
 
@@ -210,7 +210,7 @@ bool Window_Document::_EditionDeselectionner_Action()
     if (MyDocument == nullptr)
         return false;
     MyDocument->Selection_Desselectionner();
-    redessinerDeuxVues(false, true, true);
+    redrawBothViews(false, true, true);
     return false;
 }
 
@@ -297,7 +297,7 @@ bool Window_Document::_ObjetNormaliser_Action()
 {
     if (MyDocument == nullptr || MyDocument->NmbOBJSel() == 0)
         return false;
-    editer([](Class_Document& doc) { doc.Selection_ModifObjets(13, 0); });
+    applyEdit([](Class_Document& doc) { doc.Selection_ModifObjets(13, 0); });
     Dessiner(false, true, true, false);
     return false;
 }
@@ -321,7 +321,7 @@ bool Window_Document::_ObjetAssembler_Action()
     if (MyDocument == nullptr)
         return false;
     MyDocument->Selection_Assembler();
-    redessinerDeuxVues(false, true, true);
+    redrawBothViews(false, true, true);
     return false;
 }
 
@@ -330,7 +330,7 @@ bool Window_Document::_ObjetDesassembler_Action()
     if (MyDocument == nullptr)
         return false;
     MyDocument->Selection_Dissocier();
-    redessinerDeuxVues(false, true, true);
+    redrawBothViews(false, true, true);
     return false;
 }
 
@@ -341,7 +341,7 @@ bool Window_Document::_DocumentPurger_Action()
     if (MyDocument == nullptr)
         return false;
     MyDocument->Purger();
-    redessinerDeuxVues(false, true, true);
+    redrawBothViews(false, true, true);
     return false;
 }
 
@@ -351,7 +351,7 @@ bool Window_Document::_DocumentNumeroterLesTextes_Action()
         return false;
     MethodesGlobales::Message(LANGAGE::Langue(QStringLiteral("The \"?\" will be replaced by new numeros"), WinName));
     MyDocument->NumeroterLesTextes();
-    redessinerDeuxVues(true, true, true);
+    redrawBothViews(true, true, true);
     return false;
 }
 
@@ -369,7 +369,7 @@ bool Window_Document::_DocumentNouvelleFeuille_Action()
     const QString name
         = LANGAGE::Langue(QStringLiteral("New sheet "), WinName) + QString::number(MyDocument->lastSheetIndex());
     const QStringList sheets = MyDocument->ListeFeuilles;
-    editer([&name](Class_Document& doc) { doc.AjouterFeuille(name); });
+    applyEdit([&name](Class_Document& doc) { doc.AjouterFeuille(name); });
     MyDocument->DocSauve->savedSheets = sheets;
     return false;
 }
@@ -384,7 +384,7 @@ bool Window_Document::_DocumentSupprimerlafeuille_Action()
     if (Confirmer && !Confirmer(question))
         return false;
     const QStringList sheets = MyDocument->ListeFeuilles;
-    editer([](Class_Document& doc) { doc.SupprimerFeuille(doc.FeuilleEnCours); });
+    applyEdit([](Class_Document& doc) { doc.SupprimerFeuille(doc.FeuilleEnCours); });
     MyDocument->DocSauve->savedSheets = sheets;
     Dessiner(true, true, true, CoteActif());
     return false;

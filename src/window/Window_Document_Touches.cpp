@@ -19,7 +19,7 @@ constexpr int32_t Equal = 0x18;
 
 // The rows that test Command; the others do not run while Ctrl is held, so
 // the menu shortcuts keep their keys.
-bool testeCommande(int32_t code)
+bool testCommand(int32_t code)
 {
     return code == F13 || code == KeypadPlus || code == Slash || code == KeypadMinus || code == Equal;
 }
@@ -36,7 +36,7 @@ bool Window_Document::Event_KeyDown(int32_t code)
         palettes->releaseButton(QStringLiteral("BoutonScrollerMain"));
     const bool shift = Keyboard::shiftKeyDown();
     const bool command = Keyboard::commandKeyDown();
-    if (command && !testeCommande(code))
+    if (command && !testCommand(code))
         return false;
     const bool side = CoteActif();
     switch (code) {
@@ -55,7 +55,7 @@ bool Window_Document::Event_KeyDown(int32_t code)
         Action_Repeter();
         break;
     case Keyboard::Escape:
-        toucheEchap();
+        pressEscape();
         break;
     case Keyboard::Return:
         if (Tools.CurrentAction) {
@@ -67,7 +67,7 @@ bool Window_Document::Event_KeyDown(int32_t code)
     case Keyboard::ForwardDelete:
         if (MyDocument != nullptr && MyDocument->NmbOBJSel() > 0) {
             MyDocument->Selection_Supprimer();
-            redessinerDeuxVues(false, true, true);
+            redrawBothViews(false, true, true);
         }
         break;
     case Keyboard::LeftArrow:
@@ -122,7 +122,7 @@ void Window_Document::zoomClavier(bool plus)
     Set_Zoom(static_cast<int32_t>(std::min<int64_t>(plus ? zoom * 2 : zoom / 2, Canvas_Etendu::ZoomMax)), side, true);
 }
 
-void Window_Document::toucheEchap()
+void Window_Document::pressEscape()
 {
     Tools.CurrentAction.reset();
     Tools.NextText.clear();

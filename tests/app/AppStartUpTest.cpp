@@ -72,7 +72,7 @@ protected:
         QString state;
         state += Variables::Preferences ? QStringLiteral("settings") : QStringLiteral("-");
         state += Variables::PagesList.empty() ? QStringLiteral(" -") : QStringLiteral(" pages");
-        state += Polices::glyphe('A') == nullptr ? QStringLiteral(" -") : QStringLiteral(" font");
+        state += Polices::glyphFor('A') == nullptr ? QStringLiteral(" -") : QStringLiteral(" font");
         state += QStringLiteral(" docs=") + QString::number(OpenDocuments::count());
         app.log << QString::fromLatin1(window) + QStringLiteral(" (") + state + u')';
     }
@@ -88,13 +88,13 @@ void closeWindows()
     while (OpenDocuments::count() > 0)
         OpenDocuments::take(0);
     OpenDocuments::setCurrent(nullptr);
-    qDeleteAll(NavigateurModule::ouverts());
-    delete Palette::existante();
-    delete PaletteLayer::existante();
-    delete PalettePotentiels::existante();
-    delete ThicknessWindow::existante();
-    delete NavigateurDocuments::existante();
-    delete Palette_Cherche::existante();
+    qDeleteAll(NavigateurModule::openNow());
+    delete Palette::existing();
+    delete PaletteLayer::existing();
+    delete PalettePotentiels::existing();
+    delete ThicknessWindow::existing();
+    delete NavigateurDocuments::existing();
+    delete Palette_Cherche::existing();
 }
 
 } // namespace

@@ -71,7 +71,7 @@ public:
         installDocumentWindowFactory();
         DocumentMainWindow::installMenuBar
             = [](QMainWindow& window) { window.setMenuBar(Menu::shared().buildMenuBar(&window)); };
-        Window_Document::fermerDocument = [](Class_Document& document) { return App::FermerDocument(document); };
+        Window_Document::closeDocument = [](Class_Document& document) { return App::FermerDocument(document); };
         DocumentMenuHandlers::install(Menu::shared());
         WindowMenuHandlers::installInto(Menu::shared());
     }
@@ -79,7 +79,7 @@ public:
     {
         DocumentWindowFactory::install(nullptr);
         DocumentMainWindow::installMenuBar = nullptr;
-        Window_Document::fermerDocument = nullptr;
+        Window_Document::closeDocument = nullptr;
         WindowMenuHandlers::setEnabler({});
     }
 
@@ -175,7 +175,7 @@ private:
         Variables::Voir_Fen_Potentiel = false;
         Variables::Voir_Fen_Chercher = false;
         Variables::PagesList.clear();
-        Polices::vider();
+        Polices::clearAll();
         LANGAGE::resetState();
         // A menu update names the first open document in the list's first
         // entry and keeps it there once no document is current.

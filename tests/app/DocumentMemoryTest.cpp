@@ -42,10 +42,10 @@ protected:
     }
     ~DocumentMemory() override
     {
-        delete NavigateurDocuments::existante();
-        delete PalettePotentiels::existante();
-        delete PaletteLayer::existante();
-        delete Palette::existante();
+        delete NavigateurDocuments::existing();
+        delete PalettePotentiels::existing();
+        delete PaletteLayer::existing();
+        delete Palette::existing();
     }
 
     // File > Open, then the window's close box.

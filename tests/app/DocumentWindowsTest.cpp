@@ -94,7 +94,7 @@ TEST_F(DocumentWindows, ChoosingADocumentBringsItsWindowInFrontWithTheKeyboard)
     const std::pair<const char*, std::function<void()>> ways[] {
         { "Window > Open Documents", [] { Menu::shared().trigger(QStringLiteral("ItemDoc"), 0); } },
         { "Ctrl+0", [this] { QTest::keyClick(windowOf(second)->canvasWidget(true), Qt::Key_0, Qt::ControlModifier); } },
-        { "the documents palette", [] { DocumentsPaletteActions::activer(0); } },
+        { "the documents palette", [] { DocumentsPaletteActions::activate(0); } },
     };
     for (const auto& [way, choose] : ways) {
         Menu::shared().trigger(QStringLiteral("ItemDoc"), 1);

@@ -20,13 +20,13 @@ protected:
     {
         App::installDocumentPalettes();
         runHook(AppHooks::get().showDocumentsPalette);
-        palette = NavigateurDocuments::existante();
-        NavigateurDocuments::choisirFichier = [this](QWidget*, const QString&) { return chosenFile; };
+        palette = NavigateurDocuments::existing();
+        NavigateurDocuments::chooseFile = [this](QWidget*, const QString&) { return chosenFile; };
     }
     ~DocumentsPalette() override
     {
-        delete NavigateurDocuments::existante();
-        NavigateurDocuments::choisirFichier = nullptr;
+        delete NavigateurDocuments::existing();
+        NavigateurDocuments::chooseFile = nullptr;
         DocumentsPaletteActions::operations = {};
     }
 
@@ -60,15 +60,15 @@ protected:
             return ::testing::AssertionFailure() << "row " << highlighted() << " is selected";
         return ::testing::AssertionSuccess();
     }
-    void choisir(int row) { palette->ListeDocuments->setCurrentRow(row); }
-    void doubleCliquer(int row)
+    void choose(int row) { palette->ListeDocuments->setCurrentRow(row); }
+    void doubleClickRow(int row)
     {
-        choisir(row);
+        choose(row);
         emit palette->ListeDocuments->itemDoubleClicked(palette->ListeDocuments->item(row));
     }
-    void fermer(int row)
+    void closeEntry(int row)
     {
-        choisir(row);
+        choose(row);
         QTest::mouseClick(palette->BoutonFermer, Qt::LeftButton);
     }
 
@@ -98,16 +98,16 @@ TEST_F(DocumentsPalette, RowsNameTheDocumentsWhileTheyOpenAndClose)
     EXPECT_TRUE(rowsNameTheDocuments()) << "the document made for it went again";
 
     // Without windows nothing activates another document: a double click does.
-    doubleCliquer(2);
+    doubleClickRow(2);
     EXPECT_EQ(OpenDocuments::current(), OpenDocuments::at(2));
-    fermer(1);
+    closeEntry(1);
     EXPECT_EQ(rows(), QStringList({ "Untitled 0", "amp.OND" }));
     EXPECT_TRUE(rowsNameTheDocuments());
     EXPECT_EQ(OpenDocuments::current(), OpenDocuments::at(0));
 
     DocumentTestAccess::setModified(*OpenDocuments::at(1), true);
     app.dialogs.answers = QStringList({ "Cancel" });
-    fermer(1);
+    closeEntry(1);
     EXPECT_EQ(app.dialogs.asked, QStringList({ "amp.OND" }));
     EXPECT_EQ(rows(), AppTestState::documentNames()) << "kept open: nothing to rebuild";
     EXPECT_EQ(rows().size(), 2);
@@ -115,8 +115,8 @@ TEST_F(DocumentsPalette, RowsNameTheDocumentsWhileTheyOpenAndClose)
     ASSERT_FALSE(App::FermerDocument(0)) << "closed from its window";
     EXPECT_TRUE(rowsNameTheDocuments());
     app.dialogs.answers = QStringList({ "DonTSave" });
-    doubleCliquer(0);
-    fermer(0);
+    doubleClickRow(0);
+    closeEntry(0);
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_EQ(OpenDocuments::current(), nullptr);
 }
@@ -140,7 +140,7 @@ TEST_F(DocumentsPalette, TheHighlightFollowsTheDocumentInFront)
     second->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(second));
     EXPECT_EQ(highlighted(), 1) << "its window activated";
-    delete Palette::existante();
+    delete Palette::existing();
 }
 
 TEST_F(DocumentsPalette, AClosedPaletteIsRebuiltWhenItOpensAgain)
@@ -149,10 +149,10 @@ TEST_F(DocumentsPalette, AClosedPaletteIsRebuiltWhenItOpensAgain)
     palette->close();
     EXPECT_FALSE(Variables::NavDocument);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(NavigateurDocuments::existante(), nullptr);
+    EXPECT_EQ(NavigateurDocuments::existing(), nullptr);
     App::NouveauDocument();
     runHook(AppHooks::get().showDocumentsPalette);
-    palette = NavigateurDocuments::existante();
+    palette = NavigateurDocuments::existing();
     ASSERT_NE(palette, nullptr);
     EXPECT_EQ(rows(), QStringList({ "Untitled 0", "Untitled 1" }));
 }

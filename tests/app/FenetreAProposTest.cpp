@@ -24,7 +24,7 @@ protected:
 
 QColor colourOf(const LienInternet& label)
 {
-    return label.couleur();
+    return label.colour();
 }
 
 // Every row of the frame between the fades, as the count of dark pixels.

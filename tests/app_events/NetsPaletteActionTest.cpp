@@ -35,8 +35,8 @@ protected:
     }
     ~BoardInTheProgram() override
     {
-        delete PalettePotentiels::existante();
-        delete Palette::existante();
+        delete PalettePotentiels::existing();
+        delete Palette::existing();
     }
 
     static Class_Document& document() { return *OpenDocuments::current(); }
@@ -45,7 +45,7 @@ protected:
     static QStringList shown()
     {
         QStringList rows;
-        const NetsListModel& model = *PalettePotentiels::existante()->ListeModel;
+        const NetsListModel& model = *PalettePotentiels::existing()->ListeModel;
         for (int i = 0; i < model.rowCount(); ++i)
             rows << model.text(i);
         return rows;
@@ -97,7 +97,7 @@ TEST_P(NetsPaletteActions, DuplicateOfEveryObjectAndItsUndoRebuildTheListOnceEac
 
     QTest::keyClick(window->windowHandle(), Qt::Key_A, Qt::ControlModifier | Qt::AltModifier); // select all
     ASSERT_EQ(document().ObjetsSelectionnes.size(), document().Objets.size());
-    const QSignalSpy rebuilds(PalettePotentiels::existante()->ListeModel, &QAbstractItemModel::modelReset);
+    const QSignalSpy rebuilds(PalettePotentiels::existing()->ListeModel, &QAbstractItemModel::modelReset);
     QTest::keyClick(window->windowHandle(), Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(rebuilds.count(), 1);
     EXPECT_EQ(document().Objets.size(), 2 * objects);
@@ -111,7 +111,7 @@ TEST_P(NetsPaletteActions, DuplicateOfEveryObjectAndItsUndoRebuildTheListOnceEac
 TEST_F(NetsPaletteRows, ADoubleClickOnARowShowsItsNet)
 {
     ASSERT_TRUE(QTest::qWaitFor([] { return OpenDocuments::count() == 1 && !document().Electric_Potentiels.empty(); }));
-    QListView& list = *PalettePotentiels::existante()->ListeP;
+    QListView& list = *PalettePotentiels::existing()->ListeP;
     const int row = list.model()->rowCount() - 1;
     ASSERT_GT(row, 0);
     const QString name = shown()[row];

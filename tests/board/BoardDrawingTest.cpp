@@ -19,9 +19,9 @@ constexpr int32_t px(int32_t n)
     return n * 127;
 }
 
-constexpr auto piste = &pisteEnPixels<127>;
+constexpr auto trackItem = &trackInPixels<127>;
 
-std::unique_ptr<ZeRoutagePolygone> carre(
+std::unique_ptr<ZeRoutagePolygone> squareOf(
     Class_Document& doc, int32_t layer, int32_t from, int32_t to, bool filled, int32_t width)
 {
     auto polygon = std::make_unique<ZeRoutagePolygone>(px(from), px(from), px(to), px(to), &doc);
@@ -32,7 +32,7 @@ std::unique_ptr<ZeRoutagePolygone> carre(
     return polygon;
 }
 
-std::unique_ptr<ZeRoutagePastille> pastille(Class_Document& doc, int32_t x, int32_t y, int32_t w, int32_t h)
+std::unique_ptr<ZeRoutagePastille> padItem(Class_Document& doc, int32_t x, int32_t y, int32_t w, int32_t h)
 {
     auto pad = std::make_unique<ZeRoutagePastille>(x, y, &doc);
     pad->Largeur = w;
@@ -48,11 +48,11 @@ protected:
     {
         view.Schema_Routage = false;
         view.ActualPicture = port.get();
-        regarder(100, 0);
+        look(100, 0);
     }
 
     // The whole picture at that zoom from that scroll origin.
-    void regarder(int32_t zoom, int32_t scroll)
+    void look(int32_t zoom, int32_t scroll)
     {
         view.Zoom = zoom;
         view.ScrollX = view.ScrollY = view.WinXMin = view.WinYMin = scroll;
@@ -79,41 +79,41 @@ class BoardFigure : public BoardView, public ::testing::WithParamInterface<Figur
 TEST_P(BoardFigure, LandsOnItsPixels)
 {
     const Figure& figure = GetParam();
-    regarder(figure.zoom, figure.scroll);
+    look(figure.zoom, figure.scroll);
     std::unique_ptr<ZeSuperObjet> object = figure.make(doc);
     object->Tracer(view, false);
     EXPECT_EQ(drawnBox(), figure.expected);
 }
 
 // A horizontal track from pixel (20, 50) to (60, 50) with width w.
-std::unique_ptr<ZeSuperObjet> pisteLarge(Class_Document& doc, int32_t w)
+std::unique_ptr<ZeSuperObjet> wideTrack(Class_Document& doc, int32_t w)
 {
-    return piste(doc, CoucheCuivre, w, { { 20, 50 }, { 60, 50 } });
+    return trackItem(doc, CopperLayerNo, w, { { 20, 50 }, { 60, 50 } });
 }
 
 const Figure Figures[] = {
     // A 5-pixel pen hangs from 2 pixels up and left of each end.
-    { "TrackPenOfFivePixels", [](Class_Document& d) { return pisteLarge(d, px(5)); }, 100, 0, QRect(18, 48, 45, 5) },
-    { "TrackPenOfTwoPixels", [](Class_Document& d) { return pisteLarge(d, px(2)); }, 100, 0, QRect(19, 49, 42, 2) },
-    { "TrackThinnerThanAPixel", [](Class_Document& d) { return pisteLarge(d, 10); }, 100, 0, QRect(20, 50, 41, 1) },
-    { "TrackOfWidthZero", [](Class_Document& d) { return pisteLarge(d, 0); }, 100, 0, QRect(20, 50, 41, 1) },
+    { "TrackPenOfFivePixels", [](Class_Document& d) { return wideTrack(d, px(5)); }, 100, 0, QRect(18, 48, 45, 5) },
+    { "TrackPenOfTwoPixels", [](Class_Document& d) { return wideTrack(d, px(2)); }, 100, 0, QRect(19, 49, 42, 2) },
+    { "TrackThinnerThanAPixel", [](Class_Document& d) { return wideTrack(d, 10); }, 100, 0, QRect(20, 50, 41, 1) },
+    { "TrackOfWidthZero", [](Class_Document& d) { return wideTrack(d, 0); }, 100, 0, QRect(20, 50, 41, 1) },
     // Zoom 200 from (10, 10): the ends land on (20, 80) and (100, 80), the pen is 10 pixels.
-    { "TrackZoomedAndScrolled", [](Class_Document& d) { return pisteLarge(d, px(5)); }, 200, px(10),
+    { "TrackZoomedAndScrolled", [](Class_Document& d) { return wideTrack(d, px(5)); }, 200, px(10),
         QRect(15, 75, 85, 10) },
     // An outline of 3 pixels is moved trunc(p − 1.5): from 20 to 18.
     { "PolygonOutlineOfThreePixels",
         [](Class_Document& d) -> std::unique_ptr<ZeSuperObjet> {
-            return carre(d, CoucheLegende, 20, 40, false, px(3));
+            return squareOf(d, LegendLayerNo, 20, 40, false, px(3));
         },
         100, 0, QRect(18, 18, 23, 23) },
     { "PolygonHairline",
-        [](Class_Document& d) -> std::unique_ptr<ZeSuperObjet> { return carre(d, CoucheLegende, 20, 40, false, 0); },
+        [](Class_Document& d) -> std::unique_ptr<ZeSuperObjet> { return squareOf(d, LegendLayerNo, 20, 40, false, 0); },
         100, 0, QRect(19, 19, 21, 21) },
     { "PolygonOfNegativeWidthIsAnUnshiftedHairline",
-        [](Class_Document& d) -> std::unique_ptr<ZeSuperObjet> { return carre(d, CoucheLegende, 20, 40, false, -7); },
+        [](Class_Document& d) -> std::unique_ptr<ZeSuperObjet> { return squareOf(d, LegendLayerNo, 20, 40, false, -7); },
         100, 0, QRect(20, 20, 21, 21) },
     { "FilledPolygonIsNotShifted",
-        [](Class_Document& d) -> std::unique_ptr<ZeSuperObjet> { return carre(d, CoucheCuivre, 20, 40, true, -1); },
+        [](Class_Document& d) -> std::unique_ptr<ZeSuperObjet> { return squareOf(d, CopperLayerNo, 20, 40, true, -1); },
         100, 0, QRect(20, 20, 20, 20) },
     { "CircleInItsFrame",
         [](Class_Document& d) -> std::unique_ptr<ZeSuperObjet> {
@@ -123,7 +123,7 @@ const Figure Figures[] = {
     // Type and Angle play no part: an axis-aligned ellipse, the hole inside it.
     { "PadIsAnAxisAlignedEllipse",
         [](Class_Document& d) -> std::unique_ptr<ZeSuperObjet> {
-            auto pad = pastille(d, px(50), px(50), px(20), px(10));
+            auto pad = padItem(d, px(50), px(50), px(20), px(10));
             pad->Type = 1;
             pad->Angle = 45;
             return pad;
@@ -136,33 +136,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BoardView, TrackSegmentsKeepTheirOwnWidths)
 {
-    auto track = piste(doc, CoucheCuivre, px(1), { { 20, 20 }, { 60, 20 }, { 60, 60 } });
+    auto track = trackItem(doc, CopperLayerNo, px(1), { { 20, 20 }, { 60, 20 }, { 60, 60 } });
     track->Epaisseur[2] = px(4);
     track->Tracer(view, false);
-    EXPECT_EQ(at(40, 20), CouleurCuivre);
+    EXPECT_EQ(at(40, 20), CopperColour);
     EXPECT_EQ(at(40, 21), Fond); // the first segment is one pixel wide
-    EXPECT_EQ(boxOf(CouleurCuivre), QRect(20, 18, 42, 44)); // the second four, from 2 up and left
+    EXPECT_EQ(boxOf(CopperColour), QRect(20, 18, 42, 44)); // the second four, from 2 up and left
 }
 
 TEST_F(BoardView, PadBodyInItsColourAndAWhiteHole)
 {
-    auto pad = pastille(doc, px(50), px(50), px(20), px(20));
+    auto pad = padItem(doc, px(50), px(50), px(20), px(20));
     pad->Tracer(view, false);
     EXPECT_EQ(drawnBox(), QRect(40, 40, 20, 20)); // equal sizes: a circle
-    EXPECT_EQ(at(50, 42), CouleurBords);
+    EXPECT_EQ(at(50, 42), EdgeColour);
     EXPECT_EQ(boxOf(Blanc), QRect(47, 47, 6, 6));
 }
 
 TEST_F(BoardView, CustomPadDrawsItsShapeThenTheHole)
 {
     auto shape = std::make_unique<ZeRoutagePolygone>(-px(10), -px(10), px(10), px(10), &doc);
-    shape->Couche_R = CoucheCuivre;
+    shape->Couche_R = CopperLayerNo;
     shape->Plein = true;
     shape->SetGoodColor();
     ZeRoutagePastilleEtendue pad(px(50), px(50), px(6), std::move(shape), &doc);
     pad.SetGoodColor();
     pad.Tracer(view, false);
-    EXPECT_EQ(boxOf(CouleurCuivre), QRect(40, 40, 20, 20));
+    EXPECT_EQ(boxOf(CopperColour), QRect(40, 40, 20, 20));
     EXPECT_EQ(boxOf(Blanc), QRect(47, 47, 6, 6));
 }
 
@@ -170,7 +170,7 @@ TEST_F(BoardView, CircleOutlineIsOnePixelAtEveryZoom)
 {
     for (int32_t zoom : { 100, 400 }) {
         clear();
-        regarder(zoom, 0);
+        look(zoom, 0);
         ZeRoutageRond circle(px(5), px(5), px(20), px(20), &doc);
         circle.Tracer(view, false);
         int row = 0;
@@ -183,12 +183,12 @@ TEST_F(BoardView, CircleOutlineIsOnePixelAtEveryZoom)
 
 TEST_F(BoardView, HiddenLayerDrawsNothingNotEvenHandles)
 {
-    auto track = piste(doc, CoucheCuivre, px(1), { { 20, 20 }, { 60, 20 } });
+    auto track = trackItem(doc, CopperLayerNo, px(1), { { 20, 20 }, { 60, 20 } });
     track->Selectionner();
     track->ConstruirePoignees(true);
-    auto pad = pastille(doc, px(50), px(50), px(10), px(10));
-    doc.Couches[CoucheCuivre].Visible = false;
-    doc.Couches[CoucheBords].Visible = false; // every pad lies on layer 0
+    auto pad = padItem(doc, px(50), px(50), px(10), px(10));
+    doc.Couches[CopperLayerNo].Visible = false;
+    doc.Couches[EdgesLayerNo].Visible = false; // every pad lies on layer 0
     track->Tracer(view, false);
     pad->Tracer(view, false);
     EXPECT_TRUE(drawnBox().isEmpty());
@@ -210,7 +210,7 @@ TEST_P(BoardCulling, PadAtTheEdgeOfTheVisibleRectangle)
 {
     view.WinXMin = view.WinYMin = px(20);
     view.WinXMax = view.WinYMax = px(60);
-    auto pad = pastille(doc, GetParam().x, GetParam().y, px(10), px(10));
+    auto pad = padItem(doc, GetParam().x, GetParam().y, px(10), px(10));
     pad->Tracer(view, false);
     EXPECT_EQ(!drawnBox().isEmpty(), GetParam().drawn);
 }
@@ -232,9 +232,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BoardView, TrackSegmentsOutsideTheViewAreSkipped)
 {
     view.WinXMax = px(50);
-    auto track = piste(doc, CoucheCuivre, px(1), { { 20, 20 }, { 45, 20 }, { 45, 40 }, { 80, 40 }, { 80, 80 } });
+    auto track = trackItem(doc, CopperLayerNo, px(1), { { 20, 20 }, { 45, 20 }, { 45, 40 }, { 80, 40 }, { 80, 80 } });
     track->Tracer(view, false);
-    EXPECT_EQ(at(60, 40), CouleurCuivre); // crosses the edge
+    EXPECT_EQ(at(60, 40), CopperColour); // crosses the edge
     EXPECT_EQ(at(80, 60), Fond); // wholly right of the view
 }
 
@@ -242,9 +242,9 @@ TEST_F(BoardView, WideStrokeReachingIntoTheViewIsDrawn)
 {
     // The centre line is 3 pixels below the view, its 10-pixel stroke is not.
     view.WinYMax = px(50);
-    auto track = piste(doc, CoucheCuivre, px(10), { { 20, 53 }, { 60, 53 } });
+    auto track = trackItem(doc, CopperLayerNo, px(10), { { 20, 53 }, { 60, 53 } });
     track->Tracer(view, false);
-    EXPECT_EQ(boxOf(CouleurCuivre), QRect(15, 48, 50, 10));
+    EXPECT_EQ(boxOf(CopperColour), QRect(15, 48, 50, 10));
 }
 
 // --- Text ---
@@ -256,37 +256,37 @@ protected:
         Variables::Texte_Hauteur = px(20);
         Variables::Texte_Largeur = px(5);
         Variables::Texte_EpaisseurT = 1;
-        doc.RoutageCoucheDeTravail = CoucheCuivre;
+        doc.RoutageCoucheDeTravail = CopperLayerNo;
     }
 };
 
 TEST_F(BoardTextView, SmallTextShowsItsBoxFromFivePixelsItsStrokes)
 {
-    Polices::definir('A', glypheBaton());
+    Polices::define('A', stickGlyph());
     ZeRoutageNewTexte text(QStringLiteral("A"), px(50), px(50), &doc);
     text.ChangerProprietes(ZeRoutageNewTexte::CodeLargeur, px(4));
     text.Tracer(view, false);
-    EXPECT_EQ(boxOf(CouleurCuivre), QRect(48, 40, 4, 20)); // the filled box
+    EXPECT_EQ(boxOf(CopperColour), QRect(48, 40, 4, 20)); // the filled box
 
     clear();
     text.ChangerProprietes(ZeRoutageNewTexte::CodeLargeur, px(5));
     text.Tracer(view, false);
-    EXPECT_EQ(boxOf(CouleurCuivre), QRect(50, 42, 1, 15)); // the one stroke
+    EXPECT_EQ(boxOf(CopperColour), QRect(50, 42, 1, 15)); // the one stroke
 }
 
 TEST_F(BoardTextView, TextWithoutGlyphsLaysItselfOutAndShowsThem)
 {
     ZeRoutageNewTexte text(QStringLiteral("A"), px(50), px(50), &doc);
-    ASSERT_TRUE(text.caracteres().empty());
-    Polices::definir('A', glypheBaton());
+    ASSERT_TRUE(text.characters().empty());
+    Polices::define('A', stickGlyph());
     text.Tracer(view, false);
-    EXPECT_EQ(text.caracteres().size(), 1u);
-    EXPECT_EQ(boxOf(CouleurCuivre), QRect(50, 42, 1, 15));
+    EXPECT_EQ(text.characters().size(), 1u);
+    EXPECT_EQ(boxOf(CopperColour), QRect(50, 42, 1, 15));
 }
 
 TEST_F(BoardTextView, TurnedTextIsCulledByItsTurnedExtent)
 {
-    Polices::definir('A', glypheBaton());
+    Polices::define('A', stickGlyph());
     // Eight slots of 5 pixels: 40 pixels long, upright once turned.
     ZeRoutageNewTexte text(QStringLiteral("AAAAAAAA"), px(50), px(50), &doc);
     text.ChangerProprietes(ZeRoutageNewTexte::CodeHauteur, px(10));
@@ -295,14 +295,14 @@ TEST_F(BoardTextView, TurnedTextIsCulledByItsTurnedExtent)
     EXPECT_TRUE(drawnBox().isEmpty());
     text.Tourner(px(50), px(50), 90, false);
     text.Tracer(view, false);
-    EXPECT_FALSE(boxOf(CouleurCuivre).isEmpty());
+    EXPECT_FALSE(boxOf(CopperColour).isEmpty());
 }
 
 // --- The document's layers and the handles ---
 
 TEST_F(BoardView, SelectedObjectGoesOnTheTopLayerWithItsHandles)
 {
-    auto owned = piste(doc, CoucheCuivre, px(1), { { 20, 20 }, { 60, 20 }, { 60, 60 } });
+    auto owned = trackItem(doc, CopperLayerNo, px(1), { { 20, 20 }, { 60, 20 }, { 60, 60 } });
     ZeSuperObjet* track = owned.get();
     doc.Objets.push_back(std::move(owned));
     doc.Selectionner_InvEtat(track);

@@ -23,20 +23,20 @@
 #include <utility>
 
 // The second copper layer of a new document (BoardTestState.h names the others).
-constexpr int32_t CoucheCuivreDessous = 3;
+constexpr int32_t BottomCopperLayer = 3;
 
 // Layer colours of a new document.
-inline const QColor CouleurBords(0x00, 0x00, 0x00);
-inline const QColor CouleurLegende(0x00, 0x00, 0xFF);
-inline const QColor CouleurCuivre(0x88, 0xFF, 0x00);
-inline const QColor CouleurCuivreDessous(0x00, 0x88, 0x00);
+inline const QColor EdgeColour(0x00, 0x00, 0x00);
+inline const QColor LegendColour(0x00, 0x00, 0xFF);
+inline const QColor CopperColour(0x88, 0xFF, 0x00);
+inline const QColor BottomCopperColour(0x00, 0x88, 0x00);
 inline const QColor Blanc(255, 255, 255);
 inline const QColor Fond(128, 128, 128);
 inline const QColor Selection(255, 0, 0);
 
 // A track through points given in pixels of MicronsPerPixel micrometres.
 template <int32_t MicronsPerPixel>
-std::unique_ptr<ZeRoutageCourbe> pisteEnPixels(
+std::unique_ptr<ZeRoutageCourbe> trackInPixels(
     Class_Document& doc, int32_t layer, int32_t width, std::initializer_list<std::pair<int32_t, int32_t>> pixels)
 {
     auto track = std::make_unique<ZeRoutageCourbe>(&doc);
@@ -53,7 +53,7 @@ std::unique_ptr<ZeRoutageCourbe> pisteEnPixels(
 
 // A glyph of one upright stroke on layer 0 through the reference point, from
 // 4 mm above it to 3 mm below: scaled into a text it stays in its slot.
-inline std::unique_ptr<ZeEnsemble> glypheBaton()
+inline std::unique_ptr<ZeEnsemble> stickGlyph()
 {
     auto stroke = std::make_unique<ZeRoutageCourbe>(nullptr);
     stroke->Couche_R = 0;
@@ -86,12 +86,12 @@ protected:
         settings.set(Variables::Texte_EpaisseurT, Variables::Texte_EpaisseurT);
         image.fill(Fond);
         port = std::make_unique<Graphics>(&image);
-        Polices::vider(); // texts get only the glyphs a test gives them
+        Polices::clearAll(); // texts get only the glyphs a test gives them
     }
     ~BoardPicture() override
     {
         port.reset();
-        Polices::vider();
+        Polices::clearAll();
     }
 
     const QImage& drawn()

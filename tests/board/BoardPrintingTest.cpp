@@ -21,11 +21,11 @@ constexpr int32_t pp(int32_t n)
 
 const QColor Noir(0, 0, 0);
 const QColor Propre(10, 20, 30); // an object's own colour
-const QColor CouleurPastille(200, 0, 0);
+const QColor PadColour(200, 0, 0);
 
-constexpr auto piste = &pisteEnPixels<100>;
+constexpr auto trackItem = &trackInPixels<100>;
 
-std::unique_ptr<ZeRoutagePolygone> carre(Class_Document& doc, int32_t layer, bool filled, int32_t width)
+std::unique_ptr<ZeRoutagePolygone> squareOf(Class_Document& doc, int32_t layer, bool filled, int32_t width)
 {
     auto polygon = std::make_unique<ZeRoutagePolygone>(pp(20), pp(20), pp(40), pp(40), &doc);
     polygon->Couche_R = layer;
@@ -35,20 +35,20 @@ std::unique_ptr<ZeRoutagePolygone> carre(Class_Document& doc, int32_t layer, boo
     return polygon;
 }
 
-std::unique_ptr<ZeRoutagePastille> pastille(Class_Document& doc)
+std::unique_ptr<ZeRoutagePastille> padItem(Class_Document& doc)
 {
     auto pad = std::make_unique<ZeRoutagePastille>(pp(50), pp(50), &doc);
     pad->Largeur = pad->Hauteur = pp(30);
     pad->DiametreTrou = pp(10);
-    pad->Couleur = CouleurPastille;
+    pad->Couleur = PadColour;
     return pad;
 }
 
 class BoardPrint : public BoardPicture {
 protected:
-    void imprimer(ZeSuperObjet& object, int32_t layer) { object.Imprimer(layer, *port, false); }
+    void print(ZeSuperObjet& object, int32_t layer) { object.Imprimer(layer, *port, false); }
     // What the layer print does: the layer, then layer 0 over it.
-    void imprimerCouche(int32_t layer)
+    void printLayer(int32_t layer)
     {
         doc.IO_ImprimerPage(layer, *port, false);
         doc.IO_ImprimerPage(0, *port, false);
@@ -58,17 +58,17 @@ protected:
 TEST_F(BoardPrint, PadsAndHolesLieOverTheTracksOfTheLayer)
 {
     Variables::ImprimeEnCouleur = true;
-    doc.Objets.push_back(pastille(doc)); // first in the list, yet on top
-    doc.Objets.push_back(piste(doc, CoucheCuivre, pp(10), { { 10, 50 }, { 90, 50 } }));
-    imprimerCouche(CoucheCuivre);
-    EXPECT_EQ(at(20, 50), CouleurCuivre);
-    EXPECT_EQ(at(38, 50), CouleurPastille);
+    doc.Objets.push_back(padItem(doc)); // first in the list, yet on top
+    doc.Objets.push_back(trackItem(doc, CopperLayerNo, pp(10), { { 10, 50 }, { 90, 50 } }));
+    printLayer(CopperLayerNo);
+    EXPECT_EQ(at(20, 50), CopperColour);
+    EXPECT_EQ(at(38, 50), PadColour);
     EXPECT_EQ(at(50, 50), Blanc);
 
     clear();
-    imprimerCouche(CoucheCuivreDessous);
+    printLayer(BottomCopperLayer);
     EXPECT_EQ(at(20, 50), Fond); // the track is on another layer
-    EXPECT_EQ(at(38, 50), CouleurPastille);
+    EXPECT_EQ(at(38, 50), PadColour);
     EXPECT_EQ(at(50, 50), Blanc);
 }
 
@@ -76,7 +76,7 @@ TEST_F(BoardPrint, PadsAndHolesLieOverTheTracksOfTheLayer)
 
 using Fabrique = std::unique_ptr<ZeSuperObjet> (*)(Class_Document&);
 
-struct Encre {
+struct InkCase {
     const char* name;
     Fabrique make;
     int32_t layer; // the pass printed
@@ -85,60 +85,60 @@ struct Encre {
     QColor expected;
 };
 
-class BoardPrintColour : public BoardPrint, public ::testing::WithParamInterface<Encre> { };
+class BoardPrintColour : public BoardPrint, public ::testing::WithParamInterface<InkCase> { };
 
 TEST_P(BoardPrintColour, InkOfTheObject)
 {
-    const Encre& ink = GetParam();
+    const InkCase& ink = GetParam();
     Variables::ImprimeEnCouleur = ink.colour;
     std::unique_ptr<ZeSuperObjet> object = ink.make(doc);
-    imprimer(*object, ink.layer);
+    print(*object, ink.layer);
     EXPECT_EQ(at(ink.probe.x(), ink.probe.y()), ink.expected);
 }
 
-std::unique_ptr<ZeSuperObjet> pisteCuivre(Class_Document& d)
+std::unique_ptr<ZeSuperObjet> copperTrack(Class_Document& d)
 {
-    return piste(d, CoucheCuivre, pp(2), { { 20, 50 }, { 60, 50 } });
+    return trackItem(d, CopperLayerNo, pp(2), { { 20, 50 }, { 60, 50 } });
 }
-std::unique_ptr<ZeSuperObjet> contourLegende(Class_Document& d)
+std::unique_ptr<ZeSuperObjet> legendOutline(Class_Document& d)
 {
-    return carre(d, CoucheLegende, false, pp(2));
+    return squareOf(d, LegendLayerNo, false, pp(2));
 }
-std::unique_ptr<ZeSuperObjet> surfaceLegende(Class_Document& d)
+std::unique_ptr<ZeSuperObjet> legendSurface(Class_Document& d)
 {
-    return carre(d, CoucheLegende, true, -1);
+    return squareOf(d, LegendLayerNo, true, -1);
 }
-std::unique_ptr<ZeSuperObjet> surfaceCuivre(Class_Document& d)
+std::unique_ptr<ZeSuperObjet> copperSurface(Class_Document& d)
 {
-    return carre(d, CoucheCuivre, true, -1);
+    return squareOf(d, CopperLayerNo, true, -1);
 }
-std::unique_ptr<ZeSuperObjet> rondCuivre(Class_Document& d)
+std::unique_ptr<ZeSuperObjet> copperRound(Class_Document& d)
 {
     auto circle = std::make_unique<ZeRoutageRond>(pp(20), pp(20), pp(40), pp(40), &d);
-    circle->Couche_R = CoucheCuivreDessous;
+    circle->Couche_R = BottomCopperLayer;
     circle->Plein = true;
     circle->Couleur = Propre;
     return circle;
 }
-std::unique_ptr<ZeSuperObjet> pastilleRouge(Class_Document& d)
+std::unique_ptr<ZeSuperObjet> redPad(Class_Document& d)
 {
-    return pastille(d);
+    return padItem(d);
 }
 
-const Encre Encres[] = {
-    { "TrackBlack", pisteCuivre, CoucheCuivre, false, { 40, 50 }, Noir },
-    { "TrackInItsLayerColour", pisteCuivre, CoucheCuivre, true, { 40, 50 }, CouleurCuivre },
-    { "OutlineBlack", contourLegende, CoucheLegende, false, { 30, 19 }, Noir },
-    { "OutlineInItsLayerColour", contourLegende, CoucheLegende, true, { 30, 19 }, CouleurLegende },
-    { "FilledOffCopperBlack", surfaceLegende, CoucheLegende, false, { 30, 30 }, Noir },
-    { "FilledOffCopperKeepsItsOwnColour", surfaceLegende, CoucheLegende, true, { 30, 30 }, Propre },
-    { "FilledOnCopperInItsLayerColour", surfaceCuivre, CoucheCuivre, true, { 30, 30 }, CouleurCuivre },
-    { "CircleBlack", rondCuivre, CoucheCuivreDessous, false, { 30, 30 }, Noir },
-    { "CircleInItsLayerColour", rondCuivre, CoucheCuivreDessous, true, { 30, 30 }, CouleurCuivreDessous },
-    { "PadBodyInItsOwnColourInBlackPrint", pastilleRouge, 0, false, { 38, 50 }, CouleurPastille },
-    { "PadBodyInItsOwnColourInColourPrint", pastilleRouge, 0, true, { 38, 50 }, CouleurPastille },
-    { "HoleWhiteInBlackPrint", pastilleRouge, 0, false, { 50, 50 }, Blanc },
-    { "HoleWhiteInColourPrint", pastilleRouge, 0, true, { 50, 50 }, Blanc },
+const InkCase Encres[] = {
+    { "TrackBlack", copperTrack, CopperLayerNo, false, { 40, 50 }, Noir },
+    { "TrackInItsLayerColour", copperTrack, CopperLayerNo, true, { 40, 50 }, CopperColour },
+    { "OutlineBlack", legendOutline, LegendLayerNo, false, { 30, 19 }, Noir },
+    { "OutlineInItsLayerColour", legendOutline, LegendLayerNo, true, { 30, 19 }, LegendColour },
+    { "FilledOffCopperBlack", legendSurface, LegendLayerNo, false, { 30, 30 }, Noir },
+    { "FilledOffCopperKeepsItsOwnColour", legendSurface, LegendLayerNo, true, { 30, 30 }, Propre },
+    { "FilledOnCopperInItsLayerColour", copperSurface, CopperLayerNo, true, { 30, 30 }, CopperColour },
+    { "CircleBlack", copperRound, BottomCopperLayer, false, { 30, 30 }, Noir },
+    { "CircleInItsLayerColour", copperRound, BottomCopperLayer, true, { 30, 30 }, BottomCopperColour },
+    { "PadBodyInItsOwnColourInBlackPrint", redPad, 0, false, { 38, 50 }, PadColour },
+    { "PadBodyInItsOwnColourInColourPrint", redPad, 0, true, { 38, 50 }, PadColour },
+    { "HoleWhiteInBlackPrint", redPad, 0, false, { 50, 50 }, Blanc },
+    { "HoleWhiteInColourPrint", redPad, 0, true, { 50, 50 }, Blanc },
 };
 
 INSTANTIATE_TEST_SUITE_P(Board, BoardPrintColour, ::testing::ValuesIn(Encres),
@@ -161,7 +161,7 @@ TEST_P(BoardPrintPen, LandsOnItsPixels)
     const Plume& pen = GetParam();
     Variables::IMP_PointMin = pen.thinnest;
     std::unique_ptr<ZeSuperObjet> object = pen.make(doc);
-    imprimer(*object, pen.layer);
+    print(*object, pen.layer);
     EXPECT_EQ(drawnBox(), pen.expected);
 }
 
@@ -169,41 +169,41 @@ const Plume Plumes[] = {
     // A 5-pixel pen hangs from 2 pixels up and left of each end.
     { "TrackPenOfFivePixels",
         [](Class_Document& d) -> std::unique_ptr<ZeSuperObjet> {
-            return piste(d, CoucheCuivre, pp(5), { { 20, 50 }, { 60, 50 } });
+            return trackItem(d, CopperLayerNo, pp(5), { { 20, 50 }, { 60, 50 } });
         },
-        CoucheCuivre, 1, QRect(18, 48, 45, 5) },
+        CopperLayerNo, 1, QRect(18, 48, 45, 5) },
     { "TrackThinnerThanAPixel",
         [](Class_Document& d) -> std::unique_ptr<ZeSuperObjet> {
-            return piste(d, CoucheCuivre, 30, { { 20, 50 }, { 60, 50 } });
+            return trackItem(d, CopperLayerNo, 30, { { 20, 50 }, { 60, 50 } });
         },
-        CoucheCuivre, 1, QRect(20, 50, 41, 1) },
+        CopperLayerNo, 1, QRect(20, 50, 41, 1) },
     { "TrackThinnerThanTheThinnestPen",
         [](Class_Document& d) -> std::unique_ptr<ZeSuperObjet> {
-            return piste(d, CoucheCuivre, 30, { { 20, 50 }, { 60, 50 } });
+            return trackItem(d, CopperLayerNo, 30, { { 20, 50 }, { 60, 50 } });
         },
-        CoucheCuivre, 3, QRect(19, 49, 43, 3) },
+        CopperLayerNo, 3, QRect(19, 49, 43, 3) },
     { "TrackOfOnePointPrintsNothing",
         [](Class_Document& d) -> std::unique_ptr<ZeSuperObjet> {
-            return piste(d, CoucheCuivre, pp(5), { { 20, 50 } });
+            return trackItem(d, CopperLayerNo, pp(5), { { 20, 50 } });
         },
-        CoucheCuivre, 1, QRect() },
+        CopperLayerNo, 1, QRect() },
     { "TrackOfAnotherLayerPrintsNothing",
         [](Class_Document& d) -> std::unique_ptr<ZeSuperObjet> {
-            return piste(d, CoucheCuivre, pp(5), { { 20, 50 }, { 60, 50 } });
+            return trackItem(d, CopperLayerNo, pp(5), { { 20, 50 }, { 60, 50 } });
         },
         0, 1, QRect() },
     // An outline moves by the integer half pen: 1 pixel for 3.
     { "PolygonOutlineOfThreePixels",
-        [](Class_Document& d) -> std::unique_ptr<ZeSuperObjet> { return carre(d, CoucheLegende, false, pp(3)); },
-        CoucheLegende, 1, QRect(19, 19, 23, 23) },
+        [](Class_Document& d) -> std::unique_ptr<ZeSuperObjet> { return squareOf(d, LegendLayerNo, false, pp(3)); },
+        LegendLayerNo, 1, QRect(19, 19, 23, 23) },
     { "PolygonHairline",
-        [](Class_Document& d) -> std::unique_ptr<ZeSuperObjet> { return carre(d, CoucheLegende, false, 0); },
-        CoucheLegende, 1, QRect(20, 20, 21, 21) },
+        [](Class_Document& d) -> std::unique_ptr<ZeSuperObjet> { return squareOf(d, LegendLayerNo, false, 0); },
+        LegendLayerNo, 1, QRect(20, 20, 21, 21) },
     { "FilledPolygonIsNotShifted",
-        [](Class_Document& d) -> std::unique_ptr<ZeSuperObjet> { return carre(d, CoucheLegende, true, -1); },
-        CoucheLegende, 3, QRect(20, 20, 20, 20) },
-    { "PadOnlyInThePassOfLayerZero", [](Class_Document& d) -> std::unique_ptr<ZeSuperObjet> { return pastille(d); },
-        CoucheCuivre, 1, QRect() },
+        [](Class_Document& d) -> std::unique_ptr<ZeSuperObjet> { return squareOf(d, LegendLayerNo, true, -1); },
+        LegendLayerNo, 3, QRect(20, 20, 20, 20) },
+    { "PadOnlyInThePassOfLayerZero", [](Class_Document& d) -> std::unique_ptr<ZeSuperObjet> { return padItem(d); },
+        CopperLayerNo, 1, QRect() },
 };
 
 INSTANTIATE_TEST_SUITE_P(
@@ -216,7 +216,7 @@ TEST_F(BoardPrint, CircleOutlineIsOnePixelAtEveryResolution)
         clear();
         Variables::PrintR_Res = resolution;
         ZeRoutageRond circle(pp(2), pp(2), pp(22), pp(22), &doc);
-        imprimer(circle, circle.Couche_R);
+        print(circle, circle.Couche_R);
         const int middle = 12 * resolution / 10;
         int row = 0;
         for (int x = 0; x < Taille; ++x)
@@ -228,15 +228,15 @@ TEST_F(BoardPrint, CircleOutlineIsOnePixelAtEveryResolution)
 TEST_F(BoardPrint, CustomPadShapeByItsLayerHoleWithLayerZero)
 {
     auto shape = std::make_unique<ZeRoutagePolygone>(-pp(10), -pp(10), pp(10), pp(10), &doc);
-    shape->Couche_R = CoucheCuivre;
+    shape->Couche_R = CopperLayerNo;
     shape->Plein = true;
     ZeRoutagePastilleEtendue pad(pp(50), pp(50), pp(6), std::move(shape), &doc);
-    imprimer(pad, CoucheCuivre);
+    print(pad, CopperLayerNo);
     EXPECT_EQ(drawnBox(), QRect(40, 40, 20, 20));
     EXPECT_EQ(at(50, 50), Noir);
 
     clear();
-    imprimer(pad, 0);
+    print(pad, 0);
     EXPECT_EQ(drawnBox(), QRect(47, 47, 6, 6));
     EXPECT_EQ(at(50, 50), Blanc);
 }
@@ -246,16 +246,16 @@ TEST_F(BoardPrint, TextLaysItselfOutAndPrintsInItsLayersPass)
     Variables::Texte_Hauteur = pp(20);
     Variables::Texte_Largeur = pp(5);
     Variables::Texte_EpaisseurT = 1;
-    doc.RoutageCoucheDeTravail = CoucheCuivreDessous;
+    doc.RoutageCoucheDeTravail = BottomCopperLayer;
     ZeRoutageNewTexte text(QStringLiteral("A"), pp(50), pp(50), &doc);
-    ASSERT_TRUE(text.caracteres().empty());
-    Polices::definir('A', glypheBaton());
+    ASSERT_TRUE(text.characters().empty());
+    Polices::define('A', stickGlyph());
 
-    imprimer(text, CoucheCuivre);
-    EXPECT_EQ(text.caracteres().size(), 1u); // laid out, though not on this layer
+    print(text, CopperLayerNo);
+    EXPECT_EQ(text.characters().size(), 1u); // laid out, though not on this layer
     EXPECT_TRUE(drawnBox().isEmpty());
 
-    imprimer(text, CoucheCuivreDessous);
+    print(text, BottomCopperLayer);
     EXPECT_EQ(drawnBox(), QRect(50, 42, 1, 15)); // the glyph's stroke, never the box
 }
 

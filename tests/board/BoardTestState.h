@@ -19,9 +19,9 @@
 #include <utility>
 
 // Layers of a new document.
-constexpr int32_t CoucheBords = 0;
-constexpr int32_t CoucheLegende = 1;
-constexpr int32_t CoucheCuivre = 2;
+constexpr int32_t EdgesLayerNo = 0;
+constexpr int32_t LegendLayerNo = 1;
+constexpr int32_t CopperLayerNo = 2;
 
 // The core state of a fresh run and the settings the board kinds read, put
 // back afterwards.
@@ -53,9 +53,9 @@ private:
 // A track's side of the contact rule until the track kind exists: its
 // centre line against the other object's point and segment tests, on the
 // same layer or either on layer 0.
-class PisteTemoin : public ZeObjt_MultiPts {
+class ProbeTrack : public ZeObjt_MultiPts {
 public:
-    PisteTemoin(ObjectDocument* document, int32_t layer, std::initializer_list<std::pair<int32_t, int32_t>> points)
+    ProbeTrack(ObjectDocument* document, int32_t layer, std::initializer_list<std::pair<int32_t, int32_t>> points)
         : ZeObjt_MultiPts(document)
     {
         Routage = true;
@@ -85,12 +85,12 @@ protected:
 };
 
 // The document's contact rule: either object accepts the other.
-inline bool seTouchent(ZeSuperObjet& a, ZeSuperObjet& b)
+inline bool touch(ZeSuperObjet& a, ZeSuperObjet& b)
 {
     return a.Electric_Touche_R(b) || b.Electric_Touche_R(a);
 }
 
-inline QByteArray enregistrement(ZeSuperObjet& object)
+inline QByteArray record(ZeSuperObjet& object)
 {
     ByteWriter stream;
     object.Enregistrer(stream);

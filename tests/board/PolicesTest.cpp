@@ -16,7 +16,7 @@
 namespace {
 
 // A glyph group whose one square has its lower-left corner at (x, y).
-std::unique_ptr<ZeEnsemble> glyphe(Class_Document& doc, const QString& code, int32_t x, int32_t y)
+std::unique_ptr<ZeEnsemble> glyphFor(Class_Document& doc, const QString& code, int32_t x, int32_t y)
 {
     auto group = std::make_unique<ZeEnsemble>(&doc);
     group->SousObjets.push_back(std::make_unique<ZeRoutagePolygone>(x, y - 100, x + 100, y, &doc));
@@ -29,9 +29,9 @@ std::unique_ptr<ZeEnsemble> glyphe(Class_Document& doc, const QString& code, int
 class FontLoad : public ::testing::Test {
 protected:
     FontLoad() { Variables::DossierData = state.core.data.path() + QStringLiteral("English/"); }
-    ~FontLoad() override { Polices::vider(); }
+    ~FontLoad() override { Polices::clearAll(); }
 
-    void ecrire(Class_Document& font) { state.core.data.write(QStringLiteral("English/Font/essai"), font.fileBytes()); }
+    void writeTo(Class_Document& font) { state.core.data.write(QStringLiteral("English/Font/essai"), font.fileBytes()); }
 
     BoardTestState state;
 };
@@ -39,40 +39,40 @@ protected:
 TEST_F(FontLoad, GlyphsMoveToTheirReferencePoint)
 {
     Class_Document font;
-    font.Objet_Ajouter(glyphe(font, QStringLiteral("65"), 7500, 46000), false);
-    font.Objet_Ajouter(glyphe(font, QStringLiteral("1"), 0, 0), false);
-    font.Objet_Ajouter(glyphe(font, QStringLiteral("300"), 0, 0), false);
-    font.Objet_Ajouter(glyphe(font, QStringLiteral("66"), 12500, 46000), false);
-    font.Objet_Ajouter(glyphe(font, QStringLiteral("66"), 12600, 46000), false);
-    ecrire(font);
+    font.Objet_Ajouter(glyphFor(font, QStringLiteral("65"), 7500, 46000), false);
+    font.Objet_Ajouter(glyphFor(font, QStringLiteral("1"), 0, 0), false);
+    font.Objet_Ajouter(glyphFor(font, QStringLiteral("300"), 0, 0), false);
+    font.Objet_Ajouter(glyphFor(font, QStringLiteral("66"), 12500, 46000), false);
+    font.Objet_Ajouter(glyphFor(font, QStringLiteral("66"), 12600, 46000), false);
+    writeTo(font);
 
     BoardFontFile::OuvrirPolice(QStringLiteral("essai"));
-    ASSERT_NE(Polices::glyphe(65), nullptr);
-    EXPECT_EQ(Polices::glyphe(65)->XRMin, 0);
-    EXPECT_EQ(Polices::glyphe(65)->YRMax, 0);
-    EXPECT_EQ(Polices::glyphe(1), nullptr);
-    ASSERT_NE(Polices::glyphe(66), nullptr);
-    EXPECT_EQ(Polices::glyphe(66)->XRMin, 100); // the later one wins
+    ASSERT_NE(Polices::glyphFor(65), nullptr);
+    EXPECT_EQ(Polices::glyphFor(65)->XRMin, 0);
+    EXPECT_EQ(Polices::glyphFor(65)->YRMax, 0);
+    EXPECT_EQ(Polices::glyphFor(1), nullptr);
+    ASSERT_NE(Polices::glyphFor(66), nullptr);
+    EXPECT_EQ(Polices::glyphFor(66)->XRMin, 100); // the later one wins
 
     EXPECT_EQ(state.reported(), "");
 
     // A missing font leaves the table as it was, and says so.
-    const QString absente = state.core.data.file(QStringLiteral("English/Font/absente"));
+    const QString missingGlyph = state.core.data.file(QStringLiteral("English/Font/absente"));
     BoardFontFile::OuvrirPolice(QStringLiteral("absente"));
-    EXPECT_NE(Polices::glyphe(65), nullptr);
+    EXPECT_NE(Polices::glyphFor(65), nullptr);
     EXPECT_EQ(state.reported(),
-        "2 : The board font cannot be read : " + absente.toStdString() + " : No such file or directory\n");
+        "2 : The board font cannot be read : " + missingGlyph.toStdString() + " : No such file or directory\n");
 }
 
 // Board texts show nothing without a font: the report says it is the font.
 TEST_F(FontLoad, ACutFileLoadsNothingAndIsReportedAsTheFont)
 {
     Class_Document font;
-    font.Objet_Ajouter(glyphe(font, QStringLiteral("65"), 7500, 46000), false);
+    font.Objet_Ajouter(glyphFor(font, QStringLiteral("65"), 7500, 46000), false);
     const QByteArray bytes = font.fileBytes();
     state.core.data.write(QStringLiteral("English/Font/essai"), bytes.left(bytes.size() - 3));
     BoardFontFile::OuvrirPolice(QStringLiteral("essai"));
-    EXPECT_EQ(Polices::glyphe(65), nullptr);
+    EXPECT_EQ(Polices::glyphFor(65), nullptr);
     ASSERT_EQ(state.errors.shown.size(), 1u) << state.reported();
     EXPECT_TRUE(state.errors.shown.back().first.startsWith(QStringLiteral("The board font is damaged : ")
         + state.core.data.file(QStringLiteral("English/Font/essai"))
@@ -94,9 +94,9 @@ TEST(ShippedFont, LaysOutStrokes)
     Variables::DossierData = QStringLiteral(ONDES_SOURCE_DIR "/data/Ondes Datas/English/");
     BoardFontFile::OuvrirPolice(QStringLiteral("default"));
     for (int32_t code = 33; code <= 126; ++code)
-        EXPECT_NE(Polices::glyphe(code), nullptr) << code;
+        EXPECT_NE(Polices::glyphFor(code), nullptr) << code;
     for (int32_t code : { 0xC0, 0xC7, 0xC9, 0xD1, 0xD6, 0xDC, 0xE0, 0xE7, 0xE9, 0xF1, 0xF6, 0xFC, 0xFD })
-        EXPECT_NE(Polices::glyphe(code), nullptr) << code;
+        EXPECT_NE(Polices::glyphFor(code), nullptr) << code;
 
     Variables::Texte_Hauteur = 2000;
     Variables::Texte_Largeur = 1000;
@@ -105,8 +105,8 @@ TEST(ShippedFont, LaysOutStrokes)
     doc.RoutageCoucheDeTravail = 2;
     ZeRoutageNewTexte text(QStringLiteral("Ondes 1.0"), 0, 0, &doc);
     // The space has no strokes and so no glyph; its slot stays blank.
-    ASSERT_EQ(text.caracteres().size(), 8u);
-    const auto& o = static_cast<const ZeEnsemble&>(*text.caracteres().front());
+    ASSERT_EQ(text.characters().size(), 8u);
+    const auto& o = static_cast<const ZeEnsemble&>(*text.characters().front());
     ASSERT_FALSE(o.SousObjets.empty());
     EXPECT_EQ(o.SousObjets.front()->Couche_R, 2);
     // The "O" stands in slot 1 of 9, centred on x = −4000. (A track's box
@@ -118,11 +118,11 @@ TEST(ShippedFont, LaysOutStrokes)
     EXPECT_EQ(o.YRMin, -1200 - 75);
     EXPECT_EQ(o.YRMax, 800 + 75);
     EXPECT_EQ(state.reported(), "");
-    Polices::vider();
+    Polices::clearAll();
 }
 
 // Top and bottom of the stroke centre lines of a glyph.
-std::pair<int32_t, int32_t> etendueVerticale(const ZeSuperObjet& glyph)
+std::pair<int32_t, int32_t> verticalExtent(const ZeSuperObjet& glyph)
 {
     std::pair<int32_t, int32_t> extent { INT32_MAX, INT32_MIN };
     for (const auto& member : static_cast<const ZeEnsemble&>(glyph).SousObjets) {
@@ -143,26 +143,26 @@ TEST(ShippedFont, CapitalsFillTheTextHeight)
     Variables::DossierData = QStringLiteral(ONDES_SOURCE_DIR "/data/Ondes Datas/English/");
     BoardFontFile::OuvrirPolice(QStringLiteral("default"));
     for (int32_t code = 'A'; code <= 'Z'; ++code) {
-        const ZeSuperObjet* glyph = Polices::glyphe(code);
+        const ZeSuperObjet* glyph = Polices::glyphFor(code);
         ASSERT_NE(glyph, nullptr) << code;
-        const auto [top, bottom] = etendueVerticale(*glyph);
+        const auto [top, bottom] = verticalExtent(*glyph);
         EXPECT_EQ(top, -Polices::ReferenceY) << char(code);
         if (code != 'Q') {
             EXPECT_EQ(bottom, Polices::HauteurCellule - Polices::ReferenceY) << char(code);
         }
     }
-    EXPECT_NE(Polices::glyphe(0xFF), nullptr);
+    EXPECT_NE(Polices::glyphFor(0xFF), nullptr);
 
     Variables::Texte_Hauteur = 2000;
     Variables::Texte_Largeur = 1000;
     Variables::Texte_EpaisseurT = 100;
     Class_Document doc;
     ZeRoutageNewTexte text(QStringLiteral("H"), 0, 10000, &doc);
-    ASSERT_EQ(text.caracteres().size(), 1u);
-    const auto [top, bottom] = etendueVerticale(*text.caracteres().front());
+    ASSERT_EQ(text.characters().size(), 1u);
+    const auto [top, bottom] = verticalExtent(*text.characters().front());
     EXPECT_EQ(top, 10000 - 1200);
     EXPECT_EQ(bottom - top, 2000);
-    Polices::vider();
+    Polices::clearAll();
 }
 
 } // namespace

@@ -23,7 +23,7 @@ TEST(ShippedPadShapes, EachLoadsAndFitsTheDefaultPad)
     EXPECT_GE(shapes.size(), 3);
     for (const QString& name : shapes) {
         SCOPED_TRACE(name.toStdString());
-        auto pad = ZeRoutagePastilleEtendue::depuisFichier(padsFolder + u'/' + name, &doc);
+        auto pad = ZeRoutagePastilleEtendue::fromFile(padsFolder + u'/' + name, &doc);
         ASSERT_NE(pad, nullptr);
         auto* shape = dynamic_cast<ZeRoutagePolygone*>(pad->SousObjet.get());
         ASSERT_NE(shape, nullptr);

@@ -17,18 +17,18 @@ inline constexpr int32_t CopperTop = 2;
 inline constexpr int32_t CopperBottom = 3;
 
 // A vertex with its width.
-struct Sommet {
+struct VertexCase {
     int32_t x, y, w;
-    bool operator==(const Sommet&) const = default;
+    bool operator==(const VertexCase&) const = default;
 };
-using Vertices = std::vector<Sommet>;
+using Vertices = std::vector<VertexCase>;
 
-inline void PrintTo(const Sommet& s, std::ostream* os)
+inline void PrintTo(const VertexCase& s, std::ostream* os)
 {
     *os << "(" << s.x << ", " << s.y << " w " << s.w << ")";
 }
 
-inline Vertices sommets(const ZeRoutageCourbe& track)
+inline Vertices vertexList(const ZeRoutageCourbe& track)
 {
     Vertices result;
     for (size_t i = 0; i < track.X.size(); ++i)
@@ -38,12 +38,12 @@ inline Vertices sommets(const ZeRoutageCourbe& track)
     return result;
 }
 
-inline void setSommets(ZeRoutageCourbe& track, const Vertices& vertices)
+inline void setVertices(ZeRoutageCourbe& track, const Vertices& vertices)
 {
     track.X.clear();
     track.Y.clear();
     track.Epaisseur.clear();
-    for (const Sommet& s : vertices) {
+    for (const VertexCase& s : vertices) {
         track.X.push_back(s.x);
         track.Y.push_back(s.y);
         track.Epaisseur.push_back(s.w);
@@ -80,7 +80,7 @@ protected:
         auto result = std::make_unique<ZeRoutageCourbe>(&doc);
         result->Couche_R = layer;
         result->SetGoodColor();
-        setSommets(*result, vertices);
+        setVertices(*result, vertices);
         return result;
     }
 

@@ -19,7 +19,7 @@ TEST_F(TrackRouting, EachClickTakesTheCurrentWidth)
     click(5000, 0);
     Variables::EpaisseurRoute = 300;
     click(5000, 7000);
-    EXPECT_EQ(sommets(tool), (Vertices { { 0, 0, 500 }, { 5000, 0, 500 }, { 5000, 7000, 300 } }));
+    EXPECT_EQ(vertexList(tool), (Vertices { { 0, 0, 500 }, { 5000, 0, 500 }, { 5000, 7000, 300 } }));
     EXPECT_EQ(tool.LastNmb_Points, 2);
     EXPECT_EQ(std::tie(tool.XRMin, tool.YRMin, tool.XRMax, tool.YRMax), std::make_tuple(-250, -250, 5250, 7150));
     Variables::EpaisseurRoute = 800;
@@ -31,11 +31,11 @@ TEST_F(TrackRouting, OffCopperEveryVertexIsOneMicrometreAndNeverBevelled)
     Variables::Biseautomatique = true;
     for (const int32_t layer : { EdgeLayer, LegendLayer }) {
         tool.Couche_R = layer;
-        setSommets(tool, {});
+        setVertices(tool, {});
         click(0, 0);
         click(0, 10000);
         click(10000, 10000);
-        EXPECT_EQ(sommets(tool), (Vertices { { 0, 0, 1 }, { 0, 10000, 1 }, { 10000, 10000, 1 } })) << layer;
+        EXPECT_EQ(vertexList(tool), (Vertices { { 0, 0, 1 }, { 0, 10000, 1 }, { 10000, 10000, 1 } })) << layer;
     }
 }
 
@@ -57,7 +57,7 @@ TEST_P(TrackCorner, InsertsACornerOnlyWhenNeeded)
     click(GetParam().x, GetParam().y);
     Vertices expected { { 0, 0, 500 } };
     expected.insert(expected.end(), GetParam().appended.begin(), GetParam().appended.end());
-    EXPECT_EQ(sommets(tool), expected);
+    EXPECT_EQ(vertexList(tool), expected);
     EXPECT_EQ(tool.LastNmb_Points, tool.pointCount() - 1);
 }
 
@@ -102,17 +102,17 @@ TEST_F(TrackRouting, WithoutOrthogonalityEveryClickAddsOneVertex)
 
 TEST_F(TrackRouting, InsertionsAtAnIndexAndOnASegment)
 {
-    setSommets(tool, { { 0, 0, 800 }, { 10000, 0, 800 } });
+    setVertices(tool, { { 0, 0, 800 }, { 10000, 0, 800 } });
     tool.AjouterPoint(4000, 1, -2);
     EXPECT_EQ(tool.pointCount(), 2);
     tool.AjouterPoint(4000, 0, -2);
-    EXPECT_EQ(sommets(tool), (Vertices { { 0, 0, 800 }, { 4000, 0, 500 }, { 10000, 0, 800 } }));
+    EXPECT_EQ(vertexList(tool), (Vertices { { 0, 0, 800 }, { 4000, 0, 500 }, { 10000, 0, 800 } }));
     tool.AjouterPoint(7, 8, 0);
     tool.AjouterPoint(9, 9, 4);
     tool.AjouterPoint(1, 1, 6);
     tool.AjouterPoint(1, 1, -3);
     EXPECT_EQ(
-        sommets(tool), (Vertices { { 7, 8, 500 }, { 0, 0, 800 }, { 4000, 0, 500 }, { 10000, 0, 800 }, { 9, 9, 500 } }));
+        vertexList(tool), (Vertices { { 7, 8, 500 }, { 0, 0, 800 }, { 4000, 0, 500 }, { 10000, 0, 800 }, { 9, 9, 500 } }));
 }
 
 TEST_F(TrackRouting, RubberBandFollowsTheMouseWithTheSameRules)
@@ -123,29 +123,29 @@ TEST_F(TrackRouting, RubberBandFollowsTheMouseWithTheSameRules)
     click(0, 0);
     move(1000, 0);
     move(3000, 1000);
-    EXPECT_EQ(sommets(tool), (Vertices { { 0, 0, 500 }, { 3000, 0, 500 }, { 3000, 1000, 500 } }));
+    EXPECT_EQ(vertexList(tool), (Vertices { { 0, 0, 500 }, { 3000, 0, 500 }, { 3000, 1000, 500 } }));
     EXPECT_EQ(tool.LastNmb_Points, 0);
     tool.Construire(9000, 9000, true);
     EXPECT_EQ(tool.pointCount(), 3);
     // The click lands where the band is: it takes the band's place.
     click(3000, 1000);
-    EXPECT_EQ(sommets(tool), (Vertices { { 0, 0, 500 }, { 3000, 0, 500 }, { 3000, 1000, 500 } }));
+    EXPECT_EQ(vertexList(tool), (Vertices { { 0, 0, 500 }, { 3000, 0, 500 }, { 3000, 1000, 500 } }));
     EXPECT_EQ(tool.LastNmb_Points, 2);
     move(3000, 5000);
     EXPECT_EQ(tool.LastNmb_Points, 2);
     EXPECT_EQ(tool.pointCount(), 4);
     click(3000, 5000);
     EXPECT_FALSE(tool.Purger());
-    EXPECT_EQ(sommets(tool), (Vertices { { 0, 0, 500 }, { 3000, 0, 500 }, { 3000, 5000, 500 } }));
+    EXPECT_EQ(vertexList(tool), (Vertices { { 0, 0, 500 }, { 3000, 0, 500 }, { 3000, 5000, 500 } }));
 }
 
 TEST_F(TrackRouting, SupprimerPointRemovesTheVertexWithItsWidth)
 {
-    setSommets(tool, { { 0, 0, 100 }, { 0, 5000, 200 }, { 5000, 5000, 300 } });
+    setVertices(tool, { { 0, 0, 100 }, { 0, 5000, 200 }, { 5000, 5000, 300 } });
     tool.SupprimerPoint(1, 5000);
     EXPECT_EQ(tool.pointCount(), 3);
     tool.SupprimerPoint(0, 5000);
-    EXPECT_EQ(sommets(tool), (Vertices { { 0, 0, 100 }, { 5000, 5000, 300 } }));
+    EXPECT_EQ(vertexList(tool), (Vertices { { 0, 0, 100 }, { 5000, 5000, 300 } }));
     EXPECT_EQ(tool.YRMax, 5150);
     tool.SupprimerPoint(0, 0);
     tool.SupprimerPoint(5000, 5000);
@@ -154,7 +154,7 @@ TEST_F(TrackRouting, SupprimerPointRemovesTheVertexWithItsWidth)
 
 TEST_F(TrackRouting, CliqueSegmentNeedsTheExactCentreLine)
 {
-    setSommets(tool, { { 0, 0, 2000 }, { 10000, 0, 2000 }, { 10000, 10000, 2000 } });
+    setVertices(tool, { { 0, 0, 2000 }, { 10000, 0, 2000 }, { 10000, 10000, 2000 } });
     EXPECT_EQ(tool.CliqueSegment(5000, 1), -1);
     EXPECT_EQ(tool.CliqueSegment(5000, 0), 0);
     EXPECT_EQ(tool.CliqueSegment(10000, 0), 0);
@@ -175,12 +175,12 @@ class TrackBevel : public TrackRouting, public ::testing::WithParamInterface<Bev
 TEST_P(TrackBevel, ChamfersRightAnglesOnly)
 {
     tool.Couche_R = GetParam().layer;
-    setSommets(tool, GetParam().before);
+    setVertices(tool, GetParam().before);
     tool.Biseauter(GetParam().step, 0, 0);
-    EXPECT_EQ(sommets(tool), GetParam().after);
+    EXPECT_EQ(vertexList(tool), GetParam().after);
     // No right angle is left: a second pass changes nothing.
     tool.Biseauter(GetParam().step, 0, 0);
-    EXPECT_EQ(sommets(tool), GetParam().after);
+    EXPECT_EQ(vertexList(tool), GetParam().after);
 }
 
 const Vertices Corner { { 0, 0, 300 }, { 0, 10000, 400 }, { 10000, 10000, 500 } };
@@ -205,24 +205,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrackBevel,
 
 TEST_F(TrackRouting, BiseauterPointTakesInnerVerticesOnly)
 {
-    setSommets(tool, Corner);
+    setVertices(tool, Corner);
     for (const int32_t i : { -1, 0, 2, 3 })
         tool.BiseauterPoint(i, 1270);
-    EXPECT_EQ(sommets(tool), Corner);
+    EXPECT_EQ(vertexList(tool), Corner);
     tool.BiseauterPoint(1, 20000);
     // A step longer than a leg carries the vertex past its neighbour.
     EXPECT_EQ(
-        sommets(tool), (Vertices { { 0, 0, 300 }, { 0, -10000, 400 }, { 20000, 10000, 400 }, { 10000, 10000, 500 } }));
+        vertexList(tool), (Vertices { { 0, 0, 300 }, { 0, -10000, 400 }, { 20000, 10000, 400 }, { 10000, 10000, 500 } }));
 }
 
 TEST_F(TrackRouting, BiseauterAtAPointBevelsThatCornerAndAZeroCoordinateMeansEvery)
 {
     const Vertices square { { 0, 0, 1 }, { 0, 5000, 1 }, { 5000, 5000, 1 }, { 5000, 10000, 1 } };
-    setSommets(tool, square);
+    setVertices(tool, square);
     tool.Biseauter(1000, 5000, 5000);
-    EXPECT_EQ(sommets(tool),
+    EXPECT_EQ(vertexList(tool),
         (Vertices { { 0, 0, 1 }, { 0, 5000, 1 }, { 4000, 5000, 1 }, { 5000, 6000, 1 }, { 5000, 10000, 1 } }));
-    setSommets(tool, square);
+    setVertices(tool, square);
     tool.Biseauter(1000, 0, 5000);
     EXPECT_EQ(tool.pointCount(), 6);
 }
@@ -232,20 +232,20 @@ TEST_F(TrackRouting, BiseauterAtAPointBevelsThatCornerAndAZeroCoordinateMeansEve
 TEST_F(TrackRouting, BevelToolOnAnAxisBevelsOnlyTheClickedCorner)
 {
     const Vertices square { { 0, 0, 1 }, { 0, 5000, 1 }, { 5000, 5000, 1 }, { 5000, 10000, 1 } };
-    setSommets(tool, square);
+    setVertices(tool, square);
     EXPECT_TRUE(tool.bevelAtPoint(1000, 0, 5000));
-    EXPECT_EQ(sommets(tool),
+    EXPECT_EQ(vertexList(tool),
         (Vertices { { 0, 0, 1 }, { 0, 4000, 1 }, { 1000, 5000, 1 }, { 5000, 5000, 1 }, { 5000, 10000, 1 } }));
     EXPECT_EQ(tool.XRMin, 0);
     EXPECT_EQ(tool.YRMax, 10000);
 
-    const Vertices before = sommets(tool);
+    const Vertices before = vertexList(tool);
     EXPECT_FALSE(tool.bevelAtPoint(1000, 0, 0)); // an end vertex
     EXPECT_FALSE(tool.bevelAtPoint(1000, 2500, 5000)); // no vertex there
     EXPECT_FALSE(tool.bevelAtPoint(1000, 1000, 5000)); // no right angle any more
     tool.Couche_R = LegendLayer;
     EXPECT_FALSE(tool.bevelAtPoint(1000, 5000, 5000));
-    EXPECT_EQ(sommets(tool), before);
+    EXPECT_EQ(vertexList(tool), before);
 }
 
 TEST_F(TrackRouting, AutomaticBevelFollowsEveryInsertion)
@@ -255,10 +255,10 @@ TEST_F(TrackRouting, AutomaticBevelFollowsEveryInsertion)
     click(0, 10000);
     click(10000, 10000);
     EXPECT_EQ(
-        sommets(tool), (Vertices { { 0, 0, 500 }, { 0, 8730, 500 }, { 1270, 10000, 500 }, { 10000, 10000, 500 } }));
+        vertexList(tool), (Vertices { { 0, 0, 500 }, { 0, 8730, 500 }, { 1270, 10000, 500 }, { 10000, 10000, 500 } }));
     Variables::Orthogonalite = true;
     click(20000, 15000);
-    EXPECT_EQ(sommets(tool),
+    EXPECT_EQ(vertexList(tool),
         (Vertices { { 0, 0, 500 }, { 0, 8730, 500 }, { 1270, 10000, 500 }, { 10000, 10000, 500 }, { 18730, 10000, 500 },
             { 20000, 11270, 500 }, { 20000, 15000, 500 } }));
 }
@@ -272,31 +272,31 @@ TEST_F(TrackRouting, RubberBandBevelNeverMovesAClickedVertex)
     click(0, 10000);
     const Vertices bevelled { { 0, 0, 500 }, { 0, 8730, 500 }, { 1270, 10000, 500 }, { 10000, 10000, 500 } };
     move(10000, 10000);
-    EXPECT_EQ(sommets(tool), bevelled);
+    EXPECT_EQ(vertexList(tool), bevelled);
     EXPECT_EQ(tool.LastNmb_Points, 1);
     move(10000, 10000);
-    EXPECT_EQ(sommets(tool), bevelled);
+    EXPECT_EQ(vertexList(tool), bevelled);
     move(9000, 10000);
     move(10000, 10000);
-    EXPECT_EQ(sommets(tool), bevelled);
+    EXPECT_EQ(vertexList(tool), bevelled);
     move(0, 20000);
-    EXPECT_EQ(sommets(tool), (Vertices { { 0, 0, 500 }, { 0, 10000, 500 }, { 0, 20000, 500 } }));
+    EXPECT_EQ(vertexList(tool), (Vertices { { 0, 0, 500 }, { 0, 10000, 500 }, { 0, 20000, 500 } }));
 
     // The click keeps the corner the band shows, and the next corner is
     // bevelled as clicks alone would bevel it.
     move(10000, 10000);
     click(10000, 10000);
-    EXPECT_EQ(sommets(tool), bevelled);
+    EXPECT_EQ(vertexList(tool), bevelled);
     EXPECT_EQ(tool.LastNmb_Points, 3);
     move(10000, 0);
-    EXPECT_EQ(sommets(tool),
+    EXPECT_EQ(vertexList(tool),
         (Vertices { { 0, 0, 500 }, { 0, 8730, 500 }, { 1270, 10000, 500 }, { 8730, 10000, 500 }, { 10000, 8730, 500 },
             { 10000, 0, 500 } }));
     move(20000, 10000);
     click(20000, 10000);
     EXPECT_FALSE(tool.Purger());
     EXPECT_EQ(
-        sommets(tool), (Vertices { { 0, 0, 500 }, { 0, 8730, 500 }, { 1270, 10000, 500 }, { 20000, 10000, 500 } }));
+        vertexList(tool), (Vertices { { 0, 0, 500 }, { 0, 8730, 500 }, { 1270, 10000, 500 }, { 20000, 10000, 500 } }));
 }
 
 struct FedPoints {
@@ -322,14 +322,14 @@ TEST_P(TrackFedByTheWindow, MovesThenClicksBevelAsClicksAlone)
         move(x, y);
         move(x, y);
         click(x, y);
-        EXPECT_EQ(sommets(tool), sommets(alone)) << "after the click at " << x << ", " << y;
+        EXPECT_EQ(vertexList(tool), vertexList(alone)) << "after the click at " << x << ", " << y;
     }
     // The pointer still moves before the action ends; the band's repeat of
     // the last point goes with the clean-up.
     move(GetParam().clicks.back().first, GetParam().clicks.back().second);
     EXPECT_FALSE(tool.Purger());
     EXPECT_FALSE(alone.Purger());
-    EXPECT_EQ(sommets(tool), sommets(alone));
+    EXPECT_EQ(vertexList(tool), vertexList(alone));
 }
 
 INSTANTIATE_TEST_SUITE_P(TrackRouting, TrackFedByTheWindow,
@@ -349,7 +349,7 @@ TEST_F(TrackRouting, MoveThenClickGivesTheChamferOfAClickAlone)
     move(10000, 10000);
     click(10000, 10000);
     EXPECT_EQ(
-        sommets(tool), (Vertices { { 0, 0, 500 }, { 0, 8730, 500 }, { 1270, 10000, 500 }, { 10000, 10000, 500 } }));
+        vertexList(tool), (Vertices { { 0, 0, 500 }, { 0, 8730, 500 }, { 1270, 10000, 500 }, { 10000, 10000, 500 } }));
 }
 
 } // namespace

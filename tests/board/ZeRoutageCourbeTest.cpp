@@ -84,7 +84,7 @@ TEST_F(TrackModel, BothTagsReadTheSameTrackAndWritingGivesTheFirst)
         EXPECT_EQ(t->Couche_R, CopperTop);
         EXPECT_TRUE(t->Routage);
         EXPECT_FALSE(t->Schema);
-        EXPECT_EQ(sommets(*t), (Vertices { { 10000, 20000, 500 }, { 30000, 20000, 500 } }));
+        EXPECT_EQ(vertexList(*t), (Vertices { { 10000, 20000, 500 }, { 30000, 20000, 500 } }));
         EXPECT_EQ(std::tie(t->XRMin, t->YRMin, t->XRMax, t->YRMax), std::make_tuple(9750, 19750, 30250, 20250));
         EXPECT_EQ(t->Couleur_actual, doc.Couches[CopperTop].Couleur);
         ByteWriter out;
@@ -153,9 +153,9 @@ TEST_F(TrackModel, BoxHoldsHalfWidthsWithTheFractionDropped)
 {
     auto t = track(CopperTop, { { 1000, 0, 501 } });
     EXPECT_EQ(std::tie(t->XRMin, t->XRMax, t->YRMin, t->YRMax), std::make_tuple(749, 1250, -250, 250));
-    setSommets(*t, { { -5000, -8000, 300 }, { -2000, -9000, 100 } });
+    setVertices(*t, { { -5000, -8000, 300 }, { -2000, -9000, 100 } });
     EXPECT_EQ(std::tie(t->XRMin, t->XRMax, t->YRMin, t->YRMax), std::make_tuple(-5150, 0, -9050, 0));
-    setSommets(*t, {});
+    setVertices(*t, {});
     EXPECT_EQ(std::tie(t->XRMin, t->XRMax, t->YRMin, t->YRMax), std::make_tuple(100000000, 0, 100000000, 0));
 }
 
@@ -163,20 +163,20 @@ TEST_F(TrackModel, ZoomerScalesVerticesAndWidthsPerMille)
 {
     auto t = track(CopperTop, { { 1000, 3000, 400 }, { -2001, 5000, 401 } });
     t->Zoomer(2000, 1000, 0, 0, true);
-    EXPECT_EQ(sommets(*t), (Vertices { { 1000, 3000, 400 }, { -2001, 5000, 401 } }));
+    EXPECT_EQ(vertexList(*t), (Vertices { { 1000, 3000, 400 }, { -2001, 5000, 401 } }));
     t->Zoomer(2000, 1000, 0, 0, false);
-    EXPECT_EQ(sommets(*t), (Vertices { { 2000, 3000, 600 }, { -4002, 5000, 601 } }));
+    EXPECT_EQ(vertexList(*t), (Vertices { { 2000, 3000, 600 }, { -4002, 5000, 601 } }));
     EXPECT_EQ(std::tie(t->XRMin, t->XRMax), std::make_tuple(-4302, 2300));
     t->Zoomer(333, 333, 1000, 1000, false);
     // (2000 - 1000) x 0.333 + 1000 = 1333; 600 x 0.333 = 199.8
-    EXPECT_EQ(sommets(*t), (Vertices { { 1333, 1666, 199 }, { -665, 2332, 200 } }));
+    EXPECT_EQ(vertexList(*t), (Vertices { { 1333, 1666, 199 }, { -665, 2332, 200 } }));
 }
 
 TEST_F(TrackModel, ZoomerNeverWrapsAround)
 {
     auto t = track(CopperTop, { { 2000000000, -2000000000, 2000000000 } });
     t->Zoomer(1000000, 1000000, 0, 0, false);
-    EXPECT_EQ(sommets(*t), (Vertices { { INT32_MAX, INT32_MIN, INT32_MAX } }));
+    EXPECT_EQ(vertexList(*t), (Vertices { { INT32_MAX, INT32_MIN, INT32_MAX } }));
 }
 
 struct PurgeCase {
@@ -191,7 +191,7 @@ TEST_P(TrackPurge, RemovesRepeatsAndEqualWidthStraightRuns)
 {
     auto t = track(CopperTop, GetParam().before);
     EXPECT_EQ(t->Purger(), GetParam().dropped);
-    EXPECT_EQ(sommets(*t), GetParam().after);
+    EXPECT_EQ(vertexList(*t), GetParam().after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TrackPurge,
@@ -232,7 +232,7 @@ TEST_F(TrackModel, CloneHasLayerVerticesAndWidthsOnly)
     ASSERT_NE(clone, nullptr);
     EXPECT_EQ(clone->MonDoc, &doc);
     EXPECT_EQ(clone->Couche_R, CopperBottom);
-    EXPECT_EQ(sommets(*clone), sommets(*t));
+    EXPECT_EQ(vertexList(*clone), vertexList(*t));
     EXPECT_FALSE(clone->IsSelected);
     EXPECT_EQ(clone->Potentiel_R, 0);
     EXPECT_FALSE(clone->Electric);

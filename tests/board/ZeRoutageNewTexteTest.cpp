@@ -15,13 +15,13 @@ namespace {
 // A glyph whose one outline fills its whole cell: 4 mm of the cell's width
 // on each side would be too wide, so the outline spans (−2000, −6000) to
 // (2000, 4000) about the reference point, plus a square on layer 1.
-std::unique_ptr<ZeEnsemble> glypheCellule(int32_t code)
+std::unique_ptr<ZeEnsemble> cellGlyph(int32_t code)
 {
     auto glyph = std::make_unique<ZeEnsemble>(nullptr);
     auto outline = std::make_unique<ZeRoutagePolygone>(-2000, -6000, 2000, 4000, nullptr);
     outline->Couche_R = 0;
     auto legend = std::make_unique<ZeRoutagePolygone>(0, 0, 10, 10, nullptr);
-    legend->Couche_R = CoucheLegende;
+    legend->Couche_R = LegendLayerNo;
     glyph->SousObjets.push_back(std::move(outline));
     glyph->SousObjets.push_back(std::move(legend));
     glyph->Descri_Infos << QStringLiteral("ascii");
@@ -30,9 +30,9 @@ std::unique_ptr<ZeEnsemble> glypheCellule(int32_t code)
     return glyph;
 }
 
-const ZeSuperObjet& trait(const ZeRoutageNewTexte& text, size_t glyph, size_t member = 0)
+const ZeSuperObjet& strokeOf(const ZeRoutageNewTexte& text, size_t glyph, size_t member = 0)
 {
-    return *static_cast<const ZeEnsemble&>(*text.caracteres().at(glyph)).SousObjets.at(member);
+    return *static_cast<const ZeEnsemble&>(*text.characters().at(glyph)).SousObjets.at(member);
 }
 
 class BoardText : public ::testing::Test {
@@ -43,9 +43,9 @@ protected:
         Variables::Texte_Largeur = 1000;
         Variables::Texte_EpaisseurT = 150;
         for (int32_t code : { 65, 66, 67, 101, 0xE9, 0xFF })
-            Polices::definir(code, glypheCellule(code));
+            Polices::define(code, cellGlyph(code));
     }
-    ~BoardText() override { Polices::vider(); }
+    ~BoardText() override { Polices::clearAll(); }
 
     std::unique_ptr<ZeRoutageNewTexte> texte(const QString& s, int32_t x = 0, int32_t y = 0)
     {
@@ -59,32 +59,32 @@ protected:
 TEST_F(BoardText, SlotsBoxAndScale)
 {
     auto two = texte(QStringLiteral("AB"));
-    EXPECT_EQ(two->boite()->XRMin, -1000);
-    EXPECT_EQ(two->boite()->XRMax, 1000);
-    EXPECT_EQ(two->boite()->YRMin, -1000);
-    EXPECT_EQ(two->boite()->YRMax, 1000);
-    ASSERT_EQ(two->caracteres().size(), 2u);
+    EXPECT_EQ(two->boxRect()->XRMin, -1000);
+    EXPECT_EQ(two->boxRect()->XRMax, 1000);
+    EXPECT_EQ(two->boxRect()->YRMin, -1000);
+    EXPECT_EQ(two->boxRect()->YRMax, 1000);
+    ASSERT_EQ(two->characters().size(), 2u);
     // Scaled by 250 per mille across and 200 down about the reference point.
-    EXPECT_EQ(trait(*two, 0).XRMin, -1000);
-    EXPECT_EQ(trait(*two, 0).XRMax, 0);
-    EXPECT_EQ(trait(*two, 0).YRMin, -1200);
-    EXPECT_EQ(trait(*two, 0).YRMax, 800);
-    EXPECT_EQ(trait(*two, 1).XRMin, 0);
+    EXPECT_EQ(strokeOf(*two, 0).XRMin, -1000);
+    EXPECT_EQ(strokeOf(*two, 0).XRMax, 0);
+    EXPECT_EQ(strokeOf(*two, 0).YRMin, -1200);
+    EXPECT_EQ(strokeOf(*two, 0).YRMax, 800);
+    EXPECT_EQ(strokeOf(*two, 1).XRMin, 0);
 
     // A character without a glyph keeps its slot.
     auto three = texte(QStringLiteral("AxB"));
     three->ChangerProprietes(ZeRoutageNewTexte::CodeLargeur, 1001);
     EXPECT_EQ(three->StringWidth, 3003);
-    EXPECT_EQ(three->boite()->XRMin, -1501);
-    EXPECT_EQ(three->boite()->XRMax, 1501);
-    ASSERT_EQ(three->caracteres().size(), 2u);
-    EXPECT_EQ(trait(*three, 1).XRMin, 1001 - 500); // slot 3 centred on 1001
+    EXPECT_EQ(three->boxRect()->XRMin, -1501);
+    EXPECT_EQ(three->boxRect()->XRMax, 1501);
+    ASSERT_EQ(three->characters().size(), 2u);
+    EXPECT_EQ(strokeOf(*three, 1).XRMin, 1001 - 500); // slot 3 centred on 1001
 
     auto empty = texte(QString(), 0, 500);
-    EXPECT_EQ(empty->boite()->XRMin, 0);
-    EXPECT_EQ(empty->boite()->XRMax, 0);
-    EXPECT_EQ(empty->boite()->YRMin, -500);
-    EXPECT_TRUE(empty->caracteres().empty());
+    EXPECT_EQ(empty->boxRect()->XRMin, 0);
+    EXPECT_EQ(empty->boxRect()->XRMax, 0);
+    EXPECT_EQ(empty->boxRect()->YRMin, -500);
+    EXPECT_TRUE(empty->characters().empty());
     EXPECT_TRUE(empty->Purger());
 }
 
@@ -93,25 +93,25 @@ TEST_F(BoardText, CodesMapToTheirCodePoints)
     // "é" is code 233 and "ÿ" 255, the last code with a glyph; beyond 255
     // none, and the slot stays blank.
     auto text = texte(QStringLiteral("é\u00FF\u0100e"));
-    ASSERT_EQ(text->caracteres().size(), 3u);
+    ASSERT_EQ(text->characters().size(), 3u);
     EXPECT_EQ(text->StringWidth, 4000);
-    EXPECT_EQ(trait(*text, 1).XRMin, -1000);
-    EXPECT_EQ(trait(*text, 2).XRMin, 1000);
+    EXPECT_EQ(strokeOf(*text, 1).XRMin, -1000);
+    EXPECT_EQ(strokeOf(*text, 2).XRMin, 1000);
 }
 
 TEST_F(BoardText, StrokesTakeTheTextLayerAndWidth)
 {
-    doc.RoutageCoucheDeTravail = CoucheCuivre;
+    doc.RoutageCoucheDeTravail = CopperLayerNo;
     auto onCopper = texte(QStringLiteral("A"));
-    EXPECT_EQ(trait(*onCopper, 0).Couche_R, CoucheCuivre);
-    EXPECT_EQ(trait(*onCopper, 0, 1).Couche_R, CoucheLegende);
-    EXPECT_EQ(static_cast<const ZeRoutagePolygone&>(trait(*onCopper, 0)).Epaisseur, 150);
-    EXPECT_EQ(onCopper->boite()->Couche_R, CoucheCuivre);
-    EXPECT_TRUE(onCopper->boite()->Plein);
+    EXPECT_EQ(strokeOf(*onCopper, 0).Couche_R, CopperLayerNo);
+    EXPECT_EQ(strokeOf(*onCopper, 0, 1).Couche_R, LegendLayerNo);
+    EXPECT_EQ(static_cast<const ZeRoutagePolygone&>(strokeOf(*onCopper, 0)).Epaisseur, 150);
+    EXPECT_EQ(onCopper->boxRect()->Couche_R, CopperLayerNo);
+    EXPECT_TRUE(onCopper->boxRect()->Plein);
 
-    doc.RoutageCoucheDeTravail = CoucheBords;
+    doc.RoutageCoucheDeTravail = EdgesLayerNo;
     auto onEdges = texte(QStringLiteral("A"));
-    EXPECT_EQ(trait(*onEdges, 0).Couche_R, CoucheBords);
+    EXPECT_EQ(strokeOf(*onEdges, 0).Couche_R, EdgesLayerNo);
 }
 
 TEST_F(BoardText, TurnMirrorAndZoom)
@@ -122,12 +122,12 @@ TEST_F(BoardText, TurnMirrorAndZoom)
     text->Tourner(0, 0, -90, false);
     EXPECT_EQ(text->LAngle, -90);
     // The box stands upright; the board box is its turned extent.
-    EXPECT_EQ(text->boite()->XRMin, -1000);
-    EXPECT_EQ(text->boite()->XRMax, 1000);
-    EXPECT_EQ(text->boite()->YRMin, -1000);
+    EXPECT_EQ(text->boxRect()->XRMin, -1000);
+    EXPECT_EQ(text->boxRect()->XRMax, 1000);
+    EXPECT_EQ(text->boxRect()->YRMin, -1000);
     text->ChangerProprietes(ZeRoutageNewTexte::CodeHauteur, 1000);
-    EXPECT_EQ(text->boite()->XRMax - text->boite()->XRMin, 1000);
-    EXPECT_EQ(text->boite()->YRMax - text->boite()->YRMin, 2000);
+    EXPECT_EQ(text->boxRect()->XRMax - text->boxRect()->XRMin, 1000);
+    EXPECT_EQ(text->boxRect()->YRMax - text->boxRect()->YRMin, 2000);
     EXPECT_EQ(text->XRMax - text->XRMin, 1000);
     EXPECT_EQ(text->YRMax - text->YRMin, 2000);
     text->Tourner(0, 0, -300, false);
@@ -139,8 +139,8 @@ TEST_F(BoardText, TurnMirrorAndZoom)
     EXPECT_EQ(mirrored->LAngle, 180);
     EXPECT_TRUE(mirrored->Inverse);
     // The half turn and the flip give the glyph upside down, not reversed.
-    EXPECT_EQ(trait(*mirrored, 0).YRMin, -1000 - 800);
-    EXPECT_EQ(trait(*mirrored, 0).XRMin, -200);
+    EXPECT_EQ(strokeOf(*mirrored, 0).YRMin, -1000 - 800);
+    EXPECT_EQ(strokeOf(*mirrored, 0).XRMin, -200);
     mirrored->Miroir(0, 0, false, false);
     EXPECT_EQ(mirrored->Y, 1000);
     EXPECT_EQ(mirrored->LAngle, 0);
@@ -161,13 +161,13 @@ TEST_F(BoardText, MoveCarriesTheStrokesWithoutNewLayout)
 {
     auto text = texte(QStringLiteral("A"));
     // A field no layout gives shows that the glyph moved is the one laid out.
-    auto& glyph = static_cast<ZeEnsemble&>(*text->caracteres().front());
+    auto& glyph = static_cast<ZeEnsemble&>(*text->characters().front());
     glyph.Descri_Infos << QStringLiteral("marked");
     glyph.Infos << QStringLiteral("1");
     text->Translater(100, 200, false);
-    EXPECT_TRUE(static_cast<const ZeEnsemble&>(*text->caracteres().front()).Descri_Infos.contains("marked"));
-    EXPECT_EQ(trait(*text, 0).XRMin, -400);
-    EXPECT_EQ(text->boite()->YRMin, -800);
+    EXPECT_TRUE(static_cast<const ZeEnsemble&>(*text->characters().front()).Descri_Infos.contains("marked"));
+    EXPECT_EQ(strokeOf(*text, 0).XRMin, -400);
+    EXPECT_EQ(text->boxRect()->YRMin, -800);
     EXPECT_EQ(text->XRMin, -400);
 }
 
@@ -175,7 +175,7 @@ TEST_F(BoardText, DateFormulaWidths)
 {
     auto text = texte(QStringLiteral("#DATE"));
     const int32_t expanded = static_cast<int32_t>(MethodesGlobales::FormulesAffichage(QStringLiteral("#DATE")).size());
-    EXPECT_EQ(text->boite()->XRMax - text->boite()->XRMin, expanded * 1000);
+    EXPECT_EQ(text->boxRect()->XRMax - text->boxRect()->XRMin, expanded * 1000);
     EXPECT_EQ(text->XRMax - text->XRMin, 5000);
 }
 
@@ -202,17 +202,17 @@ TEST_F(BoardText, PropertyCodes)
 {
     auto text = texte(QStringLiteral("A"));
     text->ChangerProprietes(ZeRoutageNewTexte::CodeEpaisseur, 300);
-    EXPECT_EQ(static_cast<const ZeRoutagePolygone&>(trait(*text, 0)).Epaisseur, 300);
+    EXPECT_EQ(static_cast<const ZeRoutagePolygone&>(strokeOf(*text, 0)).Epaisseur, 300);
     text->ChangerProprietes(ZeRoutageNewTexte::CodeLargeur, 4000);
-    EXPECT_EQ(trait(*text, 0).XRMax - trait(*text, 0).XRMin, 4000);
+    EXPECT_EQ(strokeOf(*text, 0).XRMax - strokeOf(*text, 0).XRMin, 4000);
     // A code for another kind changes no field but lays the text out again:
     // a glyph moved by hand comes back to its place.
     const auto place = [&text] {
-        const ZeSuperObjet& stroke = trait(*text, 0);
+        const ZeSuperObjet& stroke = strokeOf(*text, 0);
         return std::tuple(stroke.XRMin, stroke.YRMin, stroke.XRMax, stroke.YRMax);
     };
     const auto laidOut = place();
-    text->caracteres().front()->Translater(5000, 700, false);
+    text->characters().front()->Translater(5000, 700, false);
     ASSERT_NE(place(), laidOut);
     text->ChangerProprietes(1, 999);
     EXPECT_EQ(place(), laidOut);
@@ -223,16 +223,16 @@ class DialogueTemoin : public PropertiesDialog {
 public:
     void setChecked(const QString& box, bool on) override
     {
-        lignes << box + (on ? QStringLiteral("+") : QStringLiteral("-"));
+        rowList << box + (on ? QStringLiteral("+") : QStringLiteral("-"));
     }
     void setFieldText(const QString& field, const QString& text) override
     {
-        lignes << field + QStringLiteral("=") + text;
+        rowList << field + QStringLiteral("=") + text;
     }
     void Groupes_Enable(
         int32_t page, bool component, bool tracks, bool pads, bool text, bool schematic, bool board) override
     {
-        lignes << QStringLiteral("%1 %2%3%4%5%6%7")
+        rowList << QStringLiteral("%1 %2%3%4%5%6%7")
                       .arg(page)
                       .arg(component)
                       .arg(tracks)
@@ -241,8 +241,8 @@ public:
                       .arg(schematic)
                       .arg(board);
     }
-    void Set_TxtAChanger(const QString& text) override { lignes << QStringLiteral("txt=") + text; }
-    QStringList lignes;
+    void Set_TxtAChanger(const QString& text) override { rowList << QStringLiteral("txt=") + text; }
+    QStringList rowList;
 };
 
 TEST_F(BoardText, PropertiesPage)
@@ -252,11 +252,11 @@ TEST_F(BoardText, PropertiesPage)
     auto text = texte(QStringLiteral("AB"));
     text->GetProperties_Fenetre_ObjProp();
     PropertiesDialog::install(nullptr);
-    EXPECT_EQ(dialog.lignes.size(), 8);
-    EXPECT_EQ(dialog.lignes.first(), QStringLiteral("txt=AB"));
-    EXPECT_EQ(dialog.lignes[1], QStringLiteral("Txt_H=") + MethodesGlobales::Afficher_Mesure(2000, true, true));
-    EXPECT_EQ(dialog.lignes[6], QStringLiteral("CaseEpTXT+"));
-    EXPECT_EQ(dialog.lignes.last(), QStringLiteral("1 000101"));
+    EXPECT_EQ(dialog.rowList.size(), 8);
+    EXPECT_EQ(dialog.rowList.first(), QStringLiteral("txt=AB"));
+    EXPECT_EQ(dialog.rowList[1], QStringLiteral("Txt_H=") + MethodesGlobales::Afficher_Mesure(2000, true, true));
+    EXPECT_EQ(dialog.rowList[6], QStringLiteral("CaseEpTXT+"));
+    EXPECT_EQ(dialog.rowList.last(), QStringLiteral("1 000101"));
 }
 
 TEST_F(BoardText, SearchAndReplace)
@@ -268,7 +268,7 @@ TEST_F(BoardText, SearchAndReplace)
     EXPECT_EQ(text->Texte, QStringLiteral("Alpha"));
     EXPECT_EQ(text->Chercher_Texte(QStringLiteral("ALPHA"), true, true, QStringLiteral("AB")), 0);
     EXPECT_EQ(text->Texte, QStringLiteral("AB"));
-    EXPECT_EQ(text->caracteres().size(), 2u);
+    EXPECT_EQ(text->characters().size(), 2u);
     // Only the whole text is replaced.
     EXPECT_EQ(text->Chercher_Texte(QStringLiteral("A"), true, true, QStringLiteral("C")), 1);
     EXPECT_EQ(text->Texte, QStringLiteral("AB"));
@@ -284,13 +284,13 @@ TEST_F(BoardText, ComponentFieldsShowInClonedTexts)
     component.Set_Info(QString(), QString());
     auto& legend = static_cast<ZeRoutageNewTexte&>(*component.SousObjets[0]);
     EXPECT_EQ(legend.TexteAEcrire, QStringLiteral("ABC"));
-    EXPECT_EQ(legend.caracteres().size(), 3u);
+    EXPECT_EQ(legend.characters().size(), 3u);
     EXPECT_TRUE(static_cast<ZeRoutageNewTexte&>(*component.SousObjets[1]).TexteAEcrire.isEmpty());
 
     auto copy = component.Cloner();
     const auto& copied = static_cast<ZeRoutageNewTexte&>(*static_cast<ZeEnsemble&>(*copy).SousObjets[0]);
     EXPECT_EQ(copied.TexteAEcrire, QStringLiteral("ABC"));
-    EXPECT_EQ(copied.caracteres().size(), 3u);
+    EXPECT_EQ(copied.characters().size(), 3u);
 
     component.Infos[0].clear();
     component.Set_Info(QString(), QString());
@@ -305,15 +305,15 @@ TEST_F(BoardText, LayerDeletionBelowMovesTextBoxAndStrokes)
     auto text = texte(QStringLiteral("A"));
     text->ChangeCouche(false, 1, -1);
     EXPECT_EQ(text->Couche_R, 2);
-    EXPECT_EQ(text->boite()->Couche_R, 2);
-    EXPECT_EQ(trait(*text, 0).Couche_R, 2);
+    EXPECT_EQ(text->boxRect()->Couche_R, 2);
+    EXPECT_EQ(strokeOf(*text, 0).Couche_R, 2);
     // The legend member was on the deleted layer: it keeps its renumbering rule.
-    EXPECT_EQ(trait(*text, 0, 1).Couche_R, 0);
+    EXPECT_EQ(strokeOf(*text, 0, 1).Couche_R, 0);
 }
 
 TEST_F(BoardText, HitAndContactThroughTheBox)
 {
-    doc.RoutageCoucheDeTravail = CoucheCuivre;
+    doc.RoutageCoucheDeTravail = CopperLayerNo;
     auto text = texte(QStringLiteral("AB"));
     EXPECT_TRUE(text->Point_SourisXY(900, 900, false));
     EXPECT_FALSE(text->Point_SourisXY(1001, 0, false));
@@ -332,7 +332,7 @@ TEST_F(BoardText, CurrentRecordWrittenByteForByte)
     text->Inverse = true;
     const QByteArray expected
         = Octets().tag("R_VTexte").tag("AB").i32({ 3, -90, 150, 2000, 1000 }).tag("Oui").i32({ 300, -400 }).bytes();
-    EXPECT_EQ(enregistrement(*text), expected);
+    EXPECT_EQ(record(*text), expected);
 }
 
 TEST_F(BoardText, BothRecordFormsRead)
@@ -346,11 +346,11 @@ TEST_F(BoardText, BothRecordFormsRead)
     ASSERT_NE(read, nullptr);
     auto& text = static_cast<ZeRoutageNewTexte&>(*read);
     EXPECT_EQ(text.Couche_R, 4);
-    EXPECT_EQ(text.boite()->Couche_R, 4);
-    EXPECT_EQ(trait(text, 0).Couche_R, doc.Couches[4].Couche_Miroire);
+    EXPECT_EQ(text.boxRect()->Couche_R, 4);
+    EXPECT_EQ(strokeOf(text, 0).Couche_R, doc.Couches[4].Couche_Miroire);
     EXPECT_TRUE(text.Inverse);
     EXPECT_EQ(text.LAngle, 90);
-    EXPECT_EQ(text.caracteres().size(), 2u);
+    EXPECT_EQ(text.characters().size(), 2u);
 
     for (const auto& [size, height, width] : { std::tuple { 16, 2000, 1000 }, std::tuple { 1, 125, 62 } }) {
         const QByteArray old = Octets().tag("R_Texte").i32({ 1, 0 }).tag("A").i32({ size, 10, 20 }).bytes();

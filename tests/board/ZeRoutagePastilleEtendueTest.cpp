@@ -18,7 +18,7 @@ namespace {
 
 // The bytes of a native document as the writer lays it out: header, pages,
 // layers and the object records.
-QByteArray documentForme(
+QByteArray shapeDocument(
     const Class_Document& source, const std::vector<ZeSuperObjet*>& objects, int32_t originX, int32_t originY)
 {
     ByteWriter w;
@@ -55,11 +55,11 @@ protected:
     PastilleEtendue()
     {
         Variables::FormePleine = true;
-        source.RoutageCoucheDeTravail = CoucheCuivre;
+        source.RoutageCoucheDeTravail = CopperLayerNo;
         doc.Correspondance_Couche = { 0, 1, 2, 3, 4 };
     }
 
-    QString ecrire(const QString& name, const QByteArray& bytes)
+    QString writeTo(const QString& name, const QByteArray& bytes)
     {
         state.core.data.write(QStringLiteral("Pads/") + name, bytes);
         return state.core.data.file(QStringLiteral("Pads/") + name);
@@ -70,12 +70,12 @@ protected:
     QString rectangle()
     {
         ZeRoutagePolygone shape(8000, 19500, 12000, 20500, &source);
-        return ecrire(QStringLiteral("Oblong.OND"), documentForme(source, { &shape }, 10000, 20000));
+        return writeTo(QStringLiteral("Oblong.OND"), shapeDocument(source, { &shape }, 10000, 20000));
     }
 
     std::unique_ptr<ZeRoutagePastilleEtendue> pad()
     {
-        auto p = ZeRoutagePastilleEtendue::depuisFichier(rectangle(), &doc);
+        auto p = ZeRoutagePastilleEtendue::fromFile(rectangle(), &doc);
         EXPECT_NE(p, nullptr);
         return p;
     }
@@ -97,7 +97,7 @@ TEST_F(PastilleEtendue, ShapeIsFittedToTheDefaultPadSizeAboutTheCentre)
     EXPECT_EQ(p->Y, 0);
     EXPECT_EQ(p->DiametreTrou, 700);
     EXPECT_EQ(shape->MonDoc, &doc);
-    EXPECT_EQ(shape->Couche_R, CoucheCuivre);
+    EXPECT_EQ(shape->Couche_R, CopperLayerNo);
     EXPECT_TRUE(p->Routage);
     EXPECT_FALSE(p->Schema);
     EXPECT_EQ(state.reported(), "");
@@ -116,8 +116,8 @@ TEST_F(PastilleEtendue, ShapeOfAnotherSizeAndTheFirstObjectOnly)
     Variables::PastilleTrou = 400;
     ZeRoutagePolygone first(-2000, -500, 2000, 500, &source);
     ZeRoutageRond second(0, 0, 100, 100, &source);
-    const QString path = ecrire(QStringLiteral("Two.OND"), documentForme(source, { &first, &second }, 0, 0));
-    auto p = ZeRoutagePastilleEtendue::depuisFichier(path, &doc);
+    const QString path = writeTo(QStringLiteral("Two.OND"), shapeDocument(source, { &first, &second }, 0, 0));
+    auto p = ZeRoutagePastilleEtendue::fromFile(path, &doc);
     ASSERT_NE(p, nullptr);
     ASSERT_NE(dynamic_cast<ZeRoutagePolygone*>(p->SousObjet.get()), nullptr);
     EXPECT_EQ(box(*p->SousObjet), (Box { -1500, 1500, -500, 500 }));
@@ -131,7 +131,7 @@ TEST_F(PastilleEtendue, CloneCopiesTheShapeWhereItIs)
     auto copy = p->Cloner();
     auto* clone = dynamic_cast<ZeRoutagePastilleEtendue*>(copy.get());
     ASSERT_NE(clone, nullptr);
-    EXPECT_EQ(enregistrement(*clone), enregistrement(*p));
+    EXPECT_EQ(record(*clone), record(*p));
     EXPECT_NE(clone->SousObjet.get(), p->SousObjet.get());
     EXPECT_EQ(box(*clone), box(*p));
     clone->Translater(5000, 0, false);
@@ -148,12 +148,12 @@ TEST_F(PastilleEtendue, ConnectsThroughItsShapeOnly)
     EXPECT_TRUE(shape.Electric);
     EXPECT_EQ(doc.Electric_List_Objet_Routage, (std::vector<ZeSuperObjet*> { p.get(), &shape }));
 
-    PisteTemoin crossing(&doc, CoucheCuivre, { { -5000, 0 }, { 0, 0 } });
-    PisteTemoin away(&doc, CoucheCuivre, { { -5000, 5000 }, { 5000, 5000 } });
+    ProbeTrack crossing(&doc, CopperLayerNo, { { -5000, 0 }, { 0, 0 } });
+    ProbeTrack away(&doc, CopperLayerNo, { { -5000, 5000 }, { 5000, 5000 } });
     ZeRoutagePastille plain(500, 500, &doc);
-    EXPECT_TRUE(seTouchent(crossing, shape));
-    EXPECT_FALSE(seTouchent(away, shape));
-    EXPECT_TRUE(seTouchent(plain, shape));
+    EXPECT_TRUE(touch(crossing, shape));
+    EXPECT_FALSE(touch(away, shape));
+    EXPECT_TRUE(touch(plain, shape));
     for (ZeSuperObjet* other : std::vector<ZeSuperObjet*> { &crossing, &plain, &shape }) {
         EXPECT_FALSE(p->Electric_Touche_R(*other));
         EXPECT_FALSE(other->Electric_Touche_R(*p));
@@ -167,7 +167,7 @@ TEST_F(PastilleEtendue, HitTestIsTheShapes)
     auto p = pad();
     EXPECT_TRUE(p->Point_SourisXY(900, -900, false));
     EXPECT_FALSE(p->Point_SourisXY(1100, 0, false));
-    doc.Couches[CoucheCuivre].Visible = false;
+    doc.Couches[CopperLayerNo].Visible = false;
     EXPECT_FALSE(p->Point_SourisXY(0, 0, false));
 }
 
@@ -242,7 +242,7 @@ TEST_F(PastilleEtendue, StateReachesTheShape)
     p->Potentiel_Changer(5, 9);
     EXPECT_EQ(shape.Potentiel_L, 9);
     p->ChangeCouche(true, 1, -1);
-    EXPECT_EQ(shape.Couche_R, CoucheCuivre + 1);
+    EXPECT_EQ(shape.Couche_R, CopperLayerNo + 1);
     EXPECT_EQ(p->Couche_R, 0);
     Class_Document other;
     p->Changer_Document(&other);
@@ -273,8 +273,8 @@ TEST_F(PastilleEtendue, RecordNestsTheShapeRecordAndReadsBack)
 {
     auto p = pad();
     p->Translater(1000, 500, false);
-    const QByteArray shapeBytes = enregistrement(*p->SousObjet);
-    const QByteArray bytes = enregistrement(*p);
+    const QByteArray shapeBytes = record(*p->SousObjet);
+    const QByteArray bytes = record(*p);
     EXPECT_EQ(bytes, Octets().tag("R_PastEtendue").i32({ 700, 1000, 500 }).raw(shapeBytes).bytes());
     EXPECT_EQ(bytes.size(), 26 + shapeBytes.size());
     ByteReader stream(bytes);
@@ -282,10 +282,10 @@ TEST_F(PastilleEtendue, RecordNestsTheShapeRecordAndReadsBack)
     auto* back = dynamic_cast<ZeRoutagePastilleEtendue*>(read.get());
     ASSERT_NE(back, nullptr);
     EXPECT_TRUE(stream.atEnd());
-    EXPECT_EQ(enregistrement(*back), bytes);
+    EXPECT_EQ(record(*back), bytes);
     EXPECT_EQ(box(*back), box(*p));
     EXPECT_EQ(back->SousObjet->MonDoc, &doc);
-    EXPECT_EQ(back->SousObjet->Couche_R, CoucheCuivre);
+    EXPECT_EQ(back->SousObjet->Couche_R, CopperLayerNo);
     EXPECT_FALSE(back->Schema);
 }
 
@@ -300,12 +300,12 @@ QByteArray flatShape(int32_t x1, int32_t x2, int32_t y1, int32_t y2)
 {
     Class_Document owner;
     ZeRoutagePolygone shape(x1, y1, x2, y2, &owner);
-    return enregistrement(shape);
+    return record(shape);
 }
 
-class PastilleEtendueLue : public PastilleEtendue, public ::testing::WithParamInterface<BadShape> { };
+class PastilleEtendueRead : public PastilleEtendue, public ::testing::WithParamInterface<BadShape> { };
 
-TEST_P(PastilleEtendueLue, RecordWithoutAReadableShapeFailsTheRead)
+TEST_P(PastilleEtendueRead, RecordWithoutAReadableShapeFailsTheRead)
 {
     ByteReader stream(Octets().tag("R_PastEtendue").i32({ 700, 0, 0 }).raw(GetParam().shapeRecord).bytes());
     EXPECT_EQ(doc.Fichier_LireObjet(stream), nullptr);
@@ -313,7 +313,7 @@ TEST_P(PastilleEtendueLue, RecordWithoutAReadableShapeFailsTheRead)
     EXPECT_EQ(state.reported(), GetParam().reports);
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, PastilleEtendueLue,
+INSTANTIATE_TEST_SUITE_P(Records, PastilleEtendueRead,
     ::testing::Values(
         BadShape { "UnknownTag", Octets().tag("R_Nope").i32({ 1, 2 }).bytes(), "2 : Unknown family object : R_Nope\n" },
         BadShape { "EndOfFile", QByteArray(), "2 : Corrupted file. Call the Police. 26\n" },
@@ -331,7 +331,7 @@ TEST_F(PastilleEtendue, ShapesNestAtMost64Deep)
         Octets bytes;
         for (int i = 0; i < pads; ++i)
             bytes.tag("R_PastEtendue").i32({ 700, 0, 0 });
-        return bytes.raw(enregistrement(shape)).bytes();
+        return bytes.raw(record(shape)).bytes();
     };
     ByteReader deepest(nested(63));
     EXPECT_NE(doc.Fichier_LireObjet(deepest), nullptr);
@@ -343,10 +343,10 @@ TEST_F(PastilleEtendue, ShapesNestAtMost64Deep)
 
 TEST_F(PastilleEtendue, AShapeThatIsNotARegularFileIsRefusedWithoutWaiting)
 {
-    const QString fifo = ecrire(QStringLiteral("Fifo.OND"), QByteArray());
+    const QString fifo = writeTo(QStringLiteral("Fifo.OND"), QByteArray());
     QFile::remove(fifo);
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    EXPECT_EQ(ZeRoutagePastilleEtendue::depuisFichier(fifo, &doc), nullptr);
+    EXPECT_EQ(ZeRoutagePastilleEtendue::fromFile(fifo, &doc), nullptr);
     EXPECT_EQ(
         state.reported(), "3 : This pad shape cannot be used : " + fifo.toStdString() + " : Not a regular file\n");
 }
@@ -357,52 +357,52 @@ struct Refused {
     const char* reason; // after the path, in the one report
 };
 
-class PastilleEtendueRefusee : public PastilleEtendue, public ::testing::WithParamInterface<Refused> { };
+class PastilleEtendueRefused : public PastilleEtendue, public ::testing::WithParamInterface<Refused> { };
 
 // One report, so that the window shows why the shape cannot be used.
-TEST_P(PastilleEtendueRefusee, IsReportedAndNeverMade)
+TEST_P(PastilleEtendueRefused, IsReportedAndNeverMade)
 {
-    const QString path = GetParam().file ? ecrire(QStringLiteral("Bad.OND"), GetParam().file(source))
+    const QString path = GetParam().file ? writeTo(QStringLiteral("Bad.OND"), GetParam().file(source))
                                          : state.core.data.file(QStringLiteral("Pads/Missing.OND"));
-    EXPECT_EQ(ZeRoutagePastilleEtendue::depuisFichier(path, &doc), nullptr);
+    EXPECT_EQ(ZeRoutagePastilleEtendue::fromFile(path, &doc), nullptr);
     EXPECT_EQ(state.reported(), "3 : This pad shape cannot be used : " + path.toStdString() + GetParam().reason + "\n");
 }
 
-QByteArray enTete()
+QByteArray header()
 {
     return Octets().tag("Document ONDES format 4.0 ONDS - ONDS").bytes();
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, PastilleEtendueRefusee,
+INSTANTIATE_TEST_SUITE_P(Files, PastilleEtendueRefused,
     ::testing::Values(Refused { "Missing", nullptr, " : No such file or directory" },
         Refused { "Empty", [](Class_Document&) { return QByteArray(); }, "" },
-        Refused { "NoObject", [](Class_Document& source) { return documentForme(source, {}, 0, 0); }, "" },
+        Refused { "NoObject", [](Class_Document& source) { return shapeDocument(source, {}, 0, 0); }, "" },
         Refused { "UnknownRecord",
-            [](Class_Document&) { return Octets().raw(enTete()).tag("NombreObjets").i32({ 0 }).tag("Bogus").bytes(); },
+            [](Class_Document&) { return Octets().raw(header()).tag("NombreObjets").i32({ 0 }).tag("Bogus").bytes(); },
             " : Unknown family object : Bogus" },
         Refused { "TruncatedRecord",
             [](Class_Document&) {
-                return Octets().raw(enTete()).tag("NombreObjets").i32({ 0 }).tag("R_Polygone").i32({ 0, 0, 5 }).bytes();
+                return Octets().raw(header()).tag("NombreObjets").i32({ 0 }).tag("R_Polygone").i32({ 0, 0, 5 }).bytes();
             },
             " : Corrupted file. Call the Police. 55" },
         Refused { "HugeObjectCount",
-            [](Class_Document&) { return Octets().raw(enTete()).tag("NombreObjets").i32({ 2000000000 }).bytes(); },
+            [](Class_Document&) { return Octets().raw(header()).tag("NombreObjets").i32({ 2000000000 }).bytes(); },
             " : Corrupted file. Call the Police. 55" },
-        Refused { "NoLayer", [](Class_Document&) { return Octets().raw(enTete()).tag("Couches").i32({ -1 }).bytes(); },
+        Refused { "NoLayer", [](Class_Document&) { return Octets().raw(header()).tag("Couches").i32({ -1 }).bytes(); },
             " : Corrupted file. Call the Police. 50" },
         Refused { "FlatShape",
             [](Class_Document& source) {
                 ZeRoutagePolygone line(false, &source);
                 line.AjouterPoint(0, 0, -1);
                 line.AjouterPoint(0, 5000, -1);
-                return documentForme(source, { &line }, 0, 0);
+                return shapeDocument(source, { &line }, 0, 0);
             },
             "" },
         // The default pad's size would scale it to nothing.
         Refused { "ThousandTimesThePadWidth",
             [](Class_Document& source) {
                 ZeRoutagePolygone wide(0, 0, Variables::PastilleLargeur * 1000 + 1, 1000, &source);
-                return documentForme(source, { &wide }, 0, 0);
+                return shapeDocument(source, { &wide }, 0, 0);
             },
             "" }),
     [](const auto& info) { return std::string(info.param.name); });

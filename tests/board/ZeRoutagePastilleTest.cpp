@@ -87,7 +87,7 @@ TEST_F(Pastille, HitTestFollowsLayerZero)
 {
     ZeRoutagePastille p(0, 0, &doc);
     Variables::SelectionCoucheSeulement = true;
-    doc.RoutageCoucheDeTravail = CoucheCuivre;
+    doc.RoutageCoucheDeTravail = CopperLayerNo;
     EXPECT_FALSE(p.Point_SourisXY(0, 0, false));
     doc.RoutageCoucheDeTravail = 0;
     EXPECT_TRUE(p.Point_SourisXY(0, 0, false));
@@ -100,9 +100,9 @@ struct Turn {
     int32_t degrees, x, y, width, height;
 };
 
-class PastilleTourner : public Pastille, public ::testing::WithParamInterface<Turn> { };
+class PastilleTurn : public Pastille, public ::testing::WithParamInterface<Turn> { };
 
-TEST_P(PastilleTourner, TurnsTheCentreAndLaysAQuarterTurnOnItsSide)
+TEST_P(PastilleTurn, TurnsTheCentreAndLaysAQuarterTurnOnItsSide)
 {
     ZeRoutagePastille& p = pad(1000, 0, 3000, 1000);
     p.Tourner(0, 0, GetParam().degrees, false);
@@ -113,7 +113,7 @@ TEST_P(PastilleTourner, TurnsTheCentreAndLaysAQuarterTurnOnItsSide)
     EXPECT_EQ(p.XRMin, GetParam().x - GetParam().width / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Angles, PastilleTourner,
+INSTANTIATE_TEST_SUITE_P(Angles, PastilleTurn,
     ::testing::Values(Turn { 90, 0, 1000, 1000, 3000 }, Turn { 270, 0, -1000, 1000, 3000 },
         Turn { -90, 0, -1000, 1000, 3000 }, Turn { 180, -1000, 0, 3000, 1000 }, Turn { 45, 707, 707, 3000, 1000 }));
 
@@ -195,8 +195,8 @@ TEST_F(Pastille, TwoPadsTouchWhenACentreLiesInTheOther)
     ZeRoutagePastille a(0, 0, &doc);
     ZeRoutagePastille far(1800, 0, &doc);
     ZeRoutagePastille near(1000, 0, &doc);
-    EXPECT_FALSE(seTouchent(a, far)) << "the rectangles overlap but hold no centre";
-    EXPECT_TRUE(seTouchent(a, near));
+    EXPECT_FALSE(touch(a, far)) << "the rectangles overlap but hold no centre";
+    EXPECT_TRUE(touch(a, near));
     EXPECT_FALSE(a.Electric_Touche_R(a));
 }
 
@@ -206,16 +206,16 @@ struct Segment {
     const char* why;
 };
 
-class PastilleOctogone : public Pastille, public ::testing::WithParamInterface<Segment> { };
+class PastilleOctagon : public Pastille, public ::testing::WithParamInterface<Segment> { };
 
-TEST_P(PastilleOctogone, SegmentTestUsesTheOctagon)
+TEST_P(PastilleOctagon, SegmentTestUsesTheOctagon)
 {
     ZeRoutagePastille p(0, 0, &doc);
     const Segment& s = GetParam();
     EXPECT_EQ(p.Electric_VerifSegment(s.x1, s.y1, s.x2, s.y2), s.touches) << s.why;
 }
 
-INSTANTIATE_TEST_SUITE_P(Segments, PastilleOctogone,
+INSTANTIATE_TEST_SUITE_P(Segments, PastilleOctagon,
     ::testing::Values(Segment { -200, -200, 300, 100, false, "wholly inside" },
         Segment { -5000, 0, 0, 0, true, "from outside to the centre" },
         Segment { 850, -1050, 1050, -850, false, "cuts the rectangle's corner only" },
@@ -227,20 +227,20 @@ INSTANTIATE_TEST_SUITE_P(Segments, PastilleOctogone,
 TEST_F(Pastille, ContactWithATrack)
 {
     ZeRoutagePastille p(0, 0, &doc);
-    PisteTemoin throughCentre(&doc, CoucheCuivre, { { -5000, 0 }, { 5000, 0 } });
-    PisteTemoin endsInside(&doc, CoucheCuivre, { { -5000, 500 }, { -500, 500 } });
-    PisteTemoin wholeInside(&doc, CoucheCuivre, { { -300, -300 }, { 300, -100 } });
-    PisteTemoin cornerOnly(&doc, 3, { { 850, -1050 }, { 1050, -850 } });
-    EXPECT_TRUE(seTouchent(p, throughCentre));
-    EXPECT_TRUE(seTouchent(p, endsInside));
-    EXPECT_FALSE(seTouchent(p, wholeInside)) << "the centre is off the track and no edge is crossed";
-    EXPECT_FALSE(seTouchent(p, cornerOnly));
+    ProbeTrack throughCentre(&doc, CopperLayerNo, { { -5000, 0 }, { 5000, 0 } });
+    ProbeTrack endsInside(&doc, CopperLayerNo, { { -5000, 500 }, { -500, 500 } });
+    ProbeTrack wholeInside(&doc, CopperLayerNo, { { -300, -300 }, { 300, -100 } });
+    ProbeTrack cornerOnly(&doc, 3, { { 850, -1050 }, { 1050, -850 } });
+    EXPECT_TRUE(touch(p, throughCentre));
+    EXPECT_TRUE(touch(p, endsInside));
+    EXPECT_FALSE(touch(p, wholeInside)) << "the centre is off the track and no edge is crossed";
+    EXPECT_FALSE(touch(p, cornerOnly));
 }
 
 TEST_F(Pastille, ContactWithShapesGoesThroughTheCentre)
 {
     Variables::FormePleine = true;
-    doc.RoutageCoucheDeTravail = CoucheCuivre;
+    doc.RoutageCoucheDeTravail = CopperLayerNo;
     ZeRoutagePolygone filled(-5000, -5000, 5000, 5000, &doc);
     ZeRoutageRond circle(-100, -100, 100, 100, &doc);
     Variables::FormePleine = false;
@@ -248,12 +248,12 @@ TEST_F(Pastille, ContactWithShapesGoesThroughTheCentre)
     ZeRoutageRond outlineCircle(-100, -100, 100, 100, &doc);
     ZeRoutagePastille p(0, 0, &doc);
     ZeRoutagePastille onEdge(5000, 0, &doc);
-    EXPECT_TRUE(seTouchent(p, filled));
-    EXPECT_FALSE(seTouchent(p, outline));
-    EXPECT_TRUE(seTouchent(onEdge, outline));
-    EXPECT_TRUE(seTouchent(p, circle));
-    EXPECT_TRUE(seTouchent(p, outlineCircle));
-    EXPECT_FALSE(seTouchent(onEdge, circle));
+    EXPECT_TRUE(touch(p, filled));
+    EXPECT_FALSE(touch(p, outline));
+    EXPECT_TRUE(touch(onEdge, outline));
+    EXPECT_TRUE(touch(p, circle));
+    EXPECT_TRUE(touch(p, outlineCircle));
+    EXPECT_FALSE(touch(onEdge, circle));
 }
 
 TEST_F(Pastille, ExtractionEntersThePad)
@@ -270,7 +270,7 @@ TEST_F(Pastille, RecordIs35BytesAndReadsBack)
     p.DiametreTrou = 650;
     p.Type = 4;
     p.Angle = -9;
-    const QByteArray bytes = enregistrement(p);
+    const QByteArray bytes = record(p);
     EXPECT_EQ(bytes, Octets().tag("R_Past").i32({ 1500, 3000, 650, -1, 70000, 4, -9 }).bytes());
     EXPECT_EQ(bytes.size(), 35);
     ByteReader stream(bytes);
@@ -278,7 +278,7 @@ TEST_F(Pastille, RecordIs35BytesAndReadsBack)
     auto* back = dynamic_cast<ZeRoutagePastille*>(read.get());
     ASSERT_NE(back, nullptr);
     EXPECT_TRUE(stream.atEnd());
-    EXPECT_EQ(enregistrement(*back), bytes);
+    EXPECT_EQ(record(*back), bytes);
     EXPECT_EQ(box(*back), box(p));
     EXPECT_TRUE(back->Routage);
     EXPECT_FALSE(back->Schema);
@@ -292,7 +292,7 @@ TEST_F(Pastille, CloneKeepsTypeAndAngle)
     p.Angle = 7;
     p.Selectionner();
     auto copy = p.Cloner();
-    EXPECT_EQ(enregistrement(*copy), enregistrement(p));
+    EXPECT_EQ(record(*copy), record(p));
     EXPECT_FALSE(copy->IsSelected);
     EXPECT_EQ(box(*copy), box(p));
 }

@@ -22,7 +22,7 @@ Points points(const ZeRoutagePolygone& p)
 class Polygone : public ::testing::Test {
 protected:
     // The square (0, 0), (0, 100), (100, 100), (100, 0).
-    std::unique_ptr<ZeRoutagePolygone> carre(bool filled)
+    std::unique_ptr<ZeRoutagePolygone> squareOf(bool filled)
     {
         Variables::FormePleine = filled;
         auto p = std::make_unique<ZeRoutagePolygone>(false, &doc);
@@ -65,18 +65,18 @@ TEST_F(Polygone, PolygonToolAppendsOneVertexPerClick)
 
 TEST_F(Polygone, NewShapesTakeTheFillSettingAndTheWorkingLayer)
 {
-    doc.RoutageCoucheDeTravail = CoucheLegende;
+    doc.RoutageCoucheDeTravail = LegendLayerNo;
     Variables::FormePleine = true;
     ZeRoutagePolygone legend(false, &doc);
     EXPECT_TRUE(legend.Plein);
     EXPECT_EQ(legend.Epaisseur, -1);
     EXPECT_EQ(legend.Couleur, QColor(10, 20, 30));
     EXPECT_EQ(legend.Couleur_actual, QColor(10, 20, 30));
-    doc.RoutageCoucheDeTravail = CoucheCuivre;
+    doc.RoutageCoucheDeTravail = CopperLayerNo;
     ZeRoutagePolygone copper(0, 0, 10, 10, &doc);
-    EXPECT_EQ(copper.Couche_R, CoucheCuivre);
+    EXPECT_EQ(copper.Couche_R, CopperLayerNo);
     EXPECT_EQ(copper.Couleur, QColor(0, 0, 0));
-    EXPECT_EQ(copper.Couleur_actual, doc.Couches[CoucheCuivre].Couleur);
+    EXPECT_EQ(copper.Couleur_actual, doc.Couches[CopperLayerNo].Couleur);
     Variables::FormePleine = false;
     ZeRoutagePolygone outline(false, &doc);
     EXPECT_FALSE(outline.Plein);
@@ -88,12 +88,12 @@ struct Inside {
     bool inside;
 };
 
-class PolygoneDedans : public Polygone, public ::testing::WithParamInterface<Inside> { };
+class PolygoneInside : public Polygone, public ::testing::WithParamInterface<Inside> { };
 
-TEST_P(PolygoneDedans, FilledSquareByTheEvenOddRule)
+TEST_P(PolygoneInside, FilledSquareByTheEvenOddRule)
 {
-    auto filled = carre(true);
-    auto outline = carre(false);
+    auto filled = squareOf(true);
+    auto outline = squareOf(false);
     const auto [x, y, inside] = GetParam();
     EXPECT_EQ(filled->PointDedans(x, y), inside);
     EXPECT_FALSE(outline->PointDedans(x, y));
@@ -101,7 +101,7 @@ TEST_P(PolygoneDedans, FilledSquareByTheEvenOddRule)
     EXPECT_TRUE(filled->Point_SourisXY(x, y, false));
 }
 
-INSTANTIATE_TEST_SUITE_P(Square, PolygoneDedans,
+INSTANTIATE_TEST_SUITE_P(Square, PolygoneInside,
     ::testing::Values(Inside { 50, 50, true }, Inside { 100, 50, true }, Inside { 50, 0, true },
         Inside { 0, 50, false }, Inside { 50, 100, false }));
 
@@ -135,7 +135,7 @@ TEST_F(Polygone, InterceptKeepsItsFraction)
 
 TEST_F(Polygone, OutlineTouchesOnItsVerticesAndEdgesOnly)
 {
-    auto outline = carre(false);
+    auto outline = squareOf(false);
     EXPECT_FALSE(outline->Electric_Verif_Point(50, 50, false));
     EXPECT_FALSE(outline->Point_SourisXY(50, 50, false));
     EXPECT_TRUE(outline->Electric_Verif_Point(0, 0, false));
@@ -148,13 +148,13 @@ TEST_F(Polygone, OutlineTouchesOnItsVerticesAndEdgesOnly)
 
 TEST_F(Polygone, HitTestFollowsTheLayer)
 {
-    auto p = carre(true);
-    p->Couche_R = CoucheCuivre;
+    auto p = squareOf(true);
+    p->Couche_R = CopperLayerNo;
     Variables::SelectionCoucheSeulement = true;
     EXPECT_FALSE(p->Point_SourisXY(50, 50, false));
-    doc.RoutageCoucheDeTravail = CoucheCuivre;
+    doc.RoutageCoucheDeTravail = CopperLayerNo;
     EXPECT_TRUE(p->Point_SourisXY(50, 50, false));
-    doc.Couches[CoucheCuivre].Visible = false;
+    doc.Couches[CopperLayerNo].Visible = false;
     EXPECT_FALSE(p->Point_SourisXY(50, 50, false));
     EXPECT_TRUE(p->Electric_Verif_Point(50, 50, false));
 }
@@ -178,8 +178,8 @@ TEST_F(Polygone, NoVertexAndOneVertex)
 
 TEST_F(Polygone, SegmentContacts)
 {
-    auto outline = carre(false);
-    auto filled = carre(true);
+    auto outline = squareOf(false);
+    auto filled = squareOf(true);
     EXPECT_TRUE(outline->Electric_VerifSegment(50, -50, 50, 50)) << "crosses only the closing edge";
     EXPECT_TRUE(outline->Electric_VerifSegment(-50, 50, 0, 50)) << "ends on an edge";
     EXPECT_FALSE(outline->Electric_VerifSegment(20, 20, 80, 80)) << "wholly inside an outline";
@@ -189,31 +189,31 @@ TEST_F(Polygone, SegmentContacts)
 
 TEST_F(Polygone, ContactWithATrackAndNoneWithShapes)
 {
-    auto p = carre(false);
-    p->Couche_R = CoucheCuivre;
-    PisteTemoin crossing(&doc, CoucheCuivre, { { 50, -50 }, { 50, 50 } });
-    PisteTemoin otherLayer(&doc, 3, { { 50, -50 }, { 50, 50 } });
-    PisteTemoin inside(&doc, CoucheCuivre, { { 20, 20 }, { 80, 80 } });
-    EXPECT_TRUE(seTouchent(*p, crossing));
-    EXPECT_FALSE(seTouchent(*p, otherLayer));
-    EXPECT_FALSE(seTouchent(*p, inside));
-    auto other = carre(true);
+    auto p = squareOf(false);
+    p->Couche_R = CopperLayerNo;
+    ProbeTrack crossing(&doc, CopperLayerNo, { { 50, -50 }, { 50, 50 } });
+    ProbeTrack otherLayer(&doc, 3, { { 50, -50 }, { 50, 50 } });
+    ProbeTrack inside(&doc, CopperLayerNo, { { 20, 20 }, { 80, 80 } });
+    EXPECT_TRUE(touch(*p, crossing));
+    EXPECT_FALSE(touch(*p, otherLayer));
+    EXPECT_FALSE(touch(*p, inside));
+    auto other = squareOf(true);
     ZeRoutageRond circle(0, 0, 100, 100, &doc);
-    EXPECT_FALSE(seTouchent(*p, *other));
-    EXPECT_FALSE(seTouchent(*other, circle));
+    EXPECT_FALSE(touch(*p, *other));
+    EXPECT_FALSE(touch(*other, circle));
 }
 
 TEST_F(Polygone, LegendPolygonNeverConducts)
 {
-    auto legend = carre(true);
-    legend->Couche_R = CoucheLegende;
+    auto legend = squareOf(true);
+    legend->Couche_R = LegendLayerNo;
     legend->Electric = true;
     legend->Electric_ExtraireObjet();
     EXPECT_FALSE(legend->Electric);
-    auto copper = carre(true);
-    copper->Couche_R = CoucheCuivre;
+    auto copper = squareOf(true);
+    copper->Couche_R = CopperLayerNo;
     copper->Electric_ExtraireObjet();
-    auto edges = carre(false);
+    auto edges = squareOf(false);
     edges->Electric_ExtraireObjet();
     EXPECT_TRUE(copper->Electric);
     EXPECT_EQ(doc.Electric_List_Objet_Routage, (std::vector<ZeSuperObjet*> { copper.get(), edges.get() }));
@@ -221,19 +221,19 @@ TEST_F(Polygone, LegendPolygonNeverConducts)
 
 TEST_F(Polygone, OutlineWidthCodes)
 {
-    auto p = carre(false);
-    p->Couche_R = CoucheCuivre;
+    auto p = squareOf(false);
+    p->Couche_R = CopperLayerNo;
     p->ChangerProprietes(6, 0);
     EXPECT_EQ(p->Epaisseur, 0);
     p->ChangerProprietes(7, 300);
     EXPECT_EQ(p->Epaisseur, 0) << "code 7 is for layers other than copper";
     p->ChangerProprietes(6, 250);
     EXPECT_EQ(p->Epaisseur, 250);
-    p->Couche_R = CoucheLegende;
+    p->Couche_R = LegendLayerNo;
     p->ChangerProprietes(6, 400);
     p->ChangerProprietes(7, 0);
     EXPECT_EQ(p->Epaisseur, 0);
-    auto filled = carre(true);
+    auto filled = squareOf(true);
     filled->ChangerProprietes(7, 300);
     EXPECT_EQ(filled->Epaisseur, -1);
 }
@@ -241,7 +241,7 @@ TEST_F(Polygone, OutlineWidthCodes)
 TEST_F(Polygone, CloneCopiesVerticesFillAndLayerButNotTheRectangleFlag)
 {
     Variables::FormePleine = true;
-    doc.RoutageCoucheDeTravail = CoucheLegende;
+    doc.RoutageCoucheDeTravail = LegendLayerNo;
     ZeRoutagePolygone p(true, &doc);
     p.AjouterPoint(10, 20, -1);
     p.AjouterPoint(30, 50, -1);
@@ -255,20 +255,20 @@ TEST_F(Polygone, CloneCopiesVerticesFillAndLayerButNotTheRectangleFlag)
     EXPECT_EQ(points(*polygon), points(p));
     EXPECT_FALSE(polygon->Rectangle);
     EXPECT_FALSE(polygon->IsSelected);
-    EXPECT_EQ(enregistrement(*polygon), enregistrement(p));
+    EXPECT_EQ(record(*polygon), record(p));
 }
 
 TEST_F(Polygone, FilledRecord)
 {
     Variables::FormePleine = true;
-    doc.RoutageCoucheDeTravail = CoucheLegende;
+    doc.RoutageCoucheDeTravail = LegendLayerNo;
     ZeRoutagePolygone p(-10, 20, 30, 40, &doc);
     p.Couleur = QColor(255, 128, 1);
-    const QByteArray bytes = enregistrement(p);
+    const QByteArray bytes = record(p);
     EXPECT_EQ(bytes,
         Octets()
             .tag("R_Polygone")
-            .i32({ CoucheLegende, -1 })
+            .i32({ LegendLayerNo, -1 })
             .u8({ 255, 128, 1 })
             .i32({ 3, -10, 20, 30, 20, 30, 40, -10, 40 })
             .bytes());
@@ -280,33 +280,33 @@ TEST_F(Polygone, FilledRecord)
     EXPECT_TRUE(read->Plein);
     EXPECT_EQ(read->Couleur, QColor(255, 128, 1));
     EXPECT_EQ(read->XRMax, 30);
-    EXPECT_EQ(enregistrement(*read), bytes);
+    EXPECT_EQ(record(*read), bytes);
 }
 
 TEST_F(Polygone, OutlineRecord)
 {
-    auto p = carre(false);
-    p->Couche_R = CoucheCuivre;
+    auto p = squareOf(false);
+    p->Couche_R = CopperLayerNo;
     p->ChangerProprietes(6, 250);
-    const QByteArray bytes = enregistrement(*p);
-    EXPECT_EQ(bytes, Octets().tag("R_Polygone").i32({ CoucheCuivre, 250, 3, 0, 0, 0, 100, 100, 100, 100, 0 }).bytes());
+    const QByteArray bytes = record(*p);
+    EXPECT_EQ(bytes, Octets().tag("R_Polygone").i32({ CopperLayerNo, 250, 3, 0, 0, 0, 100, 100, 100, 100, 0 }).bytes());
     doc.Correspondance_Couche = { 0, 1, 2 };
     ByteReader stream(bytes);
     auto read = doc.Fichier_LireObjet(stream);
     ASSERT_NE(read, nullptr);
     EXPECT_FALSE(read->Plein);
-    EXPECT_EQ(read->Couche_R, CoucheCuivre);
-    EXPECT_EQ(enregistrement(*read), bytes);
+    EXPECT_EQ(read->Couche_R, CopperLayerNo);
+    EXPECT_EQ(record(*read), bytes);
 }
 
 TEST_F(Polygone, OutlineNeverWritesAWidthReadAsFilled)
 {
     doc.Correspondance_Couche = { 0, 1, 2 };
     for (int32_t width : { -1, 0x034F7569 }) {
-        auto p = carre(false);
-        p->Couche_R = CoucheLegende;
+        auto p = squareOf(false);
+        p->Couche_R = LegendLayerNo;
         p->ChangerProprietes(7, width);
-        ByteReader stream(enregistrement(*p));
+        ByteReader stream(record(*p));
         auto read = doc.Fichier_LireObjet(stream);
         ASSERT_NE(read, nullptr) << width;
         EXPECT_TRUE(stream.atEnd());
@@ -319,8 +319,8 @@ TEST_F(Polygone, OutlineNeverWritesAWidthReadAsFilled)
 
 TEST_F(Polygone, OlderFillMarkers)
 {
-    ByteReader oui(Octets().tag("R_Polygone").i32({ 0, 0x034F7569 }).u8({ 9, 8, 7 }).i32({ 0, 4, 5 }).bytes());
-    auto filled = doc.Fichier_LireObjet(oui);
+    ByteReader yes(Octets().tag("R_Polygone").i32({ 0, 0x034F7569 }).u8({ 9, 8, 7 }).i32({ 0, 4, 5 }).bytes());
+    auto filled = doc.Fichier_LireObjet(yes);
     auto* f = dynamic_cast<ZeRoutagePolygone*>(filled.get());
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->Plein);

@@ -43,12 +43,12 @@ TEST_F(Rond, CornersInAnyOrderGiveTheSameBox)
 TEST_F(Rond, FilledColourDependsOnTheWorkingLayer)
 {
     Variables::FormePleine = true;
-    doc.RoutageCoucheDeTravail = CoucheCuivre;
+    doc.RoutageCoucheDeTravail = CopperLayerNo;
     ZeRoutageRond copper(0, 0, 10, 10, &doc);
     EXPECT_TRUE(copper.Plein);
-    EXPECT_EQ(copper.Couche_R, CoucheCuivre);
+    EXPECT_EQ(copper.Couche_R, CopperLayerNo);
     EXPECT_EQ(copper.Couleur, QColor(0, 0, 0));
-    doc.RoutageCoucheDeTravail = CoucheLegende;
+    doc.RoutageCoucheDeTravail = LegendLayerNo;
     ZeRoutageRond legend(0, 0, 10, 10, &doc);
     EXPECT_EQ(legend.Couleur, QColor(10, 20, 30));
     EXPECT_EQ(legend.Couleur_actual, QColor(10, 20, 30));
@@ -59,9 +59,9 @@ struct Hit {
     bool hits;
 };
 
-class RondBoite : public Rond, public ::testing::WithParamInterface<Hit> { };
+class RondBox : public Rond, public ::testing::WithParamInterface<Hit> { };
 
-TEST_P(RondBoite, TheWholeBoxHitsAndTouches)
+TEST_P(RondBox, TheWholeBoxHitsAndTouches)
 {
     for (bool filled : { false, true }) {
         Variables::FormePleine = filled;
@@ -74,47 +74,47 @@ TEST_P(RondBoite, TheWholeBoxHitsAndTouches)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, RondBoite,
+INSTANTIATE_TEST_SUITE_P(Points, RondBox,
     ::testing::Values(Hit { 10, 20, true }, Hit { 30, 50, true }, Hit { 10, 35, true }, Hit { 20, 35, true },
         Hit { 9, 20, false }, Hit { 31, 50, false }, Hit { 20, 51, false }));
 
 TEST_F(Rond, HitTestFollowsTheLayer)
 {
-    doc.RoutageCoucheDeTravail = CoucheCuivre;
+    doc.RoutageCoucheDeTravail = CopperLayerNo;
     ZeRoutageRond r(0, 0, 100, 100, &doc);
     doc.RoutageCoucheDeTravail = 3;
     Variables::SelectionCoucheSeulement = true;
     EXPECT_FALSE(r.Point_SourisXY(50, 50, false));
     Variables::SelectionCoucheSeulement = false;
     EXPECT_TRUE(r.Point_SourisXY(50, 50, false));
-    doc.Couches[CoucheCuivre].Visible = false;
+    doc.Couches[CopperLayerNo].Visible = false;
     EXPECT_FALSE(r.Point_SourisXY(50, 50, false));
 }
 
 TEST_F(Rond, ContactsComeFromPadsOnlyWhateverTheFill)
 {
-    doc.RoutageCoucheDeTravail = CoucheCuivre;
+    doc.RoutageCoucheDeTravail = CopperLayerNo;
     ZeRoutageRond outline(-100, -100, 100, 100, &doc);
     Variables::FormePleine = true;
     ZeRoutageRond filled(-100, -100, 100, 100, &doc);
     ZeRoutagePastille inBox(90, 90, &doc);
     ZeRoutagePastille outside(101, 0, &doc);
-    EXPECT_TRUE(seTouchent(inBox, outline)) << "outside the circle, inside its box";
-    EXPECT_TRUE(seTouchent(inBox, filled));
-    EXPECT_FALSE(seTouchent(outside, outline));
-    PisteTemoin track(&doc, CoucheCuivre, { { -500, 0 }, { 500, 0 } });
-    EXPECT_FALSE(seTouchent(track, filled)) << "a track never touches a circle";
+    EXPECT_TRUE(touch(inBox, outline)) << "outside the circle, inside its box";
+    EXPECT_TRUE(touch(inBox, filled));
+    EXPECT_FALSE(touch(outside, outline));
+    ProbeTrack track(&doc, CopperLayerNo, { { -500, 0 }, { 500, 0 } });
+    EXPECT_FALSE(touch(track, filled)) << "a track never touches a circle";
     EXPECT_FALSE(filled.Electric_VerifSegment(-500, 0, 500, 0));
-    EXPECT_FALSE(seTouchent(filled, outline));
+    EXPECT_FALSE(touch(filled, outline));
 }
 
 TEST_F(Rond, LegendCircleNeverConducts)
 {
-    doc.RoutageCoucheDeTravail = CoucheLegende;
+    doc.RoutageCoucheDeTravail = LegendLayerNo;
     ZeRoutageRond legend(0, 0, 10, 10, &doc);
     legend.Electric_ExtraireObjet();
     EXPECT_FALSE(legend.Electric);
-    doc.RoutageCoucheDeTravail = CoucheCuivre;
+    doc.RoutageCoucheDeTravail = CopperLayerNo;
     ZeRoutageRond copper(0, 0, 10, 10, &doc);
     copper.Electric_ExtraireObjet();
     EXPECT_TRUE(copper.Electric);
@@ -149,7 +149,7 @@ TEST_F(Rond, ZeroSizeIsDropped)
 
 TEST_F(Rond, CloneIsAnExactCopy)
 {
-    doc.RoutageCoucheDeTravail = CoucheLegende;
+    doc.RoutageCoucheDeTravail = LegendLayerNo;
     ZeRoutageRond r(0, 0, 10, 10, &doc);
     r.X = 30;
     r.Largeur = -20;
@@ -161,47 +161,47 @@ TEST_F(Rond, CloneIsAnExactCopy)
     EXPECT_EQ(box(*circle), (Box { 30, 0, -20, 10 }));
     EXPECT_TRUE(circle->Plein);
     EXPECT_EQ(circle->Couleur, QColor(4, 5, 6));
-    EXPECT_EQ(circle->Couche_R, CoucheLegende);
-    EXPECT_EQ(enregistrement(*circle), enregistrement(r));
+    EXPECT_EQ(circle->Couche_R, LegendLayerNo);
+    EXPECT_EQ(record(*circle), record(r));
 }
 
 // A circle read with a negative width: the purge turns it the right way
 // round, and Undo gives back the sizes read.
 TEST_F(Rond, UndoOfAPurgeGivesBackTheSizesRead)
 {
-    ByteReader stream(Octets().tag("R_Rond").i32({ CoucheLegende }).tag("Non").i32({ 20, -30, 500, 600 }).bytes());
+    ByteReader stream(Octets().tag("R_Rond").i32({ LegendLayerNo }).tag("Non").i32({ 20, -30, 500, 600 }).bytes());
     ZeSuperObjet* read = doc.Objet_Ajouter(doc.Fichier_LireObjet(stream), false);
     ASSERT_NE(read, nullptr);
-    const QByteArray stored = enregistrement(*read);
+    const QByteArray stored = record(*read);
     doc.Purger();
     ASSERT_EQ(box(static_cast<ZeRoutageRond&>(*doc.Objets.front())), (Box { 470, 600, 30, 20 }));
     doc.Annuler();
     ASSERT_EQ(doc.Objets.size(), 1U);
     EXPECT_EQ(box(static_cast<ZeRoutageRond&>(*doc.Objets.front())), (Box { 500, 600, -30, 20 }));
-    EXPECT_EQ(enregistrement(*doc.Objets.front()), stored);
+    EXPECT_EQ(record(*doc.Objets.front()), stored);
 }
 
 TEST_F(Rond, RecordsFilledAndOutline)
 {
     doc.Correspondance_Couche = { 0, 1, 2 };
-    doc.RoutageCoucheDeTravail = CoucheLegende;
+    doc.RoutageCoucheDeTravail = LegendLayerNo;
     Variables::FormePleine = true;
     ZeRoutageRond filled(-5, 7, 95, 57, &doc);
     filled.Couleur = QColor(200, 0, 17);
-    const QByteArray filledBytes = enregistrement(filled);
+    const QByteArray filledBytes = record(filled);
     EXPECT_EQ(filledBytes,
-        Octets().tag("R_Rond").i32({ CoucheLegende }).tag("Oui").u8({ 200, 0, 17 }).i32({ 50, 100, -5, 7 }).bytes());
+        Octets().tag("R_Rond").i32({ LegendLayerNo }).tag("Oui").u8({ 200, 0, 17 }).i32({ 50, 100, -5, 7 }).bytes());
     Variables::FormePleine = false;
-    doc.RoutageCoucheDeTravail = CoucheCuivre;
+    doc.RoutageCoucheDeTravail = CopperLayerNo;
     ZeRoutageRond outline(0, 0, 30, 20, &doc);
-    const QByteArray outlineBytes = enregistrement(outline);
-    EXPECT_EQ(outlineBytes, Octets().tag("R_Rond").i32({ CoucheCuivre }).tag("Non").i32({ 20, 30, 0, 0 }).bytes());
+    const QByteArray outlineBytes = record(outline);
+    EXPECT_EQ(outlineBytes, Octets().tag("R_Rond").i32({ CopperLayerNo }).tag("Non").i32({ 20, 30, 0, 0 }).bytes());
     for (const QByteArray& bytes : { filledBytes, outlineBytes }) {
         ByteReader stream(bytes);
         auto read = doc.Fichier_LireObjet(stream);
         ASSERT_NE(read, nullptr);
         EXPECT_TRUE(stream.atEnd());
-        EXPECT_EQ(enregistrement(*read), bytes);
+        EXPECT_EQ(record(*read), bytes);
     }
 }
 
@@ -214,7 +214,7 @@ TEST_F(Rond, OlderTagReadsAlikeAndSizesReadAsStored)
     auto b = doc.Fichier_LireObjet(current);
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(enregistrement(*a), enregistrement(*b));
+    EXPECT_EQ(record(*a), record(*b));
     EXPECT_EQ(static_cast<ZeRoutageRond&>(*a).Hauteur, -20);
     ByteReader otherFill(Octets().tag("R_Rond").i32({ 0 }).tag("oui?").i32({ 1, 2, 3, 4 }).bytes());
     auto c = doc.Fichier_LireObjet(otherFill);

@@ -18,12 +18,12 @@ protected:
     {
         for (int32_t layer = 0; layer <= 4; ++layer)
             add(std::make_unique<Element>(&doc, 10 + layer, false, true), layer);
-        auto group = std::make_unique<Groupe>(&doc, 20);
+        auto group = std::make_unique<PlainGroup>(&doc, 20);
         group->members.push_back(std::make_unique<Element>(&doc, 21, false, true));
         group->members.push_back(std::make_unique<Element>(&doc, 24, false, true));
         group->members[0]->Couche_R = 1;
         group->members[1]->Couche_R = 4;
-        component = static_cast<Groupe*>(add(std::move(group), 0));
+        component = static_cast<PlainGroup*>(add(std::move(group), 0));
         add(std::make_unique<Element>(&doc, 30, true, false), 3);
         DocumentTestAccess::setModified(doc, false);
     }
@@ -46,7 +46,7 @@ protected:
 
     DocumentGlobalsGuard globals;
     Class_Document doc;
-    Groupe* component = nullptr;
+    PlainGroup* component = nullptr;
 };
 
 struct Change {

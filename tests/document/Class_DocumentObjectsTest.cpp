@@ -13,15 +13,15 @@ class ObjectList : public ::testing::Test {
 protected:
     ObjectList() { doc.connectivity = std::make_unique<RecordingConnectivity>(log); }
 
-    std::unique_ptr<Element> element(int id, bool schema, bool routage)
+    std::unique_ptr<Element> element(int id, bool schema, bool onBoard)
     {
-        auto made = std::make_unique<Element>(&doc, id, schema, routage);
+        auto made = std::make_unique<Element>(&doc, id, schema, onBoard);
         made->log = &log;
         return made;
     }
-    Element& add(int id, bool schema, bool routage)
+    Element& add(int id, bool schema, bool onBoard)
     {
-        return static_cast<Element&>(*doc.Objet_Ajouter(element(id, schema, routage), false));
+        return static_cast<Element&>(*doc.Objet_Ajouter(element(id, schema, onBoard), false));
     }
 
     DocumentGlobalsGuard globals;
@@ -66,7 +66,7 @@ TEST_F(ObjectList, WithCheckTheEntriesTheObjectMadeAreChecked)
 
 TEST_F(ObjectList, AGroupHasItsMembersCheckedNotItself)
 {
-    auto group = std::make_unique<Groupe>(&doc, 10);
+    auto group = std::make_unique<PlainGroup>(&doc, 10);
     for (int id : { 11, 12, 13, 14 }) {
         auto member = element(id, true, false);
         member->inSchemaList = true;

@@ -17,9 +17,9 @@ protected:
         doc.AjouterFeuille(QStringLiteral("IO"));
     }
 
-    Element& add(int id, int32_t sheet, bool schema = true, bool routage = false)
+    Element& add(int id, int32_t sheet, bool schema = true, bool onBoard = false)
     {
-        auto made = std::make_unique<Element>(&doc, id, schema, routage);
+        auto made = std::make_unique<Element>(&doc, id, schema, onBoard);
         made->Couche_L = sheet;
         return static_cast<Element&>(*doc.Objet_Ajouter(std::move(made), false));
     }
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SheetDeletion,
 
 TEST_F(Sheets, AComponentOnTheDeletedSheetGoesWithItsBoardSide)
 {
-    auto group = std::make_unique<Groupe>(&doc, 10);
+    auto group = std::make_unique<PlainGroup>(&doc, 10);
     group->Couche_L = 1;
     group->members.push_back(std::make_unique<Element>(&doc, 11, false, true));
     doc.Objet_Ajouter(std::move(group), false);

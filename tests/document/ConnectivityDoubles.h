@@ -14,38 +14,38 @@
 // the schematic (or on the board) exactly the objects listed. A link is in
 // both lists, a schematic piece in the schematic list, a copper piece in the
 // board list.
-class Borne : public ZeSuperObjet {
+class Terminal : public ZeSuperObjet {
 public:
-    enum Genre { Schematique, Cuivre, Lien };
+    enum NetKind { SchematicKind, CopperKind, Lien };
 
-    Borne(ObjectDocument* document, Genre genre, int32_t x = 0, int32_t y = 0)
+    Terminal(ObjectDocument* document, NetKind kind, int32_t x = 0, int32_t y = 0)
         : ZeSuperObjet(document)
-        , genre(genre)
+        , kind(kind)
     {
-        Schema = genre != Cuivre;
-        Routage = genre != Schematique;
+        Schema = kind != CopperKind;
+        Routage = kind != SchematicKind;
         XRMax = x;
         YRMax = y;
     }
-    std::unique_ptr<ZeSuperObjet> Cloner() const override { return std::make_unique<Borne>(MonDoc, genre); }
+    std::unique_ptr<ZeSuperObjet> Cloner() const override { return std::make_unique<Terminal>(MonDoc, kind); }
     bool Purger() override { return false; }
     void CalcMinMax() override { }
 
-    Genre genre;
-    QString nom;
-    std::vector<ZeSuperObjet*> toucheL;
-    std::vector<ZeSuperObjet*> toucheR;
+    NetKind kind;
+    QString nameText;
+    std::vector<ZeSuperObjet*> touchesLeft;
+    std::vector<ZeSuperObjet*> touchesRight;
 
 protected:
-    bool Event_Electric_Touche_L_E(ZeSuperObjet& other) override { return std::ranges::count(toucheL, &other) > 0; }
-    bool Event_Electric_Touche_R_E(ZeSuperObjet& other) override { return std::ranges::count(toucheR, &other) > 0; }
-    QString Event_Electric_Nommer_Potentiel_E() override { return nom; }
+    bool Event_Electric_Touche_L_E(ZeSuperObjet& other) override { return std::ranges::count(touchesLeft, &other) > 0; }
+    bool Event_Electric_Touche_R_E(ZeSuperObjet& other) override { return std::ranges::count(touchesRight, &other) > 0; }
+    QString Event_Electric_Nommer_Potentiel_E() override { return nameText; }
     void Event_Electric_extraireObjet_E() override
     {
         Electric = true;
-        if (genre != Schematique)
+        if (kind != SchematicKind)
             MonDoc->Electric_List_Objet_Routage.push_back(this);
-        if (genre != Cuivre)
+        if (kind != CopperKind)
             MonDoc->Electric_List_Objet_Schema.push_back(this);
     }
 };
@@ -54,22 +54,22 @@ protected:
 struct Circuit {
     Class_Document doc;
 
-    Borne& ajouter(Borne::Genre genre, std::vector<Borne*> toucheL = {}, std::vector<Borne*> toucheR = {},
-        const QString& nom = QString(), int32_t x = 0, int32_t y = 0)
+    Terminal& add(Terminal::NetKind kind, std::vector<Terminal*> touchesLeft = {}, std::vector<Terminal*> touchesRight = {},
+        const QString& nameText = QString(), int32_t x = 0, int32_t y = 0)
     {
-        auto piece = std::make_unique<Borne>(&doc, genre, x, y);
-        piece->nom = nom;
-        for (Borne* other : toucheL)
-            piece->toucheL.push_back(other);
-        for (Borne* other : toucheR)
-            piece->toucheR.push_back(other);
-        return static_cast<Borne&>(*doc.Objet_Ajouter(std::move(piece), true));
+        auto piece = std::make_unique<Terminal>(&doc, kind, x, y);
+        piece->nameText = nameText;
+        for (Terminal* other : touchesLeft)
+            piece->touchesLeft.push_back(other);
+        for (Terminal* other : touchesRight)
+            piece->touchesRight.push_back(other);
+        return static_cast<Terminal&>(*doc.Objet_Ajouter(std::move(piece), true));
     }
-    Borne& fil(std::vector<Borne*> touche = {}, const QString& nom = QString())
+    Terminal& wireItem(std::vector<Terminal*> touches = {}, const QString& nameText = QString())
     {
-        return ajouter(Borne::Schematique, touche, {}, nom);
+        return add(Terminal::SchematicKind, touches, {}, nameText);
     }
-    Borne& cuivre(std::vector<Borne*> touche = {}) { return ajouter(Borne::Cuivre, {}, touche); }
+    Terminal& copper(std::vector<Terminal*> touches = {}) { return add(Terminal::CopperKind, {}, touches); }
     const ObjetPotentiel* net(int32_t number) const
     {
         const int32_t index = doc.Electric_Potentiels_trouver_Index(QString(), number);
@@ -85,14 +85,14 @@ struct Circuit {
 };
 
 // A window whose views can be hidden; counts the board redraws.
-class FenetreVues : public DocumentWindow {
+class ViewsWindow : public DocumentWindow {
 public:
     int32_t Get_PasGrille(bool) const override { return 500; }
     void activer_Document() override { }
-    bool Onglet_Visible(bool side) const override { return side ? schematique : routage; }
-    void RedessinerRoutage() override { ++redessins; }
+    bool Onglet_Visible(bool side) const override { return side ? schematic : onBoard; }
+    void RedessinerRoutage() override { ++redraws; }
 
-    bool schematique = true;
-    bool routage = true;
-    int redessins = 0;
+    bool schematic = true;
+    bool onBoard = true;
+    int redraws = 0;
 };

@@ -10,12 +10,12 @@
 
 namespace {
 
-void ajouter(std::vector<int32_t>& list, int32_t value)
+void add(std::vector<int32_t>& list, int32_t value)
 {
     MethodesGlobales::Table_Ajoute_Entree(list, value);
 }
 
-bool contient(const std::vector<int32_t>& list, int32_t value)
+bool contains(const std::vector<int32_t>& list, int32_t value)
 {
     return std::ranges::find(list, value) != list.end();
 }
@@ -28,22 +28,22 @@ void ConnectivityReference::Electric_Verif_ObjetL(Class_Document& d, ZeSuperObje
     for (ZeSuperObjet* member : d.Electric_List_Objet_Schema)
         if (member != &object && member->Potentiel_L != 0
             && (object.Electric_Touche_L(*member) || member->Electric_Touche_L(object)))
-            ajouter(nets, member->Potentiel_L);
+            add(nets, member->Potentiel_L);
     QString name = object.Electric_Nommer_Potentiel();
     if (nets.empty()) {
         if (object.Potentiel_L == 0)
-            object.SetPotentiel_L(nouveauL(d, name));
+            object.SetPotentiel_L(newLeft(d, name));
     } else {
         for (size_t i = 0; name.isEmpty() && i < nets.size(); ++i) {
-            const int32_t index = trouverIndex(d, nets[i]);
+            const int32_t index = findIndex(d, nets[i]);
             if (index >= 0 && !d.Electric_Potentiels[index].SansNom())
                 name = d.Electric_Potentiels[index].DonnerNom();
         }
-        const int32_t net = nouveauL(d, name);
+        const int32_t net = newLeft(d, name);
         object.SetPotentiel_L(net);
         std::erase(nets, net);
         for (size_t i = nets.size(); i-- > 0;)
-            fusionner(d, net, nets[i]);
+            merge(d, net, nets[i]);
     }
     if (!d.TotalVerif)
         findPL(d, object.Potentiel_L);
@@ -55,20 +55,20 @@ void ConnectivityReference::Electric_Verif_ObjetR(Class_Document& d, ZeSuperObje
     for (ZeSuperObjet* member : d.Electric_List_Objet_Routage)
         if (member != &object && member->Potentiel_R != 0
             && (object.Electric_Touche_R(*member) || member->Electric_Touche_R(object)))
-            ajouter(groups, member->Potentiel_R);
+            add(groups, member->Potentiel_R);
     if (groups.empty()) {
         if (object.Potentiel_R == 0)
-            object.SetPotentiel_R(nouveauR(d));
+            object.SetPotentiel_R(newRight(d));
         return;
     }
     const int32_t group = groups.front();
     for (size_t i = groups.size(); i-- > 1;) {
-        changerR(d, groups[i], group);
+        changeRight(d, groups[i], group);
         std::erase(d.Electric_Groupes_Pistes, groups[i]);
     }
     object.SetPotentiel_R(group);
-    donnerPotentiel(d, group);
-    declarerCC(d, group);
+    giveNet(d, group);
+    declareShortCircuit(d, group);
 }
 
 void ConnectivityReference::Electric_Potentiel_Selection_L(Class_Document& d)
@@ -79,26 +79,26 @@ void ConnectivityReference::Electric_Potentiel_Selection_L(Class_Document& d)
     std::vector<int32_t> nets;
     for (ZeSuperObjet* member : list)
         if (member->IsSelected)
-            ajouter(nets, member->Potentiel_L);
+            add(nets, member->Potentiel_L);
     std::vector<ZeSuperObjet*> taken;
     for (size_t i = list.size(); i-- > 0;) {
-        if (contient(nets, list[i]->Potentiel_L)) {
+        if (contains(nets, list[i]->Potentiel_L)) {
             list[i]->SetPotentiel_L(0);
             taken.push_back(list[i]);
         }
     }
     for (size_t i = nets.size(); i-- > 0;)
-        supprimer(d, nets[i]);
+        remove(d, nets[i]);
     for (ZeSuperObjet* member : taken)
         Electric_Verif_ObjetL(d, *member);
     std::vector<int32_t> found;
     for (ZeSuperObjet* member : taken)
-        ajouter(found, member->Potentiel_L);
+        add(found, member->Potentiel_L);
     std::erase(found, 0);
     for (size_t i = found.size(); i-- > 0;)
         findPL(d, found[i]);
     for (size_t i = found.size(); i-- > 0;)
-        declarerFini(d, found[i]);
+        declareFinished(d, found[i]);
     d.TotalVerif = false;
 }
 
@@ -109,10 +109,10 @@ void ConnectivityReference::Selection_R(Class_Document& d)
     std::vector<int32_t> groups;
     for (ZeSuperObjet* member : list)
         if (member->IsSelected)
-            ajouter(groups, member->Potentiel_R);
+            add(groups, member->Potentiel_R);
     std::vector<ZeSuperObjet*> taken;
     for (ZeSuperObjet* member : list)
-        if (contient(groups, member->Potentiel_R))
+        if (contains(groups, member->Potentiel_R))
             taken.push_back(member);
     for (const int32_t group : groups)
         std::erase(d.Electric_Groupes_Pistes, group);
@@ -124,7 +124,7 @@ void ConnectivityReference::Selection_R(Class_Document& d)
     if (Variables::VoirChevelu) {
         std::vector<int32_t> nets;
         for (size_t i = taken.size(); i-- > 0;)
-            ajouter(nets, taken[i]->Potentiel_L);
+            add(nets, taken[i]->Potentiel_L);
         std::erase(nets, 0);
         for (size_t i = nets.size(); i-- > 0;)
             Chevelu_PotL(d, nets[i], true);
@@ -175,7 +175,7 @@ void ConnectivityReference::Chevelu_PotL(Class_Document& d, int32_t net, bool pu
             remaining.push_back(d.Electric_List_Objet_Routage[i]);
     std::vector<int32_t> groups;
     for (const ZeSuperObjet* link : remaining)
-        ajouter(groups, link->Potentiel_R);
+        add(groups, link->Potentiel_R);
     if (groups.size() < 2)
         return;
     std::vector<ZeSuperObjet*> connected;
@@ -187,11 +187,11 @@ void ConnectivityReference::Chevelu_PotL(Class_Document& d, int32_t net, bool pu
                 remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(i));
             }
         }
-        group = chercheCourt(d, connected, remaining);
+        group = findShort(d, connected, remaining);
     } while (remaining.size() >= 2);
 }
 
-int32_t ConnectivityReference::chercheCourt(
+int32_t ConnectivityReference::findShort(
     Class_Document& d, const std::vector<ZeSuperObjet*>& connected, const std::vector<ZeSuperObjet*>& remaining)
 {
     if (connected.empty() || remaining.empty())
@@ -217,7 +217,7 @@ int32_t ConnectivityReference::chercheCourt(
 }
 
 // The lowest free number, the table scanned again after every number in use.
-int32_t ConnectivityReference::nouveauL(Class_Document& d, const QString& name)
+int32_t ConnectivityReference::newLeft(Class_Document& d, const QString& name)
 {
     if (!name.isEmpty()) {
         for (size_t i = d.Electric_Potentiels.size(); i-- > 0;)
@@ -235,7 +235,7 @@ int32_t ConnectivityReference::nouveauL(Class_Document& d, const QString& name)
     return number;
 }
 
-int32_t ConnectivityReference::trouverIndex(const Class_Document& d, int32_t net)
+int32_t ConnectivityReference::findIndex(const Class_Document& d, int32_t net)
 {
     for (size_t i = 0; i < d.Electric_Potentiels.size(); ++i)
         if (d.Electric_Potentiels[i].Numero_Potentiel == net)
@@ -243,25 +243,25 @@ int32_t ConnectivityReference::trouverIndex(const Class_Document& d, int32_t net
     return -1;
 }
 
-void ConnectivityReference::fusionner(Class_Document& d, int32_t a, int32_t b)
+void ConnectivityReference::merge(Class_Document& d, int32_t a, int32_t b)
 {
     if (a == 0 || b == 0 || a == b)
         return;
-    const int32_t indexA = trouverIndex(d, a);
-    const int32_t indexB = trouverIndex(d, b);
+    const int32_t indexA = findIndex(d, a);
+    const int32_t indexB = findIndex(d, b);
     if (indexA < 0 || indexB < 0)
         return;
     if (d.Electric_Potentiels[indexA].SansNom() && !d.Electric_Potentiels[indexB].SansNom()) {
-        changerL(d, a, b);
-        supprimer(d, a);
+        changeLeft(d, a, b);
+        remove(d, a);
         return;
     }
-    changerL(d, b, a);
+    changeLeft(d, b, a);
     d.Electric_Potentiels[indexA].Names << d.Electric_Potentiels[indexB].Names;
-    supprimer(d, b);
+    remove(d, b);
 }
 
-void ConnectivityReference::changerL(Class_Document& d, int32_t oldNet, int32_t newNet)
+void ConnectivityReference::changeLeft(Class_Document& d, int32_t oldNet, int32_t newNet)
 {
     if (oldNet == 0 || newNet == 0)
         return;
@@ -271,23 +271,23 @@ void ConnectivityReference::changerL(Class_Document& d, int32_t oldNet, int32_t 
         member->Potentiel_Changer(oldNet, newNet);
 }
 
-void ConnectivityReference::supprimer(Class_Document& d, int32_t net)
+void ConnectivityReference::remove(Class_Document& d, int32_t net)
 {
     if (net != -1)
         std::erase_if(
             d.Electric_Potentiels, [net](const ObjetPotentiel& entry) { return entry.Numero_Potentiel == net; });
 }
 
-int32_t ConnectivityReference::nouveauR(Class_Document& d)
+int32_t ConnectivityReference::newRight(Class_Document& d)
 {
     int32_t number = -1000;
-    while (contient(d.Electric_Groupes_Pistes, number))
+    while (contains(d.Electric_Groupes_Pistes, number))
         --number;
     d.Electric_Groupes_Pistes.push_back(number);
     return number;
 }
 
-void ConnectivityReference::changerR(Class_Document& d, int32_t oldGroup, int32_t newGroup)
+void ConnectivityReference::changeRight(Class_Document& d, int32_t oldGroup, int32_t newGroup)
 {
     if (oldGroup == 0 || newGroup == 0)
         return;
@@ -297,7 +297,7 @@ void ConnectivityReference::changerR(Class_Document& d, int32_t oldGroup, int32_
 }
 
 // From a link of the group first, the one nearest the end of the board list.
-void ConnectivityReference::donnerPotentiel(Class_Document& d, int32_t group)
+void ConnectivityReference::giveNet(Class_Document& d, int32_t group)
 {
     std::vector<int32_t> linkNets;
     std::vector<int32_t> nets;
@@ -305,9 +305,9 @@ void ConnectivityReference::donnerPotentiel(Class_Document& d, int32_t group)
         const ZeSuperObjet& member = *d.Electric_List_Objet_Routage[i];
         if (member.Potentiel_R != group)
             continue;
-        ajouter(nets, member.Potentiel_L);
+        add(nets, member.Potentiel_L);
         if (member.Schema)
-            ajouter(linkNets, member.Potentiel_L);
+            add(linkNets, member.Potentiel_L);
     }
     std::erase(linkNets, 0);
     std::erase(nets, 0);
@@ -317,35 +317,35 @@ void ConnectivityReference::donnerPotentiel(Class_Document& d, int32_t group)
     for (ZeSuperObjet* member : d.Electric_List_Objet_Routage)
         if (member->Potentiel_R == group && !member->Schema)
             member->SetPotentiel_L(net);
-    declarerFini(d, net);
+    declareFinished(d, net);
 }
 
-void ConnectivityReference::courtCircuit(Class_Document& d, std::vector<int32_t> nets)
+void ConnectivityReference::shortCircuit(Class_Document& d, std::vector<int32_t> nets)
 {
     std::erase(nets, 0);
     for (const int32_t net : nets) {
-        const int32_t index = trouverIndex(d, net);
+        const int32_t index = findIndex(d, net);
         if (index >= 0)
             d.Electric_Potentiels[index].CourtCircuit = nets.size() > 1;
     }
 }
 
-void ConnectivityReference::declarerCC(Class_Document& d, int32_t group)
+void ConnectivityReference::declareShortCircuit(Class_Document& d, int32_t group)
 {
     std::vector<int32_t> nets;
     for (size_t i = d.Electric_List_Objet_Routage.size(); i-- > 0;)
         if (d.Electric_List_Objet_Routage[i]->Potentiel_R == group)
-            ajouter(nets, d.Electric_List_Objet_Routage[i]->Potentiel_L);
-    courtCircuit(d, nets);
+            add(nets, d.Electric_List_Objet_Routage[i]->Potentiel_L);
+    shortCircuit(d, nets);
 }
 
-void ConnectivityReference::declarerFini(Class_Document& d, int32_t net)
+void ConnectivityReference::declareFinished(Class_Document& d, int32_t net)
 {
     std::vector<int32_t> groups;
     for (size_t i = d.Electric_List_Objet_Routage.size(); i-- > 0;)
         if (d.Electric_List_Objet_Routage[i]->Potentiel_L == net)
-            ajouter(groups, d.Electric_List_Objet_Routage[i]->Potentiel_R);
-    const int32_t index = trouverIndex(d, net);
+            add(groups, d.Electric_List_Objet_Routage[i]->Potentiel_R);
+    const int32_t index = findIndex(d, net);
     if (index >= 0)
         d.Electric_Potentiels[index].Finished = groups.size() == 1;
 }
@@ -356,15 +356,15 @@ void ConnectivityReference::findPL(Class_Document& d, int32_t net)
     std::vector<int32_t> groups;
     for (size_t i = list.size(); i-- > 0;)
         if (list[i]->Schema && list[i]->Potentiel_L == net)
-            ajouter(groups, list[i]->Potentiel_R);
+            add(groups, list[i]->Potentiel_R);
     std::vector<int32_t> nets;
     for (size_t i = list.size(); i-- > 0;) {
-        if (!contient(groups, list[i]->Potentiel_R))
+        if (!contains(groups, list[i]->Potentiel_R))
             continue;
         if (list[i]->Schema)
-            ajouter(nets, list[i]->Potentiel_L);
+            add(nets, list[i]->Potentiel_L);
         else
             list[i]->SetPotentiel_L(net);
     }
-    courtCircuit(d, nets);
+    shortCircuit(d, nets);
 }

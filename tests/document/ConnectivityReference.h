@@ -33,18 +33,18 @@ public:
     static void Chevelu_PotL(Class_Document& document, int32_t net, bool purge);
 
 private:
-    static int32_t nouveauL(Class_Document& document, const QString& name);
-    static int32_t trouverIndex(const Class_Document& document, int32_t net);
-    static void fusionner(Class_Document& document, int32_t a, int32_t b);
-    static void changerL(Class_Document& document, int32_t oldNet, int32_t newNet);
-    static void supprimer(Class_Document& document, int32_t net);
-    static int32_t nouveauR(Class_Document& document);
-    static void changerR(Class_Document& document, int32_t oldGroup, int32_t newGroup);
-    static void donnerPotentiel(Class_Document& document, int32_t group);
-    static void courtCircuit(Class_Document& document, std::vector<int32_t> nets);
-    static void declarerCC(Class_Document& document, int32_t group);
-    static void declarerFini(Class_Document& document, int32_t net);
+    static int32_t newLeft(Class_Document& document, const QString& name);
+    static int32_t findIndex(const Class_Document& document, int32_t net);
+    static void merge(Class_Document& document, int32_t a, int32_t b);
+    static void changeLeft(Class_Document& document, int32_t oldNet, int32_t newNet);
+    static void remove(Class_Document& document, int32_t net);
+    static int32_t newRight(Class_Document& document);
+    static void changeRight(Class_Document& document, int32_t oldGroup, int32_t newGroup);
+    static void giveNet(Class_Document& document, int32_t group);
+    static void shortCircuit(Class_Document& document, std::vector<int32_t> nets);
+    static void declareShortCircuit(Class_Document& document, int32_t group);
+    static void declareFinished(Class_Document& document, int32_t net);
     static void findPL(Class_Document& document, int32_t net);
-    static int32_t chercheCourt(Class_Document& document, const std::vector<ZeSuperObjet*>& connected,
+    static int32_t findShort(Class_Document& document, const std::vector<ZeSuperObjet*>& connected,
         const std::vector<ZeSuperObjet*>& remaining);
 };

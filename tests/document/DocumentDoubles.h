@@ -86,12 +86,12 @@ public:
 // registers in the lists it is told to.
 class Element : public ZeSuperObjet {
 public:
-    Element(ObjectDocument* document, int id, bool schema, bool routage)
+    Element(ObjectDocument* document, int id, bool schema, bool onBoard)
         : ZeSuperObjet(document)
     {
         Couleur = QColor(id, 0, 0);
         Schema = schema;
-        Routage = routage;
+        Routage = onBoard;
     }
 
     int id() const { return Couleur.red(); }
@@ -148,15 +148,15 @@ protected:
 
 // A group as a placed component: its members register in member order and
 // a copy carries the members' nets at every depth.
-class Groupe : public Element {
+class PlainGroup : public Element {
 public:
-    Groupe(ObjectDocument* document, int id)
+    PlainGroup(ObjectDocument* document, int id)
         : Element(document, id, true, true)
     {
     }
     std::unique_ptr<ZeSuperObjet> Cloner() const override
     {
-        auto copy = std::make_unique<Groupe>(MonDoc, id());
+        auto copy = std::make_unique<PlainGroup>(MonDoc, id());
         copyFieldsTo(*copy);
         for (const auto& member : members)
             copy->members.push_back(member->Cloner());
@@ -165,7 +165,7 @@ public:
     void copyNetsTo(ZeSuperObjet& copy, const KeptNets* kept = nullptr) const override
     {
         ZeSuperObjet::copyNetsTo(copy, kept);
-        auto& group = static_cast<Groupe&>(copy);
+        auto& group = static_cast<PlainGroup&>(copy);
         for (size_t i = 0; i < members.size(); ++i)
             members[i]->copyNetsTo(*group.members[i], kept);
     }

@@ -35,8 +35,8 @@ protected:
     KindsDocument()
     {
         doc.RoutageCoucheDeTravail = CopperLayer;
-        add("line", courbe(-1000, 0, 1000, 0, 0));
-        add("wire", courbe(0, -1000, 0, 1000, 1));
+        add("line", curve(-1000, 0, 1000, 0, 0));
+        add("wire", curve(0, -1000, 0, 1000, 1));
         add("knot", std::make_unique<ZeLogiqueNoeud>(0, 0, &doc));
         auto bus = std::make_unique<ZeLogiqueBus>(-1000, -1000, QStringLiteral("D"), &doc);
         bus->AjouterPoint(1000, 1000, -1);
@@ -49,8 +49,8 @@ protected:
         add("polygon", std::move(polygon));
         add("text", std::make_unique<ZeLogiqueTexte>(QStringLiteral("T"), 10, 0, 0, &doc));
         add("link", std::make_unique<ZeLien>(0, 0, 0, 0, &doc));
-        add("track", piste(CopperLayer));
-        add("boardline", piste(LegendLayer));
+        add("track", trackItem(CopperLayer));
+        add("boardline", trackItem(LegendLayer));
         add("pad", std::make_unique<ZeRoutagePastille>(0, 0, &doc));
         add("custompad",
             std::make_unique<ZeRoutagePastilleEtendue>(
@@ -60,13 +60,13 @@ protected:
         add("boardtext", std::make_unique<ZeRoutageNewTexte>(QStringLiteral("AB"), 0, 0, &doc));
     }
 
-    std::unique_ptr<ZeSuperObjet> courbe(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t style)
+    std::unique_ptr<ZeSuperObjet> curve(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t style)
     {
         auto made = std::make_unique<ZeLogiqueCourbe>(x1, y1, style, &doc);
         made->AjouterPoint(x2, y2, -1);
         return made;
     }
-    std::unique_ptr<ZeSuperObjet> piste(int32_t layer)
+    std::unique_ptr<ZeSuperObjet> trackItem(int32_t layer)
     {
         auto made = std::make_unique<ZeRoutageCourbe>(&doc);
         made->Couche_R = layer;
@@ -193,7 +193,7 @@ TEST_F(SelectionByKindRules, SchematicKindsOnTheCurrentSheetOnly)
 
 TEST_F(SelectionByKindRules, TwoWiresUnderThePointBothToggle)
 {
-    add("wire2", courbe(-1000, -1000, 1000, 1000, 1));
+    add("wire2", curve(-1000, -1000, 1000, 1000, 1));
     EXPECT_TRUE(doc.Selectionner_Type(0, 0, QStringLiteral("L_wire")));
     EXPECT_EQ(selected(), (Names { "wire", "wire2" }));
 }

@@ -16,12 +16,12 @@ struct Box {
 // Shows whether it was last asked for handles. Named by the red of Couleur.
 class Cible : public ZeSuperObjet {
 public:
-    Cible(Class_Document* doc, int id, bool schema, bool routage, Box box)
+    Cible(Class_Document* doc, int id, bool schema, bool onBoard, Box box)
         : ZeSuperObjet(doc)
     {
         Couleur = QColor(id, 0, 0);
         Schema = schema;
-        Routage = routage;
+        Routage = onBoard;
         XLMin = XRMin = box.x1;
         YLMin = YRMin = box.y1;
         XLMax = XRMax = box.x2;
@@ -45,9 +45,9 @@ constexpr bool Board = false;
 
 class SelectionFixture {
 protected:
-    Cible& add(int id, bool schema, bool routage, Box box = { 0, 0, 10, 10 })
+    Cible& add(int id, bool schema, bool onBoard, Box box = { 0, 0, 10, 10 })
     {
-        auto object = std::make_unique<Cible>(&doc, id, schema, routage, box);
+        auto object = std::make_unique<Cible>(&doc, id, schema, onBoard, box);
         return static_cast<Cible&>(*doc.Objet_Ajouter(std::move(object), false));
     }
     std::vector<int> selected() const
@@ -267,7 +267,7 @@ TEST_F(Selection, ReverseTwiceRestoresTheViewsSelectionInDrawingOrder)
     EXPECT_TRUE(marksAgree(doc));
 }
 
-struct CoucheCase {
+struct LayerCase {
     const char* name;
     int32_t index;
     bool visibleLayers;
@@ -277,16 +277,16 @@ struct CoucheCase {
     Ids expected;
 };
 
-void PrintTo(const CoucheCase& c, std::ostream* os)
+void PrintTo(const LayerCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-class SelectCouche : public SelectionFixture, public ::testing::TestWithParam<CoucheCase> { };
+class SelectLayer : public SelectionFixture, public ::testing::TestWithParam<LayerCase> { };
 
-TEST_P(SelectCouche, TakesTheObjectsOfOneSheetOrLayer)
+TEST_P(SelectLayer, TakesTheObjectsOfOneSheetOrLayer)
 {
-    const CoucheCase& c = GetParam();
+    const LayerCase& c = GetParam();
     doc.AjouterFeuille(QStringLiteral("2"));
     add(1, true, false).Couche_L = 0;
     add(2, true, false).Couche_L = 1;
@@ -305,14 +305,14 @@ TEST_P(SelectCouche, TakesTheObjectsOfOneSheetOrLayer)
     EXPECT_TRUE(marksAgree(doc));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SelectCouche,
-    ::testing::Values(CoucheCase { "CurrentSheet", -2, false, true, 1, 0, { 2, 6 } },
-        CoucheCase { "CurrentSheetZero", -2, false, true, 0, 0, { 1 } },
-        CoucheCase { "SheetZeroByIndex", 0, false, true, 1, 0, { 1 } },
-        CoucheCase { "WorkingLayer", -2, false, false, 0, 2, { 4, 6 } },
-        CoucheCase { "HiddenWorkingLayer", -2, false, false, 0, 3, { 5 } },
-        CoucheCase { "VisibleLayers", -1, true, false, 0, 2, { 3, 4, 6 } },
-        CoucheCase { "VisibleLayersOnTheSchematic", -1, true, true, 1, 2, {} }),
+INSTANTIATE_TEST_SUITE_P(Cases, SelectLayer,
+    ::testing::Values(LayerCase { "CurrentSheet", -2, false, true, 1, 0, { 2, 6 } },
+        LayerCase { "CurrentSheetZero", -2, false, true, 0, 0, { 1 } },
+        LayerCase { "SheetZeroByIndex", 0, false, true, 1, 0, { 1 } },
+        LayerCase { "WorkingLayer", -2, false, false, 0, 2, { 4, 6 } },
+        LayerCase { "HiddenWorkingLayer", -2, false, false, 0, 3, { 5 } },
+        LayerCase { "VisibleLayers", -1, true, false, 0, 2, { 3, 4, 6 } },
+        LayerCase { "VisibleLayersOnTheSchematic", -1, true, true, 1, 2, {} }),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

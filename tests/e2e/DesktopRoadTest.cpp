@@ -160,7 +160,7 @@ private:
     {
         EXPECT_TRUE(sawLanguage) << "no language window at the first start";
         EXPECT_TRUE(sawAbout) << "no About window at the first start";
-        palette = Palette::existante();
+        palette = Palette::existing();
         ASSERT_TRUE(palette != nullptr && palette->isVisible());
         first = documentWindow(QStringLiteral("Untitled 0"));
         ASSERT_NE(first, nullptr) << "no window of a new document";
@@ -213,10 +213,10 @@ private:
                 << name.toStdString() << ": " << actions.toStdString();
         // Flags, functions, decorations: where decorations are given, the
         // minimise (32) and maximise (64) buttons are not among them.
-        const QStringList motif = Desktop::property(palette.winId(), QStringLiteral("_MOTIF_WM_HINTS")).split(u',');
-        ASSERT_GE(motif.size(), 3) << name.toStdString() << " gives no Motif hints";
-        const uint flags = motif[0].trimmed().toUInt(nullptr, 0);
-        const uint decorations = motif[2].trimmed().toUInt(nullptr, 0);
+        const QStringList pattern = Desktop::property(palette.winId(), QStringLiteral("_MOTIF_WM_HINTS")).split(u',');
+        ASSERT_GE(pattern.size(), 3) << name.toStdString() << " gives no Motif hints";
+        const uint flags = pattern[0].trimmed().toUInt(nullptr, 0);
+        const uint decorations = pattern[2].trimmed().toUInt(nullptr, 0);
         EXPECT_TRUE((flags & 2U) != 0 && (decorations & (1U | 32U | 64U)) == 0)
             << name.toStdString() << " asks for decorations " << decorations;
     }
@@ -417,7 +417,7 @@ private:
         Desktop::key(QStringLiteral("ctrl+a"));
         ASSERT_TRUE(UserDriver::waitFor([&] { return document.NmbOBJSel() == 1; }, Patience));
 
-        PaletteLayer* layers = PaletteLayer::existante();
+        PaletteLayer* layers = PaletteLayer::existing();
         ASSERT_NE(layers, nullptr);
         QListWidget* layerRows = layers->ListeCouche;
         ASSERT_GT(layerRows->count(), 1);
@@ -434,7 +434,7 @@ private:
         EXPECT_TRUE(UserDriver::waitFor([&] { return !model.Tools.CurrentAction; }, Patience))
             << "Escape after picking the track tool did not stop it";
 
-        PalettePotentiels* nets = PalettePotentiels::existante();
+        PalettePotentiels* nets = PalettePotentiels::existing();
         ASSERT_NE(nets, nullptr);
         clickOn(*nets->BoutonVerifElectrique, "the electrical check");
         pageUpReachesTheDocument("the electrical check");
@@ -446,18 +446,18 @@ private:
 
         // Opened from the Window menu, it leaves the keys where they were.
         ASSERT_NO_FATAL_FAILURE(menu(*first, { "FenetreMenu", "FenetrePaletteDocumentOuvert" }));
-        NavigateurDocuments* documents = NavigateurDocuments::existante();
+        NavigateurDocuments* documents = NavigateurDocuments::existing();
         ASSERT_NE(documents, nullptr);
         ASSERT_TRUE(UserDriver::waitFor([&] { return !Desktop::frame(documents->winId()).isEmpty(); }, Patience));
         EXPECT_TRUE(takesTheKeys(*first)) << "the documents palette took the keys when it opened";
         clickOn(*documents->ListeDocuments->viewport(), "the documents list");
         pageUpReachesTheDocument("the documents list");
-        ThicknessWindow* sizes = ThicknessWindow::existante();
+        ThicknessWindow* sizes = ThicknessWindow::existing();
         ASSERT_NE(sizes, nullptr);
         clickOn(*sizes->EPBout[1], "a page of the sizes palette");
         pageUpReachesTheDocument("the sizes palette");
 
-        Palette_Cherche* find = Palette_Cherche::existante();
+        Palette_Cherche* find = Palette_Cherche::existing();
         ASSERT_NE(find, nullptr);
         clickOn(*find->FlecheOption, "the arrow of the find palette");
         pageUpReachesTheDocument("the find palette");

@@ -199,7 +199,7 @@ private:
     {
         EXPECT_TRUE(sawLanguage) << "no language window at the first start";
         EXPECT_TRUE(sawAbout) << "no About window at the first start";
-        palette = Palette::existante();
+        palette = Palette::existing();
         ASSERT_NE(palette, nullptr);
         ASSERT_TRUE(palette->isVisible());
         window = documentWindow(QStringLiteral("Untitled 0"));
@@ -221,7 +221,7 @@ private:
     // The layer chosen with a click on its name in the layers palette.
     void workOnLayer(const QString& name)
     {
-        PaletteLayer* layers = PaletteLayer::existante();
+        PaletteLayer* layers = PaletteLayer::existing();
         ASSERT_TRUE(layers != nullptr && layers->isVisible()) << "no layers palette";
         const QList<QListWidgetItem*> found = layers->ListeCouche->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << "no layer " << name.toStdString();
@@ -297,7 +297,7 @@ private:
     void keepForReadme()
     {
         QRect area = window->frameGeometry().united(palette->frameGeometry());
-        if (const PaletteLayer* layers = PaletteLayer::existante())
+        if (const PaletteLayer* layers = PaletteLayer::existing())
             area = area.united(layers->frameGeometry());
         QGuiApplication::primaryScreen()
             ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
@@ -363,7 +363,7 @@ private:
         ASSERT_NO_FATAL_FAILURE(menu(*window, { "FenetreMenu", "FenetreComposants" }));
         NavigateurModule* browser = nullptr;
         ASSERT_TRUE(UserDriver::waitFor([&] {
-            const QList<NavigateurModule*> open = NavigateurModule::ouverts();
+            const QList<NavigateurModule*> open = NavigateurModule::openNow();
             browser = open.isEmpty() ? nullptr : open.back();
             return browser != nullptr;
         })) << "no component browser";
@@ -466,7 +466,7 @@ private:
         for (const QString& name : files) {
             QFile file(QDir(folder).filePath(name));
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            EXPECT_EQ(VerifierGerber(QString::fromLatin1(file.readAll())), QString()) << name.toStdString();
+            EXPECT_EQ(checkGerber(QString::fromLatin1(file.readAll())), QString()) << name.toStdString();
             if (gerbv.isEmpty())
                 continue;
             const QString png = file.fileName() + QStringLiteral(".png");
@@ -559,7 +559,7 @@ private:
             UserDriver::waitFor([&] { return (parts = UserDriver::visible<FenetreNomenclature>()) != nullptr; }));
         driver.click(*parts->Bout_Desti[0]);
         driver.screenshot(QStringLiteral("6-parts-list-window"));
-        const QStringList titles = parts->titres();
+        const QStringList titles = parts->columnTitles();
         QStringList offered;
         driver.answerModals([this, &offered](QWidget& modal) {
             return UserDriver::answerFileDialog(modal, work, QStringLiteral("parts.txt"), &offered);

@@ -124,12 +124,12 @@ void boardFont(const DataFolder& data, const QByteArray& bytes)
 {
     data.write("English/Font/default", bytes);
     Variables::DossierData = data.file("English/");
-    Polices::vider();
+    Polices::clearAll();
     BoardFontFile::OuvrirPolice(QStringLiteral("default"));
     Class_Document document(false);
     ZeRoutageNewTexte text(QStringLiteral("Az09 !~\u00E9"), 1000, 2000, &document);
     text.CalcMinMax();
-    Polices::vider();
+    Polices::clearAll();
 }
 
 void languageFile(const DataFolder& data, const QByteArray& bytes)

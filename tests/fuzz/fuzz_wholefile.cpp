@@ -43,9 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
         if (NativeFileOpener::read(doc, bytes, true) == NativeFileOpener::Result::Read) {
             VerifDeFond(doc, true, true, true).Event_Run();
-            const EveryLayer controles;
+            const EveryLayer controls;
             InMemory destination;
-            ExportGerber(controles, destination).Executer(&doc);
+            ExportGerber(controls, destination).Executer(&doc);
         }
     }
     // The check the read queued is dropped with its document; queued events

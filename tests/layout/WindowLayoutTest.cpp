@@ -190,7 +190,7 @@ void findPalette(bool open, int option, const Inspect& inspect)
 
 void componentBrowser(const Inspect& inspect)
 {
-    NavigateurModule* browser = NavigateurModule::ouverts().value(0);
+    NavigateurModule* browser = NavigateurModule::openNow().value(0);
     ASSERT_NE(browser, nullptr);
     look(*browser, inspect);
     QMenu* categories = browser->ListeDossiers->menu();
@@ -215,21 +215,21 @@ void propertiesDialog(int page, const Inspect& inspect)
 {
     Class_Document* document = Variables::CurrentDocument;
     document->Selectionner_Tout(true, true);
-    Fenetre_ObjProp::pendantAffichage = [&](Fenetre_ObjProp& dialog) {
-        dialog.montrerPage(page);
+    Fenetre_ObjProp::whileShown = [&](Fenetre_ObjProp& dialog) {
+        dialog.showPage(page);
         look(dialog, inspect);
     };
     document->Selection_AfficherProprietes();
-    Fenetre_ObjProp::pendantAffichage = nullptr;
+    Fenetre_ObjProp::whileShown = nullptr;
 }
 
 void layerDialog(size_t layer, const Inspect& inspect)
 {
     Couche shown = Variables::CurrentDocument->Couches.at(layer);
-    FenetreProprieteCouche::pendantAffichage = [&](FenetreProprieteCouche& dialog) { look(dialog, inspect); };
+    FenetreProprieteCouche::whileShown = [&](FenetreProprieteCouche& dialog) { look(dialog, inspect); };
     FenetreProprieteCouche dialog;
     dialog.Afficher(shown);
-    FenetreProprieteCouche::pendantAffichage = nullptr;
+    FenetreProprieteCouche::whileShown = nullptr;
 }
 
 void preferences(int tab, const Inspect& inspect)
@@ -242,9 +242,9 @@ void preferences(int tab, const Inspect& inspect)
 
 void documentPreferences(int tab, const Inspect& inspect)
 {
-    Fenetre_PrefDoc::pendantAffichage = [&](Fenetre_PrefDoc& window) { look(window, inspect); };
+    Fenetre_PrefDoc::whileShown = [&](Fenetre_PrefDoc& window) { look(window, inspect); };
     Fenetre_PrefDoc::Ouvrir(tab);
-    Fenetre_PrefDoc::pendantAffichage = nullptr;
+    Fenetre_PrefDoc::whileShown = nullptr;
     Fenetre_PrefDoc::instance()->BoutonOK->click();
 }
 

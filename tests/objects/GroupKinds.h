@@ -79,9 +79,9 @@ protected:
 };
 
 // A member that purges to nothing when told to, and logs the calls it gets.
-class MembreTest : public NoeudTest {
+class TestMember : public NoeudTest {
 public:
-    MembreTest(int32_t x, int32_t y, ObjectDocument* document, bool schema, QStringList* journal = nullptr)
+    TestMember(int32_t x, int32_t y, ObjectDocument* document, bool schema, QStringList* journal = nullptr)
         : NoeudTest(x, y, document, schema)
         , journal(journal)
     {
@@ -89,7 +89,7 @@ public:
     bool Purger() override { return empty; }
     std::unique_ptr<ZeSuperObjet> Cloner() const override
     {
-        auto copy = std::make_unique<MembreTest>(X, Y, MonDoc, Schema, journal);
+        auto copy = std::make_unique<TestMember>(X, Y, MonDoc, Schema, journal);
         copy->Couche_L = Couche_L;
         copy->Couche_R = Couche_R;
         return copy;
@@ -153,7 +153,7 @@ private:
     QStringList* journal;
 };
 
-template <class Kind, class... Args> Kind& ajouterMembre(ZeEnsemble& group, Args&&... args)
+template <class Kind, class... Args> Kind& addMember(ZeEnsemble& group, Args&&... args)
 {
     group.SousObjets.push_back(std::make_unique<Kind>(std::forward<Args>(args)...));
     return static_cast<Kind&>(*group.SousObjets.back());

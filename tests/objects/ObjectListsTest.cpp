@@ -7,7 +7,7 @@
 
 namespace {
 
-class ListesObjets : public ::testing::Test {
+class ObjectListsFixture : public ::testing::Test {
 protected:
     // An object of one view whose box is given directly.
     ObjetTest& boxed(int32_t xMin, int32_t xMax, int32_t yMin, int32_t yMax, bool schematic)
@@ -35,7 +35,7 @@ protected:
     std::vector<ZeSuperObjet*> list;
 };
 
-TEST_F(ListesObjets, MiddleOfAnEmptyListIsNearHalfTheRange)
+TEST_F(ObjectListsFixture, MiddleOfAnEmptyListIsNearHalfTheRange)
 {
     int32_t x = 0;
     int32_t y = 0;
@@ -44,7 +44,7 @@ TEST_F(ListesObjets, MiddleOfAnEmptyListIsNearHalfTheRange)
     EXPECT_EQ(y, 499999000);
 }
 
-TEST_F(ListesObjets, MiddleOfOneSchematicObjectOnTheGrid)
+TEST_F(ObjectListsFixture, MiddleOfOneSchematicObjectOnTheGrid)
 {
     boxed(1000, 3000, 2000, 6000, true);
     int32_t x = 0;
@@ -54,7 +54,7 @@ TEST_F(ListesObjets, MiddleOfOneSchematicObjectOnTheGrid)
     EXPECT_EQ(y, 5080);
 }
 
-TEST_F(ListesObjets, MiddleOfTwoBoardObjects)
+TEST_F(ObjectListsFixture, MiddleOfTwoBoardObjects)
 {
     boxed(0, 10000, 100, 200, false);
     boxed(20000, 30000, 100, 300, false);
@@ -65,7 +65,7 @@ TEST_F(ListesObjets, MiddleOfTwoBoardObjects)
     EXPECT_EQ(y, 200);
 }
 
-TEST_F(ListesObjets, BoxesBelowZeroStillReachZero)
+TEST_F(ObjectListsFixture, BoxesBelowZeroStillReachZero)
 {
     boxed(-5000, -1000, 0, 0, true);
     int32_t x = 0;
@@ -76,7 +76,7 @@ TEST_F(ListesObjets, BoxesBelowZeroStillReachZero)
     EXPECT_EQ(x, -2000);
 }
 
-TEST_F(ListesObjets, EveryObjectCountsInTheMiddleWhateverItsView)
+TEST_F(ObjectListsFixture, EveryObjectCountsInTheMiddleWhateverItsView)
 {
     boxed(0, 4000, 0, 4000, true);
     ObjetTest& board = boxed(0, 0, 0, 0, false);
@@ -88,7 +88,7 @@ TEST_F(ListesObjets, EveryObjectCountsInTheMiddleWhateverItsView)
     EXPECT_EQ(x, 4000);
 }
 
-TEST_F(ListesObjets, CommandsGoToEachObjectThenItsBox)
+TEST_F(ObjectListsFixture, CommandsGoToEachObjectThenItsBox)
 {
     CourbeTest schematic(&doc, true);
     schematic.setPoints({ { 1000, 0 }, { 2000, 0 } });
@@ -115,7 +115,7 @@ TEST_F(ListesObjets, CommandsGoToEachObjectThenItsBox)
     EXPECT_EQ(schematic.points()[1], (std::pair<int32_t, int32_t> { 1100, 1200 }));
 }
 
-TEST_F(ListesObjets, BoxesOfTheOtherViewAreRecomputedToo)
+TEST_F(ObjectListsFixture, BoxesOfTheOtherViewAreRecomputedToo)
 {
     ObjetTest& object = boxed(0, 0, 0, 0, false);
     MethodesGlobales::Obj_Translation(list, 5, 5, true);

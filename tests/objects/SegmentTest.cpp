@@ -53,9 +53,9 @@ struct TouchCase {
     bool expected;
 };
 
-class SegmentTouche : public ::testing::TestWithParam<TouchCase> { };
+class SegmentTouch : public ::testing::TestWithParam<TouchCase> { };
 
-TEST_P(SegmentTouche, AnswersTheSameForBothDirections)
+TEST_P(SegmentTouch, AnswersTheSameForBothDirections)
 {
     const TouchCase& c = GetParam();
     ObjetNu object;
@@ -63,7 +63,7 @@ TEST_P(SegmentTouche, AnswersTheSameForBothDirections)
     EXPECT_EQ(object.Segment_Touche(c.px, c.py, c.x2, c.y2, c.x1, c.y1, 250), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SegmentTouche,
+INSTANTIATE_TEST_SUITE_P(Cases, SegmentTouch,
     ::testing::Values(TouchCase { "InsideHorizontal", 500, 0, 0, 0, 1000, 0, true },
         TouchCase { "InsideVertical", 0, 500, 0, 0, 0, 1000, true },
         TouchCase { "Inside45", 300, 300, 0, 0, 1000, 1000, true },

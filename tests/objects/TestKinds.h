@@ -20,11 +20,11 @@
 // Records the hooks it receives and the root steps around them.
 class ObjetTest : public ZeSuperObjet {
 public:
-    ObjetTest(ObjectDocument* document, bool schema, bool routage)
+    ObjetTest(ObjectDocument* document, bool schema, bool onBoard)
         : ZeSuperObjet(document)
     {
         Schema = schema;
-        Routage = routage;
+        Routage = onBoard;
     }
     ObjetTest(ByteReader& stream, ObjectDocument* document, int32_t version)
         : ZeSuperObjet(stream, document, version)

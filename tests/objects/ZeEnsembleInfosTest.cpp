@@ -15,7 +15,7 @@ protected:
         ZeEnsemble::Set_Ensemble = nullptr;
     }
 
-    ZeEnsemble& composant(const QStringList& names, const QStringList& values)
+    ZeEnsemble& component(const QStringList& names, const QStringList& values)
     {
         doc.Objets.push_back(std::make_unique<ZeEnsemble>(&doc));
         auto& group = static_cast<ZeEnsemble&>(*doc.Objets.back());
@@ -23,22 +23,22 @@ protected:
         group.Infos = values;
         return group;
     }
-    TexteTest& texteLibre(const QString& text, bool schema = true)
+    TexteTest& freeText(const QString& text, bool schema = true)
     {
         doc.Objets.push_back(std::make_unique<TexteTest>(text, 0, 0, &doc, schema));
         return static_cast<TexteTest&>(*doc.Objets.back());
     }
 
     // The document's renumbering command, as it drives the groups.
-    void renumeroter()
+    void renumber()
     {
         for (const auto& object : doc.Objets) {
-            for (QString modele = object->NumeroterTexte(0, QString()); !modele.isEmpty();
-                 modele = object->NumeroterTexte(0, QString())) {
+            for (QString viewModel = object->NumeroterTexte(0, QString()); !viewModel.isEmpty();
+                 viewModel = object->NumeroterTexte(0, QString())) {
                 int32_t k = 1;
                 for (const auto& other : doc.Objets) {
                     if (dynamic_cast<ZeEnsemble*>(other.get()) != nullptr)
-                        k = static_cast<int32_t>(TextTools::leadingNumber(other->NumeroterTexte(k, modele)));
+                        k = static_cast<int32_t>(TextTools::leadingNumber(other->NumeroterTexte(k, viewModel)));
                 }
             }
         }
@@ -56,15 +56,15 @@ protected:
 
 TEST_F(EnsembleInfos, RefreshShowsFieldValuesInMemberTextsLaterAndOuterFieldsWinning)
 {
-    ZeEnsemble& group = composant({ "Ref", "Value", "VALUE" }, { "R1", "10k", "22k" });
-    auto& ref = ajouterMembre<TexteTest>(group, "Ref", 0, 0, &doc, true);
-    auto& value = ajouterMembre<TexteTest>(group, "value", 0, 0, &doc, false);
-    auto& other = ajouterMembre<TexteTest>(group, "Other", 0, 0, &doc, true);
-    auto& nested = ajouterMembre<ZeEnsemble>(group, &doc);
+    ZeEnsemble& group = component({ "Ref", "Value", "VALUE" }, { "R1", "10k", "22k" });
+    auto& ref = addMember<TexteTest>(group, "Ref", 0, 0, &doc, true);
+    auto& value = addMember<TexteTest>(group, "value", 0, 0, &doc, false);
+    auto& other = addMember<TexteTest>(group, "Other", 0, 0, &doc, true);
+    auto& nested = addMember<ZeEnsemble>(group, &doc);
     nested.Descri_Infos = QStringList { "Ref", "Pin" };
     nested.Infos = QStringList { "Inner", "7" };
-    auto& nestedRef = ajouterMembre<TexteTest>(nested, "Ref", 0, 0, &doc, true);
-    auto& nestedPin = ajouterMembre<TexteTest>(nested, "Pin", 0, 0, &doc, true);
+    auto& nestedRef = addMember<TexteTest>(nested, "Ref", 0, 0, &doc, true);
+    auto& nestedPin = addMember<TexteTest>(nested, "Pin", 0, 0, &doc, true);
     other.TexteAEcrire = QStringLiteral("stale");
 
     group.Set_Info(QString(), QString());
@@ -90,13 +90,13 @@ TEST_F(EnsembleInfos, RefreshShowsFieldValuesInMemberTextsLaterAndOuterFieldsWin
 
 TEST_F(EnsembleInfos, NumbersFromOneSkippingReferencesAnySchematicTextHolds)
 {
-    texteLibre(QStringLiteral("R1"));
-    texteLibre(QStringLiteral("R3"), false); // board texts do not block
-    ZeEnsemble& a = composant({ "Ref" }, { "R#?" });
-    ZeEnsemble& b = composant({ "Ref" }, { "r#?" });
-    ZeEnsemble& c = composant({ "Ref" }, { "R#?" });
-    auto& shown = ajouterMembre<TexteTest>(c, "Ref", 0, 0, &doc, true);
-    renumeroter();
+    freeText(QStringLiteral("R1"));
+    freeText(QStringLiteral("R3"), false); // board texts do not block
+    ZeEnsemble& a = component({ "Ref" }, { "R#?" });
+    ZeEnsemble& b = component({ "Ref" }, { "r#?" });
+    ZeEnsemble& c = component({ "Ref" }, { "R#?" });
+    auto& shown = addMember<TexteTest>(c, "Ref", 0, 0, &doc, true);
+    renumber();
     EXPECT_EQ(a.Infos[0], "R2");
     EXPECT_EQ(b.Infos[0], "R3");
     EXPECT_EQ(c.Infos[0], "R4");
@@ -105,16 +105,16 @@ TEST_F(EnsembleInfos, NumbersFromOneSkippingReferencesAnySchematicTextHolds)
 
 TEST_F(EnsembleInfos, TextContainingTheCandidateBlocksIt)
 {
-    texteLibre(QStringLiteral("see R12"));
-    ZeEnsemble& a = composant({ "Ref" }, { "R#?" });
-    renumeroter();
+    freeText(QStringLiteral("see R12"));
+    ZeEnsemble& a = component({ "Ref" }, { "R#?" });
+    renumber();
     EXPECT_EQ(a.Infos[0], "R2");
 }
 
 TEST_F(EnsembleInfos, TwoFieldsWithTheTemplateShareTheReferenceAndTheNextGroupStartsTwoHigher)
 {
-    ZeEnsemble& a = composant({ "Ref", "Ref2" }, { "C#?", "C#?" });
-    ZeEnsemble& b = composant({ "Ref" }, { "C#?" });
+    ZeEnsemble& a = component({ "Ref", "Ref2" }, { "C#?", "C#?" });
+    ZeEnsemble& b = component({ "Ref" }, { "C#?" });
     EXPECT_EQ(a.NumeroterTexte(1, QStringLiteral("C#?")), "3");
     EXPECT_EQ(a.Infos, (QStringList { "C1", "C1" }));
     EXPECT_EQ(b.NumeroterTexte(3, QStringLiteral("C#?")), "4");
@@ -123,13 +123,13 @@ TEST_F(EnsembleInfos, TwoFieldsWithTheTemplateShareTheReferenceAndTheNextGroupSt
 
 TEST_F(EnsembleInfos, NestedTemplatesAreFoundAndNumberedAndTwoMarkersTakeTwoPasses)
 {
-    ZeEnsemble& outer = composant({ "Value" }, { "10k" });
-    auto& nested = ajouterMembre<ZeEnsemble>(outer, &doc);
+    ZeEnsemble& outer = component({ "Value" }, { "10k" });
+    auto& nested = addMember<ZeEnsemble>(outer, &doc);
     nested.Descri_Infos = QStringList { "Ref" };
     nested.Infos = QStringList { "Q#?" };
-    ZeEnsemble& twice = composant({ "Ref" }, { "U#?#?" });
+    ZeEnsemble& twice = component({ "Ref" }, { "U#?#?" });
     EXPECT_EQ(outer.NumeroterTexte(0, QString()), "Q#?");
-    renumeroter();
+    renumber();
     EXPECT_EQ(nested.Infos[0], "Q1");
     EXPECT_EQ(twice.Infos[0], "U11");
     EXPECT_EQ(outer.NumeroterTexte(0, QString()), "");
@@ -139,12 +139,12 @@ TEST_F(EnsembleInfos, NestedTemplatesAreFoundAndNumberedAndTwoMarkersTakeTwoPass
 
 TEST_F(EnsembleInfos, DocumentSearchCountsTheObjectsOfTheAskedViewsAndHighlightsExactlyThem)
 {
-    TexteTest& schematic = texteLibre(QStringLiteral("R10"));
-    TexteTest& board = texteLibre(QStringLiteral("R1"), false);
-    TexteTest& other = texteLibre(QStringLiteral("C1"));
+    TexteTest& schematic = freeText(QStringLiteral("R10"));
+    TexteTest& board = freeText(QStringLiteral("R1"), false);
+    TexteTest& other = freeText(QStringLiteral("C1"));
     other.Hightlight(true);
-    ZeEnsemble& group = composant({ "Ref" }, { "R1" });
-    ajouterMembre<TexteTest>(group, "Ref", 0, 0, &doc, true);
+    ZeEnsemble& group = component({ "Ref" }, { "R1" });
+    addMember<TexteTest>(group, "Ref", 0, 0, &doc, true);
     group.CalcMinMax();
 
     EXPECT_EQ(doc.Chercher_Texte(QStringLiteral("r1"), true, false, false), 2);
@@ -156,9 +156,9 @@ TEST_F(EnsembleInfos, DocumentSearchCountsTheObjectsOfTheAskedViewsAndHighlights
 
 TEST_F(EnsembleInfos, ReplaceChangesWholeValuesAndNamesButCountsOnlyValuesAndMemberTexts)
 {
-    ZeEnsemble& group = composant({ "Ref", "R1", "Alt" }, { "r1", "x", "R1" });
-    auto& text = ajouterMembre<TexteTest>(group, "R1x", 0, 0, &doc, true);
-    ajouterMembre<TexteTest>(group, "R1", 0, 0, &doc, false);
+    ZeEnsemble& group = component({ "Ref", "R1", "Alt" }, { "r1", "x", "R1" });
+    auto& text = addMember<TexteTest>(group, "R1x", 0, 0, &doc, true);
+    addMember<TexteTest>(group, "R1", 0, 0, &doc, false);
 
     EXPECT_EQ(group.Chercher_Texte(QStringLiteral("R1"), true, false, QString()), 3);
     EXPECT_EQ(group.Infos, (QStringList { "r1", "x", "R1" })) << "an empty replacement changes nothing";
@@ -172,13 +172,13 @@ TEST_F(EnsembleInfos, ReplaceChangesWholeValuesAndNamesButCountsOnlyValuesAndMem
 
 TEST_F(EnsembleInfos, GlyphGroupAnswersItsCodeForAscii)
 {
-    ZeEnsemble& glyph = composant({ "ascii", "Ref" }, { "65", "ascii" });
+    ZeEnsemble& glyph = component({ "ascii", "Ref" }, { "65", "ascii" });
     EXPECT_EQ(glyph.Chercher_Texte(QStringLiteral("ASCII"), true, true, QStringLiteral("zz")), 65);
     EXPECT_EQ(glyph.Infos[1], "ascii") << "nothing is replaced";
     EXPECT_EQ(glyph.Chercher_Texte(QStringLiteral("65"), true, true, QString()), 1);
-    ZeEnsemble& notFirst = composant({ "Ref", "ascii" }, { "ascii", "66" });
+    ZeEnsemble& notFirst = component({ "Ref", "ascii" }, { "ascii", "66" });
     EXPECT_EQ(notFirst.Chercher_Texte(QStringLiteral("ascii"), true, true, QString()), 1);
-    ZeEnsemble& notNumber = composant({ "Ascii" }, { "A" });
+    ZeEnsemble& notNumber = component({ "Ascii" }, { "A" });
     EXPECT_EQ(notNumber.Chercher_Texte(QStringLiteral("ascii"), true, true, QString()), 0);
 }
 
@@ -187,11 +187,11 @@ TEST_F(EnsembleInfos, GlyphGroupAnswersItsCodeForAscii)
 TEST_F(EnsembleInfos, PartsListLineHasATabAfterEveryColumnAndRunsEqualNamesTogether)
 {
     Variables::ListeColonne = QStringList { "ref", "Value", "Case", "" };
-    ZeEnsemble& group = composant({ "REF", "Value", "Other", "value" }, { "R1", "10k", "x", "5%" });
+    ZeEnsemble& group = component({ "REF", "Value", "Other", "value" }, { "R1", "10k", "x", "5%" });
     EXPECT_EQ(group.Exporter_nomenclature(), "R1\t10k5%\t\t\t");
-    ZeEnsemble& unmatched = composant({ "Other" }, { "x" });
+    ZeEnsemble& unmatched = component({ "Other" }, { "x" });
     EXPECT_EQ(unmatched.Exporter_nomenclature(), "");
-    ZeEnsemble& bare = composant({}, {});
+    ZeEnsemble& bare = component({}, {});
     EXPECT_EQ(bare.Exporter_nomenclature(), "");
     Variables::ListeColonne.clear();
     EXPECT_EQ(group.Exporter_nomenclature(), "");
@@ -199,7 +199,7 @@ TEST_F(EnsembleInfos, PartsListLineHasATabAfterEveryColumnAndRunsEqualNamesToget
 
 TEST_F(EnsembleInfos, PropertiesGoToTheInstalledDialog)
 {
-    ZeEnsemble& group = composant({ "Ref" }, { "R1" });
+    ZeEnsemble& group = component({ "Ref" }, { "R1" });
     group.GetProperties_Fenetre_ObjProp(); // nothing installed: nothing happens
     ZeEnsemble* handed = nullptr;
     ZeEnsemble::Set_Ensemble = [&handed](ZeEnsemble& g) { handed = &g; };

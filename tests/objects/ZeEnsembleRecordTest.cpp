@@ -35,21 +35,21 @@ protected:
     }
 
     // A component: two fields, a link, and a nested group holding a link.
-    std::unique_ptr<ZeEnsemble> composant()
+    std::unique_ptr<ZeEnsemble> component()
     {
         auto group = std::make_unique<ZeEnsemble>(&doc);
         group->Couche_L = 2;
         group->Infos = QStringList { "R1", "10k" };
         group->Descri_Infos = QStringList { "Ref", "Value" };
-        ajouterMembre<ZeLien>(*group, 10, 20, 30, 40, &doc);
-        auto& nested = ajouterMembre<ZeEnsemble>(*group, &doc);
-        auto& inner = ajouterMembre<ZeLien>(nested, 1, 2, 3, 4, &doc);
+        addMember<ZeLien>(*group, 10, 20, 30, 40, &doc);
+        auto& nested = addMember<ZeEnsemble>(*group, &doc);
+        auto& inner = addMember<ZeLien>(nested, 1, 2, 3, 4, &doc);
         inner.Couche_R = 3;
         group->CalcMinMax();
         return group;
     }
 
-    QByteArray expectedComposant() const
+    QByteArray expectedComponent() const
     {
         ByteWriter w;
         w.writeString(QStringLiteral("LR_Ensemble"));
@@ -75,13 +75,13 @@ protected:
 
 TEST_F(EnsembleRecord, WritesFieldsValueFirstThenMembersAndNestedGroupsInTheSameLayout)
 {
-    auto group = composant();
-    EXPECT_EQ(recordOf(*group).toHex(), expectedComposant().toHex());
+    auto group = component();
+    EXPECT_EQ(recordOf(*group).toHex(), expectedComponent().toHex());
 }
 
 TEST_F(EnsembleRecord, ReadsBackThroughTheDocumentsRecordReader)
 {
-    ByteReader reader(expectedComposant());
+    ByteReader reader(expectedComponent());
     auto object = doc.Fichier_LireObjet(reader);
     ASSERT_NE(object, nullptr);
     EXPECT_TRUE(reader.atEnd());
@@ -98,7 +98,7 @@ TEST_F(EnsembleRecord, ReadsBackThroughTheDocumentsRecordReader)
     EXPECT_EQ(nested.SousObjets[0]->Couche_R, 3);
     EXPECT_TRUE(group.Schema && group.Routage) << "the flags come from the members";
     EXPECT_EQ(group.XRMax, 30);
-    EXPECT_EQ(recordOf(group), expectedComposant()) << "written again unchanged";
+    EXPECT_EQ(recordOf(group), expectedComponent()) << "written again unchanged";
     EXPECT_EQ(errors.reported(), "");
 }
 
@@ -131,7 +131,7 @@ TEST_F(EnsembleRecord, LongFieldsAreStoredCutAndTheGroupKeepsWhatWasStored)
 
 TEST_F(EnsembleRecord, EveryTruncationFailsTheReadWithOneReport)
 {
-    const QByteArray full = expectedComposant();
+    const QByteArray full = expectedComponent();
     for (qsizetype size = 0; size < full.size(); ++size) {
         errors.shown.clear();
         ByteReader reader(full.left(size));

@@ -12,7 +12,7 @@ class ZeEnsembleTest : public ::testing::Test {
 protected:
     ZeEnsembleTest() { doc.snapRadius = 1000; }
 
-    ZeEnsemble& nouveauGroupe()
+    ZeEnsemble& newGroup()
     {
         doc.Objets.push_back(std::make_unique<ZeEnsemble>(&doc));
         return static_cast<ZeEnsemble&>(*doc.Objets.back());
@@ -29,7 +29,7 @@ protected:
 
 TEST_F(ZeEnsembleTest, NewGroupIsEmptyInNoViewAndNeverHitOrSnapped)
 {
-    ZeEnsemble& group = nouveauGroupe();
+    ZeEnsemble& group = newGroup();
     EXPECT_FALSE(group.Schema);
     EXPECT_FALSE(group.Routage);
     EXPECT_EQ(group.XLMin, 100000000);
@@ -44,10 +44,10 @@ TEST_F(ZeEnsembleTest, NewGroupIsEmptyInNoViewAndNeverHitOrSnapped)
 
 TEST_F(ZeEnsembleTest, BoxCoversTheMembersOfEachViewAndStartsFromZeroMaxima)
 {
-    ZeEnsemble& group = nouveauGroupe();
-    ajouterMembre<NoeudTest>(group, -500, 300, &doc, true);
-    ajouterMembre<NoeudTest>(group, 2000, 4000, &doc, true);
-    ajouterMembre<NoeudTest>(group, -100, -200, &doc, false);
+    ZeEnsemble& group = newGroup();
+    addMember<NoeudTest>(group, -500, 300, &doc, true);
+    addMember<NoeudTest>(group, 2000, 4000, &doc, true);
+    addMember<NoeudTest>(group, -100, -200, &doc, false);
     group.CalcMinMax();
     EXPECT_TRUE(group.Schema);
     EXPECT_TRUE(group.Routage);
@@ -59,9 +59,9 @@ TEST_F(ZeEnsembleTest, BoxCoversTheMembersOfEachViewAndStartsFromZeroMaxima)
 
 TEST_F(ZeEnsembleTest, BoxComputationRecomputesNestedMembersFirst)
 {
-    ZeEnsemble& group = nouveauGroupe();
-    auto& nested = ajouterMembre<ZeEnsemble>(group, &doc);
-    auto& deep = ajouterMembre<NoeudTest>(nested, 100, 100, &doc, true);
+    ZeEnsemble& group = newGroup();
+    auto& nested = addMember<ZeEnsemble>(group, &doc);
+    auto& deep = addMember<NoeudTest>(nested, 100, 100, &doc, true);
     group.CalcMinMax();
     deep.X = 7000; // moved without telling anyone
     deep.XLMax = 0;
@@ -75,9 +75,9 @@ TEST_F(ZeEnsembleTest, BoxComputationRecomputesNestedMembersFirst)
 
 TEST_F(ZeEnsembleTest, GeometryGoesToEveryMemberAndOnlyMirrorLeavesTheBox)
 {
-    ZeEnsemble& group = nouveauGroupe();
-    ajouterMembre<MembreTest>(group, 1000, 0, &doc, true, &journal);
-    ajouterMembre<MembreTest>(group, 2000, 0, &doc, false, &journal);
+    ZeEnsemble& group = newGroup();
+    addMember<TestMember>(group, 1000, 0, &doc, true, &journal);
+    addMember<TestMember>(group, 2000, 0, &doc, false, &journal);
     group.CalcMinMax();
 
     group.Tourner(0, 0, 90, true);
@@ -95,9 +95,9 @@ TEST_F(ZeEnsembleTest, GeometryGoesToEveryMemberAndOnlyMirrorLeavesTheBox)
 
 TEST_F(ZeEnsembleTest, OtherCommandsReachEveryMemberUnchanged)
 {
-    ZeEnsemble& group = nouveauGroupe();
-    auto& first = ajouterMembre<MembreTest>(group, 1, 0, &doc, false, &journal);
-    auto& second = ajouterMembre<MembreTest>(group, 2, 0, &doc, true, &journal);
+    ZeEnsemble& group = newGroup();
+    auto& first = addMember<TestMember>(group, 1, 0, &doc, false, &journal);
+    auto& second = addMember<TestMember>(group, 2, 0, &doc, true, &journal);
     Class_Document other;
     group.Changer_Document(&other);
     EXPECT_EQ(group.MonDoc, &other);
@@ -125,9 +125,9 @@ TEST_F(ZeEnsembleTest, OtherCommandsReachEveryMemberUnchanged)
 
 TEST_F(ZeEnsembleTest, SelectionAndHighlightReachEveryMember)
 {
-    ZeEnsemble& group = nouveauGroupe();
-    auto& a = ajouterMembre<NoeudTest>(group, 0, 0, &doc, true);
-    auto& b = ajouterMembre<NoeudTest>(group, 5, 5, &doc, true);
+    ZeEnsemble& group = newGroup();
+    auto& a = addMember<NoeudTest>(group, 0, 0, &doc, true);
+    auto& b = addMember<NoeudTest>(group, 5, 5, &doc, true);
     group.Selectionner();
     EXPECT_TRUE(group.IsSelected && a.IsSelected && b.IsSelected);
     EXPECT_EQ(b.Couleur_actual, Variables::Color_SelectedObjets);
@@ -152,12 +152,12 @@ class Culling : public ZeEnsembleTest, public ::testing::WithParamInterface<Cull
 TEST_P(Culling, DrawsMembersOnlyWhenTheBoxOverlapsStrictly)
 {
     const CullCase& c = GetParam();
-    ZeEnsemble& group = nouveauGroupe();
+    ZeEnsemble& group = newGroup();
     // Schematic box 1000..3000 x 1000..2000; board box 5000..6000 x 5000..5000.
-    ajouterMembre<MembreTest>(group, 1000, 1000, &doc, true, &journal);
-    ajouterMembre<MembreTest>(group, 3000, 2000, &doc, true, &journal);
-    ajouterMembre<MembreTest>(group, 5000, 5000, &doc, false, &journal);
-    ajouterMembre<MembreTest>(group, 6000, 5000, &doc, false, &journal);
+    addMember<TestMember>(group, 1000, 1000, &doc, true, &journal);
+    addMember<TestMember>(group, 3000, 2000, &doc, true, &journal);
+    addMember<TestMember>(group, 5000, 5000, &doc, false, &journal);
+    addMember<TestMember>(group, 6000, 5000, &doc, false, &journal);
     group.CalcMinMax();
     doc.Couches[0].Visible = true;
     ViewState canvas;
@@ -185,11 +185,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, Culling,
 
 TEST_F(ZeEnsembleTest, FirstMemberHitBecomesLastClickedAlongTheNestedPath)
 {
-    ZeEnsemble& group = nouveauGroupe();
-    auto& first = ajouterMembre<NoeudTest>(group, 100, 100, &doc, true);
-    ajouterMembre<NoeudTest>(group, 100, 100, &doc, true);
-    auto& nested = ajouterMembre<ZeEnsemble>(group, &doc);
-    auto& deep = ajouterMembre<TexteTest>(nested, "R", 500, 500, &doc, true);
+    ZeEnsemble& group = newGroup();
+    auto& first = addMember<NoeudTest>(group, 100, 100, &doc, true);
+    addMember<NoeudTest>(group, 100, 100, &doc, true);
+    auto& nested = addMember<ZeEnsemble>(group, &doc);
+    auto& deep = addMember<TexteTest>(nested, "R", 500, 500, &doc, true);
     group.CalcMinMax();
 
     EXPECT_TRUE(group.Point_SourisXY(100, 100, true));
@@ -209,13 +209,13 @@ class CapsLockMove : public ZeEnsembleTest {
 protected:
     void SetUp() override
     {
-        ZeEnsemble& g = nouveauGroupe();
+        ZeEnsemble& g = newGroup();
         group = &g;
-        pin = &ajouterMembre<MembreTest>(g, 0, 0, &doc, true);
-        texte = &ajouterMembre<TexteTest>(g, "Ref", 100, 0, &doc, true);
-        nested = &ajouterMembre<ZeEnsemble>(g, &doc);
-        nestedPin = &ajouterMembre<MembreTest>(*nested, 200, 0, &doc, true);
-        nestedText = &ajouterMembre<TexteTest>(*nested, "Val", 300, 0, &doc, true);
+        pin = &addMember<TestMember>(g, 0, 0, &doc, true);
+        texte = &addMember<TexteTest>(g, "Ref", 100, 0, &doc, true);
+        nested = &addMember<ZeEnsemble>(g, &doc);
+        nestedPin = &addMember<TestMember>(*nested, 200, 0, &doc, true);
+        nestedText = &addMember<TexteTest>(*nested, "Val", 300, 0, &doc, true);
         g.CalcMinMax();
         doc.ObjetsSelectionnes.push_back(group);
         Keyboard::setCapsLock(true);
@@ -283,14 +283,14 @@ TEST_F(CapsLockMove, BoardViewHasNoNestedGroupRule)
     group->Translater(10, 0, false);
     // Every member gets the board move; the schematic members ignore it.
     EXPECT_EQ(xs(), (std::array { 0, 100, 200, 300 }));
-    auto& boardPin = ajouterMembre<NoeudTest>(*nested, 0, 0, &doc, false);
+    auto& boardPin = addMember<NoeudTest>(*nested, 0, 0, &doc, false);
     group->Translater(10, 0, false);
     EXPECT_EQ(boardPin.X, 10);
 }
 
 TEST_F(CapsLockMove, SchematicTextClickedThenBoardMoveMovesNothing)
 {
-    auto& boardPin = ajouterMembre<NoeudTest>(*group, 0, 0, &doc, false);
+    auto& boardPin = addMember<NoeudTest>(*group, 0, 0, &doc, false);
     group->Point_SourisXY(100, 0, true);
     group->Translater(10, 0, false);
     EXPECT_EQ(boardPin.X, 0);
@@ -305,17 +305,17 @@ TEST_F(CapsLockMove, CopyHasNoLastClickedMemberSoEverythingMoves)
     EXPECT_EQ(copied.LastCliquedObj, nullptr);
     copied.Translater(10, 0, true);
     EXPECT_EQ(pos(static_cast<TexteTest&>(*copied.SousObjets[1])), std::make_pair(110, 0));
-    EXPECT_EQ(pos(static_cast<MembreTest&>(*copied.SousObjets[0])), std::make_pair(10, 0));
+    EXPECT_EQ(pos(static_cast<TestMember&>(*copied.SousObjets[0])), std::make_pair(10, 0));
 }
 
 // --- Snapping ---
 
 TEST_F(ZeEnsembleTest, SnapsThroughTheNearestMemberWithinTheRadius)
 {
-    ZeEnsemble& group = nouveauGroupe();
-    auto& far = ajouterMembre<NoeudTest>(group, 900, 0, &doc, true);
-    auto& near = ajouterMembre<NoeudTest>(group, 300, 0, &doc, true);
-    auto& tie = ajouterMembre<NoeudTest>(group, -300, 0, &doc, true);
+    ZeEnsemble& group = newGroup();
+    auto& far = addMember<NoeudTest>(group, 900, 0, &doc, true);
+    auto& near = addMember<NoeudTest>(group, 300, 0, &doc, true);
+    auto& tie = addMember<NoeudTest>(group, -300, 0, &doc, true);
     group.CalcMinMax();
     EXPECT_EQ(group.Attirance_Proximite(0, 0, true), 300);
     EXPECT_EQ(group.MinObj, &near) << "the earlier member wins a tie";
@@ -335,15 +335,15 @@ TEST_F(ZeEnsembleTest, SnapsThroughTheNearestMemberWithinTheRadius)
 
 TEST_F(ZeEnsembleTest, CloneIsDeepAndCarriesFieldsAndSheetButNoBox)
 {
-    ZeEnsemble& group = nouveauGroupe();
+    ZeEnsemble& group = newGroup();
     group.Couche_L = 2;
     group.Descri_Infos = QStringList { "Ref", "Value" };
     group.Infos = QStringList { "R1", "10k" };
-    auto& nested = ajouterMembre<ZeEnsemble>(group, &doc);
+    auto& nested = addMember<ZeEnsemble>(group, &doc);
     nested.Descri_Infos = QStringList { "Case" };
     nested.Infos = QStringList { "0805" };
-    ajouterMembre<TexteTest>(nested, "Ref", 100, 200, &doc, true);
-    ajouterMembre<ZeLien>(group, 1, 2, 3, 4, &doc);
+    addMember<TexteTest>(nested, "Ref", 100, 200, &doc, true);
+    addMember<ZeLien>(group, 1, 2, 3, 4, &doc);
     group.CalcMinMax();
     group.Selectionner();
 
@@ -369,9 +369,9 @@ TEST_F(ZeEnsembleTest, CloneIsDeepAndCarriesFieldsAndSheetButNoBox)
 
 TEST_F(ZeEnsembleTest, UngroupHandsEveryMemberToTheDocumentAndKeepsNothing)
 {
-    ZeEnsemble& group = nouveauGroupe();
-    auto& a = ajouterMembre<JonctionTest>(group, 0, 0, &doc);
-    auto& b = ajouterMembre<NoeudTest>(group, 10, 10, &doc, true);
+    ZeEnsemble& group = newGroup();
+    auto& a = addMember<JonctionTest>(group, 0, 0, &doc);
+    auto& b = addMember<NoeudTest>(group, 10, 10, &doc, true);
     group.CalcMinMax();
     group.Selectionner();
     group.Point_SourisXY(10, 10, true);
@@ -391,11 +391,11 @@ TEST_F(ZeEnsembleTest, UngroupHandsEveryMemberToTheDocumentAndKeepsNothing)
 
 TEST_F(ZeEnsembleTest, PurgeDropsEmptyMembersOnceEachAndForgetsThem)
 {
-    ZeEnsemble& group = nouveauGroupe();
-    auto& a = ajouterMembre<MembreTest>(group, 0, 0, &doc, true);
-    auto& b = ajouterMembre<MembreTest>(group, 50, 0, &doc, true);
-    auto& c = ajouterMembre<MembreTest>(group, 100, 0, &doc, true);
-    auto& d = ajouterMembre<MembreTest>(group, 150, 0, &doc, true);
+    ZeEnsemble& group = newGroup();
+    auto& a = addMember<TestMember>(group, 0, 0, &doc, true);
+    auto& b = addMember<TestMember>(group, 50, 0, &doc, true);
+    auto& c = addMember<TestMember>(group, 100, 0, &doc, true);
+    auto& d = addMember<TestMember>(group, 150, 0, &doc, true);
     group.CalcMinMax();
     group.Point_SourisXY(50, 0, true);
     group.Attirance_Proximite(100, 0, true);
@@ -424,15 +424,15 @@ TEST_F(ZeEnsembleTest, PurgeDropsEmptyMembersOnceEachAndForgetsThem)
 
 TEST_F(ZeEnsembleTest, VRefNamesTheDirectJunctionNodesAndNestedGroupsUseTheirOwn)
 {
-    ZeEnsemble& group = nouveauGroupe();
+    ZeEnsemble& group = newGroup();
     group.Descri_Infos = QStringList { "#vref", "Ref", "#VREF" };
     group.Infos = QStringList { "GND", "U1", "VCC" };
-    auto& node = ajouterMembre<JonctionTest>(group, 0, 0, &doc);
-    auto& text = ajouterMembre<TexteTest>(group, "#VRef", 10, 0, &doc, true);
-    auto& nested = ajouterMembre<ZeEnsemble>(group, &doc);
+    auto& node = addMember<JonctionTest>(group, 0, 0, &doc);
+    auto& text = addMember<TexteTest>(group, "#VRef", 10, 0, &doc, true);
+    auto& nested = addMember<ZeEnsemble>(group, &doc);
     nested.Descri_Infos = QStringList { "#VRef" };
     nested.Infos = QStringList { "5V" };
-    auto& deepNode = ajouterMembre<JonctionTest>(nested, 20, 0, &doc);
+    auto& deepNode = addMember<JonctionTest>(nested, 20, 0, &doc);
     group.CalcMinMax();
 
     group.Electric_ExtraireObjet();

@@ -13,9 +13,9 @@ namespace {
 
 class ZeSuperObjetTest : public ::testing::Test {
 protected:
-    ObjetTest& add(bool schema, bool routage)
+    ObjetTest& add(bool schema, bool onBoard)
     {
-        doc.Objets.push_back(std::make_unique<ObjetTest>(&doc, schema, routage));
+        doc.Objets.push_back(std::make_unique<ObjetTest>(&doc, schema, onBoard));
         return static_cast<ObjetTest&>(*doc.Objets.back());
     }
 
@@ -28,7 +28,7 @@ protected:
 
 struct VisibilityCase {
     const char* name;
-    bool SchemaView, schema, routage, group;
+    bool SchemaView, schema, onBoard, group;
     int32_t sheet, currentSheet, layer;
     bool layerVisible, drawn;
 };
@@ -38,7 +38,7 @@ class Visibility : public ZeSuperObjetTest, public ::testing::WithParamInterface
 TEST_P(Visibility, DrawsOnlyWhatTheViewShows)
 {
     const VisibilityCase& c = GetParam();
-    ObjetTest& object = add(c.schema, c.routage);
+    ObjetTest& object = add(c.schema, c.onBoard);
     object.group = c.group;
     object.Couche_L = c.sheet;
     object.Couche_R = c.layer;
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Visibility,
 
 struct ColourCase {
     const char* name;
-    bool highlighted, selected, routage, plein;
+    bool highlighted, selected, onBoard, solid;
     int32_t net, layer;
     QColor expected;
 };
@@ -76,9 +76,9 @@ class ScreenColour : public ZeSuperObjetTest, public ::testing::WithParamInterfa
 TEST_P(ScreenColour, FirstRuleThatAppliesWins)
 {
     const ColourCase& c = GetParam();
-    ObjetTest& object = add(!c.routage, c.routage);
+    ObjetTest& object = add(!c.onBoard, c.onBoard);
     object.Couleur = QColor(1, 2, 3);
-    object.Plein = c.plein;
+    object.Plein = c.solid;
     object.Couche_R = c.layer;
     object.Potentiel_L = c.net;
     doc.Potentiel_a_Montrer = 1003;
@@ -117,7 +117,7 @@ TEST_F(ZeSuperObjetTest, SelectionAndHighlightRecolour)
 
 struct PrintCase {
     const char* name;
-    bool colourPrint, schema, routage, plein;
+    bool colourPrint, schema, onBoard, solid;
     int32_t ownLayer, printedLayer;
     QColor expected;
 };
@@ -129,9 +129,9 @@ TEST_P(PrintColour, TypeFromPrintedLayerColourFromOwnLayer)
     const PrintCase& c = GetParam();
     Variables::ImprimeEnCouleur = c.colourPrint;
     doc.Couches[0].Couleur = QColor(10, 20, 30);
-    ObjetTest& object = add(c.schema, c.routage);
+    ObjetTest& object = add(c.schema, c.onBoard);
     object.Couleur = QColor(1, 2, 3);
-    object.Plein = c.plein;
+    object.Plein = c.solid;
     object.Couche_R = c.ownLayer;
     EXPECT_EQ(object.GetPrintColor(c.printedLayer), c.expected);
 }

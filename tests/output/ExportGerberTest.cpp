@@ -18,32 +18,32 @@ protected:
     void exporter(const QStringList& names = {})
     {
         for (const QString& name : names)
-            destination.reponses << (name.isEmpty() ? QString() : dir.filePath(name));
-        ExportGerber(controles, destination).Executer(&board.doc);
+            destination.answers << (name.isEmpty() ? QString() : dir.filePath(name));
+        ExportGerber(controls, destination).Executer(&board.doc);
         for (const QString& name : QDir(dir.path()).entryList(QDir::Files)) {
-            const QString text = fichier(name);
-            EXPECT_EQ(VerifierGerber(text), QString()) << name.toStdString();
+            const QString text = file(name);
+            EXPECT_EQ(checkGerber(text), QString()) << name.toStdString();
         }
-        if (destination.pressePapiersPose && !destination.pressePapiers.isEmpty()) {
-            EXPECT_EQ(VerifierGerber(destination.pressePapiers), QString());
+        if (destination.clipboardSet && !destination.clipboard.isEmpty()) {
+            EXPECT_EQ(checkGerber(destination.clipboard), QString());
         }
     }
-    QString fichier(const QString& name)
+    QString file(const QString& name)
     {
         QByteArray bytes;
         Files::readAll(dir.filePath(name), bytes);
         return QString::fromLocal8Bit(bytes);
     }
-    void pistes()
+    void trackList()
     {
-        board.pastille(10000, 20000, 1600, 1600, 800);
-        board.piste({ { 0, 0, 300 }, { 5000, 0, 300 } }, 3);
-        board.piste({ { 0, 1000, 500 }, { 5000, 1000, 500 } }, 0);
-        board.piste({ { 0, 2000, 250 }, { 5000, 2000, 250 } }, 2);
+        board.padItem(10000, 20000, 1600, 1600, 800);
+        board.trackItem({ { 0, 0, 300 }, { 5000, 0, 300 } }, 3);
+        board.trackItem({ { 0, 1000, 500 }, { 5000, 1000, 500 } }, 0);
+        board.trackItem({ { 0, 2000, 250 }, { 5000, 2000, 250 } }, 2);
     }
 
     GerberDocument board;
-    ControlesTest controles;
+    TestControls controls;
     DestinationTest destination;
     QTemporaryDir dir;
 };
@@ -53,40 +53,40 @@ TEST_F(ExportGerberRun, OneLayerDocumentGivesTheWholeFrameHoleAperturesFirst)
     board.doc.Couches.erase(board.doc.Couches.begin() + 1, board.doc.Couches.end());
     board.doc.Couches[0].Nom = QStringLiteral("Edges*50%");
     board.doc.NomDocument = QStringLiteral("Demo");
-    board.pastille(10000, 20000, 1600, 1600, 800);
-    board.pastille(20000, 20000, 2000, 1200, 800);
+    board.padItem(10000, 20000, 1600, 1600, 800);
+    board.padItem(20000, 20000, 2000, 1200, 800);
     exporter({ QStringLiteral("demo.gbr") });
-    EXPECT_EQ(destination.propositions, QStringList { QStringLiteral("Demo (layer0).gbr") });
-    EXPECT_EQ(fichier(QStringLiteral("demo.gbr")),
+    EXPECT_EQ(destination.offers, QStringList { QStringLiteral("Demo (layer0).gbr") });
+    EXPECT_EQ(file(QStringLiteral("demo.gbr")),
         QStringLiteral("G04 Exportation GERBER ONDES 3.1 -- Project Demo*\r%FSLAX43Y43*%\r%MOMM*%\rG01*\r\r"
                        "G04 Appertures*\r%ADD10C,.800*%\r%ADD11C,1.600*%\r%ADD12O,2.000X1.200*%\r"
                        "\rX0Y0D02* G04 Return to origin*\r\r%LNLayer*% %LPD*% G04layer0 : Edges_50_*"
                        "\rG04 Pin* G54D11*X010000Y080000D03*\rG04 Pin* G54D12*X020000Y080000D03*"
                        "\r%LNSOLDERMASQUE*% %LPC*% G04Mask*\rG54D10*X010000Y080000D03*X020000Y080000D03*"
                        "\rX0Y0D02* G04 Return to origin*\rM02*\r"));
-    EXPECT_FALSE(destination.pressePapiersPose);
+    EXPECT_FALSE(destination.clipboardSet);
     EXPECT_EQ(board.errors.reported(), "");
 }
 
 TEST_F(ExportGerberRun, AllFiveLayersHighestFirstWithTheSameMaskAndAGrowingTable)
 {
-    pistes();
+    trackList();
     exporter({ "l4.gbr", "l3.gbr", "l2.gbr", "l1.gbr", "l0.gbr" });
-    EXPECT_EQ(destination.propositions,
+    EXPECT_EQ(destination.offers,
         (QStringList {
             "Demo (layer4).gbr", "Demo (layer3).gbr", "Demo (layer2).gbr", "Demo (layer1).gbr", "Demo (layer0).gbr" }));
     const QString mask = QStringLiteral(
         "\r%LNSOLDERMASQUE*% %LPC*% G04Mask*\rG54D10*X010000Y080000D03*\rX0Y0D02* G04 Return to origin*\rM02*\r");
     for (const char* name : { "l4.gbr", "l3.gbr", "l2.gbr", "l1.gbr", "l0.gbr" }) {
-        const QString text = fichier(QString::fromLatin1(name));
+        const QString text = file(QString::fromLatin1(name));
         EXPECT_TRUE(text.endsWith(mask)) << name;
         EXPECT_EQ(text.count(QStringLiteral("%LNLayer")), 1) << name;
     }
-    EXPECT_EQ(fichier("l4.gbr").count(QStringLiteral("%ADD")), 3);
-    EXPECT_EQ(fichier("l3.gbr").count(QStringLiteral("%ADD")), 4);
-    EXPECT_TRUE(fichier("l3.gbr").contains(QStringLiteral("\rG04 Road/line* G54D13*X000000Y100000D02*")));
-    EXPECT_EQ(fichier("l0.gbr").count(QStringLiteral("%ADD")), 5);
-    EXPECT_EQ(fichier("l0.gbr").count(QStringLiteral("G04 Road/line")), 1);
+    EXPECT_EQ(file("l4.gbr").count(QStringLiteral("%ADD")), 3);
+    EXPECT_EQ(file("l3.gbr").count(QStringLiteral("%ADD")), 4);
+    EXPECT_TRUE(file("l3.gbr").contains(QStringLiteral("\rG04 Road/line* G54D13*X000000Y100000D02*")));
+    EXPECT_EQ(file("l0.gbr").count(QStringLiteral("%ADD")), 5);
+    EXPECT_EQ(file("l0.gbr").count(QStringLiteral("G04 Road/line")), 1);
 }
 
 // The proposed names leave out the document file's extension, whatever its
@@ -100,31 +100,31 @@ TEST_F(ExportGerberRun, ProposedNamesLeaveOutTheDocumentsExtension)
               { "v1.2 board", "v1.2 board (layer0).gbr" }, { ".OND", ".OND (layer0).gbr" } };
     for (const auto& [document, proposed] : names) {
         board.doc.NomDocument = QString::fromUtf8(document);
-        destination.propositions.clear();
+        destination.offers.clear();
         exporter();
-        EXPECT_EQ(destination.propositions, QStringList { QString::fromUtf8(proposed) });
+        EXPECT_EQ(destination.offers, QStringList { QString::fromUtf8(proposed) });
     }
 }
 
 TEST_F(ExportGerberRun, WorkingLayerExportsItsObjectsAndThoseOfLayerZero)
 {
-    pistes();
-    controles.mode = ExportGerberControls::CoucheDeTravail;
+    trackList();
+    controls.mode = ExportGerberControls::CoucheDeTravail;
     board.doc.RoutageCoucheDeTravail = 2;
     exporter({ "l2.gbr" });
-    EXPECT_EQ(destination.propositions, QStringList { "Demo (layer2).gbr" });
-    const QString text = fichier("l2.gbr");
+    EXPECT_EQ(destination.offers, QStringList { "Demo (layer2).gbr" });
+    const QString text = file("l2.gbr");
     EXPECT_EQ(text.count(QStringLiteral("G04 Road/line")), 2);
     EXPECT_TRUE(text.contains(QStringLiteral("G04layer2 : ")));
 }
 
 TEST_F(ExportGerberRun, ClipboardHoldsOneHeaderAndEveryLayerSectionInOrder)
 {
-    pistes();
-    controles.destination = ExportGerberControls::PressePapiers;
+    trackList();
+    controls.destination = ExportGerberControls::PressePapiers;
     exporter();
-    EXPECT_TRUE(destination.propositions.isEmpty());
-    const QString& text = destination.pressePapiers;
+    EXPECT_TRUE(destination.offers.isEmpty());
+    const QString& text = destination.clipboard;
     EXPECT_EQ(text.count(QStringLiteral("G04 Exportation")), 1);
     EXPECT_EQ(text.count(QStringLiteral("G04 Appertures")), 1);
     EXPECT_EQ(text.count(QStringLiteral("%LNSOLDERMASQUE")), 5);
@@ -140,27 +140,27 @@ TEST_F(ExportGerberRun, ClipboardHoldsOneHeaderAndEveryLayerSectionInOrder)
 
 TEST_F(ExportGerberRun, NoVisibleLayerEmptiesTheClipboardAndOffersNoFile)
 {
-    pistes();
+    trackList();
     for (Couche& layer : board.doc.Couches)
         layer.Visible = false;
-    controles.mode = ExportGerberControls::CouchesVisibles;
+    controls.mode = ExportGerberControls::CouchesVisibles;
     exporter();
-    EXPECT_TRUE(destination.propositions.isEmpty());
-    EXPECT_FALSE(destination.pressePapiersPose);
-    controles.destination = ExportGerberControls::PressePapiers;
-    destination.pressePapiers = QStringLiteral("before");
+    EXPECT_TRUE(destination.offers.isEmpty());
+    EXPECT_FALSE(destination.clipboardSet);
+    controls.destination = ExportGerberControls::PressePapiers;
+    destination.clipboard = QStringLiteral("before");
     exporter();
-    EXPECT_TRUE(destination.pressePapiersPose);
-    EXPECT_EQ(destination.pressePapiers, QString());
+    EXPECT_TRUE(destination.clipboardSet);
+    EXPECT_EQ(destination.clipboard, QString());
 }
 
 TEST_F(ExportGerberRun, CancelledLayerGetsNoFileAndTheNextHoldsOnlyItsOwnSection)
 {
-    pistes();
+    trackList();
     exporter({ "", "l3.gbr", "", "", "" });
-    EXPECT_EQ(destination.propositions.size(), 5);
+    EXPECT_EQ(destination.offers.size(), 5);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "l3.gbr" });
-    const QString text = fichier("l3.gbr");
+    const QString text = file("l3.gbr");
     EXPECT_EQ(text.count(QStringLiteral("%LNLayer")), 1);
     EXPECT_TRUE(text.contains(QStringLiteral("G04layer3 : ")));
     EXPECT_EQ(board.errors.reported(), "");
@@ -168,8 +168,8 @@ TEST_F(ExportGerberRun, CancelledLayerGetsNoFileAndTheNextHoldsOnlyItsOwnSection
 
 TEST_F(ExportGerberRun, FileThatCannotBeWrittenIsReportedAndTheRunGoesOn)
 {
-    pistes();
-    destination.reponses << dir.filePath("missing/l4.gbr");
+    trackList();
+    destination.answers << dir.filePath("missing/l4.gbr");
     exporter({ "l3.gbr", "", "", "" });
     EXPECT_NE(board.errors.reported().find("2 : Error in writing file."), std::string::npos) << board.errors.reported();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "l3.gbr" });
@@ -178,19 +178,19 @@ TEST_F(ExportGerberRun, FileThatCannotBeWrittenIsReportedAndTheRunGoesOn)
 TEST_F(ExportGerberRun, UntickedPcbBoxDoesNothingAndKeepsTheTable)
 {
     ApertureTable::Instance().Ajouter_Ouverture(QStringLiteral("C"), 100, 0, 0);
-    controles.routage = false;
+    controls.onBoard = false;
     exporter({ "l4.gbr" });
-    EXPECT_TRUE(destination.propositions.isEmpty());
+    EXPECT_TRUE(destination.offers.isEmpty());
     EXPECT_EQ(ApertureTable::Instance().Liste_Ouverture.size(), 1U);
-    ExportGerber(controles, destination).Executer(nullptr);
+    ExportGerber(controls, destination).Executer(nullptr);
 }
 
 TEST_F(ExportGerberRun, EmptyBoardStillGivesACompleteText)
 {
-    controles.mode = ExportGerberControls::CoucheDeTravail;
+    controls.mode = ExportGerberControls::CoucheDeTravail;
     board.doc.RoutageCoucheDeTravail = 0;
     exporter({ "l0.gbr" });
-    EXPECT_TRUE(fichier("l0.gbr").contains(QStringLiteral("G04 Appertures*\r\rX0Y0D02*")));
+    EXPECT_TRUE(file("l0.gbr").contains(QStringLiteral("G04 Appertures*\r\rX0Y0D02*")));
 }
 
 struct Casse {
@@ -202,7 +202,7 @@ class GerberCheckerRefuses : public ::testing::TestWithParam<Casse> { };
 
 TEST_P(GerberCheckerRefuses, BrokenText)
 {
-    EXPECT_NE(VerifierGerber(QString::fromLatin1(GetParam().text)), QString());
+    EXPECT_NE(checkGerber(QString::fromLatin1(GetParam().text)), QString());
 }
 
 // The golden files that ond-gerber's test compares with are checked too.
@@ -214,14 +214,14 @@ TEST(GerberChecker, AcceptsEveryGoldenFile)
     for (const QString& name : names) {
         QByteArray bytes;
         ASSERT_TRUE(Files::readAll(golden.filePath(name), bytes)) << name.toStdString();
-        EXPECT_EQ(VerifierGerber(QString::fromLatin1(bytes)), QString()) << name.toStdString();
+        EXPECT_EQ(checkGerber(QString::fromLatin1(bytes)), QString()) << name.toStdString();
     }
 }
 
 TEST(GerberChecker, AcceptsClosedContoursArcsAfterG75AndHoles)
 {
     EXPECT_EQ(
-        VerifierGerber(QStringLiteral("%FSLAX43Y43*%\r%MOMM*%\r%ADD10C,.800X.300*%\r%ADD11O,.800X.300X.100*%\rG01*"
+        checkGerber(QStringLiteral("%FSLAX43Y43*%\r%MOMM*%\r%ADD10C,.800X.300*%\r%ADD11O,.800X.300X.100*%\rG01*"
                                       "G54D10*X0000000Y-000001D02*X9999999Y000000D01*G36*X000000Y000000D02*"
                                       "X001000Y000000D01*X000000Y000000D01* G37*G75*G01X000000Y000000D02*"
                                       "G03X000000Y000000I001000J000000D01*G01*\rX0Y0D02*\rM02*\r")),
@@ -269,18 +269,18 @@ TEST_F(ExportGerberRun, TranslatedWordsAreWrittenWhileTheStatementsStay)
 {
     TranslationState lang;
     board.core.data.write(QStringLiteral("English/Ondes_Lang.txt"),
-        fichierLangue({ "Pin" },
+        languageFile({ "Pin" },
             { "Mask", "Exportation GERBER ONDES 3.1 -- Project ", "layer", "Appertures", "Return to origin" }));
     board.core.data.write(QStringLiteral("Francais/Ondes_Lang.txt"),
-        fichierLangue({ "Pastille" },
+        languageFile({ "Pastille" },
             { "Masque%", "Exportation GERBER ONDES 3.1 -- Projet ", "couche", "Ouvertures", "Retour*origine" }));
     ASSERT_TRUE(lang.load(QStringLiteral("Francais")));
-    board.pastille(10000, 20000, 1600, 1600, 800);
-    controles.mode = ExportGerberControls::CoucheDeTravail;
+    board.padItem(10000, 20000, 1600, 1600, 800);
+    controls.mode = ExportGerberControls::CoucheDeTravail;
     board.doc.RoutageCoucheDeTravail = 3;
     exporter({ "l3.gbr" });
-    EXPECT_EQ(destination.propositions, QStringList { "Demo (couche3).gbr" });
-    const QString text = fichier("l3.gbr");
+    EXPECT_EQ(destination.offers, QStringList { "Demo (couche3).gbr" });
+    const QString text = file("l3.gbr");
     for (const char* piece : { "G04 Exportation GERBER ONDES 3.1 -- Projet Demo*", "G04 Ouvertures*",
              "%LNLayer*% %LPD*% G04couche3 : ", "\rG04 Pastille* G54D11*", "%LNSOLDERMASQUE*% %LPC*% G04Masque_*",
              "X0Y0D02* G04 Retour_origine*" })
@@ -289,10 +289,10 @@ TEST_F(ExportGerberRun, TranslatedWordsAreWrittenWhileTheStatementsStay)
 
 TEST_F(ExportGerberRun, MaskSelectsItsApertureEvenWhenTheLayerEndedWithIt)
 {
-    board.pastille(10000, 20000, 800, 800, 800);
-    controles.mode = ExportGerberControls::CoucheDeTravail;
+    board.padItem(10000, 20000, 800, 800, 800);
+    controls.mode = ExportGerberControls::CoucheDeTravail;
     exporter({ "l0.gbr" });
-    EXPECT_TRUE(fichier("l0.gbr").contains(QStringLiteral(
+    EXPECT_TRUE(file("l0.gbr").contains(QStringLiteral(
         "\rG04 Pin* G54D10*X010000Y080000D03*\r%LNSOLDERMASQUE*% %LPC*% G04Mask*\rG54D10*X010000Y080000D03*")));
 }
 

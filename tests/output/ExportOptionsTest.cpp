@@ -11,7 +11,7 @@ namespace {
 
 // The values and enabled states in one line: format, destination, schema
 // (ticked/enabled), sheet (choice/enabled), board (ticked), layers enabled.
-std::string etat(const ExportOptions& o)
+std::string state(const ExportOptions& o)
 {
     return "F" + std::to_string(o.Format) + " D" + std::to_string(o.Destination) + " S" + (o.CaseSchema ? "x" : "-")
         + (o.SchemaActive ? "e" : "g") + " f" + std::to_string(o.Feuille) + (o.FeuilleActive ? "e" : "g") + " R"
@@ -28,7 +28,7 @@ struct Regles {
 const auto format = [](int32_t i) { return [i](ExportOptions& o) { o.BoutonFormat_Action(i); }; };
 const auto destination = [](int32_t i) { return [i](ExportOptions& o) { o.BoutonDestination_Action(i); }; };
 const auto schema = [](bool t) { return [t](ExportOptions& o) { o.CaseSchema_Action(t); }; };
-const auto routage = [](bool t) { return [t](ExportOptions& o) { o.CaseRoutage_Action(t); }; };
+const auto onBoard = [](bool t) { return [t](ExportOptions& o) { o.CaseRoutage_Action(t); }; };
 
 class ExportOptionsRules : public ::testing::TestWithParam<Regles> { };
 
@@ -39,7 +39,7 @@ TEST_P(ExportOptionsRules, KeepTheChoicesConsistent)
     ExportOptions options;
     for (const auto& click : GetParam().clicks)
         click(options);
-    EXPECT_EQ(etat(options), GetParam().expected);
+    EXPECT_EQ(state(options), GetParam().expected);
     if (GetParam().reported) {
         ASSERT_EQ(errors.shown.size(), 1u);
         EXPECT_EQ(errors.reported(), "2 : You can't place at the same time scheme and PCB in the clipboard.\n");
@@ -51,18 +51,18 @@ TEST_P(ExportOptionsRules, KeepTheChoicesConsistent)
 INSTANTIATE_TEST_SUITE_P(Clicks, ExportOptionsRules,
     ::testing::Values(Regles { "Fresh", {}, "F1 D1 S-e f1e Rxe", false },
         Regles {
-            "GerberUnticksAndGreysSchematic", { schema(true), routage(false), format(0) }, "F0 D1 S-g f1e Rxg", false },
+            "GerberUnticksAndGreysSchematic", { schema(true), onBoard(false), format(0) }, "F0 D1 S-g f1e Rxg", false },
         Regles {
             "PictureAgainLeavesSchematicUnticked", { schema(true), format(0), format(1) }, "F1 D1 S-e f1e Rxe", false },
-        Regles { "ClipboardSwitchesToSelectedSheet", { routage(false), schema(true), destination(0) },
+        Regles { "ClipboardSwitchesToSelectedSheet", { onBoard(false), schema(true), destination(0) },
             "F1 D0 Sxe f0g R-g", false },
         Regles { "DocumentEnablesSheetsKeepingTheChoice",
-            { routage(false), schema(true), destination(0), destination(1) }, "F1 D1 Sxe f0e R-g", false },
-        Regles { "SchematicBoxEnablesSheetsEvenTowardsClipboard", { destination(0), routage(false), schema(true) },
+            { onBoard(false), schema(true), destination(0), destination(1) }, "F1 D1 Sxe f0e R-g", false },
+        Regles { "SchematicBoxEnablesSheetsEvenTowardsClipboard", { destination(0), onBoard(false), schema(true) },
             "F1 D0 Sxe f0e R-g", false },
         Regles { "TickingSchematicTowardsClipboardUnticksBoard", { destination(0), schema(true) }, "F1 D0 Sxe f0e R-e",
             false },
-        Regles { "TickingBoardTowardsClipboardUnticksSchematic", { destination(0), schema(true), routage(true) },
+        Regles { "TickingBoardTowardsClipboardUnticksSchematic", { destination(0), schema(true), onBoard(true) },
             "F1 D0 S-e f0e Rxe", false },
         Regles { "ClipboardWithBothTickedReportsAndKeepsTheBoard", { schema(true), destination(0) },
             "F1 D0 S-e f0g Rxe", true }),

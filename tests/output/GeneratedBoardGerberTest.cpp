@@ -37,20 +37,20 @@ int64_t micrometres(const std::string& millimetres)
     return std::llround(std::stod(millimetres.empty() ? "0" : millimetres) * 1000.0);
 }
 
-// The plotter: dark statements count in `dessin`, clear ones in `effacement`.
-struct Lecture {
-    Operations dessin;
-    Operations effacement;
+// The plotter: dark statements count in `drawing`, clear ones in `erasure`.
+struct GerberReading {
+    Operations drawing;
+    Operations erasure;
     std::map<int, Ouverture> definitions;
-    std::string erreur;
+    std::string error;
 
-    explicit Lecture(const QByteArray& bytes)
+    explicit GerberReading(const QByteArray& bytes)
     {
         const std::string text = bytes.toStdString();
         bool clear = false, region = false;
         Ouverture current { '?', 0, 0 };
         size_t at = 0;
-        while (at < text.size() && erreur.empty()) {
+        while (at < text.size() && error.empty()) {
             if (text[at] == '\r' || text[at] == ' ') {
                 ++at;
             } else if (text[at] == '%') {
@@ -62,7 +62,7 @@ struct Lecture {
                 else if (body == "LPD")
                     clear = false;
                 else if (body.rfind("ADD", 0) == 0)
-                    definir(body);
+                    define(body);
             } else {
                 const size_t star = text.find('*', at);
                 std::string word = text.substr(at, star - at);
@@ -84,11 +84,11 @@ struct Lecture {
                 if (word.size() < 3 || word.compare(word.size() - 3, 2, "D0") != 0 || word.rfind("X0Y0D02", 0) == 0)
                     continue;
                 const int op = word.back() - '1';
-                (clear ? effacement : dessin)[region ? Region : current][static_cast<size_t>(op)]++;
+                (clear ? erasure : drawing)[region ? Region : current][static_cast<size_t>(op)]++;
             }
         }
     }
-    void definir(const std::string& body)
+    void define(const std::string& body)
     {
         const size_t comma = body.find(',');
         const int code = std::stoi(body.substr(3, comma - 4));
@@ -103,37 +103,37 @@ struct Lecture {
 };
 
 // What the board holds on one layer, by the kinds' own fields.
-struct Attendu {
+struct ExpectedGerber {
     int32_t layer;
-    Operations dessin;
-    Operations trous;
+    Operations drawing;
+    Operations holes;
 
-    void objet(const ZeSuperObjet& object)
+    void objectItem(const ZeSuperObjet& object)
     {
         const bool here = object.Couche_R == 0 || object.Couche_R == layer;
         if (const auto* group = dynamic_cast<const ZeEnsemble*>(&object)) {
             for (const auto& member : group->SousObjets)
-                objet(*member);
+                objectItem(*member);
         } else if (const auto* pad = dynamic_cast<const ZeRoutagePastille*>(&object)) {
-            trous[{ 'C', pad->DiametreTrou, 0 }][2]++;
+            holes[{ 'C', pad->DiametreTrou, 0 }][2]++;
             if (here)
-                dessin[pad->Hauteur == pad->Largeur ? Ouverture { 'C', pad->Hauteur, 0 }
+                drawing[pad->Hauteur == pad->Largeur ? Ouverture { 'C', pad->Hauteur, 0 }
                                                     : Ouverture { 'O', pad->Largeur, pad->Hauteur }][2]++;
         } else if (const auto* track = dynamic_cast<const ZeRoutageCourbe*>(&object); track != nullptr && here) {
-            dessin[{ 'C', track->Epaisseur[0], 0 }][1]++;
+            drawing[{ 'C', track->Epaisseur[0], 0 }][1]++;
             for (size_t i = 1; i < track->X.size(); ++i)
-                dessin[{ 'C', track->Epaisseur[i], 0 }][0]++;
+                drawing[{ 'C', track->Epaisseur[i], 0 }][0]++;
         } else if (const auto* polygon = dynamic_cast<const ZeRoutagePolygone*>(&object); polygon != nullptr && here) {
-            auto& counts = dessin[polygon->Plein ? Region : Ouverture { 'C', polygon->Epaisseur, 0 }];
+            auto& counts = drawing[polygon->Plein ? Region : Ouverture { 'C', polygon->Epaisseur, 0 }];
             counts[1]++;
             counts[0] += static_cast<int64_t>(polygon->X.size());
         } else if (const auto* circle = dynamic_cast<const ZeRoutageRond*>(&object); circle != nullptr && here) {
-            auto& counts = dessin[circle->Plein ? Region : Ouverture { 'C', 1, 0 }];
+            auto& counts = drawing[circle->Plein ? Region : Ouverture { 'C', 1, 0 }];
             counts[1]++;
             counts[0] += circle->Hauteur == circle->Largeur ? 1 : 37;
         } else if (const auto* text = dynamic_cast<const ZeRoutageNewTexte*>(&object); text != nullptr && here) {
-            for (const auto& glyph : text->caracteres())
-                objet(*glyph);
+            for (const auto& glyph : text->characters())
+                objectItem(*glyph);
         }
     }
 };
@@ -144,34 +144,34 @@ TEST(GeneratedBoardGerber, EveryLayerReadBackHoldsTheBoardsDrawsMovesAndFlashes)
     RecordingErrorDisplay errors;
     Variables::DossierData = QStringLiteral(ONDES_SOURCE_DIR "/data/Ondes Datas/English/");
     BoardFontFile::OuvrirPolice(QStringLiteral("default"));
-    ASSERT_NE(Polices::glyphe('R'), nullptr);
+    ASSERT_NE(Polices::glyphFor('R'), nullptr);
     const BoardGenerator::Board board = BoardGenerator().build();
     Class_Document& doc = *board.document;
 
     QTemporaryDir dir;
-    ControlesTest controles;
+    TestControls controls;
     DestinationTest destination;
     for (int32_t layer = doc.lastLayerIndex(); layer >= 0; --layer)
-        destination.reponses << dir.filePath(QStringLiteral("%1.gbr").arg(layer));
-    ExportGerber(controles, destination).Executer(&doc);
+        destination.answers << dir.filePath(QStringLiteral("%1.gbr").arg(layer));
+    ExportGerber(controls, destination).Executer(&doc);
 
     int64_t strokes = 0;
     for (int32_t layer = 0; layer <= doc.lastLayerIndex(); ++layer) {
         QByteArray bytes;
         ASSERT_TRUE(Files::readAll(dir.filePath(QStringLiteral("%1.gbr").arg(layer)), bytes)) << layer;
-        EXPECT_EQ(VerifierGerber(QString::fromLatin1(bytes)), QString()) << layer;
-        const Lecture lecture(bytes);
-        Attendu attendu { layer, {}, {} };
+        EXPECT_EQ(checkGerber(QString::fromLatin1(bytes)), QString()) << layer;
+        const GerberReading reading(bytes);
+        ExpectedGerber expected { layer, {}, {} };
         for (const auto& object : doc.Objets)
-            attendu.objet(*object);
-        EXPECT_EQ(lecture.dessin, attendu.dessin) << "layer " << layer;
-        EXPECT_EQ(lecture.effacement, attendu.trous) << "layer " << layer;
-        strokes += lecture.dessin.count({ 'C', 100, 0 }) != 0 ? lecture.dessin.at({ 'C', 100, 0 })[0] : 0;
+            expected.objectItem(*object);
+        EXPECT_EQ(reading.drawing, expected.drawing) << "layer " << layer;
+        EXPECT_EQ(reading.erasure, expected.holes) << "layer " << layer;
+        strokes += reading.drawing.count({ 'C', 100, 0 }) != 0 ? reading.drawing.at({ 'C', 100, 0 })[0] : 0;
     }
     // The legend texts are written with their strokes, at the default stroke width.
     EXPECT_GT(strokes, board.counts.boardTexts * 3);
     EXPECT_EQ(errors.reported(), "");
-    Polices::vider();
+    Polices::clearAll();
 }
 
 } // namespace

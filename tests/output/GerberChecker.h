@@ -167,7 +167,7 @@ inline bool printable(QChar c)
 } // namespace GerberCheck
 
 // The first fault of the text, or an empty text when it has none.
-inline QString VerifierGerber(const QString& text)
+inline QString checkGerber(const QString& text)
 {
     for (const QChar c : text) {
         if (!GerberCheck::printable(c))

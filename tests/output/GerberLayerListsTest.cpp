@@ -11,18 +11,18 @@
 
 namespace {
 
-class ObjetsGerberTest : public ::testing::Test {
+class GerberObjectsTest : public ::testing::Test {
 protected:
-    PoliceTrait police;
+    PoliceTrait textFont;
 
     void texte(int32_t layer, bool mirrored)
     {
         board.doc.RoutageCoucheDeTravail = layer;
-        auto& text = board.ajouter(std::make_unique<ZeRoutageNewTexte>(QStringLiteral("AA"), 3000, 4000, &board.doc));
+        auto& text = board.add(std::make_unique<ZeRoutageNewTexte>(QStringLiteral("AA"), 3000, 4000, &board.doc));
         text.Inverse = mirrored;
         text.Definir_Rectangle_Cara();
     }
-    template <class Kind> Kind& membre(ZeEnsemble& group, std::unique_ptr<Kind> member)
+    template <class Kind> Kind& memberItem(ZeEnsemble& group, std::unique_ptr<Kind> member)
     {
         Kind& placed = *member;
         group.SousObjets.push_back(std::move(member));
@@ -30,26 +30,26 @@ protected:
     }
     // A track on layer 2 and a nested group of a pad on layer 0 and a circle
     // on layer 3.
-    void groupe()
+    void groupItem()
     {
         auto group = std::make_unique<ZeEnsemble>(&board.doc);
-        auto& track = membre(*group, std::make_unique<ZeRoutageCourbe>(&board.doc));
+        auto& track = memberItem(*group, std::make_unique<ZeRoutageCourbe>(&board.doc));
         track.X = { 0, 7000 };
         track.Y = { 500, 500 };
         track.Epaisseur = { 350, 350 };
         track.Couche_R = 2;
-        auto& nested = membre(*group, std::make_unique<ZeEnsemble>(&board.doc));
-        auto& pad = membre(nested, std::make_unique<ZeRoutagePastille>(2000, 2000, &board.doc));
+        auto& nested = memberItem(*group, std::make_unique<ZeEnsemble>(&board.doc));
+        auto& pad = memberItem(nested, std::make_unique<ZeRoutagePastille>(2000, 2000, &board.doc));
         pad.Largeur = pad.Hauteur = 1200;
         pad.DiametreTrou = 500;
-        auto& circle = membre(nested, std::make_unique<ZeRoutageRond>(0, 0, 900, 900, &board.doc));
+        auto& circle = memberItem(nested, std::make_unique<ZeRoutageRond>(0, 0, 900, 900, &board.doc));
         circle.Largeur = circle.Hauteur = 900;
         circle.Couche_R = 3;
         group->CalcMinMax();
-        board.ajouter(std::move(group));
+        board.add(std::move(group));
     }
     // What the objects of the list write, from a fresh table and selection.
-    QString parListe(const GerberLayerLists& lists, int32_t layer)
+    QString perList(const GerberLayerLists& lists, int32_t layer)
     {
         ApertureTable::Instance().Vider();
         QByteArray text;
@@ -58,7 +58,7 @@ protected:
         return QString::fromLatin1(text);
     }
     // What every object of the document writes in one walk, from a fresh table.
-    QString parDocument(int32_t layer)
+    QString perDocument(int32_t layer)
     {
         ApertureTable::Instance().Vider();
         QByteArray text;
@@ -74,31 +74,31 @@ protected:
 // 0 (written on every layer), mirrored to another layer, and beyond the
 // document's layers: each layer's list writes, in the same order, what the
 // walk of the whole document writes.
-TEST_F(ObjetsGerberTest, EachLayersListWritesWhatTheWholeDocumentWrites)
+TEST_F(GerberObjectsTest, EachLayersListWritesWhatTheWholeDocumentWrites)
 {
-    board.pastille(1000, 1000, 1600, 1600, 800);
-    board.pastille(9000, 1000, 1600, 900, 700, 2);
-    board.piste({ { 0, 0, 300 }, { 5000, 0, 300 }, { 5000, 3000, 500 } }, 3);
-    board.piste({ { 0, 1000, 500 }, { 5000, 1000, 500 } }, 0);
-    board.piste({ { 0, 9000, 250 }, { 5000, 9000, 250 } }, 9);
-    board.polygone({ { 0, 0 }, { 4000, 0 }, { 4000, 4000 } }, true, 0, 4);
-    board.polygone({ { 0, 0 }, { 3000, 0 }, { 0, 3000 } }, false, 200, 0);
-    board.rond(2000, 2000, 1500, 1000, false, 1);
-    board.rond(6000, 2000, 1500, 1500, true, 0);
+    board.padItem(1000, 1000, 1600, 1600, 800);
+    board.padItem(9000, 1000, 1600, 900, 700, 2);
+    board.trackItem({ { 0, 0, 300 }, { 5000, 0, 300 }, { 5000, 3000, 500 } }, 3);
+    board.trackItem({ { 0, 1000, 500 }, { 5000, 1000, 500 } }, 0);
+    board.trackItem({ { 0, 9000, 250 }, { 5000, 9000, 250 } }, 9);
+    board.polygonItem({ { 0, 0 }, { 4000, 0 }, { 4000, 4000 } }, true, 0, 4);
+    board.polygonItem({ { 0, 0 }, { 3000, 0 }, { 0, 3000 } }, false, 200, 0);
+    board.roundItem(2000, 2000, 1500, 1000, false, 1);
+    board.roundItem(6000, 2000, 1500, 1500, true, 0);
     auto shape = std::make_unique<ZeRoutagePolygone>(-500, -500, 500, 500, &board.doc);
     shape->Couche_R = 3;
-    board.ajouter(std::make_unique<ZeRoutagePastilleEtendue>(5000, 5000, 600, std::move(shape), &board.doc));
+    board.add(std::make_unique<ZeRoutagePastilleEtendue>(5000, 5000, 600, std::move(shape), &board.doc));
     texte(1, false);
     texte(2, true);
     texte(0, false);
-    groupe();
+    groupItem();
     ASSERT_EQ(board.doc.layerAt(2)->Couche_Miroire, 3);
 
     const GerberLayerLists lists(board.doc.Objets, static_cast<int32_t>(board.doc.Couches.size()));
     for (int32_t layer = GerberLayerLists::Trous; layer <= board.doc.lastLayerIndex(); ++layer) {
-        const QString plain = parDocument(layer);
+        const QString plain = perDocument(layer);
         EXPECT_FALSE(plain.isEmpty()) << layer;
-        EXPECT_EQ(parListe(lists, layer), plain) << "layer " << layer;
+        EXPECT_EQ(perList(lists, layer), plain) << "layer " << layer;
     }
     EXPECT_TRUE(lists.Objets(board.doc.lastLayerIndex() + 1).empty());
     EXPECT_TRUE(lists.Objets(GerberLayerLists::Trous - 1).empty());

@@ -21,26 +21,26 @@ protected:
         if (gerbv.isEmpty())
             GTEST_SKIP() << "gerbv is not installed";
         board.doc.PageR->SizeV = 20000;
-        board.pastille(5000, 15000, 2000, 2000, 800);
-        board.piste({ { 10000, 15000, 1000 }, { 20000, 15000, 1000 } }, 2);
-        board.polygone({ { 15000, 8000 }, { 20000, 8000 }, { 20000, 10000 }, { 15000, 10000 } }, true, -1, 2);
-        board.rond(2000, 8000, 2000, 2000, true, 2);
-        board.piste({ { 10000, 15000, 500 }, { 10000, 15000, 500 } }, 3);
+        board.padItem(5000, 15000, 2000, 2000, 800);
+        board.trackItem({ { 10000, 15000, 1000 }, { 20000, 15000, 1000 } }, 2);
+        board.polygonItem({ { 15000, 8000 }, { 20000, 8000 }, { 20000, 10000 }, { 15000, 10000 } }, true, -1, 2);
+        board.roundItem(2000, 8000, 2000, 2000, true, 2);
+        board.trackItem({ { 10000, 15000, 500 }, { 10000, 15000, 500 } }, 3);
     }
 
     // Exports the working layer and renders it; empty when gerbv failed.
-    QImage rendre(int32_t layer)
+    QImage render(int32_t layer)
     {
-        ControlesTest controles;
-        controles.mode = ExportGerberControls::CoucheDeTravail;
+        TestControls controls;
+        controls.mode = ExportGerberControls::CoucheDeTravail;
         board.doc.RoutageCoucheDeTravail = layer;
         DestinationTest destination;
         const QString file = dir.filePath(QStringLiteral("layer.gbr"));
-        destination.reponses << file;
-        ExportGerber(controles, destination).Executer(&board.doc);
+        destination.answers << file;
+        ExportGerber(controls, destination).Executer(&board.doc);
         QByteArray bytes;
         EXPECT_TRUE(Files::readAll(file, bytes));
-        EXPECT_EQ(VerifierGerber(QString::fromLocal8Bit(bytes)), QString());
+        EXPECT_EQ(checkGerber(QString::fromLocal8Bit(bytes)), QString());
         const QString png = dir.filePath(QStringLiteral("layer.png"));
         QProcess process;
         process.start(gerbv,
@@ -52,7 +52,7 @@ protected:
         return QImage(png);
     }
     // Whether copper covers the file point (x, y) in millimetres.
-    static bool cuivre(const QImage& image, double x, double y)
+    static bool copper(const QImage& image, double x, double y)
     {
         return qGray(image.pixel(static_cast<int>(x * 10), image.height() - 1 - static_cast<int>(y * 10))) > 128;
     }
@@ -64,26 +64,26 @@ protected:
 
 TEST_F(GerberRender, CopperWhereObjectsAreAndHolesCleared)
 {
-    const QImage image = rendre(2);
+    const QImage image = render(2);
     ASSERT_FALSE(image.isNull());
-    EXPECT_TRUE(cuivre(image, 5.7, 5.0)); // pad land
-    EXPECT_FALSE(cuivre(image, 5.0, 5.0)); // pad hole
-    EXPECT_FALSE(cuivre(image, 6.5, 5.0)); // beside the pad
-    EXPECT_TRUE(cuivre(image, 15.0, 5.0)); // track
-    EXPECT_FALSE(cuivre(image, 15.0, 6.0)); // beside the track
-    EXPECT_TRUE(cuivre(image, 17.5, 11.0)); // filled polygon
-    EXPECT_TRUE(cuivre(image, 3.0, 11.0)); // filled circle
-    EXPECT_FALSE(cuivre(image, 8.0, 11.0));
+    EXPECT_TRUE(copper(image, 5.7, 5.0)); // pad land
+    EXPECT_FALSE(copper(image, 5.0, 5.0)); // pad hole
+    EXPECT_FALSE(copper(image, 6.5, 5.0)); // beside the pad
+    EXPECT_TRUE(copper(image, 15.0, 5.0)); // track
+    EXPECT_FALSE(copper(image, 15.0, 6.0)); // beside the track
+    EXPECT_TRUE(copper(image, 17.5, 11.0)); // filled polygon
+    EXPECT_TRUE(copper(image, 3.0, 11.0)); // filled circle
+    EXPECT_FALSE(copper(image, 8.0, 11.0));
 }
 
 TEST_F(GerberRender, OtherLayerShowsOnlyItsOwnAndLayerZeroObjects)
 {
-    const QImage image = rendre(3);
+    const QImage image = render(3);
     ASSERT_FALSE(image.isNull());
-    EXPECT_TRUE(cuivre(image, 5.7, 5.0));
-    EXPECT_FALSE(cuivre(image, 5.0, 5.0));
-    EXPECT_FALSE(cuivre(image, 15.0, 5.0));
-    EXPECT_FALSE(cuivre(image, 17.5, 11.0));
+    EXPECT_TRUE(copper(image, 5.7, 5.0));
+    EXPECT_FALSE(copper(image, 5.0, 5.0));
+    EXPECT_FALSE(copper(image, 15.0, 5.0));
+    EXPECT_FALSE(copper(image, 17.5, 11.0));
 }
 
 } // namespace

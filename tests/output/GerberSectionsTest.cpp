@@ -57,11 +57,11 @@ public:
         : folder(folder)
     {
     }
-    QString ChoisirFichier(const QString& proposition) override { return folder.filePath(proposition); }
-    void PressePapiers(const QString& text) override { pressePapiers = text; }
+    QString ChoisirFichier(const QString& offer) override { return folder.filePath(offer); }
+    void PressePapiers(const QString& text) override { clipboard = text; }
 
     QDir folder;
-    QString pressePapiers;
+    QString clipboard;
 };
 
 // Every layer to a file of a fresh folder under the name the run proposes,
@@ -69,15 +69,15 @@ public:
 Texts exporter(Class_Document& doc)
 {
     QTemporaryDir dir;
-    ControlesTest controles;
+    TestControls controls;
     ToFolder destination(dir.path());
-    ExportGerber(controles, destination).Executer(&doc);
+    ExportGerber(controls, destination).Executer(&doc);
     Texts written;
     for (const QString& name : destination.folder.entryList(QDir::Files))
         Files::readAll(destination.folder.filePath(name), written[name]);
-    controles.destination = ExportGerberControls::PressePapiers;
-    ExportGerber(controles, destination).Executer(&doc);
-    written[QStringLiteral("clipboard")] = destination.pressePapiers.toLatin1();
+    controls.destination = ExportGerberControls::PressePapiers;
+    ExportGerber(controls, destination).Executer(&doc);
+    written[QStringLiteral("clipboard")] = destination.clipboard.toLatin1();
     return written;
 }
 
@@ -88,7 +88,7 @@ protected:
         Variables::DossierData = QStringLiteral(ONDES_SOURCE_DIR "/data/Ondes Datas/English/");
         BoardFontFile::OuvrirPolice(QStringLiteral("default"));
     }
-    ~GerberSlices() override { Polices::vider(); }
+    ~GerberSlices() override { Polices::clearAll(); }
 
     Texts sliced(Class_Document& doc)
     {
@@ -145,11 +145,11 @@ TEST_P(GerberSlices, ReportTheFirstCoordinateOutOfTheFormatOfOnePass)
 {
     GerberDocument board;
     for (int32_t i = 0; i < 12; ++i) {
-        board.piste({ { 1000 * i, 0, 300 }, { 1000 * i, 1000, 300 } }, 2);
+        board.trackItem({ { 1000 * i, 0, 300 }, { 1000 * i, 1000, 300 } }, 2);
         if (i % 5 == 4)
-            board.piste({ { 10000000 + i, 0, 300 }, { 0, 0, 300 } }, 3 - i % 2);
+            board.trackItem({ { 10000000 + i, 0, 300 }, { 0, 0, 300 } }, 3 - i % 2);
     }
-    board.pastille(20000000, 0, 1600, 1600, 800);
+    board.padItem(20000000, 0, 1600, 1600, 800);
     const Texts sliced = this->sliced(board.doc);
     const std::string reported = board.errors.reported();
     board.errors.shown.clear();
@@ -170,9 +170,9 @@ TEST_P(GerberSlices, WriteTextsAsTheyReadNow)
         auto doc = std::make_unique<GerberDocument>();
         doc->doc.RoutageCoucheDeTravail = 1;
         for (int32_t i = 0; i < 6; ++i) {
-            doc->ajouter(std::make_unique<ZeRoutageNewTexte>(QStringLiteral("AB"), 1000, 5000 * i, &doc->doc));
+            doc->add(std::make_unique<ZeRoutageNewTexte>(QStringLiteral("AB"), 1000, 5000 * i, &doc->doc));
             auto shape = std::make_unique<ZeRoutageNewTexte>(QStringLiteral("AB"), 0, 0, &doc->doc);
-            doc->ajouter(std::make_unique<ZeRoutagePastilleEtendue>(20000, 5000 * i, 800, std::move(shape), &doc->doc));
+            doc->add(std::make_unique<ZeRoutagePastilleEtendue>(20000, 5000 * i, 800, std::move(shape), &doc->doc));
         }
         for (const auto& object : doc->doc.Objets) {
             auto* pad = dynamic_cast<ZeRoutagePastilleEtendue*>(object.get());
@@ -204,13 +204,13 @@ TEST_P(GerberSlices, ReportMissingWordsAsOnePassDoes)
     TranslationState lang;
     const QStringList window { "Mask", "Exportation GERBER ONDES 3.1 -- Project ", "layer", "Appertures",
         "Return to origin" };
-    board.core.data.write(QStringLiteral("English/Ondes_Lang.txt"), fichierLangue({ "Pin" }, window));
-    board.core.data.write(QStringLiteral("Francais/Ondes_Lang.txt"), fichierLangue({ "Pastille" }, window));
+    board.core.data.write(QStringLiteral("English/Ondes_Lang.txt"), languageFile({ "Pin" }, window));
+    board.core.data.write(QStringLiteral("Francais/Ondes_Lang.txt"), languageFile({ "Pastille" }, window));
     ASSERT_TRUE(lang.load(QStringLiteral("Francais")));
     for (int32_t i = 0; i < 8; ++i) {
-        board.piste({ { 1000 * i, 0, 300 }, { 1000 * i, 1000, 300 } }, 2);
-        board.pastille(1000 * i, 5000, 1600, 1600, 800);
-        board.polygone({ { 0, 0 }, { 100, 0 }, { 100, 100 } }, i % 2 == 0, 200, 3);
+        board.trackItem({ { 1000 * i, 0, 300 }, { 1000 * i, 1000, 300 } }, 2);
+        board.padItem(1000 * i, 5000, 1600, 1600, 800);
+        board.polygonItem({ { 0, 0 }, { 100, 0 }, { 100, 100 } }, i % 2 == 0, 200, 3);
     }
     const Texts sliced = this->sliced(board.doc);
     const QStringList reported = lang.history;

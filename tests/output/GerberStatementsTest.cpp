@@ -8,7 +8,7 @@ namespace {
 
 class GerberStatements : public ::testing::Test {
 protected:
-    QString lignes(const QString& text) { return QString(text).replace(QLatin1Char('\r'), QLatin1Char('|')); }
+    QString rowList(const QString& text) { return QString(text).replace(QLatin1Char('\r'), QLatin1Char('|')); }
     const std::vector<Ouverture_Gerber>& table() { return ApertureTable::Instance().Liste_Ouverture; }
 
     GerberDocument board;
@@ -16,10 +16,10 @@ protected:
 
 TEST_F(GerberStatements, PadsFlashTheirHoleInTheHolePassAndTheirLandOnEveryLayer)
 {
-    board.pastille(12700, 20000, 1500, 1500, 800);
-    board.pastille(20000, 30000, 2000, 1000, 800);
-    EXPECT_EQ(lignes(board.statements(-1)), QStringLiteral("G54D10*X012700Y080000D03*X020000Y070000D03*"));
-    EXPECT_EQ(lignes(board.statements(3)),
+    board.padItem(12700, 20000, 1500, 1500, 800);
+    board.padItem(20000, 30000, 2000, 1000, 800);
+    EXPECT_EQ(rowList(board.statements(-1)), QStringLiteral("G54D10*X012700Y080000D03*X020000Y070000D03*"));
+    EXPECT_EQ(rowList(board.statements(3)),
         QStringLiteral("|G04 Pin* G54D11*X012700Y080000D03*|G04 Pin* G54D12*X020000Y070000D03*"));
     ASSERT_EQ(table().size(), 3U);
     EXPECT_EQ(table()[2].GenererOuverture(), "%ADD12O,2.000X1.000*%\r");
@@ -27,9 +27,9 @@ TEST_F(GerberStatements, PadsFlashTheirHoleInTheHolePassAndTheirLandOnEveryLayer
 
 TEST_F(GerberStatements, ObjectsWriteOnTheirOwnLayerAndLayerZeroEverywhereButNotInTheHolePass)
 {
-    board.piste({ { 0, 0, 300 }, { 1000, 0, 300 } }, 3);
-    board.piste({ { 0, 0, 400 }, { 1000, 0, 400 } }, 0);
-    board.pastille(0, 0, 1000, 1000, 500, 3);
+    board.trackItem({ { 0, 0, 300 }, { 1000, 0, 300 } }, 3);
+    board.trackItem({ { 0, 0, 400 }, { 1000, 0, 400 } }, 0);
+    board.padItem(0, 0, 1000, 1000, 500, 3);
     EXPECT_EQ(board.statements(3).count(QStringLiteral("G04 ")), 3);
     EXPECT_EQ(board.statements(2).count(QStringLiteral("G04 ")), 1);
     EXPECT_EQ(board.statements(0).count(QStringLiteral("G04 ")), 1);
@@ -39,10 +39,10 @@ TEST_F(GerberStatements, ObjectsWriteOnTheirOwnLayerAndLayerZeroEverywhereButNot
 
 TEST_F(GerberStatements, TrackChangingWidthSelectsOnANewLineAndTheNextTrackSelectsAgain)
 {
-    board.piste({ { 0, 0, 300 }, { 1000, 0, 300 }, { 2000, 0, 500 } }, 2);
-    board.piste({ { 0, 1000, 300 }, { 0, 2000, 300 } }, 2);
-    board.piste({ { 0, 3000, 300 }, { 0, 4000, 300 } }, 2);
-    EXPECT_EQ(lignes(board.statements(2)),
+    board.trackItem({ { 0, 0, 300 }, { 1000, 0, 300 }, { 2000, 0, 500 } }, 2);
+    board.trackItem({ { 0, 1000, 300 }, { 0, 2000, 300 } }, 2);
+    board.trackItem({ { 0, 3000, 300 }, { 0, 4000, 300 } }, 2);
+    EXPECT_EQ(rowList(board.statements(2)),
         QStringLiteral("|G04 Road/line* G54D10*X000000Y100000D02*X001000Y100000D01*"
                        "|G54D11*X002000Y100000D01*"
                        "|G04 Road/line* G54D10*X000000Y099000D02*X000000Y098000D01*"
@@ -51,10 +51,10 @@ TEST_F(GerberStatements, TrackChangingWidthSelectsOnANewLineAndTheNextTrackSelec
 
 TEST_F(GerberStatements, PolygonsTraceBackToTheFirstPointAndFilledOnesAreRegions)
 {
-    board.polygone({ { 0, 0 }, { 1000, 0 }, { 1000, 1000 } }, true, -1, 2);
-    board.polygone({ { 0, 0 }, { 1000, 0 }, { 1000, 1000 } }, false, 200, 2);
-    board.polygone({ { 500, 500 } }, false, 200, 2);
-    EXPECT_EQ(lignes(board.statements(2)),
+    board.polygonItem({ { 0, 0 }, { 1000, 0 }, { 1000, 1000 } }, true, -1, 2);
+    board.polygonItem({ { 0, 0 }, { 1000, 0 }, { 1000, 1000 } }, false, 200, 2);
+    board.polygonItem({ { 500, 500 } }, false, 200, 2);
+    EXPECT_EQ(rowList(board.statements(2)),
         QStringLiteral(
             "|G04 Fill polygon* G36*X000000Y100000D02*X001000Y099000D01*X001000Y100000D01*X000000Y100000D01* G37*"
             "|G04 Empty polygon* G54D10*X000000Y100000D02*X001000Y099000D01*X001000Y100000D01*X000000Y100000D01*"
@@ -64,9 +64,9 @@ TEST_F(GerberStatements, PolygonsTraceBackToTheFirstPointAndFilledOnesAreRegions
 
 TEST_F(GerberStatements, CirclesAreOneFullArcAndRoundHalfMicrometres)
 {
-    board.rond(0, 0, 2000, 2000, true, 1);
-    board.rond(10000, 20000, 3001, 3001, false, 1);
-    EXPECT_EQ(lignes(board.statements(1)),
+    board.roundItem(0, 0, 2000, 2000, true, 1);
+    board.roundItem(10000, 20000, 3001, 3001, false, 1);
+    EXPECT_EQ(rowList(board.statements(1)),
         QStringLiteral("|G04 Fill circle* G36*G75*G01X000000Y099000D02*G03X000000Y099000I001000J000000D01*G01* G37*"
                        "|G04 empty circle* G54D10*G75*G01X010000Y078500D02*G03X010000Y078500I001501J000000D01*G01*"));
     EXPECT_EQ(table()[0].GenererOuverture(), "%ADD10C,.001*%\r");
@@ -74,7 +74,7 @@ TEST_F(GerberStatements, CirclesAreOneFullArcAndRoundHalfMicrometres)
 
 TEST_F(GerberStatements, EllipseIsAClosedPolylineOfThirtySevenPointsOneALine)
 {
-    board.rond(0, 0, 4000, 2000, false, 1);
+    board.roundItem(0, 0, 4000, 2000, false, 1);
     const QStringList lines = board.statements(1).split(QLatin1Char('\r'));
     ASSERT_EQ(lines.size(), 40);
     EXPECT_EQ(lines[1], QStringLiteral("G04 empty circle* G54D10*X000000Y099000D02*"));
@@ -91,10 +91,10 @@ TEST_F(GerberStatements, CustomPadWritesItsCommentEverywhereAndItsShapeOnTheShap
     auto shape = std::make_unique<ZeRoutagePolygone>(-500, -500, 500, 500, &board.doc);
     shape->Plein = true;
     shape->Couche_R = 2;
-    board.ajouter(std::make_unique<ZeRoutagePastilleEtendue>(5000, 5000, 600, std::move(shape), &board.doc));
+    board.add(std::make_unique<ZeRoutagePastilleEtendue>(5000, 5000, 600, std::move(shape), &board.doc));
     EXPECT_EQ(board.statements(-1), QStringLiteral("G54D10*X005000Y095000D03*"));
-    EXPECT_EQ(lignes(board.statements(3)), QStringLiteral("|G04 Pin* "));
-    const QString layer2 = lignes(board.statements(2));
+    EXPECT_EQ(rowList(board.statements(3)), QStringLiteral("|G04 Pin* "));
+    const QString layer2 = rowList(board.statements(2));
     EXPECT_TRUE(layer2.startsWith(QStringLiteral("|G04 Pin* |G04 Fill polygon* G36*X004500Y095500D02*")))
         << layer2.toStdString();
     EXPECT_TRUE(layer2.endsWith(QStringLiteral(" G37*")));
@@ -111,7 +111,7 @@ TEST_P(GerberCoordonnee, SixDigitsAtLeastASignBeforeNegativesAndTheFormatsRange)
 {
     GerberDocument board;
     QByteArray text;
-    GerberWriting::Coordonnee(text, board.pastille(0, 0, 100, 100, 0), GetParam().value);
+    GerberWriting::Coordonnee(text, board.padItem(0, 0, 100, 100, 0), GetParam().value);
     EXPECT_EQ(text.toStdString(), GetParam().text);
 }
 
@@ -125,9 +125,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, GerberCoordonnee,
 // reported with its object and every one is clamped.
 TEST_F(GerberStatements, CoordinatesBeyondTheFormatAreClampedAndReportedOncePerRun)
 {
-    board.piste({ { 12000000, 0, 300 }, { 0, 0, 300 } }, 2);
-    board.rond(-30000000, 0, 2000, 2000, false, 2);
-    EXPECT_EQ(lignes(board.statements(2)),
+    board.trackItem({ { 12000000, 0, 300 }, { 0, 0, 300 } }, 2);
+    board.roundItem(-30000000, 0, 2000, 2000, false, 2);
+    EXPECT_EQ(rowList(board.statements(2)),
         QStringLiteral(
             "|G04 Road/line* G54D10*X9999999Y100000D02*X000000Y100000D01*"
             "|G04 empty circle* G54D11*G75*G01X-9999999Y099000D02*G03X-9999999Y099000I001000J000000D01*G01*"));

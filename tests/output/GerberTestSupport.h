@@ -23,26 +23,26 @@
 #include <memory>
 #include <vector>
 
-constexpr int32_t HauteurPageTest = 100000;
+constexpr int32_t TestPageHeight = 100000;
 
 class GerberDocument {
 public:
     GerberDocument()
     {
         ApertureTable::Instance().Vider();
-        doc.PageR->SizeV = HauteurPageTest;
+        doc.PageR->SizeV = TestPageHeight;
         doc.NomDocument = QStringLiteral("Demo");
     }
 
-    template <class Kind> Kind& ajouter(std::unique_ptr<Kind> object)
+    template <class Kind> Kind& add(std::unique_ptr<Kind> object)
     {
         Kind& placed = *object;
         doc.Objet_Ajouter(std::move(object), false);
         return placed;
     }
-    ZeRoutagePastille& pastille(int32_t x, int32_t y, int32_t width, int32_t height, int32_t hole, int32_t layer = 0)
+    ZeRoutagePastille& padItem(int32_t x, int32_t y, int32_t width, int32_t height, int32_t hole, int32_t layer = 0)
     {
-        auto& pad = ajouter(std::make_unique<ZeRoutagePastille>(x, y, &doc));
+        auto& pad = add(std::make_unique<ZeRoutagePastille>(x, y, &doc));
         pad.X = x;
         pad.Y = y;
         pad.Largeur = width;
@@ -51,9 +51,9 @@ public:
         pad.Couche_R = layer;
         return pad;
     }
-    ZeRoutageCourbe& piste(const std::vector<std::array<int32_t, 3>>& points, int32_t layer)
+    ZeRoutageCourbe& trackItem(const std::vector<std::array<int32_t, 3>>& points, int32_t layer)
     {
-        auto& track = ajouter(std::make_unique<ZeRoutageCourbe>(&doc));
+        auto& track = add(std::make_unique<ZeRoutageCourbe>(&doc));
         track.X.clear();
         track.Y.clear();
         track.Epaisseur.clear();
@@ -65,10 +65,10 @@ public:
         track.Couche_R = layer;
         return track;
     }
-    ZeRoutagePolygone& polygone(
+    ZeRoutagePolygone& polygonItem(
         const std::vector<std::array<int32_t, 2>>& points, bool filled, int32_t width, int32_t layer)
     {
-        auto& polygon = ajouter(std::make_unique<ZeRoutagePolygone>(false, &doc));
+        auto& polygon = add(std::make_unique<ZeRoutagePolygone>(false, &doc));
         polygon.X.clear();
         polygon.Y.clear();
         for (const auto& [x, y] : points) {
@@ -80,9 +80,9 @@ public:
         polygon.Couche_R = layer;
         return polygon;
     }
-    ZeRoutageRond& rond(int32_t x, int32_t y, int32_t width, int32_t height, bool filled, int32_t layer)
+    ZeRoutageRond& roundItem(int32_t x, int32_t y, int32_t width, int32_t height, bool filled, int32_t layer)
     {
-        auto& circle = ajouter(std::make_unique<ZeRoutageRond>(x, y, x + width, y + height, &doc));
+        auto& circle = add(std::make_unique<ZeRoutageRond>(x, y, x + width, y + height, &doc));
         circle.X = x;
         circle.Y = y;
         circle.Largeur = width;
@@ -112,7 +112,7 @@ public:
 
 // A language file whose chapters hold the objects' words and the export
 // window's words.
-inline QByteArray fichierLangue(const QStringList& objects, const QStringList& window)
+inline QByteArray languageFile(const QStringList& objects, const QStringList& window)
 {
     const QString text = QStringLiteral("ONDES 4 LANGUAGE FILE\rTest.\r\r[Chapter] ObjectsString\r#")
         + objects.join(QStringLiteral("\r#")) + QStringLiteral("\r\r[Chapter] WindowExport\r#")
@@ -120,13 +120,13 @@ inline QByteArray fichierLangue(const QStringList& objects, const QStringList& w
     return text.toUtf8();
 }
 
-class ControlesTest : public ExportGerberControls {
+class TestControls : public ExportGerberControls {
 public:
-    bool CaseRoutage() const override { return routage; }
+    bool CaseRoutage() const override { return onBoard; }
     int32_t ModeCouches() const override { return mode; }
     bool BoutonDestination(int32_t index) const override { return index == destination; }
 
-    bool routage = true;
+    bool onBoard = true;
     int32_t mode = ToutesCouches;
     int32_t destination = Document;
 };
@@ -134,19 +134,19 @@ public:
 // Answers each dialog with the next path of its list; an empty path cancels.
 class DestinationTest : public ExportGerberDestination {
 public:
-    QString ChoisirFichier(const QString& proposition) override
+    QString ChoisirFichier(const QString& offer) override
     {
-        propositions << proposition;
-        return reponses.isEmpty() ? QString() : reponses.takeFirst();
+        offers << offer;
+        return answers.isEmpty() ? QString() : answers.takeFirst();
     }
     void PressePapiers(const QString& text) override
     {
-        pressePapiers = text;
-        pressePapiersPose = true;
+        clipboard = text;
+        clipboardSet = true;
     }
 
-    QStringList reponses;
-    QStringList propositions;
-    QString pressePapiers;
-    bool pressePapiersPose = false;
+    QStringList answers;
+    QStringList offers;
+    QString clipboard;
+    bool clipboardSet = false;
 };

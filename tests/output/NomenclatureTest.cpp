@@ -15,7 +15,7 @@ namespace {
 
 class PartsList : public ::testing::Test {
 protected:
-    ZeEnsemble& composant(const QStringList& names, const QStringList& values)
+    ZeEnsemble& component(const QStringList& names, const QStringList& values)
     {
         auto group = std::make_unique<ZeEnsemble>(&doc);
         group->Descri_Infos = names;
@@ -32,11 +32,11 @@ protected:
 TEST_F(PartsList, HeaderThenOneRowPerComponentLastDrawnFirst)
 {
     list.Titres = QStringList { "Ref", "Value", "Case" };
-    composant({ "Ref", "Value", "Case" }, { "C1", "100n", "0805" });
-    composant({ "ref", "Value", "REF" }, { "R1", "10k", "R2" });
-    composant({ "Value" }, { "" });
-    composant({ "Colour" }, { "red" });
-    composant({}, {});
+    component({ "Ref", "Value", "Case" }, { "C1", "100n", "0805" });
+    component({ "ref", "Value", "REF" }, { "R1", "10k", "R2" });
+    component({ "Value" }, { "" });
+    component({ "Colour" }, { "red" });
+    component({}, {});
     EXPECT_EQ(list.Texte(&doc),
         QStringLiteral("Ref\tValue\tCase"
                        "\r\t\t\t"
@@ -48,7 +48,7 @@ TEST_F(PartsList, HeaderThenOneRowPerComponentLastDrawnFirst)
 
 TEST_F(PartsList, TitlesAreMatchedWholeAndMayRepeat)
 {
-    composant({ "Ref", "Value" }, { "U1", "7805" });
+    component({ "Ref", "Value" }, { "U1", "7805" });
     list.Titres = QStringList { "Ref ", "Value", "Value" };
     EXPECT_EQ(list.Texte(&doc), QStringLiteral("Ref \tValue\tValue\r\t7805\t7805\t"));
     list.Titres.clear();
@@ -63,7 +63,7 @@ TEST_F(PartsList, EveryTitleShownIsExportedBeyondAHundred)
 {
     for (int i = 0; i < 150; ++i)
         list.Titres << QStringLiteral("Ref");
-    composant({ "Ref" }, { "U1" });
+    component({ "Ref" }, { "U1" });
     const QStringList lines = list.Texte(&doc).split(u'\r');
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0].count(u'\t'), 149);

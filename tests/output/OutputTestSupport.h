@@ -35,16 +35,16 @@ private:
     QStringList& log;
 };
 
-inline bool marque(const QImage& picture, int32_t index, bool side)
+inline bool mark(const QImage& picture, int32_t index, bool side)
 {
     return picture.pixelColor(10 * index + 21, side ? 21 : 41) == QColor(0, 0, 0);
 }
 
 // A document with sheets "A", "0", "B" and the five default layers, whose
 // one object is a Marqueur, at 1 pixel per millimetre.
-class DocumentMarque {
+class MarkedDocument {
 public:
-    DocumentMarque()
+    MarkedDocument()
     {
         guard.set(Variables::PrintL_Res, 1);
         guard.set(Variables::PrintR_Res, 1);
@@ -79,7 +79,7 @@ public:
     }
     int32_t Width() const override { return width; }
     int32_t Height() const override { return height; }
-    double PixelsParUnite() const override { return pixelsParUnite; }
+    double PixelsParUnite() const override { return pixelsPerUnit; }
     void NextPage() override { ops << QStringLiteral("page"); }
     void DrawPicture(const QImage& picture, const QRectF& source, const QRect& target) override
     {
@@ -106,11 +106,11 @@ public:
         ops << QStringLiteral("line %1,%2 %3,%4").arg(x1).arg(y1).arg(x2).arg(y2);
     }
     // Only the operations whose text starts with prefix.
-    QStringList seulement(const QString& prefix) const { return ops.filter(QRegularExpression(u'^' + prefix)); }
+    QStringList only(const QString& prefix) const { return ops.filter(QRegularExpression(u'^' + prefix)); }
 
     int32_t width;
     int32_t height;
-    double pixelsParUnite = 1200 * PageGraphics::MicronsParUnite / 25400; // 1200 dpi
+    double pixelsPerUnit = 1200 * PageGraphics::MicronsParUnite / 25400; // 1200 dpi
     QStringList ops;
     std::vector<QImage> pictures;
 };

@@ -6,41 +6,41 @@
 
 namespace {
 
-struct LigneCas {
-    const char* forme;
+struct ApertureCase {
+    const char* shape;
     int32_t a, b, c;
     int32_t index;
     const char* line;
 };
 
-class OuvertureLigne : public ::testing::TestWithParam<LigneCas> { };
+class ApertureLine : public ::testing::TestWithParam<ApertureCase> { };
 
-TEST_P(OuvertureLigne, DefinitionLine)
+TEST_P(ApertureLine, DefinitionLine)
 {
-    const LigneCas& cas = GetParam();
+    const ApertureCase& caseRow = GetParam();
     ApertureTable table;
-    for (int32_t i = 0; i < cas.index; ++i)
+    for (int32_t i = 0; i < caseRow.index; ++i)
         table.Ajouter_Ouverture(QStringLiteral("C"), 100 + i, 0, 0);
-    const int32_t n = table.Ajouter_Ouverture(QString::fromLatin1(cas.forme), cas.a, cas.b, cas.c);
-    ASSERT_EQ(n, cas.index);
-    EXPECT_EQ(table.Liste_Ouverture[static_cast<size_t>(n)].GenererOuverture().toStdString(), cas.line);
+    const int32_t n = table.Ajouter_Ouverture(QString::fromLatin1(caseRow.shape), caseRow.a, caseRow.b, caseRow.c);
+    ASSERT_EQ(n, caseRow.index);
+    EXPECT_EQ(table.Liste_Ouverture[static_cast<size_t>(n)].GenererOuverture().toStdString(), caseRow.line);
 }
 
 // A hole of 0 writes no hole modifier: readers take "X.000" for a holed
 // aperture, which may not stroke.
-INSTANTIATE_TEST_SUITE_P(Cases, OuvertureLigne,
-    ::testing::Values(LigneCas { "C", 1600, 0, 0, 0, "%ADD10C,1.600*%\r" },
-        LigneCas { "O", 2000, 1200, 0, 3, "%ADD13O,2.000X1.200*%\r" },
-        LigneCas { "C", 800, 0, 0, 0, "%ADD10C,.800*%\r" }, LigneCas { "C", 999, 0, 0, 0, "%ADD10C,.999*%\r" },
-        LigneCas { "C", 1000, 0, 0, 0, "%ADD10C,1.000*%\r" }, LigneCas { "C", 25400, 0, 0, 0, "%ADD10C,25.400*%\r" },
-        LigneCas { "C", 123456, 0, 0, 0, "%ADD10C,123.456*%\r" }, LigneCas { "C", 1, 0, 0, 0, "%ADD10C,.001*%\r" },
-        LigneCas { "C", 0, 0, 0, 0, "%ADD10C,.000*%\r" }, LigneCas { "C", -500, 0, 0, 0, "%ADD10C,.000*%\r" },
-        LigneCas { "O", -2000, -1, 0, 0, "%ADD10O,.000X.000*%\r" },
-        LigneCas { "C", 1600, 800, 800, 0, "%ADD10C,1.600X.800X.800*%\r" },
-        LigneCas { "C", 1600, 800, 0, 0, "%ADD10C,1.600*%\r" },
-        LigneCas { "C", 1600, -800, 800, 0, "%ADD10C,1.600*%\r" },
-        LigneCas { "O", 2000, 1000, 300, 0, "%ADD10O,2.000X1.000X.300*%\r" },
-        LigneCas { "O", 2000, 1000, -300, 0, "%ADD10O,2.000X1.000*%\r" }));
+INSTANTIATE_TEST_SUITE_P(Cases, ApertureLine,
+    ::testing::Values(ApertureCase { "C", 1600, 0, 0, 0, "%ADD10C,1.600*%\r" },
+        ApertureCase { "O", 2000, 1200, 0, 3, "%ADD13O,2.000X1.200*%\r" },
+        ApertureCase { "C", 800, 0, 0, 0, "%ADD10C,.800*%\r" }, ApertureCase { "C", 999, 0, 0, 0, "%ADD10C,.999*%\r" },
+        ApertureCase { "C", 1000, 0, 0, 0, "%ADD10C,1.000*%\r" }, ApertureCase { "C", 25400, 0, 0, 0, "%ADD10C,25.400*%\r" },
+        ApertureCase { "C", 123456, 0, 0, 0, "%ADD10C,123.456*%\r" }, ApertureCase { "C", 1, 0, 0, 0, "%ADD10C,.001*%\r" },
+        ApertureCase { "C", 0, 0, 0, 0, "%ADD10C,.000*%\r" }, ApertureCase { "C", -500, 0, 0, 0, "%ADD10C,.000*%\r" },
+        ApertureCase { "O", -2000, -1, 0, 0, "%ADD10O,.000X.000*%\r" },
+        ApertureCase { "C", 1600, 800, 800, 0, "%ADD10C,1.600X.800X.800*%\r" },
+        ApertureCase { "C", 1600, 800, 0, 0, "%ADD10C,1.600*%\r" },
+        ApertureCase { "C", 1600, -800, 800, 0, "%ADD10C,1.600*%\r" },
+        ApertureCase { "O", 2000, 1000, 300, 0, "%ADD10O,2.000X1.000X.300*%\r" },
+        ApertureCase { "O", 2000, 1000, -300, 0, "%ADD10O,2.000X1.000*%\r" }));
 
 TEST(OuvertureGerber, DecimalCommaSettingsStillWriteAPoint)
 {

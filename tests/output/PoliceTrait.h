@@ -12,7 +12,7 @@
 
 // A 1000 µm wide text scales the stroke to 1000 µm centred on the
 // character's slot.
-inline std::unique_ptr<ZeEnsemble> glypheTrait()
+inline std::unique_ptr<ZeEnsemble> strokeGlyph()
 {
     auto glyph = std::make_unique<ZeEnsemble>(nullptr);
     auto stroke = std::make_unique<ZeRoutageCourbe>(nullptr);
@@ -33,9 +33,9 @@ public:
         Variables::Texte_Hauteur = 2000;
         Variables::Texte_Largeur = 1000;
         Variables::Texte_EpaisseurT = 150;
-        Polices::definir(65, glypheTrait());
+        Polices::define(65, strokeGlyph());
     }
-    ~PoliceTrait() { Polices::vider(); }
+    ~PoliceTrait() { Polices::clearAll(); }
     PoliceTrait(const PoliceTrait&) = delete;
     PoliceTrait& operator=(const PoliceTrait&) = delete;
 };

@@ -13,12 +13,12 @@ namespace {
 
 TEST(Printing, SizesOfFittedSheetsAndScaledLayers)
 {
-    EXPECT_EQ(Printing::tailleAjustee(297000, 210000, 576, 734), QSize(576, 407));
-    EXPECT_EQ(Printing::tailleAjustee(210000, 297000, 734, 576), QSize(407, 576));
-    EXPECT_EQ(Printing::tailleRoutage(100000, 80000, 1000), QSize(314, 251));
-    EXPECT_EQ(Printing::tailleRoutage(100000, 80000, 1500), QSize(471, 377));
+    EXPECT_EQ(Printing::fittedSize(297000, 210000, 576, 734), QSize(576, 407));
+    EXPECT_EQ(Printing::fittedSize(210000, 297000, 734, 576), QSize(407, 576));
+    EXPECT_EQ(Printing::boardPrintSize(100000, 80000, 1000), QSize(314, 251));
+    EXPECT_EQ(Printing::boardPrintSize(100000, 80000, 1500), QSize(471, 377));
     // A 2 km frame at scale 100000 does not overflow.
-    EXPECT_EQ(Printing::tailleRoutage(2000000000, 1, 100000).width(), 628399247);
+    EXPECT_EQ(Printing::boardPrintSize(2000000000, 1, 100000).width(), 628399247);
 }
 
 // A sheet reduced so much that its pixels would be finer than the
@@ -39,17 +39,17 @@ TEST(Printing, AReducedSheetIsDrawnNoFinerThanThePrinterPrints)
 
 TEST(Printing, TilesLieTheLongWayOnAWidePrintableAreaOnly)
 {
-    EXPECT_EQ(Printing::tuile(734, 576), QSize(521, 401));
-    EXPECT_EQ(Printing::tuile(576, 734), QSize(401, 521));
-    EXPECT_EQ(Printing::tuile(600, 600), QSize(401, 521));
-    EXPECT_EQ(Printing::tuile(0, 0), QSize(401, 521));
+    EXPECT_EQ(Printing::tileSize(734, 576), QSize(521, 401));
+    EXPECT_EQ(Printing::tileSize(576, 734), QSize(401, 521));
+    EXPECT_EQ(Printing::tileSize(600, 600), QSize(401, 521));
+    EXPECT_EQ(Printing::tileSize(0, 0), QSize(401, 521));
 }
 
 TEST(Printing, TilesGoRowByRowInPointsOfTheSheet)
 {
     // 297 x 210 mm is 841.9 x 595.3 points: 3 columns (0, 401, 802) and 2
     // rows (0, 521) of 401 x 521 points; 1 pixel per millimetre.
-    const std::vector<QRectF> tiles = Printing::tuiles(297000, 210000, QSize(401, 521), 1);
+    const std::vector<QRectF> tiles = Printing::tileList(297000, 210000, QSize(401, 521), 1);
     ASSERT_EQ(tiles.size(), 6u);
     const double mm = 25.4 / 72;
     EXPECT_NEAR(tiles[1].x(), 401 * mm, 1e-9);
@@ -69,26 +69,26 @@ TEST(Printing, BlackInkIsEveryPixelThatIsNotPaper)
     picture.setPixelColor(1, 0, QColor(255, 255, 160));
     picture.setPixelColor(2, 0, QColor(0, 0, 0));
     picture.setPixelColor(8, 1, QColor(250, 255, 255));
-    const QImage ink = PaperPicture::pourPage(picture, false);
+    const QImage ink = PaperPicture::forPage(picture, false);
     EXPECT_EQ(ink.format(), QImage::Format_Mono);
     EXPECT_EQ(ink.colorTable(), (QList<QRgb> { qRgb(0, 0, 0), qRgb(255, 255, 255) }));
     for (int y = 0; y < 2; ++y) {
         for (int x = 0; x < 9; ++x)
             EXPECT_EQ(ink.pixel(x, y) == qRgb(0, 0, 0), picture.pixel(x, y) != qRgb(255, 255, 255)) << x << "," << y;
     }
-    EXPECT_EQ(PaperPicture::pourPage(picture, true), picture);
+    EXPECT_EQ(PaperPicture::forPage(picture, true), picture);
     picture.setPixelColor(1, 0, QColor(0, 0, 0));
     picture.setPixelColor(8, 1, QColor(255, 255, 255));
-    EXPECT_EQ(PaperPicture::pourPage(picture, true).format(), QImage::Format_Mono);
+    EXPECT_EQ(PaperPicture::forPage(picture, true).format(), QImage::Format_Mono);
 }
 
-class ImpressionFeuilles : public ::testing::Test {
+class SheetPrinting : public ::testing::Test {
 protected:
-    DocumentMarque board;
+    MarkedDocument board;
     PageEnregistree page;
 };
 
-TEST_F(ImpressionFeuilles, ASheetIsFramedAndFittedKeepingTheFrameProportions)
+TEST_F(SheetPrinting, ASheetIsFramedAndFittedKeepingTheFrameProportions)
 {
     board.guard.set(Variables::PrintL_Res, 20);
     Printing::ImprimeSchema(board.doc, 2, page);
@@ -97,23 +97,23 @@ TEST_F(ImpressionFeuilles, ASheetIsFramedAndFittedKeepingTheFrameProportions)
     for (const QPoint corner : { QPoint(0, 0), QPoint(5939, 0), QPoint(0, 4199), QPoint(5939, 4199) })
         EXPECT_EQ(picture.pixelColor(corner), QColor(0, 0, 0));
     EXPECT_EQ(picture.pixelColor(1, 1), QColor(255, 255, 255));
-    EXPECT_TRUE(marque(picture, 2, true));
+    EXPECT_TRUE(mark(picture, 2, true));
 }
 
-TEST_F(ImpressionFeuilles, ATiledSheetStartsANewPageBeforeEveryTileButTheFirst)
+TEST_F(SheetPrinting, ATiledSheetStartsANewPageBeforeEveryTileButTheFirst)
 {
     board.guard.set(Variables::SchemaPlusieurPages, true);
     board.doc.ImpressionMaxX = 734;
     board.doc.ImpressionMaxY = 576;
     Printing::ImprimeSchema(board.doc, 0, page);
     // Landscape tiles of 521 x 401 points: 2 columns and 2 rows.
-    EXPECT_EQ(page.seulement("page").size(), 3);
-    EXPECT_EQ(page.seulement("picture").size(), 4);
-    EXPECT_EQ(page.ops.first(), page.seulement("picture").first());
+    EXPECT_EQ(page.only("page").size(), 3);
+    EXPECT_EQ(page.only("picture").size(), 4);
+    EXPECT_EQ(page.ops.first(), page.only("picture").first());
     EXPECT_TRUE(page.ops[0].endsWith(" to 0,0 576x734"));
 }
 
-TEST_F(ImpressionFeuilles, ALayerPrintsAtItsScaleWithLayerZeroOverIt)
+TEST_F(SheetPrinting, ALayerPrintsAtItsScaleWithLayerZeroOverIt)
 {
     board.guard.set(Variables::PrintR_Res, 20);
     Printing::ImprimeRoutage(board.doc, 2, page);
@@ -125,7 +125,7 @@ TEST_F(ImpressionFeuilles, ALayerPrintsAtItsScaleWithLayerZeroOverIt)
     EXPECT_EQ(page.ops.size(), 1);
 }
 
-TEST_F(ImpressionFeuilles, AFrameWithoutSizeOrAPictureTooLargeIsReportedAndLeavesThePage)
+TEST_F(SheetPrinting, AFrameWithoutSizeOrAPictureTooLargeIsReportedAndLeavesThePage)
 {
     board.doc.PageL->SizeH = 0;
     board.doc.PageL->Name = QStringLiteral("Flat");
@@ -140,7 +140,7 @@ TEST_F(ImpressionFeuilles, AFrameWithoutSizeOrAPictureTooLargeIsReportedAndLeave
 // A placed component: its "Ref" and "Value" texts show its fields. Printed
 // far from the sheet's left edge, each text must come out once, where it
 // stands, and nowhere else.
-TEST(ImpressionTextes, AComponentsFieldsPrintOnceAtTheirPlace)
+TEST(TextPrinting, AComponentsFieldsPrintOnceAtTheirPlace)
 {
     CoreTestState core;
     GlobalsGuard guard;
@@ -215,24 +215,24 @@ private:
 };
 
 // The page setup and the printer dialog: the job's page, or none.
-class HoteTest : public PrintHost {
+class TestHost : public PrintHost {
 public:
     enum class Reponse { Annule, Refuse, Imprime };
 
-    void MiseEnPage(Class_Document& document, QSize cadre) override
+    void MiseEnPage(Class_Document& document, QSize frameRect) override
     {
         setups << document.SettingPrint;
-        setupFrames << cadre;
+        setupFrames << frameRect;
         if (!cancelSetup)
             document.SettingPrint = QStringLiteral("page 210 297 portrait margins 5 5 5 5");
     }
-    Travail OuvrirTravail(const Class_Document& document, QSize cadre) override
+    Travail OuvrirTravail(const Class_Document& document, QSize frameRect) override
     {
         jobs << document.SettingPrint;
-        jobFrames << cadre;
+        jobFrames << frameRect;
         Travail job;
-        job.annule = reponse == Reponse::Annule;
-        if (reponse == Reponse::Imprime) {
+        job.cancelled = answer == Reponse::Annule;
+        if (answer == Reponse::Imprime) {
             page = std::make_unique<PageEnregistree>(printable.width(), printable.height());
             job.page = std::make_unique<Relais>(*page);
         }
@@ -243,62 +243,62 @@ public:
     QList<QSize> setupFrames; // proposed to the page setups, µm
     QStringList jobs;
     QList<QSize> jobFrames; // used when the setup string is empty
-    Reponse reponse = Reponse::Imprime;
+    Reponse answer = Reponse::Imprime;
     bool cancelSetup = false;
     QSize printable { 576, 734 }; // A4 upright, in page units
     std::unique_ptr<PageEnregistree> page;
 };
 
-class PrintRun : public ImpressionFeuilles {
+class PrintRun : public SheetPrinting {
 protected:
     PrintRun() { rows.Remplir(board.doc); }
 
     PrintChoice rows;
-    HoteTest hote;
+    TestHost host;
 };
 
 TEST_F(PrintRun, ListsStartWithSheetsNamedZeroAndLayerZeroUnchecked)
 {
     ASSERT_EQ(rows.Feuilles.size(), 3u);
-    EXPECT_TRUE(rows.Feuilles[0].cochee);
-    EXPECT_FALSE(rows.Feuilles[1].cochee);
+    EXPECT_TRUE(rows.Feuilles[0].checkedState);
+    EXPECT_FALSE(rows.Feuilles[1].checkedState);
     EXPECT_EQ(rows.Feuilles[2].texte, QStringLiteral("B"));
     ASSERT_EQ(rows.Couches.size(), 5u);
-    EXPECT_FALSE(rows.Couches[0].cochee);
+    EXPECT_FALSE(rows.Couches[0].checkedState);
     for (size_t i = 1; i < 5; ++i)
-        EXPECT_TRUE(rows.Couches[i].cochee);
+        EXPECT_TRUE(rows.Couches[i].checkedState);
 }
 
 TEST_F(PrintRun, CheckedSheetsThenLayersEachOnAPageOfItsOwn)
 {
     for (auto& layer : rows.Couches)
-        layer.cochee = false;
-    rows.Couches[3].cochee = true;
-    rows.Imprimer(&board.doc, hote);
-    EXPECT_EQ(hote.setups, QStringList { QString() });
-    EXPECT_EQ(hote.jobs, QStringList { "page 210 297 portrait margins 5 5 5 5" });
-    ASSERT_NE(hote.page, nullptr);
+        layer.checkedState = false;
+    rows.Couches[3].checkedState = true;
+    rows.Imprimer(&board.doc, host);
+    EXPECT_EQ(host.setups, QStringList { QString() });
+    EXPECT_EQ(host.jobs, QStringList { "page 210 297 portrait margins 5 5 5 5" });
+    ASSERT_NE(host.page, nullptr);
     EXPECT_EQ(board.log, QStringList({ "S0", "S2", "L3", "L0" }));
     QStringList kinds;
-    for (const QString& op : hote.page->ops)
+    for (const QString& op : host.page->ops)
         kinds << op.section(u' ', 0, 0);
     EXPECT_EQ(kinds, QStringList({ "picture", "page", "picture", "page", "picture" }));
     EXPECT_EQ(Variables::IMP_PointMin, 1);
 
     // A second run prints again, without a page setup now.
     rows.ImpSchema = false;
-    rows.Imprimer(&board.doc, hote);
-    EXPECT_EQ(hote.setups.size(), 1);
-    EXPECT_EQ(hote.page->ops.size(), 1);
+    rows.Imprimer(&board.doc, host);
+    EXPECT_EQ(host.setups.size(), 1);
+    EXPECT_EQ(host.page->ops.size(), 1);
 }
 
 TEST_F(PrintRun, NothingCheckedStillAsksThePrinterAndDrawsNothing)
 {
     rows.ImpSchema = false;
     rows.ImpTypon = false;
-    rows.Imprimer(&board.doc, hote);
-    EXPECT_EQ(hote.jobs.size(), 1);
-    EXPECT_TRUE(hote.page->ops.isEmpty());
+    rows.Imprimer(&board.doc, host);
+    EXPECT_EQ(host.jobs.size(), 1);
+    EXPECT_TRUE(host.page->ops.isEmpty());
     EXPECT_TRUE(board.errors.shown.empty());
 }
 
@@ -306,7 +306,7 @@ TEST_F(PrintRun, NothingCheckedStillAsksThePrinterAndDrawsNothing)
 // nothing; a printer that refuses the job is reported and logged.
 struct Reponse {
     const char* name;
-    HoteTest::Reponse reponse;
+    TestHost::Reponse answer;
     std::string shown;
     int logged; // lines in the error log
     bool printed;
@@ -318,8 +318,8 @@ TEST_P(PrintAnswer, IsShownAndLoggedOnlyWhenThePrinterFails)
 {
     Variables::OuvrirFichierErreur();
     const QStringList before = board.core.logLines();
-    hote.reponse = GetParam().reponse;
-    rows.Imprimer(&board.doc, hote);
+    host.answer = GetParam().answer;
+    rows.Imprimer(&board.doc, host);
     EXPECT_EQ(board.errors.reported(), GetParam().shown);
     EXPECT_EQ(board.core.logLines().size() - before.size(), GetParam().logged)
         << board.core.logLines().join(u'\n').toStdString();
@@ -327,10 +327,10 @@ TEST_P(PrintAnswer, IsShownAndLoggedOnlyWhenThePrinterFails)
 }
 
 INSTANTIATE_TEST_SUITE_P(Printer, PrintAnswer,
-    ::testing::Values(Reponse { "Cancelled", HoteTest::Reponse::Annule, "", 0, false },
-        Reponse { "Refused", HoteTest::Reponse::Refuse, "2 : Print-out problem. Maybe there is not enough memory.\n", 1,
+    ::testing::Values(Reponse { "Cancelled", TestHost::Reponse::Annule, "", 0, false },
+        Reponse { "Refused", TestHost::Reponse::Refuse, "2 : Print-out problem. Maybe there is not enough memory.\n", 1,
             false },
-        Reponse { "Printed", HoteTest::Reponse::Imprime, "", 0, true }),
+        Reponse { "Printed", TestHost::Reponse::Imprime, "", 0, true }),
     [](const ::testing::TestParamInfo<Reponse>& info) { return std::string(info.param.name); });
 
 TEST_F(PrintRun, RowsOfAnotherDocumentAreReadOnlyWhereTheyExist)
@@ -338,10 +338,10 @@ TEST_F(PrintRun, RowsOfAnotherDocumentAreReadOnlyWhereTheyExist)
     rows.Feuilles.resize(1);
     rows.Couches.clear();
     board.doc.ListeFeuilles << QStringLiteral("C");
-    rows.Imprimer(&board.doc, hote);
+    rows.Imprimer(&board.doc, host);
     EXPECT_EQ(board.log, QStringList { "S0" });
-    rows.Imprimer(nullptr, hote);
-    EXPECT_EQ(hote.jobs.size(), 1);
+    rows.Imprimer(nullptr, host);
+    EXPECT_EQ(host.jobs.size(), 1);
 }
 
 // A document without a page setup: its first page setup, and the printer
@@ -361,7 +361,7 @@ TEST_F(PrintRun, TheFirstPageSetupIsGivenTheFirstFramePrinted)
         { false, true, { 210, 297 }, { 420, 297 }, { 420, 297 } },
         { true, false, { 297, 210 }, { 210, 297 }, { 210, 297 } },
     };
-    hote.cancelSetup = true;
+    host.cancelSetup = true;
     for (const Case& c : cases) {
         board.doc.PageL->SizeH = c.sheetFrame.width() * 1000;
         board.doc.PageL->SizeV = c.sheetFrame.height() * 1000;
@@ -369,13 +369,13 @@ TEST_F(PrintRun, TheFirstPageSetupIsGivenTheFirstFramePrinted)
         board.doc.PageR->SizeV = c.boardFrame.height() * 1000;
         rows.ImpSchema = c.sheets;
         for (auto& sheet : rows.Feuilles)
-            sheet.cochee = c.sheetChecked;
-        hote.setupFrames.clear();
-        hote.jobFrames.clear();
-        rows.Imprimer(&board.doc, hote);
-        EXPECT_EQ(hote.setupFrames, QList<QSize> { c.first * 1000 })
+            sheet.checkedState = c.sheetChecked;
+        host.setupFrames.clear();
+        host.jobFrames.clear();
+        rows.Imprimer(&board.doc, host);
+        EXPECT_EQ(host.setupFrames, QList<QSize> { c.first * 1000 })
             << c.sheetFrame.width() << " " << c.boardFrame.width();
-        EXPECT_EQ(hote.jobFrames, QList<QSize> { c.first * 1000 });
+        EXPECT_EQ(host.jobFrames, QList<QSize> { c.first * 1000 });
     }
 }
 
@@ -388,7 +388,7 @@ TEST_F(PrintRun, OnlyWhatIsDrawnOutsideThePrintableAreaIsReportedNamingEveryLaye
     board.doc.PageR->SizeH = 297000;
     board.doc.PageR->SizeV = 210000;
     board.doc.SettingPrint = QStringLiteral("page 210 297 landscape margins 10 10 10 10");
-    hote.printable = QSize(870, 596); // 277 x 190 mm
+    host.printable = QSize(870, 596); // 277 x 190 mm
     struct Piste {
         int32_t layer;
         QPoint from; // mm
@@ -408,18 +408,18 @@ TEST_F(PrintRun, OnlyWhatIsDrawnOutsideThePrintableAreaIsReportedNamingEveryLaye
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         board.doc.Objets.clear();
-        for (const Piste& piste : c.tracks) {
+        for (const Piste& trackItem : c.tracks) {
             auto track = std::make_unique<ZeRoutageCourbe>(&board.doc);
-            track->X = { piste.from.x() * 1000, piste.to.x() * 1000 };
-            track->Y = { piste.from.y() * 1000, piste.to.y() * 1000 };
+            track->X = { trackItem.from.x() * 1000, trackItem.to.x() * 1000 };
+            track->Y = { trackItem.from.y() * 1000, trackItem.to.y() * 1000 };
             track->Epaisseur = { 500, 500 };
-            track->Couche_R = piste.layer;
+            track->Couche_R = trackItem.layer;
             board.doc.Objet_Ajouter(std::move(track), false);
         }
         board.errors.shown.clear();
         rows.ImpSchema = false;
-        rows.Imprimer(&board.doc, hote);
-        ASSERT_EQ(hote.page->seulement("picture").size(), 4) << "what fits is still printed";
+        rows.Imprimer(&board.doc, host);
+        ASSERT_EQ(host.page->only("picture").size(), 4) << "what fits is still printed";
         QStringList names;
         for (const int32_t layer : c.cut)
             names << board.doc.Couches[static_cast<size_t>(layer)].Nom;

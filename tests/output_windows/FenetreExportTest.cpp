@@ -28,10 +28,10 @@ protected:
         hooks.document = &doc;
         window = FenetreExport::Show();
     }
-    ~FenetreExportTest() override { Polices::vider(); }
+    ~FenetreExportTest() override { Polices::clearAll(); }
 
     // The board read as ond-gerber reads it, with the board font it loads.
-    void lireBoard()
+    void readBoard()
     {
         Variables::DossierData = QStringLiteral(ONDES_SOURCE_DIR "/data/Ondes Datas/English/");
         BoardFontFile::OuvrirPolice(QStringLiteral("default"));
@@ -41,13 +41,13 @@ protected:
         doc.CheminFichier = Board;
         ASSERT_EQ(NativeFileOpener::read(doc, bytes, false), NativeFileOpener::Result::Read);
     }
-    static QByteArray contenu(const QString& path)
+    static QByteArray contents(const QString& path)
     {
         QByteArray bytes;
         Files::readAll(path, bytes);
         return bytes;
     }
-    void cliquer(QAbstractButton* button)
+    void clickOn(QAbstractButton* button)
     {
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, button->height() / 2));
     }
@@ -72,26 +72,26 @@ TEST_F(FenetreExportTest, OpensInItsInitialStateAndFollowsTheRules)
     EXPECT_TRUE(window->CaseRoutage->isChecked());
     EXPECT_TRUE(window->BoutonCouches[1]->isChecked());
 
-    cliquer(window->CaseSchema);
-    cliquer(window->BoutonFormat[0]);
+    clickOn(window->CaseSchema);
+    clickOn(window->BoutonFormat[0]);
     EXPECT_FALSE(window->CaseSchema->isChecked());
     EXPECT_FALSE(window->CaseSchema->isEnabled());
-    cliquer(window->BoutonFormat[1]);
+    clickOn(window->BoutonFormat[1]);
     EXPECT_TRUE(window->CaseSchema->isEnabled());
-    cliquer(window->CaseSchema);
-    cliquer(window->BoutonDestination[0]);
+    clickOn(window->CaseSchema);
+    clickOn(window->BoutonDestination[0]);
     EXPECT_FALSE(window->CaseSchema->isChecked());
     EXPECT_TRUE(window->BoutonFeuille[0]->isChecked());
     EXPECT_FALSE(window->BoutonFeuille[0]->isEnabled());
     EXPECT_EQ(errors.reported(), "2 : You can't place at the same time scheme and PCB in the clipboard.\n");
 
-    cliquer(window->BoutonOptions);
+    clickOn(window->BoutonOptions);
     EXPECT_EQ(hooks.options, 1);
     EXPECT_TRUE(window->isVisible());
 
     // Closing ends the instance: the next one starts afresh, even before
     // the closed one is deleted.
-    cliquer(window->BoutonAnnuler);
+    clickOn(window->BoutonAnnuler);
     FenetreExport* closed = window;
     window = FenetreExport::Show();
     EXPECT_NE(window, closed);
@@ -103,31 +103,31 @@ TEST_F(FenetreExportTest, OpensInItsInitialStateAndFollowsTheRules)
 // text are those the tool writes for the same document.
 TEST_F(FenetreExportTest, GerberToFilesAndClipboardIsWhatTheToolWrites)
 {
-    lireBoard();
-    cliquer(window->BoutonFormat[0]);
-    cliquer(window->BoutonCouches[0]);
-    cliquer(window->BoutonExporter);
-    EXPECT_EQ(hooks.propositions.size(), static_cast<qsizetype>(doc.Couches.size()));
-    EXPECT_EQ(hooks.propositions.first(),
+    readBoard();
+    clickOn(window->BoutonFormat[0]);
+    clickOn(window->BoutonCouches[0]);
+    clickOn(window->BoutonExporter);
+    EXPECT_EQ(hooks.offers.size(), static_cast<qsizetype>(doc.Couches.size()));
+    EXPECT_EQ(hooks.offers.first(),
         QFileInfo(Board).absolutePath() + QStringLiteral("/Board (layer%1).gbr").arg(doc.lastLayerIndex()));
 
     QTemporaryDir tool;
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/ond-gerber");
-    lancer(program, { Board, tool.path() });
+    runTool(program, { Board, tool.path() });
     const QStringList written = QDir(tool.path()).entryList(QDir::Files);
     EXPECT_EQ(QDir(hooks.dir.path()).entryList(QDir::Files), written);
     for (const QString& name : written) {
-        EXPECT_EQ(contenu(hooks.dir.filePath(name)), contenu(tool.filePath(name))) << name.toStdString();
-        EXPECT_EQ(VerifierGerber(QString::fromLatin1(contenu(hooks.dir.filePath(name)))), QString())
+        EXPECT_EQ(contents(hooks.dir.filePath(name)), contents(tool.filePath(name))) << name.toStdString();
+        EXPECT_EQ(checkGerber(QString::fromLatin1(contents(hooks.dir.filePath(name)))), QString())
             << name.toStdString();
     }
 
-    cliquer(window->BoutonDestination[0]);
-    cliquer(window->BoutonExporter);
-    lancer(
+    clickOn(window->BoutonDestination[0]);
+    clickOn(window->BoutonExporter);
+    runTool(
         program, { QStringLiteral("--clipboard"), tool.filePath(QStringLiteral("Clipboard.gbr")), Board, tool.path() });
     EXPECT_EQ(
-        QGuiApplication::clipboard()->text().toLocal8Bit(), contenu(tool.filePath(QStringLiteral("Clipboard.gbr"))));
+        QGuiApplication::clipboard()->text().toLocal8Bit(), contents(tool.filePath(QStringLiteral("Clipboard.gbr"))));
     EXPECT_TRUE(errors.shown.empty()) << errors.reported();
     EXPECT_FALSE(ApertureTable::Instance().Liste_Ouverture.empty());
 }
@@ -143,11 +143,11 @@ TEST_F(FenetreExportTest, PicturesGoToTheirFilesAndAFailedOneIsReported)
     doc.PageR->SizeH = 80000;
     doc.PageR->SizeV = 60000;
     const QString unwritable = hooks.dir.filePath(QStringLiteral("missing/b.png"));
-    hooks.reponses = QStringList { hooks.dir.filePath(QStringLiteral("a.png")), unwritable,
+    hooks.answers = QStringList { hooks.dir.filePath(QStringLiteral("a.png")), unwritable,
         hooks.dir.filePath(QStringLiteral("layer.bmp")) };
-    cliquer(window->CaseSchema);
-    cliquer(window->BoutonCouches[2]);
-    cliquer(window->BoutonExporter);
+    clickOn(window->CaseSchema);
+    clickOn(window->BoutonCouches[2]);
+    clickOn(window->BoutonExporter);
     EXPECT_EQ(QImage(hooks.dir.filePath(QStringLiteral("a.png"))).size(), QSize(101, 51));
     EXPECT_EQ(QImage(hooks.dir.filePath(QStringLiteral("layer.bmp"))).size(), QSize(81, 61));
     EXPECT_EQ(
@@ -167,37 +167,37 @@ TEST_F(FenetreExportTest, SaveDialogsOpenInTheDocumentsFolderThenWhereTheRunLast
         QDir().mkpath(folder);
     doc.SetName(QStringLiteral("MyBoard.OND"));
     doc.CheminFichier = docs + QStringLiteral("/MyBoard.OND");
-    hooks.reponses = QStringList { other + QStringLiteral("/a.gbr"), QString(), later + QStringLiteral("/c.gbr") };
-    cliquer(window->BoutonFormat[0]);
-    cliquer(window->BoutonCouches[0]);
-    cliquer(window->BoutonExporter);
-    EXPECT_EQ(hooks.propositions,
+    hooks.answers = QStringList { other + QStringLiteral("/a.gbr"), QString(), later + QStringLiteral("/c.gbr") };
+    clickOn(window->BoutonFormat[0]);
+    clickOn(window->BoutonCouches[0]);
+    clickOn(window->BoutonExporter);
+    EXPECT_EQ(hooks.offers,
         (QStringList { docs + "/MyBoard (layer4).gbr", other + "/MyBoard (layer3).gbr", other + "/MyBoard (layer2).gbr",
             later + "/MyBoard (layer1).gbr", hooks.dir.path() + "/MyBoard (layer0).gbr" }));
-    hooks.propositions.clear();
-    cliquer(window->BoutonCouches[2]);
-    cliquer(window->BoutonExporter);
-    EXPECT_EQ(hooks.propositions,
+    hooks.offers.clear();
+    clickOn(window->BoutonCouches[2]);
+    clickOn(window->BoutonExporter);
+    EXPECT_EQ(hooks.offers,
         QStringList { docs + QStringLiteral("/MyBoard (layer%1).gbr").arg(doc.RoutageCoucheDeTravail) });
 
     // Pictures are named after their sheet or layer.
     doc.ListeFeuilles = QStringList { QStringLiteral("Power"), QStringLiteral("In/Out") };
-    hooks.propositions.clear();
-    hooks.reponses = QStringList { other + QStringLiteral("/p.png") };
-    cliquer(window->BoutonFormat[1]);
-    cliquer(window->CaseSchema);
-    cliquer(window->BoutonExporter);
-    EXPECT_EQ(hooks.propositions,
+    hooks.offers.clear();
+    hooks.answers = QStringList { other + QStringLiteral("/p.png") };
+    clickOn(window->BoutonFormat[1]);
+    clickOn(window->CaseSchema);
+    clickOn(window->BoutonExporter);
+    EXPECT_EQ(hooks.offers,
         (QStringList { docs + "/MyBoard (Power).png", other + "/MyBoard (In_Out).png",
             hooks.dir.path() + QStringLiteral("/MyBoard (layer%1).png").arg(doc.RoutageCoucheDeTravail) }));
 
     // A document never saved has no folder: the dialogs open in the home folder.
     doc.CheminFichier.clear();
     doc.SetName(QStringLiteral("Untitled"));
-    hooks.propositions.clear();
-    cliquer(window->BoutonFormat[0]);
-    cliquer(window->BoutonExporter);
-    EXPECT_EQ(hooks.propositions,
+    hooks.offers.clear();
+    clickOn(window->BoutonFormat[0]);
+    clickOn(window->BoutonExporter);
+    EXPECT_EQ(hooks.offers,
         QStringList { QDir::homePath() + QStringLiteral("/Untitled (layer%1).gbr").arg(doc.RoutageCoucheDeTravail) });
 }
 

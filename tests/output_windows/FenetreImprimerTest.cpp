@@ -33,13 +33,13 @@ protected:
         doc.PageR->SizeH = 100000;
         doc.PageR->SizeV = 80000;
         doc.SettingPrint = QStringLiteral("page 210 297 portrait margins 10 10 10 10");
-        piste(40000, 300);
+        trackItem(40000, 300);
         hooks.document = &doc;
         hooks.pdf = hooks.dir.filePath(QStringLiteral("print.pdf"));
         window = FenetreImprimer::Show();
     }
     // A 50 mm track across layer 2, from x = 20 mm.
-    void piste(int32_t y, int32_t width)
+    void trackItem(int32_t y, int32_t width)
     {
         auto track = std::make_unique<ZeRoutageCourbe>(&doc);
         track->X = { 20000, 70000 };
@@ -48,7 +48,7 @@ protected:
         track->Couche_R = 2;
         doc.Objet_Ajouter(std::move(track), false);
     }
-    static void cocher(QListWidget* list, std::initializer_list<int> rows)
+    static void check(QListWidget* list, std::initializer_list<int> rows)
     {
         for (int i = 0; i < list->count(); ++i)
             list->item(i)->setCheckState(Qt::Unchecked);
@@ -84,8 +84,8 @@ TEST_F(FenetreImprimerTest, ListsTheSheetsAndLayersOfTheDocument)
 // then layer 2 on one page, with its 50 mm track 50 mm long on paper.
 TEST_F(FenetreImprimerTest, PrintsTheCheckedSheetsAndLayersToAPdfAtTrueSize)
 {
-    cocher(window->ListeFeuilles, { 0 });
-    cocher(window->ListeCouches, { 2 });
+    check(window->ListeFeuilles, { 0 });
+    check(window->ListeCouches, { 2 });
     QTest::mouseClick(window->OK, Qt::LeftButton);
     EXPECT_TRUE(errors.shown.empty()) << errors.reported();
     EXPECT_EQ(hooks.pageSetups, 0);
@@ -93,7 +93,7 @@ TEST_F(FenetreImprimerTest, PrintsTheCheckedSheetsAndLayersToAPdfAtTrueSize)
 
     const int dpi = 200;
     const QString prefix = hooks.dir.filePath(QStringLiteral("page"));
-    lancer(QStringLiteral("pdftoppm"),
+    runTool(QStringLiteral("pdftoppm"),
         { QStringLiteral("-f"), QStringLiteral("7"), QStringLiteral("-l"), QStringLiteral("7"), QStringLiteral("-r"),
             QString::number(dpi), QStringLiteral("-gray"), QStringLiteral("-singlefile"), hooks.pdf, prefix });
     const QImage page(prefix + QStringLiteral(".pgm"));
@@ -125,9 +125,9 @@ TEST_F(FenetreImprimerTest, PagesGoOutLosslessAndThinLinesKeepTheirInk)
     wire->AjouterPoint(250000, 100000, -1);
     wire->Couche_L = 0;
     doc.Objet_Ajouter(std::move(wire), false);
-    piste(50000, 10);
-    cocher(window->ListeFeuilles, { 0 });
-    cocher(window->ListeCouches, { 2 });
+    trackItem(50000, 10);
+    check(window->ListeFeuilles, { 0 });
+    check(window->ListeCouches, { 2 });
     QImage layerColour(1, 1, QImage::Format_RGB16);
     layerColour.fill(doc.Couches[2].Couleur);
 
@@ -156,12 +156,12 @@ TEST_F(FenetreImprimerTest, PagesGoOutLosslessAndThinLinesKeepTheirInk)
         // 1200 dpi each picture pixel covers more than 4 rendered pixels a
         // side, where poppler does not smooth pictures.
         // Nothing pale about them either: no shade between ink and paper.
-        const QImage sheet = rendu(hooks.pdf, 1, 1200, QRectF(80, 72, 20, 4));
-        EXPECT_GE(rangees(sheet, c.wire), 2) << "the wire is not of its ink";
-        EXPECT_EQ(couleurs(sheet), (std::set<QRgb> { c.wire, qRgb(255, 255, 255) }));
-        const QImage layer = rendu(hooks.pdf, 2, 1200, QRectF(40, 57, 30, 6));
-        EXPECT_GE(rangees(layer, c.hairline), 2) << "the hairline is not of its ink";
-        EXPECT_EQ(couleurs(layer), (std::set<QRgb> { c.hairline, qRgb(255, 255, 255) }));
+        const QImage sheet = rendered(hooks.pdf, 1, 1200, QRectF(80, 72, 20, 4));
+        EXPECT_GE(listRows(sheet, c.wire), 2) << "the wire is not of its ink";
+        EXPECT_EQ(colours(sheet), (std::set<QRgb> { c.wire, qRgb(255, 255, 255) }));
+        const QImage layer = rendered(hooks.pdf, 2, 1200, QRectF(40, 57, 30, 6));
+        EXPECT_GE(listRows(layer, c.hairline), 2) << "the hairline is not of its ink";
+        EXPECT_EQ(colours(layer), (std::set<QRgb> { c.hairline, qRgb(255, 255, 255) }));
     }
     EXPECT_TRUE(errors.shown.empty()) << errors.reported();
 }
@@ -197,8 +197,8 @@ TEST_F(FenetreImprimerTest, PrintingToAFileProposesTheDocumentsNameInItsFolder)
     const QString folder = hooks.dir.filePath(QStringLiteral("boards"));
     doc.SetName(QStringLiteral("Test.OND"));
     doc.CheminFichier = folder + QStringLiteral("/Test.OND");
-    cocher(window->ListeFeuilles, { 0 });
-    cocher(window->ListeCouches, { 2 });
+    check(window->ListeFeuilles, { 0 });
+    check(window->ListeCouches, { 2 });
     QTest::mouseClick(window->OK, Qt::LeftButton);
     EXPECT_EQ(hooks.printFiles, QStringList { folder + QStringLiteral("/Test.pdf") });
     EXPECT_EQ(
@@ -273,7 +273,7 @@ TEST_F(FenetreImprimerTest, ABoardAsLargeAsThePaperNamesEveryLayerCutByTheMargin
     doc.PageR->SizeV = 210000;
     doc.SettingPrint = QStringLiteral("page 210 297 landscape margins 10 10 10 10");
     QTest::mouseClick(window->ImpSchema, Qt::LeftButton, {}, QPoint(5, 10));
-    cocher(window->ListeCouches, { 0, 1, 2, 3, 4 });
+    check(window->ListeCouches, { 0, 1, 2, 3, 4 });
     QTest::mouseClick(window->OK, Qt::LeftButton);
     EXPECT_TRUE(errors.shown.empty()) << "only the empty frame overhangs: " << errors.reported();
 
@@ -311,18 +311,18 @@ TEST_F(FenetreImprimerTest, ASheetReducedToFitKeepsItsLinesBlack)
         wire->Couche_L = 0;
         doc.Objet_Ajouter(std::move(wire), false);
     }
-    cocher(window->ListeFeuilles, { 0 });
+    check(window->ListeFeuilles, { 0 });
     QTest::mouseClick(window->ImpTypon, Qt::LeftButton, {}, QPoint(5, 10));
     QTest::mouseClick(window->OK, Qt::LeftButton);
     EXPECT_TRUE(errors.shown.empty()) << errors.reported();
     ASSERT_EQ(pagesPdf(hooks.pdf), 1);
-    rendu(hooks.pdf, 1, 300, QRectF(0, 0, 60, 42)).save(QStringLiteral("reduced-sheet.png"));
+    rendered(hooks.pdf, 1, 300, QRectF(0, 0, 60, 42)).save(QStringLiteral("reduced-sheet.png"));
 
     const std::vector<ImagePdf> images = imagesPdf(hooks.pdf);
     ASSERT_EQ(images.size(), 1u);
     EXPECT_LE(images[0].ppi, 1200) << "finer than the printer";
     const QString prefix = hooks.dir.filePath(QStringLiteral("sheet"));
-    lancer(QStringLiteral("pdfimages"), { QStringLiteral("-png"), hooks.pdf, prefix });
+    runTool(QStringLiteral("pdfimages"), { QStringLiteral("-png"), hooks.pdf, prefix });
     const QImage picture(prefix + QStringLiteral("-000.png"));
     ASSERT_FALSE(picture.isNull());
     // The A4 sheet is fitted to 42 mm of paper: a fifth. Across each wire

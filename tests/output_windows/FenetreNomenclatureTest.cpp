@@ -19,12 +19,12 @@ protected:
     {
         Variables::Preferences = std::make_unique<Classe_Preference>(QStringLiteral("prefs"));
         doc.NomDocument = QStringLiteral("Amp");
-        composant({ "Ref", "Value", "Case" }, { "C1", "100n", "0805" });
-        composant({ "Ref", "Value" }, { "R1", "10k" });
+        component({ "Ref", "Value", "Case" }, { "C1", "100n", "0805" });
+        component({ "Ref", "Value" }, { "R1", "10k" });
         hooks.document = &doc;
         window = FenetreNomenclature::Show();
     }
-    void composant(const QStringList& names, const QStringList& values)
+    void component(const QStringList& names, const QStringList& values)
     {
         auto group = std::make_unique<ZeEnsemble>(&doc);
         group->Descri_Infos = names;
@@ -49,10 +49,10 @@ protected:
 TEST_F(FenetreNomenclatureTest, WritesCopiesAndPrintsThePartsList)
 {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Part list"));
-    EXPECT_EQ(window->titres(), QStringList({ "Ref", "Value", "Case" }));
+    EXPECT_EQ(window->columnTitles(), QStringList({ "Ref", "Value", "Case" }));
     exporter(-1);
     // A document never saved: beside the home folder.
-    EXPECT_EQ(hooks.propositions, QStringList { QDir::homePath() + QStringLiteral("/Amp.txt") });
+    EXPECT_EQ(hooks.offers, QStringList { QDir::homePath() + QStringLiteral("/Amp.txt") });
     QByteArray bytes;
     ASSERT_TRUE(Files::readAll(hooks.dir.filePath(QStringLiteral("Amp.txt")), bytes));
     EXPECT_EQ(QString::fromUtf8(bytes), text);
@@ -63,7 +63,7 @@ TEST_F(FenetreNomenclatureTest, WritesCopiesAndPrintsThePartsList)
     hooks.pdf = hooks.dir.filePath(QStringLiteral("list.pdf"));
     exporter(2);
     EXPECT_EQ(pagesPdf(hooks.pdf), 1);
-    const QString printed = QString::fromUtf8(lancer(QStringLiteral("pdftotext"), { hooks.pdf, QStringLiteral("-") }));
+    const QString printed = QString::fromUtf8(runTool(QStringLiteral("pdftotext"), { hooks.pdf, QStringLiteral("-") }));
     for (const char* cell : { "Ref", "Value", "Case", "R1", "10k", "C1", "100n", "0805" })
         EXPECT_TRUE(printed.contains(QLatin1String(cell))) << cell;
     EXPECT_TRUE(errors.shown.empty()) << errors.reported();
@@ -104,7 +104,7 @@ TEST_F(FenetreNomenclatureTest, EditedTitlesAreUsedAtOnceAndSavedOnClose)
     QTest::mouseClick(window->boutonSupprimerLigne, Qt::LeftButton);
     QTest::mouseClick(window->boutonAjouterLigne, Qt::LeftButton);
     window->ListeColonne->item(0)->setText(QStringLiteral("value"));
-    EXPECT_EQ(window->titres(), QStringList({ "value", "Value", "Nouvelle colonne" }));
+    EXPECT_EQ(window->columnTitles(), QStringList({ "value", "Value", "Nouvelle colonne" }));
     exporter(1);
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
         QStringLiteral("value\tValue\tNouvelle colonne\r10k\t10k\t\t\r100n\t100n\t\t"));
@@ -115,13 +115,13 @@ TEST_F(FenetreNomenclatureTest, EditedTitlesAreUsedAtOnceAndSavedOnClose)
                   QStringLiteral("Nomenclature"), QStringLiteral("number of nomenclature lines"), -1),
         2);
     window = FenetreNomenclature::Show();
-    EXPECT_EQ(window->titres(), QStringList({ "value", "Value", "Nouvelle colonne" }));
+    EXPECT_EQ(window->columnTitles(), QStringList({ "value", "Value", "Nouvelle colonne" }));
 }
 
 TEST_F(FenetreNomenclatureTest, AFileThatCannotBeWrittenIsReportedWithItsPath)
 {
     const QString path = hooks.dir.filePath(QStringLiteral("missing/Amp.txt"));
-    hooks.reponses = QStringList { path };
+    hooks.answers = QStringList { path };
     exporter(0);
     EXPECT_EQ(errors.reported(), "2 : Error in writing file. " + path.toStdString() + " : No such file or directory\n");
 }
@@ -134,7 +134,7 @@ TEST_F(FenetreNomenclatureTest, TheFileIsProposedBesideTheDocument)
     doc.SetName(QStringLiteral("Amp.OND"));
     doc.CheminFichier = docs + QStringLiteral("/Amp.OND");
     exporter(0);
-    EXPECT_EQ(hooks.propositions, QStringList { docs + QStringLiteral("/Amp.txt") });
+    EXPECT_EQ(hooks.offers, QStringList { docs + QStringLiteral("/Amp.txt") });
 }
 
 } // namespace

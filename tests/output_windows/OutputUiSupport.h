@@ -22,9 +22,9 @@ public:
     OutputHooksTest()
     {
         OutputHooks::DocumentCourant = [this] { return document; };
-        OutputHooks::ChoisirFichier = [this](const QString& proposition, const QString&) {
-            propositions << proposition;
-            return reponses.isEmpty() ? dir.filePath(QFileInfo(proposition).fileName()) : reponses.takeFirst();
+        OutputHooks::ChoisirFichier = [this](const QString& offer, const QString&) {
+            offers << offer;
+            return answers.isEmpty() ? dir.filePath(QFileInfo(offer).fileName()) : answers.takeFirst();
         };
         OutputHooks::DialogueImprimante = [this](QPrinter& printer) {
             ++printerDialogs;
@@ -56,9 +56,9 @@ public:
 
     Class_Document* document = nullptr;
     QTemporaryDir dir;
-    QStringList reponses; // the paths the save dialogs answer, then the proposed names in dir
+    QStringList answers; // the paths the save dialogs answer, then the proposed names in dir
     // The proposed paths: the folder a dialog opens in and the name it offers.
-    QStringList propositions;
+    QStringList offers;
     QString pdf; // where the printer dialog prints; empty cancels it
     int printerDialogs = 0;
     // What each printer dialog proposed: the file to print to, and whether

@@ -19,12 +19,12 @@ protected:
         LANGAGE::Lang_DeclareWinName(window.windowTitle(), QStringLiteral("Palette"));
         button = new BoutonAvecIcone(QStringLiteral("Bouton"), QStringLiteral("Lines tool"), &window);
         button->resize(32, 32);
-        BoutonAvecIcone::remettreCode
+        BoutonAvecIcone::restoreCode
             = [this](ToolCode code) { events << QStringLiteral("code %1").arg(toolNumber(code)); };
         QObject::connect(button, &BoutonAvecIcone::Ouvrir, [this] { events << QStringLiteral("Ouvrir"); });
         QObject::connect(button, &BoutonAvecIcone::Sup_Action, [this] { events << QStringLiteral("Sup_Action"); });
     }
-    ~ButtonFixture() override { BoutonAvecIcone::remettreCode = nullptr; }
+    ~ButtonFixture() override { BoutonAvecIcone::restoreCode = nullptr; }
 
     void withDocument() { state.globals.set(Variables::CurrentDocument, &document); }
 
@@ -71,7 +71,7 @@ TEST_F(ButtonFixture, WithoutDocumentOnlyTheToggleChanges)
 
 TEST_F(ButtonFixture, OpenTranslatesInTheWindowChapterBeforeOuvrir)
 {
-    button->ouvrir();
+    button->openItem();
     EXPECT_EQ(button->WinName, QStringLiteral("Palette"));
     EXPECT_EQ(events, QStringList({ "Ouvrir" }));
     EXPECT_EQ(button->toolTip(), QStringLiteral("Lines tool"));
@@ -80,7 +80,7 @@ TEST_F(ButtonFixture, OpenTranslatesInTheWindowChapterBeforeOuvrir)
 TEST_F(ButtonFixture, MouseOverShowsTheDescriptionOnTheStatusLine)
 {
     RecordingStatusLine line;
-    button->ouvrir();
+    button->openItem();
     for (const bool help : { true, false }) {
         state.globals.set(Variables::AfficherCommentaires, help);
         line.current = QStringLiteral("before");

@@ -41,13 +41,13 @@ protected:
     DocumentsFixture()
     {
         state.globals.set(Variables::NavDocument, false);
-        DocumentsPaletteActions::operations = { [this] { nouveau(); },
+        DocumentsPaletteActions::operations = { [this] { openNew(); },
             [this](const QString& path) {
                 log << QStringLiteral("open ") + path;
                 return openSucceeds;
             },
-            [this](int32_t index) { return fermer(index); } };
-        NavigateurDocuments::choisirFichier = [this](QWidget*, const QString& title) {
+            [this](int32_t index) { return closeEntry(index); } };
+        NavigateurDocuments::chooseFile = [this](QWidget*, const QString& title) {
             log << QStringLiteral("dialog ") + title;
             return chosenFile;
         };
@@ -55,15 +55,15 @@ protected:
     }
     ~DocumentsFixture() override
     {
-        delete PaletteLayer::existante();
-        delete PalettePotentiels::existante();
-        delete NavigateurDocuments::existante();
+        delete PaletteLayer::existing();
+        delete PalettePotentiels::existing();
+        delete NavigateurDocuments::existing();
         DocumentsPaletteActions::operations = {};
-        NavigateurDocuments::choisirFichier = nullptr;
+        NavigateurDocuments::chooseFile = nullptr;
         Variables::Documents.clear();
     }
 
-    Class_Document* ajouter(const QString& name)
+    Class_Document* add(const QString& name)
     {
         auto document = std::make_unique<Class_Document>();
         document->NomDocument = name;
@@ -71,11 +71,11 @@ protected:
         document->MyWindow = windows.back().get();
         Variables::Documents.push_back(std::move(document));
         Variables::CurrentDocument = Variables::Documents.back().get();
-        rafraichir();
+        refresh();
         return Variables::CurrentDocument;
     }
-    void nouveau() { ajouter(QStringLiteral("Untitled %1").arg(Variables::Documents.size())); }
-    bool fermer(int32_t index)
+    void openNew() { add(QStringLiteral("Untitled %1").arg(Variables::Documents.size())); }
+    bool closeEntry(int32_t index)
     {
         log << QStringLiteral("close %1 while %2 is current").arg(index).arg(Variables::CurrentDocument->NomDocument);
         if (keepOpen)
@@ -83,13 +83,13 @@ protected:
         if (Variables::CurrentDocument == Variables::Documents[index].get())
             Variables::CurrentDocument = nullptr;
         Variables::Documents.erase(Variables::Documents.begin() + index);
-        rafraichir();
+        refresh();
         return false;
     }
-    void rafraichir()
+    void refresh()
     {
-        if (Variables::NavDocument && NavigateurDocuments::existante() != nullptr)
-            NavigateurDocuments::existante()->RefaireListe();
+        if (Variables::NavDocument && NavigateurDocuments::existing() != nullptr)
+            NavigateurDocuments::existing()->RefaireListe();
     }
 
     QStringList rows() const
@@ -99,20 +99,20 @@ protected:
             texts << palette->ListeDocuments->item(i)->text();
         return texts;
     }
-    void choisir(int row) { palette->ListeDocuments->setCurrentRow(row); }
-    void presser(BoutonAvecIcone* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void choose(int row) { palette->ListeDocuments->setCurrentRow(row); }
+    void pressButton(BoutonAvecIcone* button) { QTest::mouseClick(button, Qt::LeftButton); }
     QStringList menuRecent()
     {
-        emit palette->BevelButton1->menuLignes()->aboutToShow();
+        emit palette->BevelButton1->ensureRowsMenu()->aboutToShow();
         QStringList texts;
-        for (const QAction* action : palette->BevelButton1->menuLignes()->actions())
+        for (const QAction* action : palette->BevelButton1->ensureRowsMenu()->actions())
             texts << action->text();
         return texts;
     }
-    void choisirRecent(int row)
+    void chooseRecent(int row)
     {
         menuRecent();
-        palette->BevelButton1->menuLignes()->actions().at(row)->trigger();
+        palette->BevelButton1->ensureRowsMenu()->actions().at(row)->trigger();
     }
 
     PaletteTestState state;
@@ -128,15 +128,15 @@ TEST_F(DocumentsFixture, RowsFollowTheOpenDocumentsWithTheCurrentOneSelected)
 {
     EXPECT_TRUE(Variables::NavDocument);
     EXPECT_TRUE(rows().isEmpty());
-    ajouter("A");
-    ajouter("B");
-    choisir(0);
-    ajouter("C");
+    add("A");
+    add("B");
+    choose(0);
+    add("C");
     EXPECT_EQ(rows(), QStringList({ "A", "B", "C" }));
     ASSERT_EQ(palette->ListeDocuments->selectedItems().size(), 1);
     EXPECT_EQ(palette->ListeDocuments->currentRow(), 2);
     Variables::CurrentDocument = Variables::Documents[0].get();
-    palette->montrerCourant();
+    palette->showCurrent();
     EXPECT_EQ(palette->ListeDocuments->currentRow(), 0);
     palette->close();
     EXPECT_FALSE(Variables::NavDocument);
@@ -147,9 +147,9 @@ TEST_F(DocumentsFixture, WithoutACurrentDocumentNoButtonActsButTheMenuStillOpens
     Variables::AnciensDocs = { QStringLiteral("/gone/a.OND") };
     chosenFile = QStringLiteral("/x.OND");
     for (BoutonAvecIcone* button : { palette->BoutonNouveau, palette->BoutonOuvrir, palette->BoutonFermer })
-        presser(button);
+        pressButton(button);
     EXPECT_EQ(menuRecent(), QStringList({ "a.OND" }));
-    choisirRecent(0);
+    chooseRecent(0);
     EXPECT_TRUE(log.isEmpty()) << log.join(", ").toStdString();
     EXPECT_TRUE(Variables::Documents.empty());
     EXPECT_EQ(Variables::AnciensDocs.size(), 1) << "the gone entry is kept: nothing was tried";
@@ -157,13 +157,13 @@ TEST_F(DocumentsFixture, WithoutACurrentDocumentNoButtonActsButTheMenuStillOpens
 
 TEST_F(DocumentsFixture, DoubleClickMakesTheSelectedRowsDocumentCurrentAndBringsItForward)
 {
-    Class_Document* a = ajouter("A");
-    ajouter("B");
+    Class_Document* a = add("A");
+    add("B");
     log.clear();
     palette->ListeDocuments->clearSelection();
     emit palette->ListeDocuments->itemDoubleClicked(palette->ListeDocuments->item(0));
     EXPECT_EQ(Variables::CurrentDocument, Variables::Documents[1].get()) << "no row selected: nothing";
-    choisir(0);
+    choose(0);
     emit palette->ListeDocuments->itemDoubleClicked(palette->ListeDocuments->item(0));
     EXPECT_EQ(Variables::CurrentDocument, a);
     EXPECT_EQ(log, QStringList({ "front A" }));
@@ -171,9 +171,9 @@ TEST_F(DocumentsFixture, DoubleClickMakesTheSelectedRowsDocumentCurrentAndBrings
 
 TEST_F(DocumentsFixture, NewAddsARowAndActivatesTheNewDocument)
 {
-    ajouter("A");
+    add("A");
     log.clear();
-    presser(palette->BoutonNouveau);
+    pressButton(palette->BoutonNouveau);
     EXPECT_EQ(rows(), QStringList({ "A", "Untitled 1" }));
     EXPECT_EQ(Variables::CurrentDocument, Variables::Documents[1].get());
     EXPECT_EQ(log, QStringList({ "front Untitled 1" }));
@@ -181,36 +181,36 @@ TEST_F(DocumentsFixture, NewAddsARowAndActivatesTheNewDocument)
 
 TEST_F(DocumentsFixture, OpenAsksForAFileAndOpensWhatWasChosen)
 {
-    ajouter("A");
+    add("A");
     log.clear();
-    presser(palette->BoutonOuvrir);
+    pressButton(palette->BoutonOuvrir);
     EXPECT_EQ(log, QStringList({ "dialog Select ONDES file." })) << "cancelled: nothing opened";
     log.clear();
     chosenFile = QStringLiteral("/docs/b.OND");
     openSucceeds = false;
-    presser(palette->BoutonOuvrir);
+    pressButton(palette->BoutonOuvrir);
     EXPECT_EQ(log, QStringList({ "dialog Select ONDES file.", "open /docs/b.OND" }));
     EXPECT_EQ(state.errors.reported(), "") << "the application reports its own failure, once";
 }
 
 TEST_F(DocumentsFixture, CloseWithoutASelectedRowDoesNothing)
 {
-    ajouter("A");
+    add("A");
     log.clear();
     palette->ListeDocuments->clearSelection();
-    presser(palette->BoutonFermer);
+    pressButton(palette->BoutonFermer);
     EXPECT_TRUE(log.isEmpty());
     EXPECT_EQ(rows(), QStringList({ "A" }));
 }
 
 TEST_F(DocumentsFixture, CloseMakesTheRowsDocumentCurrentFirstThenTheFirstDocument)
 {
-    ajouter("A");
-    ajouter("B");
-    ajouter("C");
+    add("A");
+    add("B");
+    add("C");
     log.clear();
-    choisir(0);
-    presser(palette->BoutonFermer);
+    choose(0);
+    pressButton(palette->BoutonFermer);
     EXPECT_EQ(log, QStringList({ "front A", "close 0 while A is current", "front B" }));
     EXPECT_EQ(rows(), QStringList({ "B", "C" }));
     EXPECT_EQ(Variables::CurrentDocument, Variables::Documents[0].get());
@@ -219,12 +219,12 @@ TEST_F(DocumentsFixture, CloseMakesTheRowsDocumentCurrentFirstThenTheFirstDocume
 
 TEST_F(DocumentsFixture, ACloseThatIsCancelledIsReportedAndTheFirstDocumentBecomesCurrent)
 {
-    ajouter("A");
-    ajouter("B");
+    add("A");
+    add("B");
     keepOpen = true;
-    choisir(1);
+    choose(1);
     log.clear();
-    presser(palette->BoutonFermer);
+    pressButton(palette->BoutonFermer);
     EXPECT_EQ(log, QStringList({ "close 1 while B is current", "front A" }));
     EXPECT_EQ(state.errors.reported(), "3 : Error in closing document.\n");
     EXPECT_EQ(rows(), QStringList({ "A", "B" }));
@@ -233,13 +233,13 @@ TEST_F(DocumentsFixture, ACloseThatIsCancelledIsReportedAndTheFirstDocumentBecom
 
 TEST_F(DocumentsFixture, ClosingTheLastDocumentLeavesNoneCurrentAndEmptiesTheOpenPalettesLists)
 {
-    ajouter("A");
+    add("A");
     PaletteLayer* layers = PaletteLayer::instance();
     layers->RefaireListe({ "Sheet" }, 0, Variables::CurrentDocument->Couches, 1);
     PalettePotentiels* nets = PalettePotentiels::instance();
     nets->ListeModel->setRows({ NetRow { QStringLiteral("GND") } });
-    choisir(0);
-    presser(palette->BoutonFermer);
+    choose(0);
+    pressButton(palette->BoutonFermer);
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_EQ(Variables::CurrentDocument, nullptr);
     EXPECT_EQ(layers->ListeFeuille->count(), 0);
@@ -264,25 +264,25 @@ TEST_F(DocumentsFixture, ARecentDocumentWhoseFileIsGoneIsReportedAndDropped)
     ASSERT_TRUE(Files::writeAtomically(kept, QByteArray("x")));
     const QString gone = folder.filePath(QStringLiteral("gone.OND"));
     Variables::AnciensDocs = { gone, kept };
-    ajouter("A");
+    add("A");
     log.clear();
-    choisirRecent(0);
+    chooseRecent(0);
     EXPECT_EQ(state.errors.reported(), "2 : This document cannot be open\u00A0!\r" + gone.toStdString() + "\n");
     EXPECT_EQ(Variables::AnciensDocs, QStringList({ kept }));
     EXPECT_TRUE(log.isEmpty());
     EXPECT_EQ(menuRecent(), QStringList({ "kept.OND" }));
-    choisirRecent(0);
+    chooseRecent(0);
     EXPECT_EQ(log, QStringList({ "open " + kept }));
 }
 
 TEST_F(DocumentsFixture, RowsOutsideTheListDoNothing)
 {
-    ajouter("A");
+    add("A");
     log.clear();
     for (const int32_t row : { -1, 1, 7 }) {
-        DocumentsPaletteActions::activer(row);
-        DocumentsPaletteActions::fermer(row);
-        DocumentsPaletteActions::ouvrirRecent(row);
+        DocumentsPaletteActions::activate(row);
+        DocumentsPaletteActions::closeEntry(row);
+        DocumentsPaletteActions::openRecent(row);
     }
     EXPECT_TRUE(log.isEmpty());
     EXPECT_EQ(rows(), QStringList({ "A" }));

@@ -25,15 +25,15 @@ protected:
     }
     ~LayerDialogFixture() override
     {
-        FenetreProprieteCouche::pendantAffichage = nullptr;
-        ChoixCouleur::choisir = nullptr;
+        FenetreProprieteCouche::whileShown = nullptr;
+        ChoixCouleur::choose = nullptr;
         LayerPropertiesDialog::install(nullptr);
     }
 
     // Opens the dialog on the layer; the script acts while it is shown.
-    void editer(Couche& layer, const std::function<void(FenetreProprieteCouche&)>& script)
+    void applyEdit(Couche& layer, const std::function<void(FenetreProprieteCouche&)>& script)
     {
-        FenetreProprieteCouche::pendantAffichage = script;
+        FenetreProprieteCouche::whileShown = script;
         layer.ChangerProprietes();
     }
 
@@ -44,13 +44,13 @@ protected:
 TEST_F(LayerDialogFixture, EditsTheLayerInPlaceMirrorIncluded)
 {
     Couche& layer = document.Couches[2];
-    editer(layer, [](FenetreProprieteCouche& dialog) {
+    applyEdit(layer, [](FenetreProprieteCouche& dialog) {
         EXPECT_TRUE(dialog.TypeCouche2->isChecked());
         EXPECT_EQ(dialog.MenuCouches->text(), QString::number(3));
         ASSERT_EQ(dialog.MenuCouches->menu()->actions().size(), 5);
         EXPECT_TRUE(dialog.MenuCouches->menu()->actions()[4]->text().startsWith(QStringLiteral("4 : ")));
         dialog.NomCouche->setText(QStringLiteral("Top"));
-        ChoixCouleur::choisir = [](const QColor&, const QString&) { return std::optional<QColor>(QColor(1, 2, 3)); };
+        ChoixCouleur::choose = [](const QColor&, const QString&) { return std::optional<QColor>(QColor(1, 2, 3)); };
         QTest::mouseClick(dialog.CouleurCouche, Qt::LeftButton);
         dialog.TypeCouche1->click();
         dialog.MenuCouches->menu()->actions()[4]->trigger();
@@ -65,7 +65,7 @@ TEST_F(LayerDialogFixture, EditsTheLayerInPlaceMirrorIncluded)
 TEST_F(LayerDialogFixture, LayerZeroKeepsItsTypeAndMirror)
 {
     Couche& layer = document.Couches[0];
-    editer(layer, [](FenetreProprieteCouche& dialog) {
+    applyEdit(layer, [](FenetreProprieteCouche& dialog) {
         EXPECT_FALSE(dialog.TypeCouche1->isVisibleTo(&dialog));
         EXPECT_FALSE(dialog.TypeCouche2->isVisibleTo(&dialog));
         EXPECT_TRUE(dialog.TextInvisible->isVisibleTo(&dialog));
@@ -80,7 +80,7 @@ TEST_F(LayerDialogFixture, LayerZeroKeepsItsTypeAndMirror)
 TEST_F(LayerDialogFixture, OpeningAndClosingChangesNothing)
 {
     const Couche before = document.Couches[1];
-    editer(document.Couches[1], [](FenetreProprieteCouche& dialog) { EXPECT_TRUE(dialog.TypeCouche1->isChecked()); });
+    applyEdit(document.Couches[1], [](FenetreProprieteCouche& dialog) { EXPECT_TRUE(dialog.TypeCouche1->isChecked()); });
     EXPECT_EQ(document.Couches[1].Nom, before.Nom);
     EXPECT_EQ(document.Couches[1].Type, before.Type);
     EXPECT_EQ(document.Couches[1].Couche_Miroire, before.Couche_Miroire);
@@ -88,7 +88,7 @@ TEST_F(LayerDialogFixture, OpeningAndClosingChangesNothing)
 
 TEST_F(LayerDialogFixture, NewLayerListsOnlyTheExistingLayers)
 {
-    FenetreProprieteCouche::pendantAffichage = [](FenetreProprieteCouche& dialog) {
+    FenetreProprieteCouche::whileShown = [](FenetreProprieteCouche& dialog) {
         EXPECT_EQ(dialog.NomCouche->text(), QString());
         EXPECT_EQ(dialog.MenuCouches->menu()->actions().size(), 5);
         EXPECT_EQ(dialog.MenuCouches->text(), QStringLiteral("0"));
@@ -117,17 +117,17 @@ TEST(ChoixCouleur, CancelChangesNothingAndTheSameColourStillAnnounces)
     int announced = 0;
     QObject::connect(&swatch, &ChoixCouleur::ChangeCouleur, [&announced] { ++announced; });
     QString prompt;
-    ChoixCouleur::choisir = [&prompt](const QColor&, const QString& text) {
+    ChoixCouleur::choose = [&prompt](const QColor&, const QString& text) {
         prompt = text;
         return std::optional<QColor>();
     };
     QTest::mouseClick(&swatch, Qt::LeftButton);
     EXPECT_EQ(announced, 0);
     EXPECT_EQ(prompt, QStringLiteral("Select a new color"));
-    ChoixCouleur::choisir = [](const QColor& start, const QString&) { return std::optional<QColor>(start); };
+    ChoixCouleur::choose = [](const QColor& start, const QString&) { return std::optional<QColor>(start); };
     QTest::mouseClick(&swatch, Qt::LeftButton);
     EXPECT_EQ(announced, 1);
-    ChoixCouleur::choisir = nullptr;
+    ChoixCouleur::choose = nullptr;
 
     const QImage picture = swatch.grab().toImage();
     ASSERT_EQ(picture.size(), QSize(20, 20));

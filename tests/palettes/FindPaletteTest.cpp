@@ -39,7 +39,7 @@ protected:
     }
     ~FindFixture() override
     {
-        delete Palette_Cherche::existante();
+        delete Palette_Cherche::existing();
         doc.MyWindow = nullptr;
     }
 
@@ -61,13 +61,13 @@ protected:
         return add(std::move(group));
     }
 
-    void taper(QLineEdit* field, const QString& text)
+    void type(QLineEdit* field, const QString& text)
     {
         field->clear();
         QTest::keyClicks(field, text);
     }
-    void chercher() { QTest::mouseClick(palette->ChercheBouton, Qt::LeftButton); }
-    void cocher(QCheckBox* box, bool on)
+    void find() { QTest::mouseClick(palette->ChercheBouton, Qt::LeftButton); }
+    void check(QCheckBox* box, bool on)
     {
         if (box->isChecked() != on)
             box->click();
@@ -116,7 +116,7 @@ TEST_F(FindFixture, AReplacementEntersReplaceModeAndDeletingItLeavesIt)
 
 TEST_F(FindFixture, ElectricLevelDisablesTheViewBoxesAndKeepsTheirTicks)
 {
-    cocher(palette->Case_Routage, false);
+    check(palette->Case_Routage, false);
     palette->Option[0]->click();
     EXPECT_FALSE(palette->Case_Routage->isEnabled() || palette->Case_Schema->isEnabled());
     palette->Option[1]->click();
@@ -144,7 +144,7 @@ TEST_F(FindFixture, TheArrowFollowsTheHeightThePaletteOpensWith)
         int32_t height;
     };
     for (const Case& c : { Case { 106, false, 106 }, Case { 150, true, 268 }, Case { 268, true, 268 } }) {
-        delete Palette_Cherche::existante();
+        delete Palette_Cherche::existing();
         Variables::Preferences->Val_Write(
             QStringLiteral("FloatingWindows"), QStringLiteral("Window_Search_height"), c.stored);
         palette = Palette_Cherche::instance();
@@ -167,10 +167,10 @@ TEST_F(FindFixture, TextSearchClearsTheSelectionAndCountsTheObjectsFoundInTheTic
         { Case { true, true, "3 occurrence(s) found." }, Case { true, false, "2 occurrence(s) found." },
             Case { false, true, "2 occurrence(s) found." }, Case { false, false, "0 occurrence(s) found." } }) {
         doc.Selectionner_InvEtat(&label);
-        cocher(palette->Case_Routage, c.pcb);
-        cocher(palette->Case_Schema, c.schematic);
-        taper(palette->ChampAchercher, QStringLiteral("r1"));
-        chercher();
+        check(palette->Case_Routage, c.pcb);
+        check(palette->Case_Schema, c.schematic);
+        type(palette->ChampAchercher, QStringLiteral("r1"));
+        find();
         EXPECT_EQ(status.current, QLatin1String(c.message)) << c.pcb << c.schematic;
         EXPECT_TRUE(doc.ObjetsSelectionnes.empty());
         EXPECT_EQ(label.HightLighted, c.schematic);
@@ -186,8 +186,8 @@ TEST_F(FindFixture, NetSearchShowsTheNamedNetAndWritesNothing)
     status.current = QStringLiteral("before");
     for (const auto& [name, shown] : { std::pair { "gnd", 1002 }, std::pair { "nothing", -1 } }) {
         doc.Selectionner_InvEtat(&label);
-        taper(palette->ChampAchercher, QLatin1String(name));
-        chercher();
+        type(palette->ChampAchercher, QLatin1String(name));
+        find();
         EXPECT_EQ(doc.Potentiel_a_Montrer, shown) << name;
         EXPECT_TRUE(doc.ObjetsSelectionnes.empty());
     }
@@ -200,10 +200,10 @@ TEST_F(FindFixture, WithoutADocumentTheButtonDoesNothing)
 {
     Variables::CurrentDocument = nullptr;
     status.current = QStringLiteral("before");
-    taper(palette->ChampAchercher, QStringLiteral("R1"));
-    chercher();
-    taper(palette->Champ_Remplace, QStringLiteral("R2"));
-    chercher();
+    type(palette->ChampAchercher, QStringLiteral("R1"));
+    find();
+    type(palette->Champ_Remplace, QStringLiteral("R2"));
+    find();
     EXPECT_EQ(status.current, QStringLiteral("before"));
 }
 
@@ -216,20 +216,20 @@ TEST_F(FindFixture, ReplaceActsOnTheSelectionOrEverythingAndShowsWhatCarriesTheR
     // A mark that tells this snapshot from a new one, which may take its
     // place in memory.
     doc.DocSauve->layerCount = -1;
-    taper(palette->ChampAchercher, QStringLiteral("r1"));
-    taper(palette->Champ_Remplace, QStringLiteral("R2"));
+    type(palette->ChampAchercher, QStringLiteral("r1"));
+    type(palette->Champ_Remplace, QStringLiteral("R2"));
     ASSERT_TRUE(palette->ChercheOnSelection->isChecked());
 
-    chercher();
+    find();
     EXPECT_EQ(exact.Texte, QStringLiteral("R1")) << "only the selection, which is empty";
     EXPECT_EQ(doc.DocSauve->layerCount, -1) << "nothing changed: the last undo stays";
     EXPECT_FALSE(doc.Modifie());
     EXPECT_EQ(status.current, QStringLiteral("0 occurrence(s) found."));
 
     doc.Selectionner_InvEtat(&longer);
-    cocher(palette->ChercheOnSelection, false);
+    check(palette->ChercheOnSelection, false);
     window.log.clear();
-    chercher();
+    find();
     EXPECT_EQ(exact.Texte, QStringLiteral("R2"));
     EXPECT_EQ(longer.Texte, QStringLiteral("R10")) << "whole texts only";
     EXPECT_EQ(group.Infos, QStringList({ "R2" }));
@@ -246,7 +246,7 @@ TEST_F(FindFixture, TheReplacementIsKeptAsTheFileCanHoldIt)
 {
     palette->Champ_Remplace->setText(QString(200, QChar(0xE9)));
     EXPECT_EQ(palette->Champ_Remplace->text(), QString(127, QChar(0xE9)));
-    EXPECT_EQ(palette->modele().remplacement(), palette->Champ_Remplace->text());
+    EXPECT_EQ(palette->viewModel().replacement(), palette->Champ_Remplace->text());
     EXPECT_EQ(ByteWriter::storedBytes(palette->Champ_Remplace->text()).size(), 254);
 }
 

@@ -18,7 +18,7 @@ namespace {
 // The dialogs and windows around the browser, answering from lists.
 class FakeHost : public NavigateurModel::Host {
 public:
-    QString choisirDossier(const QString& start) override
+    QString chooseFolder(const QString& start) override
     {
         starts << start;
         if (folders.empty())
@@ -27,18 +27,18 @@ public:
         folders.pop_front();
         return chosen;
     }
-    QString demanderTexte(const QString& prompt, const QString& title) override
+    QString askText(const QString& prompt, const QString& title) override
     {
         asked << prompt + u'|' + title;
         return answer;
     }
-    void placer(const QString& path) override { placed << path; }
-    bool ouvrir(const QString& path) override
+    void placeAt(const QString& path) override { placed << path; }
+    bool openItem(const QString& path) override
     {
         opened << path;
         return openSucceeds;
     }
-    void montrerApercu(const QImage& picture) override { previews.push_back(picture); }
+    void showPreview(const QImage& picture) override { previews.push_back(picture); }
 
     std::deque<QString> folders;
     QStringList starts;
@@ -86,7 +86,7 @@ protected:
     }
     QString stored(const NavigateurModel& browser, const char* key) const
     {
-        return Variables::Preferences->VALRead(browser.chapitre(), QLatin1String(key));
+        return Variables::Preferences->VALRead(browser.chapterTitle(), QLatin1String(key));
     }
     std::string reported() const { return state.errors.reported(); }
 
@@ -115,7 +115,7 @@ TEST_F(Browser, CategoriesAreTheSubFoldersAndComponentsTheOndFiles)
     browser.ListeDossiers_Action(1);
     EXPECT_EQ(browser.Modules, (QStringList { "R-0805.OND", "R-1206.ond" }));
     EXPECT_EQ(browser.Selection, 0) << "choosing a category selects its first row";
-    EXPECT_EQ(browser.cheminSelection(), category + QStringLiteral("R-0805.OND"));
+    EXPECT_EQ(browser.selectionPath(), category + QStringLiteral("R-0805.OND"));
     EXPECT_EQ(stored(browser, "Folder"), QStringLiteral("1")) << "the category is written at once";
     EXPECT_EQ(reported(), "");
 }
@@ -262,7 +262,7 @@ TEST(BrowserPreview, GoesBesideTheBrowserOnTheSideWithRoom)
     for (const PreviewPlace place : { PreviewPlace { 0, 173, 119, 175 }, PreviewPlace { 511, 173, 119, 686 },
              PreviewPlace { 512, 173, 119, 392 }, PreviewPlace { 900, 173, 119, 780 },
              PreviewPlace { 0, 260, 231, 262 }, PreviewPlace { 900, 260, 231, 668 } })
-        EXPECT_EQ(NavigateurModel::gaucheApercu(place.left, 1024, place.width, place.previewWidth), place.previewLeft)
+        EXPECT_EQ(NavigateurModel::leftOfPreview(place.left, 1024, place.width, place.previewWidth), place.previewLeft)
             << place.left;
 }
 
@@ -280,7 +280,7 @@ TEST_P(BrowserPreviewPlace, IsTheNearestPlaceClearOfTheWindowsShown)
 {
     const ClearPlace& c = GetParam();
     const QRect screen(0, 0, 1280, 1024);
-    EXPECT_EQ(NavigateurModel::placeApercu(c.taken.front(), QSize(239, 255), c.taken, screen), c.corner);
+    EXPECT_EQ(NavigateurModel::placePreview(c.taken.front(), QSize(239, 255), c.taken, screen), c.corner);
 }
 
 const QRect BrowserFrame(0, 515, 181, 120);

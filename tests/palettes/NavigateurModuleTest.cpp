@@ -40,16 +40,16 @@ protected:
         part.Objets.push_back(std::make_unique<ZeLogiqueRond>(0, 0, 4000, 4000, &part));
         EXPECT_TRUE(Files::writeAtomically(component, part.fileBytes()));
         EXPECT_TRUE(Files::writeAtomically(library + QStringLiteral("Capacitors/C2.OND"), part.fileBytes()));
-        NavigateurModule::ouvrirDocument = [this](const QString& path) {
+        NavigateurModule::openDocument = [this](const QString& path) {
             opened << path;
             return true;
         };
     }
     ~BrowserWindow() override
     {
-        qDeleteAll(NavigateurModule::ouverts());
+        qDeleteAll(NavigateurModule::openNow());
         delete FenetreAppercu::Instance();
-        NavigateurModule::ouvrirDocument = nullptr;
+        NavigateurModule::openDocument = nullptr;
     }
 
     static void clickRow(QListWidget* list, int row)
@@ -71,9 +71,9 @@ protected:
 
 TEST_F(BrowserWindow, TwoNumberedBrowsersKeepTheirOwnPlaceAndCategory)
 {
-    NavigateurModule* first = NavigateurModule::nouveau();
-    NavigateurModule* second = NavigateurModule::nouveau();
-    EXPECT_EQ(NavigateurModule::ouverts(), (QList<NavigateurModule*> { first, second }));
+    NavigateurModule* first = NavigateurModule::openNew();
+    NavigateurModule* second = NavigateurModule::openNew();
+    EXPECT_EQ(NavigateurModule::openNow(), (QList<NavigateurModule*> { first, second }));
     EXPECT_EQ(first->objectName(), QStringLiteral("NavigateurModule1"));
     EXPECT_EQ(second->objectName(), QStringLiteral("NavigateurModule2"));
     EXPECT_EQ(first->windowTitle(), QStringLiteral("1:Lib"));
@@ -100,8 +100,8 @@ TEST_F(BrowserWindow, TwoNumberedBrowsersKeepTheirOwnPlaceAndCategory)
     EXPECT_EQ(state.errors.reported(), "");
 
     first->close();
-    EXPECT_EQ(NavigateurModule::ouverts(), QList<NavigateurModule*> { second }) << "a closed browser is not counted";
-    EXPECT_EQ(NavigateurModule::nouveau()->objectName(), QStringLiteral("NavigateurModule3"))
+    EXPECT_EQ(NavigateurModule::openNow(), QList<NavigateurModule*> { second }) << "a closed browser is not counted";
+    EXPECT_EQ(NavigateurModule::openNew()->objectName(), QStringLiteral("NavigateurModule3"))
         << "numbers never come back";
 }
 
@@ -111,14 +111,14 @@ TEST_F(BrowserWindow, ClickPreviewsAndPlaceArmsTheToolOrOpensWithAlt)
     Window_Document window(document);
     document.MyWindow = &window;
     state.globals.set(Variables::CurrentDocument, &document);
-    NavigateurModule* browser = NavigateurModule::nouveau();
+    NavigateurModule* browser = NavigateurModule::openNew();
     browser->move(0, 200);
 
     QTest::mouseClick(browser->OuvrirModule, Qt::LeftButton);
     EXPECT_EQ(window.Tools.CurrentAction, nullptr) << "nothing selected, nothing placed";
 
     clickRow(browser->ListModules, 0);
-    EXPECT_EQ(browser->modele.Selection, 0);
+    EXPECT_EQ(browser->viewModel.Selection, 0);
     FenetreAppercu* preview = FenetreAppercu::Instance();
     EXPECT_TRUE(preview->isVisible());
     EXPECT_TRUE(preview->backdrop().isNull()) << "C1 has no preview side file";
@@ -142,7 +142,7 @@ TEST_F(BrowserWindow, TrashAndNewCategoryButtons)
     Class_Document document;
     state.globals.set(Variables::CurrentDocument, &document);
     AnswerAskText ask;
-    NavigateurModule* browser = NavigateurModule::nouveau();
+    NavigateurModule* browser = NavigateurModule::openNew();
 
     QTest::mouseClick(browser->Poubelle, Qt::LeftButton);
     EXPECT_EQ(browser->ListModules->count(), 2) << "nothing selected, nothing trashed";
@@ -169,7 +169,7 @@ TEST_F(BrowserWindow, ThePreviewOpensClearOfTheDocumentWindow)
     QWidget documentWindow;
     documentWindow.setGeometry(190, 0, 300, PaletteOndes::availableArea().height());
     documentWindow.show();
-    NavigateurModule* browser = NavigateurModule::nouveau();
+    NavigateurModule* browser = NavigateurModule::openNew();
     browser->move(0, 200);
     clickRow(browser->ListModules, 0);
     FenetreAppercu* preview = FenetreAppercu::Instance();

@@ -30,7 +30,7 @@ TEST(NetRows, NamesLozengeEntriesFlagsAndFilter)
     EXPECT_EQ(all.rows[0].text, QStringLiteral("GND"));
     EXPECT_EQ(all.rows[1].text, QStringLiteral("VCC"));
     EXPECT_EQ(all.rows[2].text, QStringLiteral("\u25ca 1002"));
-    EXPECT_TRUE(all.courtCircuit);
+    EXPECT_TRUE(all.shortCircuit);
 
     struct Look {
         const NetRow& row;
@@ -47,7 +47,7 @@ TEST(NetRows, NamesLozengeEntriesFlagsAndFilter)
 
     const NetRows named = NetRows::GenererLIste(&document, true);
     ASSERT_EQ(named.rows.size(), 2U);
-    EXPECT_FALSE(named.courtCircuit);
+    EXPECT_FALSE(named.shortCircuit);
     EXPECT_TRUE(NetRows::GenererLIste(nullptr, false).rows.empty());
 }
 
@@ -58,7 +58,7 @@ protected:
         state.globals.set(Variables::CurrentDocument, &generatedBoard());
         palette = PalettePotentiels::instance();
     }
-    ~NetsPaletteFixture() override { delete PalettePotentiels::existante(); }
+    ~NetsPaletteFixture() override { delete PalettePotentiels::existing(); }
 
     int count() const { return palette->ListeP->model()->rowCount(); }
     QFont font(int row) const { return palette->ListeP->model()->index(row, 0).data(Qt::FontRole).value<QFont>(); }

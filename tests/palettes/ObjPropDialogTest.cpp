@@ -56,15 +56,15 @@ protected:
     {
         document.Selection_Desselectionner();
         document.MyWindow = nullptr;
-        Fenetre_ObjProp::pendantAffichage = nullptr;
+        Fenetre_ObjProp::whileShown = nullptr;
         PropertiesDialog::install(nullptr);
     }
 
-    template <class T> T& ajouter(std::unique_ptr<T> object)
+    template <class T> T& add(std::unique_ptr<T> object)
     {
         return static_cast<T&>(*document.Objet_Ajouter(std::move(object), false));
     }
-    ZeRoutageCourbe& piste(int32_t layer, int32_t width)
+    ZeRoutageCourbe& trackItem(int32_t layer, int32_t width)
     {
         auto track = std::make_unique<ZeRoutageCourbe>(&document);
         track->Couche_R = layer;
@@ -72,17 +72,17 @@ protected:
         track->Y = { 0, 0 };
         track->Epaisseur = { width, width };
         track->CalcMinMax();
-        return ajouter(std::move(track));
+        return add(std::move(track));
     }
 
     // Selects the objects and opens the dialog on them.
-    void editer(const std::vector<ZeSuperObjet*>& objects, const Script& script)
+    void applyEdit(const std::vector<ZeSuperObjet*>& objects, const Script& script)
     {
         document.Selection_Desselectionner();
         for (ZeSuperObjet* object : objects)
             document.Selectionner_InvEtat(object);
         bool shown = false;
-        Fenetre_ObjProp::pendantAffichage = [&](Fenetre_ObjProp& dialog) {
+        Fenetre_ObjProp::whileShown = [&](Fenetre_ObjProp& dialog) {
             shown = true;
             script(dialog);
         };
@@ -90,25 +90,25 @@ protected:
         EXPECT_TRUE(shown);
     }
 
-    static void taper(Fenetre_ObjProp& dialog, const char* field, const QString& text)
+    static void type(Fenetre_ObjProp& dialog, const char* field, const QString& text)
     {
-        QLineEdit* edit = dialog.champs.at(QString::fromLatin1(field));
+        QLineEdit* edit = dialog.fieldList.at(QString::fromLatin1(field));
         edit->clear();
         QTest::keyClicks(edit, text);
     }
-    static void choisirCorps(Fenetre_ObjProp& dialog, const QString& size)
+    static void chooseBody(Fenetre_ObjProp& dialog, const QString& size)
     {
         for (QAction* action : dialog.Menu_Corps->menu()->actions())
             if (action->text() == size)
                 action->trigger();
     }
-    static bool coche(Fenetre_ObjProp& dialog, const char* box)
+    static bool tick(Fenetre_ObjProp& dialog, const char* box)
     {
         return dialog.cases.at(QString::fromLatin1(box))->isChecked();
     }
-    static QString champ(Fenetre_ObjProp& dialog, const char* field)
+    static QString fieldNamed(Fenetre_ObjProp& dialog, const char* field)
     {
-        return dialog.champs.at(QString::fromLatin1(field))->text();
+        return dialog.fieldList.at(QString::fromLatin1(field))->text();
     }
 
     PaletteTestState state;
@@ -118,8 +118,8 @@ protected:
 
 TEST_F(ObjPropFixture, SchematicTextFillsItsPageAndTakesANewTextAndSize)
 {
-    auto& text = ajouter(std::make_unique<ZeLogiqueTexte>(QStringLiteral("GND"), 10, 0, 0, &document));
-    editer({ &text }, [](Fenetre_ObjProp& dialog) {
+    auto& text = add(std::make_unique<ZeLogiqueTexte>(QStringLiteral("GND"), 10, 0, 0, &document));
+    applyEdit({ &text }, [](Fenetre_ObjProp& dialog) {
         EXPECT_EQ(dialog.Onglets->currentIndex(), 1);
         EXPECT_EQ(dialog.height(), 350);
         EXPECT_TRUE(dialog.Bouton_onglets[1]->isChecked());
@@ -127,12 +127,12 @@ TEST_F(ObjPropFixture, SchematicTextFillsItsPageAndTakesANewTextAndSize)
         EXPECT_EQ(dialog.Champ_Text->selectedText(), QStringLiteral("GND"));
         EXPECT_TRUE(dialog.Champ_Text->isEnabled());
         EXPECT_EQ(dialog.Menu_Corps->text(), QStringLiteral("10"));
-        EXPECT_TRUE(coche(dialog, "ChangeCorpsTxt"));
+        EXPECT_TRUE(tick(dialog, "ChangeCorpsTxt"));
         EXPECT_TRUE(dialog.Group_TxtLSize->isEnabled());
         EXPECT_FALSE(dialog.Group_TxtRSize->isEnabled());
         EXPECT_FALSE(dialog.Group_PinSize->isEnabled());
         dialog.Champ_Text->setText(QStringLiteral("VCC"));
-        choisirCorps(dialog, QStringLiteral("24"));
+        chooseBody(dialog, QStringLiteral("24"));
         dialog.BoutonOK->click();
     });
     EXPECT_EQ(text.Texte, QStringLiteral("VCC"));
@@ -143,8 +143,8 @@ TEST_F(ObjPropFixture, SchematicTextFillsItsPageAndTakesANewTextAndSize)
 
 TEST_F(ObjPropFixture, BusHandsTheRequestToItsLabel)
 {
-    auto& bus = ajouter(std::make_unique<ZeLogiqueBus>(0, 0, QStringLiteral("DATA"), &document));
-    editer({ &bus }, [](Fenetre_ObjProp& dialog) {
+    auto& bus = add(std::make_unique<ZeLogiqueBus>(0, 0, QStringLiteral("DATA"), &document));
+    applyEdit({ &bus }, [](Fenetre_ObjProp& dialog) {
         EXPECT_EQ(dialog.Onglets->currentIndex(), 1);
         EXPECT_EQ(dialog.Champ_Text->text(), QStringLiteral("DATA"));
         dialog.Champ_Text->setText(QStringLiteral("ADDR"));
@@ -155,15 +155,15 @@ TEST_F(ObjPropFixture, BusHandsTheRequestToItsLabel)
 
 TEST_F(ObjPropFixture, BoardTextSendsOnlyTheSizesTypedAndIgnoresZero)
 {
-    auto& text = ajouter(std::make_unique<ZeRoutageNewTexte>(QStringLiteral("AB"), 0, 0, &document));
-    editer({ &text }, [](Fenetre_ObjProp& dialog) {
+    auto& text = add(std::make_unique<ZeRoutageNewTexte>(QStringLiteral("AB"), 0, 0, &document));
+    applyEdit({ &text }, [](Fenetre_ObjProp& dialog) {
         EXPECT_EQ(dialog.Onglets->currentIndex(), 1);
-        EXPECT_EQ(champ(dialog, "Txt_H"), QString::fromUtf8("2000 µm"));
-        EXPECT_TRUE(coche(dialog, "CaseHTxt") && coche(dialog, "CaseLTxt") && coche(dialog, "CaseEpTXT"));
+        EXPECT_EQ(fieldNamed(dialog, "Txt_H"), QString::fromUtf8("2000 µm"));
+        EXPECT_TRUE(tick(dialog, "CaseHTxt") && tick(dialog, "CaseLTxt") && tick(dialog, "CaseEpTXT"));
         EXPECT_TRUE(dialog.Group_TxtRSize->isEnabled());
         EXPECT_FALSE(dialog.Group_TxtLSize->isEnabled());
-        taper(dialog, "Txt_H", QStringLiteral("3000"));
-        taper(dialog, "Txt_L", QStringLiteral("0"));
+        type(dialog, "Txt_H", QStringLiteral("3000"));
+        type(dialog, "Txt_L", QStringLiteral("0"));
         dialog.BoutonOK->click();
     });
     EXPECT_EQ(text.Hauteur, 3000);
@@ -173,23 +173,23 @@ TEST_F(ObjPropFixture, BoardTextSendsOnlyTheSizesTypedAndIgnoresZero)
 
 TEST_F(ObjPropFixture, PadTakesTypedSizesWithinRangeOnly)
 {
-    auto& pad = ajouter(std::make_unique<ZeRoutagePastille>(900, 800, &document));
-    editer({ &pad }, [](Fenetre_ObjProp& dialog) {
+    auto& pad = add(std::make_unique<ZeRoutagePastille>(900, 800, &document));
+    applyEdit({ &pad }, [](Fenetre_ObjProp& dialog) {
         EXPECT_EQ(dialog.Onglets->currentIndex(), 2);
-        EXPECT_EQ(champ(dialog, "Pastille_H"), QString::fromUtf8("2000 µm"));
-        EXPECT_EQ(champ(dialog, "Pastille_L"), QString::fromUtf8("1600 µm"));
-        EXPECT_EQ(champ(dialog, "Pastille_D"), QString::fromUtf8("700 µm"));
+        EXPECT_EQ(fieldNamed(dialog, "Pastille_H"), QString::fromUtf8("2000 µm"));
+        EXPECT_EQ(fieldNamed(dialog, "Pastille_L"), QString::fromUtf8("1600 µm"));
+        EXPECT_EQ(fieldNamed(dialog, "Pastille_D"), QString::fromUtf8("700 µm"));
         EXPECT_FALSE(
-            coche(dialog, "CaseHauteurPast") || coche(dialog, "CaseLargeurPast") || coche(dialog, "CaseTrouPast"));
+            tick(dialog, "CaseHauteurPast") || tick(dialog, "CaseLargeurPast") || tick(dialog, "CaseTrouPast"));
         EXPECT_TRUE(dialog.Group_PinSize->isEnabled());
         EXPECT_FALSE(dialog.Group_Text->isEnabled());
         // A focus click alone ticks nothing; typing does.
-        QTest::mouseClick(dialog.champs.at("Pastille_H"), Qt::LeftButton);
-        EXPECT_FALSE(coche(dialog, "CaseHauteurPast"));
-        taper(dialog, "Pastille_D", QStringLiteral("1000"));
-        EXPECT_TRUE(coche(dialog, "CaseTrouPast"));
-        taper(dialog, "Pastille_H", QStringLiteral("0"));
-        taper(dialog, "Pastille_L", QStringLiteral("3000000000"));
+        QTest::mouseClick(dialog.fieldList.at("Pastille_H"), Qt::LeftButton);
+        EXPECT_FALSE(tick(dialog, "CaseHauteurPast"));
+        type(dialog, "Pastille_D", QStringLiteral("1000"));
+        EXPECT_TRUE(tick(dialog, "CaseTrouPast"));
+        type(dialog, "Pastille_H", QStringLiteral("0"));
+        type(dialog, "Pastille_L", QStringLiteral("3000000000"));
         dialog.BoutonOK->click();
     });
     EXPECT_EQ(pad.DiametreTrou, 1000);
@@ -199,14 +199,14 @@ TEST_F(ObjPropFixture, PadTakesTypedSizesWithinRangeOnly)
 
 TEST_F(ObjPropFixture, CustomPadShowsItsBoxAndRescalesItsShape)
 {
-    auto& pad = ajouter(std::make_unique<ZeRoutagePastilleEtendue>(
+    auto& pad = add(std::make_unique<ZeRoutagePastilleEtendue>(
         0, 0, 800, std::make_unique<ZeRoutagePolygone>(-2000, -500, 2000, 500, &document), &document));
-    editer({ &pad }, [](Fenetre_ObjProp& dialog) {
+    applyEdit({ &pad }, [](Fenetre_ObjProp& dialog) {
         EXPECT_EQ(dialog.Onglets->currentIndex(), 2);
-        EXPECT_EQ(champ(dialog, "Pastille_L"), QString::fromUtf8("4000 µm"));
-        EXPECT_EQ(champ(dialog, "Pastille_H"), QString::fromUtf8("1000 µm"));
-        EXPECT_EQ(champ(dialog, "Pastille_D"), QString::fromUtf8("800 µm"));
-        taper(dialog, "Pastille_L", QStringLiteral("2000"));
+        EXPECT_EQ(fieldNamed(dialog, "Pastille_L"), QString::fromUtf8("4000 µm"));
+        EXPECT_EQ(fieldNamed(dialog, "Pastille_H"), QString::fromUtf8("1000 µm"));
+        EXPECT_EQ(fieldNamed(dialog, "Pastille_D"), QString::fromUtf8("800 µm"));
+        type(dialog, "Pastille_L", QStringLiteral("2000"));
         dialog.BoutonOK->click();
     });
     EXPECT_EQ(pad.XRMax - pad.XRMin, 2000);
@@ -215,18 +215,18 @@ TEST_F(ObjPropFixture, CustomPadShowsItsBoxAndRescalesItsShape)
 
 TEST_F(ObjPropFixture, CopperTrackTakesItsWidthAndOtherTracksFillNothing)
 {
-    auto& track = piste(2, 250);
-    editer({ &track }, [](Fenetre_ObjProp& dialog) {
+    auto& track = trackItem(2, 250);
+    applyEdit({ &track }, [](Fenetre_ObjProp& dialog) {
         EXPECT_EQ(dialog.Onglets->currentIndex(), 3);
-        EXPECT_TRUE(coche(dialog, "ChangePistes"));
-        EXPECT_EQ(champ(dialog, "Pistes_Thisckness"), QString::fromUtf8("250 µm"));
-        taper(dialog, "Pistes_Thisckness", QStringLiteral("400"));
+        EXPECT_TRUE(tick(dialog, "ChangePistes"));
+        EXPECT_EQ(fieldNamed(dialog, "Pistes_Thisckness"), QString::fromUtf8("250 µm"));
+        type(dialog, "Pistes_Thisckness", QStringLiteral("400"));
         dialog.BoutonOK->click();
     });
     EXPECT_EQ(track.Epaisseur, (std::vector<int32_t> { 400, 400 }));
 
-    auto& line = piste(1, 150);
-    editer({ &line }, [](Fenetre_ObjProp& dialog) {
+    auto& line = trackItem(1, 150);
+    applyEdit({ &line }, [](Fenetre_ObjProp& dialog) {
         EXPECT_EQ(dialog.Onglets->currentIndex(), 0);
         for (QGroupBox* group :
             { dialog.Group_DeviceProp, dialog.Group_Text, dialog.Group_PinSize, dialog.Group_RoadSize })
@@ -241,9 +241,9 @@ TEST_F(ObjPropFixture, CopperTrackTakesItsWidthAndOtherTracksFillNothing)
 // An edit made through the dialog is one Undo away, as Edit > Undo does it.
 TEST_F(ObjPropFixture, UndoAfterOkGivesTheObjectBack)
 {
-    auto& track = piste(2, 250);
-    editer({ &track }, [](Fenetre_ObjProp& dialog) {
-        taper(dialog, "Pistes_Thisckness", QStringLiteral("400"));
+    auto& track = trackItem(2, 250);
+    applyEdit({ &track }, [](Fenetre_ObjProp& dialog) {
+        type(dialog, "Pistes_Thisckness", QStringLiteral("400"));
         dialog.BoutonOK->click();
     });
     ASSERT_EQ(track.Epaisseur, (std::vector<int32_t> { 400, 400 }));
@@ -260,17 +260,17 @@ TEST_F(ObjPropFixture, UndoAfterOkGivesTheObjectBack)
 TEST_F(ObjPropFixture, OkWithoutAChangeChangesNothing)
 {
     state.globals.set(Variables::MesuresEnPouces, true);
-    auto& schematic = ajouter(std::make_unique<ZeLogiqueTexte>(QStringLiteral("GND"), 10, 0, 0, &document));
-    auto& text = ajouter(std::make_unique<ZeRoutageNewTexte>(QStringLiteral("AB"), 0, 0, &document));
+    auto& schematic = add(std::make_unique<ZeLogiqueTexte>(QStringLiteral("GND"), 10, 0, 0, &document));
+    auto& text = add(std::make_unique<ZeRoutageNewTexte>(QStringLiteral("AB"), 0, 0, &document));
     text.Hauteur = 1234568;
-    auto& pad = ajouter(std::make_unique<ZeRoutagePastille>(0, 0, &document));
-    auto& track = piste(2, 1234568);
-    auto& group = ajouter(std::make_unique<ZeEnsemble>(&document));
+    auto& pad = add(std::make_unique<ZeRoutagePastille>(0, 0, &document));
+    auto& track = trackItem(2, 1234568);
+    auto& group = add(std::make_unique<ZeEnsemble>(&document));
     group.Descri_Infos = { "Ref" };
     group.Infos = { "R1" };
     for (ZeSuperObjet* object : std::vector<ZeSuperObjet*> { &schematic, &text, &pad, &track, &group }) {
-        editer({ object }, [](Fenetre_ObjProp& dialog) {
-            for (const auto& [name, field] : dialog.champs)
+        applyEdit({ object }, [](Fenetre_ObjProp& dialog) {
+            for (const auto& [name, field] : dialog.fieldList)
                 QTest::mouseClick(field, Qt::LeftButton);
             dialog.BoutonOK->click();
         });
@@ -297,12 +297,12 @@ TEST_F(ObjPropFixture, ComponentWithANestedGroupEditsFieldsAndMembers)
     auto nested = std::make_unique<ZeEnsemble>(&document);
     nested->SousObjets.push_back(std::make_unique<ZeRoutagePastille>(5000, 0, &document));
     component->SousObjets.push_back(std::move(nested));
-    auto& group = ajouter(std::move(component));
+    auto& group = add(std::move(component));
     auto& outerPad = static_cast<ZeRoutagePastille&>(*group.SousObjets[0]);
     auto& label = static_cast<ZeLogiqueTexte&>(*group.SousObjets[1]);
     auto& innerPad = static_cast<ZeRoutagePastille&>(*static_cast<ZeEnsemble&>(*group.SousObjets[2]).SousObjets[0]);
 
-    editer({ &group }, [](Fenetre_ObjProp& dialog) {
+    applyEdit({ &group }, [](Fenetre_ObjProp& dialog) {
         EXPECT_EQ(dialog.Onglets->currentIndex(), 0);
         for (QGroupBox* group : { dialog.Group_DeviceProp, dialog.Group_Text, dialog.Group_PinSize,
                  dialog.Group_RoadSize, dialog.Group_TxtLSize, dialog.Group_TxtRSize })
@@ -318,7 +318,7 @@ TEST_F(ObjPropFixture, ComponentWithANestedGroupEditsFieldsAndMembers)
         dialog.Bouton_LignePlus->click();
         EXPECT_EQ(dialog.ListeCommentaires->item(2, 0)->text(), QStringLiteral("New Value"));
         dialog.ListeCommentaires->item(2, 1)->setText(QString(300, u'x'));
-        taper(dialog, "Pastille_D", QStringLiteral("900"));
+        type(dialog, "Pastille_D", QStringLiteral("900"));
         dialog.cases.at("ChangeCorpsTxt")->setChecked(true); // no size chosen: none sent
         dialog.BoutonOK->click();
     });
@@ -334,14 +334,14 @@ TEST_F(ObjPropFixture, ComponentWithANestedGroupEditsFieldsAndMembers)
 
 TEST_F(ObjPropFixture, CancelDiscardsEveryEdit)
 {
-    auto& group = ajouter(std::make_unique<ZeEnsemble>(&document));
+    auto& group = add(std::make_unique<ZeEnsemble>(&document));
     group.Descri_Infos = { "Ref" };
     group.Infos = { "R1" };
     group.SousObjets.push_back(std::make_unique<ZeRoutagePastille>(0, 0, &document));
-    editer({ &group }, [](Fenetre_ObjProp& dialog) {
+    applyEdit({ &group }, [](Fenetre_ObjProp& dialog) {
         dialog.ListeCommentaires->item(0, 1)->setText(QStringLiteral("R9"));
         dialog.Bouton_LignePlus->click();
-        taper(dialog, "Pastille_D", QStringLiteral("900"));
+        type(dialog, "Pastille_D", QStringLiteral("900"));
         dialog.BoutonAnnule->click();
     });
     EXPECT_EQ(group.Infos, QStringList { "R1" });
@@ -351,10 +351,10 @@ TEST_F(ObjPropFixture, CancelDiscardsEveryEdit)
 
 TEST_F(ObjPropFixture, TabInAValueCellAddsARowWithAnEmptyName)
 {
-    auto& group = ajouter(std::make_unique<ZeEnsemble>(&document));
+    auto& group = add(std::make_unique<ZeEnsemble>(&document));
     group.Descri_Infos = { "Ref" };
     group.Infos = { "R1" };
-    editer({ &group }, [](Fenetre_ObjProp& dialog) {
+    applyEdit({ &group }, [](Fenetre_ObjProp& dialog) {
         dialog.show();
         QTableWidget* list = dialog.ListeCommentaires;
         list->setCurrentCell(0, 1);
@@ -373,9 +373,9 @@ TEST_F(ObjPropFixture, TabInAValueCellAddsARowWithAnEmptyName)
 
 TEST_F(ObjPropFixture, SeveralObjectsShowNothingToEdit)
 {
-    auto& a = ajouter(std::make_unique<ZeRoutagePastille>(0, 0, &document));
-    auto& b = ajouter(std::make_unique<ZeRoutagePastille>(5000, 0, &document));
-    editer({ &a, &b }, [](Fenetre_ObjProp& dialog) {
+    auto& a = add(std::make_unique<ZeRoutagePastille>(0, 0, &document));
+    auto& b = add(std::make_unique<ZeRoutagePastille>(5000, 0, &document));
+    applyEdit({ &a, &b }, [](Fenetre_ObjProp& dialog) {
         EXPECT_EQ(dialog.Onglets->currentIndex(), 0);
         EXPECT_FALSE(dialog.Group_PinSize->isEnabled());
         EXPECT_TRUE(dialog.Bouton_onglets[2]->isEnabled()) << "every page can be looked at";

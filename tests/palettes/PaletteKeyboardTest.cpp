@@ -46,12 +46,12 @@ protected:
     }
     ~PaletteKeyboardTest() override
     {
-        delete Palette_Cherche::existante();
-        delete ThicknessWindow::existante();
-        delete PaletteLayer::existante();
-        delete PalettePotentiels::existante();
-        delete NavigateurDocuments::existante();
-        delete Palette::existante();
+        delete Palette_Cherche::existing();
+        delete ThicknessWindow::existing();
+        delete PaletteLayer::existing();
+        delete PalettePotentiels::existing();
+        delete NavigateurDocuments::existing();
+        delete Palette::existing();
         Variables::Documents.clear();
         delete window.data();
         qApp->removeEventFilter(&tracker);

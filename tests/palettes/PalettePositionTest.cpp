@@ -20,7 +20,7 @@
 
 namespace {
 
-const QRect Ecran1024(0, 0, 1024, 768);
+const QRect Screen1024(0, 0, 1024, 768);
 
 struct Snap {
     int32_t left;
@@ -41,12 +41,12 @@ TEST(PalettePosition, MoveWritesTopAndLeftAndResizeOnlyTheHeight)
     position.MyName = QStringLiteral("Window_Electric levels");
     Classe_Preference& store = *Variables::Preferences;
 
-    EXPECT_EQ(position.deplacer(300, 821, 1024), 850);
+    EXPECT_EQ(position.moveTo(300, 821, 1024), 850);
     EXPECT_EQ(store.Val_Read("FloatingWindows", "Window_Electric levels_top", -1), 300);
     EXPECT_EQ(store.Val_Read("FloatingWindows", "Window_Electric levels_left", -1), 850);
     EXPECT_EQ(store.VALRead("FloatingWindows", "Window_Electric levels_height"), QString());
 
-    position.redimensionner(200);
+    position.resizeTo(200);
     EXPECT_EQ(store.Val_Read("FloatingWindows", "Window_Electric levels_height", -1), 200);
     EXPECT_EQ(store.Val_Read("FloatingWindows", "Window_Electric levels_left", -1), 850);
 }
@@ -71,12 +71,12 @@ TEST_P(StoredPlace, OffTheScreenGivesTheDefaultOne)
     position.MyName = QStringLiteral("Window_Search");
     position.DefaultTop = 391;
     position.DefautlHeight = 106;
-    position.ecrire({ c.top, c.left, c.height });
-    const PalettePosition::Place place = position.lire(Ecran1024);
+    position.writeTo({ c.top, c.left, c.height });
+    const PalettePosition::Place place = position.read(Screen1024);
     EXPECT_EQ(place.top, c.given.top);
     EXPECT_EQ(place.left, c.given.left);
     EXPECT_EQ(place.height, c.given.height);
-    EXPECT_EQ(position.placeToClear(Ecran1024), c.toClear);
+    EXPECT_EQ(position.placeToClear(Screen1024), c.toClear);
 }
 
 constexpr PalettePosition::Place SearchDefault { 391, 0, 106 };
@@ -104,8 +104,8 @@ TEST(PalettePosition, NoStoredPlaceGivesTheDefaultOneToClear)
     position.MyName = QStringLiteral("Window_Search");
     position.DefaultTop = 391;
     position.DefautlHeight = 106;
-    EXPECT_EQ(position.lire(Ecran1024).top, 391);
-    EXPECT_TRUE(position.placeToClear(Ecran1024));
+    EXPECT_EQ(position.read(Screen1024).top, 391);
+    EXPECT_TRUE(position.placeToClear(Screen1024));
 }
 
 struct ClearCase {
@@ -121,7 +121,7 @@ class TopClear : public ::testing::TestWithParam<ClearCase> { };
 TEST_P(TopClear, GoesDownItsColumnPastTheFramesInTheWay)
 {
     const ClearCase& c = GetParam();
-    EXPECT_EQ(PalettePosition::topClear(c.frame, c.taken, c.tools, Ecran1024), c.top);
+    EXPECT_EQ(PalettePosition::topClear(c.frame, c.taken, c.tools, Screen1024), c.top);
 }
 
 // Frames of palettes 175 wide: the layers palette from 128 to 298; the tool
@@ -170,7 +170,7 @@ TEST(PaletteOndes, DefaultPlacesClearOfThePalettesShown)
     for (const auto& open : std::vector<std::function<PaletteOndes*()>> { [] { return PaletteLayer::instance(); },
              [] { return ThicknessWindow::instance(); }, [] { return NavigateurDocuments::instance(); },
              [] { return PalettePotentiels::instance(); }, [] { return Palette_Cherche::instance(); },
-             [] { return NavigateurModule::nouveau(); }, [] { return NavigateurModule::nouveau(); } }) {
+             [] { return NavigateurModule::openNew(); }, [] { return NavigateurModule::openNew(); } }) {
         palettes.emplace_back(open());
         palettes.back()->show();
     }
@@ -214,7 +214,7 @@ TEST(PaletteOndes, AnyStoredPlaceOpensWholeOnTheAvailableScreen)
     const std::vector<std::function<PaletteOndes*()>> palettes { [] { return PaletteLayer::instance(); },
         [] { return PalettePotentiels::instance(); }, [] { return ThicknessWindow::instance(); },
         [] { return NavigateurDocuments::instance(); }, [] { return Palette_Cherche::instance(); },
-        [] { return NavigateurModule::nouveau(); } };
+        [] { return NavigateurModule::openNew(); } };
     for (const int32_t stored : { INT32_MAX, INT32_MIN, 0 }) {
         for (const auto& open : palettes) {
             PaletteTestState state;
@@ -259,7 +259,7 @@ TEST_P(DamagedPlaces, PalettesOpenClearOfEachOtherAndOfTheTools)
     const std::vector<std::function<PaletteOndes*()>> opens { [] { return PaletteLayer::instance(); },
         [] { return ThicknessWindow::instance(); }, [] { return NavigateurDocuments::instance(); },
         [] { return PalettePotentiels::instance(); }, [] { return Palette_Cherche::instance(); },
-        [] { return NavigateurModule::nouveau(); }, [] { return NavigateurModule::nouveau(); } };
+        [] { return NavigateurModule::openNew(); }, [] { return NavigateurModule::openNew(); } };
     // The keys of a component browser follow its number, which each opening
     // takes anew.
     state.globals.set(Variables::Nmb_Palettes_Composants, 0);
@@ -271,7 +271,7 @@ TEST_P(DamagedPlaces, PalettesOpenClearOfEachOtherAndOfTheTools)
     Variables::Nmb_Palettes_Composants = 0;
     const QRect area = PaletteOndes::availableArea();
     for (const PalettePosition& key : keys)
-        key.ecrire(c.place(area));
+        key.writeTo(c.place(area));
 
     const std::unique_ptr<Palette> tools(Palette::instance());
     tools->show();
@@ -342,7 +342,7 @@ TEST(PaletteOndes, FirstOpeningWritesItsKeysAtTheDefaults)
     EXPECT_TRUE(Variables::Voir_Fen_Layer);
     palette->close();
     EXPECT_FALSE(Variables::Voir_Fen_Layer);
-    delete PaletteLayer::existante();
+    delete PaletteLayer::existing();
 }
 
 // The store is written to the file at quit and read at the next start.
@@ -388,19 +388,19 @@ TEST(ToolPalettePlace, FromScreenWidthAndStore)
             Variables::Preferences->Val_Write("Windows", "Main Floatting Top", *c.storedTop);
         if (c.storedLeft)
             Variables::Preferences->Val_Write("Windows", "Main Floatting Left", *c.storedLeft);
-        const ToolPaletteModel::Frame cadre = ToolPaletteModel::placer(c.screenWidth, 768);
-        EXPECT_EQ(cadre.left, c.wanted.left) << c.screenWidth;
-        EXPECT_EQ(cadre.top, c.wanted.top) << c.screenWidth;
-        EXPECT_EQ(cadre.width, c.wanted.width) << c.screenWidth;
-        EXPECT_EQ(cadre.height, c.wanted.height) << c.screenWidth;
-        EXPECT_EQ(cadre.bande, c.wanted.bande) << c.screenWidth;
+        const ToolPaletteModel::Frame frameRect = ToolPaletteModel::placeAt(c.screenWidth, 768);
+        EXPECT_EQ(frameRect.left, c.wanted.left) << c.screenWidth;
+        EXPECT_EQ(frameRect.top, c.wanted.top) << c.screenWidth;
+        EXPECT_EQ(frameRect.width, c.wanted.width) << c.screenWidth;
+        EXPECT_EQ(frameRect.height, c.wanted.height) << c.screenWidth;
+        EXPECT_EQ(frameRect.band, c.wanted.band) << c.screenWidth;
     }
 }
 
 TEST(ToolPalettePlace, MovedAboveTheTopComesBackTo22AndIsStored)
 {
     PaletteTestState state;
-    EXPECT_EQ(ToolPaletteModel::deplacer(5, 100), 22);
+    EXPECT_EQ(ToolPaletteModel::moveTo(5, 100), 22);
     EXPECT_EQ(Variables::Preferences->Val_Read("Windows", "Main Floatting Top", -1), 22);
     EXPECT_EQ(Variables::Preferences->Val_Read("Windows", "Main Floatting Left", -1), 100);
 }

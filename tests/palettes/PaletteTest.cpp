@@ -24,24 +24,24 @@ protected:
     ToolPaletteFixture()
     {
         state.globals.set(Variables::CurrentDocument, &document);
-        BoutonAvecIcone::remettreCode = [this](ToolCode code) { codes.push_back(code); };
+        BoutonAvecIcone::restoreCode = [this](ToolCode code) { codes.push_back(code); };
         palette = Palette::instance();
     }
     ~ToolPaletteFixture() override
     {
         delete palette;
-        BoutonAvecIcone::remettreCode = nullptr;
-        ChoixCouleur::choisir = nullptr;
+        BoutonAvecIcone::restoreCode = nullptr;
+        ChoixCouleur::choose = nullptr;
     }
 
     BoutonAvecIcone& bouton(const char* name) { return *palette->bouton(QLatin1String(name)); }
     // Chooses a row of a button's menu as the user does.
-    void choisir(const char* name, int row) { bouton(name).menuLignes()->actions().at(row)->trigger(); }
-    void ouvrirMenu(const char* name) { emit bouton(name).menuLignes()->aboutToShow(); }
-    QStringList lignes(const char* name)
+    void choose(const char* name, int row) { bouton(name).ensureRowsMenu()->actions().at(row)->trigger(); }
+    void openMenu(const char* name) { emit bouton(name).ensureRowsMenu()->aboutToShow(); }
+    QStringList rowList(const char* name)
     {
         QStringList rows;
-        for (const QAction* action : bouton(name).menuLignes()->actions())
+        for (const QAction* action : bouton(name).ensureRowsMenu()->actions())
             rows << action->text();
         return rows;
     }
@@ -111,32 +111,32 @@ TEST_F(ToolPaletteFixture, StatusLineIsTheMessageField)
 TEST_F(ToolPaletteFixture, TextSizeMenuSetsTheCaptionAndAnUnchosenMenuChangesNothing)
 {
     EXPECT_EQ(bouton("BoutLogicCorps").text(), QStringLiteral("9"));
-    EXPECT_EQ(lignes("BoutLogicCorps"), ToolPaletteModel::taillesTexte());
-    choisir("BoutLogicCorps", 8);
+    EXPECT_EQ(rowList("BoutLogicCorps"), ToolPaletteModel::textSizes());
+    choose("BoutLogicCorps", 8);
     EXPECT_EQ(bouton("BoutLogicCorps").text(), QStringLiteral("24"));
     EXPECT_EQ(ZeLogiqueTexte::TailleDuBouton(), 24);
     bouton("BoutLogicCorps").MenuValue = -1;
-    bouton("BoutLogicCorps").presser();
-    EXPECT_EQ(palette->tailleTexte(), 24);
+    bouton("BoutLogicCorps").pressButton();
+    EXPECT_EQ(palette->textSize(), 24);
 
     state.globals.set(Variables::CurrentDocument, static_cast<Class_Document*>(nullptr));
-    choisir("BoutLogicCorps", 0);
-    EXPECT_EQ(palette->tailleTexte(), 24) << "no document: no change";
+    choose("BoutLogicCorps", 0);
+    EXPECT_EQ(palette->textSize(), 24) << "no document: no change";
 }
 
 TEST_F(ToolPaletteFixture, BusEntrySlantKeepsTheChosenCode)
 {
-    EXPECT_EQ(lignes("BoutonBusIO"), QStringList({ "/", "\\" }));
-    choisir("BoutonBusIO", 1);
+    EXPECT_EQ(rowList("BoutonBusIO"), QStringList({ "/", "\\" }));
+    choose("BoutonBusIO", 1);
     bouton("BoutonBusIO").click();
-    choisir("BoutonBusIO", 0);
+    choose("BoutonBusIO", 0);
     EXPECT_EQ(codes,
         std::vector<ToolCode>({ ToolCode::BusEntryBackslash, ToolCode::BusEntryBackslash, ToolCode::BusEntrySlash }));
 }
 
 TEST_F(ToolPaletteFixture, FillColourFromTheSwatch)
 {
-    ChoixCouleur::choisir = [](const QColor&, const QString&) { return std::optional<QColor>(QColor(200, 10, 20)); };
+    ChoixCouleur::choose = [](const QColor&, const QString&) { return std::optional<QColor>(QColor(200, 10, 20)); };
     QTest::mouseClick(palette->CarreCouleur, Qt::LeftButton);
     EXPECT_EQ(Variables::Forme_Couleur, QColor(200, 10, 20));
 }
@@ -145,10 +145,10 @@ TEST_F(ToolPaletteFixture, PadShapeMenuFromTheShippedPadsFolder)
 {
     const QString folder = QStringLiteral(ONDES_SOURCE_DIR "/data/Ondes Datas/English/");
     state.globals.set(Variables::DossierData, folder);
-    ouvrirMenu("MenuTypePastilles");
-    EXPECT_EQ(lignes("MenuTypePastilles"), QStringList({ "D-shape.OND", "Oblong.OND", "Rounded square.OND" }));
+    openMenu("MenuTypePastilles");
+    EXPECT_EQ(rowList("MenuTypePastilles"), QStringList({ "D-shape.OND", "Oblong.OND", "Rounded square.OND" }));
     bouton("MenuTypePastilles").click();
-    choisir("MenuTypePastilles", 1);
+    choose("MenuTypePastilles", 1);
     EXPECT_EQ(Variables::CheminPastille, folder + QStringLiteral("Pads/Oblong.OND"));
     bouton("MenuTypePastilles").click();
     EXPECT_FALSE(bouton("MenuTypePastilles").isChecked());
@@ -161,14 +161,14 @@ TEST_F(ToolPaletteFixture, PadShapeFolderWithOnlyOtherItemsOrMissing)
     state.globals.set(Variables::DossierData, data.path());
     QDir(data.path()).mkpath(QStringLiteral("Pads/Sub.OND"));
     data.write(QStringLiteral("Pads/notes.txt"), "text");
-    ouvrirMenu("MenuTypePastilles");
-    EXPECT_TRUE(lignes("MenuTypePastilles").isEmpty());
+    openMenu("MenuTypePastilles");
+    EXPECT_TRUE(rowList("MenuTypePastilles").isEmpty());
     bouton("MenuTypePastilles").click();
     EXPECT_FALSE(bouton("MenuTypePastilles").isChecked());
     EXPECT_EQ(Variables::CheminPastille, QString());
 
     QDir(data.path() + QStringLiteral("Pads")).removeRecursively();
-    ouvrirMenu("MenuTypePastilles");
+    openMenu("MenuTypePastilles");
     ASSERT_EQ(state.errors.shown.size(), 1U);
     EXPECT_EQ(state.errors.shown[0].second, 2);
     EXPECT_FALSE(bouton("MenuTypePastilles").isEnabled());

@@ -36,8 +36,8 @@ protected:
     }
     ~LayersFixture() override
     {
-        delete PaletteLayer::existante();
-        FenetreProprieteCouche::pendantAffichage = nullptr;
+        delete PaletteLayer::existing();
+        FenetreProprieteCouche::whileShown = nullptr;
         LayerPropertiesDialog::install(nullptr);
         Keyboard::reset();
     }
@@ -152,7 +152,7 @@ TEST_F(LayersFixture, ShiftClickRenamesTheSheetAsAnEditThatCanBeUndone)
     EXPECT_EQ(document.ListeFeuilles[0], QStringLiteral("Power"));
     EXPECT_EQ(palette->ListeFeuille->item(0)->text(), QStringLiteral("Power"));
 
-    SheetsLayersActions::renommerFeuille(&document, 0, QString(300, u'a'));
+    SheetsLayersActions::renameSheet(&document, 0, QString(300, u'a'));
     EXPECT_EQ(document.ListeFeuilles[0].size(), 255) << "as the file holds it";
 }
 
@@ -183,7 +183,7 @@ TEST_F(LayersFixture, OptionDoubleClickMovesSelectedObjectsOffLayerZero)
 TEST_F(LayersFixture, DoubleClickOpensThePropertiesShowsTheNewNameAndUndoGivesTheOldOneBack)
 {
     const QString before = document.Couches[3].Nom;
-    FenetreProprieteCouche::pendantAffichage
+    FenetreProprieteCouche::whileShown
         = [](FenetreProprieteCouche& dialog) { dialog.NomCouche->setText(QStringLiteral("Inner 1")); };
     palette->ListeCouche->setCurrentRow(3);
     emit palette->ListeCouche->itemDoubleClicked(palette->ListeCouche->item(3));
@@ -195,7 +195,7 @@ TEST_F(LayersFixture, DoubleClickOpensThePropertiesShowsTheNewNameAndUndoGivesTh
     EXPECT_EQ(palette->ListeCouche->item(3)->text(), before);
 
     DocumentTestAccess::setModified(document, false);
-    FenetreProprieteCouche::pendantAffichage = [](FenetreProprieteCouche&) {};
+    FenetreProprieteCouche::whileShown = [](FenetreProprieteCouche&) {};
     emit palette->ListeCouche->itemDoubleClicked(palette->ListeCouche->item(3));
     EXPECT_FALSE(document.Modifie()) << "closed without a change";
 }

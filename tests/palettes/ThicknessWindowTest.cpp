@@ -38,11 +38,11 @@ protected:
     }
     ~ThicknessFixture() override
     {
-        delete ThicknessWindow::existante();
+        delete ThicknessWindow::existing();
         SizesPalette::install(nullptr);
     }
 
-    static void taper(QLineEdit* field, const QString& text)
+    static void type(QLineEdit* field, const QString& text)
     {
         field->setFocus();
         field->selectAll();
@@ -75,7 +75,7 @@ TEST_F(ThicknessFixture, ImperialFieldsShowMilsAndReadMils)
     EXPECT_EQ(palette->RouteEpaisseur[0]->text(), QStringLiteral("19.7mil"));
     EXPECT_EQ(palette->TrouPastilleTXT->text(), QStringLiteral("27.56mil"));
     EXPECT_EQ(Variables::PastilleTrou, 700) << "building reads nothing back";
-    taper(palette->hauteurTexte, QStringLiteral("20"));
+    type(palette->hauteurTexte, QStringLiteral("20"));
     EXPECT_EQ(Variables::Texte_Hauteur, 508);
 }
 
@@ -93,7 +93,7 @@ TEST_F(ThicknessFixture, TypedTextsStoreSizesAboveZeroWithinInt32)
     ThicknessWindow* palette = ThicknessWindow::instance();
     for (const Case& c : cases) {
         Variables::PastilleHauteur = 2000;
-        taper(palette->HauteurPastilleTXT, QString::fromUtf8(c.typed));
+        type(palette->HauteurPastilleTXT, QString::fromUtf8(c.typed));
         EXPECT_EQ(Variables::PastilleHauteur, c.stored) << c.typed;
     }
     EXPECT_EQ(Variables::PastilleHauteurDefaut, 2000) << "the default pad size stays";
@@ -131,7 +131,7 @@ TEST_F(ThicknessFixture, PresetFieldsAndRadioButtons)
     EXPECT_TRUE(palette->ChoixRoute[1]->isChecked());
     EXPECT_EQ(Variables::EpaisseurRoute, 600);
 
-    taper(palette->RouteEpaisseur[1], QStringLiteral("800"));
+    type(palette->RouteEpaisseur[1], QStringLiteral("800"));
     EXPECT_EQ(Variables::EpaisseurRouteTab, (std::array<int32_t, 3> { 500, 800, 1000 }));
     EXPECT_EQ(Variables::EpaisseurRoute, 800);
 
@@ -139,7 +139,7 @@ TEST_F(ThicknessFixture, PresetFieldsAndRadioButtons)
     EXPECT_EQ(Variables::EpaisseurRoute, 1000);
 
     // Return leaves the field and takes nothing more.
-    taper(palette->RouteEpaisseur[0], QStringLiteral("450"));
+    type(palette->RouteEpaisseur[0], QStringLiteral("450"));
     QTest::keyClick(palette->RouteEpaisseur[0], Qt::Key_Return);
     EXPECT_FALSE(palette->RouteEpaisseur[0]->hasFocus());
     EXPECT_EQ(palette->RouteEpaisseur[0]->text(), QStringLiteral("450"));
@@ -153,9 +153,9 @@ TEST_F(ThicknessFixture, PageButtonsTurnPagesOnlyWhileADocumentIsCurrent)
     EXPECT_EQ(palette->PageEp->currentIndex(), 0);
     Class_Document document;
     state.globals.set(Variables::CurrentDocument, &document);
-    BoutonAvecIcone::remettreCode = [](ToolCode) {};
+    BoutonAvecIcone::restoreCode = [](ToolCode) {};
     palette->EPBout[2]->click();
-    BoutonAvecIcone::remettreCode = nullptr;
+    BoutonAvecIcone::restoreCode = nullptr;
     EXPECT_EQ(palette->PageEp->currentIndex(), 2);
     EXPECT_EQ(palette->EPBout[1]->toolTip(), QStringLiteral("Road size"));
 }
@@ -180,7 +180,7 @@ TEST_F(ThicknessFixture, EyedropperOnAPadAndOnATrack)
     document.Objet_Ajouter(std::move(track), false);
 
     document.Get_Object_properties(0, 0, false);
-    ThicknessWindow* palette = ThicknessWindow::existante();
+    ThicknessWindow* palette = ThicknessWindow::existing();
     ASSERT_NE(palette, nullptr);
     EXPECT_EQ(palette->PageEp->currentIndex(), 0);
     EXPECT_EQ(palette->PastilleLargeurTXT->text(), QString::fromUtf8("1500 µm"));

@@ -23,13 +23,13 @@
 
 namespace {
 
-void taper(QLineEdit* field, const QString& text)
+void type(QLineEdit* field, const QString& text)
 {
     field->selectAll();
     QTest::keyClicks(field, text);
 }
 
-void cliquer(QWidget* control)
+void clickOn(QWidget* control)
 {
     QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(5, control->height() / 2));
 }
@@ -45,26 +45,26 @@ protected:
         for (const char* name : { "A4 H", "A3 H", "Letter V" })
             Variables::PagesList.push_back(
                 std::make_unique<ClassPage>(1000, 1000, 0, 0, true, QString::fromLatin1(name)));
-        FenetrePreferences::policesInstallees = [] { return QStringList { "Sans", "Geneva", "Mono" }; };
-        FenetrePreferences::choisirDossier = [this](const QString& depart) {
-            departs << depart;
+        FenetrePreferences::installedFonts = [] { return QStringList { "Sans", "Geneva", "Mono" }; };
+        FenetrePreferences::chooseFolder = [this](const QString& startValue) {
+            departs << startValue;
             return dossier;
         };
-        ChoixCouleur::choisir = [this](const QColor&, const QString&) { return couleur; };
+        ChoixCouleur::choose = [this](const QColor&, const QString&) { return colour; };
     }
 
     ~FenetrePreferencesTest() override
     {
-        if (FenetrePreferences* window = ouverte())
+        if (FenetrePreferences* window = openInstance())
             window->OKBouton_Action();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Variables::PagesList.clear();
-        FenetrePreferences::policesInstallees = nullptr;
-        FenetrePreferences::choisirDossier = nullptr;
-        ChoixCouleur::choisir = nullptr;
+        FenetrePreferences::installedFonts = nullptr;
+        FenetrePreferences::chooseFolder = nullptr;
+        ChoixCouleur::choose = nullptr;
     }
 
-    static FenetrePreferences* ouverte()
+    static FenetrePreferences* openInstance()
     {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (auto* preferences = qobject_cast<FenetrePreferences*>(window); preferences && preferences->isVisible())
@@ -74,7 +74,7 @@ protected:
     }
 
     // The preferences file as the program writes it at quit.
-    QByteArray quitter()
+    QByteArray quitDialog()
     {
         CoreServices::quit();
         return state.prefsFile();
@@ -83,7 +83,7 @@ protected:
     CoreTestState state;
     QStringList departs;
     QString dossier;
-    std::optional<QColor> couleur;
+    std::optional<QColor> colour;
 };
 
 TEST_F(FenetrePreferencesTest, OpensOnTheFirstTabWithEveryControlShowingItsSetting)
@@ -141,10 +141,10 @@ TEST_F(FenetrePreferencesTest, OpenAndOkOrEscapeLeaveThePreferencesFileByteForBy
     Variables::PasBiseau = -40;
     Variables::PrintR_Scale = 0;
     Variables::PrintR_Res = 3;
-    quitter();
+    quitDialog();
     // A run without the window writes the file it read.
     CoreServices::start();
-    const QByteArray before = quitter();
+    const QByteArray before = quitDialog();
     ASSERT_FALSE(before.isEmpty());
 
     // Escape closes it as OK does.
@@ -156,46 +156,46 @@ TEST_F(FenetrePreferencesTest, OpenAndOkOrEscapeLeaveThePreferencesFileByteForBy
         if (escape)
             QTest::keyClick(window, Qt::Key_Escape);
         else
-            cliquer(window->OKBouton);
+            clickOn(window->OKBouton);
         EXPECT_FALSE(window->isVisible()) << (escape ? "Escape" : "OK");
-        EXPECT_EQ(quitter(), before) << (escape ? "Escape" : "OK");
+        EXPECT_EQ(quitDialog(), before) << (escape ? "Escape" : "OK");
     }
 }
 
 // One change on a control, OK, quit: the preferences file holds the new
 // value under the setting's key.
 struct Changement {
-    const char* nom;
-    std::function<void(FenetrePreferences&)> faire;
-    const char* chapitre;
-    const char* cle;
-    const char* valeur;
+    const char* nameText;
+    std::function<void(FenetrePreferences&)> run;
+    const char* chapterTitle;
+    const char* key;
+    const char* fieldValue;
 };
 
-class ChaqueControle : public FenetrePreferencesTest, public ::testing::WithParamInterface<Changement> { };
+class EachControl : public FenetrePreferencesTest, public ::testing::WithParamInterface<Changement> { };
 
-TEST_P(ChaqueControle, ChangeOkQuitReachesThePreferencesFile)
+TEST_P(EachControl, ChangeOkQuitReachesThePreferencesFile)
 {
     dossier = state.data.path() + QStringLiteral("MyLib");
-    couleur = QColor(10, 20, 30);
+    colour = QColor(10, 20, 30);
     FenetrePreferences* window = FenetrePreferences::Show();
-    GetParam().faire(*window);
-    cliquer(window->OKBouton);
-    quitter();
+    GetParam().run(*window);
+    clickOn(window->OKBouton);
+    quitDialog();
 
-    Classe_Preference lu(QStringLiteral("ONDES 4 Prefs"));
-    ASSERT_TRUE(lu.Fichier_Lire());
-    QString attendu = QString::fromUtf8(GetParam().valeur);
-    attendu.replace(QStringLiteral("<data>"), state.data.path());
-    EXPECT_EQ(lu.VALRead(QString::fromUtf8(GetParam().chapitre), QString::fromUtf8(GetParam().cle)), attendu);
+    Classe_Preference wasRead(QStringLiteral("ONDES 4 Prefs"));
+    ASSERT_TRUE(wasRead.Fichier_Lire());
+    QString expected = QString::fromUtf8(GetParam().fieldValue);
+    expected.replace(QStringLiteral("<data>"), state.data.path());
+    EXPECT_EQ(wasRead.VALRead(QString::fromUtf8(GetParam().chapterTitle), QString::fromUtf8(GetParam().key)), expected);
 }
 
-void onglet(FenetrePreferences& window, int tab)
+void tabPage(FenetrePreferences& window, int tab)
 {
     window.TabPanel1->setCurrentIndex(tab);
 }
 
-const Changement changements[] = {
+const Changement changes[] = {
     { "GreenPoint", [](FenetrePreferences& w) { w.CheckBox4->click(); }, "EnvPrefs", "display green point", "No" },
     { "PointGridPCB", [](FenetrePreferences& w) { w.CaseGrilleDePointCuivre->click(); }, "EnvPrefs",
         "point grid in PCB", "Yes" },
@@ -206,7 +206,7 @@ const Changement changements[] = {
         "EnvColors", "Selected Objets Color", "R010G020B030" },
     { "StartAction",
         [](FenetrePreferences& w) {
-            onglet(w, 1);
+            tabPage(w, 1);
             w.MenuStart->setCurrentIndex(3);
         },
         "LastDocuments", "Operation at Start", "4" },
@@ -214,14 +214,14 @@ const Changement changements[] = {
         "Yes" },
     { "FineSteps",
         [](FenetrePreferences& w) {
-            onglet(w, 1);
-            taper(w.BiseauTaille1, QStringLiteral("100"));
+            tabPage(w, 1);
+            type(w.BiseauTaille1, QStringLiteral("100"));
         },
         "ConstructObjects", "Number of SHIFTED translation with arrows", "20" },
     { "BevelSize",
         [](FenetrePreferences& w) {
-            onglet(w, 1);
-            taper(w.BiseauTaille, QStringLiteral("800 \u00b5m"));
+            tabPage(w, 1);
+            type(w.BiseauTaille, QStringLiteral("800 \u00b5m"));
         },
         "ConstructObjects", "bevel size", "800" },
     { "OnlyOnWorkLayer", [](FenetrePreferences& w) { w.CheckBox111->click(); }, "Attraction",
@@ -238,7 +238,7 @@ const Changement changements[] = {
     { "Font", [](FenetrePreferences& w) { w.LMenuPolice->setCurrentIndex(2); }, "EnvPrefs", "SCH font", "Mono" },
     { "SchematicResolution",
         [](FenetrePreferences& w) {
-            onglet(w, 3);
+            tabPage(w, 3);
             w.FinesseSchema->triggerAction(QAbstractSlider::SliderPageStepSub);
         },
         "Printer", "SCH Resolution", "17" },
@@ -250,14 +250,14 @@ const Changement changements[] = {
         "Yes" },
     { "SchematicScale",
         [](FenetrePreferences& w) {
-            onglet(w, 3);
-            taper(w.PrinterScaleSCH, QStringLiteral("1500 per mille"));
+            tabPage(w, 3);
+            type(w.PrinterScaleSCH, QStringLiteral("1500 per mille"));
         },
         "Printer", "SCH Scale", "1500" },
 };
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, ChaqueControle, ::testing::ValuesIn(changements), [](const auto& info) { return info.param.nom; });
+    Table, EachControl, ::testing::ValuesIn(changes), [](const auto& info) { return info.param.nameText; });
 
 TEST_F(FenetrePreferencesTest, TextsAreTranslatedInTheWindowsChapterAndMissingOnesStayEnglish)
 {
@@ -282,11 +282,11 @@ TEST_F(FenetrePreferencesTest, GridBoxEnablesItsPointBoxAndLeavesItsTick)
     FenetrePreferences* window = FenetrePreferences::Show();
     ASSERT_TRUE(window->CaseGrilleDansCuivre->isChecked());
     const bool points = Variables::GrilleDePointsRoutage;
-    cliquer(window->CaseGrilleDansCuivre);
+    clickOn(window->CaseGrilleDansCuivre);
     EXPECT_FALSE(Variables::AfficherGrilleRoutage);
     EXPECT_FALSE(window->CaseGrilleDePointCuivre->isEnabled());
     EXPECT_EQ(window->CaseGrilleDePointCuivre->isChecked(), points);
-    cliquer(window->CaseGrilleDansCuivre);
+    clickOn(window->CaseGrilleDansCuivre);
     EXPECT_TRUE(window->CaseGrilleDePointCuivre->isEnabled());
     EXPECT_EQ(Variables::GrilleDePointsRoutage, points);
 }
@@ -332,20 +332,20 @@ TEST_F(FenetrePreferencesTest, HelpAreaShowsTheHelpOfTheBoxUnderTheMouse)
     const QString help = QStringLiteral("Activate magnetizing on the objects, and the handles of the selected objects");
     EXPECT_EQ(window->CheckBox11->toolTip(), help);
 
-    const auto entrer = [](QWidget* box) {
+    const auto enterField = [](QWidget* box) {
         QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
         QApplication::sendEvent(box, &enter);
     };
-    const auto sortir = [](QWidget* box) {
+    const auto leaveField = [](QWidget* box) {
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(box, &leave);
     };
-    entrer(window->CheckBox11);
+    enterField(window->CheckBox11);
     EXPECT_EQ(window->TexteAide->text(), help);
-    sortir(window->CheckBox11);
+    leaveField(window->CheckBox11);
     EXPECT_EQ(window->TexteAide->text(), QString());
     // A box without help leaves the area empty; the laid-out "-" does not come back.
-    entrer(window->CheckBox6);
+    enterField(window->CheckBox6);
     EXPECT_EQ(window->TexteAide->text(), QString());
     EXPECT_EQ(window->CheckBox6->toolTip(), QString());
 }
@@ -359,9 +359,9 @@ TEST_F(FenetrePreferencesTest, OneWindowAtATimeAndANewOneAfterOk)
     EXPECT_EQ(FenetrePreferences::ShowImpression(), window);
     EXPECT_EQ(window->TabPanel1->currentIndex(), FenetrePreferences::ImpressionExport);
 
-    taper(window->PrinterScalePCB, QStringLiteral("1250mm"));
+    type(window->PrinterScalePCB, QStringLiteral("1250mm"));
     EXPECT_EQ(Variables::PrintR_Scale, 1000) << "a scale is stored when the window closes";
-    cliquer(window->OKBouton);
+    clickOn(window->OKBouton);
     EXPECT_EQ(Variables::PrintR_Scale, 1250);
 
     FenetrePreferences* next = FenetrePreferences::Show();

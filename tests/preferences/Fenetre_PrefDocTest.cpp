@@ -42,8 +42,8 @@ protected:
     }
     ~PrefDocWindowFixture() override
     {
-        delete Fenetre_PrefDoc::existante();
-        Fenetre_PrefDoc::pendantAffichage = nullptr;
+        delete Fenetre_PrefDoc::existing();
+        Fenetre_PrefDoc::whileShown = nullptr;
         doc.MyWindow = nullptr;
     }
 
@@ -55,7 +55,7 @@ protected:
     QStringList rows(int column) const
     {
         QStringList texts;
-        const ListeCouches& list = *Fenetre_PrefDoc::existante()->ListeGauche;
+        const ListeCouches& list = *Fenetre_PrefDoc::existing()->ListeGauche;
         for (int i = 0; i < list.topLevelItemCount(); ++i)
             texts << list.topLevelItem(i)->text(column);
         return texts;
@@ -73,7 +73,7 @@ TEST_F(PrefDocWindowFixture, OpeningAndPressingOkChangesNothing)
     const ClassPage* pageL = doc.PageL.get();
     const ClassPage* pageR = doc.PageR.get();
     int shown = 0;
-    Fenetre_PrefDoc::pendantAffichage = [&](Fenetre_PrefDoc& prefs) {
+    Fenetre_PrefDoc::whileShown = [&](Fenetre_PrefDoc& prefs) {
         ++shown;
         EXPECT_EQ(prefs.TabPreference->currentIndex(), Fenetre_PrefDoc::OngletCouches);
         EXPECT_EQ(prefs.windowTitle(), QStringLiteral("Document Preferences"));
@@ -92,7 +92,7 @@ TEST_F(PrefDocWindowFixture, OpeningAndPressingOkChangesNothing)
     EXPECT_TRUE(window.fitted.empty());
     EXPECT_EQ(window.activations, 1);
     runDeferredDeletes();
-    EXPECT_EQ(Fenetre_PrefDoc::existante(), nullptr);
+    EXPECT_EQ(Fenetre_PrefDoc::existing(), nullptr);
 }
 
 TEST(PrefDocTranslation, EveryTextOfTheWindowIsInItsChapter)
@@ -116,7 +116,7 @@ TEST_F(PrefDocWindowFixture, AnOpenerWaitsForTheEventLoopAndASecondOneOnlyTurnsT
 {
     Fenetre_PrefDoc::install();
     int shown = 0;
-    Fenetre_PrefDoc::pendantAffichage = [&](Fenetre_PrefDoc& prefs) {
+    Fenetre_PrefDoc::whileShown = [&](Fenetre_PrefDoc& prefs) {
         ++shown;
         prefs.show();
         Fenetre_PrefDoc::Ouvrir(Fenetre_PrefDoc::OngletTaille);
@@ -124,11 +124,11 @@ TEST_F(PrefDocWindowFixture, AnOpenerWaitsForTheEventLoopAndASecondOneOnlyTurnsT
         prefs.BoutonOK->click();
     };
     PrefDocOpener::open(Fenetre_PrefDoc::OngletCouches);
-    EXPECT_EQ(Fenetre_PrefDoc::existante(), nullptr);
+    EXPECT_EQ(Fenetre_PrefDoc::existing(), nullptr);
     QCoreApplication::processEvents();
     PrefDocOpener::install({});
     EXPECT_EQ(shown, 1);
-    const Fenetre_PrefDoc* left = Fenetre_PrefDoc::existante();
+    const Fenetre_PrefDoc* left = Fenetre_PrefDoc::existing();
     EXPECT_TRUE(left == nullptr || !left->isVisible());
 }
 
@@ -331,7 +331,7 @@ TEST_F(LayerTab, GerberAfterTheChangesMatchesTheLayersShown)
         generated.Couches[4] };
 
     const QString text = gerberOf(generated);
-    EXPECT_EQ(VerifierGerber(text), QString());
+    EXPECT_EQ(checkGerber(text), QString());
     EXPECT_TRUE(text == gerberOf(expected));
     for (int32_t layer = 0; layer < 5; ++layer)
         EXPECT_TRUE(text.contains(QStringLiteral("layer%1 : %2*").arg(layer).arg(rows(0)[layer]))) << layer;

@@ -58,14 +58,14 @@ TEST_F(LayerManagerFixture, ListShowsEachLayerWithItsMirrorInTheirColours)
     doc.Couches[2].Couche_Miroire = 9;
     const std::vector<LayerManager::Row> rows = LayerManager::GenererListeCouches(doc);
     ASSERT_EQ(rows.size(), 5U);
-    EXPECT_EQ(rows[0].nom, names[0]);
-    EXPECT_EQ(rows[0].miroir, QString()); // row 0 has no mirror cell
-    EXPECT_EQ(rows[1].nom, names[1]);
-    EXPECT_EQ(rows[1].couleur, doc.Couches[1].Couleur);
-    EXPECT_EQ(rows[1].miroir, names[4]);
-    EXPECT_EQ(rows[1].couleurMiroir, doc.Couches[4].Couleur);
-    EXPECT_EQ(rows[2].miroir, QString());
-    EXPECT_FALSE(rows[2].couleurMiroir.has_value());
+    EXPECT_EQ(rows[0].nameText, names[0]);
+    EXPECT_EQ(rows[0].mirrorLayer, QString()); // row 0 has no mirror cell
+    EXPECT_EQ(rows[1].nameText, names[1]);
+    EXPECT_EQ(rows[1].colour, doc.Couches[1].Couleur);
+    EXPECT_EQ(rows[1].mirrorLayer, names[4]);
+    EXPECT_EQ(rows[1].mirrorColour, doc.Couches[4].Couleur);
+    EXPECT_EQ(rows[2].mirrorLayer, QString());
+    EXPECT_FALSE(rows[2].mirrorColour.has_value());
 }
 
 struct Move {

@@ -44,10 +44,10 @@ TEST_P(PagePreselection, SelectsTheLastEntryNamedLikeThePage)
         Variables::PagesList.push_back(std::make_unique<ClassPage>(1000, 1000, 0, 0, true, QString::fromUtf8(name)));
     const ClassPage page(5000, 5000, 0, 0, true, QString::fromUtf8(GetParam().page));
     const PageSizes::Liste list = PageSizes::GenererListePages(page);
-    ASSERT_EQ(list.noms.size(), static_cast<qsizetype>(GetParam().catalogue.size()));
+    ASSERT_EQ(list.nameList.size(), static_cast<qsizetype>(GetParam().catalogue.size()));
     for (size_t i = 0; i < GetParam().catalogue.size(); ++i)
-        EXPECT_EQ(list.noms[static_cast<qsizetype>(i)], QString::fromUtf8(GetParam().catalogue[i]));
-    EXPECT_EQ(list.choisie, GetParam().selected);
+        EXPECT_EQ(list.nameList[static_cast<qsizetype>(i)], QString::fromUtf8(GetParam().catalogue[i]));
+    EXPECT_EQ(list.chosenSize, GetParam().selected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogues, PagePreselection,
@@ -104,15 +104,15 @@ TEST_F(PageSizesFixture, AReloadedCatalogueLeavesTheDocumentsPageAsItWas)
     EXPECT_EQ(doc.PageL.get(), page);
     EXPECT_EQ(doc.PageL->SizeH, 297000);
     EXPECT_EQ(doc.PageL->SizeV, 210000);
-    EXPECT_EQ(PageSizes::GenererListePages(*doc.PageL).noms, QStringList({ "Letter H", "A4 H" }));
-    EXPECT_EQ(PageSizes::GenererListePages(*doc.PageL).choisie, 1);
+    EXPECT_EQ(PageSizes::GenererListePages(*doc.PageL).nameList, QStringList({ "Letter H", "A4 H" }));
+    EXPECT_EQ(PageSizes::GenererListePages(*doc.PageL).chosenSize, 1);
 }
 
 TEST_F(PageSizesFixture, AMissingCatalogueFileKeepsTheCatalogue)
 {
     ASSERT_TRUE(QFile::remove(state.core.data.file(QStringLiteral("English/pages_description.txt"))));
     PageSizes::LoadSize();
-    EXPECT_EQ(PageSizes::GenererListePages(*doc.PageL).noms, QStringList({ "A4 H", "A3 H", "Euro" }));
+    EXPECT_EQ(PageSizes::GenererListePages(*doc.PageL).nameList, QStringList({ "A4 H", "A3 H", "Euro" }));
     EXPECT_EQ(state.errors.reported(), "");
 }
 

@@ -58,21 +58,21 @@ TEST_F(PreferencesModelTest, EachBoxShowsAndStoresItsSetting)
     for (const auto& [box, setting] : rows) {
         const int row = static_cast<int>(box);
         for (const bool value : { true, false }) {
-            PreferencesModel::cocher(box, value);
+            PreferencesModel::check(box, value);
             EXPECT_EQ(*setting, value) << row;
             *setting = !value;
-            EXPECT_EQ(PreferencesModel::cochee(box), !value) << row;
+            EXPECT_EQ(PreferencesModel::checkedState(box), !value) << row;
         }
     }
 }
 
 TEST_F(PreferencesModelTest, OnlyOnWorkLayerIsTheOppositeOfAttractionOnAllLayers)
 {
-    PreferencesModel::cocher(Case::AttiranceCoucheTravail, true);
+    PreferencesModel::check(Case::AttiranceCoucheTravail, true);
     EXPECT_FALSE(Variables::Attirance_ToutesCouches);
-    PreferencesModel::cocher(Case::AttiranceCoucheTravail, false);
+    PreferencesModel::check(Case::AttiranceCoucheTravail, false);
     EXPECT_TRUE(Variables::Attirance_ToutesCouches);
-    EXPECT_FALSE(PreferencesModel::cochee(Case::AttiranceCoucheTravail));
+    EXPECT_FALSE(PreferencesModel::checkedState(Case::AttiranceCoucheTravail));
 }
 
 TEST_F(PreferencesModelTest, PointGridBoxesFollowTheirGridOnly)
@@ -98,25 +98,25 @@ TEST_F(PreferencesModelTest, SwatchesShowAndStoreTheirColours)
     int shade = 10;
     for (const auto& [swatch, setting] : rows) {
         const QColor color(shade, 2 * shade, 3 * shade);
-        PreferencesModel::changerCouleur(swatch, color);
+        PreferencesModel::changeColour(swatch, color);
         EXPECT_EQ(*setting, color) << shade;
-        EXPECT_EQ(PreferencesModel::couleur(swatch), color) << shade;
+        EXPECT_EQ(PreferencesModel::colour(swatch), color) << shade;
         shade += 10;
     }
 }
 
 TEST_F(PreferencesModelTest, StartMenuRowIsTheSettingLessOne)
 {
-    EXPECT_EQ(PreferencesModel::lignesDemarrage(),
+    EXPECT_EQ(PreferencesModel::startUpRows(),
         QStringList({ "Do Nothing", "New Document", "Open last document opened", "Open last document saved" }));
-    PreferencesModel::choisirDemarrage(2);
+    PreferencesModel::chooseStartUp(2);
     EXPECT_EQ(Variables::DocAtStart, 3);
-    EXPECT_EQ(PreferencesModel::ligneDemarrage(), 2);
+    EXPECT_EQ(PreferencesModel::startUpRow(), 2);
     // A stored value outside 1 to 4 selects no row and stays until a row is chosen.
     for (const int stored : { 0, 5, -3 }) {
         Variables::DocAtStart = stored;
-        EXPECT_EQ(PreferencesModel::ligneDemarrage(), -1) << stored;
-        PreferencesModel::choisirDemarrage(-1);
+        EXPECT_EQ(PreferencesModel::startUpRow(), -1) << stored;
+        PreferencesModel::chooseStartUp(-1);
         EXPECT_EQ(Variables::DocAtStart, stored);
     }
 }
@@ -153,9 +153,9 @@ TEST_P(TypedField, IsStoredWhenTheWindowCloses)
     const FieldCase& row = GetParam();
     setting(row.field) = row.before;
     PreferencesModel model;
-    model.taper(row.field, QString::fromUtf8(row.typed));
+    model.type(row.field, QString::fromUtf8(row.typed));
     EXPECT_EQ(setting(row.field), row.before) << "stored before the window closed";
-    model.fermer();
+    model.closeEntry();
     EXPECT_EQ(setting(row.field), row.after);
 }
 
@@ -184,7 +184,7 @@ TEST_F(PreferencesModelTest, FieldsClosedUnchangedKeepEveryValue)
         Variables::PrintR_Scale = board;
         PreferencesModel model;
         EXPECT_EQ(model.texte(Field::Biseau), QString::number(bevel) + QStringLiteral("\u00b5m"));
-        model.fermer();
+        model.closeEntry();
         EXPECT_EQ(Variables::NmbPasTranslation, steps);
         EXPECT_EQ(Variables::PasBiseau, bevel);
         EXPECT_EQ(Variables::PrintL_Scale, schematic);
@@ -198,17 +198,17 @@ TEST_F(PreferencesModelTest, SlidersShowTheResolutionUsedAndKeepOneOutsideTheirR
 {
     EXPECT_EQ(Variables::PrintL_Res, 20);
     EXPECT_EQ(PreferencesModel::position(Fineness::Schema), 20);
-    EXPECT_EQ(PreferencesModel::libelle(Fineness::Schema), QStringLiteral("Scheme finesse :20 Pixels / mm"));
-    PreferencesModel::glisser(Fineness::Schema, 5);
+    EXPECT_EQ(PreferencesModel::captionText(Fineness::Schema), QStringLiteral("Scheme finesse :20 Pixels / mm"));
+    PreferencesModel::drag(Fineness::Schema, 5);
     EXPECT_EQ(Variables::PrintL_Res, 5);
-    EXPECT_EQ(PreferencesModel::libelle(Fineness::Schema), QStringLiteral("Scheme finesse :5 Pixels / mm"));
+    EXPECT_EQ(PreferencesModel::captionText(Fineness::Schema), QStringLiteral("Scheme finesse :5 Pixels / mm"));
 
     Variables::PrintR_Res = 3;
     EXPECT_EQ(PreferencesModel::position(Fineness::Routage), 10);
-    EXPECT_EQ(PreferencesModel::libelle(Fineness::Routage), QStringLiteral("PCB finesse : 3 Pixels / mm"));
-    PreferencesModel::glisser(Fineness::Routage, 20);
-    EXPECT_EQ(PreferencesModel::libelle(Fineness::Routage), QStringLiteral("PCB finesse : 20 Pixels / mm"));
-    PreferencesModel::glisser(Fineness::Routage, 0);
+    EXPECT_EQ(PreferencesModel::captionText(Fineness::Routage), QStringLiteral("PCB finesse : 3 Pixels / mm"));
+    PreferencesModel::drag(Fineness::Routage, 20);
+    EXPECT_EQ(PreferencesModel::captionText(Fineness::Routage), QStringLiteral("PCB finesse : 20 Pixels / mm"));
+    PreferencesModel::drag(Fineness::Routage, 0);
     EXPECT_EQ(Variables::PrintR_Res, 10);
 }
 
@@ -218,33 +218,33 @@ TEST_F(PreferencesModelTest, PagePopupsSelectTheLastNameMatchingTheSettingIgnori
     Variables::PageL_Default = QStringLiteral("a3 h");
     Variables::PageR_Default = QStringLiteral("LETTER V");
     PreferencesModel::Choice schema = PreferencesModel::pages(Page::Schema);
-    EXPECT_EQ(schema.noms, QStringList({ "A4 H", "A3 H", "letter V", "Letter v" }));
-    EXPECT_EQ(schema.choisi, 1);
-    EXPECT_EQ(PreferencesModel::pages(Page::Routage).choisi, 3);
+    EXPECT_EQ(schema.nameList, QStringList({ "A4 H", "A3 H", "letter V", "Letter v" }));
+    EXPECT_EQ(schema.chosen, 1);
+    EXPECT_EQ(PreferencesModel::pages(Page::Routage).chosen, 3);
 
     // A name the catalogue lacks shows the first entry, and is kept.
     Variables::PageR_Default = QStringLiteral("B5");
-    EXPECT_EQ(PreferencesModel::pages(Page::Routage).choisi, 0);
+    EXPECT_EQ(PreferencesModel::pages(Page::Routage).chosen, 0);
     EXPECT_EQ(Variables::PageR_Default, QStringLiteral("B5"));
-    PreferencesModel::choisirPage(Page::Routage, QStringLiteral("A3 H"));
+    PreferencesModel::choosePage(Page::Routage, QStringLiteral("A3 H"));
     EXPECT_EQ(Variables::PageR_Default, QStringLiteral("A3 H"));
     EXPECT_EQ(Variables::PageL_Default, QStringLiteral("a3 h"));
 
     catalogue({});
-    EXPECT_TRUE(PreferencesModel::pages(Page::Schema).noms.isEmpty());
-    EXPECT_EQ(PreferencesModel::pages(Page::Schema).choisi, -1);
+    EXPECT_TRUE(PreferencesModel::pages(Page::Schema).nameList.isEmpty());
+    EXPECT_EQ(PreferencesModel::pages(Page::Schema).chosen, -1);
 }
 
 TEST_F(PreferencesModelTest, FontPopupTakesThePlatformOrder)
 {
     const QStringList installed { "Sans", "Mono", "mono", "Serif" };
     Variables::PoliceLogique = QStringLiteral("MONO");
-    EXPECT_EQ(PreferencesModel::polices(installed).noms, installed);
-    EXPECT_EQ(PreferencesModel::polices(installed).choisi, 2);
+    EXPECT_EQ(PreferencesModel::fonts(installed).nameList, installed);
+    EXPECT_EQ(PreferencesModel::fonts(installed).chosen, 2);
     Variables::PoliceLogique = QStringLiteral("Gone");
-    EXPECT_EQ(PreferencesModel::polices(installed).choisi, 0);
-    EXPECT_EQ(PreferencesModel::polices({}).choisi, -1);
-    PreferencesModel::choisirPolice(QStringLiteral("Serif"));
+    EXPECT_EQ(PreferencesModel::fonts(installed).chosen, 0);
+    EXPECT_EQ(PreferencesModel::fonts({}).chosen, -1);
+    PreferencesModel::chooseFont(QStringLiteral("Serif"));
     EXPECT_EQ(Variables::PoliceLogique, QStringLiteral("Serif"));
 }
 
@@ -253,17 +253,17 @@ TEST_F(PreferencesModelTest, FolderDialogStartsBesideTheLibrary)
     const QString library = state.data.path() + QStringLiteral("Lib/");
     QDir().mkpath(library);
     Variables::CheminDossierModule = library;
-    EXPECT_EQ(PreferencesModel::dossierDepart(), QDir(state.data.path()).absolutePath());
+    EXPECT_EQ(PreferencesModel::startFolder(), QDir(state.data.path()).absolutePath());
 
     for (const QString& unreachable : { QString(), QStringLiteral("/no/such/volume/Lib/") }) {
         Variables::CheminDossierModule = unreachable;
-        EXPECT_EQ(PreferencesModel::dossierDepart(), QDir::homePath());
+        EXPECT_EQ(PreferencesModel::startFolder(), QDir::homePath());
     }
 
     Variables::CheminDossierModule = library;
-    PreferencesModel::choisirDossier(QString());
+    PreferencesModel::chooseFolder(QString());
     EXPECT_EQ(Variables::CheminDossierModule, library);
-    PreferencesModel::choisirDossier(state.data.path() + QStringLiteral("Other"));
+    PreferencesModel::chooseFolder(state.data.path() + QStringLiteral("Other"));
     EXPECT_EQ(Variables::CheminDossierModule, state.data.path() + QStringLiteral("Other/"));
 }
 

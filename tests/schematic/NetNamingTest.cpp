@@ -11,7 +11,7 @@
 
 namespace {
 
-ZeLogiqueNoeud& noeud(Class_Document& doc, int32_t x, const QString& name, bool check)
+ZeLogiqueNoeud& nodeItem(Class_Document& doc, int32_t x, const QString& name, bool check)
 {
     auto node = std::make_unique<ZeLogiqueNoeud>(x, 0, &doc);
     node->Nom_Potentiel = name;
@@ -21,9 +21,9 @@ ZeLogiqueNoeud& noeud(Class_Document& doc, int32_t x, const QString& name, bool 
 TEST(NetNaming, JunctionNodesNameTheirNetsAndShareThemByName)
 {
     Class_Document doc;
-    ZeLogiqueNoeud& gnd = noeud(doc, 0, "GND", true);
-    ZeLogiqueNoeud& other = noeud(doc, 100000, "gnd", true);
-    ZeLogiqueNoeud& free = noeud(doc, 200000, QString(), true);
+    ZeLogiqueNoeud& gnd = nodeItem(doc, 0, "GND", true);
+    ZeLogiqueNoeud& other = nodeItem(doc, 100000, "gnd", true);
+    ZeLogiqueNoeud& free = nodeItem(doc, 200000, QString(), true);
     EXPECT_EQ(gnd.Potentiel_L, 1000);
     EXPECT_EQ(other.Potentiel_L, 1000);
     EXPECT_EQ(free.Potentiel_L, 1001);
@@ -38,8 +38,8 @@ TEST(NetNaming, JunctionNodesNameTheirNetsAndShareThemByName)
 TEST(NetNaming, AJunctionMovedThenPutBackStillNamesItsNet)
 {
     Class_Document doc;
-    doc.Selectionner_InvEtat(&noeud(doc, 0, "GND", true));
-    noeud(doc, 100000, "GND", true);
+    doc.Selectionner_InvEtat(&nodeItem(doc, 0, "GND", true));
+    nodeItem(doc, 100000, "GND", true);
     doc.Annuler_Sauver();
     doc.Selection_Translater(2540, 0, true);
     doc.Annuler();
@@ -67,8 +67,8 @@ TEST(NetNaming, BusEntriesNameTheirNetAfterTheBusAndTheirMember)
 TEST(NetNaming, AReadWithCheckGetsItsNetsOnceTheEventLoopTurns)
 {
     Class_Document doc;
-    noeud(doc, 0, QString(), false);
-    noeud(doc, 100000, QString(), false);
+    nodeItem(doc, 0, QString(), false);
+    nodeItem(doc, 100000, QString(), false);
     const QByteArray bytes = doc.fileBytes();
     Class_Document back;
     ByteReader stream(bytes);

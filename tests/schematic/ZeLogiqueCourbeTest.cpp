@@ -7,7 +7,7 @@ namespace {
 
 // A wire or line as the tool leaves it: the first vertex taken away, then
 // one creation click per point.
-std::unique_ptr<ZeLogiqueCourbe> tracer(Class_Document& doc, int32_t style, SchemaTest::Points clicks)
+std::unique_ptr<ZeLogiqueCourbe> trace(Class_Document& doc, int32_t style, SchemaTest::Points clicks)
 {
     auto line = std::make_unique<ZeLogiqueCourbe>(0, 0, style, &doc);
     line->SupprimerPoint(0, 0);
@@ -44,7 +44,7 @@ class CourbeTool : public SchemaTest, public ::testing::WithParamInterface<ToolC
 TEST_P(CourbeTool, ClicksThenPurge)
 {
     Variables::Orthogonalite = GetParam().orthogonal;
-    auto wire = tracer(doc, 1, GetParam().clicks);
+    auto wire = trace(doc, 1, GetParam().clicks);
     EXPECT_EQ(wire->Purger(), GetParam().dropped);
     EXPECT_EQ(points(wire->X, wire->Y), GetParam().kept);
 }
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CourbeTool,
 TEST_F(Courbe, RubberBandFollowsTheMouseWithItsCorner)
 {
     Variables::Orthogonalite = true;
-    auto wire = tracer(doc, 1, { { 0, 0 } });
+    auto wire = trace(doc, 1, { { 0, 0 } });
     wire->Construire(3000, 1000, true);
     EXPECT_EQ(points(wire->X, wire->Y), (Points { { 0, 0 }, { 3000, 0 }, { 3000, 1000 } }));
     wire->Construire(500, 2000, true);
@@ -73,7 +73,7 @@ TEST_F(Courbe, RubberBandFollowsTheMouseWithItsCorner)
 TEST_F(Courbe, RecordIsWrittenByteForByteAndReadBack)
 {
     doc.FeuilleEnCours = 1;
-    auto wire = tracer(doc, 1, { { 1000, 2000 }, { 5000, 2000 } });
+    auto wire = trace(doc, 1, { { 1000, 2000 }, { 5000, 2000 } });
     const QByteArray bytes = record(*wire);
     EXPECT_EQ(
         bytes, QByteArray(Octets().str("L_Courbe2").i32(1).i32(1).i32(1).i32(1000).i32(2000).i32(5000).i32(2000)));
@@ -125,7 +125,7 @@ TEST_F(Courbe, VertexCountBeyondTheBytesLeftFailsWithoutReserving)
 
 TEST_F(Courbe, CloneCopiesGeometryNotState)
 {
-    auto wire = tracer(doc, 1, { { 0, 0 }, { 0, 5000 }, { 3000, 5000 } });
+    auto wire = trace(doc, 1, { { 0, 0 }, { 0, 5000 }, { 3000, 5000 } });
     wire->Couche_L = 3;
     wire->Potentiel_L = 1004;
     wire->Selectionner();
@@ -142,7 +142,7 @@ TEST_F(Courbe, CloneCopiesGeometryNotState)
 
 TEST_F(Courbe, CloneOfALineWithoutVerticesIsEmpty)
 {
-    auto line = tracer(doc, 0, {});
+    auto line = trace(doc, 0, {});
     auto copy = line->Cloner();
     auto* clone = dynamic_cast<ZeLogiqueCourbe*>(copy.get());
     ASSERT_NE(clone, nullptr);
@@ -152,7 +152,7 @@ TEST_F(Courbe, CloneOfALineWithoutVerticesIsEmpty)
 
 TEST_F(Courbe, HitIsExactAndOnlyOnTheShownSheet)
 {
-    auto wire = tracer(doc, 1, { { 0, 0 }, { 10000, 10000 } });
+    auto wire = trace(doc, 1, { { 0, 0 }, { 10000, 10000 } });
     EXPECT_TRUE(wire->Point_SourisXY(5000, 5000, true));
     EXPECT_TRUE(wire->Point_SourisXY(10000, 10000, true));
     EXPECT_FALSE(wire->Point_SourisXY(5000, 5001, true));
@@ -166,7 +166,7 @@ TEST_F(Courbe, HitIsExactAndOnlyOnTheShownSheet)
 
 TEST_F(Courbe, TransformsMoveEveryVertex)
 {
-    auto wire = tracer(doc, 1, { { 1000, 0 }, { 3000, 500 } });
+    auto wire = trace(doc, 1, { { 1000, 0 }, { 3000, 500 } });
     wire->Tourner(0, 0, 90, true);
     EXPECT_EQ(points(wire->X, wire->Y), (Points { { 0, 1000 }, { -500, 3000 } }));
     wire->Miroir(1000, 0, true, true);
@@ -182,7 +182,7 @@ TEST_F(Courbe, TransformsMoveEveryVertex)
 
 TEST_F(Courbe, DrawsSegmentsInItsColourAndCullsAtTheEdge)
 {
-    auto wire = tracer(doc, 1, { { 0, 1270 }, { 12700, 1270 } });
+    auto wire = trace(doc, 1, { { 0, 1270 }, { 12700, 1270 } });
     wire->Tracer(view, true);
     EXPECT_EQ(pixel(5, 10), QColor(0, 0, 255));
     EXPECT_EQ(pixel(5, 11), QColor(Qt::white));
@@ -203,7 +203,7 @@ TEST_F(Courbe, PrintsBlackUnlessInColourAndOnSheetsNamedZero)
 {
     QImage page(100, 100, QImage::Format_RGB32);
     page.fill(Qt::white);
-    auto wire = tracer(doc, 1, { { 0, 1000 }, { 2000, 1000 } });
+    auto wire = trace(doc, 1, { { 0, 1000 }, { 2000, 1000 } });
     wire->Couche_L = 2; // named "0": prints with every sheet
     {
         Graphics g(&page);

@@ -3,7 +3,7 @@
 
 class Polygone : public SchemaTest {
 protected:
-    std::unique_ptr<ZeLogiquePolygone> carre(bool filled)
+    std::unique_ptr<ZeLogiquePolygone> squareOf(bool filled)
     {
         Variables::FormePleine = filled;
         Variables::Forme_Couleur = QColor(0, 128, 0);
@@ -55,7 +55,7 @@ class PolygoneHit : public Polygone, public ::testing::WithParamInterface<HitCas
 
 TEST_P(PolygoneHit, VerticesEdgesAndInside)
 {
-    auto polygon = carre(GetParam().filled);
+    auto polygon = squareOf(GetParam().filled);
     EXPECT_EQ(polygon->Point_SourisXY(GetParam().x, GetParam().y, true), GetParam().hit);
 }
 
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PolygoneHit,
 
 TEST_F(Polygone, HitOnlyOnTheShownSheet)
 {
-    auto polygon = carre(true);
+    auto polygon = squareOf(true);
     doc.FeuilleEnCours = 1;
     EXPECT_FALSE(polygon->Point_SourisXY(5000, 5000, true));
     polygon->Couche_L = 1;
@@ -102,7 +102,7 @@ TEST_F(Polygone, InsideTestCountsAVertexOnceAndKeepsSteepEdgesExact)
 
 TEST_F(Polygone, InsertOnTheClosingEdge)
 {
-    auto polygon = carre(false);
+    auto polygon = squareOf(false);
     EXPECT_EQ(polygon->CliqueSegment(0, 5000), 3);
     polygon->AjouterPoint(0, 5000, -2);
     EXPECT_EQ(points(polygon->X, polygon->Y),
@@ -165,7 +165,7 @@ TEST_F(Polygone, HugeVertexCountFailsTheRead)
 
 TEST_F(Polygone, CloneIsFilledAlikeAndNoRectangle)
 {
-    auto polygon = carre(true);
+    auto polygon = squareOf(true);
     polygon->Couche_L = 3;
     polygon->Rectangle = true;
     polygon->Selectionner();
@@ -181,12 +181,12 @@ TEST_F(Polygone, CloneIsFilledAlikeAndNoRectangle)
 
 TEST_F(Polygone, DrawsFilledOrOutlined)
 {
-    auto filled = carre(true);
+    auto filled = squareOf(true);
     filled->Translater(1270, 1270, true); // pixels 10 to 88
     filled->Tracer(view, true);
     EXPECT_EQ(pixel(50, 50), QColor(0, 128, 0));
     clearPicture();
-    auto outline = carre(false);
+    auto outline = squareOf(false);
     outline->Translater(1270, 1270, true);
     outline->Tracer(view, true);
     EXPECT_EQ(pixel(50, 50), QColor(Qt::white));
@@ -196,7 +196,7 @@ TEST_F(Polygone, DrawsFilledOrOutlined)
 
 TEST_F(Polygone, PrintsBlackUnlessInColour)
 {
-    auto polygon = carre(true);
+    auto polygon = squareOf(true);
     QImage page(300, 300, QImage::Format_RGB32);
     page.fill(Qt::white);
     {

@@ -7,7 +7,7 @@ namespace {
 
 // The oval tool: a 10 µm box at the origin, the corner following the
 // pointer, the first click, then the pointer moves.
-std::unique_ptr<ZeLogiqueRond> outil(Class_Document& doc, SchemaTest::Points moves)
+std::unique_ptr<ZeLogiqueRond> tool(Class_Document& doc, SchemaTest::Points moves)
 {
     auto oval = std::make_unique<ZeLogiqueRond>(0, 0, 10, 10, &doc);
     oval->Construire(moves[0].first, moves[0].second, true);
@@ -23,7 +23,7 @@ TEST_F(Rond, ToolSequenceGivesTheBox)
 {
     Variables::FormePleine = true;
     Variables::Forme_Couleur = QColor(0, 0, 255);
-    auto oval = outil(doc, { { 10000, 10000 }, { 25000, 12000 }, { 30000, 20000 } });
+    auto oval = tool(doc, { { 10000, 10000 }, { 25000, 12000 }, { 30000, 20000 } });
     EXPECT_FALSE(oval->Purger());
     EXPECT_EQ(oval->X, 10000);
     EXPECT_EQ(oval->Y, 10000);
@@ -37,7 +37,7 @@ TEST_F(Rond, ToolSequenceGivesTheBox)
 
 TEST_F(Rond, DrawnUpOrLeftIsNormalisedAtHandOver)
 {
-    auto oval = outil(doc, { { 30000, 20000 }, { 10000, 5000 } });
+    auto oval = tool(doc, { { 30000, 20000 }, { 10000, 5000 } });
     EXPECT_EQ(oval->Largeur, -20000);
     EXPECT_FALSE(oval->Purger());
     EXPECT_EQ(oval->X, 10000);
@@ -51,11 +51,11 @@ TEST_F(Rond, DrawnUpOrLeftIsNormalisedAtHandOver)
 
 TEST_F(Rond, ClicksWithoutMoveKeepTenMicrometresAndAFlatOneIsDropped)
 {
-    auto still = outil(doc, { { 500, 600 } });
+    auto still = tool(doc, { { 500, 600 } });
     EXPECT_FALSE(still->Purger());
     EXPECT_EQ(still->Largeur, 10);
     EXPECT_EQ(still->X, 500);
-    auto flat = outil(doc, { { 500, 600 }, { 500, 9000 } });
+    auto flat = tool(doc, { { 500, 600 }, { 500, 9000 } });
     EXPECT_TRUE(flat->Purger());
 }
 

@@ -41,12 +41,12 @@ TEST_F(Texte, RecordReadsBackAndKeepsWhatIsSaved)
 TEST_F(Texte, ShownStringReplacesSheetAndDateCodes)
 {
     ZeLogiqueTexte text(QStringLiteral("#SHEET_NUM/#sheet_name"), 10, 0, 0, &doc);
-    EXPECT_EQ(text.texteAffiche(1), QStringLiteral("1/Power"));
-    EXPECT_EQ(text.texteAffiche(0), QStringLiteral("0/Main"));
-    EXPECT_EQ(text.texteAffiche(9), QStringLiteral("9/"));
+    EXPECT_EQ(text.shownText(1), QStringLiteral("1/Power"));
+    EXPECT_EQ(text.shownText(0), QStringLiteral("0/Main"));
+    EXPECT_EQ(text.shownText(9), QStringLiteral("9/"));
     ZeLogiqueTexte dates(QStringLiteral("#DATE2 #DATE"), 10, 0, 0, &doc);
     const QDateTime now = QDateTime::currentDateTime();
-    EXPECT_EQ(dates.texteAffiche(0), Dates::longDate(now) + QStringLiteral(" ") + Dates::shortDate(now));
+    EXPECT_EQ(dates.shownText(0), Dates::longDate(now) + QStringLiteral(" ") + Dates::shortDate(now));
 }
 
 TEST_F(Texte, FieldTemplateShowsTheLastMatchingField)
@@ -55,9 +55,9 @@ TEST_F(Texte, FieldTemplateShowsTheLastMatchingField)
     text.Set_Info(QString(), QString());
     text.Set_Info(QStringLiteral("ref"), QStringLiteral("R7"));
     text.Set_Info(QStringLiteral("Value"), QStringLiteral("10k"));
-    EXPECT_EQ(text.texteAffiche(0), QStringLiteral("R7"));
+    EXPECT_EQ(text.shownText(0), QStringLiteral("R7"));
     text.Set_Info(QString(), QString());
-    EXPECT_EQ(text.texteAffiche(0), QStringLiteral("Ref"));
+    EXPECT_EQ(text.shownText(0), QStringLiteral("Ref"));
     ZeLogiqueTexte measure(QStringLiteral("val"), 12, 0, 0, &doc);
     measure.Set_Info(QStringLiteral("Val"), QStringLiteral("12 mm"));
     EXPECT_EQ(measure.TexteAEcrire, QStringLiteral("12 mm"));

@@ -16,7 +16,7 @@
 #include <vector>
 
 // The standard output of a command, failing the test when it fails.
-inline QByteArray lancer(const QString& program, const QStringList& arguments)
+inline QByteArray runTool(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
@@ -29,7 +29,7 @@ inline QByteArray lancer(const QString& program, const QStringList& arguments)
 
 inline int pagesPdf(const QString& pdf)
 {
-    for (const QByteArray& line : lancer(QStringLiteral("pdfinfo"), { pdf }).split('\n')) {
+    for (const QByteArray& line : runTool(QStringLiteral("pdfinfo"), { pdf }).split('\n')) {
         if (line.startsWith("Pages:"))
             return line.mid(6).trimmed().toInt();
     }
@@ -39,7 +39,7 @@ inline int pagesPdf(const QString& pdf)
 // The size of the first page, in points.
 inline QSizeF pagePdf(const QString& pdf)
 {
-    for (const QByteArray& line : lancer(QStringLiteral("pdfinfo"), { pdf }).split('\n')) {
+    for (const QByteArray& line : runTool(QStringLiteral("pdfinfo"), { pdf }).split('\n')) {
         if (line.startsWith("Page size:")) {
             const QList<QByteArray> words = line.mid(10).simplified().split(' ');
             if (words.size() >= 3)
@@ -61,7 +61,7 @@ struct ImagePdf {
 inline std::vector<ImagePdf> imagesPdf(const QString& pdf)
 {
     std::vector<ImagePdf> images;
-    const QList<QByteArray> lines = lancer(QStringLiteral("pdfimages"), { QStringLiteral("-list"), pdf }).split('\n');
+    const QList<QByteArray> lines = runTool(QStringLiteral("pdfimages"), { QStringLiteral("-list"), pdf }).split('\n');
     for (qsizetype i = 2; i < lines.size(); ++i) {
         const QList<QByteArray> columns = lines[i].simplified().split(' ');
         if (columns.size() >= 13)
@@ -73,12 +73,12 @@ inline std::vector<ImagePdf> imagesPdf(const QString& pdf)
 
 // A rectangle of a PDF's page, given in millimetres from the paper's corner,
 // rendered at the resolution given, in colour.
-inline QImage rendu(const QString& pdf, int page, int dpi, const QRectF& millimetres)
+inline QImage rendered(const QString& pdf, int page, int dpi, const QRectF& millimetres)
 {
     const QTemporaryDir dir;
     const QString prefix = dir.filePath(QStringLiteral("crop"));
     const auto pixels = [dpi](double mm) { return QString::number(qRound(mm * dpi / 25.4)); };
-    lancer(QStringLiteral("pdftoppm"),
+    runTool(QStringLiteral("pdftoppm"),
         { QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
             QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-x"), pixels(millimetres.x()),
             QStringLiteral("-y"), pixels(millimetres.y()), QStringLiteral("-W"), pixels(millimetres.width()),
@@ -87,7 +87,7 @@ inline QImage rendu(const QString& pdf, int page, int dpi, const QRectF& millime
 }
 
 // The colours of a picture.
-inline std::set<QRgb> couleurs(const QImage& picture)
+inline std::set<QRgb> colours(const QImage& picture)
 {
     std::set<QRgb> found;
     for (int y = 0; y < picture.height(); ++y) {
@@ -98,7 +98,7 @@ inline std::set<QRgb> couleurs(const QImage& picture)
 }
 
 // The rows of a picture that are all of one colour.
-inline int rangees(const QImage& picture, QRgb colour)
+inline int listRows(const QImage& picture, QRgb colour)
 {
     int rows = 0;
     for (int y = 0; y < picture.height(); ++y) {

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 // Prints the error history of the run to stderr; the exit code of a failed run.
-inline int echec()
+inline int failure()
 {
     for (const QString& line : MethodesGlobales::HistoriqueErreurs.split(QStringLiteral("\n\r"), Qt::SkipEmptyParts))
         std::fprintf(stderr, "%s\n", qPrintable(line));

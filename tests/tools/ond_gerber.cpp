@@ -26,7 +26,7 @@
 
 namespace {
 
-class Controles : public ExportGerberControls {
+class ToolControls : public ExportGerberControls {
 public:
     bool CaseRoutage() const override { return true; }
     int32_t ModeCouches() const override { return mode; }
@@ -36,22 +36,22 @@ public:
     int32_t bouton = Document;
 };
 
-class Dossier : public ExportGerberDestination {
+class FolderDestination : public ExportGerberDestination {
 public:
-    explicit Dossier(const QString& folder)
+    explicit FolderDestination(const QString& folder)
         : folder(folder)
     {
     }
-    QString ChoisirFichier(const QString& proposition) override { return folder.filePath(proposition); }
+    QString ChoisirFichier(const QString& offer) override { return folder.filePath(offer); }
     void PressePapiers(const QString& text) override
     {
-        pressePapiers = text;
-        pose = true;
+        clipboard = text;
+        placed = true;
     }
 
     QDir folder;
-    QString pressePapiers;
-    bool pose = false;
+    QString clipboard;
+    bool placed = false;
 };
 
 int usage()
@@ -66,18 +66,18 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     QStringList arguments = application.arguments().mid(1);
-    Controles controles;
+    ToolControls controls;
     QString clipboardFile;
     QStringList paths;
     while (!arguments.isEmpty()) {
         const QString argument = arguments.takeFirst();
         if (argument == QLatin1String("--visible"))
-            controles.mode = ExportGerberControls::CouchesVisibles;
+            controls.mode = ExportGerberControls::CouchesVisibles;
         else if (argument == QLatin1String("--working"))
-            controles.mode = ExportGerberControls::CoucheDeTravail;
+            controls.mode = ExportGerberControls::CoucheDeTravail;
         else if (argument == QLatin1String("--clipboard") && !arguments.isEmpty()) {
             clipboardFile = arguments.takeFirst();
-            controles.bouton = ExportGerberControls::PressePapiers;
+            controls.bouton = ExportGerberControls::PressePapiers;
         } else if (argument.startsWith(QLatin1String("--")))
             return usage();
         else
@@ -91,15 +91,15 @@ int main(int argc, char** argv)
     Class_Document document;
     document.SetName(QFileInfo(in).fileName());
     if (!readDocument(in, document))
-        return echec();
-    Dossier destination(paths[1]);
+        return failure();
+    FolderDestination destination(paths[1]);
     const QString history = MethodesGlobales::HistoriqueErreurs;
-    ExportGerber(controles, destination).Executer(&document);
+    ExportGerber(controls, destination).Executer(&document);
     if (MethodesGlobales::HistoriqueErreurs != history)
-        return echec();
-    if (destination.pose && !Files::writeAtomically(clipboardFile, destination.pressePapiers.toLatin1())) {
+        return failure();
+    if (destination.placed && !Files::writeAtomically(clipboardFile, destination.clipboard.toLatin1())) {
         MethodesGlobales::Erreur(QStringLiteral("Error in writing file."), clipboardFile, 2);
-        return echec();
+        return failure();
     }
     return 0;
 }

@@ -27,7 +27,7 @@ int main(int argc, char** argv)
     Class_Document document;
     document.SetName(QFileInfo(in).fileName());
     if (!readDocument(in, document))
-        return echec();
+        return failure();
     Nomenclature list;
     list.Titres = arguments.mid(1);
     const QByteArray text = list.Texte(&document).toUtf8();

@@ -24,13 +24,13 @@ int main(int argc, char** argv)
     const QString out = Files::decodeName(QByteArray(argv[2]));
     Class_Document document;
     if (!readDocument(in, document))
-        return echec();
+        return failure();
     if (!Files::writeAtomically(out, document.fileBytes())) {
         MethodesGlobales::Erreur(QStringLiteral("Error in writing file."), out, 2);
-        return echec();
+        return failure();
     }
     if (MethodesGlobales::HistoriqueErreurs.isEmpty())
         return 0;
-    echec();
+    failure();
     return 3;
 }

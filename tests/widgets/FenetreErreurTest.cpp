@@ -74,7 +74,7 @@ TEST_P(ErrorWindowLevel, ShowsTitleIconTextAndOneButton)
     MethodesGlobales::Erreur(QString::fromUtf8(p.message), QString(), p.level);
     ASSERT_NE(window(), nullptr);
     EXPECT_TRUE(window()->isVisible());
-    EXPECT_EQ(window()->ordreErreur(), p.level);
+    EXPECT_EQ(window()->errorOrder(), p.level);
     EXPECT_EQ(window()->windowTitle(), QString::fromUtf8(p.title));
     EXPECT_EQ(icon(), p.icon().cacheKey());
     EXPECT_EQ(texte(), p.text);

@@ -26,7 +26,7 @@ protected:
     }
 
     // As the window hands a finished tool's objects to the document.
-    void handOver() { doc.Objets_Ajouter(tool.objetsAConfier()); }
+    void handOver() { doc.Objets_Ajouter(tool.objectsToHandOver()); }
 };
 
 TEST_F(ActionClassTest, StartsEmptyWithTheGreenPointAndNoRepeat)

@@ -8,9 +8,9 @@
 namespace {
 
 const QColor fond(255, 255, 255);
-const QColor grille(255, 0, 0);
-const QColor origine(0, 0, 255);
-const QColor cadre(0, 0, 0);
+const QColor grid(255, 0, 0);
+const QColor origin(0, 0, 255);
+const QColor frameRect(0, 0, 0);
 
 // A board canvas 400 x 300 pixels with colours that survive 16 bits.
 class GridDrawing : public ::testing::Test {
@@ -19,8 +19,8 @@ protected:
         : view(window->Canvas_R)
     {
         view.Couleur_Fond = fond;
-        view.CouleurGrille = grille;
-        view.CouleurOrigine = origine;
+        view.CouleurGrille = grid;
+        view.CouleurOrigine = origin;
         view.setSize(400, 300);
     }
 
@@ -50,7 +50,7 @@ TEST_P(GridThreshold, DrawsTheGridOnlyAbove5Pixels)
     const ThresholdCase& c = GetParam();
     show(c.zoom, -12700, -12700);
     view.DessinerGrille(c.step, false);
-    EXPECT_EQ(countColour(view.Layers.Graph_fond, grille) > 0, c.drawn);
+    EXPECT_EQ(countColour(view.Layers.Graph_fond, grid) > 0, c.drawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, GridThreshold,
@@ -66,9 +66,9 @@ TEST_F(GridDrawing, PageEdgesAreThePixelsOfThePageCorners)
     EXPECT_EQ(view.BorneXDroit, 100 + 297000 / 127);
     EXPECT_EQ(view.BorneYBas, 200 + 210000 / 127);
     // The frame covers the first grid line and the origin lines.
-    EXPECT_EQ(at(100, 250), cadre);
-    EXPECT_EQ(at(120, 200), cadre);
-    EXPECT_EQ(at(120, 250), grille);
+    EXPECT_EQ(at(100, 250), frameRect);
+    EXPECT_EQ(at(120, 200), frameRect);
+    EXPECT_EQ(at(120, 250), grid);
     EXPECT_EQ(at(119, 250), fond);
     EXPECT_EQ(at(50, 150), fond);
 }
@@ -79,11 +79,11 @@ TEST_F(GridDrawing, OriginLinesCrossTheWholeCanvas)
     window.document.SetPage(page, false);
     show(100, -12700, -12700);
     view.DessinerGrille(2540, false, false);
-    EXPECT_EQ(at(0, 200), origine);
-    EXPECT_EQ(at(399, 200), origine);
-    EXPECT_EQ(at(300, 0), origine);
-    EXPECT_EQ(at(300, 299), origine);
-    EXPECT_EQ(countColour(view.Layers.Graph_fond, grille), 0);
+    EXPECT_EQ(at(0, 200), origin);
+    EXPECT_EQ(at(399, 200), origin);
+    EXPECT_EQ(at(300, 0), origin);
+    EXPECT_EQ(at(300, 299), origin);
+    EXPECT_EQ(countColour(view.Layers.Graph_fond, grid), 0);
 }
 
 TEST_F(GridDrawing, DotsStartOnTheCanvasAtTheFirstWholeStep)
@@ -92,8 +92,8 @@ TEST_F(GridDrawing, DotsStartOnTheCanvasAtTheFirstWholeStep)
     show(100, 3810, -12700);
     view.DessinerGrille(2540, true);
     EXPECT_EQ(view.BorneXGauche, -30);
-    EXPECT_EQ(at(10, 120), grille);
-    EXPECT_EQ(at(30, 140), grille);
+    EXPECT_EQ(at(10, 120), grid);
+    EXPECT_EQ(at(30, 140), grid);
     EXPECT_EQ(at(0, 120), fond);
     EXPECT_EQ(at(11, 120), fond);
     EXPECT_EQ(at(10, 121), fond);
@@ -103,7 +103,7 @@ TEST_F(GridDrawing, AFarScrolledPageDrawsNoDotsQuickly)
 {
     show(1000, 2000000000, 2000000000);
     view.DessinerGrille(2540, true);
-    EXPECT_EQ(countColour(view.Layers.Graph_fond, grille), 0);
+    EXPECT_EQ(countColour(view.Layers.Graph_fond, grid), 0);
     EXPECT_EQ(countColour(view.Layers.Graph_fond, fond), 400 * 300);
 }
 

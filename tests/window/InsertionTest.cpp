@@ -16,34 +16,34 @@
 
 namespace {
 
-void nommerCouches(Class_Document& doc, const QStringList& noms)
+void nameLayers(Class_Document& doc, const QStringList& nameList)
 {
     doc.Couches.resize(1, doc.Couches.front());
-    for (qsizetype i = 0; i < noms.size(); ++i) {
+    for (qsizetype i = 0; i < nameList.size(); ++i) {
         if (i > 0)
             doc.Couches.push_back(doc.Couches.front());
-        doc.Couches[static_cast<size_t>(i)].Nom = noms[i];
+        doc.Couches[static_cast<size_t>(i)].Nom = nameList[i];
         doc.Couches[static_cast<size_t>(i)].Couche_Miroire = static_cast<int32_t>(i);
     }
 }
 
 // A board circle: pads lie on every layer, a circle on its own.
-std::unique_ptr<ZeRoutageRond> pastille(Class_Document& doc, int32_t x, int32_t y, int32_t couche)
+std::unique_ptr<ZeRoutageRond> padItem(Class_Document& doc, int32_t x, int32_t y, int32_t layerNumber)
 {
     auto pad = std::make_unique<ZeRoutageRond>(x, y, x + 1000, y + 1000, &doc);
-    pad->Couche_R = couche;
+    pad->Couche_R = layerNumber;
     pad->Potentiel_R = -4;
     pad->CalcMinMax();
     return pad;
 }
 
-void tousLesNumeros(const ZeSuperObjet& object, std::vector<int32_t>& numeros)
+void allNumbers(const ZeSuperObjet& object, std::vector<int32_t>& numeros)
 {
     numeros.push_back(object.Potentiel_L);
     numeros.push_back(object.Potentiel_R);
     if (const auto* group = dynamic_cast<const ZeEnsemble*>(&object))
         for (const auto& member : group->SousObjets)
-            tousLesNumeros(*member, numeros);
+            allNumbers(*member, numeros);
 }
 
 } // namespace
@@ -52,48 +52,48 @@ class InsertionTest : public ToolEngineTest {
 public:
     // A component with both views, a board origin away from 0 and a nested
     // group holding a link and fields, written by the program's own writer.
-    QString ecrireComposant()
+    QString writeComponent()
     {
         Class_Document comp;
-        nommerCouches(comp, { "Edges", "Top parts", "Top copper", "Bottom copper", "Bottom parts", "Silk" });
+        nameLayers(comp, { "Edges", "Top parts", "Top copper", "Bottom copper", "Bottom parts", "Silk" });
         comp.SetOrigine(5000, 3000, false);
         comp.SetOrigine(1000, 2000, true);
-        auto rond = std::make_unique<ZeLogiqueRond>(1000, 2000, 9000, 7000, &comp);
-        rond->Potentiel_L = 12;
-        comp.Objets.push_back(std::move(rond));
-        auto interieur = std::make_unique<ZeEnsemble>(&comp);
-        auto lien = std::make_unique<ZeLien>(3000, 4000, 6000, 5000, &comp);
-        lien->Potentiel_L = 9;
-        interieur->SousObjets.push_back(std::move(lien));
-        interieur->SousObjets.push_back(pastille(comp, 6000, 5000, 2));
-        interieur->Infos << "R1";
-        interieur->Descri_Infos << "Reference";
-        auto exterieur = std::make_unique<ZeEnsemble>(&comp);
-        exterieur->SousObjets.push_back(std::move(interieur));
-        exterieur->SousObjets.push_back(pastille(comp, 8000, 5000, 5));
-        exterieur->Infos << "10k";
-        exterieur->Descri_Infos << "Value";
-        exterieur->CalcMinMax();
-        comp.Objets.push_back(std::move(exterieur));
-        comp.Objets.push_back(pastille(comp, 7000, 3000, 3));
+        auto roundItem = std::make_unique<ZeLogiqueRond>(1000, 2000, 9000, 7000, &comp);
+        roundItem->Potentiel_L = 12;
+        comp.Objets.push_back(std::move(roundItem));
+        auto inner = std::make_unique<ZeEnsemble>(&comp);
+        auto link = std::make_unique<ZeLien>(3000, 4000, 6000, 5000, &comp);
+        link->Potentiel_L = 9;
+        inner->SousObjets.push_back(std::move(link));
+        inner->SousObjets.push_back(padItem(comp, 6000, 5000, 2));
+        inner->Infos << "R1";
+        inner->Descri_Infos << "Reference";
+        auto outer = std::make_unique<ZeEnsemble>(&comp);
+        outer->SousObjets.push_back(std::move(inner));
+        outer->SousObjets.push_back(padItem(comp, 8000, 5000, 5));
+        outer->Infos << "10k";
+        outer->Descri_Infos << "Value";
+        outer->CalcMinMax();
+        comp.Objets.push_back(std::move(outer));
+        comp.Objets.push_back(padItem(comp, 7000, 3000, 3));
         const QString path = state.data.file(QStringLiteral("Resistor.OND"));
         EXPECT_TRUE(Files::writeAtomically(path, comp.fileBytes()));
         return path;
     }
 
-    std::vector<ZeSuperObjet*> enAttente()
+    std::vector<ZeSuperObjet*> pending()
     {
-        std::vector<ZeSuperObjet*> objets;
+        std::vector<ZeSuperObjet*> objects;
         for (const auto& object : tool().ObjetsEnAttente)
-            objets.push_back(object.get());
-        return objets;
+            objects.push_back(object.get());
+        return objects;
     }
 };
 
 TEST_F(InsertionTest, LayersMatchByNameNumbersAreClearedAndTheLinkStays)
 {
-    nommerCouches(doc, { "Edges", "Bottom copper", "TOP COPPER", "Top parts" });
-    const QString path = ecrireComposant();
+    nameLayers(doc, { "Edges", "Bottom copper", "TOP COPPER", "Top parts" });
+    const QString path = writeComponent();
     errors.shown.clear();
     window.AjouterComposant(path);
 
@@ -106,27 +106,27 @@ TEST_F(InsertionTest, LayersMatchByNameNumbersAreClearedAndTheLinkStays)
         "3 : This Layer must be added in layer list : Bottom parts\n"
         "3 : This Layer must be added in layer list : Silk\n");
 
-    const std::vector<ZeSuperObjet*> objets = enAttente();
-    ASSERT_EQ(objets.size(), 3u);
-    auto* exterieur = dynamic_cast<ZeEnsemble*>(objets[1]);
-    ASSERT_NE(exterieur, nullptr);
-    ASSERT_EQ(exterieur->SousObjets.size(), 2u);
-    auto* interieur = dynamic_cast<ZeEnsemble*>(exterieur->SousObjets[0].get());
-    ASSERT_NE(interieur, nullptr);
-    EXPECT_EQ(interieur->Infos, QStringList { "R1" });
-    EXPECT_EQ(exterieur->Infos, QStringList { "10k" });
-    auto* lien = dynamic_cast<ZeLien*>(interieur->SousObjets[0].get());
-    ASSERT_NE(lien, nullptr);
+    const std::vector<ZeSuperObjet*> objects = pending();
+    ASSERT_EQ(objects.size(), 3u);
+    auto* outer = dynamic_cast<ZeEnsemble*>(objects[1]);
+    ASSERT_NE(outer, nullptr);
+    ASSERT_EQ(outer->SousObjets.size(), 2u);
+    auto* inner = dynamic_cast<ZeEnsemble*>(outer->SousObjets[0].get());
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->Infos, QStringList { "R1" });
+    EXPECT_EQ(outer->Infos, QStringList { "10k" });
+    auto* link = dynamic_cast<ZeLien*>(inner->SousObjets[0].get());
+    ASSERT_NE(link, nullptr);
     // Each view's page origin is now at (0, 0).
-    EXPECT_EQ(QPoint(lien->XSchem, lien->YSchem), QPoint(2000, 2000));
-    EXPECT_EQ(QPoint(lien->XRout, lien->YRout), QPoint(1000, 2000));
-    EXPECT_EQ(interieur->SousObjets[1]->Couche_R, 2) << "Top copper";
-    EXPECT_EQ(exterieur->SousObjets[1]->Couche_R, 5) << "Silk";
-    EXPECT_EQ(objets[2]->Couche_R, 1) << "Bottom copper";
-    for (ZeSuperObjet* object : objets) {
+    EXPECT_EQ(QPoint(link->XSchem, link->YSchem), QPoint(2000, 2000));
+    EXPECT_EQ(QPoint(link->XRout, link->YRout), QPoint(1000, 2000));
+    EXPECT_EQ(inner->SousObjets[1]->Couche_R, 2) << "Top copper";
+    EXPECT_EQ(outer->SousObjets[1]->Couche_R, 5) << "Silk";
+    EXPECT_EQ(objects[2]->Couche_R, 1) << "Bottom copper";
+    for (ZeSuperObjet* object : objects) {
         EXPECT_EQ(object->MonDoc, &doc);
         std::vector<int32_t> numeros;
-        tousLesNumeros(*object, numeros);
+        allNumbers(*object, numeros);
         EXPECT_EQ(numeros, std::vector<int32_t>(numeros.size(), 0));
     }
 }
@@ -135,7 +135,7 @@ TEST_F(InsertionTest, TheSamePartIsPlacedAgainAndAgain)
 {
     globals.set(Variables::RafaleDeModules, true);
     window.Set_Proportion(1000);
-    window.AjouterComposant(ecrireComposant());
+    window.AjouterComposant(writeComponent());
     for (int32_t i = 0; i < 3; ++i) {
         ASSERT_TRUE(window.Tools.CurrentAction) << i;
         click(20000 * (i + 1), 10000);
@@ -143,21 +143,21 @@ TEST_F(InsertionTest, TheSamePartIsPlacedAgainAndAgain)
     window.Action_Preparer(ToolCode::CancelTool);
     ASSERT_EQ(doc.Objets.size(), 9u);
     // Every copy is its own: the links of the three placements stay apart.
-    std::vector<QPoint> liens;
+    std::vector<QPoint> linkList;
     for (size_t i = 1; i < doc.Objets.size(); i += 3) {
-        auto* exterieur = dynamic_cast<ZeEnsemble*>(doc.Objets[i].get());
-        ASSERT_NE(exterieur, nullptr);
-        auto* lien = dynamic_cast<ZeLien*>(dynamic_cast<ZeEnsemble&>(*exterieur->SousObjets[0]).SousObjets[0].get());
-        liens.push_back({ lien->XSchem, lien->YSchem });
+        auto* outer = dynamic_cast<ZeEnsemble*>(doc.Objets[i].get());
+        ASSERT_NE(outer, nullptr);
+        auto* link = dynamic_cast<ZeLien*>(dynamic_cast<ZeEnsemble&>(*outer->SousObjets[0]).SousObjets[0].get());
+        linkList.push_back({ link->XSchem, link->YSchem });
     }
-    EXPECT_EQ(liens, (std::vector<QPoint> { { 22000, 12000 }, { 42000, 12000 }, { 62000, 12000 } }));
+    EXPECT_EQ(linkList, (std::vector<QPoint> { { 22000, 12000 }, { 42000, 12000 }, { 62000, 12000 } }));
 }
 
 // The report names the component's file and says why.
 TEST_F(InsertionTest, AFileThatCannotBeOpenedOrReadChangesNothing)
 {
     QByteArray whole;
-    ASSERT_TRUE(Files::readAll(ecrireComposant(), whole));
+    ASSERT_TRUE(Files::readAll(writeComponent(), whole));
     state.data.write(QStringLiteral("Damaged.OND"), whole.left(whole.size() - 10));
     const struct {
         const char* name;
@@ -190,42 +190,42 @@ public:
     ClipboardTest() { Variables::ObjetsCopier.clear(); }
     ~ClipboardTest() override { Variables::ObjetsCopier.clear(); }
 
-    void copierPuisFermer()
+    void copyThenClose()
     {
         auto source = std::make_unique<Class_Document>();
-        Window_Document fenetre { *source };
-        source->MyWindow = &fenetre;
+        Window_Document docWindow { *source };
+        source->MyWindow = &docWindow;
         source->Objets.push_back(std::make_unique<ZeLogiqueRond>(5000, 9000, 8000, 12000, source.get()));
         source->Objets.push_back(std::make_unique<ZeLogiqueRond>(7000, 3000, 9000, 4000, source.get()));
-        source->Objets.push_back(pastille(*source, 4000, 6000, 4));
+        source->Objets.push_back(padItem(*source, 4000, 6000, 4));
         for (const auto& object : source->Objets)
             object->CalcMinMax();
         source->Selectionner_Tout(true, true);
-        fenetre.Selection_Copier();
+        docWindow.Selection_Copier();
         source->MyWindow = nullptr;
     }
 };
 
 TEST_F(ClipboardTest, CopyLaysEachViewAtTheOriginAndSurvivesTheSourceClosing)
 {
-    copierPuisFermer();
-    const auto& copie = Variables::ObjetsCopier;
-    ASSERT_EQ(copie.size(), 3u);
-    EXPECT_EQ(QRect(QPoint(copie[0]->XLMin, copie[0]->YLMin), QPoint(copie[0]->XLMax, copie[0]->YLMax)),
+    copyThenClose();
+    const auto& copy = Variables::ObjetsCopier;
+    ASSERT_EQ(copy.size(), 3u);
+    EXPECT_EQ(QRect(QPoint(copy[0]->XLMin, copy[0]->YLMin), QPoint(copy[0]->XLMax, copy[0]->YLMax)),
         QRect(QPoint(0, 6000), QPoint(3000, 9000)));
-    EXPECT_EQ(QPoint(copie[1]->XLMin, copie[1]->YLMin), QPoint(2000, 0));
-    EXPECT_EQ(QPoint(copie[2]->XRMin, copie[2]->YRMin), QPoint(0, 0));
-    for (const auto& clone : copie)
+    EXPECT_EQ(QPoint(copy[1]->XLMin, copy[1]->YLMin), QPoint(2000, 0));
+    EXPECT_EQ(QPoint(copy[2]->XRMin, copy[2]->YRMin), QPoint(0, 0));
+    for (const auto& clone : copy)
         EXPECT_EQ(clone->MonDoc, nullptr);
 }
 
 TEST_F(ClipboardTest, PasteIntoADocumentWithFewerLayersTwice)
 {
-    copierPuisFermer();
-    nommerCouches(doc, { "Edges", "Top parts", "Top copper" });
+    copyThenClose();
+    nameLayers(doc, { "Edges", "Top parts", "Top copper" });
     window.Action_Preparer(ToolCode::SchematicLine);
     window.Action_Preparer(ToolCode::CancelTool);
-    for (int32_t fois = 0; fois < 2; ++fois) {
+    for (int32_t times = 0; times < 2; ++times) {
         window.Objets_Coller();
         ASSERT_TRUE(window.Tools.CurrentAction);
         EXPECT_EQ(window.Tools.DerniereAction, ToolCode::SchematicLine) << "Space brings back the tool used before";
@@ -249,7 +249,7 @@ TEST_F(ClipboardTest, PasteIntoADocumentWithFewerLayersTwice)
 
 TEST_F(ClipboardTest, CopyWithNothingSelectedEmptiesTheClipboardAndPasteDoesNothing)
 {
-    copierPuisFermer();
+    copyThenClose();
     window.Selection_Copier();
     EXPECT_TRUE(Variables::ObjetsCopier.empty());
     window.Action_Preparer(ToolCode::Track);
@@ -283,7 +283,7 @@ TEST_F(InsertionTest, VSwitchesTheTrackSideOnlyDuringTheTrackTool)
 
 TEST_F(InsertionTest, VDuringAPasteOrADelayedActionDoesNothing)
 {
-    const std::function<void()> armer[] = {
+    const std::function<void()> arm[] = {
         [&] {
             window.Action_Preparer(ToolCode::Track);
             window.Action_Preparer(ToolCode::CancelTool);
@@ -293,15 +293,15 @@ TEST_F(InsertionTest, VDuringAPasteOrADelayedActionDoesNothing)
         },
         [&] { window.Action_Preparer(ToolCode::BevelCorner); },
     };
-    for (const auto& arme : armer) {
-        arme();
+    for (const auto& armed : arm) {
+        armed();
         ASSERT_TRUE(window.Tools.CurrentAction);
-        const ActionClass* avant = window.Tools.CurrentAction.get();
-        const int32_t couche = doc.RoutageCoucheDeTravail;
+        const ActionClass* beforeEdit = window.Tools.CurrentAction.get();
+        const int32_t layerNumber = doc.RoutageCoucheDeTravail;
         window.ChangerCotePiste();
-        EXPECT_EQ(window.Tools.CurrentAction.get(), avant);
+        EXPECT_EQ(window.Tools.CurrentAction.get(), beforeEdit);
         EXPECT_TRUE(doc.Objets.empty());
-        EXPECT_EQ(doc.RoutageCoucheDeTravail, couche);
+        EXPECT_EQ(doc.RoutageCoucheDeTravail, layerNumber);
         window.Action_Preparer(ToolCode::CancelTool);
     }
 }
@@ -311,12 +311,12 @@ TEST_F(InsertionTest, NetSearchByMarkerAndByName)
     doc.Electric_Potentiels.emplace_back(1007, QString());
     doc.Electric_Potentiels.emplace_back(12, QStringLiteral("VCC"));
     doc.Electric_Potentiels.emplace_back(13, QStringLiteral("VCC"));
-    const std::pair<QString, int32_t> cas[] = {
+    const std::pair<QString, int32_t> caseRow[] = {
         { QStringLiteral("\u25CA 1007"), 1007 },
         { QStringLiteral("VCC"), 12 },
         { QStringLiteral("GND"), -1 },
     };
-    for (const auto& [texte, net] : cas) {
+    for (const auto& [texte, net] : caseRow) {
         window.ChercherPotentiel(texte);
         EXPECT_EQ(doc.Potentiel_a_Montrer, net) << texte.toStdString();
     }
@@ -328,7 +328,7 @@ TEST_F(InsertionTest, NetSearchByMarkerAndByName)
 
 TEST_F(InsertionTest, AHandleLookupThatFindsNothingClearsTheLastOne)
 {
-    doc.Objets.push_back(pastille(doc, 10000, 10000, 2));
+    doc.Objets.push_back(padItem(doc, 10000, 10000, 2));
     doc.Selectionner_Tout(false, true);
     window.SourisX2 = 10000;
     window.SourisY2 = 10000;
@@ -356,27 +356,27 @@ TEST_F(InsertionTest, ArrowKeysMoveByAStepOrAFractionOfIt)
 
     doc.Objet_Ajouter(std::make_unique<ZeRoutagePastille>(10000, 10000, &doc), true);
     doc.Selectionner_Tout(false, true);
-    const QPoint depart(doc.Objets[0]->XRMin, doc.Objets[0]->YRMin);
+    const QPoint startValue(doc.Objets[0]->XRMin, doc.Objets[0]->YRMin);
     const struct {
         int32_t kx, ky;
         bool shift;
-        QPoint attendu;
-    } cas[] = {
+        QPoint expected;
+    } caseRow[] = {
         { 1, 0, false, { 2000, 0 } },
         { 1, 0, true, { 2666, 0 } },
         { -1, 0, true, { 2000, 0 } },
         { 0, 1, false, { 2000, 2000 } },
     };
-    for (const auto& c : cas) {
+    for (const auto& c : caseRow) {
         Keyboard::setKeyDown(Keyboard::Shift, c.shift);
         window.Selection_Translater_pas_unique(c.kx, c.ky);
-        EXPECT_EQ(QPoint(doc.Objets[0]->XRMin, doc.Objets[0]->YRMin) - depart, c.attendu);
+        EXPECT_EQ(QPoint(doc.Objets[0]->XRMin, doc.Objets[0]->YRMin) - startValue, c.expected);
     }
     Keyboard::reset();
     EXPECT_TRUE(doc.Modifie());
     // Each move took its own snapshot: Undo takes back the last one only.
     doc.Annuler();
-    EXPECT_EQ(QPoint(doc.Objets[0]->XRMin, doc.Objets[0]->YRMin) - depart, QPoint(2000, 0));
+    EXPECT_EQ(QPoint(doc.Objets[0]->XRMin, doc.Objets[0]->YRMin) - startValue, QPoint(2000, 0));
 }
 
 // Twenty parts of different sizes placed by themselves in each view: rows
@@ -390,35 +390,35 @@ TEST_F(InsertionTest, AutomaticPlacementOfTwentyPartsWrapsWithoutOverlap)
         doc.ObjetsSelectionnes.clear();
         const ClassPage* page = window.canvas(side).MaPage;
         ASSERT_NE(page, nullptr);
-        const int32_t largeur = page->SizeH;
-        std::vector<QRect> boites;
+        const int32_t widthValue = page->SizeH;
+        std::vector<QRect> boxes;
         for (int32_t i = 0; i < 20; ++i) {
-            const int32_t w = largeur / 7 + 1000 * i;
+            const int32_t w = widthValue / 7 + 1000 * i;
             const int32_t h = 5000 + 3000 * (i % 4);
-            std::vector<std::unique_ptr<ZeSuperObjet>> objets;
+            std::vector<std::unique_ptr<ZeSuperObjet>> objects;
             if (side)
-                objets.push_back(std::make_unique<ZeLogiqueRond>(-3000, -2000, w - 3000, h - 2000, &doc));
+                objects.push_back(std::make_unique<ZeLogiqueRond>(-3000, -2000, w - 3000, h - 2000, &doc));
             else
-                objets.push_back(pastille(doc, 0, 0, 2));
+                objects.push_back(padItem(doc, 0, 0, 2));
             if (!side) {
-                auto& rond = dynamic_cast<ZeRoutageRond&>(*objets.back());
-                rond.Translater(-3000, -2000, false);
-                objets.push_back(std::make_unique<ZeRoutageRond>(-3000, -2000, w - 3000, h - 2000, &doc));
+                auto& roundItem = dynamic_cast<ZeRoutageRond&>(*objects.back());
+                roundItem.Translater(-3000, -2000, false);
+                objects.push_back(std::make_unique<ZeRoutageRond>(-3000, -2000, w - 3000, h - 2000, &doc));
             }
-            for (const auto& object : objets)
+            for (const auto& object : objects)
                 object->CalcMinMax();
-            const int32_t suivantX = side ? doc.X_NextComp_SCH : doc.X_NextComp_PCB;
-            window.Tools.Placer_Composant_Auto(objets, side);
-            const ZeSuperObjet& grand = *objets.back();
-            const QRect boite = side
-                ? QRect(QPoint(grand.XLMin, grand.YLMin), QPoint(grand.XLMax - 1, grand.YLMax - 1))
-                : QRect(QPoint(grand.XRMin, grand.YRMin), QPoint(grand.XRMax - 1, grand.YRMax - 1));
-            EXPECT_EQ(boite.left(), suivantX);
-            EXPECT_LE(boite.left(), largeur) << "a part starts on the page";
-            for (const QRect& autre : boites)
-                EXPECT_FALSE(boite.intersects(autre)) << i;
-            boites.push_back(boite);
-            for (auto& object : objets)
+            const int32_t nextX = side ? doc.X_NextComp_SCH : doc.X_NextComp_PCB;
+            window.Tools.Placer_Composant_Auto(objects, side);
+            const ZeSuperObjet& big = *objects.back();
+            const QRect boxRect = side
+                ? QRect(QPoint(big.XLMin, big.YLMin), QPoint(big.XLMax - 1, big.YLMax - 1))
+                : QRect(QPoint(big.XRMin, big.YRMin), QPoint(big.XRMax - 1, big.YRMax - 1));
+            EXPECT_EQ(boxRect.left(), nextX);
+            EXPECT_LE(boxRect.left(), widthValue) << "a part starts on the page";
+            for (const QRect& otherView : boxes)
+                EXPECT_FALSE(boxRect.intersects(otherView)) << i;
+            boxes.push_back(boxRect);
+            for (auto& object : objects)
                 doc.Objet_Ajouter(std::move(object), false);
         }
         EXPECT_GT(side ? doc.Y_NextComp_SCH : doc.Y_NextComp_PCB, 30000) << "several rows";

@@ -55,7 +55,7 @@ protected:
         target.globals.set(Variables::PastilleTrou, 800);
         BoardFontFile::OuvrirPolice(QStringLiteral("default"));
         source = BoardGenerator({ 3, 2, 1 }).build().document;
-        auto pad = ZeRoutagePastilleEtendue::depuisFichier(
+        auto pad = ZeRoutagePastilleEtendue::fromFile(
             QStringLiteral(ONDES_SOURCE_DIR "/data/Ondes Datas/English/Pads/Oblong.OND"), source.get());
         EXPECT_NE(pad, nullptr);
         if (pad == nullptr)
@@ -73,7 +73,7 @@ protected:
         Variables::ObjetsCopier.clear();
         source->MyWindow = nullptr;
         sourceWindow.reset();
-        Polices::vider();
+        Polices::clearAll();
     }
 
     // Ctrl+V in the target, then a click in each view the objects go to.
@@ -95,7 +95,7 @@ protected:
 
 TEST_F(PasteColours, PastedObjectsAreDrawnInTheirColoursAtOnce)
 {
-    ASSERT_NE(Polices::glyphe('A'), nullptr) << "no stroke font: the texts would draw nothing";
+    ASSERT_NE(Polices::glyphFor('A'), nullptr) << "no stroke font: the texts would draw nothing";
     sourceWindow->_AbsolumentToutSelectionner_Action();
     sourceWindow->_EditCopy_Action();
     source->Selection_Desselectionner();

@@ -127,18 +127,18 @@ TEST_F(ShippedLibraryTest, EachPartIsPlacedWithItsPinsLinkedToItsPadsAndItsField
         SCOPED_TRACE(part.path);
         NewDocument fresh(cursor);
         Class_Document& target = fresh.doc;
-        Window_Document& fenetre = fresh.window;
+        Window_Document& docWindow = fresh.window;
         globals.set(Variables::CurrentDocument, &target);
         const size_t layers = target.Couches.size();
         errors.shown.clear();
 
         // The board view hidden: one click on the schematic places both views.
-        fenetre.Set_Proportion(1000);
-        fenetre.AjouterComposant(libraryFolder + QString::fromUtf8(part.path));
-        ASSERT_TRUE(fenetre.Tools.CurrentAction);
-        fenetre.Deplacer_Pointeur(clickX, clickY);
-        fenetre.Action_suivante(clickX, clickY);
-        EXPECT_FALSE(fenetre.Tools.CurrentAction);
+        docWindow.Set_Proportion(1000);
+        docWindow.AjouterComposant(libraryFolder + QString::fromUtf8(part.path));
+        ASSERT_TRUE(docWindow.Tools.CurrentAction);
+        docWindow.Deplacer_Pointeur(clickX, clickY);
+        docWindow.Action_suivante(clickX, clickY);
+        EXPECT_FALSE(docWindow.Tools.CurrentAction);
         EXPECT_EQ(errors.reported(), "");
         EXPECT_EQ(target.Couches.size(), layers) << "its layers are those of a new document";
         ASSERT_EQ(target.Objets.size(), 1u);
@@ -155,7 +155,7 @@ TEST_F(ShippedLibraryTest, EachPartIsPlacedWithItsPinsLinkedToItsPadsAndItsField
         EXPECT_FALSE(ofKind<ZeRoutageNewTexte>(objects).empty()) << "the legend shows the reference";
 
         // A hidden view is not checked: both shown for the whole check.
-        fenetre.Set_Proportion(500);
+        docWindow.Set_Proportion(500);
         VerifDeFond(target, true, true, true).Event_Run();
         const std::vector<ZeLien*> links = ofKind<ZeLien>(objects);
         const std::vector<ZeSuperObjet*> pads = lands(objects, target);
@@ -163,7 +163,7 @@ TEST_F(ShippedLibraryTest, EachPartIsPlacedWithItsPinsLinkedToItsPadsAndItsField
         ASSERT_EQ(pads.size(), part.pins);
         std::vector<const ZeLogiqueCourbe*> pinLines;
         for (const ZeLogiqueCourbe* drawn : ofKind<ZeLogiqueCourbe>(objects))
-            if (!drawn->estFil() && drawn->pointCount() == 2)
+            if (!drawn->isWire() && drawn->pointCount() == 2)
                 pinLines.push_back(drawn);
         std::set<int32_t> nets;
         std::set<int32_t> copperGroups;

@@ -93,7 +93,7 @@ TEST(Window_AskText, IsASmallFixedDialogWithItsButtons)
 
 TEST(Window_AskText, ServiceAsksTheDialogAndNoServiceCancels)
 {
-    EXPECT_EQ(AskTextDialog::demander("Enter your text.", "Creating text"), "");
+    EXPECT_EQ(AskTextDialog::askUser("Enter your text.", "Creating text"), "");
     Window_AskText::Service service;
     AskTextDialog::install(&service);
     Answer answer { "12#++", pressReturn, {}, {}, {} };
@@ -103,7 +103,7 @@ TEST(Window_AskText, ServiceAsksTheDialogAndNoServiceCancels)
         QTest::keyClicks(dialog->Txt_Field, answer.typed);
         answer.end(*dialog);
     });
-    EXPECT_EQ(AskTextDialog::demander("Enter your text.", "Creating text"), "12#++");
+    EXPECT_EQ(AskTextDialog::askUser("Enter your text.", "Creating text"), "12#++");
     AskTextDialog::install(nullptr);
 }
 

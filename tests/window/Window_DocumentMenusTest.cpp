@@ -336,7 +336,7 @@ TEST_F(Commands, CloseAsksTheApplicationFirst)
 {
     int asked = 0;
     bool keep = true;
-    Window_Document::fermerDocument = [&](Class_Document& closing) {
+    Window_Document::closeDocument = [&](Class_Document& closing) {
         EXPECT_EQ(&closing, &doc);
         ++asked;
         return keep;
@@ -349,7 +349,7 @@ TEST_F(Commands, CloseAsksTheApplicationFirst)
     run(QStringLiteral("FichierFermer"));
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(view.closed);
-    Window_Document::fermerDocument = {};
+    Window_Document::closeDocument = {};
 }
 
 // --- Context menu ------------------------------------------------------------

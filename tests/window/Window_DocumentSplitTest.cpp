@@ -53,7 +53,7 @@ TEST(Split, MinusOneKeepsTheShareAndLaysOutForTheNewSize)
 }
 
 struct ToggleCase {
-    bool routage;
+    bool onBoard;
     bool schematic;
     int32_t proportion;
 };
@@ -65,7 +65,7 @@ TEST_P(ViewToggles, SetTheSplitAndAlwaysShowAView)
     const ToggleCase& c = GetParam();
     TestWindow window;
     window->Set_Proportion(700);
-    window->MasquerCanvas(c.routage, c.schematic);
+    window->MasquerCanvas(c.onBoard, c.schematic);
     EXPECT_EQ(window->Proportion_Onglets, c.proportion);
     EXPECT_EQ(window.view.toggles, std::make_pair(c.proportion<901, c.proportion> 99));
 }

@@ -40,8 +40,8 @@ struct BarCase {
     int64_t vue;
     int64_t totale;
     int64_t pas;
-    int64_t demiTotale;
-    int64_t restant;
+    int64_t halfTotal;
+    int64_t remaining;
     int32_t maximum;
     int32_t pageStep;
     int32_t lineStep;
@@ -57,15 +57,15 @@ TEST_P(ScrollBarSize, CountsTheControlInThousandthsOfHalfTheRange)
     std::vector<int64_t> reported;
     bar.ValueAsChanged = [&](int64_t value) { reported.push_back(value); };
     bar.SetSize(c.vue, c.totale, c.pas);
-    EXPECT_EQ(bar.DemiLTotale, c.demiTotale);
-    EXPECT_EQ(bar.DemiLRestant, c.restant);
+    EXPECT_EQ(bar.DemiLTotale, c.halfTotal);
+    EXPECT_EQ(bar.DemiLRestant, c.remaining);
     EXPECT_EQ(bar.Maximum, c.maximum);
     EXPECT_EQ(bar.Minimum, -c.maximum);
     EXPECT_EQ(bar.PageStep, c.pageStep);
     EXPECT_EQ(bar.LineStep, c.lineStep);
     EXPECT_TRUE(bar.Get_NonBloquee());
     // A bar with nothing to scroll stands at 0 and says so once.
-    EXPECT_EQ(reported, c.restant <= 0 ? std::vector<int64_t> { 0 } : std::vector<int64_t> {});
+    EXPECT_EQ(reported, c.remaining <= 0 ? std::vector<int64_t> { 0 } : std::vector<int64_t> {});
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ScrollBarSize,
@@ -268,9 +268,9 @@ TEST(MenuEntries, ThoseBelowOneAreLeftOut)
     Variables::Preferences = std::make_unique<Classe_Preference>(core.data.file(QStringLiteral("prefs")));
     Variables::Preferences->Val_Write(QStringLiteral("EnvPrefs"), QStringLiteral("MenuZoomSCH"), "0;20;0.5;-4;x;100");
     Variables::Preferences->Val_Write(QStringLiteral("EnvPrefs"), QStringLiteral("MenuPasSCH"), "2 mm;0 mm;0.5 mm");
-    EXPECT_EQ(Window_Document::lignesMenu(QStringLiteral("MenuZoomSCH")),
+    EXPECT_EQ(Window_Document::menuRows(QStringLiteral("MenuZoomSCH")),
         QStringList({ QStringLiteral("20"), QStringLiteral("100") }));
-    EXPECT_EQ(Window_Document::lignesMenu(QStringLiteral("MenuPasSCH")),
+    EXPECT_EQ(Window_Document::menuRows(QStringLiteral("MenuPasSCH")),
         QStringList({ QStringLiteral("2 mm"), QStringLiteral("0.5 mm") }));
     Variables::Preferences.reset();
 }

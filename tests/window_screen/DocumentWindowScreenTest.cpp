@@ -25,8 +25,8 @@ bool onX11()
 }
 
 const QColor fond(255, 255, 255);
-const QColor grille(192, 192, 192);
-const QColor origine(255, 0, 0);
+const QColor grid(192, 192, 192);
+const QColor origin(255, 0, 0);
 
 // Pixels of a part of the picture that are not the background.
 int drawnPixels(const QImage& picture, const QRect& area)
@@ -64,8 +64,8 @@ TEST(DocumentWindowOnScreen, ShowsBothViewsOfTheBoardWithGridOriginAndFrame)
     Variables::AfficherGrilleSchema = true;
     Variables::AfficherGrilleRoutage = true;
     Variables::SchemaCouleurDeFond = Variables::RoutageCouleurDeFond = fond;
-    Variables::SchemaCouleurDeGrille = Variables::RoutageCouleurDeGrille = grille;
-    Variables::ColorOriginLinesSCH = Variables::ColorOriginLinesPCB = origine;
+    Variables::SchemaCouleurDeGrille = Variables::RoutageCouleurDeGrille = grid;
+    Variables::ColorOriginLinesSCH = Variables::ColorOriginLinesPCB = origin;
     BoardGenerator::Options options;
     options.rowGroups = 1;
     BoardGenerator::Board board = BoardGenerator(options).build();
@@ -104,8 +104,8 @@ TEST(DocumentWindowOnScreen, ShowsBothViewsOfTheBoardWithGridOriginAndFrame)
         const QRect frameEdge(area.left() + view.BorneXGauche, area.top() + std::max(view.BorneYHaut, 0) + 1, 1,
             std::min(view.BorneYBas, canvas->height() - 1) - std::max(view.BorneYHaut, 0) - 1);
         EXPECT_GT(pixelsOf(shot, frameEdge, QColor(0, 0, 0)), frameEdge.height() * 9 / 10);
-        EXPECT_GT(pixelsOf(shot, area, origine), canvas->width());
-        EXPECT_GT(pixelsOf(shot, area, in16Bits(grille)), 100);
+        EXPECT_GT(pixelsOf(shot, area, origin), canvas->width());
+        EXPECT_GT(pixelsOf(shot, area, in16Bits(grid)), 100);
         EXPECT_GT(drawnPixels(shot, area), area.width() * area.height() / 50);
     }
     document.MyWindow = nullptr;

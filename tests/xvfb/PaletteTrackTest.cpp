@@ -134,7 +134,7 @@ TEST(PaletteOnX, PropertiesDialogAndSizesPaletteTakeTypedSizes)
         auto* dialog = qobject_cast<Fenetre_ObjProp*>(QApplication::activeModalWidget());
         if (dialog == nullptr)
             return;
-        QLineEdit* height = dialog->champs.at(QStringLiteral("Pastille_H"));
+        QLineEdit* height = dialog->fieldList.at(QStringLiteral("Pastille_H"));
         QTest::mouseClick(height, Qt::LeftButton);
         height->selectAll();
         QTest::keyClicks(height, QStringLiteral("2500"));

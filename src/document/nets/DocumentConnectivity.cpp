@@ -227,15 +227,15 @@ void DocumentConnectivity::runAddedChecks(Class_Document& document, const std::v
     auto& schema = document.Electric_List_Objet_Schema;
     auto& board = document.Electric_List_Objet_Routage;
     for (ZeSuperObjet* object : objects) {
-        const size_t firstSchema = schema.size();
+        const size_t firstSchematic = schema.size();
         const size_t firstBoard = board.size();
         object->Electric_ExtraireObjet();
         document.entriesListed(*object);
         if (document.netTablesInUse != nullptr)
             document.netTablesInUse->takeAppended();
         // A check may grow the lists; only the entries this object made are checked.
-        const size_t endSchema = schema.size();
-        for (size_t i = firstSchema; i < endSchema && i < schema.size(); ++i)
+        const size_t endSchematic = schema.size();
+        for (size_t i = firstSchematic; i < endSchematic && i < schema.size(); ++i)
             document.Electric_Verif_ObjetL(*schema[i]);
         const size_t endBoard = board.size();
         for (size_t i = firstBoard; i < endBoard && i < board.size(); ++i)

@@ -9,12 +9,12 @@
 
 #include <QTimer>
 
-VerifDeFond::VerifDeFond(Class_Document& document, bool reset, bool schema, bool routage)
+VerifDeFond::VerifDeFond(Class_Document& document, bool reset, bool schema, bool onBoard)
     : MyDocument(&document)
     , documentAlive(document.aliveToken)
     , RAZ_Table(reset)
     , VSchema(schema)
-    , VRoutage(routage)
+    , VRoutage(onBoard)
 {
 }
 
@@ -31,7 +31,7 @@ void VerifDeFond::Event_Run()
     Class_Document& document = *MyDocument;
     document.TotalVerif = true;
     if (RAZ_Table)
-        remettreAZero();
+        resetCounters();
     const auto lastIndex = [](const auto& list) { return static_cast<int32_t>(list.size()) - 1; };
     VerifProgression* window = VerifProgression::current();
     const bool progress
@@ -49,10 +49,10 @@ void VerifDeFond::Event_Run()
     if (tables)
         document.freshNetTables(VSchema && VRoutage, RAZ_Table);
     if (VSchema)
-        passe(true, progress, divisor, 0, lastValue);
+        pass(true, progress, divisor, 0, lastValue);
     const double base = VSchema ? lastValue : 0;
     if (VRoutage)
-        passe(false, progress, divisor, base, lastValue);
+        pass(false, progress, divisor, base, lastValue);
     if (tables)
         document.endNetTablesRun();
     document.TotalVerif = false;
@@ -62,7 +62,7 @@ void VerifDeFond::Event_Run()
         window->Fermer();
 }
 
-void VerifDeFond::remettreAZero()
+void VerifDeFond::resetCounters()
 {
     Class_Document& document = *MyDocument;
     document.Electric_List_Bus.clear();
@@ -73,7 +73,7 @@ void VerifDeFond::remettreAZero()
 
 // The last index is read once; the bound is checked again at every step all
 // the same.
-void VerifDeFond::passe(bool side, bool progress, double divisor, double base, int32_t& lastValue)
+void VerifDeFond::pass(bool side, bool progress, double divisor, double base, int32_t& lastValue)
 {
     Class_Document& document = *MyDocument;
     auto& list = side ? document.Electric_List_Objet_Schema : document.Electric_List_Objet_Routage;

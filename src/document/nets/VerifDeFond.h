@@ -9,7 +9,7 @@ class Class_Document;
 // queued call; a check whose document closed before it ran is dropped.
 class VerifDeFond {
 public:
-    VerifDeFond(Class_Document& document, bool reset, bool schema, bool routage);
+    VerifDeFond(Class_Document& document, bool reset, bool schema, bool onBoard);
 
     // Queues the check and returns at once.
     void Run();
@@ -20,8 +20,8 @@ public:
     static constexpr int32_t DernierIndexSansProgression = 100;
 
 private:
-    void remettreAZero();
-    void passe(bool side, bool progress, double divisor, double base, int32_t& lastValue);
+    void resetCounters();
+    void pass(bool side, bool progress, double divisor, double base, int32_t& lastValue);
 
     Class_Document* MyDocument;
     std::weak_ptr<int> documentAlive;

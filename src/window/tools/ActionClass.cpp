@@ -9,7 +9,7 @@
 namespace {
 
 // An oval drawn up or to the left keeps the same box with positive sizes.
-void normaliser(ZeSuperObjet& object)
+void normalise(ZeSuperObjet& object)
 {
     auto* oval = dynamic_cast<ZeSuperRond*>(&object);
     if (oval == nullptr)
@@ -30,21 +30,21 @@ void normaliser(ZeSuperObjet& object)
 ActionClass::ActionClass() = default;
 ActionClass::~ActionClass() = default;
 
-std::vector<std::unique_ptr<ZeSuperObjet>> ActionClass::objetsAConfier()
+std::vector<std::unique_ptr<ZeSuperObjet>> ActionClass::objectsToHandOver()
 {
-    std::vector<std::unique_ptr<ZeSuperObjet>> objets;
+    std::vector<std::unique_ptr<ZeSuperObjet>> objects;
     for (auto object = ObjetsEnAttente.rbegin(); object != ObjetsEnAttente.rend(); ++object) {
         if ((*object)->isToolObject())
             continue;
-        normaliser(**object);
+        normalise(**object);
         if (!(*object)->Purger())
-            objets.push_back(std::move(*object));
+            objects.push_back(std::move(*object));
     }
     ObjetsEnAttente.clear();
-    return objets;
+    return objects;
 }
 
-Step ActionClass::etapeCourante() const
+Step ActionClass::currentStep() const
 {
     if (NextAction < 0 || NextAction >= static_cast<int32_t>(Actions.size()))
         return Step::None;
@@ -54,7 +54,7 @@ Step ActionClass::etapeCourante() const
 void ActionClass::Suivre(int32_t x, int32_t y, int32_t dx, int32_t dy, bool side)
 {
     // The steps from AddPoint below PlaceInOtherView build a lone object point by point.
-    const auto step = static_cast<int32_t>(etapeCourante());
+    const auto step = static_cast<int32_t>(currentStep());
     if (ObjetsEnAttente.size() == 1 && step >= static_cast<int32_t>(Step::AddPoint)
         && step < static_cast<int32_t>(Step::PlaceInOtherView)) {
         ObjetsEnAttente.front()->Construire(x, y, side);

@@ -28,7 +28,7 @@ public:
     // Takes the pending objects that may enter a document, last first: tool
     // objects are skipped, ovals drawn up or left get positive sizes and
     // degenerate objects are dropped. No object is pending afterwards.
-    std::vector<std::unique_ptr<ZeSuperObjet>> objetsAConfier();
+    std::vector<std::unique_ptr<ZeSuperObjet>> objectsToHandOver();
     // The pending objects follow the snapped pointer (x, y), which moved by
     // (dx, dy): a lone object under construction reshapes itself, anything
     // else moves as a whole.
@@ -39,7 +39,7 @@ public:
     virtual bool Schema_Routage(bool side) const;
 
     // The step the next click performs; none past the end of the list.
-    Step etapeCourante() const;
+    Step currentStep() const;
 
     int32_t NextAction = 0;
     std::vector<Step> Actions;

@@ -48,20 +48,20 @@ const QString SuffixeSerie = QStringLiteral("#++");
 
 // The whole number a series text starts with (a fraction is cut off), 0
 // when none, within 64 bits.
-int64_t numeroSerie(const QString& text)
+int64_t serialNumber(const QString& text)
 {
-    static const QRegularExpression entier(QStringLiteral("^\\s*([-+]?)([0-9]+)"));
-    const QRegularExpressionMatch match = entier.match(text);
+    static const QRegularExpression whole(QStringLiteral("^\\s*([-+]?)([0-9]+)"));
+    const QRegularExpressionMatch match = whole.match(text);
     if (!match.hasMatch())
         return 0;
     bool ok = false;
     const qulonglong magnitude = match.captured(2).toULongLong(&ok);
-    constexpr auto plusGrand = static_cast<qulonglong>(std::numeric_limits<int64_t>::max());
-    const auto n = static_cast<int64_t>(ok ? std::min(magnitude, plusGrand) : plusGrand);
+    constexpr auto largest = static_cast<qulonglong>(std::numeric_limits<int64_t>::max());
+    const auto n = static_cast<int64_t>(ok ? std::min(magnitude, largest) : largest);
     return match.captured(1) == u'-' ? -n : n;
 }
 
-void relacherBouton(const QString& button)
+void releaseMouseButton(const QString& button)
 {
     if (PaletteBridge* palettes = PaletteBridge::current())
         palettes->releaseButton(button);
@@ -74,22 +74,22 @@ ToolEngine::ToolEngine(Window_Document& window)
 {
 }
 
-void ToolEngine::montrer(const QString& message) const
+void ToolEngine::reveal(const QString& message) const
 {
     MethodesGlobales::Message(message);
 }
 
 // A numbered text dropped before it was placed gives its number back, so
 // that the series skips none.
-void ToolEngine::rendreNumeroEnAttente()
+void ToolEngine::releasePendingNumber()
 {
     if (CurrentAction && !CurrentAction->TexteSerie.isEmpty())
         NextText = CurrentAction->TexteSerie;
 }
 
-ActionClass& ToolEngine::nouvelOutil()
+ActionClass& ToolEngine::newTool()
 {
-    rendreNumeroEnAttente();
+    releasePendingNumber();
     CurrentAction = std::make_unique<ActionClass>();
     return *CurrentAction;
 }
@@ -99,7 +99,7 @@ void ToolEngine::Action_Preparer(ToolCode code)
     if (Variables::MontrerPotentiel) {
         Variables::MontrerPotentiel = false;
         if (Variables::Voir_Fen_Potentiel)
-            relacherBouton(QStringLiteral("Bouton_CherchePotentiel"));
+            releaseMouseButton(QStringLiteral("Bouton_CherchePotentiel"));
     }
     window.Scroll_Main = false;
     if (toolNumber(code) >= PremierOutil && toolNumber(code) <= DernierOutil) {
@@ -107,12 +107,12 @@ void ToolEngine::Action_Preparer(ToolCode code)
         window.SourisX2 = 0;
         window.SourisY2 = 0;
     }
-    relacherBouton(QStringLiteral("BoutonScrollerMain"));
+    releaseMouseButton(QStringLiteral("BoutonScrollerMain"));
     if (window.MyDocument == nullptr)
         return;
 
-    if (outilDessinConnu(code)) {
-        outilDessin(code);
+    if (isKnownDrawingTool(code)) {
+        setUpDrawingTool(code);
         return;
     }
     switch (code) {
@@ -122,7 +122,7 @@ void ToolEngine::Action_Preparer(ToolCode code)
         window.Dessiner(true, true, true, window.CoteActif());
         break;
     case ToolCode::Pipette: {
-        ActionClass& tool = nouvelOutil();
+        ActionClass& tool = newTool();
         tool.Repeter = true;
         tool.MouseCursor = CursorShape::Pipette;
         tool.Actions = { Step::PickProperties };
@@ -131,33 +131,33 @@ void ToolEngine::Action_Preparer(ToolCode code)
         break;
     }
     case ToolCode::Measure: {
-        ActionClass& tool = nouvelOutil();
+        ActionClass& tool = newTool();
         tool.Repeter = true;
         tool.MouseCursor = CursorShape::Regle;
         tool.ListMessages << Langue(QStringLiteral("Enter second point"), QStringLiteral("WindowDocument"))
                           << QString();
         tool.Actions = { Step::AddSinglePoint, Step::Drop };
         tool.ObjetsEnAttente.push_back(std::make_unique<ZeMesureObj>(window.MyDocument, window.CoteActif()));
-        montrer(Langue(QStringLiteral("Measurement tool : enter first point."), QStringLiteral("WindowDocument")));
+        reveal(Langue(QStringLiteral("Measurement tool : enter first point."), QStringLiteral("WindowDocument")));
         break;
     }
     case ToolCode::Link:
-        outilLien();
+        setUpLinkTool();
         break;
     case ToolCode::PlaceComponent:
-        outilComposant();
+        setUpComponentTool();
         break;
     case ToolCode::SchematicText:
     case ToolCode::BusEntrySlash:
     case ToolCode::BusEntryBackslash:
     case ToolCode::BoardText:
-        outilTexte(code);
+        setUpTextTool(code);
         break;
     case ToolCode::Bus:
-        outilBus();
+        setUpBusTool();
         break;
     case ToolCode::Pad:
-        outilPastille();
+        setUpPadTool();
         break;
     case ToolCode::BevelCorner:
         ActionRetardee_Preparer(
@@ -170,7 +170,7 @@ void ToolEngine::Action_Preparer(ToolCode code)
             MethodesGlobales::Erreur(QStringLiteral("This action doesn't exist : "), QStringLiteral("999"), 2);
         break;
     case ToolCode::SetOrigin:
-        placerOrigine();
+        placeOrigin();
         break;
     case ToolCode::SelectionProperties:
         // The dialog recomputes the nets of what its OK changed.
@@ -191,7 +191,7 @@ void ToolEngine::Action_Preparer(ToolCode code)
     }
 }
 
-bool ToolEngine::outilDessinConnu(ToolCode code) const
+bool ToolEngine::isKnownDrawingTool(ToolCode code) const
 {
     const int32_t n = toolNumber(code);
     return (n >= toolNumber(ToolCode::SchematicLine) && n <= toolNumber(ToolCode::Wire))
@@ -199,82 +199,82 @@ bool ToolEngine::outilDessinConnu(ToolCode code) const
 }
 
 // The drawing tools: one object built click by click.
-void ToolEngine::outilDessin(ToolCode code)
+void ToolEngine::setUpDrawingTool(ToolCode code)
 {
-    const QString chapitre = window.WinName;
-    const QString versPoint = Langue(QStringLiteral("Enter the point where the line must go."), chapitre);
-    const QString secondPoint = Langue(QStringLiteral("Enter second point"), chapitre);
-    const QString premierCoinOvale
-        = Langue(QStringLiteral("Oval : Enter the first corner for \"rectangle\" of oval."), chapitre);
-    const QString premierCoinRectangle = Langue(QStringLiteral("Rectangle : Enter the first corner."), chapitre);
-    const QString premierPointPolygone = Langue(QStringLiteral("Polygon : Enter the first point."), chapitre);
+    const QString chapterTitle = window.WinName;
+    const QString toPoint = Langue(QStringLiteral("Enter the point where the line must go."), chapterTitle);
+    const QString secondPoint = Langue(QStringLiteral("Enter second point"), chapterTitle);
+    const QString firstOvalCorner
+        = Langue(QStringLiteral("Oval : Enter the first corner for \"rectangle\" of oval."), chapterTitle);
+    const QString firstRectangleCorner = Langue(QStringLiteral("Rectangle : Enter the first corner."), chapterTitle);
+    const QString firstPolygonPoint = Langue(QStringLiteral("Polygon : Enter the first point."), chapterTitle);
     Class_Document* doc = window.MyDocument;
-    ActionClass& tool = nouvelOutil();
+    ActionClass& tool = newTool();
     tool.Code = code;
-    auto lignes = [&](std::unique_ptr<ZeSuperObjet> object, const QString& first) {
+    auto lineTool = [&](std::unique_ptr<ZeSuperObjet> object, const QString& first) {
         tool.MouseCursor = CursorShape::BlancPlus;
         tool.Actions = { Step::AddPoint };
-        tool.ListMessages << versPoint;
+        tool.ListMessages << toPoint;
         tool.ObjetsEnAttente.push_back(std::move(object));
-        montrer(first);
+        reveal(first);
     };
-    auto deuxCoins = [&](std::unique_ptr<ZeSuperObjet> object, const QString& prompt, const QString& first) {
+    auto twoCorners = [&](std::unique_ptr<ZeSuperObjet> object, const QString& prompt, const QString& first) {
         tool.MouseCursor = CursorShape::Construire;
         tool.Actions = { Step::AddSinglePoint, Step::FinishShape };
         tool.ListMessages << prompt << QString();
         tool.ObjetsEnAttente.push_back(std::move(object));
-        montrer(first);
+        reveal(first);
     };
-    auto polygone = [&](std::unique_ptr<ZeSuperObjet> object) {
+    auto polygonTool = [&](std::unique_ptr<ZeSuperObjet> object) {
         tool.MouseCursor = CursorShape::BlancPlus;
         tool.Actions = { Step::AddPoint };
         tool.ListMessages << secondPoint;
         tool.ObjetsEnAttente.push_back(std::move(object));
-        montrer(premierPointPolygone);
+        reveal(firstPolygonPoint);
     };
     // The line kinds start with a vertex at (0, 0) that the first click replaces.
-    auto courbe = [&](int32_t style) {
+    auto curve = [&](int32_t style) {
         auto line = std::make_unique<ZeLogiqueCourbe>(0, 0, style, doc);
         line->SupprimerPoint(0, 0);
         return line;
     };
     switch (code) {
     case ToolCode::SchematicLine:
-        lignes(courbe(0), Langue(QStringLiteral("Line : Enter the first point."), chapitre));
+        lineTool(curve(0), Langue(QStringLiteral("Line : Enter the first point."), chapterTitle));
         break;
     case ToolCode::SchematicRectangle:
-        deuxCoins(std::make_unique<ZeLogiquePolygone>(true, doc),
-            Langue(QStringLiteral("Enter second point."), chapitre), premierCoinRectangle);
+        twoCorners(std::make_unique<ZeLogiquePolygone>(true, doc),
+            Langue(QStringLiteral("Enter second point."), chapterTitle), firstRectangleCorner);
         break;
     case ToolCode::SchematicPolygon:
-        polygone(std::make_unique<ZeLogiquePolygone>(false, doc));
+        polygonTool(std::make_unique<ZeLogiquePolygone>(false, doc));
         break;
     case ToolCode::SchematicOval:
-        deuxCoins(std::make_unique<ZeLogiqueRond>(0, 0, 10, 10, doc), secondPoint, premierCoinOvale);
+        twoCorners(std::make_unique<ZeLogiqueRond>(0, 0, 10, 10, doc), secondPoint, firstOvalCorner);
         break;
     case ToolCode::Junction:
         tool.MouseCursor = CursorShape::Construire;
         tool.Repeter = true;
         tool.Actions = { Step::Finish };
-        tool.ListMessages << Langue(QStringLiteral("You can place other knot, esc to stop."), chapitre);
+        tool.ListMessages << Langue(QStringLiteral("You can place other knot, esc to stop."), chapterTitle);
         tool.ObjetsEnAttente.push_back(std::make_unique<ZeLogiqueNoeud>(0, 0, doc));
-        montrer(Langue(QStringLiteral("Place knot at wire cross."), chapitre));
+        reveal(Langue(QStringLiteral("Place knot at wire cross."), chapterTitle));
         break;
     case ToolCode::Wire:
-        lignes(courbe(1), Langue(QStringLiteral("Wire : Enter the first point."), chapitre));
+        lineTool(curve(1), Langue(QStringLiteral("Wire : Enter the first point."), chapterTitle));
         break;
     case ToolCode::Track:
-        lignes(std::make_unique<ZeRoutageCourbe>(doc),
-            Langue(QStringLiteral("Road or Line : Enter the first point."), chapitre));
+        lineTool(std::make_unique<ZeRoutageCourbe>(doc),
+            Langue(QStringLiteral("Road or Line : Enter the first point."), chapterTitle));
         break;
     case ToolCode::BoardRectangle:
-        deuxCoins(std::make_unique<ZeRoutagePolygone>(true, doc), secondPoint, premierCoinRectangle);
+        twoCorners(std::make_unique<ZeRoutagePolygone>(true, doc), secondPoint, firstRectangleCorner);
         break;
     case ToolCode::BoardPolygon:
-        polygone(std::make_unique<ZeRoutagePolygone>(false, doc));
+        polygonTool(std::make_unique<ZeRoutagePolygone>(false, doc));
         break;
     case ToolCode::BoardOval:
-        deuxCoins(std::make_unique<ZeRoutageRond>(0, 0, 10, 10, doc), secondPoint, premierCoinOvale);
+        twoCorners(std::make_unique<ZeRoutageRond>(0, 0, 10, 10, doc), secondPoint, firstOvalCorner);
         break;
     default:
         break;
@@ -282,15 +282,15 @@ void ToolEngine::outilDessin(ToolCode code)
 }
 
 // Texts and bus entries: the text comes from the series in progress, or is asked.
-void ToolEngine::outilTexte(ToolCode code)
+void ToolEngine::setUpTextTool(ToolCode code)
 {
     const bool bus = code == ToolCode::BusEntrySlash || code == ToolCode::BusEntryBackslash;
-    rendreNumeroEnAttente();
+    releasePendingNumber();
     QString texte = NextText;
     if (texte.isEmpty()) {
-        texte = bus ? AskTextDialog::demander(Langue(QStringLiteral("Enter your I/O Bus Name."), window.WinName),
+        texte = bus ? AskTextDialog::askUser(Langue(QStringLiteral("Enter your I/O Bus Name."), window.WinName),
                     Langue(QStringLiteral("Creating I/O BUS"), window.WinName))
-                    : AskTextDialog::demander(Langue(QStringLiteral("Enter your text."), window.WinName),
+                    : AskTextDialog::askUser(Langue(QStringLiteral("Enter your text."), window.WinName),
                         Langue(QStringLiteral("Creating text"), window.WinName));
     }
     if (texte.isEmpty())
@@ -302,7 +302,7 @@ void ToolEngine::outilTexte(ToolCode code)
         tool.ListMessages << prompt;
         tool.ObjetsEnAttente.push_back(
             std::make_unique<ZeLogiqueIOBus>(0, 0, s, code == ToolCode::BusEntrySlash ? -1 : 1, window.MyDocument));
-        montrer(prompt);
+        reveal(prompt);
         return;
     }
     tool.ListMessages << Langue(QStringLiteral("Click to place your text."), window.WinName);
@@ -314,66 +314,66 @@ void ToolEngine::outilTexte(ToolCode code)
     }
 }
 
-void ToolEngine::outilBus()
+void ToolEngine::setUpBusTool()
 {
-    const QString nom = AskTextDialog::demander(Langue(QStringLiteral("Enter the bus name."), window.WinName),
+    const QString nameText = AskTextDialog::askUser(Langue(QStringLiteral("Enter the bus name."), window.WinName),
         Langue(QStringLiteral("Creating BUS"), window.WinName));
-    if (nom.isEmpty())
+    if (nameText.isEmpty())
         return;
-    ActionClass& tool = nouvelOutil();
+    ActionClass& tool = newTool();
     tool.MouseCursor = CursorShape::BlancPlus;
     tool.Actions = { Step::AddPoint };
-    auto bus = std::make_unique<ZeLogiqueBus>(0, 0, nom, window.MyDocument);
+    auto bus = std::make_unique<ZeLogiqueBus>(0, 0, nameText, window.MyDocument);
     bus->SupprimerPoint(0, 0);
     tool.ObjetsEnAttente.push_back(std::move(bus));
     tool.ListMessages << Langue(QStringLiteral("Enter the point where the BUS must go."), window.WinName);
-    montrer(Langue(QStringLiteral("Enter the bus name."), window.WinName));
+    reveal(Langue(QStringLiteral("Enter the bus name."), window.WinName));
 }
 
-void ToolEngine::outilLien()
+void ToolEngine::setUpLinkTool()
 {
-    const Couche* couche = window.MyDocument->layerAt(window.MyDocument->RoutageCoucheDeTravail);
-    if (couche == nullptr || couche->Type != Couche::TypeCuivre) {
+    const Couche* layerEntry = window.MyDocument->layerAt(window.MyDocument->RoutageCoucheDeTravail);
+    if (layerEntry == nullptr || layerEntry->Type != Couche::TypeCuivre) {
         MethodesGlobales::Erreur(QStringLiteral("Choose first a copper layer."), QString(), 3);
         window.Swap(false);
         return;
     }
-    ActionClass& tool = nouvelOutil();
+    ActionClass& tool = newTool();
     tool.AfficherPointVert = false;
     tool.MouseCursor = CursorShape::Construire;
     tool.Actions = { Step::PlaceInOtherView, Step::Finish };
     tool.ObjetsEnAttente.push_back(std::make_unique<ZeLien>(0, 0, 0, 0, window.MyDocument));
     if (window.CoteActif()) {
         tool.ListMessages << Langue(QStringLiteral("Place now link in PCB."), window.WinName);
-        montrer(Langue(QStringLiteral("Click in the scheme to create the link."), window.WinName));
+        reveal(Langue(QStringLiteral("Click in the scheme to create the link."), window.WinName));
     } else {
         tool.ListMessages << Langue(QStringLiteral("Place now the link in the scheme."), window.WinName);
-        montrer(Langue(QStringLiteral("Click on PCB to create the link."), window.WinName));
+        reveal(Langue(QStringLiteral("Click on PCB to create the link."), window.WinName));
     }
 }
 
 // A pad shape that cannot be used is refused by its reader, and no pad is
 // placed: the tool in progress stays.
-void ToolEngine::outilPastille()
+void ToolEngine::setUpPadTool()
 {
     std::unique_ptr<ZeSuperObjet> pad;
     if (Variables::CheminPastille.isEmpty())
         pad = std::make_unique<ZeRoutagePastille>(0, 0, window.MyDocument);
     else
-        pad = ZeRoutagePastilleEtendue::depuisFichier(Variables::CheminPastille, window.MyDocument);
+        pad = ZeRoutagePastilleEtendue::fromFile(Variables::CheminPastille, window.MyDocument);
     if (pad == nullptr)
         return;
-    ActionClass& tool = nouvelOutil();
+    ActionClass& tool = newTool();
     tool.MouseCursor = CursorShape::BlancPlus;
     tool.Repeter = true;
     tool.Actions = { Step::Finish };
     tool.ListMessages << Langue(QStringLiteral("You can place other pin, esc for stop."), window.WinName);
     tool.ObjetsEnAttente.push_back(std::move(pad));
-    montrer(Langue(QStringLiteral("Create pins"), window.WinName));
+    reveal(Langue(QStringLiteral("Create pins"), window.WinName));
 }
 
 // A component or pasted objects: the caller has filled the tool in progress.
-void ToolEngine::outilComposant()
+void ToolEngine::setUpComponentTool()
 {
     if (!CurrentAction) {
         if (!window.LastComponentPath.isEmpty())
@@ -389,15 +389,15 @@ void ToolEngine::outilComposant()
     if (tool.Schema_Routage(!window.CoteActif()))
         tool.Actions.push_back(Step::PlaceInOtherView);
     tool.Actions.push_back(Step::Finish);
-    const QString versSchema = Langue(QStringLiteral("Click on  the scheme to place the component."), window.WinName);
-    const QString versCircuit = Langue(QStringLiteral("Click on PCB to place the component."), window.WinName);
-    tool.ListMessages << (window.CoteActif() ? versCircuit : versSchema);
-    montrer(window.CoteActif() ? versSchema : versCircuit);
+    const QString toSchematic = Langue(QStringLiteral("Click on  the scheme to place the component."), window.WinName);
+    const QString toBoard = Langue(QStringLiteral("Click on PCB to place the component."), window.WinName);
+    tool.ListMessages << (window.CoteActif() ? toBoard : toSchematic);
+    reveal(window.CoteActif() ? toSchematic : toBoard);
 }
 
 // The origin goes to the grid point nearest the mouse in the view under it;
 // the undo snapshot only when it moves.
-void ToolEngine::placerOrigine()
+void ToolEngine::placeOrigin()
 {
     const int32_t pas = window.Get_PasGrille(window.CoteSurvole);
     const int32_t x = SafeMath::truncateToInt32(MethodesGlobales::Convert_Arrondir_um(window.SourisX, pas));
@@ -411,7 +411,7 @@ void ToolEngine::placerOrigine()
 
 QString ToolEngine::Action_Prep_TextAutoIncrement(const QString& text)
 {
-    ActionClass& tool = nouvelOutil();
+    ActionClass& tool = newTool();
     tool.Actions = { Step::Finish };
     if (!text.endsWith(SuffixeSerie)) {
         tool.MouseCursor = CursorShape::Construire;
@@ -420,9 +420,9 @@ QString ToolEngine::Action_Prep_TextAutoIncrement(const QString& text)
     }
     tool.Repeter = true;
     tool.MouseCursor = CursorShape::BlancPlus;
-    const int64_t n = numeroSerie(text);
-    const int64_t suivant = n < std::numeric_limits<int64_t>::max() ? n + 1 : n;
-    NextText = QString::number(suivant) + SuffixeSerie;
+    const int64_t n = serialNumber(text);
+    const int64_t next = n < std::numeric_limits<int64_t>::max() ? n + 1 : n;
+    NextText = QString::number(next) + SuffixeSerie;
     tool.TexteSerie = text;
     return QString::number(n);
 }

@@ -33,7 +33,7 @@ public:
     void Action_ChangeProperties();
     // An empty tool in place of the one in progress, for the caller to fill
     // before it arms PlaceComponent (an inserted component, a paste).
-    ActionClass& nouvelOutil();
+    ActionClass& newTool();
 
     // --- Steps (ToolEngine_Steps.cpp) ---
     void Action_suivante(int32_t x, int32_t y);
@@ -44,7 +44,7 @@ public:
     // The step that ends the tool becomes the current one (double click).
     void Action_Terminer();
     // Whether the tool in progress shows the green point.
-    bool actionAfficherPointVert() const;
+    bool actionShowsGreenPoint() const;
     // Return and Enter: the tool ends at its current step; a delayed action
     // is cancelled instead.
     void Action_Finir();
@@ -53,7 +53,7 @@ public:
     void Action_Repeter();
     // Places objects of a component in the view side by themselves, when
     // that view is hidden (automatic placement).
-    void Placer_Composant_Auto(std::vector<std::unique_ptr<ZeSuperObjet>>& objets, bool side);
+    void Placer_Composant_Auto(std::vector<std::unique_ptr<ZeSuperObjet>>& objects, bool side);
 
     // --- Delayed and automatic actions (ToolEngine_Actions.cpp) ---
     // Arms a delayed action collecting clicks (1 or 2) points in the active
@@ -72,22 +72,22 @@ public:
 private:
     void Action_Suivante_Fin();
     void Action_suivante_AjouterPoint(int32_t x, int32_t y);
-    void etapeAutreVue(int32_t x, int32_t y);
+    void stepOtherView(int32_t x, int32_t y);
     // Hands the surviving pending objects over; the snapshot and the
     // modified flag only when there is one.
-    void confierObjets();
-    void reprendreSiRepeter(bool repeter);
-    void rendreNumeroEnAttente();
-    bool actionRetardeeEnCours() const;
-    void outilDessin(ToolCode code);
-    void outilTexte(ToolCode code);
-    void outilBus();
-    void outilLien();
-    void outilPastille();
-    void outilComposant();
-    void placerOrigine();
-    bool outilDessinConnu(ToolCode code) const;
-    void montrer(const QString& message) const;
+    void handOverObjects();
+    void resumeIfRepeating(bool repeat);
+    void releasePendingNumber();
+    bool delayedActionPending() const;
+    void setUpDrawingTool(ToolCode code);
+    void setUpTextTool(ToolCode code);
+    void setUpBusTool();
+    void setUpLinkTool();
+    void setUpPadTool();
+    void setUpComponentTool();
+    void placeOrigin();
+    bool isKnownDrawingTool(ToolCode code) const;
+    void reveal(const QString& message) const;
 
     Window_Document& window;
 };

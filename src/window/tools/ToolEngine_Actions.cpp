@@ -19,7 +19,7 @@ using LANGAGE::Langue;
 
 namespace {
 
-bool nombreDePointsJuste(DelayedAction code, const std::vector<int32_t>& points)
+bool pointCountRight(DelayedAction code, const std::vector<int32_t>& points)
 {
     return points.size() == (code == DelayedAction::Move ? 4u : 2u);
 }
@@ -28,7 +28,7 @@ bool nombreDePointsJuste(DelayedAction code, const std::vector<int32_t>& points)
 
 void ToolEngine::ActionRetardee_Preparer(DelayedAction code, int32_t clicks, const QString& prompt, bool)
 {
-    ActionClass& tool = nouvelOutil();
+    ActionClass& tool = newTool();
     tool.MouseCursor = CursorShape::Cible;
     if (clicks == 2) {
         tool.Actions.push_back(Step::AddSinglePoint);
@@ -38,7 +38,7 @@ void ToolEngine::ActionRetardee_Preparer(DelayedAction code, int32_t clicks, con
     tool.ListMessages << QString();
     tool.ObjetsEnAttente.push_back(
         std::make_unique<ZeActionObjet>(code, clicks, window.MyDocument, window.CoteActif()));
-    montrer(prompt);
+    reveal(prompt);
 }
 
 // The undo snapshot is taken only when the action will run: a wrong number
@@ -59,7 +59,7 @@ void ToolEngine::ActionImmediate(DelayedAction code, const std::vector<int32_t>&
     case DelayedAction::RotateByAngle:
         if ((code == DelayedAction::Rotate45 || code == DelayedAction::RotateByAngle) && side)
             return;
-        if (!nombreDePointsJuste(code, points)) {
+        if (!pointCountRight(code, points)) {
             MethodesGlobales::Erreur(QStringLiteral("NumberPoint Error in ActionImmediate"), QString(), 2);
             return;
         }
@@ -78,11 +78,11 @@ void ToolEngine::ActionImmediate(DelayedAction code, const std::vector<int32_t>&
     const int32_t y = points[1];
     int32_t angle = 0;
     if (code == DelayedAction::RotateByAngle) {
-        const QString reponse = AskTextDialog::demander(Langue(QStringLiteral("Rotation in ° :"), window.WinName),
+        const QString answer = AskTextDialog::askUser(Langue(QStringLiteral("Rotation in ° :"), window.WinName),
             Langue(QStringLiteral("Rotation"), window.WinName));
-        if (reponse.isEmpty())
+        if (answer.isEmpty())
             return;
-        angle = SafeMath::truncateToInt32(TextTools::leadingNumber(reponse));
+        angle = SafeMath::truncateToInt32(TextTools::leadingNumber(answer));
     }
     switch (code) {
     case DelayedAction::Move:
@@ -119,31 +119,31 @@ void ToolEngine::Action_Automatique(const QString& action)
     if (window.MyDocument == nullptr)
         return;
     const bool side = window.CoteActif();
-    const bool connu = action == QLatin1String("MiroirH") || action == QLatin1String("MiroirV")
+    const bool known = action == QLatin1String("MiroirH") || action == QLatin1String("MiroirV")
         || action == QLatin1String("Rotation90") || action == QLatin1String("Rotation270")
         || action == QLatin1String("Rotation180");
-    std::vector<ZeSuperObjet*> objets;
+    std::vector<ZeSuperObjet*> objects;
     if (CurrentAction) {
         for (const auto& object : CurrentAction->ObjetsEnAttente)
-            objets.push_back(object.get());
+            objects.push_back(object.get());
     } else {
-        objets = window.MyDocument->ObjetsSelectionnes;
+        objects = window.MyDocument->ObjetsSelectionnes;
     }
-    const bool change = connu && !objets.empty();
+    const bool change = known && !objects.empty();
     const auto transform = [&] {
         int32_t cx = 0;
         int32_t cy = 0;
-        MethodesGlobales::Obj_PtMilieu(objets, cx, cy, window.Get_PasGrille(side), side);
+        MethodesGlobales::Obj_PtMilieu(objects, cx, cy, window.Get_PasGrille(side), side);
         if (action == QLatin1String("MiroirH"))
-            MethodesGlobales::Obj_Miroir(objets, cx, cy, true, side);
+            MethodesGlobales::Obj_Miroir(objects, cx, cy, true, side);
         else if (action == QLatin1String("MiroirV"))
-            MethodesGlobales::Obj_Miroir(objets, cx, cy, false, side);
+            MethodesGlobales::Obj_Miroir(objects, cx, cy, false, side);
         else if (action == QLatin1String("Rotation90"))
-            MethodesGlobales::Obj_Tourner(objets, cx, cy, 90, side);
+            MethodesGlobales::Obj_Tourner(objects, cx, cy, 90, side);
         else if (action == QLatin1String("Rotation270"))
-            MethodesGlobales::Obj_Tourner(objets, cx, cy, 270, side);
+            MethodesGlobales::Obj_Tourner(objects, cx, cy, 270, side);
         else if (action == QLatin1String("Rotation180"))
-            MethodesGlobales::Obj_Tourner(objets, cx, cy, 180, side);
+            MethodesGlobales::Obj_Tourner(objects, cx, cy, 180, side);
     };
     const auto nets = side ? Class_Document::EditNets::SchematicSelection : Class_Document::EditNets::BoardSelection;
     if (CurrentAction) {
@@ -151,7 +151,7 @@ void ToolEngine::Action_Automatique(const QString& action)
     } else if (change) {
         window.MyDocument->edit(
             [&] {
-                window.MyDocument->keepForUndo(objets);
+                window.MyDocument->keepForUndo(objects);
                 transform();
             },
             nets);

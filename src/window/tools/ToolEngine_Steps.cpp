@@ -23,21 +23,21 @@ struct ViewBox {
     int32_t minX, minY, maxX, maxY;
 };
 
-ViewBox boiteDe(const ZeSuperObjet& object, bool side)
+ViewBox boxOf(const ZeSuperObjet& object, bool side)
 {
     return side ? ViewBox { object.XLMin, object.YLMin, object.XLMax, object.YLMax }
                 : ViewBox { object.XRMin, object.YRMin, object.XRMax, object.YRMax };
 }
 
-ViewBox etendre(const std::optional<ViewBox>& boite, const ViewBox& autre)
+ViewBox extend(const std::optional<ViewBox>& boxRect, const ViewBox& otherView)
 {
-    if (!boite)
-        return autre;
-    return { std::min(boite->minX, autre.minX), std::min(boite->minY, autre.minY), std::max(boite->maxX, autre.maxX),
-        std::max(boite->maxY, autre.maxY) };
+    if (!boxRect)
+        return otherView;
+    return { std::min(boxRect->minX, otherView.minX), std::min(boxRect->minY, otherView.minY), std::max(boxRect->maxX, otherView.maxX),
+        std::max(boxRect->maxY, otherView.maxY) };
 }
 
-QString messageEtape(const ActionClass& tool)
+QString stepMessage(const ActionClass& tool)
 {
     const qsizetype i = tool.NextAction;
     return i >= 0 && i < tool.ListMessages.size() ? tool.ListMessages[i] : QString();
@@ -58,14 +58,14 @@ void ToolEngine::Action_suivante(int32_t x, int32_t y)
     switch (tool.Actions[static_cast<size_t>(tool.NextAction)]) {
     case Step::Finish:
     case Step::FinishShape: {
-        const bool repeter = tool.Repeter;
+        const bool repeat = tool.Repeter;
         Action_Suivante_Fin();
-        reprendreSiRepeter(repeter);
+        resumeIfRepeating(repeat);
         return;
     }
     case Step::DoubleClickEnd: {
         if (tool.Actions.front() == Step::AddPoint)
-            confierObjets();
+            handOverObjects();
         CurrentAction.reset();
         window.Dessiner(false, true, true, window.CoteActif());
         NextText.clear();
@@ -73,7 +73,7 @@ void ToolEngine::Action_suivante(int32_t x, int32_t y)
     }
     case Step::AddPoint: {
         Action_suivante_AjouterPoint(x, y);
-        const QString prompt = messageEtape(tool);
+        const QString prompt = stepMessage(tool);
         tool.Actions.push_back(Step::AddPoint);
         tool.ListMessages << prompt;
         break;
@@ -82,30 +82,30 @@ void ToolEngine::Action_suivante(int32_t x, int32_t y)
         Action_suivante_AjouterPoint(x, y);
         break;
     case Step::Drop: {
-        const bool repeter = tool.Repeter;
+        const bool repeat = tool.Repeter;
         CurrentAction.reset();
         window.Dessiner(false, true, true, window.CoteActif());
-        reprendreSiRepeter(repeter);
+        resumeIfRepeating(repeat);
         return;
     }
     case Step::PerformDelayed: {
         // The action runs inside the click and may set Repeter: read it after.
         Action_suivante_AjouterPoint(x, y);
-        const bool repeter = tool.Repeter;
+        const bool repeat = tool.Repeter;
         CurrentAction.reset();
         // The measure shown while the points were clicked goes with the action.
-        window.redessinerDeuxVues(false, false, true);
-        reprendreSiRepeter(repeter);
+        window.redrawBothViews(false, false, true);
+        resumeIfRepeating(repeat);
         return;
     }
     case Step::PlaceInOtherView:
-        etapeAutreVue(x, y);
+        stepOtherView(x, y);
         return;
     case Step::PickProperties: {
         window.MyDocument->Get_Object_properties(x, y, window.CoteActif());
-        const bool repeter = tool.Repeter;
+        const bool repeat = tool.Repeter;
         CurrentAction.reset();
-        reprendreSiRepeter(repeter);
+        resumeIfRepeating(repeat);
         return;
     }
     default:
@@ -114,24 +114,24 @@ void ToolEngine::Action_suivante(int32_t x, int32_t y)
     ++tool.NextAction;
 }
 
-void ToolEngine::reprendreSiRepeter(bool repeter)
+void ToolEngine::resumeIfRepeating(bool repeat)
 {
-    if (repeter)
+    if (repeat)
         Action_Preparer(DerniereAction);
 }
 
-void ToolEngine::confierObjets()
+void ToolEngine::handOverObjects()
 {
-    std::vector<std::unique_ptr<ZeSuperObjet>> objets = CurrentAction->objetsAConfier();
-    if (objets.empty())
+    std::vector<std::unique_ptr<ZeSuperObjet>> objects = CurrentAction->objectsToHandOver();
+    if (objects.empty())
         return;
-    window.MyDocument->edit([&] { window.MyDocument->Objets_Ajouter(std::move(objets)); });
+    window.MyDocument->edit([&] { window.MyDocument->Objets_Ajouter(std::move(objects)); });
 }
 
 // The pending objects leave with the tool before the views are redrawn.
 void ToolEngine::Action_Suivante_Fin()
 {
-    confierObjets();
+    handOverObjects();
     CurrentAction.reset();
     window.Dessiner(false, true, true, true);
     window.Dessiner(false, true, true, false);
@@ -144,16 +144,16 @@ void ToolEngine::Action_suivante_AjouterPoint(int32_t x, int32_t y)
         return;
     tool.ObjetsEnAttente.front()->AjouterPoint(x, y, -1);
     window.Dessiner(false, true, true, window.CoteActif());
-    montrer(messageEtape(tool));
+    reveal(stepMessage(tool));
 }
 
 // A component or link still to be placed in the other view: placed there
 // by itself when that view is hidden, else the pointer crosses over.
-void ToolEngine::etapeAutreVue(int32_t x, int32_t y)
+void ToolEngine::stepOtherView(int32_t x, int32_t y)
 {
     ActionClass& tool = *CurrentAction;
-    const bool cachee = window.CoteActif() ? window.Proportion_Onglets == 1000 : window.Proportion_Onglets == 0;
-    if (cachee) {
+    const bool hidden = window.CoteActif() ? window.Proportion_Onglets == 1000 : window.Proportion_Onglets == 0;
+    if (hidden) {
         Placer_Composant_Auto(tool.ObjetsEnAttente, !window.CoteActif());
         ++tool.NextAction;
         Action_suivante(x, y);
@@ -162,7 +162,7 @@ void ToolEngine::etapeAutreVue(int32_t x, int32_t y)
     window.SourisX2 = 0;
     window.SourisY2 = 0;
     window.Swap(!window.CoteActif());
-    montrer(messageEtape(tool));
+    reveal(stepMessage(tool));
     ++tool.NextAction;
 }
 
@@ -191,12 +191,12 @@ void ToolEngine::Action_Terminer()
         tool.Actions[static_cast<size_t>(tool.NextAction)] = Step::DoubleClickEnd;
 }
 
-bool ToolEngine::actionAfficherPointVert() const
+bool ToolEngine::actionShowsGreenPoint() const
 {
     return !CurrentAction || CurrentAction->AfficherPointVert;
 }
 
-bool ToolEngine::actionRetardeeEnCours() const
+bool ToolEngine::delayedActionPending() const
 {
     return CurrentAction && !CurrentAction->ObjetsEnAttente.empty()
         && dynamic_cast<const ZeActionObjet*>(CurrentAction->ObjetsEnAttente.front().get()) != nullptr;
@@ -208,7 +208,7 @@ void ToolEngine::Action_Finir()
     if (!CurrentAction)
         return;
     ActionClass& tool = *CurrentAction;
-    if (actionRetardeeEnCours()) {
+    if (delayedActionPending()) {
         CurrentAction.reset();
         MethodesGlobales::MessageEffacer();
         window.Dessiner(false, true, true, window.CoteActif());
@@ -223,39 +223,39 @@ void ToolEngine::Action_Finir()
 // second time, which would skip a number; a delayed action is only dropped.
 void ToolEngine::Action_Repeter()
 {
-    const bool retardee = actionRetardeeEnCours();
+    const bool delayed = delayedActionPending();
     Action_Finir();
-    if (!retardee && !CurrentAction)
+    if (!delayed && !CurrentAction)
         Action_Preparer(ToolCode::RepeatLast);
 }
 
 // The part goes at the view's next-component position, parts side by side
 // in rows; a row that passes the page width sends the next part below
 // everything, the part just placed included, so that rows never overlap.
-void ToolEngine::Placer_Composant_Auto(std::vector<std::unique_ptr<ZeSuperObjet>>& objets, bool side)
+void ToolEngine::Placer_Composant_Auto(std::vector<std::unique_ptr<ZeSuperObjet>>& objects, bool side)
 {
     if (window.MyDocument == nullptr)
         return;
-    std::optional<ViewBox> boite;
-    for (const auto& object : objets)
+    std::optional<ViewBox> boxRect;
+    for (const auto& object : objects)
         if (side ? object->Schema : object->Routage)
-            boite = etendre(boite, boiteDe(*object, side));
-    if (!boite)
+            boxRect = extend(boxRect, boxOf(*object, side));
+    if (!boxRect)
         return;
     int32_t& nextX = side ? window.MyDocument->X_NextComp_SCH : window.MyDocument->X_NextComp_PCB;
     int32_t& nextY = side ? window.MyDocument->Y_NextComp_SCH : window.MyDocument->Y_NextComp_PCB;
-    const int32_t ecart = side ? 0 : Variables::EcartAutoPlace;
-    const int64_t dx = int64_t { nextX } - boite->minX;
-    const int64_t dy = int64_t { nextY } - boite->minY;
-    for (const auto& object : objets)
+    const int32_t gap = side ? 0 : Variables::EcartAutoPlace;
+    const int64_t dx = int64_t { nextX } - boxRect->minX;
+    const int64_t dy = int64_t { nextY } - boxRect->minY;
+    for (const auto& object : objects)
         object->Translater(SafeMath::truncateToInt32(dx), SafeMath::truncateToInt32(dy), side);
-    nextX = SafeMath::truncateToInt32(dx + boite->maxX + ecart);
+    nextX = SafeMath::truncateToInt32(dx + boxRect->maxX + gap);
     const ClassPage* page = window.canvas(side).MaPage;
     if (page == nullptr || page->SizeH >= nextX)
         return;
-    int64_t bas = boite->maxY + dy;
+    int64_t down = boxRect->maxY + dy;
     for (auto object = window.MyDocument->Objets.rbegin(); object != window.MyDocument->Objets.rend(); ++object)
-        bas = std::max<int64_t>(bas, boiteDe(**object, side).maxY);
+        down = std::max<int64_t>(down, boxOf(**object, side).maxY);
     nextX = 0;
-    nextY = SafeMath::truncateToInt32(bas + ecart);
+    nextY = SafeMath::truncateToInt32(down + gap);
 }

@@ -17,7 +17,7 @@ namespace {
 constexpr int32_t CorpsTexteSchema = 12;
 const QString TexteMesure = QStringLiteral("val");
 
-int32_t ecart(int32_t a, int32_t b)
+int32_t gap(int32_t a, int32_t b)
 {
     return SafeMath::saturate(std::llabs(int64_t { a } - b));
 }
@@ -33,7 +33,7 @@ ZeMesureObj::ZeMesureObj(ObjectDocument* document, bool SchemaView)
 
 ZeMesureObj::~ZeMesureObj() = default;
 
-std::unique_ptr<ZeSuperObjet> ZeMesureObj::nouveauTexte(int32_t x, int32_t y) const
+std::unique_ptr<ZeSuperObjet> ZeMesureObj::newText(int32_t x, int32_t y) const
 {
     std::unique_ptr<ZeSuperObjet> text;
     if (Schema)
@@ -60,9 +60,9 @@ void ZeMesureObj::Event_NouveauPoint(int32_t x, int32_t y, int32_t)
         Triangle->AjouterPoint(x, y, -1);
     Triangle->Couleur = Variables::Color_RectSelect;
     Triangle->SetGoodColor();
-    TxtH = nouveauTexte(x, y);
-    TxtV = nouveauTexte(x, y);
-    TxtDiag = nouveauTexte(x, y);
+    TxtH = newText(x, y);
+    TxtV = newText(x, y);
+    TxtDiag = newText(x, y);
 }
 
 void ZeMesureObj::Construire(int32_t x, int32_t y, bool)
@@ -80,9 +80,9 @@ void ZeMesureObj::Construire(int32_t x, int32_t y, bool)
     const int32_t hx = SafeMath::truncateToInt32(dx / 2.0);
     const int32_t hy = SafeMath::truncateToInt32(dy / 2.0);
     TxtH->Translater(hx, 0, Schema);
-    TxtH->Set_Info(TexteMesure, QString::number(ecart(X1, X2)));
+    TxtH->Set_Info(TexteMesure, QString::number(gap(X1, X2)));
     TxtV->Translater(dx, hy, Schema);
-    TxtV->Set_Info(TexteMesure, QString::number(ecart(Y1, Y2)));
+    TxtV->Set_Info(TexteMesure, QString::number(gap(Y1, Y2)));
     TxtDiag->Translater(hx, hy, Schema);
     TxtDiag->Set_Info(QStringLiteral("Val"), QString::number(MethodesGlobales::LongueurSegment(X1, Y1, X2, Y2)));
     MessageDistance(X1, X2, Y1, Y2);
@@ -96,8 +96,8 @@ void ZeMesureObj::MessageDistance(int32_t x1, int32_t x2, int32_t y1, int32_t y2
     if (line == nullptr)
         return;
     const int32_t diagonal = SafeMath::truncateToInt32(MethodesGlobales::LongueurSegment(x1, y1, x2, y2));
-    const QVariantList values { MethodesGlobales::Afficher_Mesure(ecart(x1, x2), true, false),
-        MethodesGlobales::Afficher_Mesure(ecart(y1, y2), true, false),
+    const QVariantList values { MethodesGlobales::Afficher_Mesure(gap(x1, x2), true, false),
+        MethodesGlobales::Afficher_Mesure(gap(y1, y2), true, false),
         MethodesGlobales::Afficher_Mesure(diagonal, true, false) };
     // Written directly: the distances show whatever AfficherCommentaires says.
     line->setText(LANGAGE::Langue(

@@ -38,5 +38,5 @@ protected:
     void Event_NouveauPoint(int32_t x, int32_t y, int32_t n) override;
 
 private:
-    std::unique_ptr<ZeSuperObjet> nouveauTexte(int32_t x, int32_t y) const;
+    std::unique_ptr<ZeSuperObjet> newText(int32_t x, int32_t y) const;
 };

@@ -53,55 +53,55 @@ DocumentMainWindow::DocumentMainWindow(Class_Document& document)
         Window_Document::screenWidth = screen->geometry().width();
     }
     Window_Document::paletteBottom = toolPaletteBottom ? toolPaletteBottom() : 0;
-    modele = std::make_unique<Window_Document>(document);
+    viewModel = std::make_unique<Window_Document>(document);
     surface = new QWidget(this);
     setCentralWidget(surface);
     buildToolbar();
     buildView(true);
     buildView(false);
-    poignee = new QFrame(surface);
-    poignee->setObjectName(QStringLiteral("Bouton_ReSize_Window"));
-    poignee->setFixedSize(5, 5);
-    poignee->setStyleSheet(QStringLiteral("background: black; border-radius: 2px;"));
-    poignee->setCursor(Qt::SizeVerCursor);
-    poignee->installEventFilter(this);
-    rondVert = new QFrame(surface);
-    rondVert->setObjectName(QStringLiteral("RondVert"));
-    rondVert->setFixedSize(5, 5);
-    rondVert->setStyleSheet(QStringLiteral("background: #00ff00; border: 1px solid black; border-radius: 2px;"));
-    rondVert->setAttribute(Qt::WA_TransparentForMouseEvents);
-    rondVert->move(modele->RondVertX, modele->RondVertY);
-    modele->placeOnScreen();
-    modele->setView(this);
-    modele->Curseurs = this;
+    resizeGrip = new QFrame(surface);
+    resizeGrip->setObjectName(QStringLiteral("Bouton_ReSize_Window"));
+    resizeGrip->setFixedSize(5, 5);
+    resizeGrip->setStyleSheet(QStringLiteral("background: black; border-radius: 2px;"));
+    resizeGrip->setCursor(Qt::SizeVerCursor);
+    resizeGrip->installEventFilter(this);
+    greenDot = new QFrame(surface);
+    greenDot->setObjectName(QStringLiteral("RondVert"));
+    greenDot->setFixedSize(5, 5);
+    greenDot->setStyleSheet(QStringLiteral("background: #00ff00; border: 1px solid black; border-radius: 2px;"));
+    greenDot->setAttribute(Qt::WA_TransparentForMouseEvents);
+    greenDot->move(viewModel->RondVertX, viewModel->RondVertY);
+    viewModel->placeOnScreen();
+    viewModel->setView(this);
+    viewModel->Curseurs = this;
     setCursor(CursorShape::Normal);
     for (CanvasWidget* canvas : { canvasL, canvasR })
         canvas->installEventFilter(this);
-    setFrame(modele->FrameLeft, modele->FrameTop, modele->FrameWidth, modele->FrameHeight);
+    setFrame(viewModel->FrameLeft, viewModel->FrameTop, viewModel->FrameWidth, viewModel->FrameHeight);
     surface->installEventFilter(this);
-    setViewToggles(modele->Onglet_Routage, modele->Onglet_Schematic);
+    setViewToggles(viewModel->Onglet_Routage, viewModel->Onglet_Schematic);
     for (bool side : { true, false })
-        setZoomCaption(side, QString::number(modele->canvas(side).Zoom()));
+        setZoomCaption(side, QString::number(viewModel->canvas(side).Zoom()));
     layoutViews();
 }
 
 // The widgets go before the model they show.
 DocumentMainWindow::~DocumentMainWindow()
 {
-    modele->Curseurs = nullptr;
+    viewModel->Curseurs = nullptr;
     delete surface;
     surface = nullptr;
-    modele.reset();
+    viewModel.reset();
 }
 
 void DocumentMainWindow::buildToolbar()
 {
-    ongletSchematic = toolButton("Onglet_Schematic", 233, QString(), 0);
-    ongletRoutage = toolButton("Onglet_Routage", 234, QString(), 31);
-    for (QToolButton* toggle : { ongletSchematic, ongletRoutage }) {
+    schematicTab = toolButton("Onglet_Schematic", 233, QString(), 0);
+    boardTab = toolButton("Onglet_Routage", 234, QString(), 31);
+    for (QToolButton* toggle : { schematicTab, boardTab }) {
         toggle->setCheckable(true);
         connect(toggle, &QToolButton::clicked, this,
-            [this] { modele->MasquerCanvas(ongletRoutage->isChecked(), ongletSchematic->isChecked()); });
+            [this] { viewModel->MasquerCanvas(boardTab->isChecked(), schematicTab->isChecked()); });
     }
     struct Command {
         const char* name;
@@ -139,7 +139,7 @@ void DocumentMainWindow::buildToolbar()
         QToolButton* button = toolButton(command.name, command.picture, command.description, command.left);
         button->installEventFilter(this);
         const auto handler = command.handler;
-        connect(button, &QToolButton::clicked, this, [this, handler] { (modele.get()->*handler)(); });
+        connect(button, &QToolButton::clicked, this, [this, handler] { (viewModel.get()->*handler)(); });
     }
 }
 
@@ -157,7 +157,7 @@ QToolButton* DocumentMainWindow::toolButton(const char* name, int picture, const
 
 void DocumentMainWindow::buildView(bool side)
 {
-    Window_Document& window = *modele;
+    Window_Document& window = *viewModel;
     CanvasWidget*& canvas = side ? canvasL : canvasR;
     canvas = new CanvasWidget(window.canvas(side), surface);
     canvas->setObjectName(named("Canvas", side));
@@ -184,8 +184,8 @@ void DocumentMainWindow::buildView(bool side)
     }
     fillMenu(*row.step, side ? "MenuPasSCH" : "MenuPasPCB", false, side);
     fillMenu(*row.zoom, side ? "MenuZoomSCH" : "MenuZoomPCB", true, side);
-    connect(row.zoomOut, &QToolButton::clicked, this, [this, side] { modele->Zoom_Moins(side); });
-    connect(row.zoomIn, &QToolButton::clicked, this, [this, side] { modele->Zoom_Plus(side); });
+    connect(row.zoomOut, &QToolButton::clicked, this, [this, side] { viewModel->Zoom_Moins(side); });
+    connect(row.zoomIn, &QToolButton::clicked, this, [this, side] { viewModel->Zoom_Plus(side); });
     row.horizontal = new ScrollBarAdapter(window.barH(side), Qt::Horizontal, surface);
     row.vertical = new ScrollBarAdapter(window.barV(side), Qt::Vertical, surface);
 }
@@ -193,12 +193,12 @@ void DocumentMainWindow::buildView(bool side)
 void DocumentMainWindow::fillMenu(QToolButton& button, const char* key, bool zoom, bool side)
 {
     auto* menu = new QMenu(&button);
-    for (const QString& entry : Window_Document::lignesMenu(QString::fromLatin1(key))) {
+    for (const QString& entry : Window_Document::menuRows(QString::fromLatin1(key))) {
         menu->addAction(entry, this, [this, entry, zoom, side] {
             if (zoom)
-                modele->ChoisirZoom(entry, side);
+                viewModel->ChoisirZoom(entry, side);
             else
-                modele->ChoisirPas(entry, side);
+                viewModel->ChoisirPas(entry, side);
         });
     }
     button.setMenu(menu);
@@ -230,7 +230,7 @@ void DocumentMainWindow::bringToFront()
     raise();
     if (!isActiveWindow())
         activateWindow();
-    focusCanvas(modele->CoteActif());
+    focusCanvas(viewModel->CoteActif());
 }
 
 void DocumentMainWindow::closeWindow()
@@ -246,15 +246,15 @@ void DocumentMainWindow::layoutViews()
 {
     placeView(true);
     placeView(false);
-    const Window_Document& window = *modele;
-    poignee->move(window.FrameWidth - 10, window.LigneSeparation - 11);
-    poignee->raise();
-    rondVert->raise();
+    const Window_Document& window = *viewModel;
+    resizeGrip->move(window.FrameWidth - 10, window.LigneSeparation - 11);
+    resizeGrip->raise();
+    greenDot->raise();
 }
 
 void DocumentMainWindow::placeView(bool side)
 {
-    const Window_Document& window = *modele;
+    const Window_Document& window = *viewModel;
     const bool visible = window.Onglet_Visible(side);
     const QRect area = window.canvasRect(side);
     const int32_t rowTop = window.rowTop(side);
@@ -310,13 +310,13 @@ void DocumentMainWindow::setCoordinates(bool side, const QString& text)
 
 void DocumentMainWindow::moveGreenPoint(int32_t left, int32_t top)
 {
-    rondVert->move(left, top);
+    greenDot->move(left, top);
 }
 
 void DocumentMainWindow::setViewToggles(bool board, bool schematic)
 {
-    ongletRoutage->setChecked(board);
-    ongletSchematic->setChecked(schematic);
+    boardTab->setChecked(board);
+    schematicTab->setChecked(schematic);
 }
 
 void DocumentMainWindow::focusCanvas(bool side)
@@ -330,14 +330,14 @@ bool DocumentMainWindow::event(QEvent* event)
         // Qt is handing the keyboard over from the window in front before:
         // that one must not be deleted by events run while this one draws.
         const EventLoop::HoldEvents hold;
-        modele->Event_Activate();
+        viewModel->Event_Activate();
     }
     return QMainWindow::event(event);
 }
 
 void DocumentMainWindow::closeEvent(QCloseEvent* event)
 {
-    if (closing || !modele->Event_CancelClose()) {
+    if (closing || !viewModel->Event_CancelClose()) {
         event->accept();
         closeWindow();
         return;
@@ -347,21 +347,21 @@ void DocumentMainWindow::closeEvent(QCloseEvent* event)
 
 void DocumentMainWindow::keyPressEvent(QKeyEvent* event)
 {
-    modele->Event_KeyDown(Keyboard::codeOfEvent(*event));
+    viewModel->Event_KeyDown(Keyboard::codeOfEvent(*event));
     QMainWindow::keyPressEvent(event);
 }
 
 void DocumentMainWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::WindowStateChange && isMaximized())
-        modele->Event_Maximize();
+        viewModel->Event_Maximize();
     QMainWindow::changeEvent(event);
 }
 
 void DocumentMainWindow::moveEvent(QMoveEvent* event)
 {
-    modele->FrameLeft = geometry().x();
-    modele->FrameTop = geometry().y();
+    viewModel->FrameLeft = geometry().x();
+    viewModel->FrameTop = geometry().y();
     QMainWindow::moveEvent(event);
 }
 
@@ -369,7 +369,7 @@ void DocumentMainWindow::reportFrame()
 {
     if (closing)
         return;
-    modele->Event_Resized(geometry().x(), geometry().y(), surface->width(), surface->height());
+    viewModel->Event_Resized(geometry().x(), geometry().y(), surface->width(), surface->height());
 }
 
 // The window keeps no tool cursor of its own: the normal pointer then.
@@ -377,9 +377,9 @@ void DocumentMainWindow::setCursor(CursorShape cursor)
 {
     if (cursor == CursorShape::Aucun)
         cursor = CursorShape::Normal;
-    if (cursor == curseurMontre)
+    if (cursor == cursorShown)
         return;
-    curseurMontre = cursor;
+    cursorShown = cursor;
     for (CanvasWidget* canvas : { canvasL, canvasR })
         canvas->setCursor(Pictures::cursor(static_cast<int>(cursor)));
 }
@@ -387,7 +387,7 @@ void DocumentMainWindow::setCursor(CursorShape cursor)
 bool DocumentMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == canvasL || watched == canvasR) && event->type() == QEvent::MouseMove)
-        modele->Event_MouseMove();
+        viewModel->Event_MouseMove();
     if (auto* button = qobject_cast<QToolButton*>(watched); button != nullptr && event->type() == QEvent::Enter)
         MethodesGlobales::Message(button->toolTip());
     else if (button != nullptr && event->type() == QEvent::Leave)
@@ -399,12 +399,12 @@ bool DocumentMainWindow::eventFilter(QObject* watched, QEvent* event)
         QPainter(surface).fillRect(surface->rect(), Qt::white);
     } else if (watched == surface && event->type() == QEvent::Resize) {
         reportFrame();
-    } else if (watched == poignee && event->type() == QEvent::MouseButtonPress) {
-        modele->Poignee_MouseDown(surface->mapFromGlobal(QCursor::pos()).y());
+    } else if (watched == resizeGrip && event->type() == QEvent::MouseButtonPress) {
+        viewModel->Poignee_MouseDown(surface->mapFromGlobal(QCursor::pos()).y());
         return true;
-    } else if (watched == poignee && event->type() == QEvent::MouseMove) {
+    } else if (watched == resizeGrip && event->type() == QEvent::MouseMove) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        modele->Poignee_MouseDrag(poignee->mapTo(surface, mouse->position().toPoint()).y());
+        viewModel->Poignee_MouseDrag(resizeGrip->mapTo(surface, mouse->position().toPoint()).y());
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

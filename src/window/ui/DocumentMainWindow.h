@@ -28,7 +28,7 @@ public:
     explicit DocumentMainWindow(Class_Document& document);
     ~DocumentMainWindow() override;
 
-    Window_Document& model() { return *modele; }
+    Window_Document& model() { return *viewModel; }
     CanvasWidget* canvasWidget(bool side) const { return side ? canvasL : canvasR; }
 
     // Puts the application's menu bar into each new document window; until
@@ -88,17 +88,17 @@ private:
     void placeView(bool side);
     void reportFrame();
 
-    std::unique_ptr<Window_Document> modele;
+    std::unique_ptr<Window_Document> viewModel;
     QWidget* surface = nullptr;
     CanvasWidget* canvasL = nullptr;
     CanvasWidget* canvasR = nullptr;
     std::array<ViewRow, 2> rows {};
-    QToolButton* ongletSchematic = nullptr;
-    QToolButton* ongletRoutage = nullptr;
-    QFrame* poignee = nullptr;
-    QFrame* rondVert = nullptr;
+    QToolButton* schematicTab = nullptr;
+    QToolButton* boardTab = nullptr;
+    QFrame* resizeGrip = nullptr;
+    QFrame* greenDot = nullptr;
     bool closing = false;
-    CursorShape curseurMontre = CursorShape::Aucun;
+    CursorShape cursorShown = CursorShape::Aucun;
 };
 
 // Makes every document built with a window get one of these.

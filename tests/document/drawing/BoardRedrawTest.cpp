@@ -41,19 +41,19 @@ constexpr int32_t Hauteur = 200;
 // A view of the board: its top-left corner, as a share of the board's box
 // from that box's corner, and the share of the board's width or height it
 // spans (1: the whole board just fits).
-struct Vue {
-    const char* nom;
-    double gauche;
-    double haut;
+struct ViewCase {
+    const char* nameText;
+    double left;
+    double top;
     double part;
 };
 
-void PrintTo(const Vue& vue, std::ostream* out)
+void PrintTo(const ViewCase& vue, std::ostream* out)
 {
-    *out << vue.nom;
+    *out << vue.nameText;
 }
 
-class BoardRedraw : public ::testing::TestWithParam<Vue> {
+class BoardRedraw : public ::testing::TestWithParam<ViewCase> {
 protected:
     BoardRedraw()
     {
@@ -77,25 +77,25 @@ protected:
         }
     }
 
-    ViewState vue(const Vue& v) const
+    ViewState vue(const ViewCase& v) const
     {
         const int64_t large = int64_t { xMax } - xMin;
-        const int64_t haut = int64_t { yMax } - yMin;
-        const double entier = std::max(double(large) / Largeur, double(haut) / Hauteur);
-        const auto parPixel = static_cast<int64_t>(std::ceil(entier * v.part));
+        const int64_t top = int64_t { yMax } - yMin;
+        const double whole = std::max(double(large) / Largeur, double(top) / Hauteur);
+        const auto perPixel = static_cast<int64_t>(std::ceil(whole * v.part));
         ViewState view;
         view.Schema_Routage = false;
-        view.Zoom = static_cast<int32_t>(std::max<int64_t>(1, 127 * 100 / parPixel));
+        view.Zoom = static_cast<int32_t>(std::max<int64_t>(1, 127 * 100 / perPixel));
         const int64_t pixel = 127 * 100 / view.Zoom;
-        view.ScrollX = view.WinXMin = static_cast<int32_t>(xMin + static_cast<int64_t>(v.gauche * double(large)));
-        view.ScrollY = view.WinYMin = static_cast<int32_t>(yMin + static_cast<int64_t>(v.haut * double(haut)));
+        view.ScrollX = view.WinXMin = static_cast<int32_t>(xMin + static_cast<int64_t>(v.left * double(large)));
+        view.ScrollY = view.WinYMin = static_cast<int32_t>(yMin + static_cast<int64_t>(v.top * double(top)));
         view.WinXMax = static_cast<int32_t>(view.WinXMin + Largeur * pixel);
         view.WinYMax = static_cast<int32_t>(view.WinYMin + Hauteur * pixel);
         return view;
     }
 
     // Every unselected object of the list, then the ratsnest, in order.
-    QImage chaqueObjet(const ViewState& view, bool ratsnest = true)
+    QImage eachObject(const ViewState& view, bool ratsnest = true)
     {
         CanvasLayers canvas(false, Largeur, Hauteur);
         canvas.View = view;
@@ -114,15 +114,15 @@ protected:
     // Objects whose drawing reaches past their boxes, or that would change
     // while drawn, across the board: outlines with thick pens, holes wider
     // than their pads and shapes, links, texts with thick strokes.
-    void ajouterDebordements()
+    void addOverhangs()
     {
         Class_Document& doc = *board.document;
         Variables::VoirLesLiens = true;
         const int32_t large = xMax - xMin;
-        const int32_t haut = yMax - yMin;
+        const int32_t top = yMax - yMin;
         for (int k = 1; k < 8; ++k) {
             const int32_t x = xMin + large * k / 8;
-            const int32_t y = yMin + haut * k / 8;
+            const int32_t y = yMin + top * k / 8;
             auto outline = std::make_unique<ZeRoutagePolygone>(x - 3000, y - 2000, x + 3000, y + 2000, &doc);
             outline->Couche_R = 2;
             outline->Epaisseur = 2500 * k;
@@ -150,7 +150,7 @@ protected:
         doc.Potentiel_a_Montrer = 0;
     }
 
-    ~BoardRedraw() override { Polices::vider(); }
+    ~BoardRedraw() override { Polices::clearAll(); }
 
     DocumentGlobalsGuard globals;
     BoardGenerator::Board board;
@@ -160,39 +160,39 @@ protected:
 TEST_P(BoardRedraw, TheIndexedRedrawDrawsWhatEveryObjectDraws)
 {
     const ViewState view = vue(GetParam());
-    ASSERT_NE(Polices::glyphe('R'), nullptr);
-    const QImage attendue = chaqueObjet(view);
+    ASSERT_NE(Polices::glyphFor('R'), nullptr);
+    const QImage expectedBands = eachObject(view);
     CanvasLayers canvas(false, Largeur, Hauteur);
     canvas.View = view;
     // The second redraw reads the index the first one built.
-    for (int fois = 0; fois < 2; ++fois) {
+    for (int times = 0; times < 2; ++times) {
         board.document->Dessiner_Objets(canvas);
-        EXPECT_EQ(canvas.Graph_Doc, attendue) << fois;
+        EXPECT_EQ(canvas.Graph_Doc, expectedBands) << times;
     }
-    EXPECT_NE(attendue, QImage(attendue.size(), attendue.format())) << "the view shows something";
+    EXPECT_NE(expectedBands, QImage(expectedBands.size(), expectedBands.format())) << "the view shows something";
 }
 
 TEST_P(BoardRedraw, BandsDrawWhatOnePassDraws)
 {
-    ajouterDebordements();
+    addOverhangs();
     const ViewState view = vue(GetParam());
     DrawingIndex index;
     // Bands first: one pass brings what objects keep up to date.
     std::vector<std::pair<int32_t, QImage>> images;
     // A thread a row puts band borders under nearly every object.
-    for (const int32_t fils : { 2, 3, 7, Hauteur }) {
+    for (const int32_t wires : { 2, 3, 7, Hauteur }) {
         CanvasLayers canvas(false, Largeur, Hauteur);
         canvas.View = view;
         canvas.newDocLayer();
         const std::vector<uint32_t> visible = index.visibleObjects(board.document->Objets, canvas.View, 0);
-        BandedDrawing::draw(board.document->Objets, visible, index, canvas, fils);
+        BandedDrawing::draw(board.document->Objets, visible, index, canvas, wires);
         canvas.View.ActualPicture->end();
-        images.emplace_back(fils, canvas.Graph_Doc);
+        images.emplace_back(wires, canvas.Graph_Doc);
     }
     ASSERT_TRUE(ZeRoutageNewTexte::allLaidOut());
-    const QImage attendue = chaqueObjet(view, false);
-    for (const auto& [fils, image] : images)
-        EXPECT_EQ(image, attendue) << fils << " threads";
+    const QImage expectedBands = eachObject(view, false);
+    for (const auto& [wires, image] : images)
+        EXPECT_EQ(image, expectedBands) << wires << " threads";
 }
 
 // A text laid out to no glyphs lays itself out again when drawn: the view
@@ -201,23 +201,23 @@ TEST(BoardRedrawBands, ATextToLayOutKeepsTheRedrawInOnePass)
 {
     CanvasLayers canvas(false, Largeur, Hauteur);
     canvas.newDocLayer();
-    const auto coeurs = static_cast<int32_t>(UsableCpus::count());
-    const int32_t bandes = std::clamp(coeurs, 1, 4);
+    const auto cores = static_cast<int32_t>(UsableCpus::count());
+    const int32_t bands = std::clamp(cores, 1, 4);
     EXPECT_EQ(BandedDrawing::threadCount(canvas, 100), 1);
-    EXPECT_EQ(BandedDrawing::threadCount(canvas, 1'000'000), bandes);
+    EXPECT_EQ(BandedDrawing::threadCount(canvas, 1'000'000), bands);
     {
-        ZeRoutageNewTexte vide(QString(), 0, 0, nullptr);
+        ZeRoutageNewTexte empty(QString(), 0, 0, nullptr);
         EXPECT_EQ(BandedDrawing::threadCount(canvas, 1'000'000), 1);
-        auto copie = vide.Cloner();
+        auto copy = empty.Cloner();
         EXPECT_EQ(BandedDrawing::threadCount(canvas, 1'000'000), 1);
     }
-    EXPECT_EQ(BandedDrawing::threadCount(canvas, 1'000'000), bandes);
+    EXPECT_EQ(BandedDrawing::threadCount(canvas, 1'000'000), bands);
 }
 
 INSTANTIATE_TEST_SUITE_P(Vues, BoardRedraw,
-    ::testing::Values(Vue { "corner", 0.0, 0.0, 0.3 }, Vue { "middle", 0.4, 0.3, 0.3 },
-        Vue { "partly_off_the_board", -0.1, -0.2, 0.6 }, Vue { "a_quarter", 0.5, 0.0, 0.5 },
-        Vue { "whole_board", 0.0, 0.0, 1.0 }, Vue { "whole_board_far_away", -0.5, -0.5, 3.0 }),
-    [](const ::testing::TestParamInfo<Vue>& info) { return std::string(info.param.nom); });
+    ::testing::Values(ViewCase { "corner", 0.0, 0.0, 0.3 }, ViewCase { "middle", 0.4, 0.3, 0.3 },
+        ViewCase { "partly_off_the_board", -0.1, -0.2, 0.6 }, ViewCase { "a_quarter", 0.5, 0.0, 0.5 },
+        ViewCase { "whole_board", 0.0, 0.0, 1.0 }, ViewCase { "whole_board_far_away", -0.5, -0.5, 3.0 }),
+    [](const ::testing::TestParamInfo<ViewCase>& info) { return std::string(info.param.nameText); });
 
 } // namespace

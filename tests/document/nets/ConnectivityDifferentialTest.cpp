@@ -47,126 +47,126 @@ constexpr int32_t CasesCarte = 30;
 class Generateur {
 public:
     explicit Generateur(uint32_t seed)
-        : hasard(seed)
+        : rng(seed)
     {
     }
 
-    std::unique_ptr<ZeSuperObjet> objet(Class_Document& doc)
+    std::unique_ptr<ZeSuperObjet> objectItem(Class_Document& doc)
     {
-        switch (entre(0, 11)) {
+        switch (between(0, 11)) {
         case 0:
         case 1:
-            return fil(doc);
+            return wireItem(doc);
         case 2:
-            return noeud(doc);
+            return nodeItem(doc);
         case 3:
-            return entreeBus(doc);
+            return busEntry(doc);
         case 4:
         case 5:
         case 6:
-            return lien(doc);
+            return link(doc);
         case 7:
-            return pastille(doc);
+            return padItem(doc);
         case 8:
         case 9:
-            return piste(doc);
+            return trackItem(doc);
         case 10:
-            return polygone(doc);
+            return polygonItem(doc);
         default:
-            return rond(doc);
+            return roundItem(doc);
         }
     }
     std::unique_ptr<ZeSuperObjet> bus(Class_Document& doc)
     {
-        auto bus = std::make_unique<ZeLogiqueBus>(0, 0, entre(0, 1) ? QStringLiteral("D") : QStringLiteral("A"), &doc);
+        auto bus = std::make_unique<ZeLogiqueBus>(0, 0, between(0, 1) ? QStringLiteral("D") : QStringLiteral("A"), &doc);
         bus->X = { point(), point() };
         bus->Y = { point(), point() };
         bus->CalcMinMax();
         return bus;
     }
-    int32_t entre(int32_t low, int32_t high) { return std::uniform_int_distribution<int32_t>(low, high)(hasard); }
-    int32_t point() { return entre(0, Cases) * Pas; }
-    int32_t pointCarte() { return entre(0, CasesCarte) * Pas; }
+    int32_t between(int32_t low, int32_t high) { return std::uniform_int_distribution<int32_t>(low, high)(rng); }
+    int32_t point() { return between(0, Cases) * Pas; }
+    int32_t pointCarte() { return between(0, CasesCarte) * Pas; }
 
 private:
-    std::unique_ptr<ZeSuperObjet> fil(Class_Document& doc)
+    std::unique_ptr<ZeSuperObjet> wireItem(Class_Document& doc)
     {
         auto wire = std::make_unique<ZeLogiqueCourbe>(0, 0, ZeLogiqueCourbe::StyleFil, &doc);
-        sommets(wire->X, wire->Y, entre(2, 3));
+        vertexList(wire->X, wire->Y, between(2, 3));
         wire->CalcMinMax();
         return wire;
     }
-    std::unique_ptr<ZeSuperObjet> noeud(Class_Document& doc)
+    std::unique_ptr<ZeSuperObjet> nodeItem(Class_Document& doc)
     {
         auto node = std::make_unique<ZeLogiqueNoeud>(point(), point(), &doc);
-        if (entre(0, 2) == 0)
-            node->Nom_Potentiel = entre(0, 1) ? QStringLiteral("GND") : QStringLiteral("vcc");
+        if (between(0, 2) == 0)
+            node->Nom_Potentiel = between(0, 1) ? QStringLiteral("GND") : QStringLiteral("vcc");
         return node;
     }
-    std::unique_ptr<ZeSuperObjet> entreeBus(Class_Document& doc)
+    std::unique_ptr<ZeSuperObjet> busEntry(Class_Document& doc)
     {
         return std::make_unique<ZeLogiqueIOBus>(
-            point(), point(), QString::number(entre(0, 2)), entre(0, 1) ? 1 : -1, &doc);
+            point(), point(), QString::number(between(0, 2)), between(0, 1) ? 1 : -1, &doc);
     }
-    std::unique_ptr<ZeSuperObjet> lien(Class_Document& doc)
+    std::unique_ptr<ZeSuperObjet> link(Class_Document& doc)
     {
         // Links share a few schematic points, so that nets span several copper groups.
-        const int32_t x = entre(0, 3) * Pas;
-        const int32_t y = entre(0, 3) * Pas;
+        const int32_t x = between(0, 3) * Pas;
+        const int32_t y = between(0, 3) * Pas;
         return std::make_unique<ZeLien>(x, y, pointCarte(), pointCarte(), &doc);
     }
-    std::unique_ptr<ZeSuperObjet> pastille(Class_Document& doc)
+    std::unique_ptr<ZeSuperObjet> padItem(Class_Document& doc)
     {
-        Variables::PastilleLargeur = entre(1, 6) * 200;
-        Variables::PastilleHauteur = entre(1, 6) * 200;
+        Variables::PastilleLargeur = between(1, 6) * 200;
+        Variables::PastilleHauteur = between(1, 6) * 200;
         return std::make_unique<ZeRoutagePastille>(pointCarte(), pointCarte(), &doc);
     }
-    std::unique_ptr<ZeSuperObjet> piste(Class_Document& doc)
+    std::unique_ptr<ZeSuperObjet> trackItem(Class_Document& doc)
     {
-        doc.RoutageCoucheDeTravail = entre(2, 3);
+        doc.RoutageCoucheDeTravail = between(2, 3);
         auto track = std::make_unique<ZeRoutageCourbe>(&doc);
         track->X = { pointCarte() };
         track->Y = { pointCarte() };
-        for (int32_t i = entre(1, 2); i > 0; --i) {
-            track->X.push_back(track->X.back() + entre(-2, 2) * Pas + (entre(0, 1) ? 0 : entre(0, Pas)));
-            track->Y.push_back(track->Y.back() + entre(-2, 2) * Pas);
+        for (int32_t i = between(1, 2); i > 0; --i) {
+            track->X.push_back(track->X.back() + between(-2, 2) * Pas + (between(0, 1) ? 0 : between(0, Pas)));
+            track->Y.push_back(track->Y.back() + between(-2, 2) * Pas);
         }
         track->Epaisseur.assign(track->X.size(), 300);
         track->CalcMinMax();
         return track;
     }
-    std::unique_ptr<ZeSuperObjet> polygone(Class_Document& doc)
+    std::unique_ptr<ZeSuperObjet> polygonItem(Class_Document& doc)
     {
         const int32_t x = pointCarte();
         const int32_t y = pointCarte();
-        auto polygon = std::make_unique<ZeRoutagePolygone>(x, y, x + entre(1, 2) * Pas, y + entre(1, 2) * Pas, &doc);
-        polygon->Couche_R = entre(2, 3);
-        polygon->Plein = entre(0, 1) == 1;
+        auto polygon = std::make_unique<ZeRoutagePolygone>(x, y, x + between(1, 2) * Pas, y + between(1, 2) * Pas, &doc);
+        polygon->Couche_R = between(2, 3);
+        polygon->Plein = between(0, 1) == 1;
         return polygon;
     }
-    std::unique_ptr<ZeSuperObjet> rond(Class_Document& doc)
+    std::unique_ptr<ZeSuperObjet> roundItem(Class_Document& doc)
     {
         const int32_t x = pointCarte();
         const int32_t y = pointCarte();
-        auto circle = std::make_unique<ZeRoutageRond>(x, y, x + entre(-2, 2) * Pas, y + entre(-2, 2) * Pas, &doc);
-        circle->Couche_R = entre(2, 3);
+        auto circle = std::make_unique<ZeRoutageRond>(x, y, x + between(-2, 2) * Pas, y + between(-2, 2) * Pas, &doc);
+        circle->Couche_R = between(2, 3);
         return circle;
     }
-    void sommets(std::vector<int32_t>& xs, std::vector<int32_t>& ys, int32_t count)
+    void vertexList(std::vector<int32_t>& xs, std::vector<int32_t>& ys, int32_t count)
     {
         xs.clear();
         ys.clear();
         for (int32_t i = 0; i < count; ++i) {
             // Half the segments end on a grid point, the others anywhere on it.
-            xs.push_back(entre(0, 1) ? point() : entre(0, Cases * Pas));
+            xs.push_back(between(0, 1) ? point() : between(0, Cases * Pas));
             ys.push_back(point());
         }
     }
 
-    std::mt19937 hasard;
+    std::mt19937 rng;
 };
 
-std::string etat(const Class_Document& doc)
+std::string state(const Class_Document& doc)
 {
     std::ostringstream out;
     // Each object's numbers, and the name it gives its net.
@@ -266,27 +266,27 @@ struct Paire {
     explicit Paire(uint32_t seed, int32_t count)
     {
         reference.connectivity = std::make_unique<ConnectivityReference>();
-        for (Class_Document* doc : { &indexe, &reference }) {
+        for (Class_Document* doc : { &indexed, &reference }) {
             Generateur generator(seed);
             for (int32_t i = 0; i < 2; ++i)
                 doc->Objets.push_back(generator.bus(*doc));
             for (int32_t i = 0; i < count; ++i)
-                doc->Objets.push_back(generator.objet(*doc));
+                doc->Objets.push_back(generator.objectItem(*doc));
         }
     }
-    void verifier()
+    void verify()
     {
-        VerifDeFond(indexe, true, true, true).Event_Run();
+        VerifDeFond(indexed, true, true, true).Event_Run();
         ConnectivityReference::Verification(reference);
     }
-    void ajouter(Generateur& one, Generateur& two)
+    void add(Generateur& one, Generateur& two)
     {
-        indexe.Objet_Ajouter(one.objet(indexe), true);
-        reference.Objet_Ajouter(two.objet(reference), true);
+        indexed.Objet_Ajouter(one.objectItem(indexed), true);
+        reference.Objet_Ajouter(two.objectItem(reference), true);
     }
-    void selectionner(const std::vector<size_t>& indexes)
+    void select(const std::vector<size_t>& indexes)
     {
-        for (Class_Document* doc : { &indexe, &reference }) {
+        for (Class_Document* doc : { &indexed, &reference }) {
             doc->Selection_Desselectionner();
             for (const size_t index : indexes) {
                 if (!doc->Objets[index]->IsSelected) {
@@ -296,30 +296,30 @@ struct Paire {
             }
         }
     }
-    void deplacerSelection(int32_t dx, int32_t dy, bool side)
+    void moveSelection(int32_t dx, int32_t dy, bool side)
     {
-        for (Class_Document* doc : { &indexe, &reference }) {
+        for (Class_Document* doc : { &indexed, &reference }) {
             doc->keepForUndo(doc->ObjetsSelectionnes);
             for (ZeSuperObjet* object : doc->ObjetsSelectionnes)
                 object->Translater(dx, dy, side);
         }
-        indexe.Electric_Potentiel_Selection_L();
-        indexe.Electric_Potentiel_Selection_R();
+        indexed.Electric_Potentiel_Selection_L();
+        indexed.Electric_Potentiel_Selection_R();
         reference.Electric_Potentiel_Selection_L();
         ConnectivityReference::Selection_R(reference);
     }
-    void supprimerSelection()
+    void removeSelection()
     {
-        indexe.Selection_Supprimer();
+        indexed.Selection_Supprimer();
         reference.Selection_Supprimer();
     }
-    void chevelu()
+    void ratsnest()
     {
-        indexe.Electric_Chevelu(true);
+        indexed.Electric_Chevelu(true);
         ConnectivityReference::Chevelu(reference, true);
     }
 
-    Class_Document indexe;
+    Class_Document indexed;
     Class_Document reference;
 };
 
@@ -327,8 +327,8 @@ struct Paire {
 // of their own, however short the lists.
 struct ContactsSurDesFils {
     ContactsSurDesFils() { NetTables::EntriesPerThread = 1; }
-    ~ContactsSurDesFils() { NetTables::EntriesPerThread = avant; }
-    size_t avant = NetTables::EntriesPerThread;
+    ~ContactsSurDesFils() { NetTables::EntriesPerThread = beforeEdit; }
+    size_t beforeEdit = NetTables::EntriesPerThread;
 };
 
 class ConnectivityDifferential : public ::testing::TestWithParam<uint32_t> {
@@ -341,12 +341,12 @@ protected:
     ~ConnectivityDifferential() override
     {
         Variables::VoirChevelu = false;
-        Variables::PastilleLargeur = largeur;
-        Variables::PastilleHauteur = hauteur;
+        Variables::PastilleLargeur = widthValue;
+        Variables::PastilleHauteur = heightValue;
     }
 
-    int32_t largeur = Variables::PastilleLargeur;
-    int32_t hauteur = Variables::PastilleHauteur;
+    int32_t widthValue = Variables::PastilleLargeur;
+    int32_t heightValue = Variables::PastilleHauteur;
 };
 
 TEST_P(ConnectivityDifferential, IndexedChecksGiveThePlainResults)
@@ -354,39 +354,39 @@ TEST_P(ConnectivityDifferential, IndexedChecksGiveThePlainResults)
     const uint32_t seed = GetParam();
     const ContactsSurDesFils threads;
     Paire pair(seed, 60);
-    pair.verifier();
-    ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "whole check, seed " << seed;
-    ASSERT_TRUE(contactsHold(pair.indexe)) << "whole check, seed " << seed;
+    pair.verify();
+    ASSERT_EQ(state(pair.indexed), state(pair.reference)) << "whole check, seed " << seed;
+    ASSERT_TRUE(contactsHold(pair.indexed)) << "whole check, seed " << seed;
 
     Generateur one(seed + 1000);
     Generateur two(seed + 1000);
-    Generateur choix(seed + 2000);
+    Generateur choice(seed + 2000);
     for (int32_t step = 0; step < 12; ++step) {
-        pair.ajouter(one, two);
-        ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "addition " << step << ", seed " << seed;
-        ASSERT_TRUE(contactsHold(pair.indexe)) << "addition " << step << ", seed " << seed;
+        pair.add(one, two);
+        ASSERT_EQ(state(pair.indexed), state(pair.reference)) << "addition " << step << ", seed " << seed;
+        ASSERT_TRUE(contactsHold(pair.indexed)) << "addition " << step << ", seed " << seed;
     }
     for (int32_t step = 0; step < 8; ++step) {
         // One object, or many so that the selection spans big nets and groups.
         std::vector<size_t> indexes;
         for (int32_t k = step % 4 < 2 ? 1 : 12; k > 0; --k)
-            indexes.push_back(static_cast<size_t>(choix.entre(2, static_cast<int32_t>(pair.indexe.Objets.size()) - 1)));
-        pair.selectionner(indexes);
+            indexes.push_back(static_cast<size_t>(choice.between(2, static_cast<int32_t>(pair.indexed.Objets.size()) - 1)));
+        pair.select(indexes);
         if (step % 2 == 0) {
-            pair.deplacerSelection(choix.entre(-2, 2) * Pas, choix.entre(-2, 2) * Pas, choix.entre(0, 1) == 1);
-            ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "move " << step << ", seed " << seed;
-            ASSERT_TRUE(contactsHold(pair.indexe)) << "move " << step << ", seed " << seed;
+            pair.moveSelection(choice.between(-2, 2) * Pas, choice.between(-2, 2) * Pas, choice.between(0, 1) == 1);
+            ASSERT_EQ(state(pair.indexed), state(pair.reference)) << "move " << step << ", seed " << seed;
+            ASSERT_TRUE(contactsHold(pair.indexed)) << "move " << step << ", seed " << seed;
         } else {
-            pair.supprimerSelection();
-            ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "deletion " << step << ", seed " << seed;
-            ASSERT_TRUE(contactsHold(pair.indexe)) << "deletion " << step << ", seed " << seed;
+            pair.removeSelection();
+            ASSERT_EQ(state(pair.indexed), state(pair.reference)) << "deletion " << step << ", seed " << seed;
+            ASSERT_TRUE(contactsHold(pair.indexed)) << "deletion " << step << ", seed " << seed;
         }
     }
-    pair.chevelu();
-    ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "ratsnest, seed " << seed;
-    pair.verifier();
-    ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "second whole check, seed " << seed;
-    ASSERT_TRUE(contactsHold(pair.indexe)) << "second whole check, seed " << seed;
+    pair.ratsnest();
+    ASSERT_EQ(state(pair.indexed), state(pair.reference)) << "ratsnest, seed " << seed;
+    pair.verify();
+    ASSERT_EQ(state(pair.indexed), state(pair.reference)) << "second whole check, seed " << seed;
+    ASSERT_TRUE(contactsHold(pair.indexed)) << "second whole check, seed " << seed;
 }
 
 // Saving lists each link a second time in the schematic list, until the
@@ -396,21 +396,21 @@ TEST_P(ConnectivityDifferential, LinksListedTwiceGiveThePlainResults)
 {
     const uint32_t seed = GetParam();
     Paire pair(seed, 80);
-    pair.verifier();
-    for (Class_Document* doc : { &pair.indexe, &pair.reference })
+    pair.verify();
+    for (Class_Document* doc : { &pair.indexed, &pair.reference })
         for (const auto& object : doc->Objets)
             if (dynamic_cast<ZeLien*>(object.get()) != nullptr)
                 doc->Electric_List_Objet_Schema.push_back(object.get());
-    Generateur choix(seed + 5000);
+    Generateur choice(seed + 5000);
     for (int32_t step = 0; step < 12; ++step) {
         std::vector<size_t> indexes;
-        for (size_t i = 2; i < pair.indexe.Objets.size(); ++i)
-            if (choix.entre(0, 3) == 0)
+        for (size_t i = 2; i < pair.indexed.Objets.size(); ++i)
+            if (choice.between(0, 3) == 0)
                 indexes.push_back(i);
-        pair.selectionner(indexes);
-        const bool side = choix.entre(0, 1) == 1;
-        pair.deplacerSelection(choix.entre(-2, 2) * Pas, choix.entre(-2, 2) * Pas, side);
-        ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "move " << step << ", seed " << seed;
+        pair.select(indexes);
+        const bool side = choice.between(0, 1) == 1;
+        pair.moveSelection(choice.between(-2, 2) * Pas, choice.between(-2, 2) * Pas, side);
+        ASSERT_EQ(state(pair.indexed), state(pair.reference)) << "move " << step << ", seed " << seed;
     }
 }
 
@@ -422,29 +422,29 @@ TEST_P(ConnectivityDifferential, BigDeletesGiveThePlainResults)
     const uint32_t seed = GetParam();
     const ContactsSurDesFils threads;
     Paire pair(seed, 140);
-    pair.verifier();
-    ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "whole check, seed " << seed;
+    pair.verify();
+    ASSERT_EQ(state(pair.indexed), state(pair.reference)) << "whole check, seed " << seed;
     Generateur one(seed + 3000);
     Generateur two(seed + 3000);
-    Generateur choix(seed + 4000);
+    Generateur choice(seed + 4000);
     for (int32_t round = 0; round < 3; ++round) {
         // A third to two thirds of the objects, the two buses aside.
-        const int32_t share = choix.entre(1, 2);
+        const int32_t share = choice.between(1, 2);
         std::vector<size_t> indexes;
-        for (size_t i = 2; i < pair.indexe.Objets.size(); ++i)
-            if (choix.entre(0, 2) < share)
+        for (size_t i = 2; i < pair.indexed.Objets.size(); ++i)
+            if (choice.between(0, 2) < share)
                 indexes.push_back(i);
-        pair.selectionner(indexes);
-        pair.supprimerSelection();
-        ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "deletion " << round << ", seed " << seed;
-        ASSERT_TRUE(contactsHold(pair.indexe)) << "deletion " << round << ", seed " << seed;
+        pair.select(indexes);
+        pair.removeSelection();
+        ASSERT_EQ(state(pair.indexed), state(pair.reference)) << "deletion " << round << ", seed " << seed;
+        ASSERT_TRUE(contactsHold(pair.indexed)) << "deletion " << round << ", seed " << seed;
         for (int32_t added = 0; added < 40; ++added)
-            pair.ajouter(one, two);
-        ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "additions " << round << ", seed " << seed;
+            pair.add(one, two);
+        ASSERT_EQ(state(pair.indexed), state(pair.reference)) << "additions " << round << ", seed " << seed;
     }
 }
 
-std::vector<uint32_t> trie(std::vector<uint32_t> indexes)
+std::vector<uint32_t> sorted(std::vector<uint32_t> indexes)
 {
     std::ranges::sort(indexes);
     return indexes;
@@ -483,7 +483,7 @@ std::vector<size_t> touches(Class_Document& doc, bool side, ZeSuperObjet& object
     std::set<int32_t> groups(doc.Electric_Groupes_Pistes.begin(), doc.Electric_Groupes_Pistes.end());
     groups.insert(0);
     for (const int32_t group : groups) {
-        if (trie(kept->groupMembers(group)) != trie(fresh->groupMembers(group)))
+        if (sorted(kept->groupMembers(group)) != sorted(fresh->groupMembers(group)))
             differ("members of group", group);
         const int32_t net = fresh->groupNet(group);
         if (kept->groupNet(group) != net || kept->groupUniform(group, net) != fresh->groupUniform(group, net)
@@ -494,8 +494,8 @@ std::vector<size_t> touches(Class_Document& doc, bool side, ZeSuperObjet& object
     for (const ObjetPotentiel& entry : doc.Electric_Potentiels)
         nets.insert(entry.Numero_Potentiel);
     for (const int32_t net : nets) {
-        if (trie(kept->boardNetMembers(net)) != trie(fresh->boardNetMembers(net))
-            || trie(kept->schematicNetMembers(net)) != trie(fresh->schematicNetMembers(net)))
+        if (sorted(kept->boardNetMembers(net)) != sorted(fresh->boardNetMembers(net))
+            || sorted(kept->schematicNetMembers(net)) != sorted(fresh->schematicNetMembers(net)))
             differ("members of net", net);
         if (kept->groupCount(net) != fresh->groupCount(net) || kept->netIndex(net) != fresh->netIndex(net))
             differ("groups or place of net", net);
@@ -529,30 +529,30 @@ TEST_P(ConnectivityDifferential, KeptTablesGiveThePlainResultsEditAfterEdit)
 {
     const uint32_t seed = GetParam();
     Paire pair(seed, 80);
-    pair.verifier();
-    ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "whole check, seed " << seed;
+    pair.verify();
+    ASSERT_EQ(state(pair.indexed), state(pair.reference)) << "whole check, seed " << seed;
     Generateur one(seed + 5000);
     Generateur two(seed + 5000);
-    Generateur choix(seed + 6000);
+    Generateur choice(seed + 6000);
     bool stale = false;
     for (int32_t step = 0; step < 40; ++step) {
         std::vector<size_t> indexes;
-        for (int32_t k = choix.entre(1, 5); k > 0; --k)
-            indexes.push_back(static_cast<size_t>(choix.entre(2, static_cast<int32_t>(pair.indexe.Objets.size()) - 1)));
-        pair.selectionner(indexes);
-        const int32_t dx = choix.entre(-2, 2) * Pas;
-        const int32_t dy = choix.entre(-2, 2) * Pas;
+        for (int32_t k = choice.between(1, 5); k > 0; --k)
+            indexes.push_back(static_cast<size_t>(choice.between(2, static_cast<int32_t>(pair.indexed.Objets.size()) - 1)));
+        pair.select(indexes);
+        const int32_t dx = choice.between(-2, 2) * Pas;
+        const int32_t dy = choice.between(-2, 2) * Pas;
         const std::vector<ZeSuperObjet*>& moved = pair.reference.ObjetsSelectionnes;
-        switch (choix.entre(0, 10)) {
+        switch (choice.between(0, 10)) {
         case 0:
-            pair.ajouter(one, two);
+            pair.add(one, two);
             break;
         case 1:
-            pair.supprimerSelection();
+            pair.removeSelection();
             break;
         case 3:
             // Its nets left as they were, as some property edits do.
-            for (Class_Document* doc : { &pair.indexe, &pair.reference }) {
+            for (Class_Document* doc : { &pair.indexed, &pair.reference }) {
                 doc->keepForUndo(*doc->Objets[indexes.front() - 1]);
                 doc->Objets[indexes.front() - 1]->Translater(dx, dy, false);
             }
@@ -560,34 +560,34 @@ TEST_P(ConnectivityDifferential, KeptTablesGiveThePlainResultsEditAfterEdit)
             break;
         case 4:
             pair.reference.Annuler_Sauver();
-            pair.indexe.Selection_Tourner(dx, dy, 90, false);
+            pair.indexed.Selection_Tourner(dx, dy, 90, false);
             pair.reference.keepForUndo(moved);
             MethodesGlobales::Obj_Tourner(moved, dx, dy, 90, false);
             ConnectivityReference::Selection_R(pair.reference);
             break;
         case 5: {
-            const ButtonDown held(pair.indexe);
+            const ButtonDown held(pair.indexed);
             for (int32_t k = 0; k < 3; ++k)
-                pair.indexe.Selection_Translater(dx, dy, false);
+                pair.indexed.Selection_Translater(dx, dy, false);
         }
-            pair.indexe.Electric_Potentiel_Selection_R();
+            pair.indexed.Electric_Potentiel_Selection_R();
             pair.reference.keepForUndo(moved);
             MethodesGlobales::Obj_Translation(moved, 3 * dx, 3 * dy, false);
             ConnectivityReference::Selection_R(pair.reference);
             break;
         default:
-            pair.indexe.Annuler_Sauver();
+            pair.indexed.Annuler_Sauver();
             pair.reference.Annuler_Sauver();
-            pair.indexe.Selection_Translater(dx, dy, false);
+            pair.indexed.Selection_Translater(dx, dy, false);
             pair.reference.keepForUndo(moved);
             MethodesGlobales::Obj_Translation(moved, dx, dy, false);
             ConnectivityReference::Selection_R(pair.reference);
         }
-        ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "edit " << step << ", seed " << seed;
+        ASSERT_EQ(state(pair.indexed), state(pair.reference)) << "edit " << step << ", seed " << seed;
         // Once an object moved without a recomputation, the nets need not
         // follow the contacts.
-        ASSERT_TRUE(stale || contactsHold(pair.indexe)) << "edit " << step << ", seed " << seed;
-        ASSERT_TRUE(tablesAgree(pair.indexe)) << "edit " << step << ", seed " << seed;
+        ASSERT_TRUE(stale || contactsHold(pair.indexed)) << "edit " << step << ", seed " << seed;
+        ASSERT_TRUE(tablesAgree(pair.indexed)) << "edit " << step << ", seed " << seed;
     }
 }
 
@@ -615,14 +615,14 @@ TEST_P(ConnectivityDifferential, BatchedAdditionsGiveTheResultsOfAddingOneByOne)
 {
     const uint32_t seed = GetParam();
     Paire pair(seed, 60);
-    pair.verifier();
+    pair.verify();
     Generateur one(seed + 7000);
     Generateur two(seed + 7000);
-    Generateur choix(seed + 8000);
+    Generateur choice(seed + 8000);
     const auto someObjects = [&](int32_t count) {
         std::vector<size_t> indexes;
         for (int32_t k = 0; k < count; ++k)
-            indexes.push_back(static_cast<size_t>(choix.entre(2, static_cast<int32_t>(pair.indexe.Objets.size()) - 1)));
+            indexes.push_back(static_cast<size_t>(choice.between(2, static_cast<int32_t>(pair.indexed.Objets.size()) - 1)));
         std::ranges::sort(indexes);
         indexes.erase(std::ranges::unique(indexes).begin(), indexes.end());
         return indexes;
@@ -631,33 +631,33 @@ TEST_P(ConnectivityDifferential, BatchedAdditionsGiveTheResultsOfAddingOneByOne)
         const int32_t count = std::array { 25, 1, 3, 12, 30, 2, 9, 40 }[static_cast<size_t>(round)];
         if (round % 4 == 2) {
             // The kept tables go with the delete.
-            pair.selectionner(someObjects(4));
-            pair.supprimerSelection();
+            pair.select(someObjects(4));
+            pair.removeSelection();
         }
         if (round % 2 == 0) {
             std::vector<std::unique_ptr<ZeSuperObjet>> batch;
             for (int32_t k = 0; k < count; ++k) {
-                batch.push_back(one.objet(pair.indexe));
-                pair.reference.Objet_Ajouter(two.objet(pair.reference), true);
+                batch.push_back(one.objectItem(pair.indexed));
+                pair.reference.Objet_Ajouter(two.objectItem(pair.reference), true);
             }
-            pair.indexe.Objets_Ajouter(std::move(batch));
+            pair.indexed.Objets_Ajouter(std::move(batch));
         } else {
             const std::vector<size_t> sources = someObjects(count);
-            pair.indexe.Objets_Ajouter(clones(pair.indexe, sources));
+            pair.indexed.Objets_Ajouter(clones(pair.indexed, sources));
             for (auto& clone : clones(pair.reference, sources))
                 pair.reference.Objet_Ajouter(std::move(clone), true);
         }
-        ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "batch " << round << ", seed " << seed;
-        ASSERT_TRUE(contactsHold(pair.indexe)) << "batch " << round << ", seed " << seed;
-        ASSERT_TRUE(tablesAgree(pair.indexe)) << "batch " << round << ", seed " << seed;
+        ASSERT_EQ(state(pair.indexed), state(pair.reference)) << "batch " << round << ", seed " << seed;
+        ASSERT_TRUE(contactsHold(pair.indexed)) << "batch " << round << ", seed " << seed;
+        ASSERT_TRUE(tablesAgree(pair.indexed)) << "batch " << round << ", seed " << seed;
     }
-    pair.selectionner(someObjects(20));
-    for (Class_Document* doc : { &pair.indexe, &pair.reference }) {
+    pair.select(someObjects(20));
+    for (Class_Document* doc : { &pair.indexed, &pair.reference }) {
         doc->Selection_Assembler();
         doc->Selection_Dissocier();
     }
     // Members keep the numbers they carry, touching or not, as they always did.
-    ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "group dissolved, seed " << seed;
+    ASSERT_EQ(state(pair.indexed), state(pair.reference)) << "group dissolved, seed " << seed;
 }
 
 // A random edit (a paste, a duplicate, a delete, a move) and its Undo give
@@ -671,27 +671,27 @@ TEST_P(ConnectivityDifferential, UndoneEditsLeaveListsTheNextEditsTrust)
     const uint32_t seed = GetParam();
     Variables::VoirChevelu = false;
     Paire pair(seed, 60);
-    pair.verifier();
+    pair.verify();
     Generateur one(seed + 9000);
     Generateur two(seed + 9000);
-    Generateur choix(seed + 10000);
-    Class_Document& doc = pair.indexe;
+    Generateur choice(seed + 10000);
+    Class_Document& doc = pair.indexed;
     const auto someObjects = [&](int32_t count) {
         std::vector<size_t> indexes;
         for (int32_t k = 0; k < count; ++k)
-            indexes.push_back(static_cast<size_t>(choix.entre(2, static_cast<int32_t>(doc.Objets.size()) - 1)));
+            indexes.push_back(static_cast<size_t>(choice.between(2, static_cast<int32_t>(doc.Objets.size()) - 1)));
         return indexes;
     };
     for (int32_t step = 0; step < 12; ++step) {
-        const int32_t kind = choix.entre(0, 4);
-        std::vector<size_t> selected = someObjects(choix.entre(1, 8));
+        const int32_t kind = choice.between(0, 4);
+        std::vector<size_t> selected = someObjects(choice.between(1, 8));
         if (kind == 3)
             std::erase_if(selected, [&doc](size_t i) { return doc.Objets[i]->Routage; });
-        pair.selectionner(selected);
-        const std::string before = etat(doc);
+        pair.select(selected);
+        const std::string before = state(doc);
         if (kind == 0) {
             doc.Annuler_Sauver();
-            doc.Objets_Ajouter(clones(doc, someObjects(choix.entre(1, 20))));
+            doc.Objets_Ajouter(clones(doc, someObjects(choice.between(1, 20))));
         } else if (kind == 1) {
             doc.Selection_Dupliquer();
         } else if (kind == 2) {
@@ -699,16 +699,16 @@ TEST_P(ConnectivityDifferential, UndoneEditsLeaveListsTheNextEditsTrust)
         } else {
             // Schematic objects alone moved on the schematic, or any moved on either view.
             doc.Annuler_Sauver();
-            doc.Selection_Translater(2540, 0, kind == 3 || choix.entre(0, 1) == 1);
+            doc.Selection_Translater(2540, 0, kind == 3 || choice.between(0, 1) == 1);
         }
         doc.Annuler();
-        ASSERT_EQ(etat(doc), before) << "undo of edit " << kind << ", step " << step << ", seed " << seed;
-        pair.ajouter(one, two);
+        ASSERT_EQ(state(doc), before) << "undo of edit " << kind << ", step " << step << ", seed " << seed;
+        pair.add(one, two);
         ASSERT_TRUE(contactsHold(doc)) << "addition after undo of edit " << kind << ", seed " << seed;
         ASSERT_TRUE(tablesAgree(doc)) << "addition after undo of edit " << kind << ", seed " << seed;
     }
-    pair.verifier();
-    ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "whole check, seed " << seed;
+    pair.verify();
+    ASSERT_EQ(state(pair.indexed), state(pair.reference)) << "whole check, seed " << seed;
 }
 
 // The electrical lists hold what a rebuild gives, in its order, which the
@@ -737,16 +737,16 @@ TEST_P(ConnectivityDifferential, UngroupsAndTheirUndoLeaveTheListsARebuildGives)
     Paire pair(seed, 60);
     Generateur one(seed + 11000);
     Generateur two(seed + 11000);
-    Generateur choix(seed + 12000);
-    Class_Document& doc = pair.indexe;
+    Generateur choice(seed + 12000);
+    Class_Document& doc = pair.indexed;
     const auto group = [&] {
         std::vector<size_t> indexes;
-        for (int32_t k = choix.entre(2, 15); k > 0; --k)
-            indexes.push_back(static_cast<size_t>(choix.entre(2, static_cast<int32_t>(doc.Objets.size()) - 1)));
+        for (int32_t k = choice.between(2, 15); k > 0; --k)
+            indexes.push_back(static_cast<size_t>(choice.between(2, static_cast<int32_t>(doc.Objets.size()) - 1)));
         std::ranges::sort(indexes);
         indexes.erase(std::ranges::unique(indexes).begin(), indexes.end());
-        pair.selectionner(indexes);
-        for (Class_Document* document : { &pair.indexe, &pair.reference })
+        pair.select(indexes);
+        for (Class_Document* document : { &pair.indexed, &pair.reference })
             document->Selection_Assembler();
     };
     for (int32_t round = 0; round < 6; ++round) {
@@ -757,22 +757,22 @@ TEST_P(ConnectivityDifferential, UngroupsAndTheirUndoLeaveTheListsARebuildGives)
         if (round % 2 == 1)
             group();
         if (checked)
-            pair.verifier();
+            pair.verify();
         // The groups, with an object that is no group.
         std::vector<size_t> chosen { doc.Objets.size() - 1, 2 };
         if (round % 2 == 1)
             chosen.push_back(doc.Objets.size() - 2);
-        pair.selectionner(chosen);
-        const std::string before = etat(doc);
+        pair.select(chosen);
+        const std::string before = state(doc);
         const std::array<std::vector<ZeSuperObjet*>, 3> listsBefore { doc.Electric_List_Objet_Schema,
             doc.Electric_List_Objet_Routage, doc.Electric_List_Bus };
-        for (Class_Document* document : { &pair.indexe, &pair.reference })
+        for (Class_Document* document : { &pair.indexed, &pair.reference })
             document->Selection_Dissocier();
-        const std::string ungrouped = etat(doc);
-        ASSERT_EQ(ungrouped, etat(pair.reference)) << "ungroup " << round << ", seed " << seed;
+        const std::string ungrouped = state(doc);
+        ASSERT_EQ(ungrouped, state(pair.reference)) << "ungroup " << round << ", seed " << seed;
         ASSERT_TRUE(doc.DocSauve->ungroupedLists.has_value()) << "ungroup " << round << " moved no entry";
         doc.Annuler();
-        ASSERT_EQ(etat(doc), before) << "undo of ungroup " << round << ", seed " << seed;
+        ASSERT_EQ(state(doc), before) << "undo of ungroup " << round << ", seed " << seed;
         const std::array<size_t, 3> sizesAfter { doc.Electric_List_Objet_Schema.size(),
             doc.Electric_List_Objet_Routage.size(), doc.Electric_List_Bus.size() };
         for (size_t i = 0; i < listsBefore.size(); ++i)
@@ -781,14 +781,14 @@ TEST_P(ConnectivityDifferential, UngroupsAndTheirUndoLeaveTheListsARebuildGives)
         for (const size_t index : chosen)
             doc.Selectionner_InvEtat(doc.Objets[index].get());
         doc.Selection_Dissocier();
-        ASSERT_EQ(etat(doc), ungrouped) << "ungroup again " << round << ", seed " << seed;
+        ASSERT_EQ(state(doc), ungrouped) << "ungroup again " << round << ", seed " << seed;
         ASSERT_TRUE(listsAsARebuildGives(doc)) << "ungroup again " << round << ", seed " << seed;
-        pair.ajouter(one, two);
+        pair.add(one, two);
         ASSERT_TRUE(tablesAgree(doc)) << "addition after ungroup " << round << ", seed " << seed;
     }
-    ASSERT_EQ(etat(doc), etat(pair.reference)) << "after the last addition, seed " << seed;
-    pair.verifier();
-    ASSERT_EQ(etat(doc), etat(pair.reference)) << "whole check, seed " << seed;
+    ASSERT_EQ(state(doc), state(pair.reference)) << "after the last addition, seed " << seed;
+    pair.verify();
+    ASSERT_EQ(state(doc), state(pair.reference)) << "whole check, seed " << seed;
     ASSERT_TRUE(contactsHold(doc)) << "whole check, seed " << seed;
 }
 
@@ -802,38 +802,38 @@ TEST_P(ConnectivityDifferential, ListsRebuiltInAnotherOrderDropTheKeptTables)
     const uint32_t seed = GetParam();
     Variables::VoirChevelu = false;
     Paire pair(seed, 60);
-    pair.verifier();
-    Generateur choix(seed + 14000);
+    pair.verify();
+    Generateur choice(seed + 14000);
     const auto someObjects = [&] {
         std::vector<size_t> indexes;
-        for (int32_t k = choix.entre(3, 10); k > 0; --k)
-            indexes.push_back(static_cast<size_t>(choix.entre(2, static_cast<int32_t>(pair.indexe.Objets.size()) - 1)));
+        for (int32_t k = choice.between(3, 10); k > 0; --k)
+            indexes.push_back(static_cast<size_t>(choice.between(2, static_cast<int32_t>(pair.indexed.Objets.size()) - 1)));
         return indexes;
     };
     for (int32_t round = 0; round < 4; ++round) {
-        pair.selectionner(someObjects());
-        for (Class_Document* doc : { &pair.indexe, &pair.reference }) {
+        pair.select(someObjects());
+        for (Class_Document* doc : { &pair.indexed, &pair.reference }) {
             doc->Selection_Dupliquer();
             doc->Purger();
         }
-        ASSERT_TRUE(tablesAgree(pair.indexe)) << "purge " << round << ", seed " << seed;
-        pair.selectionner(someObjects());
-        pair.deplacerSelection(Pas, -Pas, round % 2 == 0);
-        ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << "move after purge " << round << ", seed " << seed;
-        ASSERT_TRUE(tablesAgree(pair.indexe)) << "move after purge " << round << ", seed " << seed;
+        ASSERT_TRUE(tablesAgree(pair.indexed)) << "purge " << round << ", seed " << seed;
+        pair.select(someObjects());
+        pair.moveSelection(Pas, -Pas, round % 2 == 0);
+        ASSERT_EQ(state(pair.indexed), state(pair.reference)) << "move after purge " << round << ", seed " << seed;
+        ASSERT_TRUE(tablesAgree(pair.indexed)) << "move after purge " << round << ", seed " << seed;
     }
 }
 
 // An editing command as the window gives it, on one document; the same
 // selection and arguments on both documents of a pair.
-struct Commande {
-    const char* nom;
-    std::function<void(Class_Document&, bool side)> faire;
+struct EditCommand {
+    const char* nameText;
+    std::function<void(Class_Document&, bool side)> run;
     // What readies the selection, before the state the Undo gives back.
-    std::function<void(Class_Document&)> preparer = [](Class_Document&) {};
+    std::function<void(Class_Document&)> prepare = [](Class_Document&) {};
 };
 
-const Commande commandes[] = {
+const EditCommand commands[] = {
     { "duplicate", [](Class_Document& doc, bool) { doc.Selection_Dupliquer(); } },
     { "paste",
         [](Class_Document& doc, bool) {
@@ -898,31 +898,31 @@ TEST_P(ConnectivityDifferential, EditingCommandsAndTheirUndoGiveThePlainResults)
     const uint32_t seed = GetParam();
     Variables::VoirChevelu = false;
     Paire pair(seed, 60);
-    for (Class_Document* doc : { &pair.indexe, &pair.reference })
+    for (Class_Document* doc : { &pair.indexed, &pair.reference })
         doc->AjouterFeuille(QStringLiteral("2"));
-    pair.verifier();
-    Generateur choix(seed + 13000);
-    for (const Commande& commande : commandes) {
+    pair.verify();
+    Generateur choice(seed + 13000);
+    for (const EditCommand& command : commands) {
         for (int32_t round = 0; round < 2; ++round) {
             std::vector<size_t> indexes;
-            for (int32_t k = choix.entre(1, 12); k > 0; --k)
+            for (int32_t k = choice.between(1, 12); k > 0; --k)
                 indexes.push_back(
-                    static_cast<size_t>(choix.entre(2, static_cast<int32_t>(pair.indexe.Objets.size()) - 1)));
-            pair.selectionner(indexes);
-            const bool side = choix.entre(0, 1) == 1;
-            for (Class_Document* doc : { &pair.indexe, &pair.reference })
-                commande.preparer(*doc);
-            const std::string before = etat(pair.indexe);
-            ASSERT_EQ(before, etat(pair.reference)) << commande.nom << " " << round << ", seed " << seed;
-            for (Class_Document* doc : { &pair.indexe, &pair.reference })
-                commande.faire(*doc, side);
-            ASSERT_EQ(etat(pair.indexe), etat(pair.reference)) << commande.nom << " " << round << ", seed " << seed;
-            ASSERT_TRUE(tablesAgree(pair.indexe)) << commande.nom << " " << round << ", seed " << seed;
-            for (Class_Document* doc : { &pair.indexe, &pair.reference })
+                    static_cast<size_t>(choice.between(2, static_cast<int32_t>(pair.indexed.Objets.size()) - 1)));
+            pair.select(indexes);
+            const bool side = choice.between(0, 1) == 1;
+            for (Class_Document* doc : { &pair.indexed, &pair.reference })
+                command.prepare(*doc);
+            const std::string before = state(pair.indexed);
+            ASSERT_EQ(before, state(pair.reference)) << command.nameText << " " << round << ", seed " << seed;
+            for (Class_Document* doc : { &pair.indexed, &pair.reference })
+                command.run(*doc, side);
+            ASSERT_EQ(state(pair.indexed), state(pair.reference)) << command.nameText << " " << round << ", seed " << seed;
+            ASSERT_TRUE(tablesAgree(pair.indexed)) << command.nameText << " " << round << ", seed " << seed;
+            for (Class_Document* doc : { &pair.indexed, &pair.reference })
                 doc->Annuler();
-            ASSERT_EQ(etat(pair.indexe), before) << "undo of " << commande.nom << " " << round << ", seed " << seed;
-            ASSERT_EQ(etat(pair.reference), before) << "undo of " << commande.nom << " " << round << ", seed " << seed;
-            ASSERT_TRUE(tablesAgree(pair.indexe)) << "undo of " << commande.nom << " " << round << ", seed " << seed;
+            ASSERT_EQ(state(pair.indexed), before) << "undo of " << command.nameText << " " << round << ", seed " << seed;
+            ASSERT_EQ(state(pair.reference), before) << "undo of " << command.nameText << " " << round << ", seed " << seed;
+            ASSERT_TRUE(tablesAgree(pair.indexed)) << "undo of " << command.nameText << " " << round << ", seed " << seed;
         }
     }
 }

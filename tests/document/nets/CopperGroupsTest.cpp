@@ -9,32 +9,32 @@ using Numbers = std::vector<int32_t>;
 TEST(CopperGroups, NumbersFromMinusThousandReusingTheClosestFree)
 {
     Circuit c;
-    Borne& a = c.cuivre();
-    Borne& b = c.cuivre();
+    Terminal& a = c.copper();
+    Terminal& b = c.copper();
     EXPECT_EQ(a.Potentiel_R, -1000);
     EXPECT_EQ(b.Potentiel_R, -1001);
     // Joining keeps the group of the member first in the board list: -1001 goes.
-    Borne& join = c.cuivre({&b, &a});
+    Terminal& join = c.copper({&b, &a});
     EXPECT_EQ(join.Potentiel_R, -1000);
     EXPECT_EQ(b.Potentiel_R, -1000);
     EXPECT_EQ(c.doc.Electric_Groupes_Pistes, (Numbers{-1000}));
-    EXPECT_EQ(c.cuivre().Potentiel_R, -1001);
+    EXPECT_EQ(c.copper().Potentiel_R, -1001);
 }
 
 TEST(CopperGroups, MergesIntoTheGroupFirstInTheBoardList)
 {
     Circuit c;
     auto& list = c.doc.Electric_List_Objet_Routage;
-    Borne& g2 = c.cuivre();
-    Borne& g0 = c.cuivre();
-    Borne& g5 = c.cuivre();
+    Terminal& g2 = c.copper();
+    Terminal& g0 = c.copper();
+    Terminal& g5 = c.copper();
     c.doc.Electric_Groupes_Pistes = {-1000, -1001, -1002, -1005};
     g2.Potentiel_R = -1002;
     g0.Potentiel_R = -1000;
     g5.Potentiel_R = -1005;
     ASSERT_EQ(list.size(), 3u);
-    Borne& join = c.cuivre({&g2, &g0, &g5});
-    for (Borne* piece : {&join, &g0, &g5})
+    Terminal& join = c.copper({&g2, &g0, &g5});
+    for (Terminal* piece : {&join, &g0, &g5})
         EXPECT_EQ(piece->Potentiel_R, -1002);
     EXPECT_EQ(c.doc.Electric_Groupes_Pistes, (Numbers{-1001, -1002}));
 }
@@ -42,11 +42,11 @@ TEST(CopperGroups, MergesIntoTheGroupFirstInTheBoardList)
 TEST(CopperGroups, LinksOfTwoNetsInOneGroupAreAShortCircuit)
 {
     Circuit c;
-    Borne& l1 = c.ajouter(Borne::Lien);
-    Borne& l2 = c.ajouter(Borne::Lien);
+    Terminal& l1 = c.add(Terminal::Lien);
+    Terminal& l2 = c.add(Terminal::Lien);
     ASSERT_EQ(l1.Potentiel_L, 1000);
     ASSERT_EQ(l2.Potentiel_L, 1001);
-    Borne& track = c.cuivre({&l1, &l2});
+    Terminal& track = c.copper({&l1, &l2});
     EXPECT_EQ(l1.Potentiel_R, track.Potentiel_R);
     EXPECT_EQ(l2.Potentiel_R, track.Potentiel_R);
     EXPECT_TRUE(c.net(1000)->CourtCircuit);
@@ -66,15 +66,15 @@ TEST(CopperGroups, LinksOfTwoNetsInOneGroupAreAShortCircuit)
 TEST(CopperGroups, ANetIsFinishedOnceItsBoardObjectsShareOneGroup)
 {
     Circuit c;
-    Borne& pin = c.fil();
-    Borne& l1 = c.ajouter(Borne::Lien, {&pin});
-    Borne& l2 = c.ajouter(Borne::Lien, {&pin});
+    Terminal& pin = c.wireItem();
+    Terminal& l1 = c.add(Terminal::Lien, {&pin});
+    Terminal& l2 = c.add(Terminal::Lien, {&pin});
     ASSERT_EQ(l1.Potentiel_L, l2.Potentiel_L);
     const int32_t net = l1.Potentiel_L;
     ASSERT_NE(l1.Potentiel_R, l2.Potentiel_R);
     c.doc.Electric_DeclarerFini(net);
     EXPECT_FALSE(c.net(net)->Finished);
-    Borne& track = c.cuivre({&l1, &l2});
+    Terminal& track = c.copper({&l1, &l2});
     EXPECT_TRUE(c.net(net)->Finished);
     EXPECT_FALSE(c.net(net)->CourtCircuit);
     EXPECT_EQ(track.Potentiel_L, net);
@@ -83,11 +83,11 @@ TEST(CopperGroups, ANetIsFinishedOnceItsBoardObjectsShareOneGroup)
 TEST(CopperGroups, CarryingANetReachesMembersOfTheLinksGroupZero)
 {
     Circuit c;
-    FenetreVues window;
-    window.routage = false;
+    ViewsWindow window;
+    window.onBoard = false;
     c.doc.MyWindow = &window;
-    Borne& track = c.cuivre();
-    Borne& link = c.ajouter(Borne::Lien);
+    Terminal& track = c.copper();
+    Terminal& link = c.add(Terminal::Lien);
     EXPECT_EQ(link.Potentiel_R, 0);
     EXPECT_EQ(track.Potentiel_L, link.Potentiel_L);
     c.doc.MyWindow = nullptr;
@@ -98,10 +98,10 @@ TEST(CopperGroups, CarryingANetReachesMembersOfTheLinksGroupZero)
 TEST(CopperGroups, AGroupTakesItsNetFromALinkBeforeAnyOtherMember)
 {
     Circuit c;
-    Borne& link = c.ajouter(Borne::Lien);
-    Borne& stale = c.cuivre();
+    Terminal& link = c.add(Terminal::Lien);
+    Terminal& stale = c.copper();
     stale.Potentiel_L = 4321;
-    Borne& track = c.cuivre({&link, &stale});
+    Terminal& track = c.copper({&link, &stale});
     EXPECT_EQ(track.Potentiel_L, link.Potentiel_L);
     EXPECT_EQ(stale.Potentiel_L, link.Potentiel_L);
 }
@@ -111,10 +111,10 @@ TEST(CopperGroups, AGroupTakesItsNetFromALinkBeforeAnyOtherMember)
 TEST(CopperGroups, ADeleteChecksAgainEveryBoardEntryWithoutGroup)
 {
     Circuit c;
-    Borne& l1 = c.ajouter(Borne::Lien);
-    Borne& l2 = c.ajouter(Borne::Lien);
-    Borne& track = c.cuivre({&l1, &l2});
-    Borne& pad = c.cuivre({&l1});
+    Terminal& l1 = c.add(Terminal::Lien);
+    Terminal& l2 = c.add(Terminal::Lien);
+    Terminal& track = c.copper({&l1, &l2});
+    Terminal& pad = c.copper({&l1});
     l2.Selectionner();
     c.doc.ObjetsSelectionnes.push_back(&l2);
     c.doc.Selection_Supprimer();
@@ -127,12 +127,12 @@ TEST(CopperGroups, ADeleteChecksAgainEveryBoardEntryWithoutGroup)
 TEST(CopperGroups, RecomputingTheSelectionSplitsAGroup)
 {
     Circuit c;
-    Borne& a = c.cuivre();
-    Borne& bridge = c.cuivre({&a});
-    Borne& b = c.cuivre({&bridge});
+    Terminal& a = c.copper();
+    Terminal& bridge = c.copper({&a});
+    Terminal& b = c.copper({&bridge});
     ASSERT_EQ(a.Potentiel_R, b.Potentiel_R);
-    bridge.toucheR.clear();
-    b.toucheR.clear();
+    bridge.touchesRight.clear();
+    b.touchesRight.clear();
     bridge.Selectionner();
     c.doc.ObjetsSelectionnes.push_back(&bridge);
     c.doc.Electric_Potentiel_Selection_R();

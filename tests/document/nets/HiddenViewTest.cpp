@@ -18,9 +18,9 @@ class HiddenViewComputes : public ::testing::TestWithParam<HiddenView> { };
 TEST_P(HiddenViewComputes, Nothing)
 {
     Circuit c;
-    FenetreVues window;
-    window.schematique = GetParam().schematicShown;
-    window.routage = GetParam().boardShown;
+    ViewsWindow window;
+    window.schematic = GetParam().schematicShown;
+    window.onBoard = GetParam().boardShown;
     c.doc.MyWindow = &window;
     EXPECT_EQ(GetParam().addObject(c), 0);
     EXPECT_TRUE(GetParam().numbersEmpty(c));
@@ -28,9 +28,9 @@ TEST_P(HiddenViewComputes, Nothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, HiddenViewComputes,
-    ::testing::Values(HiddenView { "Schematic", false, true, [](Circuit& c) { return c.fil().Potentiel_L; },
+    ::testing::Values(HiddenView { "Schematic", false, true, [](Circuit& c) { return c.wireItem().Potentiel_L; },
                           [](const Circuit& c) { return c.doc.Electric_Potentiels.empty(); } },
-        HiddenView { "Board", true, false, [](Circuit& c) { return c.cuivre().Potentiel_R; },
+        HiddenView { "Board", true, false, [](Circuit& c) { return c.copper().Potentiel_R; },
             [](const Circuit& c) { return c.doc.Electric_Groupes_Pistes.empty(); } }),
     [](const ::testing::TestParamInfo<HiddenView>& info) { return std::string(info.param.name); });
 

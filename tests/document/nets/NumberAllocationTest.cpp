@@ -21,7 +21,7 @@ int32_t netLitteral(const std::vector<ObjetPotentiel>& table)
     return number;
 }
 
-int32_t groupeLitteral(const std::vector<int32_t>& groups)
+int32_t literalGroup(const std::vector<int32_t>& groups)
 {
     int32_t number = -1000;
     while (std::ranges::find(groups, number) != groups.end())
@@ -41,7 +41,7 @@ TEST(NumberAllocation, TheLowestFreeNumbersMatchTheRescanOnRandomTables)
             doc.Electric_Groupes_Pistes.push_back(-1000 - offset(random));
         }
         const int32_t net = netLitteral(doc.Electric_Potentiels);
-        const int32_t group = groupeLitteral(doc.Electric_Groupes_Pistes);
+        const int32_t group = literalGroup(doc.Electric_Groupes_Pistes);
         ASSERT_EQ(doc.Electric_Potentiel_Nouveau_L(QString()), net);
         ASSERT_EQ(doc.Electric_Potentiel_Nouveau_R(), group);
     }
@@ -65,7 +65,7 @@ TEST(NumberAllocation, TheLookupTablesTakeAndGiveBackLikeTheRescan)
             for (int step = 0; step < 40; ++step) {
                 const int32_t net = netLitteral(doc.Electric_Potentiels);
                 ASSERT_EQ(doc.Electric_Potentiel_Nouveau_L(QString()), net);
-                const int32_t group = groupeLitteral(groups);
+                const int32_t group = literalGroup(groups);
                 ASSERT_EQ(doc.Electric_Potentiel_Nouveau_R(), group);
                 groups.push_back(group);
                 for (int k = std::uniform_int_distribution<int32_t>(0, 2)(random); k > 0; --k) {

@@ -9,24 +9,24 @@ using Numbers = std::vector<int32_t>;
 TEST(SchematicNets, NumbersFromThousandReusingTheLowestFree)
 {
     Circuit c;
-    Borne& first = c.fil();
-    Borne& second = c.fil();
+    Terminal& first = c.wireItem();
+    Terminal& second = c.wireItem();
     EXPECT_EQ(first.Potentiel_L, 1000);
     EXPECT_EQ(second.Potentiel_L, 1001);
     // Touching a single unnamed net gives a fresh number; the old one goes.
-    Borne& third = c.fil({&first});
+    Terminal& third = c.wireItem({&first});
     EXPECT_EQ(third.Potentiel_L, 1002);
     EXPECT_EQ(first.Potentiel_L, 1002);
     EXPECT_EQ(c.numeros(), (Numbers{1001, 1002}));
-    EXPECT_EQ(c.fil().Potentiel_L, 1000);
+    EXPECT_EQ(c.wireItem().Potentiel_L, 1000);
 }
 
 TEST(SchematicNets, JoiningUnnamedNetsGivesAFreshNet)
 {
     Circuit c;
-    Borne& a = c.fil();
-    Borne& b = c.fil();
-    Borne& join = c.fil({&a, &b});
+    Terminal& a = c.wireItem();
+    Terminal& b = c.wireItem();
+    Terminal& join = c.wireItem({&a, &b});
     EXPECT_EQ(join.Potentiel_L, 1002);
     EXPECT_EQ(a.Potentiel_L, 1002);
     EXPECT_EQ(b.Potentiel_L, 1002);
@@ -36,13 +36,13 @@ TEST(SchematicNets, JoiningUnnamedNetsGivesAFreshNet)
 TEST(SchematicNets, ANamedNetWinsAndKeepsItsNameFirst)
 {
     Circuit c;
-    c.fil(); // 1000, kept apart
-    Borne& unnamed = c.fil(); // 1001
-    Borne& nodeA = c.fil({}, "A");
-    Borne& nodeB = c.fil({}, "B");
+    c.wireItem(); // 1000, kept apart
+    Terminal& unnamed = c.wireItem(); // 1001
+    Terminal& nodeA = c.wireItem({}, "A");
+    Terminal& nodeB = c.wireItem({}, "B");
     const int32_t netA = nodeA.Potentiel_L;
     const int32_t netB = nodeB.Potentiel_L;
-    Borne& join = c.fil({&unnamed, &nodeA, &nodeB});
+    Terminal& join = c.wireItem({&unnamed, &nodeA, &nodeB});
     EXPECT_EQ(join.Potentiel_L, netA);
     EXPECT_EQ(unnamed.Potentiel_L, netA);
     EXPECT_EQ(nodeB.Potentiel_L, netA);
@@ -56,8 +56,8 @@ TEST(SchematicNets, ANamedNetWinsAndKeepsItsNameFirst)
 TEST(SchematicNets, ANamedObjectTouchingNothingJoinsTheNetOfItsName)
 {
     Circuit c;
-    Borne& elsewhere = c.fil({}, "VCC");
-    Borne& node = c.fil({}, "vcc");
+    Terminal& elsewhere = c.wireItem({}, "VCC");
+    Terminal& node = c.wireItem({}, "vcc");
     EXPECT_EQ(node.Potentiel_L, elsewhere.Potentiel_L);
     EXPECT_EQ(c.numeros().size(), 1u);
 }
@@ -79,14 +79,14 @@ TEST(SchematicNets, NamesLookupsAndMergesThatDoNothing)
 TEST(SchematicNets, RecomputingTheSelectionReexaminesTheWholeNet)
 {
     Circuit c;
-    Borne& w1 = c.fil();
-    Borne& w2 = c.fil({&w1});
-    Borne& w3 = c.fil({&w2});
-    Borne& w4 = c.fil({&w3});
+    Terminal& w1 = c.wireItem();
+    Terminal& w2 = c.wireItem({&w1});
+    Terminal& w3 = c.wireItem({&w2});
+    Terminal& w4 = c.wireItem({&w3});
     ASSERT_EQ(w1.Potentiel_L, w4.Potentiel_L);
     // w2 is moved away: it no longer touches w1 or w3.
-    w2.toucheL.clear();
-    w3.toucheL.clear();
+    w2.touchesLeft.clear();
+    w3.touchesLeft.clear();
     w2.Selectionner();
     c.doc.ObjetsSelectionnes.push_back(&w2);
     c.doc.Electric_Potentiel_Selection_L();

@@ -13,11 +13,11 @@ namespace {
 class ProgressionEnregistree : public VerifProgression {
 public:
     void Montrer() override { log << "Montrer"; }
-    void Valeur(int32_t value) override { valeurs.push_back(value); }
+    void Valeur(int32_t value) override { values.push_back(value); }
     void Fermer() override { log << "Fermer"; }
 
     QStringList log;
-    std::vector<int32_t> valeurs;
+    std::vector<int32_t> values;
 };
 
 struct BackgroundCheck : ::testing::Test {
@@ -27,7 +27,7 @@ struct BackgroundCheck : ::testing::Test {
         VerifProgression::install(nullptr);
         Variables::VoirChevelu = false;
     }
-    static void laisserTourner() { QCoreApplication::processEvents(); }
+    static void letRun() { QCoreApplication::processEvents(); }
 
     ProgressionEnregistree progression;
 };
@@ -35,10 +35,10 @@ struct BackgroundCheck : ::testing::Test {
 TEST_F(BackgroundCheck, RunsLaterAndNumbersAgainFromTheStart)
 {
     Circuit c;
-    Borne& pin = c.fil();
-    Borne& l1 = c.ajouter(Borne::Lien, {&pin}, {}, QString(), 0, 0);
-    Borne& l2 = c.ajouter(Borne::Lien, {&pin}, {}, QString(), 500, 0);
-    c.cuivre({&l1});
+    Terminal& pin = c.wireItem();
+    Terminal& l1 = c.add(Terminal::Lien, {&pin}, {}, QString(), 0, 0);
+    Terminal& l2 = c.add(Terminal::Lien, {&pin}, {}, QString(), 500, 0);
+    c.copper({&l1});
     for (auto& object : c.doc.Objets) {
         object->Potentiel_L = 5000;
         object->Potentiel_R = -5000;
@@ -47,7 +47,7 @@ TEST_F(BackgroundCheck, RunsLaterAndNumbersAgainFromTheStart)
     Variables::VoirChevelu = true;
     c.doc.Electric_Verification(true, true, true);
     EXPECT_EQ(pin.Potentiel_L, 5000);
-    laisserTourner();
+    letRun();
     EXPECT_FALSE(c.doc.TotalVerif);
     // The links come first in the schematic list and take 1000 and 1001;
     // the pin joins them in a fresh unnamed net.
@@ -68,31 +68,31 @@ TEST_F(BackgroundCheck, ACheckOfADocumentClosedFirstIsDropped)
     auto doc = std::make_unique<Class_Document>();
     doc->Electric_Verification(true, true, true);
     doc.reset();
-    laisserTourner();
+    letRun();
     SUCCEED();
 }
 
 TEST_F(BackgroundCheck, WithoutResetABoardObjectWithANetKeepsItsGroup)
 {
     Circuit c;
-    Borne& link = c.ajouter(Borne::Lien);
+    Terminal& link = c.add(Terminal::Lien);
     link.Potentiel_R = -1234;
     c.doc.Electric_Verification(false, true, true);
-    laisserTourner();
+    letRun();
     EXPECT_EQ(link.Potentiel_R, -1234);
 }
 
 TEST_F(BackgroundCheck, AHiddenBoardViewLeavesEveryGroupAtZero)
 {
     Circuit c;
-    FenetreVues window;
-    Borne& track = c.cuivre();
-    window.routage = false;
+    ViewsWindow window;
+    Terminal& track = c.copper();
+    window.onBoard = false;
     c.doc.MyWindow = &window;
     c.doc.Electric_Verification(true, true, true);
-    laisserTourner();
+    letRun();
     EXPECT_EQ(track.Potentiel_R, 0);
-    EXPECT_EQ(window.redessins, 1);
+    EXPECT_EQ(window.redraws, 1);
     c.doc.MyWindow = nullptr;
 }
 
@@ -102,14 +102,14 @@ TEST_P(ProgressThreshold, ShowsFromOneHundredAndTwoSchematicEntries)
 {
     Circuit c;
     for (int i = 0; i < GetParam(); ++i)
-        c.fil();
+        c.wireItem();
     c.doc.Electric_Verification(true, true, true);
-    laisserTourner();
+    letRun();
     const bool shown = GetParam() >= 102;
     EXPECT_EQ(progression.log, shown ? QStringList({"Montrer", "Fermer"}) : QStringList());
     if (shown) {
-        EXPECT_TRUE(std::ranges::is_sorted(progression.valeurs));
-        EXPECT_GE(progression.valeurs.back(), 99);
+        EXPECT_TRUE(std::ranges::is_sorted(progression.values));
+        EXPECT_GE(progression.values.back(), 99);
     }
 }
 

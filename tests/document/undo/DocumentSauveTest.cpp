@@ -19,7 +19,7 @@ protected:
         wire->inSchemaList = true;
         wire->Potentiel_L = 1000;
         doc.Objet_Ajouter(std::move(wire), false);
-        auto group = std::make_unique<Groupe>(&doc, 2);
+        auto group = std::make_unique<PlainGroup>(&doc, 2);
         for (int id : { 3, 4 }) {
             auto member = std::make_unique<Element>(&doc, id, true, true);
             member->inSchemaList = true;
@@ -45,7 +45,7 @@ protected:
         QStringList result;
         for (const auto& object : doc.Objets) {
             result << describe(*object);
-            if (const auto* group = dynamic_cast<const Groupe*>(object.get()))
+            if (const auto* group = dynamic_cast<const PlainGroup*>(object.get()))
                 for (const auto& member : group->members)
                     result << describe(*member);
         }
@@ -74,7 +74,7 @@ protected:
         doc.Objets[0]->SetPotentiel_L(1001);
         doc.Electric_Potentiels.erase(doc.Electric_Potentiels.begin());
         doc.Electric_Groupes_Pistes = { -1001 };
-        static_cast<Groupe&>(*doc.Objets[1]).member(1).SetPotentiel_R(-1001);
+        static_cast<PlainGroup&>(*doc.Objets[1]).member(1).SetPotentiel_R(-1001);
         doc.keepOrderForUndo();
         doc.handToUndo(std::move(doc.Objets.back()));
         doc.Objets.pop_back();
@@ -146,9 +146,9 @@ TEST_F(Undo, TheFirstStateKeptWins)
 {
     doc.Annuler_Sauver();
     ZeSuperObjet& group = *doc.Objets[1];
-    static_cast<Groupe&>(group).member(0).SetPotentiel_L(77);
+    static_cast<PlainGroup&>(group).member(0).SetPotentiel_L(77);
     doc.keepForUndo(group);
-    static_cast<Groupe&>(group).member(0).SetPotentiel_L(78);
+    static_cast<PlainGroup&>(group).member(0).SetPotentiel_L(78);
     doc.Objets[0]->SetPotentiel_L(9);
     doc.keepOrderForUndo();
     doc.handToUndo(std::move(doc.Objets.front()));
@@ -273,7 +273,7 @@ TEST_F(Undo, SheetsLayersAndPagesAreNotPartOfIt)
 // A layer deleted since the snapshot: what was on it goes to the last layer.
 TEST_F(Undo, ObjectsOfALayerDeletedSinceGoToTheLastLayer)
 {
-    auto deep = std::make_unique<Groupe>(&doc, 6);
+    auto deep = std::make_unique<PlainGroup>(&doc, 6);
     deep->members.push_back(std::make_unique<Element>(&doc, 7, false, true));
     deep->members[0]->Couche_R = 3;
     doc.Objet_Ajouter(std::move(deep), false);
@@ -282,7 +282,7 @@ TEST_F(Undo, ObjectsOfALayerDeletedSinceGoToTheLastLayer)
     doc.Couches.pop_back();
     doc.Annuler();
     EXPECT_EQ(doc.Objets[2]->Couche_R, 2);
-    EXPECT_EQ(static_cast<Groupe&>(*doc.Objets[3]).member(0).Couche_R, 2);
+    EXPECT_EQ(static_cast<PlainGroup&>(*doc.Objets[3]).member(0).Couche_R, 2);
     EXPECT_EQ(doc.Objets[1]->Couche_R, 0) << "the component itself stays on layer 0";
 }
 

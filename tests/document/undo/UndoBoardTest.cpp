@@ -21,7 +21,7 @@
 namespace {
 
 // Every object's record and the nets of its parts, then the net table.
-QByteArray etat(Class_Document& doc)
+QByteArray state(Class_Document& doc)
 {
     ByteWriter stream;
     for (const auto& object : doc.Objets) {
@@ -78,7 +78,7 @@ void selectFirst(Class_Document& doc, const std::function<bool(const ZeSuperObje
         }
 }
 
-std::unique_ptr<ZeRoutageCourbe> piste(Class_Document& doc, const std::vector<int32_t>& xs)
+std::unique_ptr<ZeRoutageCourbe> trackItem(Class_Document& doc, const std::vector<int32_t>& xs)
 {
     auto track = std::make_unique<ZeRoutageCourbe>(&doc);
     track->Couche_R = 2;
@@ -95,7 +95,7 @@ struct Edition {
     std::function<void(Class_Document&)> edit; // takes its own snapshot
 };
 
-const Edition editions[] = {
+const Edition edits[] = {
     { "delete the copper layer", [](Class_Document& doc) { selectLayer(doc, 2); },
         [](Class_Document& doc) { doc.Selection_Supprimer(); } },
     // The check rebuilds the lists, in another order: the Undo cannot cut
@@ -121,7 +121,7 @@ const Edition editions[] = {
         [](Class_Document& doc) { doc.Selection_Dissocier(); } },
     { "dissociate two components beside a degenerate track",
         [](Class_Document& doc) {
-            doc.Objet_Ajouter(piste(doc, { 9, 9 }), true);
+            doc.Objet_Ajouter(trackItem(doc, { 9, 9 }), true);
             // As a whole check leaves them, so that the ungroup reorders them itself.
             doc.Electric_ExtractionDesObjets();
             selectFirst(doc, [](const auto& o) { return o.Routage && o.Schema; });
@@ -177,15 +177,15 @@ const Edition editions[] = {
             // vertices the middle one; one left with a single vertex goes.
             for (const std::vector<int32_t>& xs : { std::vector<int32_t> { 0, 0, 500 }, std::vector<int32_t> { 9, 9 },
                      std::vector<int32_t> { 0, 250, 500 } })
-                doc.Objet_Ajouter(piste(doc, xs), true);
+                doc.Objet_Ajouter(trackItem(doc, xs), true);
             // A flat pad and an empty text go, and so does a group's degenerate member.
             auto pad = std::make_unique<ZeRoutagePastille>(3000, 3000, &doc);
             pad->Largeur = 0;
             doc.Objet_Ajouter(std::move(pad), true);
             doc.Objet_Ajouter(std::make_unique<ZeRoutageNewTexte>(QString(), 0, 0, &doc), true);
             auto group = std::make_unique<ZeEnsemble>(&doc);
-            group->SousObjets.push_back(piste(doc, { 4, 4 }));
-            group->SousObjets.push_back(piste(doc, { 0, 1000 }));
+            group->SousObjets.push_back(trackItem(doc, { 4, 4 }));
+            group->SousObjets.push_back(trackItem(doc, { 0, 1000 }));
             group->CalcMinMax();
             doc.Objet_Ajouter(std::move(group), true);
         },
@@ -207,21 +207,21 @@ TEST_P(UndoOnABoard, GivesBackExactlyWhatWasThere)
     Class_Document& doc = *board.document;
     VerifDeFond(doc, true, true, true).Event_Run();
     GetParam().prepare(doc);
-    const QByteArray before = etat(doc);
+    const QByteArray before = state(doc);
     GetParam().edit(doc);
-    EXPECT_NE(etat(doc), before) << "the edit changes something";
+    EXPECT_NE(state(doc), before) << "the edit changes something";
     doc.Annuler();
-    EXPECT_EQ(etat(doc), before);
+    EXPECT_EQ(state(doc), before);
     EXPECT_TRUE(listsHoldTheObjectsEntries(doc));
     GetParam().prepare(doc);
-    const QByteArray again = etat(doc);
+    const QByteArray again = state(doc);
     GetParam().edit(doc);
     doc.Annuler();
-    EXPECT_EQ(etat(doc), again) << "the same edit on the restored objects";
+    EXPECT_EQ(state(doc), again) << "the same edit on the restored objects";
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Editions, UndoOnABoard, ::testing::ValuesIn(editions), [](const ::testing::TestParamInfo<Edition>& info) {
+    BoardEdits, UndoOnABoard, ::testing::ValuesIn(edits), [](const ::testing::TestParamInfo<Edition>& info) {
         QString name = QString::fromLatin1(info.param.name);
         name.replace(u' ', u'_');
         return name.toStdString();
