@@ -1,26 +1,19 @@
 #include "ScriptDocument.h"
 
-#include "core/MethodesGlobales.h"
 #include "document/Class_Document.h"
 #include "window/Window_Document.h"
 #include "window/tools/ToolCode.h"
-
-#include <optional>
 
 ScriptDocument::ScriptDocument(Window_Document& window)
     : window(window)
 {
 }
 
-// A script names a tool by its number; a number that names none arms nothing.
+// A script names a tool by its number; one that names no tool runs the
+// window's common first steps only, as any other unknown code does.
 void ScriptDocument::Action_Preparer(int code)
 {
-    const std::optional<ToolCode> tool = toolCodeFromNumber(code);
-    if (!tool) {
-        MethodesGlobales::Erreur(QStringLiteral("This action doesn't exist : "), QString::number(code), 2);
-        return;
-    }
-    window.Action_Preparer(*tool);
+    window.Action_Preparer(static_cast<ToolCode>(code));
 }
 
 void ScriptDocument::Deplacer(int x, int y)

@@ -113,24 +113,24 @@ TEST_F(ScriptWindowTest, TheDefaultWatchdogStopsAfterTenSeconds)
     EXPECT_EQ(errors.reported(), "2 : Execution Error in this script !\n");
 }
 
-// A script names tools by number; a number that names none is reported
-// and leaves the tool in progress, the last tool and the hand mode alone.
-TEST_F(ScriptWindowTest, AToolNumberThatNamesNoToolIsReportedAndArmsNothing)
+// A script names tools by number; a number that names no tool runs only what
+// every call runs first: the hand mode ends, the tool in progress stays, and
+// nothing is reported.
+TEST_F(ScriptWindowTest, AToolNumberThatNamesNoToolArmsNothingAndSaysNothing)
 {
     run(QStringLiteral("Action_Preparer(106);\n"));
     ASSERT_TRUE(window.Tools.CurrentAction);
     // A mark no step reads tells the wire tool from one armed afresh.
     tool().Code = static_cast<ToolCode>(-1);
-    window.Scroll_Main = true;
     for (const std::string number : { "7", "0", "-1", "150", "2147483647" }) {
-        errors.shown.clear();
+        window.Scroll_Main = true;
         run(QStringLiteral("Action_Preparer(%1);\n").arg(QString::fromStdString(number)));
-        EXPECT_EQ(errors.reported(), "2 : This action doesn't exist : " + number + "\n");
+        EXPECT_EQ(errors.reported(), "") << number;
         ASSERT_TRUE(window.Tools.CurrentAction);
-        EXPECT_EQ(tool().Code, static_cast<ToolCode>(-1));
-        EXPECT_EQ(window.Tools.DerniereAction, ToolCode::Wire);
-        EXPECT_TRUE(window.Scroll_Main);
+        EXPECT_EQ(tool().Code, static_cast<ToolCode>(-1)) << number;
+        EXPECT_FALSE(window.Scroll_Main) << number;
     }
+    EXPECT_EQ(window.Tools.DerniereAction, ToolCode { 150 }) << "a number among the tools' is kept as the last tool";
 }
 
 TEST_F(ScriptWindowTest, WithoutADocumentNothingRuns)

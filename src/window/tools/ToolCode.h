@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 // What a palette button, a key, a menu command or the engine itself asks of
 // a document window. The numbers are those the scripts and the palettes have
@@ -42,6 +41,3 @@ constexpr int32_t toolNumber(ToolCode code)
 {
     return static_cast<int32_t>(code);
 }
-
-// The code a script or a stored number names; none for a number that names no tool.
-std::optional<ToolCode> toolCodeFromNumber(int32_t number);
