@@ -24,7 +24,7 @@ protected:
 
 QColor colourOf(const LienInternet& label)
 {
-    return label.colour();
+    return label.currentColour();
 }
 
 // Every row of the frame between the fades, as the count of dark pixels.

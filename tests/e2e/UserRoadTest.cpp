@@ -144,7 +144,7 @@ template <class Kind> std::vector<const Kind*> objectsOf(const Class_Document& d
     return found;
 }
 
-int colours(const QImage& picture)
+int colourCount(const QImage& picture)
 {
     QSet<QRgb> seen;
     for (int y = 0; y < picture.height() && seen.size() < 2; ++y) {
@@ -478,7 +478,7 @@ private:
             const QImage picture(png);
             ASSERT_FALSE(picture.isNull()) << "gerbv drew nothing of " << name.toStdString();
             if (name.contains(QStringLiteral("layer%1)").arg(boardLayer))) {
-                EXPECT_GT(colours(picture), 1) << "the track and rectangle are not in " << name.toStdString();
+                EXPECT_GT(colourCount(picture), 1) << "the track and rectangle are not in " << name.toStdString();
             }
         }
     }

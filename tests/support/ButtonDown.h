@@ -56,7 +56,7 @@ public:
             previous->Dessiner(fond, doc, temp, side);
     }
     bool CoteActif() const override { return previous == nullptr || previous->CoteActif(); }
-    void ActionImmediate(int32_t code, const std::vector<int32_t>& points, bool side) override
+    void ActionImmediate(DelayedAction code, const std::vector<int32_t>& points, bool side) override
     {
         if (previous != nullptr)
             previous->ActionImmediate(code, points, side);
