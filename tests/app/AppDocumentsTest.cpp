@@ -222,7 +222,7 @@ TEST_F(Documents, AFileWhoseNameIsNotTextOpensFromTheCommandLine)
     const QByteArray folder = QFile::encodeName(QDir::cleanPath(app.core.data.path()));
     const QByteArray name = folder + "/caf\xe9 \xff.OND";
     const QByteArray gone = folder + "/gon\xe9.OND";
-    QByteArray dataFolder = folder + "/\xe9data";
+    QByteArray dataFolder = folder + "/\xe9" "data";
     ASSERT_TRUE(Files::writeAtomically(Files::decodeName(folder + "/plain.OND"), written.fileBytes()));
     ASSERT_EQ(::rename((folder + "/plain.OND").constData(), name.constData()), 0);
     std::array<QByteArray, 5> arguments { "ondes", name, "--data-folder", dataFolder, gone };
@@ -283,8 +283,9 @@ TEST_F(Documents, AFileThatFailsToOpenIsNeitherRecentNorLastOpened)
             good)
             << bad.toStdString();
         EXPECT_TRUE(Variables::AnciensDocs.isEmpty()) << bad.toStdString();
-        if (OpenDocuments::count() == open)
+        if (OpenDocuments::count() == open) {
             EXPECT_EQ(OpenDocuments::current(), opened) << bad.toStdString();
+        }
     }
 }
 

@@ -99,8 +99,9 @@ TEST_P(EveryPalette, KeysThatReachItActOnTheDocument)
     ASSERT_NE(palette->windowHandle(), nullptr);
     EXPECT_TRUE(palette->windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus);
     for (const QWidget* control : palette->findChildren<QWidget*>()) {
-        if (qobject_cast<const QLineEdit*>(control) == nullptr)
+        if (qobject_cast<const QLineEdit*>(control) == nullptr) {
             EXPECT_EQ(control->focusPolicy(), Qt::NoFocus) << control->metaObject()->className();
+        }
     }
     runTool();
     QTest::keyClick(palette, Qt::Key_Escape);
