@@ -35,16 +35,6 @@ namespace {
 
 constexpr int Tolerance = LayoutAxis::Tolerance;
 
-// What a button shows of its caption: "&" marks a shortcut letter.
-QString shownText(const QString& caption)
-{
-    QString text = caption;
-    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    text.remove(u'&');
-    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-    return text;
-}
-
 QSize textSize(const QFontMetrics& metrics, const QString& text)
 {
     const QStringList lines = text.split(u'\n');
@@ -74,7 +64,7 @@ Caption buttonCaption(const QAbstractButton& button)
 {
     QStyleOptionButton option;
     option.initFrom(&button);
-    option.text = shownText(button.text());
+    option.text = FitToText::shownText(button.text());
     option.icon = button.icon();
     option.iconSize = button.iconSize();
     const QStyle& style = *button.style();
@@ -104,14 +94,14 @@ Caption toolButtonCaption(const QToolButton& button)
     const int frame = style.pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &button);
     Caption caption { style.subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButton, &button)
                           .adjusted(frame, 0, -frame, 0),
-        { shownText(button.text()) } };
+        { FitToText::shownText(button.text()) } };
     if (popup) {
         const int arrowLeft = button.width() + 4 - style.pixelMetric(QStyle::PM_MenuButtonIndicator, &option, &button);
         const int overlap = std::max(0, caption.room.right() + 1 - arrowLeft);
         caption.room.adjust(overlap, 0, -overlap, 0);
         if (button.property("captionFromRows").toBool()) {
             for (const QAction* row : button.menu()->actions())
-                caption.texts << shownText(row->text());
+                caption.texts << FitToText::shownText(row->text());
         }
     }
     return caption;
@@ -159,7 +149,7 @@ Caption groupBoxCaption(const QGroupBox& box)
 {
     QStyleOptionGroupBox option;
     option.initFrom(&box);
-    option.text = shownText(box.title());
+    option.text = FitToText::shownText(box.title());
     option.lineWidth = 1;
     option.textAlignment = box.alignment();
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
@@ -412,7 +402,7 @@ QSize FitToText::sizeFor(const QWidget& control)
 
 int FitToText::widthFor(const QWidget& control, const QString& text)
 {
-    return QFontMetrics(control.font()).horizontalAdvance(shownText(text)) + control.width()
+    return QFontMetrics(control.font()).horizontalAdvance(FitToText::shownText(text)) + control.width()
         - captionOf(control).room.width();
 }
 
@@ -464,4 +454,13 @@ void FitToText::showPath(QLineEdit& field, const QString& path)
         field.installEventFilter(new PathElider(&field));
     field.setProperty("wholePath", path);
     PathElider::elide(field);
+}
+
+QString FitToText::shownText(const QString& caption)
+{
+    QString text = caption;
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(u'&');
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text;
 }

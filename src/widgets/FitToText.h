@@ -33,6 +33,9 @@ public:
     // button's rows too); 0 without a caption.
     static int captionWidth(const QWidget& control);
 
+    // What a button shows of its caption: "&" marks a shortcut letter.
+    static QString shownText(const QString& caption);
+
     // The pop-up button's caption is the row chosen last: the button gets
     // room for the widest row.
     static void captionFromRows(QToolButton& button);

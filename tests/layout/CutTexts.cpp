@@ -1,5 +1,7 @@
 #include "CutTexts.h"
 
+#include "widgets/FitToText.h"
+
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -25,16 +27,6 @@ constexpr int ScreenWidth = 1280;
 constexpr int ScreenHeight = 800;
 // The rows a list shows at least, so that it can be read and chosen from.
 constexpr int ListRows = 4;
-
-// What a button shows of its caption: "&" marks a shortcut letter.
-QString shownText(const QString& caption)
-{
-    QString text = caption;
-    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    text.remove(u'&');
-    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-    return text;
-}
 
 int widthOf(const QFontMetrics& metrics, const QString& text)
 {
@@ -134,7 +126,7 @@ void label(Measure& measure, const QLabel& label)
 
 void button(Measure& measure, const QAbstractButton& button)
 {
-    const QString text = shownText(button.text());
+    const QString text = FitToText::shownText(button.text());
     QStyleOptionButton option;
     option.initFrom(&button);
     option.text = text;
@@ -164,7 +156,7 @@ void toolButton(Measure& measure, const QToolButton& button)
         return;
     QStyleOptionToolButton option;
     option.initFrom(&button);
-    option.text = shownText(button.text());
+    option.text = FitToText::shownText(button.text());
     option.subControls = QStyle::SC_ToolButton;
     if (button.menu() != nullptr && button.popupMode() != QToolButton::MenuButtonPopup)
         option.features |= QStyleOptionToolButton::HasMenu;
@@ -215,7 +207,7 @@ void groupBox(Measure& measure, const QGroupBox& box)
         return;
     QStyleOptionGroupBox option;
     option.initFrom(&box);
-    option.text = shownText(box.title());
+    option.text = FitToText::shownText(box.title());
     option.lineWidth = 1;
     option.textAlignment = box.alignment();
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
@@ -291,7 +283,7 @@ void menuBar(Measure& measure, const QMenuBar& bar)
             continue;
         const QRect place = bar.actionGeometry(action);
         const int margin = bar.style()->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, &bar) / 2;
-        measure.text(bar, shownText(action->text()), place.adjusted(margin, 0, -margin, 0), bar.font());
+        measure.text(bar, FitToText::shownText(action->text()), place.adjusted(margin, 0, -margin, 0), bar.font());
     }
 }
 
@@ -353,7 +345,7 @@ QStringList cutTexts(QMenu& menu)
     for (QAction* action : menu.actions()) {
         if (!action->isVisible())
             continue;
-        const QString text = shownText(action->text());
+        const QString text = FitToText::shownText(action->text());
         if (action->isSeparator()) {
             if (!text.isEmpty())
                 faults << QStringLiteral("a separator of \"%1\" shows \"%2\"").arg(menu.title(), text);
