@@ -252,7 +252,9 @@ void areaRuns(benchmark::internal::Benchmark* benchmark)
             continue;
         benchmark->Args({ scale, 0 })->Args({ scale, 1 });
     }
-    benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(small ? 1 : 10);
+    // More runs for a profiler: ONDES_BENCH_RUNS.
+    const int runs = qEnvironmentVariableIntValue("ONDES_BENCH_RUNS");
+    benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(runs > 0 ? runs : small ? 1 : 10);
 }
 
 // Select all, both views, then duplicate, with the nets palette open.
