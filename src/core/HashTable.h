@@ -86,6 +86,13 @@ public:
             if (entry.used)
                 f(entry.key, entry.value);
     }
+    // The same, f changing the values in place.
+    template <class F> void forEach(F f)
+    {
+        for (Slot& entry : entries)
+            if (entry.used)
+                f(entry.key, entry.value);
+    }
 
 private:
     static constexpr size_t Absent = SIZE_MAX;

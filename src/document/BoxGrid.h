@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/PlaceMap.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
@@ -40,6 +42,8 @@ public:
     // Calls f(i) for each box filed in a cell that the zone meets, the zone
     // clamped to the grid; a box covering several cells comes once per cell.
     template <class F> void forEachMember(const Zone& zone, F f) const;
+    // The boxes take the numbers the map gives; those it gives none leave.
+    void renumber(const std::vector<uint32_t>& map);
 
 private:
     // Calls f(cell) for every cell of the zone; False, calling nothing, when
@@ -111,4 +115,23 @@ template <class F> void BoxGrid::forEachMember(const Zone& zone, F f) const
                 f(members[k]);
         }
     }
+}
+
+inline void BoxGrid::renumber(const std::vector<uint32_t>& map)
+{
+    const auto follows = [&map](uint32_t i) { return i < map.size() && map[i] != PlaceMap::Gone; };
+    uint32_t kept = 0;
+    uint32_t start = starts.empty() ? 0 : starts.front();
+    for (size_t cell = 0; cell + 1 < starts.size(); ++cell) {
+        const uint32_t end = starts[cell + 1];
+        starts[cell] = kept;
+        for (uint32_t k = start; k < end; ++k)
+            if (follows(members[k]))
+                members[kept++] = map[members[k]];
+        start = end;
+    }
+    if (!starts.empty())
+        starts.back() = kept;
+    members.resize(kept);
+    PlaceMap::follow(tooBigBoxes, map);
 }

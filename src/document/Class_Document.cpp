@@ -396,6 +396,8 @@ void Class_Document::Annuler()
         undoInPlace();
     else if (canUndoUngroup())
         undoUngroup();
+    else if (canUndoRemoval())
+        undoRemoval();
     else
         undoWhole();
     // The numbers are the snapshot's again.
@@ -412,6 +414,7 @@ void Class_Document::Annuler()
 
 void Class_Document::undoWhole()
 {
+    forgetNetTablesLater();
     Electric_List_Objet_Schema.clear();
     Electric_List_Objet_Routage.clear();
     Electric_List_Bus.clear();

@@ -396,6 +396,11 @@ private:
     // back to their places and their entries to theirs, the members go.
     bool canUndoUngroup() const;
     void undoUngroup();
+    // Undo of a delete that kept the lists in order (or of a group made of
+    // the objects it took): the entries go back to their places, and the
+    // kept tables follow.
+    bool canUndoRemoval() const;
+    void undoRemoval();
     // After an Undo that leaves objects changed or brought back: those selected
     // join the selection, and no object stays highlighted.
     void reselectRestored(const std::vector<ZeSuperObjet*>& restored);
@@ -409,8 +414,8 @@ private:
     // The sizes of the electrical lists, noted in the snapshot.
     void noteListsForUndo();
     // For the tests (ONDES_VERIFY_UNDO): stops the program when the lists
-    // do not hold what a rebuild would give.
-    void verifyElectricLists();
+    // do not hold what a rebuild would give, in its order when asked.
+    void verifyElectricLists(bool inOrder = false);
     // For the tests (ONDES_VERIFY_UNDO): stops the program unless the lists
     // hold, in order, what a rebuild would give.
     void verifyListsAsRebuilt();
@@ -485,6 +490,23 @@ private:
     // Delete without the snapshot: the selected objects leave the document
     // and the electrical lists and are handed back in selection order.
     std::vector<std::unique_ptr<ZeSuperObjet>> removeSelection();
+    // The same keeping the lists in order and the kept tables in step, so
+    // that only the nets the objects were on are checked again (Class_
+    // Document_Removal.cpp). None, changing nothing, unless the lists are
+    // as a rebuild gives them and current tables are kept.
+    std::optional<std::vector<std::unique_ptr<ZeSuperObjet>>> removeKeepingLists();
+    struct Leaving {
+        std::array<std::vector<uint32_t>, 3> places; // of the entries, ascending
+        // For each object: its entries, the place of its first in each list, their counts.
+        std::vector<std::array<std::vector<ZeSuperObjet*>, 3>> entries;
+        std::vector<std::array<size_t, 3>> first;
+        std::vector<std::array<size_t, 3>> counts;
+    };
+    std::vector<std::pair<size_t, size_t>> selectedPlaces() const;
+    std::optional<Leaving> leavingEntries(
+        const NetTables& tables, const std::vector<std::pair<size_t, size_t>>& objects);
+    void dropNetsOfLeaving(const Leaving& leaving);
+    void finishRemoval(const std::vector<std::unique_ptr<ZeSuperObjet>>& removed);
     // The clones of the selection become the selection.
     void duplicateSelection();
     // Text numbering (Class_Document_Textes.cpp), the edit's change.

@@ -239,6 +239,70 @@ void Class_Document::undoUngroup()
     verifyListsAsRebuilt();
 }
 
+// The lists as the delete left them but for entries appended since (a
+// group made of the objects), sheets and layers as they were.
+bool Class_Document::canUndoRemoval() const
+{
+    const DocumentSauve& saved = *DocSauve;
+    if (!saved.onlyRemovedAndAppended() || !saved.removedLists || saved.removedLists->rebuilds != listRebuilds
+        || saved.savedLayers || saved.layerCount != static_cast<int32_t>(Couches.size())
+        || saved.sheetCount > static_cast<size_t>(ListeFeuilles.size()))
+        return false;
+    const std::array<size_t, 3> sizes = electricListSizes();
+    for (size_t i = 0; i < sizes.size(); ++i)
+        if (sizes[i] < saved.removedLists->sizes[i])
+            return false;
+    return true;
+}
+
+// Each object comes back with its entries at the places they left; what was
+// appended since goes. Kept tables that describe the lists follow.
+void Class_Document::undoRemoval()
+{
+    const DocumentSauve::RemovedLists removal = *DocSauve->removedLists;
+    const std::vector<ZeSuperObjet*> restored = DocSauve->removedCopies();
+    const Lists lists = electricLists();
+    std::array<std::vector<std::pair<size_t, List>>, 3> blocks;
+    for (size_t g = 0; g < restored.size(); ++g) {
+        std::array<List, 3> entries = entriesOf(*restored[g]);
+        for (size_t i = 0; i < lists.size(); ++i) {
+            if (entries[i].size() != removal.counts[g][i]) {
+                undoWhole();
+                return;
+            }
+            if (!entries[i].empty())
+                blocks[i].emplace_back(removal.places[g][i], std::move(entries[i]));
+        }
+    }
+    NetTables* tables = keptTables != nullptr && keptTables->current() ? keptTables.get() : nullptr;
+    for (size_t i = 0; i < lists.size(); ++i)
+        lists[i]->resize(removal.sizes[i]);
+    if (tables != nullptr && !tables->cutBack({}, DocSauve->renumberedParts()))
+        tables = nullptr;
+    if (tables == nullptr)
+        forgetNetTablesLater();
+    for (const ZeSuperObjet* object : restored)
+        purgeWatch.note(*object);
+    DocSauve->restoreRemoved(Objets, Electric_Potentiels, Electric_Groupes_Pistes);
+    NetTables::Places inserted;
+    for (size_t i = 0; i < lists.size(); ++i) {
+        std::ranges::sort(blocks[i], {}, [](const auto& block) { return block.first; });
+        putBlocksAt(*lists[i], 0, blocks[i]);
+        for (const auto& [place, entries] : blocks[i])
+            for (size_t k = 0; i < inserted.size() && k < entries.size(); ++k)
+                inserted[i].push_back(static_cast<uint32_t>(place + k));
+    }
+    if (tables != nullptr) {
+        tables->insertEntries(inserted);
+        tables->numbersRestored();
+    }
+    // They left from the last in the list to the first.
+    reselectRestored(restored);
+    listedObjects = Objets.size();
+    noteListsRebuilt();
+    verifyElectricLists(true);
+}
+
 bool Class_Document::restoreElectricLists(
     const std::vector<DocumentSauve::KeptInPlace>& kept, NetTables::Swaps& swaps, bool byPlaces)
 {
@@ -287,9 +351,9 @@ void Class_Document::noteListsForUndo()
         Electric_List_Bus.size(), listRebuilds, listedObjects == Objets.size() };
 }
 
-// The same entries as a rebuild, in any order; the lists, the kept tables
-// and the count of rebuilds stay as they are.
-void Class_Document::verifyElectricLists()
+// The same entries as a rebuild, in any order or in its order; the lists,
+// the kept tables and the count of rebuilds stay as they are.
+void Class_Document::verifyElectricLists(bool inOrder)
 {
     if (!DocumentSauve::verificationAsked())
         return;
@@ -303,8 +367,10 @@ void Class_Document::verifyElectricLists()
         Objets[i]->Electric_ExtraireObjet();
     for (size_t i = 0; i < lists.size(); ++i) {
         List sorted = restored[i];
-        std::ranges::sort(sorted);
-        std::ranges::sort(*lists[i]);
+        if (!inOrder) {
+            std::ranges::sort(sorted);
+            std::ranges::sort(*lists[i]);
+        }
         if (sorted != *lists[i])
             qFatal("Undo left electrical list %zu unlike a rebuild (%zu entries, %zu rebuilt)", i, sorted.size(),
                 lists[i]->size());

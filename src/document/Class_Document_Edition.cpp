@@ -44,6 +44,10 @@ void Class_Document::Selection_Supprimer()
 
 std::vector<std::unique_ptr<ZeSuperObjet>> Class_Document::removeSelection()
 {
+    if (auto removed = removeKeepingLists()) {
+        finishRemoval(*removed);
+        return std::move(*removed);
+    }
     ++listRebuilds;
     listedObjects = 0;
     // The dropped numbers.
@@ -97,15 +101,20 @@ std::vector<std::unique_ptr<ZeSuperObjet>> Class_Document::removeSelection()
             removed[*found] = std::move(object);
     }
     std::erase(Objets, nullptr);
-    boxChanged();
     std::erase(removed, nullptr);
-    if (std::ranges::any_of(removed, [this](const auto& object) { return object.get() == AttiranceLastObj; }))
-        AttiranceLastObj = nullptr;
     Electric_ExtractionDesObjets();
     connectivity->checkOrphans(*this);
+    finishRemoval(removed);
+    return removed;
+}
+
+void Class_Document::finishRemoval(const std::vector<std::unique_ptr<ZeSuperObjet>>& removed)
+{
+    boxChanged();
+    if (std::ranges::any_of(removed, [this](const auto& object) { return object.get() == AttiranceLastObj; }))
+        AttiranceLastObj = nullptr;
     ObjetsSelectionnes.clear();
     modified = true;
-    return removed;
 }
 
 void Class_Document::Selection_Translater(int32_t dx, int32_t dy, bool side)

@@ -1,5 +1,6 @@
 #include "document/nets/ContactIndex.h"
 
+#include "document/PlaceMap.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/PrefetchAhead.h"
 
@@ -251,6 +252,49 @@ bool ContactIndex::cutBack()
     std::erase_if(moved, [size](size_t i) { return i >= size; });
     refileMoved();
     return true;
+}
+
+bool ContactIndex::renumber(const std::vector<uint32_t>& map)
+{
+    const auto follows = [&map](size_t i) { return i < map.size() && map[i] != PlaceMap::Gone; };
+    size_t built = 0;
+    for (size_t i = std::min(builtSize, map.size()); i-- > 0;)
+        if (follows(i)) {
+            built = map[i] + size_t { 1 };
+            break;
+        }
+    builtSize = built;
+    listSize = indexedList.size();
+    packedBoxes = PlaceMap::moved(packedBoxes, map, listSize, PackedBox {});
+    emptyBoxes = PlaceMap::moved(emptyBoxes, map, listSize, true);
+    bounded = PlaceMap::moved(bounded, map, listSize, false);
+    isMoved = PlaceMap::moved(isMoved, map, listSize, false);
+    PlaceMap::follow(moved, map);
+    movedCount = static_cast<size_t>(std::ranges::count_if(moved, [this](size_t i) { return isMoved[i]; }));
+    HashTable<uint32_t, BuiltBox> boxes;
+    boxes.reserve(builtBoxes.size());
+    builtBoxes.forEach([&](uint32_t i, const BuiltBox& box) {
+        if (follows(i))
+            boxes.tryEmplace(map[i], box);
+    });
+    builtBoxes = std::move(boxes);
+    movedCells.forEach([&map](uint64_t, std::vector<uint32_t>& members) { PlaceMap::follow(members, map); });
+    PlaceMap::follow(movedEverywhere, map);
+    PlaceMap::follow(everywhere, map);
+    grid.renumber(map);
+    ownQuery = {};
+    return movedCount <= 64 + listSize / 8;
+}
+
+// The grid never held the members that came: each is noted as built with a
+// box no member has, so that it is never taken for the grid's again.
+bool ContactIndex::takeInserted(const std::vector<uint32_t>& places)
+{
+    for (const uint32_t i : places) {
+        builtBoxes.tryEmplace(i, BuiltBox { { 1, 1, 0, 0 }, false, true });
+        refile(i, *indexedList[i]);
+    }
+    return movedCount <= 64 + listSize / 8;
 }
 
 const std::vector<size_t>& ContactIndex::candidates(const ZeSuperObjet& object)

@@ -48,6 +48,12 @@ public:
     // The list was cut back to its present length: the members beyond it
     // leave. False, when members filed at the build left, for a new index.
     bool cutBack();
+    // Members left the list or came into it, the others keeping their order:
+    // each takes the place the map gives it (PlaceMap), those it gives none
+    // leave. Then takeInserted files those that came, at their places.
+    // False once so many are filed apart that a new index would answer faster.
+    bool renumber(const std::vector<uint32_t>& map);
+    bool takeInserted(const std::vector<uint32_t>& places);
     // The same, from one scan of the list, for a single query without an index.
     static std::vector<size_t> candidatesWithoutIndex(
         const std::vector<ZeSuperObjet*>& list, bool SchemaView, const ZeSuperObjet& object);

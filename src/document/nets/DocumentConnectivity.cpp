@@ -35,8 +35,11 @@ void refreshNetsPalette(Class_Document& document)
 // The entries of one list that lack a net (schematic) or a copper group
 // (board), counted up to limit: on a big board every entry visited is a
 // cache miss.
-size_t orphansIn(const std::vector<ZeSuperObjet*>& list, bool side, size_t limit)
+size_t orphansIn(Class_Document& document, bool side, size_t limit)
 {
+    if (NetTables* index = document.netTablesInUse; index != nullptr && index->valuesReliable(side))
+        return std::min(limit, (side ? index->schematicNetMembers(0) : index->groupMembers(0)).size());
+    const auto& list = side ? document.Electric_List_Objet_Schema : document.Electric_List_Objet_Routage;
     const std::vector<size_t> orphans = ParallelScan::placesWhere(
         list, [side](const ZeSuperObjet& entry) { return (side ? entry.Potentiel_L : entry.Potentiel_R) == 0; }, limit);
     return std::min(orphans.size(), limit);
@@ -303,13 +306,20 @@ void DocumentConnectivity::checkOrphans(Class_Document& document)
 {
     // More than MinEntries orphans in all; both lists' contacts when both have some.
     const size_t limit = NetTables::MinEntries + 1;
-    const size_t schema = orphansIn(document.Electric_List_Objet_Schema, true, limit);
-    const size_t board = orphansIn(document.Electric_List_Objet_Routage, false, limit);
+    const size_t schema = orphansIn(document, true, limit);
+    const size_t board = orphansIn(document, false, limit);
     document.orphansNone = schema + board == 0;
     if (document.orphansNone)
         return;
-    std::optional<NetTables> index;
-    if (schema + board >= limit)
-        index.emplace(document, schema > 0 && board > 0 ? NetTables::Contacts::Both : NetTables::Contacts::OnDemand);
+    // The tables of the run stay with the document, for the edits that follow.
+    const bool run = schema + board >= limit && document.netTablesInUse == nullptr;
+    if (run) {
+        if (const NetTables* kept = document.keptNetTables(); kept != nullptr && kept->current())
+            document.resumeNetTables();
+        else
+            document.freshNetTables(schema > 0 && board > 0, false);
+    }
     runOrphanChecks(document);
+    if (run)
+        document.endNetTablesRun();
 }

@@ -2,6 +2,7 @@
 
 #include "board/ZeRoutagePastilleEtendue.h"
 #include "document/Class_Document.h"
+#include "document/PlaceMap.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/BackgroundDisposal.h"
 #include "platform/ParallelWork.h"
@@ -144,23 +145,41 @@ const std::vector<uint32_t>& NetTables::Buckets::members(int32_t value)
     return found == nullptr ? noMembers : *found;
 }
 
+void NetTables::Buckets::removeEntry(uint32_t index)
+{
+    const int32_t value = valueOf[index];
+    if (value == 0)
+        return;
+    std::vector<uint32_t>& bucket = *byValue.find(value);
+    const uint32_t at = place[index];
+    bucket[at] = bucket.back();
+    place[bucket[at]] = at;
+    bucket.pop_back();
+    if (bucket.empty())
+        byValue.erase(value);
+}
+
 void NetTables::Buckets::cutBack(size_t size)
 {
-    for (size_t i = size; i < valueOf.size(); ++i) {
-        if (valueOf[i] == 0)
-            continue;
-        std::vector<uint32_t>& bucket = *byValue.find(valueOf[i]);
-        const uint32_t at = place[i];
-        bucket[at] = bucket.back();
-        place[bucket[at]] = at;
-        bucket.pop_back();
-        if (bucket.empty())
-            byValue.erase(valueOf[i]);
-    }
+    for (size_t i = size; i < valueOf.size(); ++i)
+        removeEntry(static_cast<uint32_t>(i));
     std::erase_if(zero, [size](uint32_t index) { return index >= size; });
     place.resize(std::min(place.size(), size));
     valueOf.resize(std::min(valueOf.size(), size));
     inZero.resize(std::min(inZero.size(), size));
+}
+
+// The entries that left are out of their values' lists already.
+void NetTables::Buckets::renumber(const std::vector<uint32_t>& map, size_t size)
+{
+    byValue.forEach([&map](int32_t, std::vector<uint32_t>& bucket) {
+        for (uint32_t& index : bucket)
+            index = map[index];
+    });
+    PlaceMap::follow(zero, map);
+    place = PlaceMap::moved(place, map, size, 0U);
+    valueOf = PlaceMap::moved(valueOf, map, size, 0);
+    inZero = PlaceMap::moved(inZero, map, size, false);
 }
 
 NetTables::NetTables(Class_Document& document, Contacts contacts)
@@ -427,6 +446,97 @@ void NetTables::numbersRestored()
     takeNumberTables();
     lastJoined = -1;
     lastSignature = signature();
+}
+
+void NetTables::removeEntries(const Places& places)
+{
+    awaitBoardContacts();
+    schematicMeasured.reset();
+    boardMeasured.reset();
+    for (const uint32_t i : places[0])
+        schematicByNet.removeEntry(i);
+    for (const uint32_t i : places[1]) {
+        uncountEntry(i, byGroup.valueOf[i], boardByNet.valueOf[i]);
+        byGroup.removeEntry(i);
+        boardByNet.removeEntry(i);
+    }
+    const size_t schema = doc.Electric_List_Objet_Schema.size();
+    const size_t board = doc.Electric_List_Objet_Routage.size();
+    renumber(true, PlaceMap::afterRemoval(schema + places[0].size(), places[0]));
+    renumber(false, PlaceMap::afterRemoval(board + places[1].size(), places[1]));
+    if (!places[0].empty())
+        notePlaces(true, places[0].front());
+    if (!places[1].empty())
+        notePlaces(false, places[1].front());
+    std::erase_if(relayEntries, [this](const ZeSuperObjet* relay) { return boardPlace(*relay) < 0; });
+    lastSignature = signature();
+}
+
+void NetTables::insertEntries(const Places& places)
+{
+    awaitBoardContacts();
+    schematicMeasured.reset();
+    boardMeasured.reset();
+    renumber(true, PlaceMap::afterInsertion(doc.Electric_List_Objet_Schema.size(), places[0]));
+    renumber(false, PlaceMap::afterInsertion(doc.Electric_List_Objet_Routage.size(), places[1]));
+    if (!places[0].empty())
+        notePlaces(true, places[0].front());
+    if (!places[1].empty())
+        notePlaces(false, places[1].front());
+    for (const uint32_t i : places[0])
+        fileSchematic(i);
+    for (const uint32_t i : places[1])
+        fileBoard(i);
+    if (schematicContacts != nullptr && !schematicContacts->takeInserted(places[0]))
+        schematicContacts.reset();
+    if (boardContacts != nullptr && !boardContacts->takeInserted(places[1]))
+        boardContacts.reset();
+    lastSignature = signature();
+}
+
+void NetTables::renumber(bool SchemaView, const std::vector<uint32_t>& map)
+{
+    const auto follow = [&map](int64_t i) -> int64_t {
+        if (i < 0 || static_cast<size_t>(i) >= map.size() || map[static_cast<size_t>(i)] == PlaceMap::Gone)
+            return -1;
+        return map[static_cast<size_t>(i)];
+    };
+    if (SchemaView) {
+        schematicByNet.renumber(map, doc.Electric_List_Objet_Schema.size());
+        if (schematicContacts != nullptr && !schematicContacts->renumber(map))
+            schematicContacts.reset();
+        PlaceMap::follow(renumberedSchematic, map);
+    } else {
+        const size_t size = doc.Electric_List_Objet_Routage.size();
+        byGroup.renumber(map, size);
+        boardByNet.renumber(map, size);
+        linksR = PlaceMap::moved(linksR, map, size, char { 0 });
+        // A best member that left marked its group stale already.
+        groupInfo.forEach([&follow](int32_t, Group& group) {
+            if (!group.best.stale) {
+                group.best.any = follow(group.best.any);
+                group.best.link = follow(group.best.link);
+            }
+        });
+        lastJoined = static_cast<int32_t>(follow(lastJoined));
+        if (boardContacts != nullptr && !boardContacts->renumber(map))
+            boardContacts.reset();
+        PlaceMap::follow(renumberedBoard, map);
+    }
+    for (auto& [schema, board] : changedBoxes)
+        (SchemaView ? schema : board) = static_cast<int32_t>(follow(SchemaView ? schema : board));
+    std::erase_if(changedBoxes, [](const std::pair<int32_t, int32_t>& places) {
+        return places.first < 0 && places.second < 0;
+    });
+}
+
+void NetTables::notePlaces(bool SchemaView, size_t from)
+{
+    const auto& list = SchemaView ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage;
+    for (size_t i = from; i < list.size(); ++i) {
+        PrefetchAhead::entry(list, i + PrefetchAhead::Distance);
+        (SchemaView ? list[i]->schematicListPlace : list[i]->boardListPlace) = static_cast<int32_t>(i);
+    }
 }
 
 void NetTables::takeNumberTables()

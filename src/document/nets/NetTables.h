@@ -88,6 +88,18 @@ public:
     bool cutBack(const Swaps& swaps, const std::vector<ZeSuperObjet*>& renumbered);
     // The Undo gave back the numbers of the entries and the net and group tables.
     void numbersRestored();
+    // Entries of both lists, schematic then board, by their places.
+    using Places = std::array<std::vector<uint32_t>, 2>;
+    // Entries left the electrical lists from the places (ascending, as they
+    // were), the others keeping their order, while the tables were current
+    // with no entry listed twice: they follow, and are current again. The
+    // entries that left are no longer counted; their objects stay alive
+    // until the tables next change.
+    void removeEntries(const Places& places);
+    // Entries came into the lists at the places (ascending, in the lists as
+    // they are now), the others keeping their order: they are filed with
+    // the numbers they hold, and the tables are current again.
+    void insertEntries(const Places& places);
     // Kept tables in service that something bypassed: keep leaves them
     // invalid, for the document to drop.
     void invalidate() { valid = false; }
@@ -181,6 +193,10 @@ private:
         const std::vector<uint32_t>& members(int32_t value);
         // The entries from size on leave.
         void cutBack(size_t size);
+        // The entry leaves its value's list; renumber then drops it.
+        void removeEntry(uint32_t index);
+        // The entries take the places the map gives (PlaceMap) in a list of size entries.
+        void renumber(const std::vector<uint32_t>& map, size_t size);
     };
 
     // Counts of the board entries by group and net, kept with the buckets.
@@ -227,6 +243,10 @@ private:
 
     NetTables(Class_Document& document, bool build, Contacts contacts = Contacts::OnDemand);
     void buildTables(Contacts contacts);
+    // Every table held by place follows the entries of one list that moved.
+    void renumber(bool SchemaView, const std::vector<uint32_t>& map);
+    // The entries from the place on note their new places.
+    void notePlaces(bool SchemaView, size_t from);
     void fileSchematic(uint32_t i);
     void fileBoard(uint32_t i);
     void writeGroups();

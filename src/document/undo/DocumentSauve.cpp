@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <iterator>
 #include <typeinfo>
 
 namespace {
@@ -112,6 +113,16 @@ void DocumentSauve::takeRemovedAt(size_t place, std::unique_ptr<ZeSuperObjet> ob
     if (copy != copies.end() && copy->second.object != nullptr)
         copy->second.object->CalcMinMax();
     takeRemoved(std::move(object));
+}
+
+void DocumentSauve::noteRemovedAt(size_t place, const ZeSuperObjet& object)
+{
+    if (frozenOrder)
+        return;
+    removals.push_back({ place, &object });
+    const auto copy = copies.find(&object);
+    if (copy != copies.end() && copy->second.object != nullptr)
+        copy->second.object->CalcMinMax();
 }
 
 void DocumentSauve::takeRemoved(Objets objects)
@@ -260,12 +271,34 @@ void DocumentSauve::restoreRemoved(Objets& objects, std::vector<ObjetPotentiel>&
 {
     restoreNets();
     dropAdded(objects, objectCount - removals.size());
-    for (auto removal = removals.rbegin(); removal != removals.rend(); ++removal) {
-        std::unique_ptr<ZeSuperObjet> object = std::move(copies.find(removal->object)->second.object);
-        objects.insert(
-            objects.begin() + static_cast<std::ptrdiff_t>(std::min(removal->place, objects.size())), std::move(object));
-    }
+    const bool descending = std::ranges::adjacent_find(removals, [](const Removal& before, const Removal& after) {
+        return after.place >= before.place;
+    }) == removals.end();
+    if (descending)
+        mergeRemoved(objects);
+    else
+        for (auto removal = removals.rbegin(); removal != removals.rend(); ++removal) {
+            std::unique_ptr<ZeSuperObjet> object = std::move(copies.find(removal->object)->second.object);
+            objects.insert(objects.begin() + static_cast<std::ptrdiff_t>(std::min(removal->place, objects.size())),
+                std::move(object));
+        }
     restoreTables(objects, nets, groups);
+}
+
+// Objects that left from descending places (a delete) come back in one pass
+// over the list: each at the place it left, which no later one moved.
+void DocumentSauve::mergeRemoved(Objets& objects)
+{
+    Objets merged;
+    merged.reserve(objects.size() + removals.size());
+    auto next = objects.begin();
+    for (auto removal = removals.rbegin(); removal != removals.rend(); ++removal) {
+        while (merged.size() < removal->place && next != objects.end())
+            merged.push_back(std::move(*next++));
+        merged.push_back(std::move(copies.find(removal->object)->second.object));
+    }
+    std::move(next, objects.end(), std::back_inserter(merged));
+    objects = std::move(merged);
 }
 
 // Only the addresses are read: the objects themselves stay where they are in memory.
@@ -319,6 +352,7 @@ void DocumentSauve::restart(const Objets& objects)
     frozenOrder.reset();
     removals.clear();
     ungroupedLists.reset();
+    removedLists.reset();
     objectCount = objects.size();
 }
 

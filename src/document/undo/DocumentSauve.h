@@ -59,6 +59,9 @@ public:
     // An object that left the document list from a place, before keepOrder:
     // the snapshot's order stays known without being frozen.
     void takeRemovedAt(size_t place, std::unique_ptr<ZeSuperObjet> object);
+    // The same for an object about to leave from a place, kept before or
+    // handed over afterwards (takeRemoved).
+    void noteRemovedAt(size_t place, const ZeSuperObjet& object);
     // Gives the three lists back as they were: an object that did not
     // change since stays where it is, with the net numbers it had; one that
     // changed or left comes back as it was kept, its box measured; one added
@@ -125,6 +128,18 @@ public:
         uint64_t rebuilds = 0;
     };
     std::optional<UngroupedLists> ungroupedLists;
+    // Set by a delete that took the objects' entries out of the electrical
+    // lists, the others keeping their order: for each object, in the order
+    // they left, the place of its first entry in each list before and the
+    // number of its entries; the lists' sizes and the document's count of
+    // their rebuilds just after.
+    struct RemovedLists {
+        std::vector<std::array<size_t, 3>> places;
+        std::vector<std::array<size_t, 3>> counts;
+        std::array<size_t, 3> sizes {};
+        uint64_t rebuilds = 0;
+    };
+    std::optional<RemovedLists> removedLists;
     // The document had no entry without its net or group.
     bool orphansNone = false;
     // The sheet names, kept only by the sheet commands so that Undo brings
@@ -157,6 +172,7 @@ private:
     Objets restoredObjects(Objets& objects);
     void restart(const Objets& objects);
     static void dropAdded(Objets& objects, size_t count);
+    void mergeRemoved(Objets& objects);
     void restoreTables(const Objets& objects, std::vector<ObjetPotentiel>& nets, std::vector<int32_t>& groups);
 
     size_t objectCount = 0;

@@ -1,0 +1,164 @@
+// A delete that keeps the electrical lists in order and the kept tables in
+// step: on a big board it costs what leaves and the nets it was on.
+#include "core/HashTable.h"
+#include "document/Class_Document.h"
+#include "document/nets/DocumentConnectivity.h"
+#include "document/nets/NetTables.h"
+#include "objects/ZeSuperObjet.h"
+
+#include <algorithm>
+
+namespace {
+
+using List = std::vector<ZeSuperObjet*>;
+
+// The entries at the places (ascending) leave, the others keep their order.
+void removePlaces(List& list, const std::vector<uint32_t>& places)
+{
+    if (places.empty())
+        return;
+    size_t kept = places.front();
+    size_t next = 0;
+    for (size_t i = places.front(); i < list.size(); ++i) {
+        if (next < places.size() && places[next] == i)
+            ++next;
+        else
+            list[kept++] = list[i];
+    }
+    list.resize(kept);
+}
+
+// The place of the entry in the list, searched from the end: only the bus
+// list, which is short, has no place noted in its entries.
+int64_t placeIn(const List& list, const ZeSuperObjet* entry)
+{
+    const auto found = std::find(list.rbegin(), list.rend(), entry);
+    return found == list.rend() ? -1 : static_cast<int64_t>(list.rend() - found) - 1;
+}
+
+} // namespace
+
+// The selected objects of the list, from the last: their places, and their
+// ranks in the selection.
+std::vector<std::pair<size_t, size_t>> Class_Document::selectedPlaces() const
+{
+    HashTable<uintptr_t, size_t> rank;
+    rank.reserve(ObjetsSelectionnes.size());
+    for (size_t i = 0; i < ObjetsSelectionnes.size(); ++i)
+        rank.tryEmplace(reinterpret_cast<uintptr_t>(ObjetsSelectionnes[i]), i);
+    std::vector<std::pair<size_t, size_t>> places;
+    for (size_t i = Objets.size(); i-- > 0;)
+        if (const size_t* found = rank.find(reinterpret_cast<uintptr_t>(Objets[i].get())))
+            places.emplace_back(i, *found);
+    return places;
+}
+
+// Each leaving object's entries stand together in lists as a rebuild gives
+// them; their places come from the kept tables, or from the short bus list.
+std::optional<Class_Document::Leaving> Class_Document::leavingEntries(
+    const NetTables& tables, const std::vector<std::pair<size_t, size_t>>& objects)
+{
+    Leaving leaving;
+    for (const auto& [place, rank] : objects) {
+        const std::array<List, 3> entries = entriesOf(*Objets[place]);
+        std::array<size_t, 3> first {};
+        std::array<size_t, 3> counts {};
+        for (size_t k = 0; k < entries.size(); ++k) {
+            for (size_t j = 0; j < entries[k].size(); ++j) {
+                const ZeSuperObjet* entry = entries[k][j];
+                const int64_t at = k == 0 ? tables.schematicPlace(*entry)
+                    : k == 1              ? tables.boardPlace(*entry)
+                                          : placeIn(Electric_List_Bus, entry);
+                if (at < 0 || (j > 0 && static_cast<size_t>(at) != first[k] + j))
+                    return std::nullopt;
+                if (j == 0)
+                    first[k] = static_cast<size_t>(at);
+                leaving.places[k].push_back(static_cast<uint32_t>(at));
+            }
+            counts[k] = entries[k].size();
+        }
+        leaving.entries.push_back(entries);
+        leaving.first.push_back(first);
+        leaving.counts.push_back(counts);
+    }
+    for (std::vector<uint32_t>& places : leaving.places) {
+        std::ranges::sort(places);
+        if (std::ranges::adjacent_find(places) != places.end())
+            return std::nullopt;
+    }
+    return leaving;
+}
+
+std::optional<std::vector<std::unique_ptr<ZeSuperObjet>>> Class_Document::removeKeepingLists()
+{
+    NetTables* tables = keptTables.get();
+    if (tables == nullptr || !tables->current() || !tables->valuesReliable(true) || !tables->valuesReliable(false)
+        || !listsAsRebuilt() || listedObjects != Objets.size())
+        return std::nullopt;
+    const std::vector<std::pair<size_t, size_t>> objects = selectedPlaces();
+    const std::optional<Leaving> leaving = leavingEntries(*tables, objects);
+    if (!leaving)
+        return std::nullopt;
+    const ElectricLists lists = electricLists();
+    for (size_t k = 0; k < lists.size(); ++k)
+        removePlaces(*lists[k], leaving->places[k]);
+    tables->removeEntries({ leaving->places[0], leaving->places[1] });
+    std::vector<std::unique_ptr<ZeSuperObjet>> removed(ObjetsSelectionnes.size());
+    for (const auto& [place, rank] : objects) {
+        if (DocSauve != nullptr)
+            DocSauve->noteRemovedAt(place, *Objets[place]);
+        removed[rank] = std::move(Objets[place]);
+    }
+    std::erase(Objets, nullptr);
+    std::erase(removed, nullptr);
+    ++listRebuilds;
+    listedObjects = Objets.size();
+    noteListsRebuilt();
+    if (DocSauve != nullptr)
+        DocSauve->removedLists
+            = DocumentSauve::RemovedLists { leaving->first, leaving->counts, electricListSizes(), listRebuilds };
+    verifyElectricLists(true);
+    dropNetsOfLeaving(*leaving);
+    return removed;
+}
+
+// A net number clears that net in both views, a group number (or 0) that
+// group on the board, as the plain delete does; the leaving entries lose
+// theirs. Then the entries left without a net are checked again.
+void Class_Document::dropNetsOfLeaving(const Leaving& leaving)
+{
+    std::vector<int32_t> numbers;
+    for (const std::array<List, 3>& entries : leaving.entries) {
+        for (const ZeSuperObjet* entry : entries[0])
+            numbers.push_back(entry->Potentiel_L);
+        for (const ZeSuperObjet* entry : entries[1]) {
+            numbers.push_back(entry->Potentiel_R);
+            numbers.push_back(entry->Potentiel_L);
+        }
+    }
+    std::ranges::sort(numbers);
+    numbers.erase(std::ranges::unique(numbers).begin(), numbers.end());
+    NetTables& index = resumeNetTables();
+    for (const int32_t number : numbers) {
+        if (number > 0) {
+            for (const uint32_t i : std::vector<uint32_t>(index.schematicNetMembers(number)))
+                index.setNet(*Electric_List_Objet_Schema[i], 0);
+            for (const uint32_t i : std::vector<uint32_t>(index.boardNetMembers(number)))
+                index.setNet(*Electric_List_Objet_Routage[i], 0);
+        } else if (number < 0) {
+            for (const uint32_t i : std::vector<uint32_t>(index.groupMembers(number)))
+                index.setGroup(*Electric_List_Objet_Routage[i], 0);
+        }
+    }
+    for (const int32_t number : numbers)
+        if (number != -1)
+            index.netRemoved(number);
+    for (const std::array<List, 3>& entries : leaving.entries)
+        for (size_t k = 0; k < 2; ++k)
+            for (ZeSuperObjet* entry : entries[k]) {
+                entry->SetPotentiel_L(0);
+                entry->SetPotentiel_R(0);
+            }
+    connectivity->checkOrphans(*this);
+    endNetTablesRun();
+}

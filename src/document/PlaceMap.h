@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// Where the entries of a list go when some leave it, or come back, at known
+// places, the others keeping their order: the tables that note entries by
+// their places follow a delete and its Undo at the cost of a pass over their
+// own arrays, rather than reading every entry again.
+namespace PlaceMap {
+
+// The place of an entry that left.
+constexpr uint32_t Gone = UINT32_MAX;
+
+// The new place of each of size entries when those at the places
+// (ascending) leave.
+inline std::vector<uint32_t> afterRemoval(size_t size, const std::vector<uint32_t>& places)
+{
+    std::vector<uint32_t> map(size);
+    size_t left = 0;
+    for (size_t i = 0; i < size; ++i) {
+        if (left < places.size() && places[left] == i) {
+            map[i] = Gone;
+            ++left;
+        } else {
+            map[i] = static_cast<uint32_t>(i - left);
+        }
+    }
+    return map;
+}
+
+// The new place of each entry of a list that grows to size entries, the
+// new ones coming at the places (ascending, counted in the grown list).
+inline std::vector<uint32_t> afterInsertion(size_t size, const std::vector<uint32_t>& places)
+{
+    std::vector<uint32_t> map;
+    map.reserve(size - places.size());
+    size_t came = 0;
+    for (size_t i = 0; i < size; ++i) {
+        if (came < places.size() && places[came] == i)
+            ++came;
+        else
+            map.push_back(static_cast<uint32_t>(i));
+    }
+    return map;
+}
+
+// What a table held by place holds once its entries moved: size places,
+// fill where an entry came, with room to grow as the list grows.
+template <class T> std::vector<T> moved(const std::vector<T>& values, const std::vector<uint32_t>& map, size_t size, T fill)
+{
+    std::vector<T> result;
+    result.reserve(size + size / 8 + 1024);
+    result.resize(size, fill);
+    for (size_t i = 0; i < values.size() && i < map.size(); ++i)
+        if (map[i] != Gone)
+            result[map[i]] = values[i];
+    return result;
+}
+
+// The places of a list of places, those that left dropped, in the same order.
+template <class Index> void follow(std::vector<Index>& places, const std::vector<uint32_t>& map)
+{
+    size_t kept = 0;
+    for (const Index place : places)
+        if (static_cast<size_t>(place) < map.size() && map[static_cast<size_t>(place)] != Gone)
+            places[kept++] = static_cast<Index>(map[static_cast<size_t>(place)]);
+    places.resize(kept);
+}
+
+} // namespace PlaceMap
