@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -46,17 +47,41 @@ inline std::vector<uint32_t> afterInsertion(size_t size, const std::vector<uint3
     return map;
 }
 
-// What a table held by place holds once its entries moved: size places,
-// fill where an entry came, with room to grow as the list grows.
-template <class T> std::vector<T> moved(const std::vector<T>& values, const std::vector<uint32_t>& map, size_t size, T fill)
+// The first place the map changes: the entries before it stay.
+inline size_t firstMoved(const std::vector<uint32_t>& map)
 {
-    std::vector<T> result;
-    result.reserve(size + size / 8 + 1024);
-    result.resize(size, fill);
-    for (size_t i = 0; i < values.size() && i < map.size(); ++i)
-        if (map[i] != Gone)
-            result[map[i]] = values[i];
-    return result;
+    size_t first = 0;
+    while (first < map.size() && map[first] == first)
+        ++first;
+    return first;
+}
+
+// A table held by place follows its entries into a list of size places,
+// fill where an entry came; from first on (firstMoved), in place.
+template <class T> void move(std::vector<T>& values, const std::vector<uint32_t>& map, size_t size, T fill, size_t first)
+{
+    const size_t old = std::min(values.size(), map.size());
+    if (size <= old) {
+        // Entries left: each goes towards the front, from the first.
+        for (size_t i = first; i < old; ++i)
+            if (map[i] != Gone)
+                values[map[i]] = values[i];
+        values.resize(size);
+        return;
+    }
+    // Entries came: each goes towards the back, from the last, and the places
+    // between take fill.
+    values.resize(size, fill);
+    size_t next = size;
+    for (size_t i = old; i-- > first;) {
+        const size_t to = map[i];
+        for (size_t gap = to + 1; gap < next; ++gap)
+            values[gap] = fill;
+        values[to] = values[i];
+        next = to;
+    }
+    for (size_t gap = first; gap < next; ++gap)
+        values[gap] = fill;
 }
 
 // The places of a list of places, those that left dropped, in the same order.

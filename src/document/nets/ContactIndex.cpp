@@ -265,10 +265,11 @@ bool ContactIndex::renumber(const std::vector<uint32_t>& map)
         }
     builtSize = built;
     listSize = indexedList.size();
-    packedBoxes = PlaceMap::moved(packedBoxes, map, listSize, PackedBox {});
-    emptyBoxes = PlaceMap::moved(emptyBoxes, map, listSize, true);
-    bounded = PlaceMap::moved(bounded, map, listSize, false);
-    isMoved = PlaceMap::moved(isMoved, map, listSize, false);
+    const size_t first = PlaceMap::firstMoved(map);
+    PlaceMap::move(packedBoxes, map, listSize, PackedBox {}, first);
+    PlaceMap::move(emptyBoxes, map, listSize, true, first);
+    PlaceMap::move(bounded, map, listSize, false, first);
+    PlaceMap::move(isMoved, map, listSize, false, first);
     PlaceMap::follow(moved, map);
     movedCount = static_cast<size_t>(std::ranges::count_if(moved, [this](size_t i) { return isMoved[i]; }));
     HashTable<uint32_t, BuiltBox> boxes;
@@ -282,7 +283,6 @@ bool ContactIndex::renumber(const std::vector<uint32_t>& map)
     PlaceMap::follow(movedEverywhere, map);
     PlaceMap::follow(everywhere, map);
     grid.renumber(map);
-    ownQuery = {};
     return movedCount <= 64 + listSize / 8;
 }
 

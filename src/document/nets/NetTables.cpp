@@ -79,9 +79,10 @@ void NetTables::Buckets::add(uint32_t index, int32_t value)
         }
         return;
     }
-    std::vector<uint32_t>& bucket = byValue[value];
-    place[index] = static_cast<uint32_t>(bucket.size());
-    bucket.push_back(index);
+    Members& bucket = byValue[value];
+    place[index] = static_cast<uint32_t>(bucket.indexes.size());
+    bucket.indexes.push_back(index);
+    bucket.highest = std::max(bucket.highest, index);
 }
 
 void NetTables::Buckets::moveEntry(uint32_t index, int32_t from, int32_t to)
@@ -89,7 +90,7 @@ void NetTables::Buckets::moveEntry(uint32_t index, int32_t from, int32_t to)
     if (from == to)
         return;
     if (from != 0) {
-        std::vector<uint32_t>& bucket = *byValue.find(from);
+        std::vector<uint32_t>& bucket = byValue.find(from)->indexes;
         const uint32_t at = place[index];
         bucket[at] = bucket.back();
         place[bucket[at]] = at;
@@ -108,14 +109,17 @@ void NetTables::Buckets::renameValue(int32_t from, int32_t to)
             moveEntry(index, from, to);
         return;
     }
-    std::vector<uint32_t>* found = byValue.find(from);
+    Members* found = byValue.find(from);
     if (found == nullptr)
         return;
-    std::vector<uint32_t> moved = std::move(*found);
+    std::vector<uint32_t> moved = std::move(found->indexes);
+    const uint32_t highest = found->highest;
     byValue.erase(from);
     for (const uint32_t index : moved)
         valueOf[index] = to;
-    std::vector<uint32_t>& target = byValue[to];
+    Members& joined = byValue[to];
+    joined.highest = std::max(joined.highest, highest);
+    std::vector<uint32_t>& target = joined.indexes;
     // The shorter list joins the longer one, whose members keep their places.
     if (target.size() < moved.size())
         std::swap(target, moved);
@@ -141,8 +145,8 @@ const std::vector<uint32_t>& NetTables::Buckets::members(int32_t value)
         });
         return zero;
     }
-    const std::vector<uint32_t>* found = byValue.find(value);
-    return found == nullptr ? noMembers : *found;
+    const Members* found = byValue.find(value);
+    return found == nullptr ? noMembers : found->indexes;
 }
 
 void NetTables::Buckets::removeEntry(uint32_t index)
@@ -150,7 +154,7 @@ void NetTables::Buckets::removeEntry(uint32_t index)
     const int32_t value = valueOf[index];
     if (value == 0)
         return;
-    std::vector<uint32_t>& bucket = *byValue.find(value);
+    std::vector<uint32_t>& bucket = byValue.find(value)->indexes;
     const uint32_t at = place[index];
     bucket[at] = bucket.back();
     place[bucket[at]] = at;
@@ -170,16 +174,23 @@ void NetTables::Buckets::cutBack(size_t size)
 }
 
 // The entries that left are out of their values' lists already.
-void NetTables::Buckets::renumber(const std::vector<uint32_t>& map, size_t size)
+void NetTables::Buckets::renumber(const std::vector<uint32_t>& map, size_t size, size_t first)
 {
-    byValue.forEach([&map](int32_t, std::vector<uint32_t>& bucket) {
-        for (uint32_t& index : bucket)
-            index = map[index];
+    byValue.forEach([&map, first](int32_t, Members& bucket) {
+        if (bucket.highest < first)
+            return;
+        uint32_t highest = 0;
+        for (uint32_t& index : bucket.indexes) {
+            if (index >= first)
+                index = map[index];
+            highest = std::max(highest, index);
+        }
+        bucket.highest = highest;
     });
     PlaceMap::follow(zero, map);
-    place = PlaceMap::moved(place, map, size, 0U);
-    valueOf = PlaceMap::moved(valueOf, map, size, 0);
-    inZero = PlaceMap::moved(inZero, map, size, false);
+    PlaceMap::move(place, map, size, 0U, first);
+    PlaceMap::move(valueOf, map, size, 0, first);
+    PlaceMap::move(inZero, map, size, false, first);
 }
 
 NetTables::NetTables(Class_Document& document, Contacts contacts)
@@ -501,16 +512,17 @@ void NetTables::renumber(bool SchemaView, const std::vector<uint32_t>& map)
             return -1;
         return map[static_cast<size_t>(i)];
     };
+    const size_t first = PlaceMap::firstMoved(map);
     if (SchemaView) {
-        schematicByNet.renumber(map, doc.Electric_List_Objet_Schema.size());
+        schematicByNet.renumber(map, doc.Electric_List_Objet_Schema.size(), first);
         if (schematicContacts != nullptr && !schematicContacts->renumber(map))
             schematicContacts.reset();
         PlaceMap::follow(renumberedSchematic, map);
     } else {
         const size_t size = doc.Electric_List_Objet_Routage.size();
-        byGroup.renumber(map, size);
-        boardByNet.renumber(map, size);
-        linksR = PlaceMap::moved(linksR, map, size, char { 0 });
+        byGroup.renumber(map, size, first);
+        boardByNet.renumber(map, size, first);
+        PlaceMap::move(linksR, map, size, char { 0 }, first);
         // A best member that left marked its group stale already.
         groupInfo.forEach([&follow](int32_t, Group& group) {
             if (!group.best.stale) {

@@ -177,7 +177,13 @@ public:
 private:
     // The indexes of a list by one value of their entries.
     struct Buckets {
-        HashTable<int32_t, std::vector<uint32_t>> byValue; // 0 apart
+        // The indexes of one value, and an index no smaller than any of them:
+        // a delete near the end of the list leaves the others unread.
+        struct Members {
+            std::vector<uint32_t> indexes;
+            uint32_t highest = 0;
+        };
+        HashTable<int32_t, Members> byValue; // 0 apart
         std::vector<uint32_t> place;
         std::vector<int32_t> valueOf; // of each index
         // Value 0 (no net, no group) holds most entries while orphans are
@@ -195,8 +201,9 @@ private:
         void cutBack(size_t size);
         // The entry leaves its value's list; renumber then drops it.
         void removeEntry(uint32_t index);
-        // The entries take the places the map gives (PlaceMap) in a list of size entries.
-        void renumber(const std::vector<uint32_t>& map, size_t size);
+        // The entries take the places the map gives (PlaceMap) in a list of
+        // size entries; those before first stay.
+        void renumber(const std::vector<uint32_t>& map, size_t size, size_t first);
     };
 
     // Counts of the board entries by group and net, kept with the buckets.
