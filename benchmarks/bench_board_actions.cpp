@@ -18,6 +18,7 @@
 #include "palettes/Palette.h"
 #include "palettes/PalettePotentiels.h"
 #include "palettes/SheetsLayersActions.h"
+#include "ports/DocumentPalettes.h"
 #include "ports/DocumentWindow.h"
 
 #include <QApplication>
@@ -116,6 +117,14 @@ Times seconds(const std::function<void()>& call)
 
 using Command = std::function<void(Class_Document&, bool side)>;
 
+// As the program handles a key or a menu command: one event, whose end
+// rebuilds the nets palette once, however many nets changed.
+void asUserAction(const std::function<void(Class_Document&)>& command, Class_Document& doc)
+{
+    const DocumentPalettes::UserAction action;
+    command(doc);
+}
+
 // Selects, times the command, then its Undo (a counter); one run before
 // the timed ones, as the user's first edit of the area leaves the kept
 // tables as every later one finds them.
@@ -132,10 +141,10 @@ void measure(benchmark::State& state, Palettes palettes, const std::function<voi
     Times undos;
     for (auto _ : state) {
         select(doc);
-        const Times edit = seconds([&] { command(doc); });
+        const Times edit = seconds([&] { asUserAction(command, doc); });
         state.SetIterationTime(edit.cpu);
         edits += edit;
-        undos += seconds([&] { doc.Annuler(); });
+        undos += seconds([&] { asUserAction([](Class_Document& undone) { undone.Annuler(); }, doc); });
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["wall_ms"] = 1000.0 * edits.wall / runs;

@@ -79,10 +79,9 @@ void NetTables::Buckets::add(uint32_t index, int32_t value)
         }
         return;
     }
-    Members& bucket = byValue[value];
-    place[index] = static_cast<uint32_t>(bucket.indexes.size());
-    bucket.indexes.push_back(index);
-    bucket.highest = std::max(bucket.highest, index);
+    std::vector<uint32_t>& bucket = byValue[value];
+    place[index] = static_cast<uint32_t>(bucket.size());
+    bucket.push_back(index);
 }
 
 void NetTables::Buckets::moveEntry(uint32_t index, int32_t from, int32_t to)
@@ -90,7 +89,7 @@ void NetTables::Buckets::moveEntry(uint32_t index, int32_t from, int32_t to)
     if (from == to)
         return;
     if (from != 0) {
-        std::vector<uint32_t>& bucket = byValue.find(from)->indexes;
+        std::vector<uint32_t>& bucket = *byValue.find(from);
         const uint32_t at = place[index];
         bucket[at] = bucket.back();
         place[bucket[at]] = at;
@@ -109,17 +108,14 @@ void NetTables::Buckets::renameValue(int32_t from, int32_t to)
             moveEntry(index, from, to);
         return;
     }
-    Members* found = byValue.find(from);
+    std::vector<uint32_t>* found = byValue.find(from);
     if (found == nullptr)
         return;
-    std::vector<uint32_t> moved = std::move(found->indexes);
-    const uint32_t highest = found->highest;
+    std::vector<uint32_t> moved = std::move(*found);
     byValue.erase(from);
     for (const uint32_t index : moved)
         valueOf[index] = to;
-    Members& joined = byValue[to];
-    joined.highest = std::max(joined.highest, highest);
-    std::vector<uint32_t>& target = joined.indexes;
+    std::vector<uint32_t>& target = byValue[to];
     // The shorter list joins the longer one, whose members keep their places.
     if (target.size() < moved.size())
         std::swap(target, moved);
@@ -145,8 +141,8 @@ const std::vector<uint32_t>& NetTables::Buckets::members(int32_t value)
         });
         return zero;
     }
-    const Members* found = byValue.find(value);
-    return found == nullptr ? noMembers : found->indexes;
+    const std::vector<uint32_t>* found = byValue.find(value);
+    return found == nullptr ? noMembers : *found;
 }
 
 void NetTables::Buckets::removeEntry(uint32_t index)
@@ -154,7 +150,7 @@ void NetTables::Buckets::removeEntry(uint32_t index)
     const int32_t value = valueOf[index];
     if (value == 0)
         return;
-    std::vector<uint32_t>& bucket = byValue.find(value)->indexes;
+    std::vector<uint32_t>& bucket = *byValue.find(value);
     const uint32_t at = place[index];
     bucket[at] = bucket.back();
     place[bucket[at]] = at;
@@ -174,19 +170,20 @@ void NetTables::Buckets::cutBack(size_t size)
 }
 
 // The entries that left are out of their values' lists already.
+// Only the lists of the values of the entries from first on hold places
+// that move: a delete near the end of the list leaves the others unread.
 void NetTables::Buckets::renumber(const std::vector<uint32_t>& map, size_t size, size_t first)
 {
-    byValue.forEach([&map, first](int32_t, Members& bucket) {
-        if (bucket.highest < first)
-            return;
-        uint32_t highest = 0;
-        for (uint32_t& index : bucket.indexes) {
-            if (index >= first)
-                index = map[index];
-            highest = std::max(highest, index);
-        }
-        bucket.highest = highest;
-    });
+    HashTable<int32_t, bool> followed;
+    for (size_t i = first; i < std::min(valueOf.size(), map.size()); ++i) {
+        const int32_t value = valueOf[i];
+        if (value == 0 || !followed.tryEmplace(value, true).second)
+            continue;
+        if (std::vector<uint32_t>* bucket = byValue.find(value))
+            for (uint32_t& index : *bucket)
+                if (index >= first)
+                    index = map[index];
+    }
     PlaceMap::follow(zero, map);
     PlaceMap::move(place, map, size, 0U, first);
     PlaceMap::move(valueOf, map, size, 0, first);

@@ -177,13 +177,7 @@ public:
 private:
     // The indexes of a list by one value of their entries.
     struct Buckets {
-        // The indexes of one value, and an index no smaller than any of them:
-        // a delete near the end of the list leaves the others unread.
-        struct Members {
-            std::vector<uint32_t> indexes;
-            uint32_t highest = 0;
-        };
-        HashTable<int32_t, Members> byValue; // 0 apart
+        HashTable<int32_t, std::vector<uint32_t>> byValue; // 0 apart
         std::vector<uint32_t> place;
         std::vector<int32_t> valueOf; // of each index
         // Value 0 (no net, no group) holds most entries while orphans are
