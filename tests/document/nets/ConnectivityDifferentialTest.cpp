@@ -524,7 +524,7 @@ std::vector<size_t> touches(Class_Document& doc, bool side, ZeSuperObjet& object
 // Edit after edit on one board, the tables the document keeps between them
 // give the plain results: moves and turns of one or a few objects, a drag
 // that recomputes once at the end, an object moved without a recomputation,
-// and now and then an addition or a delete, which drop the tables.
+// and now and then an addition or a delete, which the tables follow.
 TEST_P(ConnectivityDifferential, KeptTablesGiveThePlainResultsEditAfterEdit)
 {
     const uint32_t seed = GetParam();
@@ -609,8 +609,8 @@ std::vector<std::unique_ptr<ZeSuperObjet>> clones(const Class_Document& doc, con
 
 // Objects added in one batch give what adding them one at a time gives with
 // the plain computation: new objects and clones, in batches small and big,
-// through the tables a check or an edit left, after a delete that dropped
-// them, and the members of a group handed back by its dissolution.
+// through the tables a check or an edit left, after a delete that they
+// followed, and the members of a group handed back by its dissolution.
 TEST_P(ConnectivityDifferential, BatchedAdditionsGiveTheResultsOfAddingOneByOne)
 {
     const uint32_t seed = GetParam();
@@ -630,7 +630,7 @@ TEST_P(ConnectivityDifferential, BatchedAdditionsGiveTheResultsOfAddingOneByOne)
     for (int32_t round = 0; round < 8; ++round) {
         const int32_t count = std::array { 25, 1, 3, 12, 30, 2, 9, 40 }[static_cast<size_t>(round)];
         if (round % 4 == 2) {
-            // The kept tables go with the delete.
+            // The kept tables follow the delete.
             pair.select(someObjects(4));
             pair.removeSelection();
         }

@@ -6,6 +6,7 @@
 #include "board/ZeRoutagePastille.h"
 #include "board_generator/BoardGenerator.h"
 #include "document/Class_Document.h"
+#include "document/nets/NetTables.h"
 #include "document/nets/VerifDeFond.h"
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeSuperObjet.h"
@@ -98,6 +99,14 @@ struct Edition {
 const Edition edits[] = {
     { "delete the copper layer", [](Class_Document& doc) { selectLayer(doc, 2); },
         [](Class_Document& doc) { doc.Selection_Supprimer(); } },
+    // The check rebuilds the lists the delete left: the Undo cannot put the
+    // entries back at the places they left.
+    { "delete a component then check the whole document",
+        [](Class_Document& doc) { selectFirst(doc, [](const auto& o) { return o.Routage && o.Schema; }); },
+        [](Class_Document& doc) {
+            doc.Selection_Supprimer();
+            VerifDeFond(doc, true, true, true).Event_Run();
+        } },
     // The check rebuilds the lists, in another order: the Undo cannot cut
     // them back to their lengths at the snapshot.
     { "duplicate the copper layer then check the whole document", [](Class_Document& doc) { selectLayer(doc, 2); },
@@ -218,6 +227,36 @@ TEST_P(UndoOnABoard, GivesBackExactlyWhatWasThere)
     GetParam().edit(doc);
     doc.Annuler();
     EXPECT_EQ(state(doc), again) << "the same edit on the restored objects";
+}
+
+// A delete, and a group made of the objects, keep the lookup tables of the
+// nets in step with the lists, and so does their Undo: the edit that follows
+// costs what it changes rather than building them again.
+TEST(UndoOnABoardTables, RemovalsAndTheirUndoKeepTheNetTables)
+{
+    CoreTestState core;
+    RecordingErrorDisplay errors;
+    const std::pair<const char*, std::function<void(Class_Document&)>> removals[] = {
+        { "delete", [](Class_Document& doc) { doc.Selection_Supprimer(); } },
+        { "group", [](Class_Document& doc) { doc.Selection_Assembler(); } },
+    };
+    for (const auto& [name, remove] : removals) {
+        BoardGenerator::Options options;
+        options.columns = 4;
+        options.rowGroups = 1;
+        BoardGenerator::Board board = BoardGenerator(options).build();
+        Class_Document& doc = *board.document;
+        VerifDeFond(doc, true, true, true).Event_Run();
+        const QByteArray before = state(doc);
+        selectLayer(doc, 2);
+        remove(doc);
+        ASSERT_NE(doc.keptNetTables(), nullptr) << name;
+        EXPECT_TRUE(doc.keptNetTables()->current()) << name;
+        doc.Annuler();
+        ASSERT_NE(doc.keptNetTables(), nullptr) << "undo of " << name;
+        EXPECT_TRUE(doc.keptNetTables()->current()) << "undo of " << name;
+        EXPECT_EQ(state(doc), before) << "undo of " << name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
