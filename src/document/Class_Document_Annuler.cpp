@@ -68,8 +68,8 @@ std::vector<ZeSuperObjet*> entryParts(ZeSuperObjet& object)
 // move to a layer of another kind): what the list holds counts, not what
 // the object would register now. False unless the copy has as many parts
 // and the list gets back exactly the entries the copy registers.
-bool listedPairs(ZeSuperObjet& object, ZeSuperObjet& copy, const List& list, bool schematic,
-    const List& restored, std::vector<std::pair<ZeSuperObjet*, ZeSuperObjet*>>& pairs)
+bool listedPairs(ZeSuperObjet& object, ZeSuperObjet& copy, const List& list, bool schematic, const List& restored,
+    std::vector<std::pair<ZeSuperObjet*, ZeSuperObjet*>>& pairs)
 {
     const std::vector<ZeSuperObjet*> parts = entryParts(object);
     const std::vector<ZeSuperObjet*> copyParts = entryParts(copy);
