@@ -307,10 +307,12 @@ bool Class_Document::restoreElectricLists(
         const std::array<List, 3> now = entriesOf(object);
         const std::array<List, 3> restored = entriesOf(*entry.copy);
         for (size_t i = 0; i < lists.size(); ++i) {
+            // What each list holds is looked for only where the object
+            // would register otherwise than its copy.
             const bool placed = byPlaces && i < swaps.size();
             std::vector<std::pair<ZeSuperObjet*, ZeSuperObjet*>> pairs;
-            if (placed ? !listedPairs(object, *entry.copy, *lists[i], i == 0, restored[i], pairs)
-                       : !pairInOrder(now[i], restored[i], pairs))
+            if (!pairInOrder(now[i], restored[i], pairs)
+                && !(placed && listedPairs(object, *entry.copy, *lists[i], i == 0, restored[i], pairs)))
                 return false;
             for (const auto& [gone, copy] : pairs) {
                 const bool added = replacements[i].tryEmplace(reinterpret_cast<uintptr_t>(gone), copy).second;
