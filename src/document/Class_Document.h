@@ -415,7 +415,7 @@ private:
     void noteListsForUndo();
     // For the tests (ONDES_VERIFY_UNDO): stops the program when the lists
     // do not hold what a rebuild would give, in its order when asked.
-    void verifyElectricLists(bool inOrder = false);
+    void verifyElectricLists(bool inOrder);
     // For the tests (ONDES_VERIFY_UNDO): stops the program unless the lists
     // hold, in order, what a rebuild would give.
     void verifyListsAsRebuilt();
@@ -429,8 +429,8 @@ private:
     bool keptTablesMarked();
     // The entries the object registers in each list, the lists left as they are.
     std::array<std::vector<ZeSuperObjet*>, 3> entriesOf(ZeSuperObjet& object);
-    // The lists hold what a rebuild gives, in its order: their sizes and
-    // rebuild count as the last rebuild left them.
+    // The lists hold what a rebuild gives, in its order: their sizes, rebuild
+    // count and count of moves across layer kinds as the last rebuild left them.
     bool listsAsRebuilt() const;
     // The lists may hold what the last rebuild gave, then the entries of the
     // objects appended since (a group just made): the first of those objects.
@@ -441,6 +441,7 @@ private:
         uint64_t rebuilds = 0;
         std::array<size_t, 3> sizes {};
         size_t objects = 0;
+        uint64_t layerKindChanges = 0;
     };
     std::optional<RebuiltLists> rebuiltLists;
     // Ungroup without visiting the other objects: the emptied groups leave,

@@ -1,6 +1,7 @@
 #include "document/Class_Document.h"
 
 #include "core/HashTable.h"
+#include "document/nets/EntryParts.h"
 #include "document/nets/NetTables.h"
 #include "objects/ZeSuperObjet.h"
 
@@ -41,6 +42,51 @@ bool replaceAtPlaces(List& list, const std::vector<std::pair<ZeSuperObjet*, ZeSu
     for (const auto& [now, copy] : swaps)
         list[placeOf(*now)] = copy;
     return true;
+}
+
+// The entries an object registers now give way to its copy's, in order;
+// false when they are not as many.
+bool pairInOrder(const List& now, const List& restored, std::vector<std::pair<ZeSuperObjet*, ZeSuperObjet*>>& pairs)
+{
+    if (now.size() != restored.size())
+        return false;
+    for (size_t k = 0; k < now.size(); ++k)
+        pairs.emplace_back(now[k], restored[k]);
+    return true;
+}
+
+std::vector<ZeSuperObjet*> entryParts(ZeSuperObjet& object)
+{
+    std::vector<ZeSuperObjet*> parts;
+    forEachEntryPart(object, [&parts](ZeSuperObjet& part) { parts.push_back(&part); });
+    return parts;
+}
+
+// The parts of the object that the list holds, found at the places the kept
+// tables noted, give way to the copy's parts of the same rank. An edit may
+// change what an object would register without the lists following (a
+// move to a layer of another kind): what the list holds counts, not what
+// the object would register now. False unless the copy has as many parts
+// and the list gets back exactly the entries the copy registers.
+bool listedPairs(ZeSuperObjet& object, ZeSuperObjet& copy, const List& list, bool schematic, const List& restored,
+    std::vector<std::pair<ZeSuperObjet*, ZeSuperObjet*>>& pairs)
+{
+    const std::vector<ZeSuperObjet*> parts = entryParts(object);
+    const std::vector<ZeSuperObjet*> copyParts = entryParts(copy);
+    if (parts.size() != copyParts.size())
+        return false;
+    List given;
+    for (size_t k = 0; k < parts.size(); ++k) {
+        const int32_t place = schematic ? parts[k]->schematicListPlace : parts[k]->boardListPlace;
+        if (place >= 0 && static_cast<size_t>(place) < list.size() && list[static_cast<size_t>(place)] == parts[k]) {
+            pairs.emplace_back(parts[k], copyParts[k]);
+            given.push_back(copyParts[k]);
+        }
+    }
+    List wanted = restored;
+    std::ranges::sort(given);
+    std::ranges::sort(wanted);
+    return given == wanted;
 }
 
 // The list's front entries go and the blocks are put back at their places,
@@ -128,12 +174,14 @@ std::array<size_t, 3> Class_Document::electricListSizes() const
 
 bool Class_Document::listsAsRebuilt() const
 {
-    return rebuiltLists && rebuiltLists->rebuilds == listRebuilds && rebuiltLists->sizes == electricListSizes();
+    return rebuiltLists && rebuiltLists->rebuilds == listRebuilds && rebuiltLists->layerKindChanges == layerKindChanges
+        && rebuiltLists->sizes == electricListSizes();
 }
 
 std::optional<size_t> Class_Document::firstAppendedSinceRebuild() const
 {
-    if (!rebuiltLists || rebuiltLists->rebuilds != listRebuilds || Objets.size() < rebuiltLists->objects)
+    if (!rebuiltLists || rebuiltLists->rebuilds != listRebuilds || rebuiltLists->layerKindChanges != layerKindChanges
+        || Objets.size() < rebuiltLists->objects)
         return std::nullopt;
     const std::array<size_t, 3> sizes = electricListSizes();
     for (size_t i = 0; i < sizes.size(); ++i)
@@ -144,7 +192,7 @@ std::optional<size_t> Class_Document::firstAppendedSinceRebuild() const
 
 void Class_Document::noteListsRebuilt()
 {
-    rebuiltLists = RebuiltLists { listRebuilds, electricListSizes(), Objets.size() };
+    rebuiltLists = RebuiltLists { listRebuilds, electricListSizes(), Objets.size(), layerKindChanges };
 }
 
 // Sheets and layers as they were (their count, their kinds), so that no
@@ -182,7 +230,7 @@ void Class_Document::undoInPlace()
     if (listsRestored) {
         // They held every object's entries at the snapshot.
         listedObjects = Objets.size();
-        verifyElectricLists();
+        verifyElectricLists(false);
     } else
         Electric_ExtractionDesObjets();
 }
@@ -319,17 +367,22 @@ bool Class_Document::restoreElectricLists(
     std::array<HashTable<uintptr_t, ZeSuperObjet*>, 3> replacements;
     std::array<size_t, 3> counts {};
     for (const DocumentSauve::KeptInPlace& entry : kept) {
-        const std::array<List, 3> now = entriesOf(*Objets[entry.place]);
+        ZeSuperObjet& object = *Objets[entry.place];
+        const std::array<List, 3> now = entriesOf(object);
         const std::array<List, 3> restored = entriesOf(*entry.copy);
         for (size_t i = 0; i < lists.size(); ++i) {
-            if (now[i].size() != restored[i].size())
+            // What each list holds is looked for only where the object
+            // would register otherwise than its copy.
+            const bool placed = byPlaces && i < swaps.size();
+            std::vector<std::pair<ZeSuperObjet*, ZeSuperObjet*>> pairs;
+            if (!pairInOrder(now[i], restored[i], pairs)
+                && !(placed && listedPairs(object, *entry.copy, *lists[i], i == 0, restored[i], pairs)))
                 return false;
-            for (size_t k = 0; k < now[i].size(); ++k) {
-                const bool added
-                    = replacements[i].tryEmplace(reinterpret_cast<uintptr_t>(now[i][k]), restored[i][k]).second;
+            for (const auto& [gone, copy] : pairs) {
+                const bool added = replacements[i].tryEmplace(reinterpret_cast<uintptr_t>(gone), copy).second;
                 counts[i] += added ? 1 : 0;
                 if (added && i < swaps.size())
-                    swaps[i].emplace_back(now[i][k], restored[i][k]);
+                    swaps[i].emplace_back(gone, copy);
             }
         }
     }

@@ -211,7 +211,9 @@ void Class_Document::Purger()
 }
 
 // The electrical lists are rebuilt at once: they must not keep the objects
-// removed. Lists just rebuilt need it only when the purge changed something.
+// removed. Lists just rebuilt, or as a rebuild left them, need it only when
+// the purge changed something: a purge that changes nothing then leaves
+// the lists, and the tables kept over them, as they are.
 // An object the purge would not change has nothing to tidy but its box and
 // colour, which every edit keeps up to date: it is passed over.
 // Deselecting everything visits only the selected objects and those the
@@ -243,8 +245,10 @@ void Class_Document::purgeObjects(bool listsExtracted)
         Objets.erase(Objets.begin() + static_cast<std::ptrdiff_t>(i));
         boxChanged();
     }
-    if (changed || !listsExtracted)
+    if (changed || !(listsExtracted || listsAsRebuilt()))
         Electric_ExtractionDesObjets();
+    else if (!listsExtracted)
+        verifyElectricLists(true);
 }
 
 // Since the last purge, only the objects noted as they changed or came, and

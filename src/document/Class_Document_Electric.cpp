@@ -4,6 +4,7 @@
 #include "core/UnitConversions.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
+#include "document/nets/EntryParts.h"
 #include "document/nets/NetTables.h"
 #include "document/nets/VerifDeFond.h"
 #include "objects/ZeEnsemble.h"
@@ -60,18 +61,6 @@ void renameNetThroughTables(Class_Document& document, NetTables& index, int32_t 
     for (ZeSuperObjet* relay : index.relays())
         relay->Potentiel_Changer(oldNet, newNet);
     index.renameNet(oldNet, newNet);
-}
-
-// Every part of an object that may be an entry of the electrical lists.
-template <class F> void forEachEntryPart(ZeSuperObjet& object, const F& f)
-{
-    f(object);
-    if (auto* group = dynamic_cast<ZeEnsemble*>(&object)) {
-        for (const auto& member : group->SousObjets)
-            forEachEntryPart(*member, f);
-    } else if (auto* pad = dynamic_cast<ZeRoutagePastilleEtendue*>(&object); pad != nullptr && pad->SousObjet) {
-        forEachEntryPart(*pad->SousObjet, f);
-    }
 }
 
 } // namespace

@@ -61,6 +61,18 @@ public:
             orphansNone = false;
     }
 
+    // Objects moved to a layer of another kind, which may change what they
+    // register without the lists following: the lists are as a rebuild
+    // gives them only while the count stays as the rebuild left it.
+    uint64_t layerKindChanges = 0;
+    void layerChanged(int32_t before, int32_t after)
+    {
+        const Couche* from = layerAt(before);
+        const Couche* to = layerAt(after);
+        if (before != after && (from == nullptr || to == nullptr || from->Type != to->Type))
+            ++layerKindChanges;
+    }
+
     // --- What the objects ask ---
 
     // Grid step of the schematic view (side True) or the board view.

@@ -185,10 +185,13 @@ void ZeSuperObjet::ChangeCouche(bool insert, int32_t layer, int32_t newLayer)
     Event_DecalerCouche(insert, layer, newLayer);
     if (!Routage)
         return;
+    const int32_t before = Couche_R;
     if (newLayer == -1 && Couche_R >= layer)
         Couche_R += insert ? 1 : -1;
     else if (Couche_R == layer)
         Couche_R = newLayer;
+    if (MonDoc != nullptr)
+        MonDoc->layerChanged(before, Couche_R);
     SetGoodColor();
 }
 
@@ -325,6 +328,7 @@ void ZeSuperObjet::Miroir_CoucheR()
 {
     if (MonDoc == nullptr)
         return;
+    const int32_t before = Couche_R;
     if (Couche_R != 0) {
         if (const Couche* layer = MonDoc->layerAt(Couche_R))
             Couche_R = layer->Couche_Miroire;
@@ -337,6 +341,7 @@ void ZeSuperObjet::Miroir_CoucheR()
         MethodesGlobales::Erreur(QStringLiteral("Layer error… Redefine miror layers !"), QString(), 2);
         PrefDocOpener::open(1);
     }
+    MonDoc->layerChanged(before, Couche_R);
     SetGoodColor();
 }
 

@@ -140,6 +140,10 @@ bool ContactIndex::refile(size_t index, const ZeSuperObjet& object)
     ContactBox box;
     bounded[index] = contactBoxOf(object, schematic, box);
     fileBox(index, box);
+    // A box told again unchanged (a recomputation tells those a move told
+    // already) is filed as it is: in the grid, or among the moved ones.
+    if ((isMoved[index] || index < builtSize) && filedAs(index, before))
+        return movedCount <= 64 + listSize / 8;
     if (backAsBuilt(index, before)) {
         if (isMoved[index]) {
             isMoved[index] = false;
@@ -165,10 +169,14 @@ bool ContactIndex::backAsBuilt(size_t i, const BuiltBox& before)
 {
     if (i >= builtSize)
         return false;
-    const BuiltBox* built = builtBoxes.tryEmplace(static_cast<uint32_t>(i), before).first;
+    return filedAs(i, *builtBoxes.tryEmplace(static_cast<uint32_t>(i), before).first);
+}
+
+bool ContactIndex::filedAs(size_t i, const BuiltBox& box) const
+{
     const PackedBox& now = packedBoxes[i];
-    const PackedBox& was = built->box;
-    return built->bounded == bounded[i] && built->empty == emptyBoxes[i]
+    const PackedBox& was = box.box;
+    return box.bounded == bounded[i] && box.empty == emptyBoxes[i]
         && (emptyBoxes[i]
             || (now.xMin == was.xMin && now.yMin == was.yMin && now.xMax == was.xMax && now.yMax == was.yMax));
 }

@@ -106,6 +106,8 @@ private:
     };
     HashTable<uint32_t, BuiltBox> builtBoxes;
     bool backAsBuilt(size_t i, const BuiltBox& before);
+    // The member is filed under that box.
+    bool filedAs(size_t i, const BuiltBox& box) const;
     HashTable<uint64_t, std::vector<uint32_t>> movedCells;
     std::vector<size_t> movedEverywhere;
     size_t filings = 0;

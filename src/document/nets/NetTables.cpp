@@ -592,13 +592,17 @@ void NetTables::boxChanged(const ZeSuperObjet& object)
         refileBoxes();
         return;
     }
-    const size_t members = doc.Electric_List_Objet_Schema.size() + doc.Electric_List_Objet_Routage.size();
-    if (changedBoxes.size() > 64 + members / 8) {
+    changedBoxes.push_back(places);
+    // A drag tells the same boxes at each step: they count once.
+    const size_t most = 64 + (doc.Electric_List_Objet_Schema.size() + doc.Electric_List_Objet_Routage.size()) / 8;
+    if (changedBoxes.size() <= 2 * most)
+        return;
+    std::ranges::sort(changedBoxes);
+    changedBoxes.erase(std::ranges::unique(changedBoxes).begin(), changedBoxes.end());
+    if (changedBoxes.size() > most) {
         allBoxes = true;
         changedBoxes.clear();
-        return;
     }
-    changedBoxes.push_back(places);
 }
 
 void NetTables::refileBoxes()

@@ -833,6 +833,27 @@ struct EditCommand {
     std::function<void(Class_Document&)> prepare = [](Class_Document&) {};
 };
 
+// The selection's board objects, from every layer, to one layer.
+void moveToLayer(Class_Document& doc, int32_t target)
+{
+    doc.Annuler_Sauver();
+    for (int32_t layer = 1; layer <= doc.lastLayerIndex(); ++layer)
+        doc.Couches_Changer(true, layer, target, true);
+    doc.Electric_Potentiel_Selection_R();
+}
+
+// A copper track with a repeated vertex, which a purge takes out.
+void addDegenerateTrack(Class_Document& doc)
+{
+    auto track = std::make_unique<ZeRoutageCourbe>(&doc);
+    track->Couche_R = 2;
+    track->X = { Pas, Pas, 3 * Pas };
+    track->Y = { 2 * Pas, 2 * Pas, 2 * Pas };
+    track->Epaisseur.assign(track->X.size(), 300);
+    track->CalcMinMax();
+    doc.Objet_Ajouter(std::move(track), true);
+}
+
 const EditCommand commands[] = {
     { "duplicate", [](Class_Document& doc, bool) { doc.Selection_Dupliquer(); } },
     { "paste",
@@ -874,6 +895,26 @@ const EditCommand commands[] = {
             doc.Couches_Changer(true, 2, 3, true);
             doc.Electric_Potentiel_Selection_R();
         } },
+    // The lists keep what the objects registered before: copper objects
+    // leave for a legend layer, and come back.
+    { "layer of another kind", [](Class_Document& doc, bool) { moveToLayer(doc, 4); } },
+    { "copper layer after a legend one", [](Class_Document& doc, bool) { moveToLayer(doc, 3); },
+        [](Class_Document& doc) {
+            doc.Annuler_Sauver();
+            doc.Couches_Changer(true, 2, 4, true);
+            doc.Electric_ExtractionDesObjets();
+        } },
+    // Many steps of a few objects: the same boxes told again and again.
+    { "long mouse drag",
+        [](Class_Document& doc, bool side) {
+            doc.Annuler_Sauver();
+            {
+                const ButtonDown held(doc);
+                for (int32_t step = 0; step < 60; ++step)
+                    doc.Selection_Translater(step % 2 == 0 ? Pas : -Pas, Pas, side);
+            }
+            doc.Selection_Translater_VerifElec(side);
+        } },
     { "group", [](Class_Document& doc, bool) { doc.Selection_Assembler(); } },
     { "ungroup", [](Class_Document& doc, bool) { doc.Selection_Dissocier(); },
         [](Class_Document& doc) { doc.Selection_Assembler(); } },
@@ -886,6 +927,19 @@ const EditCommand commands[] = {
         } },
     { "number", [](Class_Document& doc, bool) { doc.NumeroterLesTextes(); } },
     { "purge", [](Class_Document& doc, bool) { doc.Purger(); } },
+    // After a purge and a recomputation that keeps tables, over lists as a
+    // rebuild gives them: the purge changes nothing, the lists and tables stay.
+    { "purge of a clean document", [](Class_Document& doc, bool) { doc.Purger(); },
+        [](Class_Document& doc) {
+            doc.Purger();
+            doc.Electric_Potentiel_Selection_R();
+        } },
+    { "purge of a degenerate track", [](Class_Document& doc, bool) { doc.Purger(); },
+        [](Class_Document& doc) {
+            doc.Purger();
+            addDegenerateTrack(doc);
+            doc.Electric_Potentiel_Selection_R();
+        } },
 };
 
 // Every editing command whose nets change, in either view, then its Undo:

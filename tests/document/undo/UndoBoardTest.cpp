@@ -90,6 +90,15 @@ std::unique_ptr<ZeRoutageCourbe> trackItem(Class_Document& doc, const std::vecto
     return track;
 }
 
+// The selection, from every layer, to one layer, its copper groups then recomputed.
+void moveBoardToLayer(Class_Document& doc, int32_t target)
+{
+    doc.Annuler_Sauver();
+    for (int32_t layer = 1; layer <= doc.lastLayerIndex(); ++layer)
+        doc.Couches_Changer(true, layer, target, true);
+    doc.Electric_Potentiel_Selection_R();
+}
+
 struct Edition {
     const char* name;
     std::function<void(Class_Document&)> prepare;
@@ -180,6 +189,12 @@ const Edition edits[] = {
             doc.Annuler_Sauver();
             doc.Couches_Changer(false, 2, 3, true);
         } },
+    // Components' legend lines reach a copper layer, copper a legend layer:
+    // the lists keep what the objects registered before.
+    { "move the whole board to copper", [](Class_Document& doc) { doc.Selectionner_Tout(false, true); },
+        [](Class_Document& doc) { moveBoardToLayer(doc, 3); } },
+    { "move the whole board to a legend layer", [](Class_Document& doc) { doc.Selectionner_Tout(false, true); },
+        [](Class_Document& doc) { moveBoardToLayer(doc, 4); } },
     { "purge",
         [](Class_Document& doc) {
             // A track with a repeated vertex loses it, one with aligned
