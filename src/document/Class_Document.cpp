@@ -235,7 +235,7 @@ ZeSuperObjet* Class_Document::Objet_Ajouter(std::unique_ptr<ZeSuperObjet> object
     }
     if (object == nullptr || object->isToolObject())
         return nullptr;
-    purgeWatch.note(*object);
+    noteChange(*object);
     Objets.push_back(std::move(object));
     boxChanged();
     return Objets.back().get();
@@ -248,7 +248,7 @@ std::vector<ZeSuperObjet*> Class_Document::Objets_Ajouter(std::vector<std::uniqu
     for (auto& object : objects) {
         if (object == nullptr || object->isToolObject())
             continue;
-        purgeWatch.note(*object);
+        noteChange(*object);
         Objets.push_back(std::move(object));
         added.push_back(Objets.back().get());
     }
@@ -416,7 +416,7 @@ void Class_Document::undoWhole()
     Electric_List_Objet_Routage.clear();
     Electric_List_Bus.clear();
     DocSauve->RestituerObjets(Objets, Electric_Potentiels, Electric_Groupes_Pistes);
-    purgeWatch.forget();
+    forgetChanges();
     boxChanged();
     keepOnExistingSheetsAndLayers(DocSauve->layerCount);
     for (size_t i = Objets.size(); i-- > 0;) {

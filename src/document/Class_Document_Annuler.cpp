@@ -176,7 +176,7 @@ void Class_Document::undoInPlace()
     std::vector<ZeSuperObjet*> restored;
     for (auto entry = kept.rbegin(); entry != kept.rend(); ++entry) {
         restored.push_back(Objets[entry->place].get());
-        purgeWatch.note(*restored.back());
+        noteChange(*restored.back());
     }
     reselectRestored(restored);
     if (listsRestored) {
@@ -220,7 +220,7 @@ void Class_Document::undoUngroup()
     const DocumentSauve::UngroupedLists moved = *DocSauve->ungroupedLists;
     const std::vector<ZeSuperObjet*> groups = DocSauve->removedCopies();
     for (const ZeSuperObjet* group : groups)
-        purgeWatch.note(*group);
+        noteChange(*group);
     DocSauve->restoreRemoved(Objets, Electric_Potentiels, Electric_Groupes_Pistes);
     const Lists lists = electricLists();
     std::array<std::vector<std::pair<size_t, List>>, 3> blocks;
