@@ -214,13 +214,22 @@ void Class_Document::SupprimerFeuille(int32_t sheet)
 // While no net is shown, an object that is not selected keeps its colour
 // through a deselection: only the selected ones need the visit, which on a
 // big board costs more than reading the mark.
+// Only the objects of the selection list are selected: they alone are
+// visited, unless a net is shown, whose objects are deselected too.
 void Class_Document::Selection_Desselectionner()
 {
-    const bool all = Potentiel_a_Montrer != -1;
-    for (size_t i = 0; i < Objets.size(); ++i) {
-        PrefetchAhead::entry(Objets, i + PrefetchAhead::Distance);
-        if (all || Objets[i]->IsSelected)
+    if (Potentiel_a_Montrer != -1) {
+        for (size_t i = 0; i < Objets.size(); ++i) {
+            PrefetchAhead::entry(Objets, i + PrefetchAhead::Distance);
             Objets[i]->Desselectionner();
+        }
+    } else {
+        for (ZeSuperObjet* object : ObjetsSelectionnes)
+            if (object->IsSelected)
+                object->Desselectionner();
+        if (DocumentSauve::verificationAsked()
+            && std::ranges::any_of(Objets, [](const auto& object) { return object->IsSelected; }))
+            qFatal("An object outside the selection list stayed selected");
     }
     ObjetsSelectionnes.clear();
 }
