@@ -11,6 +11,7 @@
 #include "core/Variables.h"
 #include "objects/ContactBox.h"
 #include "objects/Couche.h"
+#include "objects/FieldScope.h"
 #include "objects/Geometry.h"
 #include "objects/GerberLayerLists.h"
 #include "objects/ObjectDocument.h"
@@ -489,6 +490,11 @@ void ZeRoutageNewTexte::Event_Set_Info_Event(const QString& name, const QString&
         return;
     if (LesCaracteres.empty() || !(disposition() == lastLayout))
         Definir_Rectangle_Cara();
+}
+
+bool ZeRoutageNewTexte::refreshWouldChange(const FieldScope* scope) const
+{
+    return FieldScope::changesShown(scope, Texte, TexteAEcrire);
 }
 
 int32_t ZeRoutageNewTexte::strokeLayer() const

@@ -44,6 +44,7 @@ public:
     void Changer_Document(ObjectDocument* document) override;
     bool Purger() override;
     bool purgeWouldChange() const override;
+    bool refreshWouldChange(const FieldScope* scope) const override;
     void SetGoodColor() override;
     void Hightlight(bool on) override;
     void GetProperties_Fenetre_ObjProp() override;

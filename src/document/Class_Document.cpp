@@ -214,13 +214,22 @@ void Class_Document::SupprimerFeuille(int32_t sheet)
 // While no net is shown, an object that is not selected keeps its colour
 // through a deselection: only the selected ones need the visit, which on a
 // big board costs more than reading the mark.
+// Only the objects of the selection list are selected: they alone are
+// visited, unless a net is shown, whose objects are deselected too.
 void Class_Document::Selection_Desselectionner()
 {
-    const bool all = Potentiel_a_Montrer != -1;
-    for (size_t i = 0; i < Objets.size(); ++i) {
-        PrefetchAhead::entry(Objets, i + PrefetchAhead::Distance);
-        if (all || Objets[i]->IsSelected)
+    if (Potentiel_a_Montrer != -1) {
+        for (size_t i = 0; i < Objets.size(); ++i) {
+            PrefetchAhead::entry(Objets, i + PrefetchAhead::Distance);
             Objets[i]->Desselectionner();
+        }
+    } else {
+        for (ZeSuperObjet* object : ObjetsSelectionnes)
+            if (object->IsSelected)
+                object->Desselectionner();
+        if (DocumentSauve::verificationAsked()
+            && std::ranges::any_of(Objets, [](const auto& object) { return object->IsSelected; }))
+            qFatal("An object outside the selection list stayed selected");
     }
     ObjetsSelectionnes.clear();
 }
@@ -235,7 +244,7 @@ ZeSuperObjet* Class_Document::Objet_Ajouter(std::unique_ptr<ZeSuperObjet> object
     }
     if (object == nullptr || object->isToolObject())
         return nullptr;
-    purgeWatch.note(*object);
+    noteChange(*object);
     Objets.push_back(std::move(object));
     boxChanged();
     return Objets.back().get();
@@ -248,7 +257,7 @@ std::vector<ZeSuperObjet*> Class_Document::Objets_Ajouter(std::vector<std::uniqu
     for (auto& object : objects) {
         if (object == nullptr || object->isToolObject())
             continue;
-        purgeWatch.note(*object);
+        noteChange(*object);
         Objets.push_back(std::move(object));
         added.push_back(Objets.back().get());
     }
@@ -419,7 +428,7 @@ void Class_Document::undoWhole()
     Electric_List_Objet_Routage.clear();
     Electric_List_Bus.clear();
     DocSauve->RestituerObjets(Objets, Electric_Potentiels, Electric_Groupes_Pistes);
-    purgeWatch.forget();
+    forgetChanges();
     boxChanged();
     keepOnExistingSheetsAndLayers(DocSauve->layerCount);
     for (size_t i = Objets.size(); i-- > 0;) {

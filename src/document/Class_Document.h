@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/PurgeWatch.h"
+#include "document/ChangeWatch.h"
 #include "document/drawing/DrawingIndex.h"
 #include "document/nets/DocumentConnectivity.h"
 #include "document/nets/ObjetPotentiel.h"
@@ -233,7 +233,7 @@ public:
     // without a snapshot.
     void keepForUndo(const ZeSuperObjet& object)
     {
-        purgeWatch.note(object);
+        noteChange(object);
         if (DocSauve != nullptr)
             DocSauve->keep(object);
     }
@@ -512,10 +512,23 @@ private:
     void duplicateSelection();
     // Text numbering (Class_Document_Textes.cpp), the edit's change.
     void numberTexts();
+    // The places of the objects the numbering would change, ascending.
+    std::vector<size_t> placesToNumber() const;
     void purgeObjects(bool listsExtracted);
     // The places of the objects the purge deselects or changes, ascending.
     std::vector<size_t> placesToPurge(bool all) const;
-    PurgeWatch purgeWatch;
+    ChangeWatch purgeWatch;
+    ChangeWatch numberingWatch;
+    void noteChange(const ZeSuperObjet& object)
+    {
+        purgeWatch.note(object);
+        numberingWatch.note(object);
+    }
+    void forgetChanges()
+    {
+        purgeWatch.forget();
+        numberingWatch.forget();
+    }
     void recomputeCopperGroups(const std::vector<ZeSuperObjet*>& objects);
     // The places of the selected entries of the schematic list.
     std::vector<uint32_t> selectedSchematicPlaces(NetTables& index);

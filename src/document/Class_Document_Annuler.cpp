@@ -224,7 +224,7 @@ void Class_Document::undoInPlace()
     std::vector<ZeSuperObjet*> restored;
     for (auto entry = kept.rbegin(); entry != kept.rend(); ++entry) {
         restored.push_back(Objets[entry->place].get());
-        purgeWatch.note(*restored.back());
+        noteChange(*restored.back());
     }
     reselectRestored(restored);
     if (listsRestored) {
@@ -268,7 +268,7 @@ void Class_Document::undoUngroup()
     const DocumentSauve::UngroupedLists moved = *DocSauve->ungroupedLists;
     const std::vector<ZeSuperObjet*> groups = DocSauve->removedCopies();
     for (const ZeSuperObjet* group : groups)
-        purgeWatch.note(*group);
+        noteChange(*group);
     DocSauve->restoreRemoved(Objets, Electric_Potentiels, Electric_Groupes_Pistes);
     const Lists lists = electricLists();
     std::array<std::vector<std::pair<size_t, List>>, 3> blocks;

@@ -228,7 +228,7 @@ void Class_Document::purgeObjects(bool listsExtracted)
             Objets[i]->Desselectionner();
     ObjetsSelectionnes.clear();
     // The objects purged below are noted again as they change.
-    purgeWatch.purged();
+    purgeWatch.settled();
     bool changed = false;
     for (auto place = found.rbegin(); place != found.rend(); ++place) {
         const size_t i = *place;

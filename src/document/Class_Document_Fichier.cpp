@@ -154,6 +154,9 @@ void Class_Document::writeFile(ByteWriter& stream)
         object->Enregistrer(stream);
         EventLoop::yield();
     }
+    // A group cuts a field too long for the file as it writes it, without
+    // showing it again on its members: the numbering's refresh would.
+    numberingWatch.forget();
 }
 
 QString Class_Document::chooseDestination(SaveTarget target)
@@ -377,7 +380,7 @@ void Class_Document::takeContent(FileContent& content)
         });
         Objets.push_back(std::move(object));
     }
-    purgeWatch.forget();
+    forgetChanges();
     orphansNone = false;
     boxChanged();
 }

@@ -2,21 +2,38 @@
 #include "document/Class_Document.h"
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeSuperObjet.h"
+#include "platform/ParallelScan.h"
 #include "platform/SafeMath.h"
 #include "platform/TextTools.h"
 #include "ports/DocumentWindow.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 namespace {
 
-// Gives every group among the first count objects the next free numbers of
-// the pattern, from 1, in drawing order.
-void numberPattern(Class_Document& document, const QString& pattern, size_t count)
+// Whether one of the group's fields, or of its nested groups', is the pattern.
+bool holdsPattern(const ZeEnsemble& group, const QString& pattern)
+{
+    const auto isPattern = [&pattern](const QString& value) { return TextTools::equalsIgnoreCase(value, pattern); };
+    const auto nestedHolds = [&pattern](const auto& member) {
+        const auto* nested = dynamic_cast<const ZeEnsemble*>(member.get());
+        return nested != nullptr && holdsPattern(*nested, pattern);
+    };
+    return std::ranges::any_of(group.Infos, isPattern) || std::ranges::any_of(group.SousObjets, nestedHolds);
+}
+
+// Gives every group holding the pattern the next free numbers of the
+// pattern, from 1, in drawing order. Only the places given can hold it; a
+// group without it would only skip the numbers in use, as the next one does.
+void numberPattern(Class_Document& document, const QString& pattern, const std::vector<size_t>& places)
 {
     int32_t k = 1;
-    for (size_t j = 0; j < count; ++j) {
-        ZeSuperObjet& object = *document.Objets[j];
-        if (dynamic_cast<ZeEnsemble*>(&object) != nullptr)
-            k = SafeMath::truncateToInt32(TextTools::leadingNumber(object.NumeroterTexte(k, pattern)));
+    for (const size_t j : places) {
+        auto* group = dynamic_cast<ZeEnsemble*>(document.Objets[j].get());
+        if (group != nullptr && holdsPattern(*group, pattern))
+            k = SafeMath::truncateToInt32(TextTools::leadingNumber(group->NumeroterTexte(k, pattern)));
     }
 }
 
@@ -71,18 +88,38 @@ void Class_Document::NumeroterLesTextes()
 }
 
 // Each pass numbers one marker of one pattern in every group; a group is
-// asked again until it holds no marker.
+// asked again until it holds no marker. Then the objects changed show their
+// fields again, as do those whose texts no longer showed them. The other
+// objects are left as they are, untouched and not kept for Undo.
 void Class_Document::numberTexts()
 {
-    const size_t count = Objets.size();
-    for (const auto& object : Objets)
-        keepForUndo(*object);
-    for (size_t i = 0; i < count; ++i) {
+    const std::vector<size_t> places = placesToNumber();
+    for (const size_t i : places)
+        keepForUndo(*Objets[i]);
+    for (const size_t i : places) {
         for (QString pattern = Objets[i]->NumeroterTexte(0, QString()); !pattern.isEmpty();
              pattern = Objets[i]->NumeroterTexte(0, QString()))
-            numberPattern(*this, pattern, count);
+            numberPattern(*this, pattern, places);
     }
-    for (const auto& object : Objets)
-        object->Set_Info(QString(), QString());
+    for (const size_t i : places)
+        Objets[i]->Set_Info(QString(), QString());
+    numberingWatch.settled();
     Selection_Desselectionner();
+}
+
+// Since the last numbering, only the objects noted as they changed or came
+// can have to change; else every object is read, in slices on threads.
+std::vector<size_t> Class_Document::placesToNumber() const
+{
+    const auto test = [](const ZeSuperObjet& object) { return object.numberingWouldChange(); };
+    const std::optional<std::vector<size_t>> visited = numberingWatch.placesToVisit(Objets, {});
+    if (!visited)
+        return ParallelScan::placesWhere(Objets, test);
+    std::vector<size_t> found;
+    for (const size_t i : *visited)
+        if (test(*Objets[i]))
+            found.push_back(i);
+    if (DocumentSauve::verificationAsked() && found != ParallelScan::placesWhere(Objets, test))
+        qFatal("The numbering passed over an object it had to change (%zu found)", found.size());
+    return found;
 }

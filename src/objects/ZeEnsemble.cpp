@@ -1,6 +1,7 @@
 #include "objects/ZeEnsemble.h"
 
 #include "core/Variables.h"
+#include "objects/FieldScope.h"
 #include "objects/ObjectDocument.h"
 #include "objects/ViewState.h"
 #include "platform/ByteReader.h"
@@ -346,6 +347,20 @@ QString ZeEnsemble::Event_NumeroteTexte(int32_t n, const QString& pattern)
     if (pattern.isEmpty())
         return findPattern();
     return QString::number(numberMembers(n, pattern));
+}
+
+bool ZeEnsemble::holdsNumberMarker() const
+{
+    return std::ranges::any_of(Infos, [](const QString& value) { return value.contains(MarqueNumero); })
+        || std::ranges::any_of(SousObjets, [](const auto& member) { return member->holdsNumberMarker(); });
+}
+
+bool ZeEnsemble::refreshWouldChange(const FieldScope* scope) const
+{
+    if (std::ranges::any_of(Descri_Infos, [](const QString& name) { return name.isEmpty(); }))
+        return true;
+    const FieldScope own { Descri_Infos, Infos, scope };
+    return std::ranges::any_of(SousObjets, [&own](const auto& member) { return member->refreshWouldChange(&own); });
 }
 
 QString ZeEnsemble::findPattern()

@@ -38,6 +38,10 @@ public:
     // Drops the members that purge to nothing; True when none is left.
     bool Purger() override;
     bool purgeWouldChange() const override;
+    bool holdsNumberMarker() const override;
+    // A field without a name makes the refresh run again on the members as
+    // it is handed on: such a group is taken as changed.
+    bool refreshWouldChange(const FieldScope* scope) const override;
     void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override;
     void CalcMinMax() override;
     void SetGoodColor() override;

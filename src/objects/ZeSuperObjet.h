@@ -17,6 +17,7 @@ class Graphics;
 class GerberLayerLists;
 class ZeSuperPoignee;
 struct ContactBox;
+struct FieldScope;
 struct ViewState;
 
 // Root of every object a document holds or a tool builds.
@@ -90,6 +91,14 @@ public:
     virtual bool purgeWouldChange() const { return false; }
     virtual int32_t Chercher_Texte(const QString& text, bool inSchematic, bool inBoard, const QString& replacement);
     virtual QString NumeroterTexte(int32_t n, const QString& prefix);
+    // Whether the numbering would change what Undo gives back: a group
+    // holding a "#?" marker, or an object that its refresh (Set_Info without
+    // a name) would show otherwise. The numbering keeps only those.
+    bool numberingWouldChange() const { return holdsNumberMarker() || refreshWouldChange(nullptr); }
+    virtual bool holdsNumberMarker() const { return false; }
+    // Whether a refresh from the groups of the scope (none: the object's own
+    // refresh) would change what the object shows.
+    virtual bool refreshWouldChange(const FieldScope*) const { return false; }
     virtual void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView);
     virtual void Imprimer(int32_t layer, Graphics& picture, bool SchemaView);
     virtual void CalcMinMax();

@@ -2,6 +2,7 @@
 
 #include "core/UnitConversions.h"
 #include "objects/ContactBox.h"
+#include "objects/FieldScope.h"
 #include "objects/Graphics.h"
 #include "objects/ObjectDocument.h"
 #include "objects/ViewState.h"
@@ -72,6 +73,11 @@ void ZeLogiqueNoeud::Event_Set_Info_Event(const QString& name, const QString& va
         Nom_Potentiel = value;
     else if (name.isEmpty())
         Nom_Potentiel.clear();
+}
+
+bool ZeLogiqueNoeud::refreshWouldChange(const FieldScope* scope) const
+{
+    return FieldScope::changesShown(scope, QStringLiteral("#VRef"), Nom_Potentiel);
 }
 
 void ZeLogiqueNoeud::Event_Imprime(int32_t layer, Graphics& picture, bool)

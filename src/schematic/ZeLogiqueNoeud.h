@@ -13,6 +13,7 @@ public:
     std::unique_ptr<ZeSuperObjet> Cloner() const override;
     // Also the net name, which Cloner leaves out.
     void copyNetsTo(ZeSuperObjet& copy, const KeptNets* kept = nullptr) const override;
+    bool refreshWouldChange(const FieldScope* scope) const override;
 
     QString Nom_Potentiel;
 

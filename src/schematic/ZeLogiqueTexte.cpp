@@ -3,6 +3,7 @@
 #include "core/MethodesGlobales.h"
 #include "core/UnitConversions.h"
 #include "core/Variables.h"
+#include "objects/FieldScope.h"
 #include "objects/Geometry.h"
 #include "objects/Graphics.h"
 #include "objects/ObjectDocument.h"
@@ -173,6 +174,11 @@ void ZeLogiqueTexte::Event_Set_Info_Event(const QString& name, const QString& va
         TexteAEcrire = value;
     else if (name.isEmpty())
         TexteAEcrire.clear();
+}
+
+bool ZeLogiqueTexte::refreshWouldChange(const FieldScope* scope) const
+{
+    return FieldScope::changesShown(scope, Texte, TexteAEcrire);
 }
 
 void ZeLogiqueTexte::Event_NouveauParFichier(ByteReader& stream, int32_t)

@@ -26,6 +26,7 @@ public:
     void Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView) override;
     bool Purger() override;
     bool purgeWouldChange() const override;
+    bool refreshWouldChange(const FieldScope* scope) const override;
     void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override;
     void CalcMinMax() override;
     void Construire(int32_t x, int32_t y, bool SchemaView) override;

@@ -10,22 +10,23 @@
 
 class ZeSuperObjet;
 
-// Which objects a purge may have to change. A purge leaves every object as
-// a purge wants it; from then on each object about to change and each one
-// added is noted, and the next purge visits only the objects of the list
-// found at a noted address, instead of reading every object of a big board.
-// An address noted may since belong to an object gone, or to another one:
-// only the list's own entries are ever visited.
-class PurgeWatch {
+// Which objects a command that tidies the whole document (a purge, the
+// numbering) may have to change. The command leaves every object as it
+// wants it; from then on each object about to change and each one added is
+// noted, and the next run visits only the objects of the list found at a
+// noted address, instead of reading every object of a big board. An address
+// noted may since belong to an object gone, or to another one: only the
+// list's own entries are ever visited.
+class ChangeWatch {
 public:
     using Objets = std::vector<std::unique_ptr<ZeSuperObjet>>;
 
     void note(const ZeSuperObjet& object);
-    // Objects changed without being noted one by one: the next purge reads
+    // Objects changed without being noted one by one: the next run reads
     // every object.
     void forget();
-    // Every object is as a purge leaves it.
-    void purged();
+    // Every object is as the command leaves it.
+    void settled();
     // The places in the list of the noted objects and of the others given,
     // ascending; none when every object must be read.
     std::optional<std::vector<size_t>> placesToVisit(

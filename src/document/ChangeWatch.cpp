@@ -1,4 +1,4 @@
-#include "document/PurgeWatch.h"
+#include "document/ChangeWatch.h"
 
 #include <array>
 
@@ -30,7 +30,7 @@ private:
 
 } // namespace
 
-void PurgeWatch::note(const ZeSuperObjet& object)
+void ChangeWatch::note(const ZeSuperObjet& object)
 {
     if (!known)
         return;
@@ -39,19 +39,19 @@ void PurgeWatch::note(const ZeSuperObjet& object)
         forget();
 }
 
-void PurgeWatch::forget()
+void ChangeWatch::forget()
 {
     known = false;
     noted.clear();
 }
 
-void PurgeWatch::purged()
+void ChangeWatch::settled()
 {
     known = true;
     noted.clear();
 }
 
-std::optional<std::vector<size_t>> PurgeWatch::placesToVisit(
+std::optional<std::vector<size_t>> ChangeWatch::placesToVisit(
     const Objets& objects, const std::vector<ZeSuperObjet*>& others) const
 {
     if (!known)
