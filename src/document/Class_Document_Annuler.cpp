@@ -330,7 +330,7 @@ void Class_Document::undoRemoval()
     if (tables == nullptr)
         forgetNetTablesLater();
     for (const ZeSuperObjet* object : restored)
-        purgeWatch.note(*object);
+        noteChange(*object);
     DocSauve->restoreRemoved(Objets, Electric_Potentiels, Electric_Groupes_Pistes);
     NetTables::Places inserted;
     for (size_t i = 0; i < lists.size(); ++i) {
