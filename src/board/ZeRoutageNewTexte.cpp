@@ -157,10 +157,12 @@ void ZeRoutageNewTexte::buildBox()
 
 void ZeRoutageNewTexte::placeGlyph(std::unique_ptr<ZeSuperObjet> g, int32_t slot)
 {
-    g->Changer_Document(MonDoc);
     g->Zoomer(SafeMath::truncateToInt32(Largeur / 4.0), SafeMath::truncateToInt32(Hauteur / 10.0), 0, 0, false);
+    // A glyph being made takes its layer before it joins the document: no
+    // object of the document moves to a layer of another kind.
     if (Couche_R != 0)
         g->ChangeCouche(true, 0, Couche_R);
+    g->Changer_Document(MonDoc);
     for (const int32_t code : { 1, 5, 6, 7 })
         g->ChangerProprietes(code, Epaisseur);
     g->Translater(

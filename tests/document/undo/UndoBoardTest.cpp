@@ -251,11 +251,21 @@ TEST(UndoOnABoardTables, RemovalsAndTheirUndoKeepTheNetTables)
 {
     CoreTestState core;
     RecordingErrorDisplay errors;
-    const std::pair<const char*, std::function<void(Class_Document&)>> removals[] = {
-        { "delete", [](Class_Document& doc) { doc.Selection_Supprimer(); } },
-        { "group", [](Class_Document& doc) { doc.Selection_Assembler(); } },
+    const auto deleteSelection = [](Class_Document& doc) { doc.Selection_Supprimer(); };
+    const auto group = [](Class_Document& doc) { doc.Selection_Assembler(); };
+    const auto copperLayer = [](Class_Document& doc) { selectLayer(doc, 2); };
+    // The components' texts are copied for the Undo, glyphs and all.
+    const auto boardView = [](Class_Document& doc) { doc.Selectionner_Tout(false, true); };
+    const struct {
+        const char* name;
+        std::function<void(Class_Document&)> select;
+        std::function<void(Class_Document&)> remove;
+    } removals[] = {
+        { "delete the copper layer", copperLayer, deleteSelection },
+        { "group the copper layer", copperLayer, group },
+        { "group the board view", boardView, group },
     };
-    for (const auto& [name, remove] : removals) {
+    for (const auto& [name, select, remove] : removals) {
         BoardGenerator::Options options;
         options.columns = 4;
         options.rowGroups = 1;
@@ -263,7 +273,7 @@ TEST(UndoOnABoardTables, RemovalsAndTheirUndoKeepTheNetTables)
         Class_Document& doc = *board.document;
         VerifDeFond(doc, true, true, true).Event_Run();
         const QByteArray before = state(doc);
-        selectLayer(doc, 2);
+        select(doc);
         remove(doc);
         ASSERT_NE(doc.keptNetTables(), nullptr) << name;
         EXPECT_TRUE(doc.keptNetTables()->current()) << name;
