@@ -336,9 +336,10 @@ void Class_Document::undoRemoval()
     for (size_t i = 0; i < lists.size(); ++i) {
         std::ranges::sort(blocks[i], {}, [](const auto& block) { return block.first; });
         putBlocksAt(*lists[i], 0, blocks[i]);
-        for (const auto& [place, entries] : blocks[i])
-            for (size_t k = 0; i < inserted.size() && k < entries.size(); ++k)
-                inserted[i].push_back(static_cast<uint32_t>(place + k));
+        if (i < inserted.size())
+            for (const auto& [place, entries] : blocks[i])
+                for (size_t k = 0; k < entries.size(); ++k)
+                    inserted[i].push_back(static_cast<uint32_t>(place + k));
     }
     if (tables != nullptr) {
         tables->insertEntries(inserted);
