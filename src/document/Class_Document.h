@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -517,6 +518,8 @@ private:
     void purgeObjects(bool listsExtracted);
     // The places of the objects the purge deselects or changes, ascending.
     std::vector<size_t> placesToPurge(bool all) const;
+    std::vector<size_t> placesWhere(const std::optional<std::vector<size_t>>& visited,
+        const std::function<bool(const ZeSuperObjet&)>& test, const char* missed) const;
     ChangeWatch purgeWatch;
     ChangeWatch numberingWatch;
     void noteChange(const ZeSuperObjet& object)

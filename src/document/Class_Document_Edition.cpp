@@ -256,10 +256,17 @@ void Class_Document::purgeObjects(bool listsExtracted)
 // threads.
 std::vector<size_t> Class_Document::placesToPurge(bool all) const
 {
-    const auto test
-        = [all](const ZeSuperObjet& object) { return all || object.IsSelected || object.purgeWouldChange(); };
-    const std::optional<std::vector<size_t>> visited
-        = all ? std::nullopt : purgeWatch.placesToVisit(Objets, ObjetsSelectionnes);
+    return placesWhere(all ? std::nullopt : purgeWatch.placesToVisit(Objets, ObjetsSelectionnes),
+        [all](const ZeSuperObjet& object) { return all || object.IsSelected || object.purgeWouldChange(); },
+        "The purge passed over an object it had to deselect or change");
+}
+
+// The places of the objects that pass the test, ascending: among those a
+// watch gives, else from every object, read in slices on threads. With
+// ONDES_VERIFY_UNDO the watch's answer is checked against a full reading.
+std::vector<size_t> Class_Document::placesWhere(const std::optional<std::vector<size_t>>& visited,
+    const std::function<bool(const ZeSuperObjet&)>& test, const char* missed) const
+{
     if (!visited)
         return ParallelScan::placesWhere(Objets, test);
     std::vector<size_t> found;
@@ -267,7 +274,7 @@ std::vector<size_t> Class_Document::placesToPurge(bool all) const
         if (test(*Objets[i]))
             found.push_back(i);
     if (DocumentSauve::verificationAsked() && found != ParallelScan::placesWhere(Objets, test))
-        qFatal("The purge passed over an object it had to deselect or change (%zu found)", found.size());
+        qFatal("%s (%zu found)", missed, found.size());
     return found;
 }
 

@@ -2,13 +2,11 @@
 #include "document/Class_Document.h"
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeSuperObjet.h"
-#include "platform/ParallelScan.h"
 #include "platform/SafeMath.h"
 #include "platform/TextTools.h"
 #include "ports/DocumentWindow.h"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -111,15 +109,7 @@ void Class_Document::numberTexts()
 // can have to change; else every object is read, in slices on threads.
 std::vector<size_t> Class_Document::placesToNumber() const
 {
-    const auto test = [](const ZeSuperObjet& object) { return object.numberingWouldChange(); };
-    const std::optional<std::vector<size_t>> visited = numberingWatch.placesToVisit(Objets, {});
-    if (!visited)
-        return ParallelScan::placesWhere(Objets, test);
-    std::vector<size_t> found;
-    for (const size_t i : *visited)
-        if (test(*Objets[i]))
-            found.push_back(i);
-    if (DocumentSauve::verificationAsked() && found != ParallelScan::placesWhere(Objets, test))
-        qFatal("The numbering passed over an object it had to change (%zu found)", found.size());
-    return found;
+    return placesWhere(numberingWatch.placesToVisit(Objets, {}),
+        [](const ZeSuperObjet& object) { return object.numberingWouldChange(); },
+        "The numbering passed over an object it had to change");
 }
