@@ -216,6 +216,17 @@ const Edition edits[] = {
         [](Class_Document& doc) { doc.Purger(); } },
 };
 
+// A small generated board, checked whole as opening it does.
+BoardGenerator::Board checkedBoard()
+{
+    BoardGenerator::Options options;
+    options.columns = 4;
+    options.rowGroups = 1;
+    BoardGenerator::Board board = BoardGenerator(options).build();
+    VerifDeFond(*board.document, true, true, true).Event_Run();
+    return board;
+}
+
 class UndoOnABoard : public ::testing::TestWithParam<Edition> {
 protected:
     CoreTestState core;
@@ -224,12 +235,8 @@ protected:
 
 TEST_P(UndoOnABoard, GivesBackExactlyWhatWasThere)
 {
-    BoardGenerator::Options options;
-    options.columns = 4;
-    options.rowGroups = 1;
-    BoardGenerator::Board board = BoardGenerator(options).build();
+    BoardGenerator::Board board = checkedBoard();
     Class_Document& doc = *board.document;
-    VerifDeFond(doc, true, true, true).Event_Run();
     GetParam().prepare(doc);
     const QByteArray before = state(doc);
     GetParam().edit(doc);
@@ -266,12 +273,8 @@ TEST(UndoOnABoardTables, RemovalsAndTheirUndoKeepTheNetTables)
         { "group the board view", boardView, group },
     };
     for (const auto& [name, select, remove] : removals) {
-        BoardGenerator::Options options;
-        options.columns = 4;
-        options.rowGroups = 1;
-        BoardGenerator::Board board = BoardGenerator(options).build();
+        BoardGenerator::Board board = checkedBoard();
         Class_Document& doc = *board.document;
-        VerifDeFond(doc, true, true, true).Event_Run();
         const QByteArray before = state(doc);
         select(doc);
         remove(doc);
