@@ -346,6 +346,8 @@ void Class_Document::Annuler_Sauver()
     DocSauve = std::make_unique<DocumentSauve>(
         Objets, Electric_Potentiels, Electric_Groupes_Pistes, static_cast<int32_t>(Couches.size()));
     DocSauve->orphansNone = orphansNone;
+    if (keptTables != nullptr && keptTables->current())
+        keptTables->snapshotTaken(DocSauve->snapshotMark());
     noteListsForUndo();
 }
 

@@ -402,6 +402,10 @@ private:
     // kept tables follow.
     bool canUndoRemoval() const;
     void undoRemoval();
+    using RemovedBlocks = std::array<std::vector<std::pair<size_t, std::vector<ZeSuperObjet*>>>, 3>;
+    std::optional<RemovedBlocks> removedBlocks(
+        const std::vector<std::array<size_t, 3>>& places, const std::vector<std::array<size_t, 3>>* counts);
+    void giveBackRemoved(NetTables* tables, const RemovedBlocks& blocks);
     // After an Undo that leaves objects changed or brought back: those selected
     // join the selection, and no object stays highlighted.
     void reselectRestored(const std::vector<ZeSuperObjet*>& restored);
@@ -417,9 +421,6 @@ private:
     // For the tests (ONDES_VERIFY_UNDO): stops the program when the lists
     // do not hold what a rebuild would give, in its order when asked.
     void verifyElectricLists(bool inOrder);
-    // For the tests (ONDES_VERIFY_UNDO): stops the program unless the lists
-    // hold, in order, what a rebuild would give.
-    void verifyListsAsRebuilt();
     using ElectricLists = std::array<std::vector<ZeSuperObjet*>*, 3>;
     ElectricLists electricLists();
     std::array<size_t, 3> electricListSizes() const;

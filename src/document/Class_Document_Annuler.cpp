@@ -1,6 +1,7 @@
 #include "document/Class_Document.h"
 
 #include "core/HashTable.h"
+#include "document/PlaceMap.h"
 #include "document/nets/EntryParts.h"
 #include "document/nets/NetTables.h"
 #include "objects/ZeSuperObjet.h"
@@ -132,19 +133,6 @@ void putBlocksAt(List& list, size_t front, const std::vector<std::pair<size_t, L
         std::ranges::copy(blocks[j].second, at(starts[j]));
 }
 
-// The objects from the last in the list to the first, as the general Undo
-// meets them.
-std::vector<ZeSuperObjet*> inListOrder(const DocumentSauve::Objets& objects, const std::vector<ZeSuperObjet*>& chosen)
-{
-    if (chosen.size() < 2)
-        return chosen;
-    std::vector<ZeSuperObjet*> ordered;
-    for (size_t i = objects.size(); i-- > 0;)
-        if (std::ranges::find(chosen, objects[i].get()) != chosen.end())
-            ordered.push_back(objects[i].get());
-    return ordered;
-}
-
 } // namespace
 
 // The entries are appended, then taken off again.
@@ -211,6 +199,7 @@ void Class_Document::undoInPlace()
 {
     NetTables* tables = keptTables != nullptr && keptTables->current() ? keptTables.get() : nullptr;
     const std::vector<DocumentSauve::KeptInPlace> kept = DocSauve->keptInPlace(Objets);
+    const uint32_t snapshot = DocSauve->snapshotMark();
     NetTables::Swaps swaps;
     const bool listsRestored = restoreElectricLists(
         kept, swaps, tables != nullptr && tables->valuesReliable(true) && tables->valuesReliable(false));
@@ -220,7 +209,7 @@ void Class_Document::undoInPlace()
     }
     DocSauve->restoreInPlace(Objets, kept, Electric_Potentiels, Electric_Groupes_Pistes);
     if (tables != nullptr)
-        tables->numbersRestored();
+        tables->numbersRestored(snapshot);
     std::vector<ZeSuperObjet*> restored;
     for (auto entry = kept.rbegin(); entry != kept.rend(); ++entry) {
         restored.push_back(Objets[entry->place].get());
@@ -264,27 +253,23 @@ bool Class_Document::canUndoUngroup() const
 // them, and each group's copy registers its entries where the group's stood.
 void Class_Document::undoUngroup()
 {
-    forgetNetTablesLater();
     const DocumentSauve::UngroupedLists moved = *DocSauve->ungroupedLists;
-    const std::vector<ZeSuperObjet*> groups = DocSauve->removedCopies();
-    for (const ZeSuperObjet* group : groups)
-        noteChange(*group);
-    DocSauve->restoreRemoved(Objets, Electric_Potentiels, Electric_Groupes_Pistes);
+    NetTables* tables = keptTables != nullptr && keptTables->current() && keptTables->valuesReliable(true)
+            && keptTables->valuesReliable(false)
+        ? keptTables.get()
+        : nullptr;
+    const std::optional<RemovedBlocks> blocks = removedBlocks(moved.places, nullptr);
     const Lists lists = electricLists();
-    std::array<std::vector<std::pair<size_t, List>>, 3> blocks;
-    for (size_t g = 0; g < groups.size(); ++g) {
-        std::array<List, 3> entries = entriesOf(*groups[g]);
-        for (size_t i = 0; i < lists.size(); ++i)
-            blocks[i].emplace_back(moved.places[g][i], std::move(entries[i]));
-    }
+    NetTables::Places front;
     for (size_t i = 0; i < lists.size(); ++i) {
-        std::ranges::sort(blocks[i], {}, [](const auto& block) { return block.first; });
-        putBlocksAt(*lists[i], moved.front[i], blocks[i]);
+        lists[i]->erase(lists[i]->begin(), lists[i]->begin() + static_cast<std::ptrdiff_t>(moved.front[i]));
+        if (i < front.size())
+            front[i] = PlaceMap::firstPlaces(moved.front[i]);
     }
-    reselectRestored(inListOrder(Objets, groups));
-    listedObjects = Objets.size();
-    noteListsRebuilt();
-    verifyListsAsRebuilt();
+    if (tables != nullptr)
+        tables->removeEntries(front);
+    giveBackRemoved(tables, *blocks);
+    verifyElectricLists(true);
 }
 
 // The lists as the delete left them but for entries appended since (a
@@ -308,23 +293,51 @@ bool Class_Document::canUndoRemoval() const
 void Class_Document::undoRemoval()
 {
     const DocumentSauve::RemovedLists removal = *DocSauve->removedLists;
-    const std::vector<ZeSuperObjet*> restored = DocSauve->removedCopies();
-    const Lists lists = electricLists();
-    std::array<std::vector<std::pair<size_t, List>>, 3> blocks;
-    for (size_t g = 0; g < restored.size(); ++g) {
-        std::array<List, 3> entries = entriesOf(*restored[g]);
-        for (size_t i = 0; i < lists.size(); ++i) {
-            if (entries[i].size() != removal.counts[g][i]) {
-                undoWhole();
-                return;
-            }
-            if (!entries[i].empty())
-                blocks[i].emplace_back(removal.places[g][i], std::move(entries[i]));
-        }
-    }
+    // Reading the entries may move the lists in memory, which the tables
+    // would take for other lists.
     NetTables* tables = keptTables != nullptr && keptTables->current() ? keptTables.get() : nullptr;
+    const std::optional<RemovedBlocks> blocks = removedBlocks(removal.places, &removal.counts);
+    if (!blocks) {
+        undoWhole();
+        return;
+    }
+    const Lists lists = electricLists();
     for (size_t i = 0; i < lists.size(); ++i)
         lists[i]->resize(removal.sizes[i]);
+    giveBackRemoved(tables, *blocks);
+    verifyElectricLists(true);
+}
+
+// The entries of each object kept as it left, at the places given for it
+// (in the lists they make together); none when some object has not as many
+// as counted.
+std::optional<Class_Document::RemovedBlocks> Class_Document::removedBlocks(
+    const std::vector<std::array<size_t, 3>>& places, const std::vector<std::array<size_t, 3>>* counts)
+{
+    const std::vector<ZeSuperObjet*> restored = DocSauve->removedCopies();
+    RemovedBlocks blocks;
+    for (size_t g = 0; g < restored.size(); ++g) {
+        std::array<List, 3> entries = entriesOf(*restored[g]);
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if (counts != nullptr && entries[i].size() != (*counts)[g][i])
+                return std::nullopt;
+            if (!entries[i].empty())
+                blocks[i].emplace_back(places[g][i], std::move(entries[i]));
+        }
+    }
+    for (auto& list : blocks)
+        std::ranges::sort(list, {}, [](const auto& block) { return block.first; });
+    return blocks;
+}
+
+// The objects that left come back, from the last in the list to the first,
+// their entries as the blocks give; kept tables that describe the lists
+// without them follow.
+void Class_Document::giveBackRemoved(NetTables* tables, const RemovedBlocks& blocks)
+{
+    const uint32_t snapshot = DocSauve->snapshotMark();
+    const std::vector<ZeSuperObjet*> restored = DocSauve->removedCopies();
+    const Lists lists = electricLists();
     if (tables != nullptr && !tables->cutBack({}, DocSauve->renumberedParts()))
         tables = nullptr;
     if (tables == nullptr)
@@ -334,7 +347,6 @@ void Class_Document::undoRemoval()
     DocSauve->restoreRemoved(Objets, Electric_Potentiels, Electric_Groupes_Pistes);
     NetTables::Places inserted;
     for (size_t i = 0; i < lists.size(); ++i) {
-        std::ranges::sort(blocks[i], {}, [](const auto& block) { return block.first; });
         putBlocksAt(*lists[i], 0, blocks[i]);
         if (i < inserted.size())
             for (const auto& [place, entries] : blocks[i])
@@ -343,13 +355,11 @@ void Class_Document::undoRemoval()
     }
     if (tables != nullptr) {
         tables->insertEntries(inserted);
-        tables->numbersRestored();
+        tables->numbersRestored(snapshot);
     }
-    // They left from the last in the list to the first.
     reselectRestored(restored);
     listedObjects = Objets.size();
     noteListsRebuilt();
-    verifyElectricLists(true);
 }
 
 bool Class_Document::restoreElectricLists(
@@ -430,20 +440,4 @@ void Class_Document::verifyElectricLists(bool inOrder)
                 lists[i]->size());
         *lists[i] = std::move(restored[i]);
     }
-}
-
-void Class_Document::verifyListsAsRebuilt()
-{
-    if (!DocumentSauve::verificationAsked())
-        return;
-    const std::array<List, 3> kept { Electric_List_Objet_Schema, Electric_List_Objet_Routage, Electric_List_Bus };
-    const auto rebuilds = listRebuilds;
-    Electric_ExtractionDesObjets();
-    const Lists rebuilt = electricLists();
-    for (size_t i = 0; i < rebuilt.size(); ++i)
-        if (kept[i] != *rebuilt[i])
-            qFatal("The electrical list %zu is not in the order a rebuild gives (%zu entries, %zu rebuilt)", i,
-                kept[i].size(), rebuilt[i]->size());
-    listRebuilds = rebuilds;
-    noteListsRebuilt();
 }

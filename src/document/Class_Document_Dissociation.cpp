@@ -4,9 +4,13 @@
 // emptied groups is had by moving entries instead of visiting every object:
 // a rebuild lists the objects from the last, so the members, now last, come
 // first, and the others keep their order without the groups' entries.
+#include "core/AddressFilter.h"
+#include "core/HashTable.h"
 #include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"
 #include "document/Class_Document.h"
+#include "document/PlaceMap.h"
+#include "document/nets/NetTables.h"
 #include "objects/ZeEnsemble.h"
 
 #include <algorithm>
@@ -14,18 +18,6 @@
 namespace {
 
 using List = std::vector<ZeSuperObjet*>;
-
-// Where the block stands, whole, among the first entries of the list.
-std::optional<size_t> placeOf(const List& list, size_t end, const List& block)
-{
-    if (block.empty())
-        return 0;
-    const auto last = list.begin() + static_cast<std::ptrdiff_t>(end);
-    const auto first = std::find(list.begin(), last, block.front());
-    if (last - first < static_cast<std::ptrdiff_t>(block.size()) || !std::equal(block.begin(), block.end(), first))
-        return std::nullopt;
-    return static_cast<size_t>(first - list.begin());
-}
 
 // The first entries of the list without the blocks (place, length), which
 // do not overlap.
@@ -45,6 +37,20 @@ List without(const List& list, size_t end, std::vector<std::pair<size_t, size_t>
     return kept;
 }
 
+// The places of the blocks (place, length) among the first entries of a
+// list, and of every entry after them, ascending.
+std::vector<uint32_t> leavingPlaces(std::vector<std::pair<size_t, size_t>> blocks, size_t end, size_t size)
+{
+    std::ranges::sort(blocks);
+    std::vector<uint32_t> places;
+    for (const auto& [place, length] : blocks)
+        for (size_t i = place; i < place + length; ++i)
+            places.push_back(static_cast<uint32_t>(i));
+    for (size_t i = end; i < size; ++i)
+        places.push_back(static_cast<uint32_t>(i));
+    return places;
+}
+
 using Lists = std::array<List*, 3>;
 using Entries = std::array<List, 3>;
 using Blocks = std::array<std::vector<std::pair<size_t, size_t>>, 3>; // (place, length)
@@ -62,22 +68,43 @@ bool grewByAlone(const Lists& lists, const std::array<size_t, 3>& sizesBefore, c
 
 // Where each group's entries stood together, its members' (from the first
 // member of each group to the next group's) in their order; none when one
-// group's do not.
+// group's do not. Each list is read once, whatever the number of groups.
 std::optional<Blocks> groupBlocks(const Lists& lists, const std::array<size_t, 3>& sizesBefore,
     const std::vector<Entries>& members, const std::vector<size_t>& firstMembers)
 {
     Blocks blocks;
-    for (size_t g = 0; g < firstMembers.size(); ++g) {
-        const size_t end = g + 1 < firstMembers.size() ? firstMembers[g + 1] - firstMembers[0] : members.size();
-        for (size_t k = 0; k < lists.size(); ++k) {
-            List block;
+    for (size_t k = 0; k < lists.size(); ++k) {
+        std::vector<List> groupEntries(firstMembers.size());
+        HashTable<uintptr_t, size_t> groupOfFirst;
+        AddressFilter firsts;
+        for (size_t g = 0; g < firstMembers.size(); ++g) {
+            const size_t end = g + 1 < firstMembers.size() ? firstMembers[g + 1] - firstMembers[0] : members.size();
             for (size_t m = firstMembers[g] - firstMembers[0]; m < end; ++m)
-                block.insert(block.end(), members[m][k].begin(), members[m][k].end());
-            const std::optional<size_t> place = placeOf(*lists[k], sizesBefore[k], block);
-            if (!place)
+                groupEntries[g].insert(groupEntries[g].end(), members[m][k].begin(), members[m][k].end());
+            blocks[k].emplace_back(0, groupEntries[g].size());
+            if (groupEntries[g].empty())
+                continue;
+            if (!groupOfFirst.tryEmplace(reinterpret_cast<uintptr_t>(groupEntries[g][0]), g).second)
                 return std::nullopt;
-            blocks[k].emplace_back(*place, block.size());
+            firsts.note(groupEntries[g][0]);
         }
+        const List& list = *lists[k];
+        std::vector<bool> placed(firstMembers.size(), false);
+        size_t found = 0;
+        for (size_t i = 0; i < sizesBefore[k] && found < groupOfFirst.size(); ++i) {
+            if (!firsts.mayHold(list[i]))
+                continue;
+            const size_t* g = groupOfFirst.find(reinterpret_cast<uintptr_t>(list[i]));
+            const auto at = list.begin() + static_cast<std::ptrdiff_t>(i);
+            if (g == nullptr || placed[*g] || groupEntries[*g].size() > sizesBefore[k] - i
+                || !std::equal(groupEntries[*g].begin(), groupEntries[*g].end(), at))
+                continue;
+            blocks[k][*g].first = i;
+            placed[*g] = true;
+            ++found;
+        }
+        if (found != groupOfFirst.size())
+            return std::nullopt;
     }
     return blocks;
 }
@@ -160,6 +187,9 @@ bool Class_Document::removeDissolvedGroups(
             return false;
         appendedGroups.push_back(static_cast<size_t>(dissolved - groups.begin()));
     }
+    // Reading the members' entries may move the lists in memory, which the
+    // tables would take for another list.
+    NetTables* tables = keptTables != nullptr && keptTables->current() ? keptTables.get() : nullptr;
     const ElectricLists lists = electricLists();
     const size_t first = groups.front().firstMember;
     std::vector<Entries> members;
@@ -176,35 +206,57 @@ bool Class_Document::removeDissolvedGroups(
     if (!grewByAlone(lists, sizesBefore, appended))
         return false;
     const std::optional<Blocks> blocks = groupBlocks(lists, sizesBefore, members, firstMembers);
-    if (!blocks || !blocksHoldTheRest(*blocks, sizesBefore, rebuiltLists->sizes))
+    // The selection holds the groups alone, in their order.
+    const std::vector<std::pair<size_t, size_t>> places = selectedPlaces();
+    if (!blocks || !blocksHoldTheRest(*blocks, sizesBefore, rebuiltLists->sizes) || places.size() != groups.size())
         return false;
+    const std::vector<std::array<size_t, 3>> undoPlaces
+        = placesForUndo(*blocks, sizesBefore, rebuiltLists->sizes, appendedGroups);
     DocumentSauve::UngroupedLists moved;
-    moved.places = placesForUndo(*blocks, sizesBefore, rebuiltLists->sizes, appendedGroups);
+    std::array<List, 3> rebuilt;
+    NetTables::Places leaving;
+    NetTables::Places front;
     for (size_t k = 0; k < lists.size(); ++k) {
-        List rebuilt;
-        rebuilt.reserve(lists[k]->size());
+        rebuilt[k].reserve(lists[k]->size());
         for (auto entries = members.rbegin(); entries != members.rend(); ++entries)
-            rebuilt.insert(rebuilt.end(), (*entries)[k].begin(), (*entries)[k].end());
-        const List others = without(*lists[k], sizesBefore[k], (*blocks)[k]);
-        rebuilt.insert(rebuilt.end(), others.begin(), others.end());
-        *lists[k] = std::move(rebuilt);
+            rebuilt[k].insert(rebuilt[k].end(), (*entries)[k].begin(), (*entries)[k].end());
+        List others = without(*lists[k], sizesBefore[k], (*blocks)[k]);
+        rebuilt[k].insert(rebuilt[k].end(), others.begin(), others.end());
         moved.front[k] = appended[k].size();
+        if (k < leaving.size()) {
+            leaving[k] = leavingPlaces((*blocks)[k], sizesBefore[k], lists[k]->size());
+            front[k] = PlaceMap::firstPlaces(moved.front[k]);
+        }
+        *lists[k] = std::move(others);
     }
-    forgetNetTablesLater();
+    // The kept tables follow in two steps they know: the groups' entries and
+    // the members' appended ones leave, then the members' come in at the front.
+    if (tables != nullptr)
+        tables->removeEntries(leaving);
+    for (size_t k = 0; k < lists.size(); ++k)
+        *lists[k] = std::move(rebuilt[k]);
+    if (tables != nullptr) {
+        tables->insertEntries(front);
+        tables->duplicatesLeft();
+    } else {
+        forgetNetTablesLater();
+    }
     ++listRebuilds;
+    // From the last group in the list to the first: each leaves from the
+    // place it had, and its Undo puts them all back in one pass.
+    for (const auto& [place, rank] : places) {
+        if (Objets[place].get() == AttiranceLastObj)
+            AttiranceLastObj = nullptr;
+        moved.places.push_back(undoPlaces[rank]);
+        if (DocSauve != nullptr)
+            DocSauve->takeRemovedAt(place, std::move(Objets[place]));
+        Objets[place].reset();
+    }
+    std::erase(Objets, nullptr);
     listedObjects = Objets.size();
     noteListsRebuilt();
-    for (const Dissolved& dissolved : groups) {
-        const auto place
-            = std::ranges::find_if(Objets, [&](const auto& object) { return object.get() == dissolved.group; });
-        if (dissolved.group == AttiranceLastObj)
-            AttiranceLastObj = nullptr;
-        if (DocSauve != nullptr)
-            DocSauve->takeRemovedAt(static_cast<size_t>(place - Objets.begin()), std::move(*place));
-        Objets.erase(place);
-    }
     boxChanged();
-    verifyListsAsRebuilt();
+    verifyElectricLists(true);
     checkOrphansLeftBefore();
     ObjetsSelectionnes.clear();
     if (DocSauve != nullptr) {

@@ -47,6 +47,15 @@ inline std::vector<uint32_t> afterInsertion(size_t size, const std::vector<uint3
     return map;
 }
 
+// The places 0 to count - 1.
+inline std::vector<uint32_t> firstPlaces(size_t count)
+{
+    std::vector<uint32_t> places(count);
+    for (size_t i = 0; i < count; ++i)
+        places[i] = static_cast<uint32_t>(i);
+    return places;
+}
+
 // The first place the map changes: the entries before it stay.
 inline size_t firstMoved(const std::vector<uint32_t>& map)
 {

@@ -69,9 +69,9 @@ ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaVi
     isMoved.reserve(place);
     ownQuery.kept.reserve(place);
     packedBoxes.resize(listSize);
-    emptyBoxes.resize(listSize, true);
-    bounded.resize(listSize, false);
-    isMoved.resize(listSize, false);
+    emptyBoxes.resize(listSize, 1);
+    bounded.resize(listSize, 0);
+    isMoved.resize(listSize, 0);
     ContactBox extent;
     int64_t sides = 0;
     size_t count = 0;
@@ -136,7 +136,7 @@ bool ContactIndex::refile(size_t index, const ZeSuperObjet& object)
 {
     if (index >= listSize)
         return true;
-    const BuiltBox before { packedBoxes[index], emptyBoxes[index], bounded[index] };
+    const BuiltBox before { packedBoxes[index], emptyBoxes[index] != 0, bounded[index] != 0 };
     ContactBox box;
     bounded[index] = contactBoxOf(object, schematic, box);
     fileBox(index, box);
@@ -236,9 +236,9 @@ bool ContactIndex::takeAppended()
     const size_t before = listSize;
     listSize = indexedList.size();
     packedBoxes.resize(listSize);
-    emptyBoxes.resize(listSize, true);
-    bounded.resize(listSize, false);
-    isMoved.resize(listSize, false);
+    emptyBoxes.resize(listSize, 1);
+    bounded.resize(listSize, 0);
+    isMoved.resize(listSize, 0);
     for (size_t i = before; i < listSize; ++i)
         refile(i, *indexedList[i]);
     return movedCount <= 64 + listSize / 8;
@@ -275,9 +275,9 @@ bool ContactIndex::renumber(const std::vector<uint32_t>& map)
     listSize = indexedList.size();
     const size_t first = PlaceMap::firstMoved(map);
     PlaceMap::move(packedBoxes, map, listSize, PackedBox {}, first);
-    PlaceMap::move(emptyBoxes, map, listSize, true, first);
-    PlaceMap::move(bounded, map, listSize, false, first);
-    PlaceMap::move(isMoved, map, listSize, false, first);
+    PlaceMap::move(emptyBoxes, map, listSize, char { 1 }, first);
+    PlaceMap::move(bounded, map, listSize, char { 0 }, first);
+    PlaceMap::move(isMoved, map, listSize, char { 0 }, first);
     PlaceMap::follow(moved, map);
     movedCount = static_cast<size_t>(std::ranges::count_if(moved, [this](size_t i) { return isMoved[i]; }));
     HashTable<uint32_t, BuiltBox> boxes;

@@ -3,10 +3,13 @@
 #include "board/ZeRoutagePastilleEtendue.h"
 #include "document/Class_Document.h"
 #include "document/PlaceMap.h"
+#include "document/undo/DocumentSauve.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/BackgroundDisposal.h"
 #include "platform/ParallelWork.h"
 #include "platform/PrefetchAhead.h"
+
+#include <QtGlobal>
 
 #include <algorithm>
 #include <thread>
@@ -60,7 +63,7 @@ void NetTables::Buckets::reserve(size_t entries, size_t values)
     inZero.reserve(room);
     place.resize(entries, 0);
     valueOf.resize(entries, 0);
-    inZero.resize(entries, false);
+    inZero.resize(entries, 0);
     byValue.reserve(values);
 }
 
@@ -69,7 +72,7 @@ void NetTables::Buckets::add(uint32_t index, int32_t value)
     if (place.size() <= index) {
         place.resize(index + 1, 0);
         valueOf.resize(index + 1, 0);
-        inZero.resize(index + 1, false);
+        inZero.resize(index + 1, 0);
     }
     valueOf[index] = value;
     if (value == 0) {
@@ -172,22 +175,32 @@ void NetTables::Buckets::cutBack(size_t size)
 // The entries that left are out of their values' lists already.
 // Only the lists of the values of the entries from first on hold places
 // that move: a delete near the end of the list leaves the others unread.
+// When those entries outnumber the values, every list is read in turn,
+// which costs less than telling which were read already.
 void NetTables::Buckets::renumber(const std::vector<uint32_t>& map, size_t size, size_t first)
 {
-    HashTable<int32_t, bool> followed;
-    for (size_t i = first; i < std::min(valueOf.size(), map.size()); ++i) {
-        const int32_t value = valueOf[i];
-        if (value == 0 || !followed.tryEmplace(value, true).second)
-            continue;
-        if (std::vector<uint32_t>* bucket = byValue.find(value))
-            for (uint32_t& index : *bucket)
-                if (index >= first)
-                    index = map[index];
+    const auto follow = [&map, first](std::vector<uint32_t>& bucket) {
+        for (uint32_t& index : bucket)
+            if (index >= first)
+                index = map[index];
+    };
+    const size_t end = std::min(valueOf.size(), map.size());
+    if (end - std::min(first, end) > byValue.size()) {
+        byValue.forEach([&follow](int32_t, std::vector<uint32_t>& bucket) { follow(bucket); });
+    } else {
+        HashTable<int32_t, bool> followed;
+        for (size_t i = first; i < end; ++i) {
+            const int32_t value = valueOf[i];
+            if (value == 0 || !followed.tryEmplace(value, true).second)
+                continue;
+            if (std::vector<uint32_t>* bucket = byValue.find(value))
+                follow(*bucket);
+        }
     }
     PlaceMap::follow(zero, map);
     PlaceMap::move(place, map, size, 0U, first);
     PlaceMap::move(valueOf, map, size, 0, first);
-    PlaceMap::move(inZero, map, size, false, first);
+    PlaceMap::move(inZero, map, size, char { 0 }, first);
 }
 
 NetTables::NetTables(Class_Document& document, Contacts contacts)
@@ -203,13 +216,18 @@ NetTables::NetTables(Class_Document& document, Contacts contacts)
 NetTables::NetTables(Class_Document& document, bool build, Contacts contacts)
     : doc(document)
     , active(build)
-    , netNumbers(netNumbersOf(document), 1000, 1)
-    , groupNumbers(document.Electric_Groupes_Pistes, -1000, -1)
-    , groupOrder(document.Electric_Groupes_Pistes)
-    , groupAlive(document.Electric_Groupes_Pistes.size(), true)
+    , numbers(netNumbersOf(document), document.Electric_Groupes_Pistes)
 {
     if (active)
         buildTables(contacts);
+}
+
+NetTables::Numbers::Numbers(const std::vector<int32_t>& nets, const std::vector<int32_t>& groups)
+    : netNumbers(nets, 1000, 1)
+    , groupNumbers(groups, -1000, -1)
+    , groupOrder(groups)
+    , groupAlive(groups.size(), true)
+{
 }
 
 std::unique_ptr<NetTables> NetTables::toKeep(Class_Document& document, Contacts contacts)
@@ -335,9 +353,9 @@ void NetTables::drop(std::unique_ptr<NetTables> tables)
 void NetTables::writeGroups()
 {
     std::vector<int32_t> live;
-    for (size_t i = 0; i < groupOrder.size(); ++i)
-        if (groupAlive[i])
-            live.push_back(groupOrder[i]);
+    for (size_t i = 0; i < numbers.groupOrder.size(); ++i)
+        if (numbers.groupAlive[i])
+            live.push_back(numbers.groupOrder[i]);
     doc.Electric_Groupes_Pistes = std::move(live);
 }
 
@@ -371,7 +389,7 @@ void NetTables::keep()
     inService = false;
     writeGroups();
     // The places of the groups gone are forgotten once they outnumber the others.
-    if (groupOrder.size() > 2 * doc.Electric_Groupes_Pistes.size() + 64)
+    if (numbers.groupOrder.size() > 2 * doc.Electric_Groupes_Pistes.size() + 64)
         takeGroupOrder();
     lastSignature = signature();
 }
@@ -431,7 +449,14 @@ bool NetTables::cutBack(const Swaps& swaps, const std::vector<ZeSuperObjet*>& re
     return true;
 }
 
-void NetTables::numbersRestored()
+void NetTables::snapshotTaken(uint32_t mark)
+{
+    if (snapshotNumbers)
+        BackgroundDisposal::dispose(std::make_shared<Numbers>(std::move(snapshotNumbers->second)));
+    snapshotNumbers.emplace(mark, numbers);
+}
+
+void NetTables::numbersRestored(uint32_t mark)
 {
     const auto& schema = doc.Electric_List_Objet_Schema;
     const auto& board = doc.Electric_List_Objet_Routage;
@@ -451,7 +476,14 @@ void NetTables::numbersRestored()
     }
     renumberedSchematic.clear();
     renumberedBoard.clear();
-    takeNumberTables();
+    if (snapshotNumbers && snapshotNumbers->first == mark) {
+        // Big blocks: freed here, they would wait on the heap's tidying.
+        BackgroundDisposal::dispose(std::make_shared<Numbers>(std::move(numbers)));
+        numbers = std::move(snapshotNumbers->second);
+        verifyNumbers();
+    } else
+        takeNumberTables();
+    snapshotNumbers.reset();
     lastJoined = -1;
     lastSignature = signature();
 }
@@ -500,6 +532,20 @@ void NetTables::insertEntries(const Places& places)
     if (boardContacts != nullptr && !boardContacts->takeInserted(places[1]))
         boardContacts.reset();
     lastSignature = signature();
+}
+
+void NetTables::duplicatesLeft()
+{
+    schematicDuplicates = false;
+    boardDuplicates = false;
+    if (!DocumentSauve::verificationAsked())
+        return;
+    for (const auto* list : { &doc.Electric_List_Objet_Schema, &doc.Electric_List_Objet_Routage }) {
+        std::vector<ZeSuperObjet*> sorted = *list;
+        std::ranges::sort(sorted);
+        if (std::ranges::adjacent_find(sorted) != sorted.end())
+            qFatal("An entry told gone from the lists is listed twice");
+    }
 }
 
 void NetTables::renumber(bool SchemaView, const std::vector<uint32_t>& map)
@@ -551,31 +597,53 @@ void NetTables::notePlaces(bool SchemaView, size_t from)
 void NetTables::takeNumberTables()
 {
     rebuildNetIndex();
-    netNumbers = FreeNumbers(netNumbersOf(doc), 1000, 1);
-    groupNumbers = FreeNumbers(doc.Electric_Groupes_Pistes, -1000, -1);
+    numbers.netNumbers = FreeNumbers(netNumbersOf(doc), 1000, 1);
+    numbers.groupNumbers = FreeNumbers(doc.Electric_Groupes_Pistes, -1000, -1);
     takeGroupOrder();
+}
+
+// The numbers given back are those read afresh from the tables given back.
+void NetTables::verifyNumbers() const
+{
+    if (!DocumentSauve::verificationAsked())
+        return;
+    const Numbers fresh(netNumbersOf(doc), doc.Electric_Groupes_Pistes);
+    std::vector<int32_t> alive;
+    for (size_t i = 0; i < numbers.groupOrder.size(); ++i)
+        if (numbers.groupAlive[i])
+            alive.push_back(numbers.groupOrder[i]);
+    bool same = numbers.removedCount == 0 && alive == fresh.groupOrder
+        && numbers.firstEntryOfNet.size() <= doc.Electric_Potentiels.size();
+    for (size_t i = 0; same && i < doc.Electric_Potentiels.size(); ++i) {
+        int32_t first = netIndex(doc.Electric_Potentiels[i].Numero_Potentiel);
+        while (first >= 0 && static_cast<size_t>(first) < i)
+            first = numbers.nextEntry[static_cast<size_t>(first)];
+        same = static_cast<size_t>(first) == i;
+    }
+    if (!same)
+        qFatal("The number tables given back by an Undo are not those of its nets table");
 }
 
 void NetTables::takeGroupOrder()
 {
-    groupOrder = doc.Electric_Groupes_Pistes;
-    groupAlive.assign(groupOrder.size(), true);
-    firstGroupPlace.clear();
-    firstGroupPlace.reserve(groupOrder.size());
-    nextGroupPlace.assign(groupOrder.size(), -1);
-    for (size_t i = 0; i < groupOrder.size(); ++i)
-        fileGroupPlace(groupOrder[i], static_cast<int32_t>(i));
+    numbers.groupOrder = doc.Electric_Groupes_Pistes;
+    numbers.groupAlive.assign(numbers.groupOrder.size(), true);
+    numbers.firstGroupPlace.clear();
+    numbers.firstGroupPlace.reserve(numbers.groupOrder.size());
+    numbers.nextGroupPlace.assign(numbers.groupOrder.size(), -1);
+    for (size_t i = 0; i < numbers.groupOrder.size(); ++i)
+        fileGroupPlace(numbers.groupOrder[i], static_cast<int32_t>(i));
 }
 
 void NetTables::fileGroupPlace(int32_t group, int32_t place)
 {
-    const auto [first, added] = firstGroupPlace.tryEmplace(group, place);
+    const auto [first, added] = numbers.firstGroupPlace.tryEmplace(group, place);
     if (added)
         return;
     int32_t last = *first;
-    while (nextGroupPlace[static_cast<size_t>(last)] >= 0)
-        last = nextGroupPlace[static_cast<size_t>(last)];
-    nextGroupPlace[static_cast<size_t>(last)] = place;
+    while (numbers.nextGroupPlace[static_cast<size_t>(last)] >= 0)
+        last = numbers.nextGroupPlace[static_cast<size_t>(last)];
+    numbers.nextGroupPlace[static_cast<size_t>(last)] = place;
 }
 
 // The places are noted while the object is alive: one that leaves the lists
@@ -652,14 +720,14 @@ std::span<const size_t> NetTables::candidates(bool SchemaView, const ZeSuperObje
 void NetTables::rebuildNetIndex()
 {
     const auto& table = doc.Electric_Potentiels;
-    firstEntryOfNet.clear();
-    nextEntry.assign(table.size(), -1);
-    removed.assign(table.size(), false);
-    removedCount = 0;
+    numbers.firstEntryOfNet.clear();
+    numbers.nextEntry.assign(table.size(), -1);
+    numbers.removed.assign(table.size(), false);
+    numbers.removedCount = 0;
     for (size_t i = table.size(); i-- > 0;) {
-        auto [found, added] = firstEntryOfNet.tryEmplace(table[i].Numero_Potentiel, static_cast<int32_t>(i));
+        auto [found, added] = numbers.firstEntryOfNet.tryEmplace(table[i].Numero_Potentiel, static_cast<int32_t>(i));
         if (!added) {
-            nextEntry[i] = *found;
+            numbers.nextEntry[i] = *found;
             *found = static_cast<int32_t>(i);
         }
     }
@@ -667,55 +735,55 @@ void NetTables::rebuildNetIndex()
 
 int32_t NetTables::netIndex(int32_t net) const
 {
-    const int32_t* found = firstEntryOfNet.find(net);
+    const int32_t* found = numbers.firstEntryOfNet.find(net);
     return found == nullptr ? -1 : *found;
 }
 
 int32_t NetTables::newNetNumber()
 {
-    return netNumbers.take();
+    return numbers.netNumbers.take();
 }
 
 void NetTables::netAdded(int32_t net)
 {
     const auto added = static_cast<int32_t>(doc.Electric_Potentiels.size()) - 1;
-    nextEntry.push_back(-1);
-    removed.push_back(false);
+    numbers.nextEntry.push_back(-1);
+    numbers.removed.push_back(false);
     // A new entry starts unmarked: the hand-outs before it did not reach it.
     if (Presence* present = zero.nets.find(net); zero.active && present != nullptr)
         present->since = zero.clock;
-    auto [found, isNew] = firstEntryOfNet.tryEmplace(net, added);
+    auto [found, isNew] = numbers.firstEntryOfNet.tryEmplace(net, added);
     if (isNew)
         return;
     int32_t last = *found;
-    while (nextEntry[static_cast<size_t>(last)] >= 0)
-        last = nextEntry[static_cast<size_t>(last)];
-    nextEntry[static_cast<size_t>(last)] = added;
+    while (numbers.nextEntry[static_cast<size_t>(last)] >= 0)
+        last = numbers.nextEntry[static_cast<size_t>(last)];
+    numbers.nextEntry[static_cast<size_t>(last)] = added;
 }
 
 void NetTables::netRemoved(int32_t net)
 {
-    const int32_t* found = firstEntryOfNet.find(net);
+    const int32_t* found = numbers.firstEntryOfNet.find(net);
     if (found == nullptr)
         return;
-    for (int32_t i = *found; i >= 0; i = nextEntry[static_cast<size_t>(i)]) {
+    for (int32_t i = *found; i >= 0; i = numbers.nextEntry[static_cast<size_t>(i)]) {
         ObjetPotentiel& entry = doc.Electric_Potentiels[static_cast<size_t>(i)];
         entry = ObjetPotentiel(0, QString());
-        removed[static_cast<size_t>(i)] = true;
-        ++removedCount;
+        numbers.removed[static_cast<size_t>(i)] = true;
+        ++numbers.removedCount;
     }
-    firstEntryOfNet.erase(net);
-    netNumbers.release(net);
+    numbers.firstEntryOfNet.erase(net);
+    numbers.netNumbers.release(net);
 }
 
 void NetTables::compact()
 {
-    if (removedCount == 0)
+    if (numbers.removedCount == 0)
         return;
     auto& table = doc.Electric_Potentiels;
     size_t kept = 0;
     for (size_t i = 0; i < table.size(); ++i)
-        if (!removed[i])
+        if (!numbers.removed[i])
             table[kept++] = std::move(table[i]);
     table.erase(table.begin() + static_cast<std::ptrdiff_t>(kept), table.end());
     rebuildNetIndex();
@@ -723,23 +791,23 @@ void NetTables::compact()
 
 int32_t NetTables::newGroupNumber()
 {
-    const int32_t group = groupNumbers.take();
-    groupOrder.push_back(group);
-    groupAlive.push_back(true);
-    nextGroupPlace.push_back(-1);
-    fileGroupPlace(group, static_cast<int32_t>(groupOrder.size() - 1));
+    const int32_t group = numbers.groupNumbers.take();
+    numbers.groupOrder.push_back(group);
+    numbers.groupAlive.push_back(true);
+    numbers.nextGroupPlace.push_back(-1);
+    fileGroupPlace(group, static_cast<int32_t>(numbers.groupOrder.size() - 1));
     return group;
 }
 
 void NetTables::groupRemoved(int32_t group)
 {
-    const int32_t* first = firstGroupPlace.find(group);
+    const int32_t* first = numbers.firstGroupPlace.find(group);
     if (first == nullptr)
         return;
-    for (int32_t place = *first; place >= 0; place = nextGroupPlace[static_cast<size_t>(place)])
-        groupAlive[static_cast<size_t>(place)] = false;
-    firstGroupPlace.erase(group);
-    groupNumbers.release(group);
+    for (int32_t place = *first; place >= 0; place = numbers.nextGroupPlace[static_cast<size_t>(place)])
+        numbers.groupAlive[static_cast<size_t>(place)] = false;
+    numbers.firstGroupPlace.erase(group);
+    numbers.groupNumbers.release(group);
 }
 
 const std::vector<uint32_t>& NetTables::groupMembers(int32_t group)

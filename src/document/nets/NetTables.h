@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <thread>
 #include <utility>
@@ -86,8 +87,12 @@ public:
     // told; false when they cannot (the caller drops them).
     using Swaps = std::array<std::vector<std::pair<ZeSuperObjet*, ZeSuperObjet*>>, 2>;
     bool cutBack(const Swaps& swaps, const std::vector<ZeSuperObjet*>& renumbered);
-    // The Undo gave back the numbers of the entries and the net and group tables.
-    void numbersRestored();
+    // A snapshot for an Undo, with the mark, holds the document's nets
+    // table as it stands.
+    void snapshotTaken(uint32_t mark);
+    // The Undo gave back the numbers of the entries, and the net and group
+    // tables of the snapshot with the mark.
+    void numbersRestored(uint32_t mark);
     // Entries of both lists, schematic then board, by their places.
     using Places = std::array<std::vector<uint32_t>, 2>;
     // Entries left the electrical lists from the places (ascending, as they
@@ -100,6 +105,9 @@ public:
     // they are now), the others keeping their order: they are filed with
     // the numbers they hold, and the tables are current again.
     void insertEntries(const Places& places);
+    // The entries listed twice left the lists: the values the tables hold
+    // are reliable again.
+    void duplicatesLeft();
     // Kept tables in service that something bypassed: keep leaves them
     // invalid, for the document to drop.
     void invalidate() { valid = false; }
@@ -184,7 +192,7 @@ private:
         // checked, and loses them one at a time: its list keeps those that
         // left until it is read, so that a leave writes nothing there.
         std::vector<uint32_t> zero;
-        std::vector<bool> inZero;
+        std::vector<char> inZero; // a byte each, as it follows the entries' places
         // Room for the entries of a list of the given length and for values distinct values.
         void reserve(size_t entries, size_t values);
         void add(uint32_t index, int32_t value);
@@ -291,18 +299,28 @@ private:
     int32_t lastJoined = -1;
     void rebuildNetIndex();
 
-    HashTable<int32_t, int32_t> firstEntryOfNet; // first entry of each net
-    std::vector<int32_t> nextEntry; // next entry of the same number; -1
-    std::vector<bool> removed;
-    size_t removedCount = 0;
-    FreeNumbers netNumbers;
-    FreeNumbers groupNumbers;
-    std::vector<int32_t> groupOrder;
-    std::vector<bool> groupAlive;
-    // The places of each group in groupOrder, chained from the first: a
-    // group is mostly listed once, and an Undo files every group again.
-    HashTable<int32_t, int32_t> firstGroupPlace;
-    std::vector<int32_t> nextGroupPlace; // -1
+    // What numbers the nets and the groups. An Undo gives the nets table of
+    // its snapshot back, and these with it: copied at the snapshot, which
+    // costs less than reading a big board's nets table again.
+    struct Numbers {
+        Numbers(const std::vector<int32_t>& nets, const std::vector<int32_t>& groups);
+        HashTable<int32_t, int32_t> firstEntryOfNet; // first entry of each net
+        std::vector<int32_t> nextEntry; // next entry of the same number; -1
+        std::vector<bool> removed;
+        size_t removedCount = 0;
+        FreeNumbers netNumbers;
+        FreeNumbers groupNumbers;
+        std::vector<int32_t> groupOrder;
+        std::vector<bool> groupAlive;
+        // The places of each group in groupOrder, chained from the first: a
+        // group is mostly listed once, and an Undo files every group again.
+        HashTable<int32_t, int32_t> firstGroupPlace;
+        std::vector<int32_t> nextGroupPlace; // -1
+    };
+    Numbers numbers;
+    // Those of the snapshot with the mark.
+    std::optional<std::pair<uint32_t, Numbers>> snapshotNumbers;
+    void verifyNumbers() const;
     void fileGroupPlace(int32_t group, int32_t place);
     std::unique_ptr<ContactIndex> schematicContacts;
     std::unique_ptr<ContactIndex> boardContacts;

@@ -1,5 +1,6 @@
 #include "document/undo/DocumentSauve.h"
 
+#include "core/AddressFilter.h"
 #include "core/HashTable.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/BackgroundDisposal.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <iterator>
 #include <typeinfo>
+#include <utility>
 
 namespace {
 
@@ -304,8 +306,13 @@ void DocumentSauve::mergeRemoved(Objets& objects)
 // Only the addresses are read: the objects themselves stay where they are in memory.
 std::vector<DocumentSauve::KeptInPlace> DocumentSauve::keptInPlace(const Objets& objects) const
 {
+    AddressFilter maybeKept;
+    for (const auto& [object, copy] : copies)
+        maybeKept.note(object);
     std::vector<KeptInPlace> kept;
     for (size_t i = 0; i < objectCount && i < objects.size() && kept.size() < copies.size(); ++i) {
+        if (!maybeKept.mayHold(objects[i].get()))
+            continue;
         const auto copy = copies.find(objects[i].get());
         if (copy != copies.end())
             kept.push_back({ i, copy->second.object.get() });
@@ -317,11 +324,16 @@ void DocumentSauve::restoreInPlace(Objets& objects, const std::vector<KeptInPlac
     std::vector<ObjetPotentiel>& nets, std::vector<int32_t>& groups)
 {
     restoreNets();
+    // The objects the copies replace are freed on another thread, as the added ones.
+    auto replaced = std::make_shared<Objets>();
+    replaced->reserve(kept.size());
     for (const KeptInPlace& entry : kept) {
         std::unique_ptr<ZeSuperObjet>& object = objects[entry.place];
-        object = std::move(copies.find(object.get())->second.object);
+        std::unique_ptr<ZeSuperObjet> copy = std::move(copies.find(object.get())->second.object);
+        replaced->push_back(std::exchange(object, std::move(copy)));
         object->CalcMinMax();
     }
+    BackgroundDisposal::dispose(std::move(replaced));
     dropAdded(objects, objectCount);
     restoreTables(objects, nets, groups);
 }

@@ -33,6 +33,8 @@ public:
     DocumentSauve(const DocumentSauve&) = delete;
     DocumentSauve& operator=(const DocumentSauve&) = delete;
 
+    // Tells this snapshot from the others, and from this one after an Undo.
+    uint32_t snapshotMark() const { return mark; }
     // Before an object of the document list changes: keeps it as it is now.
     void keep(const ZeSuperObjet& object);
     // Before a net or group number of an object, at any depth, changes.

@@ -251,10 +251,10 @@ TEST_P(UndoOnABoard, GivesBackExactlyWhatWasThere)
     EXPECT_EQ(state(doc), again) << "the same edit on the restored objects";
 }
 
-// A delete, and a group made of the objects, keep the lookup tables of the
-// nets in step with the lists, and so does their Undo: the edit that follows
-// costs what it changes rather than building them again.
-TEST(UndoOnABoardTables, RemovalsAndTheirUndoKeepTheNetTables)
+// A delete, a group made of the objects and an ungroup keep the lookup
+// tables of the nets in step with the lists, and so does their Undo: the
+// edit that follows costs what it changes rather than building them again.
+TEST(UndoOnABoardTables, RemovalsUngroupsAndTheirUndoKeepTheNetTables)
 {
     CoreTestState core;
     RecordingErrorDisplay errors;
@@ -263,6 +263,15 @@ TEST(UndoOnABoardTables, RemovalsAndTheirUndoKeepTheNetTables)
     const auto copperLayer = [](Class_Document& doc) { selectLayer(doc, 2); };
     // The components' texts are copied for the Undo, glyphs and all.
     const auto boardView = [](Class_Document& doc) { doc.Selectionner_Tout(false, true); };
+    const auto ungroup = [](Class_Document& doc) { doc.Selection_Dissocier(); };
+    // Every tenth component, so that groups stay between those dissolved.
+    const auto someComponents = [](Class_Document& doc) {
+        doc.Selection_Desselectionner();
+        size_t seen = 0;
+        for (const auto& object : doc.Objets)
+            if (dynamic_cast<ZeEnsemble*>(object.get()) != nullptr && seen++ % 10 == 0)
+                doc.Selectionner_InvEtat(object.get());
+    };
     const struct {
         const char* name;
         std::function<void(Class_Document&)> select;
@@ -271,6 +280,7 @@ TEST(UndoOnABoardTables, RemovalsAndTheirUndoKeepTheNetTables)
         { "delete the copper layer", copperLayer, deleteSelection },
         { "group the copper layer", copperLayer, group },
         { "group the board view", boardView, group },
+        { "ungroup some components", someComponents, ungroup },
     };
     for (const auto& [name, select, remove] : removals) {
         BoardGenerator::Board board = checkedBoard();
