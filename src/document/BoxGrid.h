@@ -43,7 +43,8 @@ public:
     // clamped to the grid; a box covering several cells comes once per cell.
     template <class F> void forEachMember(const Zone& zone, F f) const;
     // The boxes take the numbers the map gives; those it gives none leave.
-    void renumber(const std::vector<uint32_t>& map);
+    // The map changes no number before first (PlaceMap::firstMoved).
+    void renumber(const std::vector<uint32_t>& map, size_t first);
 
 private:
     // Calls f(cell) for every cell of the zone; False, calling nothing, when
@@ -117,16 +118,31 @@ template <class F> void BoxGrid::forEachMember(const Zone& zone, F f) const
     }
 }
 
-inline void BoxGrid::renumber(const std::vector<uint32_t>& map)
+// The members before first keep their places and are not looked up in the
+// map; when none leaves, the cells keep their bounds.
+inline void BoxGrid::renumber(const std::vector<uint32_t>& map, size_t first)
 {
     const auto follows = [&map](uint32_t i) { return i < map.size() && map[i] != PlaceMap::Gone; };
+    const bool noneLeaves
+        = std::find(map.begin() + static_cast<std::ptrdiff_t>(std::min(first, map.size())), map.end(), PlaceMap::Gone)
+            == map.end()
+        && std::ranges::all_of(members, [&map](uint32_t member) { return member < map.size(); });
+    if (noneLeaves) {
+        for (uint32_t& member : members)
+            if (member >= first)
+                member = map[member];
+        PlaceMap::follow(tooBigBoxes, map);
+        return;
+    }
     uint32_t kept = 0;
     uint32_t start = starts.empty() ? 0 : starts.front();
     for (size_t cell = 0; cell + 1 < starts.size(); ++cell) {
         const uint32_t end = starts[cell + 1];
         starts[cell] = kept;
         for (uint32_t k = start; k < end; ++k)
-            if (follows(members[k]))
+            if (members[k] < first)
+                members[kept++] = members[k];
+            else if (follows(members[k]))
                 members[kept++] = map[members[k]];
         start = end;
     }

@@ -25,6 +25,13 @@ template <class T> void entry(const std::vector<std::unique_ptr<T>>& list, size_
         __builtin_prefetch(list[i].get());
 }
 
+// What the list at place i of a list of lists holds.
+template <class T> void contents(const std::vector<std::vector<T>*>& lists, size_t i)
+{
+    if (i < lists.size())
+        __builtin_prefetch(lists[i]->data());
+}
+
 // The object of the list at the place that places hold at k: a walk over
 // the members of a net or group.
 template <class T, class Place> void member(const std::vector<T*>& list, const std::vector<Place>& places, size_t k)

@@ -290,7 +290,7 @@ bool ContactIndex::renumber(const std::vector<uint32_t>& map)
     movedCells.forEach([&map](uint64_t, std::vector<uint32_t>& members) { PlaceMap::follow(members, map); });
     PlaceMap::follow(movedEverywhere, map);
     PlaceMap::follow(everywhere, map);
-    grid.renumber(map);
+    grid.renumber(map, first);
     return movedCount <= 64 + listSize / 8;
 }
 

@@ -186,7 +186,13 @@ void NetTables::Buckets::renumber(const std::vector<uint32_t>& map, size_t size,
     };
     const size_t end = std::min(valueOf.size(), map.size());
     if (end - std::min(first, end) > byValue.size()) {
-        byValue.forEach([&follow](int32_t, std::vector<uint32_t>& bucket) { follow(bucket); });
+        std::vector<std::vector<uint32_t>*> buckets;
+        buckets.reserve(byValue.size());
+        byValue.forEach([&buckets](int32_t, std::vector<uint32_t>& bucket) { buckets.push_back(&bucket); });
+        for (size_t k = 0; k < buckets.size(); ++k) {
+            PrefetchAhead::contents(buckets, k + PrefetchAhead::Distance);
+            follow(*buckets[k]);
+        }
     } else {
         HashTable<int32_t, bool> followed;
         for (size_t i = first; i < end; ++i) {
@@ -607,21 +613,31 @@ void NetTables::verifyNumbers() const
 {
     if (!DocumentSauve::verificationAsked())
         return;
-    const Numbers fresh(netNumbersOf(doc), doc.Electric_Groupes_Pistes);
     std::vector<int32_t> alive;
     for (size_t i = 0; i < numbers.groupOrder.size(); ++i)
         if (numbers.groupAlive[i])
             alive.push_back(numbers.groupOrder[i]);
-    bool same = numbers.removedCount == 0 && alive == fresh.groupOrder
-        && numbers.firstEntryOfNet.size() <= doc.Electric_Potentiels.size();
-    for (size_t i = 0; same && i < doc.Electric_Potentiels.size(); ++i) {
-        int32_t first = netIndex(doc.Electric_Potentiels[i].Numero_Potentiel);
+    if (alive != doc.Electric_Groupes_Pistes)
+        qFatal("The groups given back by an Undo are not those of its group table");
+    verifyNetIndex();
+}
+
+// Each net of the table is found at its place.
+void NetTables::verifyNetIndex() const
+{
+    if (!DocumentSauve::verificationAsked())
+        return;
+    const auto& table = doc.Electric_Potentiels;
+    bool same = numbers.removedCount == 0 && numbers.firstEntryOfNet.size() <= table.size()
+        && numbers.nextEntry.size() == table.size();
+    for (size_t i = 0; same && i < table.size(); ++i) {
+        int32_t first = netIndex(table[i].Numero_Potentiel);
         while (first >= 0 && static_cast<size_t>(first) < i)
             first = numbers.nextEntry[static_cast<size_t>(first)];
         same = static_cast<size_t>(first) == i;
     }
     if (!same)
-        qFatal("The number tables given back by an Undo are not those of its nets table");
+        qFatal("The index of the nets table does not find every net at its place");
 }
 
 void NetTables::takeGroupOrder()
@@ -724,13 +740,35 @@ void NetTables::rebuildNetIndex()
     numbers.nextEntry.assign(table.size(), -1);
     numbers.removed.assign(table.size(), false);
     numbers.removedCount = 0;
+    numbers.someNumberTwice = false;
     for (size_t i = table.size(); i-- > 0;) {
         auto [found, added] = numbers.firstEntryOfNet.tryEmplace(table[i].Numero_Potentiel, static_cast<int32_t>(i));
         if (!added) {
             numbers.nextEntry[i] = *found;
             *found = static_cast<int32_t>(i);
+            numbers.someNumberTwice = true;
         }
     }
+}
+
+// The nets from the place on moved towards the front. With no number listed
+// twice, each is its number's first and only entry: those alone are filed
+// again, which after a run that merged a few nets of a big board costs far
+// less than filing every net.
+void NetTables::reindexNetsFrom(size_t first)
+{
+    if (numbers.someNumberTwice) {
+        rebuildNetIndex();
+        return;
+    }
+    const auto& table = doc.Electric_Potentiels;
+    for (size_t i = first; i < table.size(); ++i)
+        if (int32_t* found = numbers.firstEntryOfNet.find(table[i].Numero_Potentiel))
+            *found = static_cast<int32_t>(i);
+    numbers.nextEntry.assign(table.size(), -1);
+    numbers.removed.assign(table.size(), false);
+    numbers.removedCount = 0;
+    verifyNetIndex();
 }
 
 int32_t NetTables::netIndex(int32_t net) const
@@ -755,6 +793,7 @@ void NetTables::netAdded(int32_t net)
     auto [found, isNew] = numbers.firstEntryOfNet.tryEmplace(net, added);
     if (isNew)
         return;
+    numbers.someNumberTwice = true;
     int32_t last = *found;
     while (numbers.nextEntry[static_cast<size_t>(last)] >= 0)
         last = numbers.nextEntry[static_cast<size_t>(last)];
@@ -781,12 +820,15 @@ void NetTables::compact()
     if (numbers.removedCount == 0)
         return;
     auto& table = doc.Electric_Potentiels;
-    size_t kept = 0;
-    for (size_t i = 0; i < table.size(); ++i)
+    size_t first = 0;
+    while (!numbers.removed[first])
+        ++first;
+    size_t kept = first;
+    for (size_t i = first; i < table.size(); ++i)
         if (!numbers.removed[i])
             table[kept++] = std::move(table[i]);
     table.erase(table.begin() + static_cast<std::ptrdiff_t>(kept), table.end());
-    rebuildNetIndex();
+    reindexNetsFrom(first);
 }
 
 int32_t NetTables::newGroupNumber()

@@ -298,6 +298,7 @@ private:
     // The board place of the entry that changed group last; -1.
     int32_t lastJoined = -1;
     void rebuildNetIndex();
+    void reindexNetsFrom(size_t first);
 
     // What numbers the nets and the groups. An Undo gives the nets table of
     // its snapshot back, and these with it: copied at the snapshot, which
@@ -308,6 +309,7 @@ private:
         std::vector<int32_t> nextEntry; // next entry of the same number; -1
         std::vector<bool> removed;
         size_t removedCount = 0;
+        bool someNumberTwice = false; // in the nets table
         FreeNumbers netNumbers;
         FreeNumbers groupNumbers;
         std::vector<int32_t> groupOrder;
@@ -321,6 +323,7 @@ private:
     // Those of the snapshot with the mark.
     std::optional<std::pair<uint32_t, Numbers>> snapshotNumbers;
     void verifyNumbers() const;
+    void verifyNetIndex() const;
     void fileGroupPlace(int32_t group, int32_t place);
     std::unique_ptr<ContactIndex> schematicContacts;
     std::unique_ptr<ContactIndex> boardContacts;
