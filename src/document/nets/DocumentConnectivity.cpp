@@ -4,13 +4,17 @@
 #include "document/Class_Document.h"
 #include "document/nets/MeasuredContacts.h"
 #include "document/nets/NetTables.h"
+#include "document/undo/DocumentSauve.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/ParallelScan.h"
 #include "platform/PrefetchAhead.h"
 #include "ports/DocumentPalettes.h"
 #include "ports/DocumentWindow.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -277,28 +281,54 @@ void DocumentConnectivity::checkAdded(Class_Document& document, const std::vecto
 // its group, so a net test would skip the groups the delete cleared.
 void DocumentConnectivity::runOrphanChecks(Class_Document& document)
 {
-    auto& schema = document.Electric_List_Objet_Schema;
-    auto& board = document.Electric_List_Objet_Routage;
     NetTables* index = document.netTablesInUse;
     if (index != nullptr)
         index->deferGroupZero();
-    // The tables tell the orphans without reading every entry.
-    const NetTables* numbers = reliableValues(document, true);
-    for (size_t i = schema.size(); i-- > 0;) {
-        PrefetchAhead::entry(schema, i - PrefetchAhead::Distance);
-        if (i < schema.size() && (numbers != nullptr ? numbers->schematicNetAt(i) : schema[i]->Potentiel_L) == 0)
-            document.Electric_Verif_ObjetL(*schema[i]);
-    }
+    checkListOrphans(document, true);
     if (index != nullptr) {
         index->endGroupZeroDeferral();
         refreshNetsPalette(document);
     }
-    numbers = reliableValues(document, false);
-    for (size_t i = board.size(); i-- > 0;) {
-        PrefetchAhead::entry(board, i - PrefetchAhead::Distance);
-        if (i < board.size() && (numbers != nullptr ? numbers->boardGroupAt(i) : board[i]->Potentiel_R) == 0)
-            document.Electric_Verif_ObjetR(*board[i]);
+    checkListOrphans(document, false);
+}
+
+// The entries of one list without a net (schematic) or copper group
+// (board), from the last to the first, each checked while it still has none.
+// The tables list those entries, which spares reading the others: a check
+// gives numbers and takes none, so the list made first misses none.
+void DocumentConnectivity::checkListOrphans(Class_Document& document, bool side)
+{
+    auto& list = side ? document.Electric_List_Objet_Schema : document.Electric_List_Objet_Routage;
+    const NetTables* numbers = reliableValues(document, side);
+    const auto numberAt = [&](size_t i) {
+        if (numbers != nullptr)
+            return side ? numbers->schematicNetAt(i) : numbers->boardGroupAt(i);
+        return side ? list[i]->Potentiel_L : list[i]->Potentiel_R;
+    };
+    const auto check = [&](size_t i) {
+        if (i < list.size() && numberAt(i) == 0) {
+            if (side)
+                document.Electric_Verif_ObjetL(*list[i]);
+            else
+                document.Electric_Verif_ObjetR(*list[i]);
+        }
+    };
+    if (numbers == nullptr) {
+        for (size_t i = list.size(); i-- > 0;) {
+            PrefetchAhead::entry(list, i - PrefetchAhead::Distance);
+            check(i);
+        }
+        return;
     }
+    NetTables& index = *document.netTablesInUse;
+    std::vector<uint32_t> orphans = side ? index.schematicNetMembers(0) : index.groupMembers(0);
+    std::ranges::sort(orphans, std::greater {});
+    for (const uint32_t i : orphans)
+        check(i);
+    if (DocumentSauve::verificationAsked())
+        for (size_t i = 0; i < list.size(); ++i)
+            if (numberAt(i) == 0 && !std::ranges::binary_search(orphans, static_cast<uint32_t>(i), std::greater {}))
+                qFatal("An orphan check took the number of an entry it had not listed");
 }
 
 // A big delete leaves many orphans: they are checked through the lookup tables.

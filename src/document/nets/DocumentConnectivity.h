@@ -34,6 +34,7 @@ public:
 
 protected:
     static void runOrphanChecks(Class_Document& document);
+    static void checkListOrphans(Class_Document& document, bool side);
     // Without tables, or through those in service, which take each object's entries.
     static void runAddedChecks(Class_Document& document, const std::vector<ZeSuperObjet*>& objects);
 

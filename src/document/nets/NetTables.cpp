@@ -455,11 +455,16 @@ bool NetTables::cutBack(const Swaps& swaps, const std::vector<ZeSuperObjet*>& re
     return true;
 }
 
+// The copy goes into the arrays of the last one, which a big board's tables
+// would otherwise take afresh from the system at every edit.
 void NetTables::snapshotTaken(uint32_t mark)
 {
-    if (snapshotNumbers)
-        BackgroundDisposal::dispose(std::make_shared<Numbers>(std::move(snapshotNumbers->second)));
-    snapshotNumbers.emplace(mark, numbers);
+    if (snapshotNumbers) {
+        snapshotNumbers->second = numbers;
+        snapshotNumbers->first = mark;
+    } else {
+        snapshotNumbers.emplace(mark, numbers);
+    }
 }
 
 void NetTables::numbersRestored(uint32_t mark)
@@ -483,13 +488,13 @@ void NetTables::numbersRestored(uint32_t mark)
     renumberedSchematic.clear();
     renumberedBoard.clear();
     if (snapshotNumbers && snapshotNumbers->first == mark) {
-        // Big blocks: freed here, they would wait on the heap's tidying.
-        BackgroundDisposal::dispose(std::make_shared<Numbers>(std::move(numbers)));
-        numbers = std::move(snapshotNumbers->second);
+        // The numbers of before stay for the next snapshot to copy into.
+        std::swap(numbers, snapshotNumbers->second);
+        snapshotNumbers->first = 0;
         verifyNumbers();
-    } else
+    } else {
         takeNumberTables();
-    snapshotNumbers.reset();
+    }
     lastJoined = -1;
     lastSignature = signature();
 }

@@ -320,7 +320,7 @@ private:
         std::vector<int32_t> nextGroupPlace; // -1
     };
     Numbers numbers;
-    // Those of the snapshot with the mark.
+    // Those of the snapshot with the mark (0: none, the arrays kept for the next).
     std::optional<std::pair<uint32_t, Numbers>> snapshotNumbers;
     void verifyNumbers() const;
     void verifyNetIndex() const;
