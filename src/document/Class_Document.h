@@ -405,7 +405,8 @@ private:
     using RemovedBlocks = std::array<std::vector<std::pair<size_t, std::vector<ZeSuperObjet*>>>, 3>;
     std::optional<RemovedBlocks> removedBlocks(
         const std::vector<std::array<size_t, 3>>& places, const std::vector<std::array<size_t, 3>>* counts);
-    void giveBackRemoved(NetTables* tables, const RemovedBlocks& blocks);
+    static bool takesTheFront(const RemovedBlocks& blocks, const std::array<size_t, 3>& front);
+    void giveBackRemoved(NetTables* tables, const RemovedBlocks& blocks, const std::array<size_t, 3>& front);
     // After an Undo that leaves objects changed or brought back: those selected
     // join the selection, and no object stays highlighted.
     void reselectRestored(const std::vector<ZeSuperObjet*>& restored);

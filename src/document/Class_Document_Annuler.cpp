@@ -259,6 +259,13 @@ void Class_Document::undoUngroup()
         ? keptTables.get()
         : nullptr;
     const std::optional<RemovedBlocks> blocks = removedBlocks(moved.places, nullptr);
+    // The groups' entries take the members' places at the front (a group
+    // made since the last rebuild): no other entry moves.
+    if (takesTheFront(*blocks, moved.front)) {
+        giveBackRemoved(tables, *blocks, moved.front);
+        verifyElectricLists(true);
+        return;
+    }
     const Lists lists = electricLists();
     NetTables::Places front;
     for (size_t i = 0; i < lists.size(); ++i) {
@@ -268,8 +275,25 @@ void Class_Document::undoUngroup()
     }
     if (tables != nullptr)
         tables->removeEntries(front);
-    giveBackRemoved(tables, *blocks);
+    giveBackRemoved(tables, *blocks, {});
     verifyElectricLists(true);
+}
+
+// The blocks of the electrical lists that the tables hold fill, each list,
+// exactly the front entries.
+bool Class_Document::takesTheFront(const RemovedBlocks& blocks, const std::array<size_t, 3>& front)
+{
+    for (size_t i = 0; i < 2; ++i) {
+        size_t next = 0;
+        for (const auto& [place, entries] : blocks[i]) {
+            if (place != next)
+                return false;
+            next += entries.size();
+        }
+        if (next != front[i])
+            return false;
+    }
+    return true;
 }
 
 // The lists as the delete left them but for entries appended since (a
@@ -304,7 +328,7 @@ void Class_Document::undoRemoval()
     const Lists lists = electricLists();
     for (size_t i = 0; i < lists.size(); ++i)
         lists[i]->resize(removal.sizes[i]);
-    giveBackRemoved(tables, *blocks);
+    giveBackRemoved(tables, *blocks, {});
     verifyElectricLists(true);
 }
 
@@ -331,9 +355,10 @@ std::optional<Class_Document::RemovedBlocks> Class_Document::removedBlocks(
 }
 
 // The objects that left come back, from the last in the list to the first,
-// their entries as the blocks give; kept tables that describe the lists
-// without them follow.
-void Class_Document::giveBackRemoved(NetTables* tables, const RemovedBlocks& blocks)
+// their entries as the blocks give, in place of the lists' front entries;
+// kept tables that describe the lists as they are follow.
+void Class_Document::giveBackRemoved(
+    NetTables* tables, const RemovedBlocks& blocks, const std::array<size_t, 3>& front)
 {
     const uint32_t snapshot = DocSauve->snapshotMark();
     const std::vector<ZeSuperObjet*> restored = DocSauve->removedCopies();
@@ -347,14 +372,17 @@ void Class_Document::giveBackRemoved(NetTables* tables, const RemovedBlocks& blo
     DocSauve->restoreRemoved(Objets, Electric_Potentiels, Electric_Groupes_Pistes);
     NetTables::Places inserted;
     for (size_t i = 0; i < lists.size(); ++i) {
-        putBlocksAt(*lists[i], 0, blocks[i]);
+        putBlocksAt(*lists[i], front[i], blocks[i]);
         if (i < inserted.size())
             for (const auto& [place, entries] : blocks[i])
                 for (size_t k = 0; k < entries.size(); ++k)
                     inserted[i].push_back(static_cast<uint32_t>(place + k));
     }
     if (tables != nullptr) {
-        tables->insertEntries(inserted);
+        if (front == std::array<size_t, 3> {})
+            tables->insertEntries(inserted);
+        else
+            tables->replaceEntries(inserted);
         tables->numbersRestored(snapshot);
     }
     reselectRestored(restored);

@@ -545,6 +545,32 @@ void NetTables::insertEntries(const Places& places)
     lastSignature = signature();
 }
 
+void NetTables::replaceEntries(const Places& places)
+{
+    awaitBoardContacts();
+    schematicMeasured.reset();
+    boardMeasured.reset();
+    for (const uint32_t i : places[0]) {
+        schematicByNet.removeEntry(i);
+        fileSchematic(i);
+    }
+    for (const uint32_t i : places[1]) {
+        uncountEntry(i, byGroup.valueOf[i], boardByNet.valueOf[i]);
+        byGroup.removeEntry(i);
+        boardByNet.removeEntry(i);
+        fileBoard(i);
+    }
+    std::erase_if(relayEntries, [this](const ZeSuperObjet* relay) { return boardPlace(*relay) < 0; });
+    lastJoined = -1;
+    const auto& schema = doc.Electric_List_Objet_Schema;
+    const auto& board = doc.Electric_List_Objet_Routage;
+    for (const uint32_t i : places[0])
+        boxChanged(*schema[i]);
+    for (const uint32_t i : places[1])
+        boxChanged(*board[i]);
+    lastSignature = signature();
+}
+
 void NetTables::duplicatesLeft()
 {
     schematicDuplicates = false;

@@ -105,6 +105,10 @@ public:
     // they are now), the others keeping their order: they are filed with
     // the numbers they hold, and the tables are current again.
     void insertEntries(const Places& places);
+    // The entries at the places (ascending, as in insertEntries) gave way
+    // to others, no other entry moving: the newcomers are filed there with
+    // the numbers they hold, and the tables are current again.
+    void replaceEntries(const Places& places);
     // The entries listed twice left the lists: the values the tables hold
     // are reliable again.
     void duplicatesLeft();

@@ -771,8 +771,10 @@ TEST_P(ConnectivityDifferential, UngroupsAndTheirUndoLeaveTheListsARebuildGives)
         const std::string ungrouped = state(doc);
         ASSERT_EQ(ungrouped, state(pair.reference)) << "ungroup " << round << ", seed " << seed;
         ASSERT_TRUE(doc.DocSauve->ungroupedLists.has_value()) << "ungroup " << round << " moved no entry";
+        ASSERT_TRUE(tablesAgree(doc)) << "ungroup " << round << ", seed " << seed;
         doc.Annuler();
         ASSERT_EQ(state(doc), before) << "undo of ungroup " << round << ", seed " << seed;
+        ASSERT_TRUE(tablesAgree(doc)) << "undo of ungroup " << round << ", seed " << seed;
         const std::array<size_t, 3> sizesAfter { doc.Electric_List_Objet_Schema.size(),
             doc.Electric_List_Objet_Routage.size(), doc.Electric_List_Bus.size() };
         for (size_t i = 0; i < listsBefore.size(); ++i)

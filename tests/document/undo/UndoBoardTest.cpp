@@ -272,6 +272,14 @@ TEST(UndoOnABoardTables, RemovalsUngroupsAndTheirUndoKeepTheNetTables)
             if (dynamic_cast<ZeEnsemble*>(object.get()) != nullptr && seen++ % 10 == 0)
                 doc.Selectionner_InvEtat(object.get());
     };
+    // A group made since the last rebuild: its Undo gives its entries back
+    // in place of the members' at the front of the lists.
+    const auto newGroup = [](Class_Document& doc) {
+        selectLayer(doc, 2);
+        doc.Selection_Assembler();
+        doc.Selection_Desselectionner();
+        doc.Selectionner_InvEtat(doc.Objets.back().get());
+    };
     const struct {
         const char* name;
         std::function<void(Class_Document&)> select;
@@ -281,12 +289,13 @@ TEST(UndoOnABoardTables, RemovalsUngroupsAndTheirUndoKeepTheNetTables)
         { "group the copper layer", copperLayer, group },
         { "group the board view", boardView, group },
         { "ungroup some components", someComponents, ungroup },
+        { "ungroup a group just made", newGroup, ungroup },
     };
     for (const auto& [name, select, remove] : removals) {
         BoardGenerator::Board board = checkedBoard();
         Class_Document& doc = *board.document;
-        const QByteArray before = state(doc);
         select(doc);
+        const QByteArray before = state(doc);
         remove(doc);
         ASSERT_NE(doc.keptNetTables(), nullptr) << name;
         EXPECT_TRUE(doc.keptNetTables()->current()) << name;
