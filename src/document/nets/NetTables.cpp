@@ -358,11 +358,16 @@ void NetTables::drop(std::unique_ptr<NetTables> tables)
 
 void NetTables::writeGroups()
 {
+    doc.Electric_Groupes_Pistes = liveGroups();
+}
+
+std::vector<int32_t> NetTables::liveGroups() const
+{
     std::vector<int32_t> live;
     for (size_t i = 0; i < numbers.groupOrder.size(); ++i)
         if (numbers.groupAlive[i])
             live.push_back(numbers.groupOrder[i]);
-    doc.Electric_Groupes_Pistes = std::move(live);
+    return live;
 }
 
 NetTables::Signature NetTables::signature() const
@@ -644,11 +649,7 @@ void NetTables::verifyNumbers() const
 {
     if (!DocumentSauve::verificationAsked())
         return;
-    std::vector<int32_t> alive;
-    for (size_t i = 0; i < numbers.groupOrder.size(); ++i)
-        if (numbers.groupAlive[i])
-            alive.push_back(numbers.groupOrder[i]);
-    if (alive != doc.Electric_Groupes_Pistes)
+    if (liveGroups() != doc.Electric_Groupes_Pistes)
         qFatal("The groups given back by an Undo are not those of its group table");
     verifyNetIndex();
 }

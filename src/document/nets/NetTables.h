@@ -263,6 +263,8 @@ private:
     void fileSchematic(uint32_t i);
     void fileBoard(uint32_t i);
     void writeGroups();
+    // The groups of groupOrder still alive, in order.
+    std::vector<int32_t> liveGroups() const;
     void refileBoxes();
     // The number tables of the document's nets and groups, afresh.
     void takeNumberTables();
