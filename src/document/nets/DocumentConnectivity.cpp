@@ -229,6 +229,28 @@ void DocumentConnectivity::Electric_Potentiel_Selection_R(Class_Document& docume
     document.recomputeSelectedGroups(document.ObjetsSelectionnes);
 }
 
+namespace {
+
+// The schematic entries an object made, from first to end. While its board
+// entries have no copper group, each net found would hand itself to all of
+// them: group 0 takes only the last one, once.
+void checkNewSchematicEntries(Class_Document& document, size_t first, size_t end, bool boardEntries)
+{
+    auto& schema = document.Electric_List_Objet_Schema;
+    NetTables* index = boardEntries && end > first ? document.netTablesInUse : nullptr;
+    if (index != nullptr)
+        index->deferGroupZero();
+    // A check may grow the list; only the entries this object made are checked.
+    for (size_t i = first; i < end && i < schema.size(); ++i)
+        document.Electric_Verif_ObjetL(*schema[i]);
+    if (index != nullptr) {
+        index->endGroupZeroDeferral();
+        refreshNetsPalette(document);
+    }
+}
+
+} // namespace
+
 void DocumentConnectivity::runAddedChecks(Class_Document& document, const std::vector<ZeSuperObjet*>& objects)
 {
     auto& schema = document.Electric_List_Objet_Schema;
@@ -240,10 +262,7 @@ void DocumentConnectivity::runAddedChecks(Class_Document& document, const std::v
         document.entriesListed(*object);
         if (document.netTablesInUse != nullptr)
             document.netTablesInUse->takeAppended();
-        // A check may grow the lists; only the entries this object made are checked.
-        const size_t endSchematic = schema.size();
-        for (size_t i = firstSchematic; i < endSchematic && i < schema.size(); ++i)
-            document.Electric_Verif_ObjetL(*schema[i]);
+        checkNewSchematicEntries(document, firstSchematic, schema.size(), board.size() > firstBoard);
         const size_t endBoard = board.size();
         for (size_t i = firstBoard; i < endBoard && i < board.size(); ++i)
             document.Electric_Verif_ObjetR(*board[i]);

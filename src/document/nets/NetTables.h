@@ -172,7 +172,7 @@ public:
     // The number of groups (0 among them) of the board members of a net.
     size_t groupCount(int32_t net);
 
-    // A run of orphan checks hands each orphan's net to the board members of
+    // A run of schematic checks hands each net found to the board members of
     // its links' groups, "no group" (0) among them: every board-only member
     // of group 0 takes the net, and every net of group 0's links is marked
     // short-circuited or not. While deferred, group 0 is not walked at each
