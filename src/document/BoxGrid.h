@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/PlaceMap.h"
+#include "platform/ParallelWork.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -43,13 +44,23 @@ public:
     // clamped to the grid; a box covering several cells comes once per cell.
     template <class F> void forEachMember(const Zone& zone, F f) const;
     // The boxes take the numbers the map gives; those it gives none leave.
-    // The map changes no number before first (PlaceMap::firstMoved).
-    void renumber(const std::vector<uint32_t>& map, size_t first);
+    // The map changes no number before first (PlaceMap::firstMoved). The
+    // work comes in pieces apart from one another, each of the cells of
+    // about pieceMembers filed boxes; once they ran, join closes the gaps
+    // the boxes that left opened between them.
+    void renumber(const std::vector<uint32_t>& map, size_t first, size_t pieceMembers, ParallelWork::Pieces& pieces);
+    void join();
 
 private:
     // Calls f(cell) for every cell of the zone; False, calling nothing, when
     // the zone covers too many cells.
     template <class F> bool forEachCell(const Zone& zone, F f) const;
+    // The cells of one piece of a renumbering, and the boxes they held and keep.
+    struct Part {
+        size_t cellFrom, cellTo;
+        uint32_t memberFrom, memberTo, kept;
+    };
+    void renumberCells(const std::vector<uint32_t>& map, size_t first, Part& part);
     int64_t columnOf(int64_t x) const { return std::clamp<int64_t>((x - x0) / step, 0, columns - 1); }
     int64_t rowOf(int64_t y) const { return std::clamp<int64_t>((y - y0) / step, 0, rows - 1); }
 
@@ -64,6 +75,7 @@ private:
     std::vector<uint32_t> starts;
     std::vector<uint32_t> members;
     std::vector<uint32_t> tooBigBoxes;
+    std::vector<Part> parts; // of the renumbering in progress
 };
 
 template <class ZoneOf> void BoxGrid::build(size_t n, const Zone& extent, int64_t side, ZoneOf zoneOf)
@@ -118,36 +130,58 @@ template <class F> void BoxGrid::forEachMember(const Zone& zone, F f) const
     }
 }
 
-// The members before first keep their places and are not looked up in the
-// map; when none leaves, the cells keep their bounds.
-inline void BoxGrid::renumber(const std::vector<uint32_t>& map, size_t first)
+inline void BoxGrid::renumber(
+    const std::vector<uint32_t>& map, size_t first, size_t pieceMembers, ParallelWork::Pieces& pieces)
 {
-    const auto follows = [&map](uint32_t i) { return i < map.size() && map[i] != PlaceMap::Gone; };
-    const bool noneLeaves
-        = std::find(map.begin() + static_cast<std::ptrdiff_t>(std::min(first, map.size())), map.end(), PlaceMap::Gone)
-            == map.end()
-        && std::ranges::all_of(members, [&map](uint32_t member) { return member < map.size(); });
-    if (noneLeaves) {
-        for (uint32_t& member : members)
-            if (member >= first)
-                member = map[member];
-        PlaceMap::follow(tooBigBoxes, map);
-        return;
+    pieces.push_back([this, &map] { PlaceMap::follow(tooBigBoxes, map); });
+    parts.clear();
+    const size_t cells = starts.empty() ? 0 : starts.size() - 1;
+    for (size_t from = 0; from < cells;) {
+        size_t to = from + 1;
+        while (to < cells && starts[to] - starts[from] < pieceMembers)
+            ++to;
+        parts.push_back({ from, to, starts[from], starts[to], 0 });
+        from = to;
     }
-    uint32_t kept = 0;
-    uint32_t start = starts.empty() ? 0 : starts.front();
-    for (size_t cell = 0; cell + 1 < starts.size(); ++cell) {
-        const uint32_t end = starts[cell + 1];
+    for (Part& part : parts)
+        pieces.push_back([this, &map, first, &part] { renumberCells(map, first, part); });
+}
+
+// The members before first keep their places and are not looked up in the
+// map. The kept ones close up from the piece's first place on.
+inline void BoxGrid::renumberCells(const std::vector<uint32_t>& map, size_t first, Part& part)
+{
+    uint32_t kept = part.memberFrom;
+    uint32_t start = part.memberFrom;
+    for (size_t cell = part.cellFrom; cell < part.cellTo; ++cell) {
+        const uint32_t end = cell + 1 < part.cellTo ? starts[cell + 1] : part.memberTo;
         starts[cell] = kept;
-        for (uint32_t k = start; k < end; ++k)
-            if (members[k] < first)
-                members[kept++] = members[k];
-            else if (follows(members[k]))
-                members[kept++] = map[members[k]];
+        for (uint32_t k = start; k < end; ++k) {
+            const uint32_t member = members[k];
+            if (member < first)
+                members[kept++] = member;
+            else if (member < map.size() && map[member] != PlaceMap::Gone)
+                members[kept++] = map[member];
+        }
         start = end;
     }
+    part.kept = kept;
+}
+
+inline void BoxGrid::join()
+{
+    uint32_t end = parts.empty() ? 0 : parts.front().kept;
+    for (size_t j = 1; j < parts.size(); ++j) {
+        const Part& part = parts[j];
+        if (const uint32_t gap = part.memberFrom - end; gap != 0) {
+            std::copy(members.data() + part.memberFrom, members.data() + part.kept, members.data() + end);
+            for (size_t cell = part.cellFrom; cell < part.cellTo; ++cell)
+                starts[cell] -= gap;
+        }
+        end += part.kept - part.memberFrom;
+    }
     if (!starts.empty())
-        starts.back() = kept;
-    members.resize(kept);
-    PlaceMap::follow(tooBigBoxes, map);
+        starts.back() = end;
+    members.resize(end);
+    parts.clear();
 }

@@ -1,5 +1,6 @@
 // A delete that keeps the electrical lists in order and the kept tables in
 // step: on a big board it costs what leaves and the nets it was on.
+#include "core/AddressFilter.h"
 #include "core/HashTable.h"
 #include "document/Class_Document.h"
 #include "document/nets/DocumentConnectivity.h"
@@ -44,12 +45,19 @@ std::vector<std::pair<size_t, size_t>> Class_Document::selectedPlaces() const
 {
     HashTable<uintptr_t, size_t> rank;
     rank.reserve(ObjetsSelectionnes.size());
-    for (size_t i = 0; i < ObjetsSelectionnes.size(); ++i)
+    AddressFilter selected;
+    for (size_t i = 0; i < ObjetsSelectionnes.size(); ++i) {
         rank.tryEmplace(reinterpret_cast<uintptr_t>(ObjetsSelectionnes[i]), i);
+        selected.note(ObjetsSelectionnes[i]);
+    }
     std::vector<std::pair<size_t, size_t>> places;
-    for (size_t i = Objets.size(); i-- > 0;)
-        if (const size_t* found = rank.find(reinterpret_cast<uintptr_t>(Objets[i].get())))
+    for (size_t i = Objets.size(); i-- > 0;) {
+        const ZeSuperObjet* object = Objets[i].get();
+        if (!selected.mayHold(object))
+            continue;
+        if (const size_t* found = rank.find(reinterpret_cast<uintptr_t>(object)))
             places.emplace_back(i, *found);
+    }
     return places;
 }
 

@@ -40,6 +40,11 @@ void forEach(size_t threads, size_t count, const std::function<void(size_t piece
             std::rethrow_exception(error);
 }
 
+void run(size_t threads, const Pieces& pieces)
+{
+    forEach(threads, pieces.size(), [&pieces](size_t piece, size_t) { pieces[piece](); });
+}
+
 size_t threads()
 {
     return UsableCpus::count();

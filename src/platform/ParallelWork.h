@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 // Pieces of work shared among threads that each take the next piece not
 // taken, the calling thread among them, so that walks over a big board wait
@@ -17,5 +18,9 @@ void forEach(size_t threads, size_t count, const std::function<void(size_t piece
 
 // The threads a big walk uses: one for each CPU the process may use.
 size_t threads();
+
+// Pieces of work apart from one another, run on this many threads in all.
+using Pieces = std::vector<std::function<void()>>;
+void run(size_t threads, const Pieces& pieces);
 
 } // namespace ParallelWork

@@ -44,13 +44,20 @@ TEST(BoxGridRenumber, BoxesFollowTheirPlacesFromTheFirstThatMoves)
         { "one comes at place 1", PlaceMap::afterInsertion(7, { 1 }), { 3, 4 }, { 5 }, { 6 } },
         { "nothing moves", PlaceMap::afterRemoval(6, {}), { 2, 3 }, { 4 }, { 5 } },
     };
-    for (const auto& [name, map, inSharedCell, inLastCell, tooBig] : cases) {
-        BoxGrid grid = rowOfBoxes();
-        grid.renumber(map, PlaceMap::firstMoved(map));
-        EXPECT_EQ(membersIn(grid, { 41, 1, 59, 9 }), inSharedCell) << name;
-        EXPECT_EQ(membersIn(grid, { 81, 1, 99, 9 }), inLastCell) << name;
-        EXPECT_EQ(membersIn(grid, { 1, 1, 9, 9 }), std::vector<uint32_t> { 0 }) << name;
-        EXPECT_EQ(grid.tooBig(), tooBig) << name;
+    // In one piece, and in a piece per cell put together again.
+    for (const size_t pieceMembers : { 1000, 1 }) {
+        for (const auto& [name, map, inSharedCell, inLastCell, tooBig] : cases) {
+            BoxGrid grid = rowOfBoxes();
+            ParallelWork::Pieces pieces;
+            grid.renumber(map, PlaceMap::firstMoved(map), pieceMembers, pieces);
+            for (const auto& piece : pieces)
+                piece();
+            grid.join();
+            EXPECT_EQ(membersIn(grid, { 41, 1, 59, 9 }), inSharedCell) << name << ", pieces of " << pieceMembers;
+            EXPECT_EQ(membersIn(grid, { 81, 1, 99, 9 }), inLastCell) << name << ", pieces of " << pieceMembers;
+            EXPECT_EQ(membersIn(grid, { 1, 1, 9, 9 }), std::vector<uint32_t> { 0 }) << name;
+            EXPECT_EQ(grid.tooBig(), tooBig) << name;
+        }
     }
 }
 

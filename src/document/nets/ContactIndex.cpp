@@ -262,7 +262,7 @@ bool ContactIndex::cutBack()
     return true;
 }
 
-bool ContactIndex::renumber(const std::vector<uint32_t>& map)
+void ContactIndex::renumber(const std::vector<uint32_t>& map, ParallelWork::Pieces& pieces)
 {
     const auto follows = [&map](size_t i) { return i < map.size() && map[i] != PlaceMap::Gone; };
     size_t built = 0;
@@ -274,23 +274,34 @@ bool ContactIndex::renumber(const std::vector<uint32_t>& map)
     builtSize = built;
     listSize = indexedList.size();
     const size_t first = PlaceMap::firstMoved(map);
-    PlaceMap::move(packedBoxes, map, listSize, PackedBox {}, first);
-    PlaceMap::move(emptyBoxes, map, listSize, char { 1 }, first);
-    PlaceMap::move(bounded, map, listSize, char { 0 }, first);
-    PlaceMap::move(isMoved, map, listSize, char { 0 }, first);
-    PlaceMap::follow(moved, map);
-    movedCount = static_cast<size_t>(std::ranges::count_if(moved, [this](size_t i) { return isMoved[i]; }));
-    HashTable<uint32_t, BuiltBox> boxes;
-    boxes.reserve(builtBoxes.size());
-    builtBoxes.forEach([&](uint32_t i, const BuiltBox& box) {
-        if (follows(i))
-            boxes.tryEmplace(map[i], box);
+    pieces.push_back([this, &map, first] { PlaceMap::move(packedBoxes, map, listSize, PackedBox {}, first); });
+    pieces.push_back([this, &map, first] {
+        PlaceMap::move(emptyBoxes, map, listSize, char { 1 }, first);
+        PlaceMap::move(bounded, map, listSize, char { 0 }, first);
     });
-    builtBoxes = std::move(boxes);
-    movedCells.forEach([&map](uint64_t, std::vector<uint32_t>& members) { PlaceMap::follow(members, map); });
-    PlaceMap::follow(movedEverywhere, map);
-    PlaceMap::follow(everywhere, map);
-    grid.renumber(map, first);
+    pieces.push_back([this, &map, first] {
+        PlaceMap::move(isMoved, map, listSize, char { 0 }, first);
+        PlaceMap::follow(moved, map);
+        movedCount = static_cast<size_t>(std::ranges::count_if(moved, [this](size_t i) { return isMoved[i]; }));
+        movedCells.forEach([&map](uint64_t, std::vector<uint32_t>& members) { PlaceMap::follow(members, map); });
+        PlaceMap::follow(movedEverywhere, map);
+        PlaceMap::follow(everywhere, map);
+    });
+    pieces.push_back([this, &map, follows] {
+        HashTable<uint32_t, BuiltBox> boxes;
+        boxes.reserve(builtBoxes.size());
+        builtBoxes.forEach([&](uint32_t i, const BuiltBox& box) {
+            if (follows(i))
+                boxes.tryEmplace(map[i], box);
+        });
+        builtBoxes = std::move(boxes);
+    });
+    grid.renumber(map, first, PieceMembers, pieces);
+}
+
+bool ContactIndex::renumbered()
+{
+    grid.join();
     return movedCount <= 64 + listSize / 8;
 }
 

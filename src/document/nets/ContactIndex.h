@@ -2,6 +2,7 @@
 
 #include "core/HashTable.h"
 #include "document/BoxGrid.h"
+#include "platform/ParallelWork.h"
 #include "objects/ContactBox.h"
 
 #include <cstdint>
@@ -50,15 +51,20 @@ public:
     bool cutBack();
     // Members left the list or came into it, the others keeping their order:
     // each takes the place the map gives it (PlaceMap), those it gives none
-    // leave. Then takeInserted files those that came, at their places.
-    // False once so many are filed apart that a new index would answer faster.
-    bool renumber(const std::vector<uint32_t>& map);
+    // leave. The work comes in pieces apart from one another; once they ran,
+    // renumbered ends it. Then takeInserted files those that came, at their
+    // places. False once so many are filed apart that a new index would
+    // answer faster.
+    void renumber(const std::vector<uint32_t>& map, ParallelWork::Pieces& pieces);
+    bool renumbered();
     bool takeInserted(const std::vector<uint32_t>& places);
     // The same, from one scan of the list, for a single query without an index.
     static std::vector<size_t> candidatesWithoutIndex(
         const std::vector<ZeSuperObjet*>& list, bool SchemaView, const ZeSuperObjet& object);
 
 private:
+    // About the filed members of a piece of a renumbering.
+    static constexpr size_t PieceMembers = 8192;
     static bool contactBoxOf(const ZeSuperObjet& object, bool SchemaView, ContactBox& box);
 
     // The box of a member of the list, as built; False when not a member.

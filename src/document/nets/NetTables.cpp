@@ -12,6 +12,8 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <thread>
 #include <type_traits>
 #include <typeinfo>
@@ -177,22 +179,14 @@ void NetTables::Buckets::cutBack(size_t size)
 // that move: a delete near the end of the list leaves the others unread.
 // When those entries outnumber the values, every list is read in turn,
 // which costs less than telling which were read already.
-void NetTables::Buckets::renumber(const std::vector<uint32_t>& map, size_t size, size_t first)
+void NetTables::Buckets::renumber(
+    const std::vector<uint32_t>& map, size_t size, size_t first, ParallelWork::Pieces& work)
 {
-    const auto follow = [&map, first](std::vector<uint32_t>& bucket) {
-        for (uint32_t& index : bucket)
-            if (index >= first)
-                index = map[index];
-    };
+    following.clear();
     const size_t end = std::min(valueOf.size(), map.size());
     if (end - std::min(first, end) > byValue.size()) {
-        std::vector<std::vector<uint32_t>*> buckets;
-        buckets.reserve(byValue.size());
-        byValue.forEach([&buckets](int32_t, std::vector<uint32_t>& bucket) { buckets.push_back(&bucket); });
-        for (size_t k = 0; k < buckets.size(); ++k) {
-            PrefetchAhead::contents(buckets, k + PrefetchAhead::Distance);
-            follow(*buckets[k]);
-        }
+        following.reserve(byValue.size());
+        byValue.forEach([this](int32_t, std::vector<uint32_t>& bucket) { following.push_back(&bucket); });
     } else {
         HashTable<int32_t, bool> followed;
         for (size_t i = first; i < end; ++i) {
@@ -200,13 +194,33 @@ void NetTables::Buckets::renumber(const std::vector<uint32_t>& map, size_t size,
             if (value == 0 || !followed.tryEmplace(value, true).second)
                 continue;
             if (std::vector<uint32_t>* bucket = byValue.find(value))
-                follow(*bucket);
+                following.push_back(bucket);
         }
     }
-    PlaceMap::follow(zero, map);
-    PlaceMap::move(place, map, size, 0U, first);
-    PlaceMap::move(valueOf, map, size, 0, first);
-    PlaceMap::move(inZero, map, size, char { 0 }, first);
+    const auto follow = [this, &map, first](size_t from, size_t to) {
+        for (size_t k = from; k < to; ++k) {
+            PrefetchAhead::contents(following, k + PrefetchAhead::Distance);
+            for (uint32_t& index : *following[k])
+                if (index >= first)
+                    index = map[index];
+        }
+    };
+    size_t from = 0;
+    size_t entries = 0;
+    for (size_t k = 0; k < following.size(); ++k) {
+        entries += following[k]->size();
+        if (entries >= PieceEntries || k + 1 == following.size()) {
+            work.push_back([follow, from, to = k + 1] { follow(from, to); });
+            from = k + 1;
+            entries = 0;
+        }
+    }
+    work.push_back([this, &map, size, first] {
+        PlaceMap::follow(zero, map);
+        PlaceMap::move(place, map, size, 0U, first);
+        PlaceMap::move(valueOf, map, size, 0, first);
+        PlaceMap::move(inZero, map, size, char { 0 }, first);
+    });
 }
 
 NetTables::NetTables(Class_Document& document, Contacts contacts)
@@ -232,7 +246,7 @@ NetTables::Numbers::Numbers(const std::vector<int32_t>& nets, const std::vector<
     : netNumbers(nets, 1000, 1)
     , groupNumbers(groups, -1000, -1)
     , groupOrder(groups)
-    , groupAlive(groups.size(), true)
+    , groupAlive(groups.size(), 1)
 {
 }
 
@@ -358,16 +372,19 @@ void NetTables::drop(std::unique_ptr<NetTables> tables)
 
 void NetTables::writeGroups()
 {
-    doc.Electric_Groupes_Pistes = liveGroups();
+    liveGroups(doc.Electric_Groupes_Pistes);
 }
 
-std::vector<int32_t> NetTables::liveGroups() const
+void NetTables::liveGroups(std::vector<int32_t>& live) const
 {
-    std::vector<int32_t> live;
-    for (size_t i = 0; i < numbers.groupOrder.size(); ++i)
-        if (numbers.groupAlive[i])
-            live.push_back(numbers.groupOrder[i]);
-    return live;
+    const size_t count = numbers.groupOrder.size();
+    live.resize(count);
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        live[kept] = numbers.groupOrder[i];
+        kept += numbers.groupAlive[i] != 0 ? 1 : 0;
+    }
+    live.resize(kept);
 }
 
 NetTables::Signature NetTables::signature() const
@@ -518,12 +535,9 @@ void NetTables::removeEntries(const Places& places)
     }
     const size_t schema = doc.Electric_List_Objet_Schema.size();
     const size_t board = doc.Electric_List_Objet_Routage.size();
-    renumber(true, PlaceMap::afterRemoval(schema + places[0].size(), places[0]));
-    renumber(false, PlaceMap::afterRemoval(board + places[1].size(), places[1]));
-    if (!places[0].empty())
-        notePlaces(true, places[0].front());
-    if (!places[1].empty())
-        notePlaces(false, places[1].front());
+    renumber({ PlaceMap::afterRemoval(schema + places[0].size(), places[0]),
+                 PlaceMap::afterRemoval(board + places[1].size(), places[1]) },
+        places);
     std::erase_if(relayEntries, [this](const ZeSuperObjet* relay) { return boardPlace(*relay) < 0; });
     lastSignature = signature();
 }
@@ -533,12 +547,9 @@ void NetTables::insertEntries(const Places& places)
     awaitBoardContacts();
     schematicMeasured.reset();
     boardMeasured.reset();
-    renumber(true, PlaceMap::afterInsertion(doc.Electric_List_Objet_Schema.size(), places[0]));
-    renumber(false, PlaceMap::afterInsertion(doc.Electric_List_Objet_Routage.size(), places[1]));
-    if (!places[0].empty())
-        notePlaces(true, places[0].front());
-    if (!places[1].empty())
-        notePlaces(false, places[1].front());
+    renumber({ PlaceMap::afterInsertion(doc.Electric_List_Objet_Schema.size(), places[0]),
+                 PlaceMap::afterInsertion(doc.Electric_List_Objet_Routage.size(), places[1]) },
+        places);
     for (const uint32_t i : places[0])
         fileSchematic(i);
     for (const uint32_t i : places[1])
@@ -590,47 +601,63 @@ void NetTables::duplicatesLeft()
     }
 }
 
-void NetTables::renumber(bool SchemaView, const std::vector<uint32_t>& map)
+// The tables lie apart in memory, and so do the entries noting their
+// places: when many entries move, they follow on threads of their own.
+void NetTables::renumber(const Places& maps, const Places& places)
 {
-    const auto follow = [&map](int64_t i) -> int64_t {
+    const auto& schemaMap = maps[0];
+    const auto& boardMap = maps[1];
+    const size_t schemaFirst = PlaceMap::firstMoved(schemaMap);
+    const size_t boardFirst = PlaceMap::firstMoved(boardMap);
+    const size_t schemaSize = doc.Electric_List_Objet_Schema.size();
+    const size_t boardSize = doc.Electric_List_Objet_Routage.size();
+    ParallelWork::Pieces work { [&] { PlaceMap::move(linksR, boardMap, boardSize, char { 0 }, boardFirst); } };
+    if (schematicContacts != nullptr)
+        schematicContacts->renumber(schemaMap, work);
+    if (boardContacts != nullptr)
+        boardContacts->renumber(boardMap, work);
+    schematicByNet.renumber(schemaMap, schemaSize, schemaFirst, work);
+    byGroup.renumber(boardMap, boardSize, boardFirst, work);
+    boardByNet.renumber(boardMap, boardSize, boardFirst, work);
+    for (size_t k = 0; k < places.size(); ++k) {
+        const size_t size = k == 0 ? schemaSize : boardSize;
+        for (size_t from = places[k].empty() ? size : places[k].front(); from < size; from += PieceEntries)
+            work.push_back([this, k, from, size] { notePlaces(k == 0, from, std::min(size, from + PieceEntries)); });
+    }
+    const size_t moved = schemaSize - std::min(schemaFirst, schemaSize) + boardSize - std::min(boardFirst, boardSize);
+    ParallelWork::run(moved < ManyMoved ? 1 : ParallelWork::threads(), work);
+    if (schematicContacts != nullptr && !schematicContacts->renumbered())
+        schematicContacts.reset();
+    if (boardContacts != nullptr && !boardContacts->renumbered())
+        boardContacts.reset();
+    PlaceMap::follow(renumberedSchematic, schemaMap);
+    PlaceMap::follow(renumberedBoard, boardMap);
+    const auto follow = [](const std::vector<uint32_t>& map, int64_t i) -> int64_t {
         if (i < 0 || static_cast<size_t>(i) >= map.size() || map[static_cast<size_t>(i)] == PlaceMap::Gone)
             return -1;
         return map[static_cast<size_t>(i)];
     };
-    const size_t first = PlaceMap::firstMoved(map);
-    if (SchemaView) {
-        schematicByNet.renumber(map, doc.Electric_List_Objet_Schema.size(), first);
-        if (schematicContacts != nullptr && !schematicContacts->renumber(map))
-            schematicContacts.reset();
-        PlaceMap::follow(renumberedSchematic, map);
-    } else {
-        const size_t size = doc.Electric_List_Objet_Routage.size();
-        byGroup.renumber(map, size, first);
-        boardByNet.renumber(map, size, first);
-        PlaceMap::move(linksR, map, size, char { 0 }, first);
-        // A best member that left marked its group stale already.
-        groupInfo.forEach([&follow](int32_t, Group& group) {
-            if (!group.best.stale) {
-                group.best.any = follow(group.best.any);
-                group.best.link = follow(group.best.link);
-            }
-        });
-        lastJoined = static_cast<int32_t>(follow(lastJoined));
-        if (boardContacts != nullptr && !boardContacts->renumber(map))
-            boardContacts.reset();
-        PlaceMap::follow(renumberedBoard, map);
+    // A best member that left marked its group stale already.
+    groupInfo.forEach([&](int32_t, Group& group) {
+        if (!group.best.stale) {
+            group.best.any = follow(boardMap, group.best.any);
+            group.best.link = follow(boardMap, group.best.link);
+        }
+    });
+    lastJoined = static_cast<int32_t>(follow(boardMap, lastJoined));
+    for (auto& [schema, board] : changedBoxes) {
+        schema = static_cast<int32_t>(follow(schemaMap, schema));
+        board = static_cast<int32_t>(follow(boardMap, board));
     }
-    for (auto& [schema, board] : changedBoxes)
-        (SchemaView ? schema : board) = static_cast<int32_t>(follow(SchemaView ? schema : board));
     std::erase_if(changedBoxes, [](const std::pair<int32_t, int32_t>& places) {
         return places.first < 0 && places.second < 0;
     });
 }
 
-void NetTables::notePlaces(bool SchemaView, size_t from)
+void NetTables::notePlaces(bool SchemaView, size_t from, size_t end)
 {
     const auto& list = SchemaView ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage;
-    for (size_t i = from; i < list.size(); ++i) {
+    for (size_t i = from; i < end; ++i) {
         PrefetchAhead::entry(list, i + PrefetchAhead::Distance);
         (SchemaView ? list[i]->schematicListPlace : list[i]->boardListPlace) = static_cast<int32_t>(i);
     }
@@ -649,7 +676,9 @@ void NetTables::verifyNumbers() const
 {
     if (!DocumentSauve::verificationAsked())
         return;
-    if (liveGroups() != doc.Electric_Groupes_Pistes)
+    std::vector<int32_t> live;
+    liveGroups(live);
+    if (live != doc.Electric_Groupes_Pistes)
         qFatal("The groups given back by an Undo are not those of its group table");
     verifyNetIndex();
 }
@@ -675,7 +704,7 @@ void NetTables::verifyNetIndex() const
 void NetTables::takeGroupOrder()
 {
     numbers.groupOrder = doc.Electric_Groupes_Pistes;
-    numbers.groupAlive.assign(numbers.groupOrder.size(), true);
+    numbers.groupAlive.assign(numbers.groupOrder.size(), 1);
     numbers.firstGroupPlace.clear();
     numbers.firstGroupPlace.reserve(numbers.groupOrder.size());
     numbers.nextGroupPlace.assign(numbers.groupOrder.size(), -1);
@@ -867,7 +896,7 @@ int32_t NetTables::newGroupNumber()
 {
     const int32_t group = numbers.groupNumbers.take();
     numbers.groupOrder.push_back(group);
-    numbers.groupAlive.push_back(true);
+    numbers.groupAlive.push_back(1);
     numbers.nextGroupPlace.push_back(-1);
     fileGroupPlace(group, static_cast<int32_t>(numbers.groupOrder.size() - 1));
     return group;
@@ -879,7 +908,7 @@ void NetTables::groupRemoved(int32_t group)
     if (first == nullptr)
         return;
     for (int32_t place = *first; place >= 0; place = numbers.nextGroupPlace[static_cast<size_t>(place)])
-        numbers.groupAlive[static_cast<size_t>(place)] = false;
+        numbers.groupAlive[static_cast<size_t>(place)] = 0;
     numbers.firstGroupPlace.erase(group);
     numbers.groupNumbers.release(group);
 }

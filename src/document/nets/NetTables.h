@@ -2,6 +2,7 @@
 
 #include "core/HashTable.h"
 #include "document/nets/ContactIndex.h"
+#include "platform/ParallelWork.h"
 #include "document/nets/FreeNumbers.h"
 #include "document/nets/MeasuredContacts.h"
 
@@ -12,6 +13,7 @@
 #include <span>
 #include <thread>
 #include <utility>
+#include <functional>
 #include <vector>
 
 class Class_Document;
@@ -207,9 +209,13 @@ private:
         void cutBack(size_t size);
         // The entry leaves its value's list; renumber then drops it.
         void removeEntry(uint32_t index);
-        // The entries take the places the map gives (PlaceMap) in a list of
-        // size entries; those before first stay.
-        void renumber(const std::vector<uint32_t>& map, size_t size, size_t first);
+        // The work of the entries taking the places the map gives (PlaceMap)
+        // in a list of size entries, in pieces; those before first stay.
+        void renumber(const std::vector<uint32_t>& map, size_t size, size_t first, ParallelWork::Pieces& work);
+
+    private:
+        // The lists the pieces of a renumbering follow.
+        std::vector<std::vector<uint32_t>*> following;
     };
 
     // Counts of the board entries by group and net, kept with the buckets.
@@ -256,15 +262,21 @@ private:
 
     NetTables(Class_Document& document, bool build, Contacts contacts = Contacts::OnDemand);
     void buildTables(Contacts contacts);
-    // Every table held by place follows the entries of one list that moved.
-    void renumber(bool SchemaView, const std::vector<uint32_t>& map);
-    // The entries from the place on note their new places.
-    void notePlaces(bool SchemaView, size_t from);
+    // Every table held by place follows the entries of both lists that
+    // moved (maps from old places to new), and the entries from the first
+    // of places on note their new places.
+    void renumber(const Places& maps, const Places& places);
+    // Moved entries worth threads of their own, and about the entries of a
+    // piece of the work.
+    static constexpr size_t ManyMoved = 32768;
+    static constexpr size_t PieceEntries = 8192;
+    // The entries from from to end note their places.
+    void notePlaces(bool SchemaView, size_t from, size_t end);
     void fileSchematic(uint32_t i);
     void fileBoard(uint32_t i);
     void writeGroups();
-    // The groups of groupOrder still alive, in order.
-    std::vector<int32_t> liveGroups() const;
+    // The groups of groupOrder still alive, in order, into live.
+    void liveGroups(std::vector<int32_t>& live) const;
     void refileBoxes();
     // The number tables of the document's nets and groups, afresh.
     void takeNumberTables();
@@ -319,7 +331,7 @@ private:
         FreeNumbers netNumbers;
         FreeNumbers groupNumbers;
         std::vector<int32_t> groupOrder;
-        std::vector<bool> groupAlive;
+        std::vector<char> groupAlive; // a byte each, read at every edit
         // The places of each group in groupOrder, chained from the first: a
         // group is mostly listed once, and an Undo files every group again.
         HashTable<int32_t, int32_t> firstGroupPlace;

@@ -10,6 +10,8 @@
 #include "ConnectivityReference.h"
 
 #include "ButtonDown.h"
+#include "CoreTestState.h"
+#include "board_generator/BoardGenerator.h"
 #include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutagePastille.h"
 #include "board/ZeRoutagePolygone.h"
@@ -984,5 +986,51 @@ TEST_P(ConnectivityDifferential, EditingCommandsAndTheirUndoGiveThePlainResults)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ConnectivityDifferential, ::testing::Range(1u, 61u));
+
+// On a board big enough that the tables follow the moved entries in pieces,
+// on threads of their own: a delete and an ungroup near the start of the
+// lists, and their Undo, leave tables that agree with fresh ones.
+TEST(ConnectivityOnABigBoard, TablesFollowingInPiecesAgreeWithFreshOnes)
+{
+    CoreTestState core;
+    RecordingErrorDisplay errors;
+    Variables::VoirChevelu = false;
+    BoardGenerator::Options options;
+    options.columns = 70;
+    options.rowGroups = 4;
+    const BoardGenerator::Board board = BoardGenerator(options).build();
+    Class_Document& doc = *board.document;
+    VerifDeFond(doc, true, true, true).Event_Run();
+    // The lists hold the last objects first: a delete of the last components
+    // moves every entry after theirs, an ungroup of the first ones every
+    // entry before the members' new places at the front.
+    const auto tenComponents = [&doc](bool last) {
+        doc.Selection_Desselectionner();
+        size_t seen = 0;
+        for (size_t i = 0; i < doc.Objets.size(); ++i) {
+            ZeSuperObjet* object = doc.Objets[last ? doc.Objets.size() - 1 - i : i].get();
+            if (dynamic_cast<ZeEnsemble*>(object) != nullptr && seen++ < 10)
+                doc.Selectionner_InvEtat(object);
+        }
+    };
+    const struct {
+        const char* name;
+        bool last;
+        std::function<void()> edit;
+    } edits[] = {
+        { "delete", true, [&doc] { doc.Selection_Supprimer(); } },
+        { "ungroup", false, [&doc] { doc.Selection_Dissocier(); } },
+    };
+    for (const auto& [name, last, edit] : edits) {
+        tenComponents(last);
+        const std::string before = state(doc);
+        edit();
+        ASSERT_NE(doc.keptNetTables(), nullptr) << name;
+        EXPECT_TRUE(tablesAgree(doc)) << name;
+        doc.Annuler();
+        EXPECT_EQ(state(doc), before) << "undo of " << name;
+        EXPECT_TRUE(tablesAgree(doc)) << "undo of " << name;
+    }
+}
 
 } // namespace
