@@ -1,6 +1,7 @@
 #include "platform/ParallelWork.h"
 
 #include "platform/UsableCpus.h"
+#include "platform/WaitingThreads.h"
 
 #include <algorithm>
 #include <atomic>
@@ -16,7 +17,7 @@ void forEach(size_t threads, size_t count, const std::function<void(size_t piece
     threads = std::clamp<size_t>(threads, 1, std::max<size_t>(count, 1));
     std::atomic<size_t> next = 0;
     std::vector<std::exception_ptr> errors(threads);
-    const auto take = [&](size_t t) {
+    const std::function<void(size_t)> take = [&](size_t t) {
         try {
             for (size_t i = next++; i < count; i = next++)
                 work(i, t);
@@ -24,7 +25,11 @@ void forEach(size_t threads, size_t count, const std::function<void(size_t piece
             errors[t] = std::current_exception();
         }
     };
-    {
+    if (threads == 1) {
+        take(0);
+    } else if (!WaitingThreads::instance().run(threads - 1, take)) {
+        // A walk within a walk, or one on another thread at the same time:
+        // threads of its own.
         std::vector<std::jthread> others;
         for (size_t t = 1; t < threads; ++t) {
             try {

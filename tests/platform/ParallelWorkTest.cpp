@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 // Thread counts beside the piece counts: none, fewer, as many and more
@@ -37,4 +38,25 @@ TEST(ParallelWork, WhatAPieceThrowsReachesTheCaller)
     };
     EXPECT_THROW(ParallelWork::forEach(4, 50, work), std::runtime_error);
     EXPECT_THROW(ParallelWork::forEach(1, 50, work), std::runtime_error);
+}
+
+// The waiting threads serve one walk at a time: a walk started within a
+// piece, or on another thread meanwhile, runs on threads of its own, and
+// walk after walk the same threads take every piece once.
+TEST(ParallelWork, WalksWithinWalksAndAtTheSameTimeRunEveryPiece)
+{
+    std::atomic<int> inner = 0;
+    ParallelWork::forEach(4, 8, [&inner](size_t, size_t) {
+        ParallelWork::forEach(3, 5, [&inner](size_t, size_t) { ++inner; });
+    });
+    EXPECT_EQ(inner.load(), 40);
+    std::atomic<int> pieces = 0;
+    const auto walks = [&pieces] {
+        for (int walk = 0; walk < 200; ++walk)
+            ParallelWork::forEach(4, 10, [&pieces](size_t, size_t) { ++pieces; });
+    };
+    std::thread other(walks);
+    walks();
+    other.join();
+    EXPECT_EQ(pieces.load(), 4000);
 }
