@@ -19,22 +19,21 @@ namespace {
 
 using List = std::vector<ZeSuperObjet*>;
 
-// The first entries of the list without the blocks (place, length), which
-// do not overlap.
-List without(const List& list, size_t end, std::vector<std::pair<size_t, size_t>> blocks)
+// The list keeps its first end entries without the blocks (place, length),
+// which do not overlap, in place: a big board's lists are not copied.
+void keepWithout(List& list, size_t end, std::vector<std::pair<size_t, size_t>> blocks)
 {
     std::ranges::sort(blocks);
-    List kept;
-    kept.reserve(end);
-    size_t next = 0;
+    const auto at = [&list](size_t place) { return list.begin() + static_cast<std::ptrdiff_t>(place); };
+    size_t kept = blocks.empty() ? end : blocks.front().first;
+    size_t next = kept;
     for (const auto& [place, length] : blocks) {
-        kept.insert(kept.end(), list.begin() + static_cast<std::ptrdiff_t>(next),
-            list.begin() + static_cast<std::ptrdiff_t>(place));
+        std::copy(at(next), at(place), at(kept));
+        kept += place - next;
         next = place + length;
     }
-    kept.insert(
-        kept.end(), list.begin() + static_cast<std::ptrdiff_t>(next), list.begin() + static_cast<std::ptrdiff_t>(end));
-    return kept;
+    std::copy(at(next), at(end), at(kept));
+    list.resize(kept + end - next);
 }
 
 // The places of the blocks (place, length) among the first entries of a
@@ -213,28 +212,27 @@ bool Class_Document::removeDissolvedGroups(
     const std::vector<std::array<size_t, 3>> undoPlaces
         = placesForUndo(*blocks, sizesBefore, rebuiltLists->sizes, appendedGroups);
     DocumentSauve::UngroupedLists moved;
-    std::array<List, 3> rebuilt;
     NetTables::Places leaving;
     NetTables::Places front;
     for (size_t k = 0; k < lists.size(); ++k) {
-        rebuilt[k].reserve(lists[k]->size());
-        for (auto entries = members.rbegin(); entries != members.rend(); ++entries)
-            rebuilt[k].insert(rebuilt[k].end(), (*entries)[k].begin(), (*entries)[k].end());
-        List others = without(*lists[k], sizesBefore[k], (*blocks)[k]);
-        rebuilt[k].insert(rebuilt[k].end(), others.begin(), others.end());
         moved.front[k] = appended[k].size();
         if (k < leaving.size()) {
             leaving[k] = leavingPlaces((*blocks)[k], sizesBefore[k], lists[k]->size());
             front[k] = PlaceMap::firstPlaces(moved.front[k]);
         }
-        *lists[k] = std::move(others);
+        keepWithout(*lists[k], sizesBefore[k], (*blocks)[k]);
     }
     // The kept tables follow in two steps they know: the groups' entries and
     // the members' appended ones leave, then the members' come in at the front.
     if (tables != nullptr)
         tables->removeEntries(leaving);
-    for (size_t k = 0; k < lists.size(); ++k)
-        *lists[k] = std::move(rebuilt[k]);
+    for (size_t k = 0; k < lists.size(); ++k) {
+        List first;
+        first.reserve(appended[k].size());
+        for (auto entries = members.rbegin(); entries != members.rend(); ++entries)
+            first.insert(first.end(), (*entries)[k].begin(), (*entries)[k].end());
+        lists[k]->insert(lists[k]->begin(), first.begin(), first.end());
+    }
     if (tables != nullptr) {
         tables->insertEntries(front);
         tables->duplicatesLeft();
