@@ -86,9 +86,9 @@ void selectArea(Class_Document& doc, bool side)
     doc.Selectionner_Zone(area[0], area[1], area[2], area[3], side);
 }
 
-// The processor time of this thread around the call: the command the user
-// waits for, without the waits of a machine other work loads (the wall
-// time is a counter).
+// The time around the call, the command the user waits for: its work on
+// threads of its own included. The processor time of this thread is a
+// counter, less touched by the other work of a loaded machine.
 struct Times {
     double cpu = 0;
     double wall = 0;
@@ -142,14 +142,14 @@ void measure(benchmark::State& state, Palettes palettes, const std::function<voi
     for (auto _ : state) {
         select(doc);
         const Times edit = seconds([&] { asUserAction(command, doc); });
-        state.SetIterationTime(edit.cpu);
+        state.SetIterationTime(edit.wall);
         edits += edit;
         undos += seconds([&] { asUserAction([](Class_Document& undone) { undone.Annuler(); }, doc); });
     }
     const double runs = static_cast<double>(state.iterations());
-    state.counters["wall_ms"] = 1000.0 * edits.wall / runs;
-    state.counters["undo_ms"] = 1000.0 * undos.cpu / runs;
-    state.counters["undo_wall_ms"] = 1000.0 * undos.wall / runs;
+    state.counters["cpu_ms"] = 1000.0 * edits.cpu / runs;
+    state.counters["undo_ms"] = 1000.0 * undos.wall / runs;
+    state.counters["undo_cpu_ms"] = 1000.0 * undos.cpu / runs;
     doc.Selection_Desselectionner();
     closePalettes();
 }
