@@ -288,19 +288,18 @@ void DocumentSauve::restoreRemoved(Objets& objects, std::vector<ObjetPotentiel>&
 }
 
 // Objects that left from descending places (a delete) come back in one pass
-// over the list: each at the place it left, which no later one moved.
+// over the list: each at the place it left, which no later one moved. The
+// list grows in place, the objects after each going back from the last.
 void DocumentSauve::mergeRemoved(Objets& objects)
 {
-    Objets merged;
-    merged.reserve(objects.size() + removals.size());
-    auto next = objects.begin();
-    for (auto removal = removals.rbegin(); removal != removals.rend(); ++removal) {
-        while (merged.size() < removal->place && next != objects.end())
-            merged.push_back(std::move(*next++));
-        merged.push_back(std::move(copies.find(removal->object)->second.object));
+    size_t kept = objects.size();
+    size_t end = kept + removals.size();
+    objects.resize(end);
+    for (const Removal& removal : removals) {
+        while (end - 1 > removal.place && kept > 0)
+            objects[--end] = std::move(objects[--kept]);
+        objects[--end] = std::move(copies.find(removal.object)->second.object);
     }
-    std::move(next, objects.end(), std::back_inserter(merged));
-    objects = std::move(merged);
 }
 
 // Only the addresses are read: the objects themselves stay where they are in memory.
