@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <numeric>
 #include <vector>
 
 // Where the entries of a list go when some leave it, or come back, at known
@@ -15,18 +16,20 @@ namespace PlaceMap {
 constexpr uint32_t Gone = UINT32_MAX;
 
 // The new place of each of size entries when those at the places
-// (ascending) leave.
+// (ascending) leave. The entries between two of them keep following
+// numbers: a big board's lists are numbered a run at a time.
 inline std::vector<uint32_t> afterRemoval(size_t size, const std::vector<uint32_t>& places)
 {
     std::vector<uint32_t> map(size);
-    size_t left = 0;
-    for (size_t i = 0; i < size; ++i) {
-        if (left < places.size() && places[left] == i) {
-            map[i] = Gone;
-            ++left;
-        } else {
-            map[i] = static_cast<uint32_t>(i - left);
-        }
+    size_t from = 0;
+    for (size_t left = 0; left <= places.size(); ++left) {
+        const size_t to = left < places.size() ? std::min<size_t>(places[left], size) : size;
+        if (from < to)
+            std::iota(map.begin() + static_cast<std::ptrdiff_t>(from), map.begin() + static_cast<std::ptrdiff_t>(to),
+                static_cast<uint32_t>(from - left));
+        if (to < size)
+            map[to] = Gone;
+        from = to + 1;
     }
     return map;
 }
@@ -35,14 +38,14 @@ inline std::vector<uint32_t> afterRemoval(size_t size, const std::vector<uint32_
 // new ones coming at the places (ascending, counted in the grown list).
 inline std::vector<uint32_t> afterInsertion(size_t size, const std::vector<uint32_t>& places)
 {
-    std::vector<uint32_t> map;
-    map.reserve(size - places.size());
-    size_t came = 0;
-    for (size_t i = 0; i < size; ++i) {
-        if (came < places.size() && places[came] == i)
-            ++came;
-        else
-            map.push_back(static_cast<uint32_t>(i));
+    std::vector<uint32_t> map(size - std::min(size, places.size()));
+    size_t from = 0; // in the grown list
+    for (size_t came = 0; came <= places.size(); ++came) {
+        const size_t to = came < places.size() ? std::min<size_t>(places[came], size) : size;
+        if (from < to)
+            std::iota(map.begin() + static_cast<std::ptrdiff_t>(from - came),
+                map.begin() + static_cast<std::ptrdiff_t>(to - came), static_cast<uint32_t>(from));
+        from = to + 1;
     }
     return map;
 }
