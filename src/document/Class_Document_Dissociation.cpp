@@ -221,20 +221,16 @@ bool Class_Document::removeDissolvedGroups(
             front[k] = PlaceMap::firstPlaces(moved.front[k]);
         }
         keepWithout(*lists[k], sizesBefore[k], (*blocks)[k]);
-    }
-    // The kept tables follow in two steps they know: the groups' entries and
-    // the members' appended ones leave, then the members' come in at the front.
-    if (tables != nullptr)
-        tables->removeEntries(leaving);
-    for (size_t k = 0; k < lists.size(); ++k) {
         List first;
         first.reserve(appended[k].size());
         for (auto entries = members.rbegin(); entries != members.rend(); ++entries)
             first.insert(first.end(), (*entries)[k].begin(), (*entries)[k].end());
         lists[k]->insert(lists[k]->begin(), first.begin(), first.end());
     }
+    // The kept tables follow in one pass: the groups' entries and the
+    // members' appended ones leave, and the members' come in at the front.
     if (tables != nullptr) {
-        tables->insertEntries(front);
+        tables->moveEntries(leaving, front);
         tables->duplicatesLeft();
     } else {
         forgetNetTablesLater();

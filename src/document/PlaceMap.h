@@ -50,6 +50,20 @@ inline std::vector<uint32_t> afterInsertion(size_t size, const std::vector<uint3
     return map;
 }
 
+// The new place of each entry of a list that now holds size entries, once
+// those at the places leaving (ascending, as they were) left and the new
+// ones came at the places coming (ascending, counted in the list as it is).
+inline std::vector<uint32_t> afterMove(
+    size_t size, const std::vector<uint32_t>& leaving, const std::vector<uint32_t>& coming)
+{
+    std::vector<uint32_t> map = afterRemoval(size - coming.size() + leaving.size(), leaving);
+    const std::vector<uint32_t> kept = afterInsertion(size, coming);
+    for (uint32_t& place : map)
+        if (place != Gone)
+            place = kept[place];
+    return map;
+}
+
 // The places 0 to count - 1.
 inline std::vector<uint32_t> firstPlaces(size_t count)
 {
@@ -69,31 +83,44 @@ inline size_t firstMoved(const std::vector<uint32_t>& map)
 }
 
 // A table held by place follows its entries into a list of size places,
-// fill where an entry came; from first on (firstMoved), in place.
+// fill where an entry came; from first on (firstMoved), in place. The map
+// keeps the entries' order, so those going towards the front, moved from
+// the first, and then those going towards the back, moved from the last,
+// never write over one yet to move.
 template <class T> void move(std::vector<T>& values, const std::vector<uint32_t>& map, size_t size, T fill, size_t first)
 {
     const size_t old = std::min(values.size(), map.size());
-    if (size <= old) {
-        // Entries left: each goes towards the front, from the first.
-        for (size_t i = first; i < old; ++i)
-            if (map[i] != Gone)
+    if (values.size() < size)
+        values.resize(size, fill);
+    bool back = false;
+    size_t kept = first;
+    for (size_t i = first; i < old; ++i) {
+        const uint32_t to = map[i];
+        if (to == Gone)
+            continue;
+        ++kept;
+        if (to < i)
+            values[to] = values[i];
+        else if (to > i)
+            back = true;
+    }
+    if (back)
+        for (size_t i = old; i-- > first;)
+            if (map[i] != Gone && map[i] > i)
                 values[map[i]] = values[i];
-        values.resize(size);
-        return;
+    // The places no entry took, where entries came, take fill.
+    if (kept < size) {
+        size_t next = first;
+        for (size_t i = first; i < old; ++i) {
+            if (map[i] == Gone)
+                continue;
+            std::fill(values.begin() + static_cast<std::ptrdiff_t>(next),
+                values.begin() + static_cast<std::ptrdiff_t>(map[i]), fill);
+            next = map[i] + size_t { 1 };
+        }
+        std::fill(values.begin() + static_cast<std::ptrdiff_t>(next), values.begin() + static_cast<std::ptrdiff_t>(size), fill);
     }
-    // Entries came: each goes towards the back, from the last, and the places
-    // between take fill.
-    values.resize(size, fill);
-    size_t next = size;
-    for (size_t i = old; i-- > first;) {
-        const size_t to = map[i];
-        for (size_t gap = to + 1; gap < next; ++gap)
-            values[gap] = fill;
-        values[to] = values[i];
-        next = to;
-    }
-    for (size_t gap = first; gap < next; ++gap)
-        values[gap] = fill;
+    values.resize(size);
 }
 
 // The places of a list of places, those that left dropped, in the same order.

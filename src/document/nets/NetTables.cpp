@@ -526,13 +526,7 @@ void NetTables::removeEntries(const Places& places)
     awaitBoardContacts();
     schematicMeasured.reset();
     boardMeasured.reset();
-    for (const uint32_t i : places[0])
-        schematicByNet.removeEntry(i);
-    for (const uint32_t i : places[1]) {
-        uncountEntry(i, byGroup.valueOf[i], boardByNet.valueOf[i]);
-        byGroup.removeEntry(i);
-        boardByNet.removeEntry(i);
-    }
+    dropLeaving(places);
     const size_t schema = doc.Electric_List_Objet_Schema.size();
     const size_t board = doc.Electric_List_Objet_Routage.size();
     renumber({ PlaceMap::afterRemoval(schema + places[0].size(), places[0]),
@@ -550,6 +544,48 @@ void NetTables::insertEntries(const Places& places)
     renumber({ PlaceMap::afterInsertion(doc.Electric_List_Objet_Schema.size(), places[0]),
                  PlaceMap::afterInsertion(doc.Electric_List_Objet_Routage.size(), places[1]) },
         places);
+    fileComing(places);
+    lastSignature = signature();
+}
+
+void NetTables::moveEntries(const Places& leaving, const Places& coming)
+{
+    awaitBoardContacts();
+    schematicMeasured.reset();
+    boardMeasured.reset();
+    dropLeaving(leaving);
+    Places maps;
+    Places firsts; // the first place of each list that changes
+    for (size_t k = 0; k < maps.size(); ++k) {
+        const size_t size = k == 0 ? doc.Electric_List_Objet_Schema.size() : doc.Electric_List_Objet_Routage.size();
+        maps[k] = PlaceMap::afterMove(size, leaving[k], coming[k]);
+        if (!leaving[k].empty() || !coming[k].empty())
+            firsts[k].push_back(std::min(leaving[k].empty() ? UINT32_MAX : leaving[k].front(),
+                coming[k].empty() ? UINT32_MAX : coming[k].front()));
+    }
+    renumber(maps, firsts);
+    // The relays that came back are filed again with the others that came.
+    std::erase_if(relayEntries, [this, &coming](const ZeSuperObjet* relay) {
+        const int32_t place = boardPlace(*relay);
+        return place < 0 || std::ranges::binary_search(coming[1], static_cast<uint32_t>(place));
+    });
+    fileComing(coming);
+    lastSignature = signature();
+}
+
+void NetTables::dropLeaving(const Places& places)
+{
+    for (const uint32_t i : places[0])
+        schematicByNet.removeEntry(i);
+    for (const uint32_t i : places[1]) {
+        uncountEntry(i, byGroup.valueOf[i], boardByNet.valueOf[i]);
+        byGroup.removeEntry(i);
+        boardByNet.removeEntry(i);
+    }
+}
+
+void NetTables::fileComing(const Places& places)
+{
     for (const uint32_t i : places[0])
         fileSchematic(i);
     for (const uint32_t i : places[1])
@@ -558,7 +594,6 @@ void NetTables::insertEntries(const Places& places)
         schematicContacts.reset();
     if (boardContacts != nullptr && !boardContacts->takeInserted(places[1]))
         boardContacts.reset();
-    lastSignature = signature();
 }
 
 void NetTables::replaceEntries(const Places& places)

@@ -107,6 +107,10 @@ public:
     // they are now), the others keeping their order: they are filed with
     // the numbers they hold, and the tables are current again.
     void insertEntries(const Places& places);
+    // Both at once: the entries at leaving (as in removeEntries) left and
+    // those at coming (as in insertEntries) came, the others keeping their
+    // order; the tables follow every entry that moved once.
+    void moveEntries(const Places& leaving, const Places& coming);
     // The entries at the places (ascending, as in insertEntries) gave way
     // to others, no other entry moving: the newcomers are filed there with
     // the numbers they hold, and the tables are current again.
@@ -272,6 +276,9 @@ private:
     static constexpr size_t PieceEntries = 8192;
     // The entries from from to end note their places.
     void notePlaces(bool SchemaView, size_t from, size_t end);
+    // The entries at the places leave their buckets and counts, or are filed.
+    void dropLeaving(const Places& places);
+    void fileComing(const Places& places);
     void fileSchematic(uint32_t i);
     void fileBoard(uint32_t i);
     void writeGroups();
