@@ -118,7 +118,8 @@ template <class T> void move(std::vector<T>& values, const std::vector<uint32_t>
                 values.begin() + static_cast<std::ptrdiff_t>(map[i]), fill);
             next = map[i] + size_t { 1 };
         }
-        std::fill(values.begin() + static_cast<std::ptrdiff_t>(next), values.begin() + static_cast<std::ptrdiff_t>(size), fill);
+        std::fill(values.begin() + static_cast<std::ptrdiff_t>(next),
+            values.begin() + static_cast<std::ptrdiff_t>(size), fill);
     }
     values.resize(size);
 }

@@ -41,8 +41,10 @@ TEST(PlaceMap, TablesFollowEntriesGoingBothWays)
         std::vector<uint32_t> map;
         std::vector<char> expected;
     } cases[] = {
-        { "two come at the front, two leave", PlaceMap::afterMove(6, { 2, 5 }, { 0, 1 }), { '-', '-', 'a', 'b', 'd', 'e' } },
-        { "the first leaves, one comes in the middle", PlaceMap::afterMove(6, { 0 }, { 2 }), { 'b', 'c', '-', 'd', 'e', 'f' } },
+        { "two come at the front, two leave", PlaceMap::afterMove(6, { 2, 5 }, { 0, 1 }),
+            { '-', '-', 'a', 'b', 'd', 'e' } },
+        { "the first leaves, one comes in the middle", PlaceMap::afterMove(6, { 0 }, { 2 }),
+            { 'b', 'c', '-', 'd', 'e', 'f' } },
         { "one comes at the front", PlaceMap::afterInsertion(7, { 0 }), { '-', 'a', 'b', 'c', 'd', 'e', 'f' } },
         { "two leave", PlaceMap::afterRemoval(6, { 1, 4 }), { 'a', 'c', 'd', 'f' } },
     };

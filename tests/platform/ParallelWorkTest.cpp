@@ -46,9 +46,8 @@ TEST(ParallelWork, WhatAPieceThrowsReachesTheCaller)
 TEST(ParallelWork, WalksWithinWalksAndAtTheSameTimeRunEveryPiece)
 {
     std::atomic<int> inner = 0;
-    ParallelWork::forEach(4, 8, [&inner](size_t, size_t) {
-        ParallelWork::forEach(3, 5, [&inner](size_t, size_t) { ++inner; });
-    });
+    ParallelWork::forEach(
+        4, 8, [&inner](size_t, size_t) { ParallelWork::forEach(3, 5, [&inner](size_t, size_t) { ++inner; }); });
     EXPECT_EQ(inner.load(), 40);
     std::atomic<int> pieces = 0;
     const auto walks = [&pieces] {

@@ -2,8 +2,8 @@
 
 #include "core/HashTable.h"
 #include "document/BoxGrid.h"
-#include "platform/ParallelWork.h"
 #include "objects/ContactBox.h"
+#include "platform/ParallelWork.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,18 +2,18 @@
 
 #include "core/HashTable.h"
 #include "document/nets/ContactIndex.h"
-#include "platform/ParallelWork.h"
 #include "document/nets/FreeNumbers.h"
 #include "document/nets/MeasuredContacts.h"
+#include "platform/ParallelWork.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <thread>
 #include <utility>
-#include <functional>
 #include <vector>
 
 class Class_Document;

@@ -11,11 +11,11 @@
 
 #include "ButtonDown.h"
 #include "CoreTestState.h"
-#include "board_generator/BoardGenerator.h"
 #include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutagePastille.h"
 #include "board/ZeRoutagePolygone.h"
 #include "board/ZeRoutageRond.h"
+#include "board_generator/BoardGenerator.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "document/nets/NetTables.h"
