@@ -127,6 +127,14 @@ std::unique_ptr<ZeSuperObjet> ZeRoutagePastilleEtendue::Cloner() const
     return copy;
 }
 
+void ZeRoutagePastilleEtendue::copyNetsTo(ZeSuperObjet& copy, const KeptNets* kept) const
+{
+    ZeSuperObjet::copyNetsTo(copy, kept);
+    auto& pad = static_cast<ZeRoutagePastilleEtendue&>(copy);
+    if (SousObjet != nullptr && pad.SousObjet != nullptr)
+        SousObjet->copyNetsTo(*pad.SousObjet, kept);
+}
+
 void ZeRoutagePastilleEtendue::Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView)
 {
     if (!SchemaView)

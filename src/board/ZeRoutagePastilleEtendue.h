@@ -28,6 +28,8 @@ public:
     void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
     // Same centre and hole, an independent copy of the shape left in place.
     std::unique_ptr<ZeSuperObjet> Cloner() const override;
+    // A copy made by Cloner gets the nets of the shape too, which is listed on its own.
+    void copyNetsTo(ZeSuperObjet& copy, const KeptNets* kept = nullptr) const override;
     void sortOntoGerberLayers(GerberLayerLists& lists) override;
     // The shape's own, and the hole round the centre.
     int32_t drawingOverhang() const override;

@@ -13,6 +13,7 @@
 #include "CoreTestState.h"
 #include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutagePastille.h"
+#include "board/ZeRoutagePastilleEtendue.h"
 #include "board/ZeRoutagePolygone.h"
 #include "board/ZeRoutageRond.h"
 #include "board_generator/BoardGenerator.h"
@@ -119,6 +120,9 @@ private:
     }
     std::unique_ptr<ZeSuperObjet> padItem(Class_Document& doc)
     {
+        // A pad of another shape lists that shape in its place, which follows its renumberings.
+        if (between(0, 3) == 0)
+            return std::make_unique<ZeRoutagePastilleEtendue>(0, 0, 300, polygonItem(doc), &doc);
         Variables::PastilleLargeur = between(1, 6) * 200;
         Variables::PastilleHauteur = between(1, 6) * 200;
         return std::make_unique<ZeRoutagePastille>(pointCarte(), pointCarte(), &doc);
@@ -502,6 +506,11 @@ std::vector<size_t> touches(Class_Document& doc, bool side, ZeSuperObjet& object
         if (kept->groupCount(net) != fresh->groupCount(net) || kept->netIndex(net) != fresh->netIndex(net))
             differ("groups or place of net", net);
     }
+    const auto relays = [](const NetTables& tables) {
+        return std::multiset<const ZeSuperObjet*>(tables.relays().begin(), tables.relays().end());
+    };
+    if (relays(*kept) != relays(*fresh))
+        differ("relays, kept", kept->relays().size());
     for (const bool side : { true, false }) {
         const auto& list = side ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage;
         for (size_t i = 0; kept->valuesReliable(side) && i < list.size(); ++i)
