@@ -258,24 +258,7 @@ void Class_Document::undoUngroup()
             && keptTables->valuesReliable(false)
         ? keptTables.get()
         : nullptr;
-    const std::optional<RemovedBlocks> blocks = removedBlocks(moved.places, nullptr);
-    // The groups' entries take the members' places at the front (a group
-    // made since the last rebuild): no other entry moves.
-    if (takesTheFront(*blocks, moved.front)) {
-        giveBackRemoved(tables, *blocks, moved.front);
-        verifyElectricLists(true);
-        return;
-    }
-    const Lists lists = electricLists();
-    NetTables::Places front;
-    for (size_t i = 0; i < lists.size(); ++i) {
-        lists[i]->erase(lists[i]->begin(), lists[i]->begin() + static_cast<std::ptrdiff_t>(moved.front[i]));
-        if (i < front.size())
-            front[i] = PlaceMap::firstPlaces(moved.front[i]);
-    }
-    if (tables != nullptr)
-        tables->removeEntries(front);
-    giveBackRemoved(tables, *blocks, {});
+    giveBackRemoved(tables, *removedBlocks(moved.places, nullptr), moved.front);
     verifyElectricLists(true);
 }
 
@@ -355,7 +338,7 @@ std::optional<Class_Document::RemovedBlocks> Class_Document::removedBlocks(
 }
 
 // The objects that left come back, from the last in the list to the first,
-// their entries as the blocks give, in place of the lists' front entries;
+// their entries as the blocks give, and the lists' front entries leave;
 // kept tables that describe the lists as they are follow.
 void Class_Document::giveBackRemoved(
     NetTables* tables, const RemovedBlocks& blocks, const std::array<size_t, 3>& front)
@@ -369,22 +352,32 @@ void Class_Document::giveBackRemoved(
         forgetNetTablesLater();
     for (const ZeSuperObjet* object : restored)
         noteChange(*object);
-    DocSauve->restoreRemoved(Objets, Electric_Potentiels, Electric_Groupes_Pistes);
+    // The entries that come are filed with the numbers given back.
+    DocSauve->restoreNets();
+    NetTables::Places leaving;
     NetTables::Places inserted;
     for (size_t i = 0; i < lists.size(); ++i) {
         putBlocksAt(*lists[i], front[i], blocks[i]);
-        if (i < inserted.size())
+        if (i < inserted.size()) {
+            leaving[i] = PlaceMap::firstPlaces(front[i]);
             for (const auto& [place, entries] : blocks[i])
                 for (size_t k = 0; k < entries.size(); ++k)
                     inserted[i].push_back(static_cast<uint32_t>(place + k));
+        }
     }
+    // The tables follow while the objects that leave (an ungroup's members)
+    // are alive: the document frees them with the others added since.
     if (tables != nullptr) {
         if (front == std::array<size_t, 3> {})
             tables->insertEntries(inserted);
-        else
+        else if (takesTheFront(blocks, front))
             tables->replaceEntries(inserted);
-        tables->numbersRestored(snapshot);
+        else
+            tables->moveEntries(leaving, inserted);
     }
+    DocSauve->restoreRemoved(Objets, Electric_Potentiels, Electric_Groupes_Pistes);
+    if (tables != nullptr)
+        tables->numbersRestored(snapshot);
     reselectRestored(restored);
     listedObjects = Objets.size();
     noteListsRebuilt();

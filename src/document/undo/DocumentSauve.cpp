@@ -271,7 +271,6 @@ std::vector<ZeSuperObjet*> DocumentSauve::removedCopies() const
 
 void DocumentSauve::restoreRemoved(Objets& objects, std::vector<ObjetPotentiel>& nets, std::vector<int32_t>& groups)
 {
-    restoreNets();
     dropAdded(objects, objectCount - removals.size());
     const bool descending = std::ranges::adjacent_find(removals, [](const Removal& before, const Removal& after) {
         return after.place >= before.place;

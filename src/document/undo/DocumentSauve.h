@@ -90,8 +90,11 @@ public:
     bool onlyRemovedAndAppended() const;
     // The copies that give back the removed objects, in the order they left.
     std::vector<ZeSuperObjet*> removedCopies() const;
-    // RestituerObjets when onlyRemovedAndAppended: the appended objects go,
-    // the copies go back to their places; the others are not visited.
+    // The parts renumbered since the snapshot take their numbers back.
+    void restoreNets();
+    // RestituerObjets when onlyRemovedAndAppended, after restoreNets: the
+    // appended objects go, the copies go back to their places; the others
+    // are not visited.
     void restoreRemoved(Objets& objects, std::vector<ObjetPotentiel>& nets, std::vector<int32_t>& groups);
     // Moves what the snapshot holds to the layers a layer insertion, removal
     // or move gives: the layer change is not undone.
@@ -195,7 +198,6 @@ private:
     uint32_t mark;
     std::vector<KeptNumbers> keptNumbers;
     Objets gone; // every part of keptNumbers stays alive
-    void restoreNets();
     mutable ZeSuperObjet::KeptNets byPart;
     mutable size_t keptNumbersIndexed = 0;
     std::vector<int32_t> copperGroups;
