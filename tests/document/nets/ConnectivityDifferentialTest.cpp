@@ -12,6 +12,7 @@
 #include "ButtonDown.h"
 #include "CoreTestState.h"
 #include "board/ZeRoutageCourbe.h"
+#include "board/ZeRoutageNewTexte.h"
 #include "board/ZeRoutagePastille.h"
 #include "board/ZeRoutagePastilleEtendue.h"
 #include "board/ZeRoutagePolygone.h"
@@ -56,7 +57,7 @@ public:
 
     std::unique_ptr<ZeSuperObjet> objectItem(Class_Document& doc)
     {
-        switch (between(0, 11)) {
+        switch (between(0, 12)) {
         case 0:
         case 1:
             return wireItem(doc);
@@ -75,6 +76,8 @@ public:
             return trackItem(doc);
         case 10:
             return polygonItem(doc);
+        case 11:
+            return textItem(doc);
         default:
             return roundItem(doc);
         }
@@ -149,6 +152,12 @@ private:
         polygon->Couche_R = between(2, 3);
         polygon->Plein = between(0, 1) == 1;
         return polygon;
+    }
+    // A text on a copper layer touches what its box does.
+    std::unique_ptr<ZeSuperObjet> textItem(Class_Document& doc)
+    {
+        doc.RoutageCoucheDeTravail = between(2, 3);
+        return std::make_unique<ZeRoutageNewTexte>(QStringLiteral("T1"), pointCarte(), pointCarte(), &doc);
     }
     std::unique_ptr<ZeSuperObjet> roundItem(Class_Document& doc)
     {
