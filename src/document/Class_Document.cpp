@@ -342,9 +342,8 @@ void Class_Document::Annuler_Sauver()
 {
     if (DocSauve != nullptr)
         DocSauve->verify(Objets);
-    DocSauve.reset();
-    DocSauve = std::make_unique<DocumentSauve>(
-        Objets, Electric_Potentiels, Electric_Groupes_Pistes, static_cast<int32_t>(Couches.size()));
+    DocSauve = std::make_unique<DocumentSauve>(Objets, Electric_Potentiels, Electric_Groupes_Pistes,
+        static_cast<int32_t>(Couches.size()), std::move(DocSauve));
     DocSauve->orphansNone = orphansNone;
     if (keptTables != nullptr && keptTables->current())
         keptTables->snapshotTaken(DocSauve->snapshotMark());

@@ -44,18 +44,22 @@ bool DocumentSauve::verificationAsked()
     return asked;
 }
 
-DocumentSauve::DocumentSauve(
-    const Objets& objects, const std::vector<ObjetPotentiel>& nets, const std::vector<int32_t>& groups, int32_t layers)
+DocumentSauve::DocumentSauve(const Objets& objects, const std::vector<ObjetPotentiel>& nets,
+    const std::vector<int32_t>& groups, int32_t layers, std::unique_ptr<DocumentSauve> previous)
     : layerCount(layers)
     , objectCount(objects.size())
     , mark(newMark())
-    , copperGroups(groups)
-    , readyTables { {}, groups }
 {
-    savedNets.reserve(nets.size());
-    for (const ObjetPotentiel& net : nets)
-        savedNets.push_back(net.Cloner());
-    readyTables.nets = savedNets;
+    if (previous != nullptr) {
+        copperGroups = std::move(previous->copperGroups);
+        savedNets = std::move(previous->savedNets);
+        readyTables = std::move(previous->readyTables);
+        previous.reset();
+    }
+    copperGroups = groups;
+    readyTables.groups = groups;
+    savedNets = nets;
+    readyTables.nets = nets;
     if (verificationAsked())
         for (const auto& copy : restoredCopies(objects))
             fingerprints.push_back(fingerprint(*copy));

@@ -27,8 +27,11 @@ class DocumentSauve {
 public:
     using Objets = std::vector<std::unique_ptr<ZeSuperObjet>>;
 
+    // The copies of the tables go into the arrays of the previous snapshot,
+    // which goes: a big board's tables are not taken afresh from the system
+    // at every edit.
     DocumentSauve(const Objets& objects, const std::vector<ObjetPotentiel>& nets, const std::vector<int32_t>& groups,
-        int32_t layers);
+        int32_t layers, std::unique_ptr<DocumentSauve> previous = nullptr);
     ~DocumentSauve();
     DocumentSauve(const DocumentSauve&) = delete;
     DocumentSauve& operator=(const DocumentSauve&) = delete;
