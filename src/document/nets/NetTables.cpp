@@ -477,16 +477,28 @@ bool NetTables::cutBack(const Swaps& swaps, const std::vector<ZeSuperObjet*>& re
     return true;
 }
 
-// The copy goes into the arrays of the last one, which a big board's tables
-// would otherwise take afresh from the system at every edit.
+// The numbers are copied only once they are about to change: an edit that
+// changes none (a move, a purge) copies nothing of a big board's tables.
 void NetTables::snapshotTaken(uint32_t mark)
 {
+    unchangedSince = mark;
+    if (snapshotNumbers)
+        snapshotNumbers->first = 0;
+}
+
+// The copy goes into the arrays of the last one, which a big board's tables
+// would otherwise take afresh from the system at every edit.
+void NetTables::numbersChange()
+{
+    if (unchangedSince == 0)
+        return;
     if (snapshotNumbers) {
         snapshotNumbers->second = numbers;
-        snapshotNumbers->first = mark;
+        snapshotNumbers->first = unchangedSince;
     } else {
-        snapshotNumbers.emplace(mark, numbers);
+        snapshotNumbers.emplace(unchangedSince, numbers);
     }
+    unchangedSince = 0;
 }
 
 void NetTables::numbersRestored(uint32_t mark)
@@ -509,12 +521,16 @@ void NetTables::numbersRestored(uint32_t mark)
     }
     renumberedSchematic.clear();
     renumberedBoard.clear();
-    if (snapshotNumbers && snapshotNumbers->first == mark) {
+    if (unchangedSince == mark) {
+        unchangedSince = 0;
+        verifyNumbers();
+    } else if (snapshotNumbers && snapshotNumbers->first == mark) {
         // The numbers of before stay for the next snapshot to copy into.
         std::swap(numbers, snapshotNumbers->second);
         snapshotNumbers->first = 0;
         verifyNumbers();
     } else {
+        unchangedSince = 0;
         takeNumberTables();
     }
     lastJoined = -1;
@@ -700,6 +716,7 @@ void NetTables::notePlaces(bool SchemaView, size_t from, size_t end)
 
 void NetTables::takeNumberTables()
 {
+    numbersChange();
     rebuildNetIndex();
     numbers.netNumbers = FreeNumbers(netNumbersOf(doc), 1000, 1);
     numbers.groupNumbers = FreeNumbers(doc.Electric_Groupes_Pistes, -1000, -1);
@@ -738,6 +755,7 @@ void NetTables::verifyNetIndex() const
 
 void NetTables::takeGroupOrder()
 {
+    numbersChange();
     numbers.groupOrder = doc.Electric_Groupes_Pistes;
     numbers.groupAlive.assign(numbers.groupOrder.size(), 1);
     numbers.firstGroupPlace.clear();
@@ -831,6 +849,7 @@ std::span<const size_t> NetTables::candidates(bool SchemaView, const ZeSuperObje
 // Entries of one number are chained from the first, in table order.
 void NetTables::rebuildNetIndex()
 {
+    numbersChange();
     const auto& table = doc.Electric_Potentiels;
     numbers.firstEntryOfNet.clear();
     numbers.nextEntry.assign(table.size(), -1);
@@ -875,11 +894,13 @@ int32_t NetTables::netIndex(int32_t net) const
 
 int32_t NetTables::newNetNumber()
 {
+    numbersChange();
     return numbers.netNumbers.take();
 }
 
 void NetTables::netAdded(int32_t net)
 {
+    numbersChange();
     const auto added = static_cast<int32_t>(doc.Electric_Potentiels.size()) - 1;
     numbers.nextEntry.push_back(-1);
     numbers.removed.push_back(false);
@@ -898,6 +919,7 @@ void NetTables::netAdded(int32_t net)
 
 void NetTables::netRemoved(int32_t net)
 {
+    numbersChange();
     const int32_t* found = numbers.firstEntryOfNet.find(net);
     if (found == nullptr)
         return;
@@ -915,6 +937,7 @@ void NetTables::compact()
 {
     if (numbers.removedCount == 0)
         return;
+    numbersChange();
     auto& table = doc.Electric_Potentiels;
     size_t first = 0;
     while (!numbers.removed[first])
@@ -929,6 +952,7 @@ void NetTables::compact()
 
 int32_t NetTables::newGroupNumber()
 {
+    numbersChange();
     const int32_t group = numbers.groupNumbers.take();
     numbers.groupOrder.push_back(group);
     numbers.groupAlive.push_back(1);
@@ -939,6 +963,7 @@ int32_t NetTables::newGroupNumber()
 
 void NetTables::groupRemoved(int32_t group)
 {
+    numbersChange();
     const int32_t* first = numbers.firstGroupPlace.find(group);
     if (first == nullptr)
         return;

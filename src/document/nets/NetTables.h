@@ -347,6 +347,11 @@ private:
     Numbers numbers;
     // Those of the snapshot with the mark (0: none, the arrays kept for the next).
     std::optional<std::pair<uint32_t, Numbers>> snapshotNumbers;
+    // The mark of the snapshot whose numbers these still are, not copied
+    // yet; 0. Each change of the numbers first calls numbersChange, which
+    // copies them then.
+    uint32_t unchangedSince = 0;
+    void numbersChange();
     void verifyNumbers() const;
     void verifyNetIndex() const;
     void fileGroupPlace(int32_t group, int32_t place);
