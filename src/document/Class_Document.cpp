@@ -6,6 +6,7 @@
 #include "core/UnitConversions.h"
 #include "core/Variables.h"
 #include "document/Documents.h"
+#include "document/ObjectPlaces.h"
 #include "document/drawing/BandedDrawing.h"
 #include "document/drawing/CanvasLayers.h"
 #include "document/nets/NetTables.h"
@@ -246,6 +247,7 @@ ZeSuperObjet* Class_Document::Objet_Ajouter(std::unique_ptr<ZeSuperObjet> object
         return nullptr;
     noteChange(*object);
     Objets.push_back(std::move(object));
+    ObjectPlaces::note(Objets, Objets.size() - 1);
     boxChanged();
     return Objets.back().get();
 }
@@ -259,6 +261,7 @@ std::vector<ZeSuperObjet*> Class_Document::Objets_Ajouter(std::vector<std::uniqu
             continue;
         noteChange(*object);
         Objets.push_back(std::move(object));
+        ObjectPlaces::note(Objets, Objets.size() - 1);
         added.push_back(Objets.back().get());
     }
     if (added.empty())

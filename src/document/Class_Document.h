@@ -507,6 +507,7 @@ private:
         std::vector<std::array<size_t, 3>> counts;
     };
     std::vector<std::pair<size_t, size_t>> selectedPlaces() const;
+    bool notedPlaces(const HashTable<uintptr_t, size_t>& rank, std::vector<std::pair<size_t, size_t>>& places) const;
     std::optional<Leaving> leavingEntries(
         const NetTables& tables, const std::vector<std::pair<size_t, size_t>>& objects);
     void dropNetsOfLeaving(const Leaving& leaving);

@@ -3,6 +3,7 @@
 #include "core/AddressFilter.h"
 #include "core/HashTable.h"
 #include "document/Class_Document.h"
+#include "document/ObjectPlaces.h"
 #include "document/nets/DocumentConnectivity.h"
 #include "document/nets/NetTables.h"
 #include "objects/ZeSuperObjet.h"
@@ -51,14 +52,36 @@ std::vector<std::pair<size_t, size_t>> Class_Document::selectedPlaces() const
         selected.note(ObjetsSelectionnes[i]);
     }
     std::vector<std::pair<size_t, size_t>> places;
+    if (notedPlaces(rank, places))
+        return places;
+    places.clear();
     for (size_t i = Objets.size(); i-- > 0;) {
         const ZeSuperObjet* object = Objets[i].get();
         if (!selected.mayHold(object))
             continue;
-        if (const size_t* found = rank.find(reinterpret_cast<uintptr_t>(object)))
+        if (const size_t* found = rank.find(reinterpret_cast<uintptr_t>(object))) {
+            ObjectPlaces::note(Objets, i);
             places.emplace_back(i, *found);
+        }
     }
     return places;
+}
+
+// The places the selected objects noted, descending, when the list still
+// holds each there.
+bool Class_Document::notedPlaces(
+    const HashTable<uintptr_t, size_t>& rank, std::vector<std::pair<size_t, size_t>>& places) const
+{
+    for (size_t i = 0; i < ObjetsSelectionnes.size(); ++i) {
+        const ZeSuperObjet& object = *ObjetsSelectionnes[i];
+        if (!ObjectPlaces::held(Objets, object))
+            return false;
+        // An object selected twice counts once, with its first rank.
+        if (*rank.find(reinterpret_cast<uintptr_t>(&object)) == i)
+            places.emplace_back(static_cast<size_t>(object.objectListPlace), i);
+    }
+    std::ranges::sort(places, std::greater {});
+    return true;
 }
 
 // Each leaving object's entries stand together in lists as a rebuild gives

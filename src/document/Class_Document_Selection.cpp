@@ -1,4 +1,5 @@
 #include "document/Class_Document.h"
+#include "document/ObjectPlaces.h"
 
 #include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutageNewTexte.h"
@@ -177,6 +178,7 @@ void Class_Document::Selectionner_Zone(int32_t x1, int32_t x2, int32_t y1, int32
             : (!Variables::SelectionCoucheSeulement || object->Couche_R == RoutageCoucheDeTravail) && object->Routage
                 && inside(object->XRMin, object->XRMax, object->YRMin, object->YRMax);
         if (qualifies) {
+            ObjectPlaces::note(Objets, i);
             ObjetsSelectionnes.push_back(object);
             object->Selectionner();
         }
@@ -188,10 +190,12 @@ void Class_Document::Selectionner_Zone(int32_t x1, int32_t x2, int32_t y1, int32
 // still not listed twice.
 void Class_Document::Selectionner_Tout(bool schematic, bool board)
 {
-    for (const auto& object : Objets) {
-        if (!object->IsSelected && ((schematic && object->Schema) || (board && object->Routage))) {
-            object->Selectionner();
-            ObjetsSelectionnes.push_back(object.get());
+    for (size_t i = 0; i < Objets.size(); ++i) {
+        ZeSuperObjet& object = *Objets[i];
+        if (!object.IsSelected && ((schematic && object.Schema) || (board && object.Routage))) {
+            ObjectPlaces::note(Objets, i);
+            object.Selectionner();
+            ObjetsSelectionnes.push_back(&object);
         }
     }
     Selectionner_ConstruirePoignee();

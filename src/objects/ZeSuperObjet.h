@@ -192,6 +192,11 @@ public:
     // and board electrical lists; trusted only where the list holds it.
     int32_t schematicListPlace = -1;
     int32_t boardListPlace = -1;
+    // Where the document's list of objects held the object when it was last
+    // selected, added or looked for there, so that a command finds a few
+    // objects without reading the whole list; trusted only where the list
+    // holds it.
+    int32_t objectListPlace = -1;
     // The undo snapshot that last kept this object's net numbers (0: none), so
     // that numbers changed many times in one edit are kept once without a
     // lookup; beside them, so that keeping them touches no other cache line.

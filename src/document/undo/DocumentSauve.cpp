@@ -2,6 +2,7 @@
 
 #include "core/AddressFilter.h"
 #include "core/HashTable.h"
+#include "document/ObjectPlaces.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/BackgroundDisposal.h"
 #include "platform/ByteWriter.h"
@@ -305,9 +306,12 @@ void DocumentSauve::mergeRemoved(Objets& objects)
     }
 }
 
-// Only the addresses are read: the objects themselves stay where they are in memory.
+// From the places the objects noted; else only the list's addresses are read,
+// the objects themselves staying where they are in memory.
 std::vector<DocumentSauve::KeptInPlace> DocumentSauve::keptInPlace(const Objets& objects) const
 {
+    if (std::optional<std::vector<KeptInPlace>> kept = keptAtNotedPlaces(objects))
+        return *std::move(kept);
     AddressFilter maybeKept;
     for (const auto& [object, copy] : copies)
         maybeKept.note(object);
@@ -316,9 +320,28 @@ std::vector<DocumentSauve::KeptInPlace> DocumentSauve::keptInPlace(const Objets&
         if (!maybeKept.mayHold(objects[i].get()))
             continue;
         const auto copy = copies.find(objects[i].get());
-        if (copy != copies.end())
+        if (copy != copies.end()) {
+            ObjectPlaces::note(objects, i);
             kept.push_back({ i, copy->second.object.get() });
+        }
     }
+    return kept;
+}
+
+// From the places the objects kept noted, when the list still holds each
+// there; those appended since the snapshot are left out.
+std::optional<std::vector<DocumentSauve::KeptInPlace>> DocumentSauve::keptAtNotedPlaces(const Objets& objects) const
+{
+    std::vector<KeptInPlace> kept;
+    kept.reserve(copies.size());
+    for (const auto& [object, copy] : copies) {
+        if (!ObjectPlaces::held(objects, *object))
+            return std::nullopt;
+        const auto place = static_cast<size_t>(object->objectListPlace);
+        if (place < objectCount)
+            kept.push_back({ place, copy.object.get() });
+    }
+    std::ranges::sort(kept, {}, &KeptInPlace::place);
     return kept;
 }
 

@@ -177,6 +177,7 @@ private:
     std::unique_ptr<ZeSuperObjet> copyOf(const ZeSuperObjet& object, bool original) const;
     const ZeSuperObjet::KeptNets& keptNets() const;
     Objets restoredCopies(const Objets& objects) const;
+    std::optional<std::vector<KeptInPlace>> keptAtNotedPlaces(const Objets& objects) const;
     Objets restoredObjects(Objets& objects);
     void restart(const Objets& objects);
     static void dropAdded(Objets& objects, size_t count);
