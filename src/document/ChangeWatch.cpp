@@ -1,14 +1,16 @@
 #include "document/ChangeWatch.h"
 
 #include "core/AddressFilter.h"
+#include "document/ObjectPlaces.h"
 
+#include <algorithm>
 #include <memory>
 
 void ChangeWatch::note(const ZeSuperObjet& object)
 {
     if (!known)
         return;
-    noted.tryEmplace(reinterpret_cast<uintptr_t>(&object), true);
+    *noted.tryEmplace(reinterpret_cast<uintptr_t>(&object), -1).first = object.objectListPlace;
     if (noted.size() > MostNoted)
         forget();
 }
@@ -30,16 +32,45 @@ std::optional<std::vector<size_t>> ChangeWatch::placesToVisit(
 {
     if (!known)
         return std::nullopt;
-    HashTable<uintptr_t, bool> wanted = noted;
+    if (std::optional<std::vector<size_t>> places = notedPlaces(objects, others))
+        return places;
+    HashTable<uintptr_t, int32_t> wanted = noted;
     for (const ZeSuperObjet* object : others)
-        wanted.tryEmplace(reinterpret_cast<uintptr_t>(object), true);
+        wanted.tryEmplace(reinterpret_cast<uintptr_t>(object), -1);
     auto filter = std::make_unique<AddressFilter>();
-    wanted.forEach([&filter](uintptr_t address, bool) { filter->note(reinterpret_cast<const void*>(address)); });
+    wanted.forEach([&filter](uintptr_t address, int32_t) { filter->note(reinterpret_cast<const void*>(address)); });
     std::vector<size_t> places;
     for (size_t i = 0; i < objects.size() && !wanted.empty(); ++i) {
         const ZeSuperObjet* object = objects[i].get();
         if (filter->mayHold(object) && wanted.contains(reinterpret_cast<uintptr_t>(object)))
             places.push_back(i);
     }
+    return places;
+}
+
+// Where the list still holds each noted address, and each other object, at
+// the place noted; none when one no longer stands there. A noted address is
+// compared, never followed: its object may be gone.
+std::optional<std::vector<size_t>> ChangeWatch::notedPlaces(
+    const Objets& objects, const std::vector<ZeSuperObjet*>& others) const
+{
+    std::vector<size_t> places;
+    places.reserve(noted.size() + others.size());
+    bool held = true;
+    noted.forEach([&](uintptr_t address, int32_t place) {
+        held = held && place >= 0 && static_cast<size_t>(place) < objects.size()
+            && reinterpret_cast<uintptr_t>(objects[static_cast<size_t>(place)].get()) == address;
+        if (held)
+            places.push_back(static_cast<size_t>(place));
+    });
+    for (const ZeSuperObjet* object : others) {
+        if (!held || !ObjectPlaces::held(objects, *object))
+            return std::nullopt;
+        places.push_back(static_cast<size_t>(object->objectListPlace));
+    }
+    if (!held)
+        return std::nullopt;
+    std::ranges::sort(places);
+    places.erase(std::ranges::unique(places).begin(), places.end());
     return places;
 }

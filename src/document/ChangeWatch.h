@@ -16,7 +16,9 @@ class ZeSuperObjet;
 // noted, and the next run visits only the objects of the list found at a
 // noted address, instead of reading every object of a big board. An address
 // noted may since belong to an object gone, or to another one: only the
-// list's own entries are ever visited.
+// list's own entries are ever visited. Each address keeps the place the
+// object noted in the list then (ZeSuperObjet::objectListPlace): when the
+// list still holds that address at each such place, the list is not read.
 class ChangeWatch {
 public:
     using Objets = std::vector<std::unique_ptr<ZeSuperObjet>>;
@@ -37,5 +39,7 @@ private:
     // every object does.
     static constexpr size_t MostNoted = 65536;
     bool known = false;
-    HashTable<uintptr_t, bool> noted;
+    HashTable<uintptr_t, int32_t> noted; // the place noted; -1
+    std::optional<std::vector<size_t>> notedPlaces(
+        const Objets& objects, const std::vector<ZeSuperObjet*>& others) const;
 };

@@ -245,9 +245,9 @@ ZeSuperObjet* Class_Document::Objet_Ajouter(std::unique_ptr<ZeSuperObjet> object
     }
     if (object == nullptr || object->isToolObject())
         return nullptr;
-    noteChange(*object);
     Objets.push_back(std::move(object));
     ObjectPlaces::note(Objets, Objets.size() - 1);
+    noteChange(*Objets.back());
     boxChanged();
     return Objets.back().get();
 }
@@ -259,9 +259,9 @@ std::vector<ZeSuperObjet*> Class_Document::Objets_Ajouter(std::vector<std::uniqu
     for (auto& object : objects) {
         if (object == nullptr || object->isToolObject())
             continue;
-        noteChange(*object);
         Objets.push_back(std::move(object));
         ObjectPlaces::note(Objets, Objets.size() - 1);
+        noteChange(*Objets.back());
         added.push_back(Objets.back().get());
     }
     if (added.empty())

@@ -1,6 +1,7 @@
 #include "document/Class_Document.h"
 
 #include "core/HashTable.h"
+#include "document/ObjectPlaces.h"
 #include "document/PlaceMap.h"
 #include "document/nets/EntryParts.h"
 #include "document/nets/NetTables.h"
@@ -212,6 +213,7 @@ void Class_Document::undoInPlace()
         tables->numbersRestored(snapshot);
     std::vector<ZeSuperObjet*> restored;
     for (auto entry = kept.rbegin(); entry != kept.rend(); ++entry) {
+        ObjectPlaces::note(Objets, entry->place);
         restored.push_back(Objets[entry->place].get());
         noteChange(*restored.back());
     }

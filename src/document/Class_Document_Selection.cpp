@@ -1,5 +1,4 @@
 #include "document/Class_Document.h"
-#include "document/ObjectPlaces.h"
 
 #include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutageNewTexte.h"
@@ -8,6 +7,7 @@
 #include "board/ZeRoutagePolygone.h"
 #include "board/ZeRoutageRond.h"
 #include "core/Variables.h"
+#include "document/ObjectPlaces.h"
 #include "objects/ZeLien.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/Keyboard.h"
