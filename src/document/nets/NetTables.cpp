@@ -716,7 +716,6 @@ void NetTables::notePlaces(bool SchemaView, size_t from, size_t end)
 
 void NetTables::takeNumberTables()
 {
-    numbersChange();
     rebuildNetIndex();
     numbers.netNumbers = FreeNumbers(netNumbersOf(doc), 1000, 1);
     numbers.groupNumbers = FreeNumbers(doc.Electric_Groupes_Pistes, -1000, -1);
