@@ -345,8 +345,8 @@ void Class_Document::Annuler_Sauver()
 {
     if (DocSauve != nullptr)
         DocSauve->verify(Objets);
-    DocSauve = std::make_unique<DocumentSauve>(Objets, Electric_Potentiels, Electric_Groupes_Pistes,
-        static_cast<int32_t>(Couches.size()), std::move(DocSauve));
+    DocSauve = std::make_unique<DocumentSauve>(
+        Objets, Electric_Potentiels, Electric_Groupes_Pistes, static_cast<int32_t>(Couches.size()));
     DocSauve->orphansNone = orphansNone;
     if (keptTables != nullptr && keptTables->current())
         keptTables->snapshotTaken(DocSauve->snapshotMark());
@@ -604,5 +604,5 @@ void Class_Document::Electric_Potentiel_Supprimer(int32_t net)
         netTablesInUse->netRemoved(net);
     else
         std::erase_if(
-            Electric_Potentiels, [net](const ObjetPotentiel& entry) { return entry.Numero_Potentiel == net; });
+            Electric_Potentiels.edit(), [net](const ObjetPotentiel& entry) { return entry.Numero_Potentiel == net; });
 }

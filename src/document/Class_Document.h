@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SharedVector.h"
 #include "document/ChangeWatch.h"
 #include "document/drawing/DrawingIndex.h"
 #include "document/nets/DocumentConnectivity.h"
@@ -311,9 +312,9 @@ public:
     QString SettingPrint;
     int32_t ImpressionMaxX = 0;
     int32_t ImpressionMaxY = 0;
-    std::vector<ObjetPotentiel> Electric_Potentiels;
+    SharedVector<ObjetPotentiel> Electric_Potentiels;
     bool TotalVerif = false;
-    std::vector<int32_t> Electric_Groupes_Pistes;
+    SharedVector<int32_t> Electric_Groupes_Pistes;
     std::unique_ptr<DocumentSauve> DocSauve;
 
     // Native file (Class_Document_Fichier.cpp).

@@ -74,7 +74,7 @@ int32_t Class_Document::Electric_Potentiel_Nouveau_L(const QString& name)
     }
     if (netTablesInUse != nullptr) {
         const int32_t number = netTablesInUse->newNetNumber();
-        Electric_Potentiels.emplace_back(number, name);
+        Electric_Potentiels.edit().emplace_back(number, name);
         netTablesInUse->netAdded(number);
         return number;
     }
@@ -82,7 +82,7 @@ int32_t Class_Document::Electric_Potentiel_Nouveau_L(const QString& name)
     for (const ObjetPotentiel& net : Electric_Potentiels)
         used.push_back(net.Numero_Potentiel);
     const int32_t number = firstFree(used, 1000, 1);
-    Electric_Potentiels.emplace_back(number, name);
+    Electric_Potentiels.edit().emplace_back(number, name);
     return number;
 }
 
@@ -100,7 +100,8 @@ void Class_Document::Electric_Potentiel_Fusionner(int32_t a, int32_t b)
         return;
     }
     Electric_Potentiel_Changer_L(b, a);
-    Electric_Potentiels[indexA].Names << Electric_Potentiels[indexB].Names;
+    std::vector<ObjetPotentiel>& table = Electric_Potentiels.edit();
+    table[indexA].Names << table[indexB].Names;
     Electric_Potentiel_Supprimer(b);
 }
 
@@ -140,8 +141,8 @@ int32_t Class_Document::Electric_Potentiel_Nouveau_R()
 {
     if (netTablesInUse != nullptr)
         return netTablesInUse->newGroupNumber();
-    const int32_t number = firstFree(Electric_Groupes_Pistes, -1000, -1);
-    Electric_Groupes_Pistes.push_back(number);
+    const int32_t number = firstFree(Electric_Groupes_Pistes.values(), -1000, -1);
+    Electric_Groupes_Pistes.edit().push_back(number);
     return number;
 }
 
@@ -203,8 +204,8 @@ void Class_Document::declareShortCircuit(std::vector<int32_t> nets)
     std::erase(nets, 0);
     for (const int32_t net : nets) {
         const int32_t index = Electric_Potentiels_trouver_Index(QString(), net);
-        if (index >= 0)
-            Electric_Potentiels[index].CourtCircuit = nets.size() > 1;
+        if (index >= 0 && Electric_Potentiels[index].CourtCircuit != (nets.size() > 1))
+            Electric_Potentiels.edit()[index].CourtCircuit = nets.size() > 1;
     }
 }
 
@@ -234,8 +235,8 @@ void Class_Document::Electric_DeclarerFini(int32_t net)
         count = groups.size();
     }
     const int32_t index = Electric_Potentiels_trouver_Index(QString(), net);
-    if (index >= 0)
-        Electric_Potentiels[index].Finished = count == 1;
+    if (index >= 0 && Electric_Potentiels[index].Finished != (count == 1))
+        Electric_Potentiels.edit()[index].Finished = count == 1;
 }
 
 void Class_Document::Electric_FindPL_ReplacePR(int32_t net)

@@ -98,7 +98,7 @@ void removeGroup(Class_Document& document, int32_t group)
     if (document.netTablesInUse != nullptr)
         document.netTablesInUse->groupRemoved(group);
     else
-        std::erase(document.Electric_Groupes_Pistes, group);
+        std::erase(document.Electric_Groupes_Pistes.edit(), group);
 }
 
 } // namespace

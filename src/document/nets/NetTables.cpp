@@ -164,11 +164,19 @@ void NetTables::Buckets::removeEntry(uint32_t index)
         byValue.erase(value);
 }
 
+// The entries that leave are mostly the last filed in zero: the whole list,
+// a big board's orphans, is read only when one of them stands before others.
 void NetTables::Buckets::cutBack(size_t size)
 {
-    for (size_t i = size; i < valueOf.size(); ++i)
+    size_t leavingZero = 0;
+    for (size_t i = size; i < valueOf.size(); ++i) {
         removeEntry(static_cast<uint32_t>(i));
-    std::erase_if(zero, [size](uint32_t index) { return index >= size; });
+        leavingZero += inZero[i] != 0 ? 1 : 0;
+    }
+    for (; leavingZero > 0 && !zero.empty() && zero.back() >= size; --leavingZero)
+        zero.pop_back();
+    if (leavingZero > 0)
+        std::erase_if(zero, [size](uint32_t index) { return index >= size; });
     place.resize(std::min(place.size(), size));
     valueOf.resize(std::min(valueOf.size(), size));
     inZero.resize(std::min(inZero.size(), size));
@@ -236,7 +244,7 @@ NetTables::NetTables(Class_Document& document, Contacts contacts)
 NetTables::NetTables(Class_Document& document, bool build, Contacts contacts)
     : doc(document)
     , active(build)
-    , numbers(netNumbersOf(document), document.Electric_Groupes_Pistes)
+    , numbers(netNumbersOf(document), document.Electric_Groupes_Pistes.values())
 {
     if (active)
         buildTables(contacts);
@@ -370,9 +378,13 @@ void NetTables::drop(std::unique_ptr<NetTables> tables)
         BackgroundDisposal::dispose(std::move(tables));
 }
 
+// Unchanged, the document's list is left alone: the undo snapshot shares it.
 void NetTables::writeGroups()
 {
-    liveGroups(doc.Electric_Groupes_Pistes);
+    if (!groupsChanged)
+        return;
+    groupsChanged = false;
+    liveGroups(doc.Electric_Groupes_Pistes.edit());
 }
 
 void NetTables::liveGroups(std::vector<int32_t>& live) const
@@ -390,7 +402,7 @@ void NetTables::liveGroups(std::vector<int32_t>& live) const
 NetTables::Signature NetTables::signature() const
 {
     return { doc.Electric_List_Objet_Schema.data(), doc.Electric_List_Objet_Routage.data(),
-        doc.Electric_Potentiels.data(),
+        doc.Electric_Potentiels.identity(),
         { doc.Electric_List_Objet_Schema.size(), doc.Electric_List_Objet_Routage.size(), doc.Electric_Potentiels.size(),
             doc.Electric_Groupes_Pistes.size() } };
 }
@@ -718,7 +730,7 @@ void NetTables::takeNumberTables()
 {
     rebuildNetIndex();
     numbers.netNumbers = FreeNumbers(netNumbersOf(doc), 1000, 1);
-    numbers.groupNumbers = FreeNumbers(doc.Electric_Groupes_Pistes, -1000, -1);
+    numbers.groupNumbers = FreeNumbers(doc.Electric_Groupes_Pistes.values(), -1000, -1);
     takeGroupOrder();
 }
 
@@ -729,7 +741,7 @@ void NetTables::verifyNumbers() const
         return;
     std::vector<int32_t> live;
     liveGroups(live);
-    if (live != doc.Electric_Groupes_Pistes)
+    if (live != doc.Electric_Groupes_Pistes.values())
         qFatal("The groups given back by an Undo are not those of its group table");
     verifyNetIndex();
 }
@@ -755,7 +767,7 @@ void NetTables::verifyNetIndex() const
 void NetTables::takeGroupOrder()
 {
     numbersChange();
-    numbers.groupOrder = doc.Electric_Groupes_Pistes;
+    numbers.groupOrder = doc.Electric_Groupes_Pistes.values();
     numbers.groupAlive.assign(numbers.groupOrder.size(), 1);
     numbers.firstGroupPlace.clear();
     numbers.firstGroupPlace.reserve(numbers.groupOrder.size());
@@ -923,7 +935,7 @@ void NetTables::netRemoved(int32_t net)
     if (found == nullptr)
         return;
     for (int32_t i = *found; i >= 0; i = numbers.nextEntry[static_cast<size_t>(i)]) {
-        ObjetPotentiel& entry = doc.Electric_Potentiels[static_cast<size_t>(i)];
+        ObjetPotentiel& entry = doc.Electric_Potentiels.edit()[static_cast<size_t>(i)];
         entry = ObjetPotentiel(0, QString());
         numbers.removed[static_cast<size_t>(i)] = true;
         ++numbers.removedCount;
@@ -937,7 +949,7 @@ void NetTables::compact()
     if (numbers.removedCount == 0)
         return;
     numbersChange();
-    auto& table = doc.Electric_Potentiels;
+    auto& table = doc.Electric_Potentiels.edit();
     size_t first = 0;
     while (!numbers.removed[first])
         ++first;
@@ -953,6 +965,7 @@ int32_t NetTables::newGroupNumber()
 {
     numbersChange();
     const int32_t group = numbers.groupNumbers.take();
+    groupsChanged = true;
     numbers.groupOrder.push_back(group);
     numbers.groupAlive.push_back(1);
     numbers.nextGroupPlace.push_back(-1);
@@ -966,6 +979,7 @@ void NetTables::groupRemoved(int32_t group)
     const int32_t* first = numbers.firstGroupPlace.find(group);
     if (first == nullptr)
         return;
+    groupsChanged = true;
     for (int32_t place = *first; place >= 0; place = numbers.nextGroupPlace[static_cast<size_t>(place)])
         numbers.groupAlive[static_cast<size_t>(place)] = 0;
     numbers.firstGroupPlace.erase(group);
@@ -1224,8 +1238,8 @@ void NetTables::linkLeaves(int32_t net)
 void NetTables::mark(int32_t net, bool shorted)
 {
     const int32_t index = netIndex(net);
-    if (index >= 0)
-        doc.Electric_Potentiels[static_cast<size_t>(index)].CourtCircuit = shorted;
+    if (index >= 0 && doc.Electric_Potentiels[static_cast<size_t>(index)].CourtCircuit != shorted)
+        doc.Electric_Potentiels.edit()[static_cast<size_t>(index)].CourtCircuit = shorted;
 }
 
 void NetTables::writeMark(int32_t net, const Presence& presence)

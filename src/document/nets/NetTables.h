@@ -282,6 +282,8 @@ private:
     void fileSchematic(uint32_t i);
     void fileBoard(uint32_t i);
     void writeGroups();
+    // Groups came or went since the document's list was last written.
+    bool groupsChanged = false;
     // The groups of groupOrder still alive, in order, into live.
     void liveGroups(std::vector<int32_t>& live) const;
     void refileBoxes();

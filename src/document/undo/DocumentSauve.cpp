@@ -45,22 +45,14 @@ bool DocumentSauve::verificationAsked()
     return asked;
 }
 
-DocumentSauve::DocumentSauve(const Objets& objects, const std::vector<ObjetPotentiel>& nets,
-    const std::vector<int32_t>& groups, int32_t layers, std::unique_ptr<DocumentSauve> previous)
+DocumentSauve::DocumentSauve(const Objets& objects, const SharedVector<ObjetPotentiel>& nets,
+    const SharedVector<int32_t>& groups, int32_t layers)
     : layerCount(layers)
     , objectCount(objects.size())
     , mark(newMark())
+    , copperGroups(groups)
+    , savedNets(nets)
 {
-    if (previous != nullptr) {
-        copperGroups = std::move(previous->copperGroups);
-        savedNets = std::move(previous->savedNets);
-        readyTables = std::move(previous->readyTables);
-        previous.reset();
-    }
-    copperGroups = groups;
-    readyTables.groups = groups;
-    savedNets = nets;
-    readyTables.nets = nets;
     if (verificationAsked())
         for (const auto& copy : restoredCopies(objects))
             fingerprints.push_back(fingerprint(*copy));
@@ -231,7 +223,7 @@ void DocumentSauve::restoreNets()
     }
 }
 
-void DocumentSauve::RestituerObjets(Objets& objects, std::vector<ObjetPotentiel>& nets, std::vector<int32_t>& groups)
+void DocumentSauve::RestituerObjets(Objets& objects, SharedVector<ObjetPotentiel>& nets, SharedVector<int32_t>& groups)
 {
     objects = restoredObjects(objects);
     restoreTables(objects, nets, groups);
@@ -274,7 +266,7 @@ std::vector<ZeSuperObjet*> DocumentSauve::removedCopies() const
     return kept;
 }
 
-void DocumentSauve::restoreRemoved(Objets& objects, std::vector<ObjetPotentiel>& nets, std::vector<int32_t>& groups)
+void DocumentSauve::restoreRemoved(Objets& objects, SharedVector<ObjetPotentiel>& nets, SharedVector<int32_t>& groups)
 {
     dropAdded(objects, objectCount - removals.size());
     const bool descending = std::ranges::adjacent_find(removals, [](const Removal& before, const Removal& after) {
@@ -346,7 +338,7 @@ std::optional<std::vector<DocumentSauve::KeptInPlace>> DocumentSauve::keptAtNote
 }
 
 void DocumentSauve::restoreInPlace(Objets& objects, const std::vector<KeptInPlace>& kept,
-    std::vector<ObjetPotentiel>& nets, std::vector<int32_t>& groups)
+    SharedVector<ObjetPotentiel>& nets, SharedVector<int32_t>& groups)
 {
     restoreNets();
     // The objects the copies replace are freed on another thread, as the added ones.
@@ -364,16 +356,10 @@ void DocumentSauve::restoreInPlace(Objets& objects, const std::vector<KeptInPlac
 }
 
 void DocumentSauve::restoreTables(
-    const Objets& objects, std::vector<ObjetPotentiel>& nets, std::vector<int32_t>& groups)
+    const Objets& objects, SharedVector<ObjetPotentiel>& nets, SharedVector<int32_t>& groups)
 {
-    if (tablesReady) {
-        nets.swap(readyTables.nets);
-        groups.swap(readyTables.groups);
-        tablesReady = false;
-    } else {
-        nets = savedNets;
-        groups = copperGroups;
-    }
+    nets = savedNets;
+    groups = copperGroups;
     restart(objects);
 }
 

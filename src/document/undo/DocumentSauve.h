@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ClassPage.h"
+#include "core/SharedVector.h"
 #include "document/nets/ObjetPotentiel.h"
 #include "objects/Couche.h"
 #include "objects/ZeSuperObjet.h"
@@ -15,23 +16,21 @@
 #include <utility>
 #include <vector>
 
-// The one-level undo snapshot of a document. Taking it costs what the
-// document's nets cost, not its objects: it notes how many objects there are
-// and copies the net table and the copper-group numbers. An object is copied
-// only when something is about to change it (keep), and a net number keeps
-// its first value when it is about to change (GarderPotentiels); an object
-// leaving the document is handed over as it is (Retirer). So the document must
-// tell the snapshot before every such change. Restoring hands out fresh copies
+// The one-level undo snapshot of a document. Taking it costs nothing of the
+// document's size: it notes how many objects there are and shares the net
+// table and the copper-group numbers, which the first change copies. An
+// object is copied only when something is about to change it (keep), and a
+// net number keeps its first value when it is about to change
+// (GarderPotentiels); an object leaving the document is handed over as it is
+// (Retirer). So the document must tell the snapshot before every such change. Restoring hands out fresh copies
 // of the state at the snapshot, so it can be restored again.
 class DocumentSauve {
 public:
     using Objets = std::vector<std::unique_ptr<ZeSuperObjet>>;
 
-    // The copies of the tables go into the arrays of the previous snapshot,
-    // which goes: a big board's tables are not taken afresh from the system
-    // at every edit.
-    DocumentSauve(const Objets& objects, const std::vector<ObjetPotentiel>& nets, const std::vector<int32_t>& groups,
-        int32_t layers, std::unique_ptr<DocumentSauve> previous = nullptr);
+    // The tables are shared with the document until one of them changes.
+    DocumentSauve(const Objets& objects, const SharedVector<ObjetPotentiel>& nets, const SharedVector<int32_t>& groups,
+        int32_t layers);
     ~DocumentSauve();
     DocumentSauve(const DocumentSauve&) = delete;
     DocumentSauve& operator=(const DocumentSauve&) = delete;
@@ -71,7 +70,7 @@ public:
     // change since stays where it is, with the net numbers it had; one that
     // changed or left comes back as it was kept, its box measured; one added
     // since goes. The snapshot then stands for the lists as they are.
-    void RestituerObjets(Objets& objects, std::vector<ObjetPotentiel>& nets, std::vector<int32_t>& groups);
+    void RestituerObjets(Objets& objects, SharedVector<ObjetPotentiel>& nets, SharedVector<int32_t>& groups);
     // An object changed in place, at its place in the list, and the copy
     // that gives it back.
     struct KeptInPlace {
@@ -86,8 +85,8 @@ public:
     std::vector<KeptInPlace> keptInPlace(const Objets& objects) const;
     // RestituerObjets when onlyAppended: the objects added since go from the
     // end and the copies take their places; the others are not visited.
-    void restoreInPlace(Objets& objects, const std::vector<KeptInPlace>& kept, std::vector<ObjetPotentiel>& nets,
-        std::vector<int32_t>& groups);
+    void restoreInPlace(Objets& objects, const std::vector<KeptInPlace>& kept, SharedVector<ObjetPotentiel>& nets,
+        SharedVector<int32_t>& groups);
     // True when, since the snapshot, objects left the list from known places
     // and others were appended, nothing else changing in place.
     bool onlyRemovedAndAppended() const;
@@ -98,7 +97,7 @@ public:
     // RestituerObjets when onlyRemovedAndAppended, after restoreNets: the
     // appended objects go, the copies go back to their places; the others
     // are not visited.
-    void restoreRemoved(Objets& objects, std::vector<ObjetPotentiel>& nets, std::vector<int32_t>& groups);
+    void restoreRemoved(Objets& objects, SharedVector<ObjetPotentiel>& nets, SharedVector<int32_t>& groups);
     // Moves what the snapshot holds to the layers a layer insertion, removal
     // or move gives: the layer change is not undone.
     // Call it after the document's own objects were moved, each kept first.
@@ -182,7 +181,7 @@ private:
     void restart(const Objets& objects);
     static void dropAdded(Objets& objects, size_t count);
     void mergeRemoved(Objets& objects);
-    void restoreTables(const Objets& objects, std::vector<ObjetPotentiel>& nets, std::vector<int32_t>& groups);
+    void restoreTables(const Objets& objects, SharedVector<ObjetPotentiel>& nets, SharedVector<int32_t>& groups);
 
     size_t objectCount = 0;
     std::optional<std::vector<const ZeSuperObjet*>> frozenOrder;
@@ -204,17 +203,7 @@ private:
     Objets gone; // every part of keptNumbers stays alive
     mutable ZeSuperObjet::KeptNets byPart;
     mutable size_t keptNumbersIndexed = 0;
-    std::vector<int32_t> copperGroups;
-    std::vector<ObjetPotentiel> savedNets;
-    // A second copy of both tables, made with the snapshot, which the first
-    // Undo hands over rather than copying a big board's thousands of nets;
-    // after it they hold the document's tables of before, dropped with the
-    // snapshot.
-    struct Tables {
-        std::vector<ObjetPotentiel> nets;
-        std::vector<int32_t> groups;
-    };
-    Tables readyTables;
-    bool tablesReady = true;
+    SharedVector<int32_t> copperGroups;
+    SharedVector<ObjetPotentiel> savedNets;
     std::vector<QByteArray> fingerprints;
 };

@@ -17,7 +17,7 @@ TEST(CopperGroups, NumbersFromMinusThousandReusingTheClosestFree)
     Terminal& join = c.copper({&b, &a});
     EXPECT_EQ(join.Potentiel_R, -1000);
     EXPECT_EQ(b.Potentiel_R, -1000);
-    EXPECT_EQ(c.doc.Electric_Groupes_Pistes, (Numbers{-1000}));
+    EXPECT_EQ(c.doc.Electric_Groupes_Pistes.values(), (Numbers { -1000 }));
     EXPECT_EQ(c.copper().Potentiel_R, -1001);
 }
 
@@ -36,7 +36,7 @@ TEST(CopperGroups, MergesIntoTheGroupFirstInTheBoardList)
     Terminal& join = c.copper({&g2, &g0, &g5});
     for (Terminal* piece : {&join, &g0, &g5})
         EXPECT_EQ(piece->Potentiel_R, -1002);
-    EXPECT_EQ(c.doc.Electric_Groupes_Pistes, (Numbers{-1001, -1002}));
+    EXPECT_EQ(c.doc.Electric_Groupes_Pistes.values(), (Numbers { -1001, -1002 }));
 }
 
 TEST(CopperGroups, LinksOfTwoNetsInOneGroupAreAShortCircuit)

@@ -37,11 +37,11 @@ TEST(NumberAllocation, TheLowestFreeNumbersMatchTheRescanOnRandomTables)
         std::uniform_int_distribution<int32_t> count(0, 30);
         std::uniform_int_distribution<int32_t> offset(-3, 40);
         for (int i = count(random); i > 0; --i) {
-            doc.Electric_Potentiels.emplace_back(1000 + offset(random), QString());
-            doc.Electric_Groupes_Pistes.push_back(-1000 - offset(random));
+            doc.Electric_Potentiels.edit().emplace_back(1000 + offset(random), QString());
+            doc.Electric_Groupes_Pistes.edit().push_back(-1000 - offset(random));
         }
-        const int32_t net = netLitteral(doc.Electric_Potentiels);
-        const int32_t group = literalGroup(doc.Electric_Groupes_Pistes);
+        const int32_t net = netLitteral(doc.Electric_Potentiels.values());
+        const int32_t group = literalGroup(doc.Electric_Groupes_Pistes.values());
         ASSERT_EQ(doc.Electric_Potentiel_Nouveau_L(QString()), net);
         ASSERT_EQ(doc.Electric_Potentiel_Nouveau_R(), group);
     }
@@ -56,14 +56,14 @@ TEST(NumberAllocation, TheLookupTablesTakeAndGiveBackLikeTheRescan)
         Class_Document doc;
         std::uniform_int_distribution<int32_t> offset(-3, 40);
         for (int i = std::uniform_int_distribution<int32_t>(0, 30)(random); i > 0; --i) {
-            doc.Electric_Potentiels.emplace_back(1000 + offset(random), QString());
-            doc.Electric_Groupes_Pistes.push_back(-1000 - offset(random));
+            doc.Electric_Potentiels.edit().emplace_back(1000 + offset(random), QString());
+            doc.Electric_Groupes_Pistes.edit().push_back(-1000 - offset(random));
         }
-        std::vector<int32_t> groups = doc.Electric_Groupes_Pistes;
+        std::vector<int32_t> groups = doc.Electric_Groupes_Pistes.values();
         {
             NetTables index(doc);
             for (int step = 0; step < 40; ++step) {
-                const int32_t net = netLitteral(doc.Electric_Potentiels);
+                const int32_t net = netLitteral(doc.Electric_Potentiels.values());
                 ASSERT_EQ(doc.Electric_Potentiel_Nouveau_L(QString()), net);
                 const int32_t group = literalGroup(groups);
                 ASSERT_EQ(doc.Electric_Potentiel_Nouveau_R(), group);
@@ -76,19 +76,19 @@ TEST(NumberAllocation, TheLookupTablesTakeAndGiveBackLikeTheRescan)
                 }
             }
         }
-        ASSERT_EQ(doc.Electric_Groupes_Pistes, groups);
+        ASSERT_EQ(doc.Electric_Groupes_Pistes.values(), groups);
     }
 }
 
 TEST(NumberAllocation, TheSpecifiedExamples)
 {
     Class_Document doc;
-    doc.Electric_Potentiels.emplace_back(1000, QString());
-    doc.Electric_Potentiels.emplace_back(1002, QString());
+    doc.Electric_Potentiels.edit().emplace_back(1000, QString());
+    doc.Electric_Potentiels.edit().emplace_back(1002, QString());
     EXPECT_EQ(doc.Electric_Potentiel_Nouveau_L(QString()), 1001);
     doc.Electric_Groupes_Pistes = {-1000, -1002};
     EXPECT_EQ(doc.Electric_Potentiel_Nouveau_R(), -1001);
-    EXPECT_EQ(doc.Electric_Groupes_Pistes.back(), -1001);
+    EXPECT_EQ(doc.Electric_Groupes_Pistes.values().back(), -1001);
 }
 
 } // namespace

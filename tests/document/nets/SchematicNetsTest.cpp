@@ -65,7 +65,7 @@ TEST(SchematicNets, ANamedObjectTouchingNothingJoinsTheNetOfItsName)
 TEST(SchematicNets, NamesLookupsAndMergesThatDoNothing)
 {
     Circuit c;
-    c.doc.Electric_Potentiels.emplace_back(1004, QString());
+    c.doc.Electric_Potentiels.edit().emplace_back(1004, QString());
     EXPECT_EQ(c.doc.Electric_Potentiels_TrouverNom(1004), QStringLiteral("\u25CA 1004"));
     EXPECT_EQ(c.doc.Electric_Potentiels_TrouverNom(7), "");
     EXPECT_FALSE(c.doc.Electric_Potentiels[0].TrouverNom(""));

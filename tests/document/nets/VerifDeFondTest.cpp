@@ -43,7 +43,7 @@ TEST_F(BackgroundCheck, RunsLaterAndNumbersAgainFromTheStart)
         object->Potentiel_L = 5000;
         object->Potentiel_R = -5000;
     }
-    c.doc.Electric_Potentiels.clear();
+    c.doc.Electric_Potentiels.edit().clear();
     Variables::VoirChevelu = true;
     c.doc.Electric_Verification(true, true, true);
     EXPECT_EQ(pin.Potentiel_L, 5000);
