@@ -350,7 +350,10 @@ void DocumentSauve::restoreInPlace(Objets& objects, const std::vector<KeptInPlac
         replaced->push_back(std::exchange(object, std::move(copy)));
         object->CalcMinMax();
     }
-    BackgroundDisposal::dispose(std::move(replaced));
+    // Waking the thread for nothing costs an edit that changed nothing more
+    // than the rest of its Undo.
+    if (!replaced->empty())
+        BackgroundDisposal::dispose(std::move(replaced));
     dropAdded(objects, objectCount);
     restoreTables(objects, nets, groups);
 }
