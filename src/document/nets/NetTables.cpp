@@ -866,6 +866,7 @@ void NetTables::rebuildNetIndex()
     numbers.nextEntry.assign(table.size(), -1);
     numbers.removed.assign(table.size(), false);
     numbers.removedCount = 0;
+    numbers.firstRemoved = SIZE_MAX;
     numbers.someNumberTwice = false;
     for (size_t i = table.size(); i-- > 0;) {
         auto [found, added] = numbers.firstEntryOfNet.tryEmplace(table[i].Numero_Potentiel, static_cast<int32_t>(i));
@@ -878,9 +879,9 @@ void NetTables::rebuildNetIndex()
 }
 
 // The nets from the place on moved towards the front. With no number listed
-// twice, each is its number's first and only entry: those alone are filed
-// again, which after a run that merged a few nets of a big board costs far
-// less than filing every net.
+// twice, each is its number's first and only entry, chained to none: those
+// alone are filed again, which after a run that merged a few nets of a big
+// board costs far less than filing every net.
 void NetTables::reindexNetsFrom(size_t first)
 {
     if (numbers.someNumberTwice) {
@@ -891,9 +892,12 @@ void NetTables::reindexNetsFrom(size_t first)
     for (size_t i = first; i < table.size(); ++i)
         if (int32_t* found = numbers.firstEntryOfNet.find(table[i].Numero_Potentiel))
             *found = static_cast<int32_t>(i);
-    numbers.nextEntry.assign(table.size(), -1);
-    numbers.removed.assign(table.size(), false);
+    numbers.nextEntry.resize(table.size(), -1);
+    numbers.removed.resize(table.size());
+    std::fill(numbers.removed.begin() + static_cast<std::ptrdiff_t>(std::min(first, table.size())),
+        numbers.removed.end(), false);
     numbers.removedCount = 0;
+    numbers.firstRemoved = SIZE_MAX;
     verifyNetIndex();
 }
 
@@ -939,6 +943,7 @@ void NetTables::netRemoved(int32_t net)
         entry = ObjetPotentiel(0, QString());
         numbers.removed[static_cast<size_t>(i)] = true;
         ++numbers.removedCount;
+        numbers.firstRemoved = std::min(numbers.firstRemoved, static_cast<size_t>(i));
     }
     numbers.firstEntryOfNet.erase(net);
     numbers.netNumbers.release(net);
@@ -950,9 +955,7 @@ void NetTables::compact()
         return;
     numbersChange();
     auto& table = doc.Electric_Potentiels.edit();
-    size_t first = 0;
-    while (!numbers.removed[first])
-        ++first;
+    const size_t first = numbers.firstRemoved;
     size_t kept = first;
     for (size_t i = first; i < table.size(); ++i)
         if (!numbers.removed[i])

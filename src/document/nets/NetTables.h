@@ -336,6 +336,9 @@ private:
         std::vector<int32_t> nextEntry; // next entry of the same number; -1
         std::vector<bool> removed;
         size_t removedCount = 0;
+        // The first entry removed: a run of a few edits merges nets near the
+        // table's end, and a big board's table is not read up to there.
+        size_t firstRemoved = SIZE_MAX;
         bool someNumberTwice = false; // in the nets table
         FreeNumbers netNumbers;
         FreeNumbers groupNumbers;
