@@ -82,45 +82,59 @@ inline size_t firstMoved(const std::vector<uint32_t>& map)
     return first;
 }
 
-// A table held by place follows its entries into a list of size places,
-// fill where an entry came; from first on (firstMoved), in place. The map
-// keeps the entries' order, so those going towards the front, moved from
-// the first, and then those going towards the back, moved from the last,
-// never write over one yet to move.
-template <class T> void move(std::vector<T>& values, const std::vector<uint32_t>& map, size_t size, T fill, size_t first)
+// Entries that keep following places: count of them from from go to to on.
+struct Run {
+    uint32_t from;
+    uint32_t to;
+    uint32_t count;
+};
+using Runs = std::vector<Run>;
+
+// The runs of the entries the map keeps, from first on (firstMoved), in
+// order. An edit moves a big board's entries in a few long runs: the tables
+// follow each with one copy instead of reading the map entry by entry.
+inline Runs runsOf(const std::vector<uint32_t>& map, size_t first)
 {
-    const size_t old = std::min(values.size(), map.size());
+    Runs runs;
+    for (size_t i = first; i < map.size();) {
+        const uint32_t to = map[i];
+        size_t end = i + 1;
+        if (to != Gone) {
+            while (end < map.size() && map[end] == to + (end - i))
+                ++end;
+            runs.push_back({ static_cast<uint32_t>(i), to, static_cast<uint32_t>(end - i) });
+        }
+        i = end;
+    }
+    return runs;
+}
+
+// A table held by place follows its entries (runsOf) into a list of size
+// places, fill where an entry came; from first on, in place. The runs keep
+// the entries' order, so those going towards the front, moved from the
+// first, and then those going towards the back, moved from the last, never
+// write over one yet to move.
+template <class T> void move(std::vector<T>& values, const Runs& runs, size_t size, T fill, size_t first)
+{
+    const size_t old = values.size();
     if (values.size() < size)
         values.resize(size, fill);
-    bool back = false;
-    size_t kept = first;
-    for (size_t i = first; i < old; ++i) {
-        const uint32_t to = map[i];
-        if (to == Gone)
-            continue;
-        ++kept;
-        if (to < i)
-            values[to] = values[i];
-        else if (to > i)
-            back = true;
-    }
-    if (back)
-        for (size_t i = old; i-- > first;)
-            if (map[i] != Gone && map[i] > i)
-                values[map[i]] = values[i];
+    const auto at = [&values](size_t place) { return values.begin() + static_cast<std::ptrdiff_t>(place); };
+    // Entries the table never held stay out.
+    const auto held = [old](const Run& run) { return run.from < old ? std::min<size_t>(run.count, old - run.from) : 0; };
+    for (const Run& run : runs)
+        if (run.to < run.from)
+            std::copy(at(run.from), at(run.from + held(run)), at(run.to));
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run)
+        if (run->to > run->from)
+            std::copy_backward(at(run->from), at(run->from + held(*run)), at(run->to + held(*run)));
     // The places no entry took, where entries came, take fill.
-    if (kept < size) {
-        size_t next = first;
-        for (size_t i = first; i < old; ++i) {
-            if (map[i] == Gone)
-                continue;
-            std::fill(values.begin() + static_cast<std::ptrdiff_t>(next),
-                values.begin() + static_cast<std::ptrdiff_t>(map[i]), fill);
-            next = map[i] + size_t { 1 };
-        }
-        std::fill(values.begin() + static_cast<std::ptrdiff_t>(next),
-            values.begin() + static_cast<std::ptrdiff_t>(size), fill);
+    size_t next = first;
+    for (const Run& run : runs) {
+        std::fill(at(next), at(run.to), fill);
+        next = run.to + held(run);
     }
+    std::fill(at(std::min(next, size)), at(size), fill);
     values.resize(size);
 }
 

@@ -50,7 +50,8 @@ TEST(PlaceMap, TablesFollowEntriesGoingBothWays)
     };
     for (const auto& [name, map, expected] : cases) {
         std::vector<char> values { 'a', 'b', 'c', 'd', 'e', 'f' };
-        PlaceMap::move(values, map, expected.size(), '-', PlaceMap::firstMoved(map));
+        const size_t first = PlaceMap::firstMoved(map);
+        PlaceMap::move(values, PlaceMap::runsOf(map, first), expected.size(), '-', first);
         EXPECT_EQ(values, expected) << name;
     }
 }

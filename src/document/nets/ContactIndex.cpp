@@ -262,7 +262,7 @@ bool ContactIndex::cutBack()
     return true;
 }
 
-void ContactIndex::renumber(const std::vector<uint32_t>& map, ParallelWork::Pieces& pieces)
+void ContactIndex::renumber(const std::vector<uint32_t>& map, const PlaceMap::Runs& runs, ParallelWork::Pieces& pieces)
 {
     const auto follows = [&map](size_t i) { return i < map.size() && map[i] != PlaceMap::Gone; };
     size_t built = 0;
@@ -274,13 +274,13 @@ void ContactIndex::renumber(const std::vector<uint32_t>& map, ParallelWork::Piec
     builtSize = built;
     listSize = indexedList.size();
     const size_t first = PlaceMap::firstMoved(map);
-    pieces.push_back([this, &map, first] { PlaceMap::move(packedBoxes, map, listSize, PackedBox {}, first); });
-    pieces.push_back([this, &map, first] {
-        PlaceMap::move(emptyBoxes, map, listSize, char { 1 }, first);
-        PlaceMap::move(bounded, map, listSize, char { 0 }, first);
+    pieces.push_back([this, &runs, first] { PlaceMap::move(packedBoxes, runs, listSize, PackedBox {}, first); });
+    pieces.push_back([this, &runs, first] {
+        PlaceMap::move(emptyBoxes, runs, listSize, char { 1 }, first);
+        PlaceMap::move(bounded, runs, listSize, char { 0 }, first);
     });
-    pieces.push_back([this, &map, first] {
-        PlaceMap::move(isMoved, map, listSize, char { 0 }, first);
+    pieces.push_back([this, &map, &runs, first] {
+        PlaceMap::move(isMoved, runs, listSize, char { 0 }, first);
         PlaceMap::follow(moved, map);
         movedCount = static_cast<size_t>(std::ranges::count_if(moved, [this](size_t i) { return isMoved[i]; }));
         movedCells.forEach([&map](uint64_t, std::vector<uint32_t>& members) { PlaceMap::follow(members, map); });

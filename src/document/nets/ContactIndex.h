@@ -2,6 +2,7 @@
 
 #include "core/HashTable.h"
 #include "document/BoxGrid.h"
+#include "document/PlaceMap.h"
 #include "objects/ContactBox.h"
 #include "platform/ParallelWork.h"
 
@@ -50,12 +51,12 @@ public:
     // leave. False, when members filed at the build left, for a new index.
     bool cutBack();
     // Members left the list or came into it, the others keeping their order:
-    // each takes the place the map gives it (PlaceMap), those it gives none
-    // leave. The work comes in pieces apart from one another; once they ran,
+    // each takes the place the map gives it (PlaceMap), in the map's runs,
+    // those it gives none leave. The work comes in pieces apart from one another; once they ran,
     // renumbered ends it. Then takeInserted files those that came, at their
     // places. False once so many are filed apart that a new index would
     // answer faster.
-    void renumber(const std::vector<uint32_t>& map, ParallelWork::Pieces& pieces);
+    void renumber(const std::vector<uint32_t>& map, const PlaceMap::Runs& runs, ParallelWork::Pieces& pieces);
     bool renumbered();
     bool takeInserted(const std::vector<uint32_t>& places);
     // The same, from one scan of the list, for a single query without an index.

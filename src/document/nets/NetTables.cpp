@@ -187,8 +187,8 @@ void NetTables::Buckets::cutBack(size_t size)
 // that move: a delete near the end of the list leaves the others unread.
 // When those entries outnumber the values, every list is read in turn,
 // which costs less than telling which were read already.
-void NetTables::Buckets::renumber(
-    const std::vector<uint32_t>& map, size_t size, size_t first, ParallelWork::Pieces& work)
+void NetTables::Buckets::renumber(const std::vector<uint32_t>& map, const PlaceMap::Runs& runs, size_t size,
+    size_t first, ParallelWork::Pieces& work)
 {
     following.clear();
     const size_t end = std::min(valueOf.size(), map.size());
@@ -223,11 +223,11 @@ void NetTables::Buckets::renumber(
             entries = 0;
         }
     }
-    work.push_back([this, &map, size, first] {
+    work.push_back([this, &map, &runs, size, first] {
         PlaceMap::follow(zero, map);
-        PlaceMap::move(place, map, size, 0U, first);
-        PlaceMap::move(valueOf, map, size, 0, first);
-        PlaceMap::move(inZero, map, size, char { 0 }, first);
+        PlaceMap::move(place, runs, size, 0U, first);
+        PlaceMap::move(valueOf, runs, size, 0, first);
+        PlaceMap::move(inZero, runs, size, char { 0 }, first);
     });
 }
 
@@ -674,14 +674,16 @@ void NetTables::renumber(const Places& maps, const Places& places)
     const size_t boardFirst = PlaceMap::firstMoved(boardMap);
     const size_t schemaSize = doc.Electric_List_Objet_Schema.size();
     const size_t boardSize = doc.Electric_List_Objet_Routage.size();
-    ParallelWork::Pieces work { [&] { PlaceMap::move(linksR, boardMap, boardSize, char { 0 }, boardFirst); } };
+    const PlaceMap::Runs schemaRuns = PlaceMap::runsOf(schemaMap, schemaFirst);
+    const PlaceMap::Runs boardRuns = PlaceMap::runsOf(boardMap, boardFirst);
+    ParallelWork::Pieces work { [&] { PlaceMap::move(linksR, boardRuns, boardSize, char { 0 }, boardFirst); } };
     if (schematicContacts != nullptr)
-        schematicContacts->renumber(schemaMap, work);
+        schematicContacts->renumber(schemaMap, schemaRuns, work);
     if (boardContacts != nullptr)
-        boardContacts->renumber(boardMap, work);
-    schematicByNet.renumber(schemaMap, schemaSize, schemaFirst, work);
-    byGroup.renumber(boardMap, boardSize, boardFirst, work);
-    boardByNet.renumber(boardMap, boardSize, boardFirst, work);
+        boardContacts->renumber(boardMap, boardRuns, work);
+    schematicByNet.renumber(schemaMap, schemaRuns, schemaSize, schemaFirst, work);
+    byGroup.renumber(boardMap, boardRuns, boardSize, boardFirst, work);
+    boardByNet.renumber(boardMap, boardRuns, boardSize, boardFirst, work);
     for (size_t k = 0; k < places.size(); ++k) {
         const size_t size = k == 0 ? schemaSize : boardSize;
         for (size_t from = places[k].empty() ? size : places[k].front(); from < size; from += PieceEntries)

@@ -215,7 +215,8 @@ private:
         void removeEntry(uint32_t index);
         // The work of the entries taking the places the map gives (PlaceMap)
         // in a list of size entries, in pieces; those before first stay.
-        void renumber(const std::vector<uint32_t>& map, size_t size, size_t first, ParallelWork::Pieces& work);
+        void renumber(const std::vector<uint32_t>& map, const PlaceMap::Runs& runs, size_t size, size_t first,
+            ParallelWork::Pieces& work);
 
     private:
         // The lists the pieces of a renumbering follow.
