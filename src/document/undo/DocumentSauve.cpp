@@ -62,9 +62,9 @@ DocumentSauve::~DocumentSauve() = default;
 
 void DocumentSauve::keep(const ZeSuperObjet& object)
 {
-    if (copies.contains(&object))
+    if (copies.contains(keyOf(&object)))
         return;
-    copies.emplace(&object, Copy { copyOf(object, true), false });
+    copies.tryEmplace(keyOf(&object), Copy { copyOf(object, true), false });
 }
 
 const ZeSuperObjet::KeptNets& DocumentSauve::keptNets() const
@@ -96,10 +96,10 @@ void DocumentSauve::takeRemoved(std::unique_ptr<ZeSuperObjet> object)
     const ZeSuperObjet* key = object.get();
     if (key == nullptr)
         return;
-    if (copies.contains(key))
+    if (copies.contains(keyOf(key)))
         gone.push_back(std::move(object));
     else
-        copies.emplace(key, Copy { std::move(object), true });
+        copies.tryEmplace(keyOf(key), Copy { std::move(object), true });
 }
 
 // A copy kept before is measured now, with the edit, so that the Undo that
@@ -108,9 +108,8 @@ void DocumentSauve::takeRemovedAt(size_t place, std::unique_ptr<ZeSuperObjet> ob
 {
     if (!frozenOrder && object != nullptr)
         removals.push_back({ place, object.get() });
-    const auto copy = copies.find(object.get());
-    if (copy != copies.end() && copy->second.object != nullptr)
-        copy->second.object->CalcMinMax();
+    if (const Copy* copy = copies.find(keyOf(object.get())); copy != nullptr && copy->object != nullptr)
+        copy->object->CalcMinMax();
     takeRemoved(std::move(object));
 }
 
@@ -119,9 +118,8 @@ void DocumentSauve::noteRemovedAt(size_t place, const ZeSuperObjet& object)
     if (frozenOrder)
         return;
     removals.push_back({ place, &object });
-    const auto copy = copies.find(&object);
-    if (copy != copies.end() && copy->second.object != nullptr)
-        copy->second.object->CalcMinMax();
+    if (const Copy* copy = copies.find(keyOf(&object)); copy != nullptr && copy->object != nullptr)
+        copy->object->CalcMinMax();
 }
 
 void DocumentSauve::takeRemoved(Objets objects)
@@ -158,10 +156,9 @@ DocumentSauve::Objets DocumentSauve::restoredCopies(const Objets& objects) const
 {
     Objets restored;
     for (const ZeSuperObjet* object : snapshotOrder(objects)) {
-        const auto kept = copies.find(object);
-        const bool copied = kept != copies.end();
+        const Copy* kept = copies.find(keyOf(object));
         std::unique_ptr<ZeSuperObjet> copy
-            = copyOf(copied ? *kept->second.object : *object, !copied || kept->second.original);
+            = copyOf(kept != nullptr ? *kept->object : *object, kept == nullptr || kept->original);
         if (copy != nullptr)
             restored.push_back(std::move(copy));
     }
@@ -195,10 +192,10 @@ DocumentSauve::Objets DocumentSauve::restoredObjects(Objets& objects)
     Objets restored;
     restored.reserve(order.size());
     for (size_t i = 0; i < order.size(); ++i) {
-        const auto copy = copies.find(order[i]);
+        Copy* copy = copies.find(keyOf(order[i]));
         std::unique_ptr<ZeSuperObjet> object;
-        if (copy != copies.end()) {
-            object = std::move(copy->second.object);
+        if (copy != nullptr) {
+            object = std::move(copy->object);
             if (object != nullptr)
                 object->CalcMinMax();
         } else if (!frozenOrder) {
@@ -245,7 +242,9 @@ bool DocumentSauve::onlyAppended() const
 {
     if (frozenOrder || !removals.empty())
         return false;
-    return std::ranges::all_of(copies, [](const auto& entry) { return entry.second.object != nullptr; });
+    bool all = true;
+    copies.forEach([&all](uintptr_t, const Copy& copy) { all = all && copy.object != nullptr; });
+    return all;
 }
 
 bool DocumentSauve::onlyRemovedAndAppended() const
@@ -253,8 +252,8 @@ bool DocumentSauve::onlyRemovedAndAppended() const
     if (frozenOrder || removals.empty() || copies.size() != removals.size())
         return false;
     return std::ranges::all_of(removals, [this](const Removal& removal) {
-        const auto copy = copies.find(removal.object);
-        return copy != copies.end() && copy->second.object != nullptr;
+        const Copy* copy = copies.find(keyOf(removal.object));
+        return copy != nullptr && copy->object != nullptr;
     });
 }
 
@@ -262,7 +261,7 @@ std::vector<ZeSuperObjet*> DocumentSauve::removedCopies() const
 {
     std::vector<ZeSuperObjet*> kept;
     for (const Removal& removal : removals)
-        kept.push_back(copies.find(removal.object)->second.object.get());
+        kept.push_back(copies.find(keyOf(removal.object))->object.get());
     return kept;
 }
 
@@ -276,7 +275,7 @@ void DocumentSauve::restoreRemoved(Objets& objects, SharedVector<ObjetPotentiel>
         mergeRemoved(objects);
     else
         for (auto removal = removals.rbegin(); removal != removals.rend(); ++removal) {
-            std::unique_ptr<ZeSuperObjet> object = std::move(copies.find(removal->object)->second.object);
+            std::unique_ptr<ZeSuperObjet> object = std::move(copies.find(keyOf(removal->object))->object);
             objects.insert(objects.begin() + static_cast<std::ptrdiff_t>(std::min(removal->place, objects.size())),
                 std::move(object));
         }
@@ -294,7 +293,7 @@ void DocumentSauve::mergeRemoved(Objets& objects)
     for (const Removal& removal : removals) {
         while (end - 1 > removal.place && kept > 0)
             objects[--end] = std::move(objects[--kept]);
-        objects[--end] = std::move(copies.find(removal.object)->second.object);
+        objects[--end] = std::move(copies.find(keyOf(removal.object))->object);
     }
 }
 
@@ -305,16 +304,14 @@ std::vector<DocumentSauve::KeptInPlace> DocumentSauve::keptInPlace(const Objets&
     if (std::optional<std::vector<KeptInPlace>> kept = keptAtNotedPlaces(objects))
         return *std::move(kept);
     AddressFilter maybeKept;
-    for (const auto& [object, copy] : copies)
-        maybeKept.note(object);
+    copies.forEach([&maybeKept](uintptr_t object, const Copy&) { maybeKept.note(reinterpret_cast<const void*>(object)); });
     std::vector<KeptInPlace> kept;
     for (size_t i = 0; i < objectCount && i < objects.size() && kept.size() < copies.size(); ++i) {
         if (!maybeKept.mayHold(objects[i].get()))
             continue;
-        const auto copy = copies.find(objects[i].get());
-        if (copy != copies.end()) {
+        if (const Copy* copy = copies.find(keyOf(objects[i].get()))) {
             ObjectPlaces::note(objects, i);
-            kept.push_back({ i, copy->second.object.get() });
+            kept.push_back({ i, copy->object.get() });
         }
     }
     return kept;
@@ -326,13 +323,15 @@ std::optional<std::vector<DocumentSauve::KeptInPlace>> DocumentSauve::keptAtNote
 {
     std::vector<KeptInPlace> kept;
     kept.reserve(copies.size());
-    for (const auto& [object, copy] : copies) {
-        if (!ObjectPlaces::held(objects, *object))
-            return std::nullopt;
-        const auto place = static_cast<size_t>(object->objectListPlace);
-        if (place < objectCount)
-            kept.push_back({ place, copy.object.get() });
-    }
+    bool held = true;
+    copies.forEach([&](uintptr_t key, const Copy& copy) {
+        const auto* object = reinterpret_cast<const ZeSuperObjet*>(key);
+        held = held && ObjectPlaces::held(objects, *object);
+        if (held && static_cast<size_t>(object->objectListPlace) < objectCount)
+            kept.push_back({ static_cast<size_t>(object->objectListPlace), copy.object.get() });
+    });
+    if (!held)
+        return std::nullopt;
     std::ranges::sort(kept, {}, &KeptInPlace::place);
     return kept;
 }
@@ -346,7 +345,7 @@ void DocumentSauve::restoreInPlace(Objets& objects, const std::vector<KeptInPlac
     replaced->reserve(kept.size());
     for (const KeptInPlace& entry : kept) {
         std::unique_ptr<ZeSuperObjet>& object = objects[entry.place];
-        std::unique_ptr<ZeSuperObjet> copy = std::move(copies.find(object.get())->second.object);
+        std::unique_ptr<ZeSuperObjet> copy = std::move(copies.find(keyOf(object.get()))->object);
         replaced->push_back(std::exchange(object, std::move(copy)));
         object->CalcMinMax();
     }
@@ -385,8 +384,7 @@ void DocumentSauve::restart(const Objets& objects)
 void DocumentSauve::followLayerChange(bool insert, int32_t layer, int32_t newLayer, const Objets& objects)
 {
     savedLayers.reset();
-    for (auto& [key, copy] : copies)
-        copy.object->ChangeCouche(insert, layer, newLayer);
+    copies.forEach([&](uintptr_t, Copy& copy) { copy.object->ChangeCouche(insert, layer, newLayer); });
     if (!verificationAsked())
         return;
     fingerprints.clear();

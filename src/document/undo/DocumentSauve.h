@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ClassPage.h"
+#include "core/HashTable.h"
 #include "core/SharedVector.h"
 #include "document/nets/ObjetPotentiel.h"
 #include "objects/Couche.h"
@@ -12,7 +13,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -190,7 +190,10 @@ private:
         const ZeSuperObjet* object;
     };
     std::vector<Removal> removals; // while the order is not frozen
-    std::unordered_map<const ZeSuperObjet*, Copy> copies;
+    // By the address of the object each stands for: a big edit keeps a
+    // thousand, which a table of nodes would allocate one by one.
+    HashTable<uintptr_t, Copy> copies;
+    static uintptr_t keyOf(const ZeSuperObjet* object) { return reinterpret_cast<uintptr_t>(object); }
     // The numbers kept, in the order the parts were marked; looked up by part
     // only when the snapshot is copied out, which is rare.
     struct KeptNumbers {
