@@ -187,9 +187,11 @@ void ContactIndex::fileMoved(size_t i)
     if (bounded[i] && emptyBoxes[i])
         return;
     const bool filed = bounded[i] && forEachCell(boxAt(i), cellSide, [this, i](uint64_t cell) {
-        std::vector<uint32_t>& members = movedCells[cell];
-        if (members.empty() || members.back() != i)
-            members.push_back(static_cast<uint32_t>(i));
+        int32_t& last = *movedCells.tryEmplace(cell, -1).first;
+        if (last < 0 || movedLinks[static_cast<size_t>(last)].member != i) {
+            movedLinks.push_back({ static_cast<uint32_t>(i), last });
+            last = static_cast<int32_t>(movedLinks.size() - 1);
+        }
     });
     if (!filed)
         movedEverywhere.push_back(i);
@@ -200,6 +202,7 @@ void ContactIndex::refileMoved()
     std::erase_if(moved, [this](size_t i) { return !isMoved[i]; });
     movedCount = moved.size();
     movedCells.clear();
+    movedLinks.clear();
     movedEverywhere.clear();
     filings = 0;
     for (const size_t i : moved)
@@ -220,10 +223,13 @@ void ContactIndex::keepMoved(const ContactBox& box, Query& query) const
     if (box.empty || movedCells.empty())
         return;
     const bool byCells = forEachCell(box, cellSide, [&](uint64_t cell) {
-        if (const std::vector<uint32_t>* members = movedCells.find(cell))
-            for (const uint32_t i : *members)
-                if (bounded[i] && meets(i))
-                    keep(query, i);
+        const int32_t* last = movedCells.find(cell);
+        for (int32_t link = last != nullptr ? *last : -1; link >= 0;) {
+            const MovedLink& moved = movedLinks[static_cast<size_t>(link)];
+            if (moved.member != PlaceMap::Gone && bounded[moved.member] && meets(moved.member))
+                keep(query, moved.member);
+            link = moved.next;
+        }
     });
     if (!byCells)
         for (const size_t i : moved)
@@ -283,7 +289,8 @@ void ContactIndex::renumber(const std::vector<uint32_t>& map, const PlaceMap::Ru
         PlaceMap::move(isMoved, runs, listSize, char { 0 }, first);
         PlaceMap::follow(moved, map);
         movedCount = static_cast<size_t>(std::ranges::count_if(moved, [this](size_t i) { return isMoved[i]; }));
-        movedCells.forEach([&map](uint64_t, std::vector<uint32_t>& members) { PlaceMap::follow(members, map); });
+        for (MovedLink& link : movedLinks)
+            link.member = link.member < map.size() ? map[link.member] : PlaceMap::Gone;
         PlaceMap::follow(movedEverywhere, map);
         PlaceMap::follow(everywhere, map);
     });

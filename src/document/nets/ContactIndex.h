@@ -117,7 +117,15 @@ private:
     bool backAsBuilt(size_t i, const BuiltBox& before);
     // The member is filed under that box.
     bool filedAs(size_t i, const BuiltBox& box) const;
-    HashTable<uint64_t, std::vector<uint32_t>> movedCells;
+    // The moved members of each cell, chained from the last filed: one array
+    // for every cell, as an Undo files a thousand members again and a list
+    // per cell would each take memory of its own.
+    struct MovedLink {
+        uint32_t member; // PlaceMap::Gone once it left
+        int32_t next; // -1
+    };
+    HashTable<uint64_t, int32_t> movedCells;
+    std::vector<MovedLink> movedLinks;
     std::vector<size_t> movedEverywhere;
     size_t filings = 0;
     int64_t cellSide = 1000; // a millimetre, while no member sizes the grid

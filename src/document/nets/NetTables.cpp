@@ -160,8 +160,6 @@ void NetTables::Buckets::removeEntry(uint32_t index)
     bucket[at] = bucket.back();
     place[bucket[at]] = at;
     bucket.pop_back();
-    if (bucket.empty())
-        byValue.erase(value);
 }
 
 // The entries that leave are mostly the last filed in zero: the whole list,

@@ -195,7 +195,9 @@ public:
 private:
     // The indexes of a list by one value of their entries.
     struct Buckets {
-        HashTable<int32_t, std::vector<uint32_t>> byValue; // 0 apart
+        // 0 apart. A list stays, emptied, when its last entry leaves: the
+        // Undo of a delete brings most values back.
+        HashTable<int32_t, std::vector<uint32_t>> byValue;
         std::vector<uint32_t> place;
         std::vector<int32_t> valueOf; // of each index
         // Value 0 (no net, no group) holds most entries while orphans are
