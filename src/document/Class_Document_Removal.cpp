@@ -91,7 +91,7 @@ std::optional<Class_Document::Leaving> Class_Document::leavingEntries(
 {
     Leaving leaving;
     for (const auto& [place, rank] : objects) {
-        const std::array<List, 3> entries = entriesOf(*Objets[place]);
+        std::array<List, 3> entries = entriesOf(*Objets[place]);
         std::array<size_t, 3> first {};
         std::array<size_t, 3> counts {};
         for (size_t k = 0; k < entries.size(); ++k) {
@@ -108,7 +108,7 @@ std::optional<Class_Document::Leaving> Class_Document::leavingEntries(
             }
             counts[k] = entries[k].size();
         }
-        leaving.entries.push_back(entries);
+        leaving.entries.push_back(std::move(entries));
         leaving.first.push_back(first);
         leaving.counts.push_back(counts);
     }
