@@ -507,6 +507,7 @@ private:
         std::vector<std::array<size_t, 3>> first;
         std::vector<std::array<size_t, 3>> counts;
     };
+    // The place and rank of each selected object, by descending place.
     std::vector<std::pair<size_t, size_t>> selectedPlaces() const;
     bool notedPlaces(const HashTable<uintptr_t, size_t>& rank, std::vector<std::pair<size_t, size_t>>& places) const;
     std::optional<Leaving> leavingEntries(

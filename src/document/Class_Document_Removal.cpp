@@ -140,7 +140,9 @@ std::optional<std::vector<std::unique_ptr<ZeSuperObjet>>> Class_Document::remove
             DocSauve->noteRemovedAt(place, *Objets[place]);
         removed[rank] = std::move(Objets[place]);
     }
-    std::erase(Objets, nullptr);
+    // The places are descending: the list before the last is left unread.
+    const auto firstGone = Objets.begin() + static_cast<std::ptrdiff_t>(objects.empty() ? Objets.size() : objects.back().first);
+    Objets.erase(std::remove(firstGone, Objets.end(), nullptr), Objets.end());
     std::erase(removed, nullptr);
     ++listRebuilds;
     listedObjects = Objets.size();
