@@ -14,20 +14,18 @@ namespace {
 
 using List = std::vector<ZeSuperObjet*>;
 
-// The entries at the places (ascending) leave, the others keep their order.
-void removePlaces(List& list, const std::vector<uint32_t>& places)
+// The entries at the places (ascending, each once) leave, the others keep
+// their order: those between two places move together, a big board's list
+// a run at a time.
+template <class T> void removePlaces(std::vector<T>& list, const std::vector<uint32_t>& places)
 {
     if (places.empty())
         return;
-    size_t kept = places.front();
-    size_t next = 0;
-    for (size_t i = places.front(); i < list.size(); ++i) {
-        if (next < places.size() && places[next] == i)
-            ++next;
-        else
-            list[kept++] = list[i];
-    }
-    list.resize(kept);
+    const auto at = [&list](size_t place) { return list.begin() + static_cast<std::ptrdiff_t>(place); };
+    auto kept = at(places.front());
+    for (size_t k = 0; k < places.size(); ++k)
+        kept = std::move(at(places[k] + size_t { 1 }), k + 1 < places.size() ? at(places[k + 1]) : list.end(), kept);
+    list.erase(kept, list.end());
 }
 
 // The place of the entry in the list, searched from the end: only the bus
@@ -140,9 +138,11 @@ std::optional<std::vector<std::unique_ptr<ZeSuperObjet>>> Class_Document::remove
             DocSauve->noteRemovedAt(place, *Objets[place]);
         removed[rank] = std::move(Objets[place]);
     }
-    // The places are descending: the list before the last is left unread.
-    const auto firstGone = Objets.begin() + static_cast<std::ptrdiff_t>(objects.empty() ? Objets.size() : objects.back().first);
-    Objets.erase(std::remove(firstGone, Objets.end(), nullptr), Objets.end());
+    std::vector<uint32_t> gone;
+    gone.reserve(objects.size());
+    for (auto object = objects.rbegin(); object != objects.rend(); ++object)
+        gone.push_back(static_cast<uint32_t>(object->first));
+    removePlaces(Objets, gone);
     std::erase(removed, nullptr);
     ++listRebuilds;
     listedObjects = Objets.size();
