@@ -41,6 +41,8 @@ protected:
             const std::vector<size_t>& offered = index.candidates(*query);
             if (!std::ranges::is_sorted(offered))
                 return ::testing::AssertionFailure() << "candidates out of list order";
+            if (!offered.empty() && offered.back() >= list.size())
+                return ::testing::AssertionFailure() << "member " << offered.back() << " is past the list";
             for (const size_t i : scanned)
                 if (!std::ranges::binary_search(offered, i))
                     return ::testing::AssertionFailure() << "member " << i << " missed";
@@ -81,6 +83,30 @@ TEST_F(ContactIndexMoves, OffersEveryMemberAScanFinds)
     list[10]->CalcMinMax();
     ASSERT_TRUE(index.refile(10, *list[10]));
     EXPECT_TRUE(offersWhatAScanFinds(index)) << "after members appended and one grown";
+}
+
+// Members leave, moved ones among them: those that stay are offered at their
+// new places, those that left no more.
+TEST_F(ContactIndexMoves, FollowsTheMembersThatStayWhenOthersLeave)
+{
+    for (int32_t i = 0; i < 400; ++i)
+        pad(anywhere(), anywhere(), 600);
+    ContactIndex index(list, false);
+    for (const size_t i : { 5, 6, 200, 399 }) {
+        moveTo(*list[i], anywhere(), anywhere());
+        ASSERT_TRUE(index.refile(i, *list[i]));
+    }
+    const std::vector<uint32_t> leaving { 6, 100, 101, 399 };
+    const std::vector<uint32_t> map = PlaceMap::afterRemoval(list.size(), leaving);
+    for (auto place = leaving.rbegin(); place != leaving.rend(); ++place)
+        list.erase(list.begin() + *place);
+    ParallelWork::Pieces pieces;
+    const PlaceMap::Runs runs = PlaceMap::runsOf(map, PlaceMap::firstMoved(map));
+    index.renumber(map, runs, pieces);
+    for (const auto& piece : pieces)
+        piece();
+    ASSERT_TRUE(index.renumbered());
+    EXPECT_TRUE(offersWhatAScanFinds(index));
 }
 
 } // namespace
