@@ -121,7 +121,8 @@ template <class T> void move(std::vector<T>& values, const Runs& runs, size_t si
         values.resize(size, fill);
     const auto at = [&values](size_t place) { return values.begin() + static_cast<std::ptrdiff_t>(place); };
     // Entries the table never held stay out.
-    const auto held = [old](const Run& run) { return run.from < old ? std::min<size_t>(run.count, old - run.from) : 0; };
+    const auto held
+        = [old](const Run& run) { return run.from < old ? std::min<size_t>(run.count, old - run.from) : 0; };
     for (const Run& run : runs)
         if (run.to < run.from)
             std::copy(at(run.from), at(run.from + held(run)), at(run.to));

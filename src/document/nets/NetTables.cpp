@@ -185,8 +185,8 @@ void NetTables::Buckets::cutBack(size_t size)
 // that move: a delete near the end of the list leaves the others unread.
 // When those entries outnumber the values, every list is read in turn,
 // which costs less than telling which were read already.
-void NetTables::Buckets::renumber(const std::vector<uint32_t>& map, const PlaceMap::Runs& runs, size_t size,
-    size_t first, ParallelWork::Pieces& work)
+void NetTables::Buckets::renumber(
+    const std::vector<uint32_t>& map, const PlaceMap::Runs& runs, size_t size, size_t first, ParallelWork::Pieces& work)
 {
     following.clear();
     const size_t end = std::min(valueOf.size(), map.size());

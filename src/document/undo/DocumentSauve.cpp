@@ -304,7 +304,8 @@ std::vector<DocumentSauve::KeptInPlace> DocumentSauve::keptInPlace(const Objets&
     if (std::optional<std::vector<KeptInPlace>> kept = keptAtNotedPlaces(objects))
         return *std::move(kept);
     AddressFilter maybeKept;
-    copies.forEach([&maybeKept](uintptr_t object, const Copy&) { maybeKept.note(reinterpret_cast<const void*>(object)); });
+    copies.forEach(
+        [&maybeKept](uintptr_t object, const Copy&) { maybeKept.note(reinterpret_cast<const void*>(object)); });
     std::vector<KeptInPlace> kept;
     for (size_t i = 0; i < objectCount && i < objects.size() && kept.size() < copies.size(); ++i) {
         if (!maybeKept.mayHold(objects[i].get()))
