@@ -52,10 +52,10 @@ public:
     bool cutBack();
     // Members left the list or came into it, the others keeping their order:
     // each takes the place the map gives it (PlaceMap), in the map's runs,
-    // those it gives none leave. The work comes in pieces apart from one another; once they ran,
-    // renumbered ends it. Then takeInserted files those that came, at their
-    // places. False once so many are filed apart that a new index would
-    // answer faster.
+    // those it gives none leave. The work comes in pieces apart from one
+    // another; once they ran, renumbered ends it. Then takeInserted files
+    // those that came, at their places. False once so many are filed apart
+    // that a new index would answer faster.
     void renumber(const std::vector<uint32_t>& map, const PlaceMap::Runs& runs, ParallelWork::Pieces& pieces);
     bool renumbered();
     bool takeInserted(const std::vector<uint32_t>& places);
