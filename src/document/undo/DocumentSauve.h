@@ -22,8 +22,9 @@
 // object is copied only when something is about to change it (keep), and a
 // net number keeps its first value when it is about to change
 // (GarderPotentiels); an object leaving the document is handed over as it is
-// (Retirer). So the document must tell the snapshot before every such change. Restoring hands out fresh copies
-// of the state at the snapshot, so it can be restored again.
+// (Retirer). So the document must tell the snapshot before every such
+// change. Restoring hands out fresh copies of the state at the snapshot, so
+// it can be restored again.
 class DocumentSauve {
 public:
     using Objets = std::vector<std::unique_ptr<ZeSuperObjet>>;
