@@ -70,7 +70,29 @@ ZeRoutageNewTexte::ZeRoutageNewTexte(const ZeRoutageNewTexte& source, CopyTag)
 {
     Routage = true;
     Couche_R = source.Couche_R;
-    Definir_Rectangle_Cara();
+    if (source.toLayOut()) {
+        Definir_Rectangle_Cara();
+        return;
+    }
+    // The source's strokes, cloned: a new layout would clone each glyph of
+    // the font and place it again, the most of what an Undo snapshot of a
+    // component costs. The copies are not selected, as a layout of the copy.
+    std::unique_ptr<ZeSuperObjet> box = source.LeRectangle->Cloner();
+    LeRectangle.reset(static_cast<ZeRoutagePolygone*>(box.release()));
+    LesCaracteres.reserve(source.LesCaracteres.size());
+    for (const auto& glyph : source.LesCaracteres) {
+        std::unique_ptr<ZeSuperObjet> stroke = glyph->Cloner();
+        stroke->Couche_R = glyph->Couche_R; // a group's clone leaves it
+        stroke->CalcMinMax();
+        stroke->SetGoodColor();
+        LesCaracteres.push_back(std::move(stroke));
+    }
+    lastLayout = source.lastLayout;
+    lastLayout.chosen = false;
+    CalcMinMax();
+    StringWidth = source.StringWidth;
+    StringHeight = source.StringHeight;
+    countGlyphs();
 }
 
 ZeRoutageNewTexte::ZeRoutageNewTexte(ByteReader& stream, ObjectDocument* document, int32_t version)

@@ -90,7 +90,7 @@ protected:
     void Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView) override;
 
 private:
-    // A copy of the source's fields, laid out once.
+    // A copy of the source's fields, and of its strokes when it has some.
     struct CopyTag { };
     ZeRoutageNewTexte(const ZeRoutageNewTexte& source, CopyTag);
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -169,6 +170,50 @@ TEST_F(BoardText, MoveCarriesTheStrokesWithoutNewLayout)
     EXPECT_EQ(strokeOf(*text, 0).XRMin, -400);
     EXPECT_EQ(text->boxRect()->YRMin, -800);
     EXPECT_EQ(text->XRMin, -400);
+}
+
+// What a drawing and an export read of an object: its box, layer, colour
+// and selection.
+void expectSameLook(const ZeSuperObjet& copied, const ZeSuperObjet& laidOut)
+{
+    EXPECT_EQ(std::tie(copied.XRMin, copied.YRMin, copied.XRMax, copied.YRMax, copied.Couche_R, copied.IsSelected),
+        std::tie(laidOut.XRMin, laidOut.YRMin, laidOut.XRMax, laidOut.YRMax, laidOut.Couche_R, laidOut.IsSelected));
+    EXPECT_EQ(copied.Couleur, laidOut.Couleur);
+}
+
+// A copy takes the strokes of its source, as a layout of the copy gives
+// them, whatever the source's turn, flip, layer, shown field or selection.
+TEST_F(BoardText, CopiesTakeTheStrokesALayoutGives)
+{
+    doc.RoutageCoucheDeTravail = CopperLayerNo;
+    std::vector<std::unique_ptr<ZeRoutageNewTexte>> sources;
+    sources.push_back(texte(QStringLiteral("AB"), 300, -200));
+    sources.push_back(texte(QStringLiteral("ABC"), 1000, 0));
+    sources.back()->Tourner(0, 0, -30, false);
+    sources.push_back(texte(QStringLiteral("eA"), 0, 700));
+    sources.back()->Miroir(0, 0, true, false);
+    sources.push_back(texte(QStringLiteral("B")));
+    sources.back()->Selectionner();
+    sources.push_back(texte(QStringLiteral("ref")));
+    sources.back()->Set_Info(QStringLiteral("ref"), QStringLiteral("ABC"));
+    sources.push_back(texte(QString()));
+    for (const auto& source : sources) {
+        SCOPED_TRACE(source->Texte.toStdString());
+        const std::unique_ptr<ZeSuperObjet> copy = source->Cloner();
+        const std::unique_ptr<ZeSuperObjet> laidOut = source->Cloner();
+        auto& fresh = static_cast<ZeRoutageNewTexte&>(*laidOut);
+        fresh.Definir_Rectangle_Cara();
+        const auto& copied = static_cast<const ZeRoutageNewTexte&>(*copy);
+        expectSameLook(copied, fresh);
+        EXPECT_EQ(copied.StringWidth, fresh.StringWidth);
+        expectSameLook(*copied.boxRect(), *fresh.boxRect());
+        ASSERT_EQ(copied.characters().size(), fresh.characters().size());
+        for (size_t g = 0; g < copied.characters().size(); ++g) {
+            expectSameLook(*copied.characters()[g], *fresh.characters()[g]);
+            for (size_t member = 0; member < 2; ++member)
+                expectSameLook(strokeOf(copied, g, member), strokeOf(fresh, g, member));
+        }
+    }
 }
 
 TEST_F(BoardText, DateFormulaWidths)
