@@ -79,6 +79,15 @@ public:
         shift = 64;
     }
 
+    // The same, keeping the slots for the entries that come next: a table
+    // emptied and filled again at each edit allocates nothing.
+    void clearKeepingRoom()
+    {
+        for (Slot& entry : entries)
+            entry = Slot {};
+        count = 0;
+    }
+
     // f(key, value) for every entry, in no particular order.
     template <class F> void forEach(F f) const
     {

@@ -69,3 +69,24 @@ TEST(HashTable, ReservingKeepsTheEntries)
         EXPECT_EQ(table.find(0), nullptr);
     }
 }
+
+// Emptied with its room kept, a table holds only what comes after.
+TEST(HashTable, EmptiedKeepingItsRoomHoldsOnlyWhatComesAfter)
+{
+    HashTable<int32_t, int32_t> table;
+    for (int32_t k = 0; k < 500; ++k)
+        table.tryEmplace(k, k);
+    table.clearKeepingRoom();
+    EXPECT_TRUE(table.empty());
+    EXPECT_EQ(table.find(7), nullptr);
+    for (int32_t k = 250; k < 750; ++k)
+        EXPECT_TRUE(table.tryEmplace(k, -k).second);
+    size_t visited = 0;
+    table.forEach([&](int32_t k, int32_t v) {
+        ++visited;
+        EXPECT_EQ(v, -k);
+    });
+    EXPECT_EQ(visited, 500u);
+    EXPECT_EQ(table.find(249), nullptr);
+    ASSERT_NE(table.find(749), nullptr);
+}

@@ -295,13 +295,13 @@ void ContactIndex::renumber(const std::vector<uint32_t>& map, const PlaceMap::Ru
         PlaceMap::follow(everywhere, map);
     });
     pieces.push_back([this, &map, follows] {
-        HashTable<uint32_t, BuiltBox> boxes;
-        boxes.reserve(builtBoxes.size());
+        renumberedBoxes.clearKeepingRoom();
+        renumberedBoxes.reserve(builtBoxes.size());
         builtBoxes.forEach([&](uint32_t i, const BuiltBox& box) {
             if (follows(i))
-                boxes.tryEmplace(map[i], box);
+                renumberedBoxes.tryEmplace(map[i], box);
         });
-        builtBoxes = std::move(boxes);
+        std::swap(builtBoxes, renumberedBoxes);
     });
     grid.renumber(map, first, PieceMembers, pieces);
 }

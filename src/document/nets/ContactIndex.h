@@ -114,6 +114,9 @@ private:
         bool bounded;
     };
     HashTable<uint32_t, BuiltBox> builtBoxes;
+    // The table a renumbering fills, then the one it left: a big board's
+    // would take new pages at every edit.
+    HashTable<uint32_t, BuiltBox> renumberedBoxes;
     bool backAsBuilt(size_t i, const BuiltBox& before);
     // The member is filed under that box.
     bool filedAs(size_t i, const BuiltBox& box) const;
