@@ -48,9 +48,32 @@ std::optional<std::vector<size_t>> ChangeWatch::placesToVisit(
     return places;
 }
 
-// Where the list still holds each noted address, and each other object, at
-// the place noted; none when one no longer stands there. A noted address is
-// compared, never followed: its object may be gone.
+// An object that leaves needs no visit. An address noted at a leaving place
+// that another object holds now is noted nowhere: the next run reads the list.
+void ChangeWatch::objectsLeaving(const std::vector<std::pair<size_t, uintptr_t>>& leaving)
+{
+    if (!known || leaving.empty())
+        return;
+    std::vector<uintptr_t> gone;
+    noted.forEach([&](uintptr_t address, int32_t& place) {
+        if (place < 0)
+            return;
+        const auto before
+            = std::ranges::lower_bound(leaving, static_cast<size_t>(place), {}, &std::pair<size_t, uintptr_t>::first);
+        if (before != leaving.end() && before->first == static_cast<size_t>(place)) {
+            if (before->second == address)
+                gone.push_back(address);
+            else
+                place = -1;
+            return;
+        }
+        place -= static_cast<int32_t>(before - leaving.begin());
+    });
+    for (const uintptr_t address : gone)
+        noted.erase(address);
+}
+
+// A noted address is compared, never followed: its object may be gone.
 std::optional<std::vector<size_t>> ChangeWatch::notedPlaces(
     const Objets& objects, const std::vector<ZeSuperObjet*>& others) const
 {

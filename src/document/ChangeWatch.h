@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class ZeSuperObjet;
@@ -33,6 +34,14 @@ public:
     // ascending; none when every object must be read.
     std::optional<std::vector<size_t>> placesToVisit(
         const Objets& objects, const std::vector<ZeSuperObjet*>& others) const;
+    // The objects at the places (ascending, each with its address) are about
+    // to leave the list, the others closing up: the noted places follow, so
+    // that the next run still finds each noted object where it noted it.
+    void objectsLeaving(const std::vector<std::pair<size_t, uintptr_t>>& leaving);
+    // Where the list still holds each noted address, and each other object, at
+    // the place noted; none when one no longer stands there.
+    std::optional<std::vector<size_t>> notedPlaces(
+        const Objets& objects, const std::vector<ZeSuperObjet*>& others) const;
 
 private:
     // Beyond this many, visiting the noted objects costs about what reading
@@ -40,6 +49,4 @@ private:
     static constexpr size_t MostNoted = 65536;
     bool known = false;
     HashTable<uintptr_t, int32_t> noted; // the place noted; -1
-    std::optional<std::vector<size_t>> notedPlaces(
-        const Objets& objects, const std::vector<ZeSuperObjet*>& others) const;
 };

@@ -532,6 +532,11 @@ private:
         purgeWatch.note(object);
         numberingWatch.note(object);
     }
+    void noteObjectsLeaving(const std::vector<std::pair<size_t, uintptr_t>>& leaving)
+    {
+        purgeWatch.objectsLeaving(leaving);
+        numberingWatch.objectsLeaving(leaving);
+    }
     void forgetChanges()
     {
         purgeWatch.forget();

@@ -236,6 +236,10 @@ bool Class_Document::removeDissolvedGroups(
         forgetNetTablesLater();
     }
     ++listRebuilds;
+    std::vector<std::pair<size_t, uintptr_t>> leavingObjects;
+    for (auto place = places.rbegin(); place != places.rend(); ++place)
+        leavingObjects.emplace_back(place->first, reinterpret_cast<uintptr_t>(Objets[place->first].get()));
+    noteObjectsLeaving(leavingObjects);
     // From the last group in the list to the first: each leaves from the
     // place it had, and its Undo puts them all back in one pass.
     for (const auto& [place, rank] : places) {
