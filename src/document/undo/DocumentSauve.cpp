@@ -291,8 +291,13 @@ void DocumentSauve::mergeRemoved(Objets& objects)
     size_t end = kept + removals.size();
     objects.resize(end);
     for (const Removal& removal : removals) {
-        while (end - 1 > removal.place && kept > 0)
-            objects[--end] = std::move(objects[--kept]);
+        // The objects after the place move up a run at a time.
+        const size_t after = std::min(kept, end - 1 - std::min(removal.place, end - 1));
+        const auto at = objects.begin() + static_cast<std::ptrdiff_t>(kept);
+        std::move_backward(
+            at - static_cast<std::ptrdiff_t>(after), at, objects.begin() + static_cast<std::ptrdiff_t>(end));
+        kept -= after;
+        end -= after;
         objects[--end] = std::move(copies.find(keyOf(removal.object))->object);
     }
 }
