@@ -2,6 +2,7 @@
 
 #include "core/SharedVector.h"
 #include "document/ChangeWatch.h"
+#include "document/ObjectEntries.h"
 #include "document/drawing/DrawingIndex.h"
 #include "document/nets/DocumentConnectivity.h"
 #include "document/nets/ObjetPotentiel.h"
@@ -403,7 +404,12 @@ private:
     // kept tables follow.
     bool canUndoRemoval() const;
     void undoRemoval();
-    using RemovedBlocks = std::array<std::vector<std::pair<size_t, std::vector<ZeSuperObjet*>>>, 3>;
+    // The entries of the objects that come back, and for each list the
+    // place of each object's block there and the object, by place.
+    struct RemovedBlocks {
+        ObjectEntries entries;
+        std::array<std::vector<std::pair<size_t, size_t>>, 3> places;
+    };
     std::optional<RemovedBlocks> removedBlocks(
         const std::vector<std::array<size_t, 3>>& places, const std::vector<std::array<size_t, 3>>* counts);
     static bool takesTheFront(const RemovedBlocks& blocks, const std::array<size_t, 3>& front);
@@ -431,8 +437,9 @@ private:
     // The kept tables are those a run has in service: marked as no longer
     // valid, for the run to drop; false when they are not.
     bool keptTablesMarked();
-    // The entries the object registers in each list, the lists left as they are.
-    std::array<std::vector<ZeSuperObjet*>, 3> entriesOf(ZeSuperObjet& object);
+    // The entries the object registers in each list, as into's next object;
+    // the lists are left as they are.
+    void entriesOf(ZeSuperObjet& object, ObjectEntries& into);
     // The lists hold what a rebuild gives, in its order: their sizes, rebuild
     // count and count of moves across layer kinds as the last rebuild left them.
     bool listsAsRebuilt() const;
@@ -454,7 +461,11 @@ private:
     struct Dissolved {
         ZeSuperObjet* group;
         size_t firstMember; // in Objets
+        std::array<int64_t, 2> firstEntry; // see firstEntryNoted
     };
+    // The places in the schematic and board lists of the group's first
+    // entry in each, as current kept tables noted them; -1 where unknown.
+    std::array<int64_t, 2> firstEntryNoted(ZeSuperObjet& group) const;
     bool removeDissolvedGroups(
         const std::vector<Dissolved>& groups, const std::array<size_t, 3>& sizesBefore, size_t firstAppended);
     void checkOrphansLeftBefore();
@@ -503,7 +514,7 @@ private:
     struct Leaving {
         std::array<std::vector<uint32_t>, 3> places; // of the entries, ascending
         // For each object: its entries, the place of its first in each list, their counts.
-        std::vector<std::array<std::vector<ZeSuperObjet*>, 3>> entries;
+        ObjectEntries entries;
         std::vector<std::array<size_t, 3>> first;
         std::vector<std::array<size_t, 3>> counts;
     };

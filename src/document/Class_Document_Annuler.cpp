@@ -1,6 +1,7 @@
 #include "document/Class_Document.h"
 
 #include "core/HashTable.h"
+#include "document/ObjectEntries.h"
 #include "document/ObjectPlaces.h"
 #include "document/PlaceMap.h"
 #include "document/nets/EntryParts.h"
@@ -11,11 +12,13 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace {
 
 using List = std::vector<ZeSuperObjet*>;
 using Lists = std::array<List*, 3>;
+using Entries = std::span<ZeSuperObjet* const>;
 
 // Each entry of the table gives way to the one it names; false unless every
 // one was found once.
@@ -48,7 +51,7 @@ bool replaceAtPlaces(List& list, const std::vector<std::pair<ZeSuperObjet*, ZeSu
 
 // The entries an object registers now give way to its copy's, in order;
 // false when they are not as many.
-bool pairInOrder(const List& now, const List& restored, std::vector<std::pair<ZeSuperObjet*, ZeSuperObjet*>>& pairs)
+bool pairInOrder(Entries now, Entries restored, std::vector<std::pair<ZeSuperObjet*, ZeSuperObjet*>>& pairs)
 {
     if (now.size() != restored.size())
         return false;
@@ -70,7 +73,7 @@ std::vector<ZeSuperObjet*> entryParts(ZeSuperObjet& object)
 // move to a layer of another kind): what the list holds counts, not what
 // the object would register now. False unless the copy has as many parts
 // and the list gets back exactly the entries the copy registers.
-bool listedPairs(ZeSuperObjet& object, ZeSuperObjet& copy, const List& list, bool schematic, const List& restored,
+bool listedPairs(ZeSuperObjet& object, ZeSuperObjet& copy, const List& list, bool schematic, Entries restored,
     std::vector<std::pair<ZeSuperObjet*, ZeSuperObjet*>>& pairs)
 {
     const std::vector<ZeSuperObjet*> parts = entryParts(object);
@@ -85,18 +88,20 @@ bool listedPairs(ZeSuperObjet& object, ZeSuperObjet& copy, const List& list, boo
             given.push_back(copyParts[k]);
         }
     }
-    List wanted = restored;
+    List wanted(restored.begin(), restored.end());
     std::ranges::sort(given);
     std::ranges::sort(wanted);
     return given == wanted;
 }
 
-// The list's front entries go and the blocks are put back at their places,
-// each place counted in the list they make together. In place, and each run
+// The list's front entries go and the blocks (place, object of k's entries)
+// are put back at their places, each place counted in the list they make
+// together. In place, and each run
 // of the other entries moves by what the blocks before it give back less what
 // the front took: an Undo that gives back at the front as many entries as it
 // takes there moves none of a big board's list.
-void putBlocksAt(List& list, size_t front, const std::vector<std::pair<size_t, List>>& blocks)
+void putBlocksAt(List& list, size_t front, const std::vector<std::pair<size_t, size_t>>& blocks,
+    const ObjectEntries& entries, size_t k)
 {
     front = std::min(front, list.size());
     const size_t kept = list.size() - front;
@@ -109,12 +114,12 @@ void putBlocksAt(List& list, size_t front, const std::vector<std::pair<size_t, L
     std::vector<size_t> starts;
     size_t made = 0;
     size_t keptBefore = 0;
-    for (const auto& [place, block] : blocks) {
+    for (const auto& [place, object] : blocks) {
         const size_t count = std::min(place - std::min(place, made), kept - keptBefore);
         runs.push_back({ front + keptBefore, made, count });
         keptBefore += count;
         starts.push_back(made + count);
-        made += count + block.size();
+        made += count + entries.of(object, k).size();
     }
     runs.push_back({ front + keptBefore, made, kept - keptBefore });
     const size_t size = made + kept - keptBefore;
@@ -131,24 +136,17 @@ void putBlocksAt(List& list, size_t front, const std::vector<std::pair<size_t, L
             std::move_backward(at(run->from), at(run->from + run->length), at(run->to + run->length));
     list.resize(size);
     for (size_t j = 0; j < blocks.size(); ++j)
-        std::ranges::copy(blocks[j].second, at(starts[j]));
+        std::ranges::copy(entries.of(blocks[j].second, k), at(starts[j]));
 }
 
 } // namespace
 
 // The entries are appended, then taken off again.
-std::array<List, 3> Class_Document::entriesOf(ZeSuperObjet& object)
+void Class_Document::entriesOf(ZeSuperObjet& object, ObjectEntries& into)
 {
-    const Lists lists = electricLists();
     const std::array<size_t, 3> sizes = electricListSizes();
     object.Electric_ExtraireObjet();
-    std::array<List, 3> entries;
-    for (size_t i = 0; i < lists.size(); ++i) {
-        const auto first = lists[i]->begin() + static_cast<std::ptrdiff_t>(sizes[i]);
-        entries[i].assign(first, lists[i]->end());
-        lists[i]->erase(first, lists[i]->end());
-    }
-    return entries;
+    into.takeTails(electricLists(), sizes);
 }
 
 Class_Document::ElectricLists Class_Document::electricLists()
@@ -270,10 +268,10 @@ bool Class_Document::takesTheFront(const RemovedBlocks& blocks, const std::array
 {
     for (size_t i = 0; i < 2; ++i) {
         size_t next = 0;
-        for (const auto& [place, entries] : blocks[i]) {
+        for (const auto& [place, object] : blocks.places[i]) {
             if (place != next)
                 return false;
-            next += entries.size();
+            next += blocks.entries.of(object, i).size();
         }
         if (next != front[i])
             return false;
@@ -326,15 +324,16 @@ std::optional<Class_Document::RemovedBlocks> Class_Document::removedBlocks(
     const std::vector<ZeSuperObjet*> restored = DocSauve->removedCopies();
     RemovedBlocks blocks;
     for (size_t g = 0; g < restored.size(); ++g) {
-        std::array<List, 3> entries = entriesOf(*restored[g]);
-        for (size_t i = 0; i < entries.size(); ++i) {
-            if (counts != nullptr && entries[i].size() != (*counts)[g][i])
+        entriesOf(*restored[g], blocks.entries);
+        for (size_t i = 0; i < blocks.places.size(); ++i) {
+            const size_t count = blocks.entries.of(g, i).size();
+            if (counts != nullptr && count != (*counts)[g][i])
                 return std::nullopt;
-            if (!entries[i].empty())
-                blocks[i].emplace_back(places[g][i], std::move(entries[i]));
+            if (count > 0)
+                blocks.places[i].emplace_back(places[g][i], g);
         }
     }
-    for (auto& list : blocks)
+    for (auto& list : blocks.places)
         std::ranges::sort(list, {}, [](const auto& block) { return block.first; });
     return blocks;
 }
@@ -359,11 +358,11 @@ void Class_Document::giveBackRemoved(
     NetTables::Places leaving;
     NetTables::Places inserted;
     for (size_t i = 0; i < lists.size(); ++i) {
-        putBlocksAt(*lists[i], front[i], blocks[i]);
+        putBlocksAt(*lists[i], front[i], blocks.places[i], blocks.entries, i);
         if (i < inserted.size()) {
             leaving[i] = PlaceMap::firstPlaces(front[i]);
-            for (const auto& [place, entries] : blocks[i])
-                for (size_t k = 0; k < entries.size(); ++k)
+            for (const auto& [place, object] : blocks.places[i])
+                for (size_t k = 0; k < blocks.entries.of(object, i).size(); ++k)
                     inserted[i].push_back(static_cast<uint32_t>(place + k));
         }
     }
@@ -400,17 +399,20 @@ bool Class_Document::restoreElectricLists(
         return true;
     std::array<HashTable<uintptr_t, ZeSuperObjet*>, 3> replacements;
     std::array<size_t, 3> counts {};
+    ObjectEntries entries; // now, then restored
+    std::vector<std::pair<ZeSuperObjet*, ZeSuperObjet*>> pairs;
     for (const DocumentSauve::KeptInPlace& entry : kept) {
         ZeSuperObjet& object = *Objets[entry.place];
-        const std::array<List, 3> now = entriesOf(object);
-        const std::array<List, 3> restored = entriesOf(*entry.copy);
+        entries.clear();
+        entriesOf(object, entries);
+        entriesOf(*entry.copy, entries);
         for (size_t i = 0; i < lists.size(); ++i) {
             // What each list holds is looked for only where the object
             // would register otherwise than its copy.
             const bool placed = byPlaces && i < swaps.size();
-            std::vector<std::pair<ZeSuperObjet*, ZeSuperObjet*>> pairs;
-            if (!pairInOrder(now[i], restored[i], pairs)
-                && !(placed && listedPairs(object, *entry.copy, *lists[i], i == 0, restored[i], pairs)))
+            pairs.clear();
+            if (!pairInOrder(entries.of(0, i), entries.of(1, i), pairs)
+                && !(placed && listedPairs(object, *entry.copy, *lists[i], i == 0, entries.of(1, i), pairs)))
                 return false;
             for (const auto& [gone, copy] : pairs) {
                 const bool added = replacements[i].tryEmplace(reinterpret_cast<uintptr_t>(gone), copy).second;

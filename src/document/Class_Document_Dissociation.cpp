@@ -9,15 +9,20 @@
 #include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"
 #include "document/Class_Document.h"
+#include "document/ObjectEntries.h"
 #include "document/PlaceMap.h"
+#include "document/nets/EntryParts.h"
 #include "document/nets/NetTables.h"
 #include "objects/ZeEnsemble.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
 using List = std::vector<ZeSuperObjet*>;
+
+constexpr std::array<int64_t, 2> NotNoted { -1, -1 };
 
 // The list keeps its first end entries without the blocks (place, length),
 // which do not overlap, in place: a big board's lists are not copied.
@@ -51,52 +56,63 @@ std::vector<uint32_t> leavingPlaces(std::vector<std::pair<size_t, size_t>> block
 }
 
 using Lists = std::array<List*, 3>;
-using Entries = std::array<List, 3>;
 using Blocks = std::array<std::vector<std::pair<size_t, size_t>>, 3>; // (place, length)
+using Entries = std::span<ZeSuperObjet* const>;
 
 // The lists grew by the members' entries alone, in their order.
-bool grewByAlone(const Lists& lists, const std::array<size_t, 3>& sizesBefore, const Entries& appended)
+bool grewByAlone(const Lists& lists, const std::array<size_t, 3>& sizesBefore, const ObjectEntries& members)
 {
     for (size_t k = 0; k < lists.size(); ++k)
-        if (lists[k]->size() != sizesBefore[k] + appended[k].size()
-            || !std::equal(appended[k].begin(), appended[k].end(),
+        if (lists[k]->size() != sizesBefore[k] + members.all(k).size()
+            || !std::equal(members.all(k).begin(), members.all(k).end(),
                 lists[k]->begin() + static_cast<std::ptrdiff_t>(sizesBefore[k])))
             return false;
     return true;
 }
 
+// The list holds the entries from the place on, among its first end.
+bool holdsAt(const List& list, size_t end, int64_t place, Entries entries)
+{
+    return place >= 0 && static_cast<size_t>(place) <= end && entries.size() <= end - static_cast<size_t>(place)
+        && std::ranges::equal(entries, std::span(list).subspan(static_cast<size_t>(place), entries.size()));
+}
+
 // Where each group's entries stood together, its members' (from the first
 // member of each group to the next group's) in their order; none when one
-// group's do not. Each list is read once, whatever the number of groups.
+// group's do not. Each group is first looked for where its first entry was
+// noted (schematic, board; -1); the list is read, once whatever the number
+// of groups, only when some group is not there.
 std::optional<Blocks> groupBlocks(const Lists& lists, const std::array<size_t, 3>& sizesBefore,
-    const std::vector<Entries>& members, const std::vector<size_t>& firstMembers)
+    const ObjectEntries& members, const std::vector<size_t>& firstMembers,
+    const std::vector<std::array<int64_t, 2>>& noted)
 {
     Blocks blocks;
+    const auto entriesOf = [&](size_t g, size_t k) {
+        const size_t end = g + 1 < firstMembers.size() ? firstMembers[g + 1] - firstMembers[0] : members.objects();
+        return members.ofRange(firstMembers[g] - firstMembers[0], end, k);
+    };
     for (size_t k = 0; k < lists.size(); ++k) {
-        std::vector<List> groupEntries(firstMembers.size());
+        const List& list = *lists[k];
         HashTable<uintptr_t, size_t> groupOfFirst;
         AddressFilter firsts;
-        for (size_t g = 0; g < firstMembers.size(); ++g) {
-            const size_t end = g + 1 < firstMembers.size() ? firstMembers[g + 1] - firstMembers[0] : members.size();
-            for (size_t m = firstMembers[g] - firstMembers[0]; m < end; ++m)
-                groupEntries[g].insert(groupEntries[g].end(), members[m][k].begin(), members[m][k].end());
-            blocks[k].emplace_back(0, groupEntries[g].size());
-            if (groupEntries[g].empty())
-                continue;
-            if (!groupOfFirst.tryEmplace(reinterpret_cast<uintptr_t>(groupEntries[g][0]), g).second)
-                return std::nullopt;
-            firsts.note(groupEntries[g][0]);
-        }
-        const List& list = *lists[k];
         std::vector<bool> placed(firstMembers.size(), false);
+        for (size_t g = 0; g < firstMembers.size(); ++g) {
+            const Entries entries = entriesOf(g, k);
+            const int64_t place = k < noted[g].size() ? noted[g][k] : -1;
+            placed[g] = entries.empty() || holdsAt(list, sizesBefore[k], place, entries);
+            blocks[k].emplace_back(placed[g] && !entries.empty() ? static_cast<size_t>(place) : 0, entries.size());
+            if (placed[g])
+                continue;
+            if (!groupOfFirst.tryEmplace(reinterpret_cast<uintptr_t>(entries[0]), g).second)
+                return std::nullopt;
+            firsts.note(entries[0]);
+        }
         size_t found = 0;
         for (size_t i = 0; i < sizesBefore[k] && found < groupOfFirst.size(); ++i) {
             if (!firsts.mayHold(list[i]))
                 continue;
             const size_t* g = groupOfFirst.find(reinterpret_cast<uintptr_t>(list[i]));
-            const auto at = list.begin() + static_cast<std::ptrdiff_t>(i);
-            if (g == nullptr || placed[*g] || groupEntries[*g].size() > sizesBefore[k] - i
-                || !std::equal(groupEntries[*g].begin(), groupEntries[*g].end(), at))
+            if (g == nullptr || placed[*g] || !holdsAt(list, sizesBefore[k], static_cast<int64_t>(i), entriesOf(*g, k)))
                 continue;
             blocks[k][*g].first = i;
             placed[*g] = true;
@@ -149,8 +165,12 @@ void Class_Document::Selection_Dissocier()
     Annuler_Sauver();
     const std::optional<size_t> firstAppended = firstAppendedSinceRebuild();
     const std::array<size_t, 3> sizesBefore = electricListSizes();
+    // Noted before any group lets its members in, while the tables are current.
+    std::vector<std::array<int64_t, 2>> noted;
+    for (ZeSuperObjet* entry : ObjetsSelectionnes)
+        noted.push_back(dynamic_cast<ZeEnsemble*>(entry) != nullptr ? firstEntryNoted(*entry) : NotNoted);
     std::vector<Dissolved> groups;
-    for (size_t i = 0; i < ObjetsSelectionnes.size();) {
+    for (size_t i = 0, seen = 0; i < ObjetsSelectionnes.size(); ++seen) {
         ZeSuperObjet* entry = ObjetsSelectionnes[i];
         if (dynamic_cast<ZeEnsemble*>(entry) == nullptr) {
             entry->Desselectionner();
@@ -158,7 +178,7 @@ void Class_Document::Selection_Dissocier()
             continue;
         }
         keepForUndo(*entry);
-        groups.push_back({ entry, Objets.size() });
+        groups.push_back({ entry, Objets.size(), seen < noted.size() ? noted[seen] : NotNoted });
         entry->Dissocier();
         ++i;
     }
@@ -169,6 +189,26 @@ void Class_Document::Selection_Dissocier()
     modified = true;
     MethodesGlobales::Message(QString::number(groups.size())
         + LANGAGE::Langue(QStringLiteral(" Groups dissociated."), QStringLiteral("document")));
+}
+
+// With no entry listed twice, the group's first part found at the place it
+// noted is its first entry there (what groupBlocks checks).
+std::array<int64_t, 2> Class_Document::firstEntryNoted(ZeSuperObjet& group) const
+{
+    std::array<int64_t, 2> places = NotNoted;
+    const NetTables* tables = keptTables.get();
+    if (tables == nullptr || !tables->current())
+        return places;
+    const bool schematic = tables->valuesReliable(true);
+    const bool board = tables->valuesReliable(false);
+    anyEntryPart(group, [&](ZeSuperObjet& part) {
+        if (places[0] < 0 && schematic)
+            places[0] = tables->schematicPlace(part);
+        if (places[1] < 0 && board)
+            places[1] = tables->boardPlace(part);
+        return (places[0] >= 0 || !schematic) && (places[1] >= 0 || !board);
+    });
+    return places;
 }
 
 bool Class_Document::removeDissolvedGroups(
@@ -190,21 +230,18 @@ bool Class_Document::removeDissolvedGroups(
     // tables would take for another list.
     NetTables* tables = keptTables != nullptr && keptTables->current() ? keptTables.get() : nullptr;
     const ElectricLists lists = electricLists();
-    const size_t first = groups.front().firstMember;
-    std::vector<Entries> members;
-    members.reserve(Objets.size() - first);
-    for (size_t i = first; i < Objets.size(); ++i)
-        members.push_back(entriesOf(*Objets[i]));
-    Entries appended;
-    for (const Entries& entries : members)
-        for (size_t k = 0; k < lists.size(); ++k)
-            appended[k].insert(appended[k].end(), entries[k].begin(), entries[k].end());
-    std::vector<size_t> firstMembers;
-    for (const Dissolved& dissolved : groups)
-        firstMembers.push_back(dissolved.firstMember);
-    if (!grewByAlone(lists, sizesBefore, appended))
+    ObjectEntries members;
+    for (size_t i = groups.front().firstMember; i < Objets.size(); ++i)
+        entriesOf(*Objets[i], members);
+    if (!grewByAlone(lists, sizesBefore, members))
         return false;
-    const std::optional<Blocks> blocks = groupBlocks(lists, sizesBefore, members, firstMembers);
+    std::vector<size_t> firstMembers;
+    std::vector<std::array<int64_t, 2>> noted;
+    for (const Dissolved& dissolved : groups) {
+        firstMembers.push_back(dissolved.firstMember);
+        noted.push_back(dissolved.firstEntry);
+    }
+    const std::optional<Blocks> blocks = groupBlocks(lists, sizesBefore, members, firstMembers, noted);
     // The selection holds the groups alone, in their order.
     const std::vector<std::pair<size_t, size_t>> places = selectedPlaces();
     if (!blocks || !blocksHoldTheRest(*blocks, sizesBefore, rebuiltLists->sizes) || places.size() != groups.size())
@@ -215,16 +252,18 @@ bool Class_Document::removeDissolvedGroups(
     NetTables::Places leaving;
     NetTables::Places front;
     for (size_t k = 0; k < lists.size(); ++k) {
-        moved.front[k] = appended[k].size();
+        moved.front[k] = members.all(k).size();
         if (k < leaving.size()) {
             leaving[k] = leavingPlaces((*blocks)[k], sizesBefore[k], lists[k]->size());
             front[k] = PlaceMap::firstPlaces(moved.front[k]);
         }
         keepWithout(*lists[k], sizesBefore[k], (*blocks)[k]);
         List first;
-        first.reserve(appended[k].size());
-        for (auto entries = members.rbegin(); entries != members.rend(); ++entries)
-            first.insert(first.end(), (*entries)[k].begin(), (*entries)[k].end());
+        first.reserve(members.all(k).size());
+        for (size_t m = members.objects(); m-- > 0;) {
+            const Entries entries = members.of(m, k);
+            first.insert(first.end(), entries.begin(), entries.end());
+        }
         lists[k]->insert(lists[k]->begin(), first.begin(), first.end());
     }
     // The kept tables follow in one pass: the groups' entries and the

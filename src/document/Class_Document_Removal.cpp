@@ -9,6 +9,7 @@
 #include "objects/ZeSuperObjet.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -89,12 +90,14 @@ std::optional<Class_Document::Leaving> Class_Document::leavingEntries(
 {
     Leaving leaving;
     for (const auto& [place, rank] : objects) {
-        std::array<List, 3> entries = entriesOf(*Objets[place]);
+        entriesOf(*Objets[place], leaving.entries);
+        const size_t object = leaving.entries.objects() - 1;
         std::array<size_t, 3> first {};
         std::array<size_t, 3> counts {};
-        for (size_t k = 0; k < entries.size(); ++k) {
-            for (size_t j = 0; j < entries[k].size(); ++j) {
-                const ZeSuperObjet* entry = entries[k][j];
+        for (size_t k = 0; k < ObjectEntries::Lists; ++k) {
+            const std::span<ZeSuperObjet* const> entries = leaving.entries.of(object, k);
+            for (size_t j = 0; j < entries.size(); ++j) {
+                const ZeSuperObjet* entry = entries[j];
                 const int64_t at = k == 0 ? tables.schematicPlace(*entry)
                     : k == 1              ? tables.boardPlace(*entry)
                                           : placeIn(Electric_List_Bus, entry);
@@ -104,9 +107,8 @@ std::optional<Class_Document::Leaving> Class_Document::leavingEntries(
                     first[k] = static_cast<size_t>(at);
                 leaving.places[k].push_back(static_cast<uint32_t>(at));
             }
-            counts[k] = entries[k].size();
+            counts[k] = entries.size();
         }
-        leaving.entries.push_back(std::move(entries));
         leaving.first.push_back(first);
         leaving.counts.push_back(counts);
     }
@@ -161,13 +163,11 @@ std::optional<std::vector<std::unique_ptr<ZeSuperObjet>>> Class_Document::remove
 void Class_Document::dropNetsOfLeaving(const Leaving& leaving)
 {
     std::vector<int32_t> numbers;
-    for (const std::array<List, 3>& entries : leaving.entries) {
-        for (const ZeSuperObjet* entry : entries[0])
-            numbers.push_back(entry->Potentiel_L);
-        for (const ZeSuperObjet* entry : entries[1]) {
-            numbers.push_back(entry->Potentiel_R);
-            numbers.push_back(entry->Potentiel_L);
-        }
+    for (const ZeSuperObjet* entry : leaving.entries.all(0))
+        numbers.push_back(entry->Potentiel_L);
+    for (const ZeSuperObjet* entry : leaving.entries.all(1)) {
+        numbers.push_back(entry->Potentiel_R);
+        numbers.push_back(entry->Potentiel_L);
     }
     std::ranges::sort(numbers);
     numbers.erase(std::ranges::unique(numbers).begin(), numbers.end());
@@ -186,12 +186,11 @@ void Class_Document::dropNetsOfLeaving(const Leaving& leaving)
     for (const int32_t number : numbers)
         if (number != -1)
             index.netRemoved(number);
-    for (const std::array<List, 3>& entries : leaving.entries)
-        for (size_t k = 0; k < 2; ++k)
-            for (ZeSuperObjet* entry : entries[k]) {
-                entry->SetPotentiel_L(0);
-                entry->SetPotentiel_R(0);
-            }
+    for (size_t k = 0; k < 2; ++k)
+        for (ZeSuperObjet* entry : leaving.entries.all(k)) {
+            entry->SetPotentiel_L(0);
+            entry->SetPotentiel_R(0);
+        }
     connectivity->checkOrphans(*this);
     endNetTablesRun();
 }
