@@ -31,15 +31,23 @@ QColor ZeLogiqueCourbe::styleColour() const
     return isWire() ? QColor(0, 0, 255) : QColor(0, 0, 0);
 }
 
+ZeLogiqueCourbe::ZeLogiqueCourbe(const ZeLogiqueCourbe& source, CopyTag)
+    : ZeObjt_MultiPts(source.MonDoc)
+    , Style(source.Style)
+{
+    Schema = true;
+    Couleur = styleColour();
+    Couche_L = source.Couche_L;
+    X = source.X;
+    Y = source.Y;
+    LastNmb_Points = pointCount() - 1;
+    CalcMinMax();
+    SetGoodColor();
+}
+
 std::unique_ptr<ZeSuperObjet> ZeLogiqueCourbe::Cloner() const
 {
-    auto copy = std::make_unique<ZeLogiqueCourbe>(X.empty() ? 0 : X[0], Y.empty() ? 0 : Y[0], Style, MonDoc);
-    copy->Couche_L = Couche_L;
-    // A line without vertices copies to a line without vertices.
-    copy->X.assign(X.begin(), X.end());
-    copy->Y.assign(Y.begin(), Y.end());
-    copy->LastNmb_Points = copy->pointCount() - 1;
-    return copy;
+    return std::unique_ptr<ZeSuperObjet>(new ZeLogiqueCourbe(*this, CopyTag {}));
 }
 
 void ZeLogiqueCourbe::Event_Electric_extraireObjet_E()

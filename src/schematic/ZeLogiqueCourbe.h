@@ -30,4 +30,8 @@ protected:
 
 private:
     QColor styleColour() const;
+    // A copy of the source, its vertices taken as they stand and its box
+    // measured once: every undo snapshot of a wire copies it.
+    struct CopyTag { };
+    ZeLogiqueCourbe(const ZeLogiqueCourbe& source, CopyTag);
 };

@@ -1,6 +1,8 @@
 #include "schematic/ZeLogiqueCourbe.h"
 #include "SchemaTestState.h"
 
+#include <tuple>
+
 using Courbe = SchemaTest;
 
 namespace {
@@ -138,6 +140,9 @@ TEST_F(Courbe, CloneCopiesGeometryNotState)
     EXPECT_EQ(clone->Potentiel_L, 0);
     EXPECT_FALSE(clone->IsSelected);
     EXPECT_EQ(clone->Couleur, QColor(0, 0, 255));
+    // Measured as the source is, not as its first vertex alone.
+    EXPECT_EQ(std::tuple(clone->XLMin, clone->YLMin, clone->XLMax, clone->YLMax),
+        std::tuple(wire->XLMin, wire->YLMin, wire->XLMax, wire->YLMax));
 }
 
 TEST_F(Courbe, CloneOfALineWithoutVerticesIsEmpty)
