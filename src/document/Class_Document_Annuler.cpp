@@ -96,10 +96,10 @@ bool listedPairs(ZeSuperObjet& object, ZeSuperObjet& copy, const List& list, boo
 
 // The list's front entries go and the blocks (place, object of k's entries)
 // are put back at their places, each place counted in the list they make
-// together. In place, and each run
-// of the other entries moves by what the blocks before it give back less what
-// the front took: an Undo that gives back at the front as many entries as it
-// takes there moves none of a big board's list.
+// together. In place, and each run of the other entries moves by what the
+// blocks before it give back less what the front took: an Undo that gives
+// back at the front as many entries as it takes there moves none of a big
+// board's list.
 void putBlocksAt(List& list, size_t front, const std::vector<std::pair<size_t, size_t>>& blocks,
     const ObjectEntries& entries, size_t k)
 {
