@@ -4,8 +4,9 @@
 // and junctions on the schematic view), then one command and its Undo, in
 // either view. Each command runs as the window's command does: its undo
 // snapshot, the edit and the nets it changes. Each should cost what it
-// changes, whatever the size of the board. Then select all and duplicate,
-// with the nets palette open, its name filter on and off.
+// changes, whatever the size of the board. Then the rubber band alone, and
+// select all and duplicate, with the nets palette open, its name filter on
+// and off.
 //
 // The document's window is left out: its redraw of the views is measured by
 // bench_board_draw and bench_board_window.
@@ -266,6 +267,19 @@ void areaRuns(benchmark::internal::Benchmark* benchmark)
     benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(runs > 0 ? runs : small ? 1 : 10);
 }
 
+// The rubber band over the fixed area, from no selection: what the user
+// waits for before each command.
+void BM_AreaSelection(benchmark::State& state)
+{
+    Class_Document& doc = checkedBoard(state.range(0));
+    const bool side = state.range(1) != 0;
+    for (auto _ : state) {
+        doc.Selection_Desselectionner();
+        state.SetIterationTime(seconds([&] { selectArea(doc, side); }).wall);
+    }
+    doc.Selection_Desselectionner();
+}
+
 // Select all, both views, then duplicate, with the nets palette open.
 void BM_SelectAllDuplicate(benchmark::State& state, Palettes palettes)
 {
@@ -311,6 +325,7 @@ BENCHMARK_CAPTURE(BM_AreaCommand, sheet_or_layer, otherSheetOrLayer)->Apply(area
 BENCHMARK_CAPTURE(BM_AreaCommand, properties, properties)->Apply(areaRuns);
 BENCHMARK_CAPTURE(BM_AreaCommand, purge, purge)->Apply(areaRuns);
 BENCHMARK_CAPTURE(BM_AreaCommand, number, numberComponents)->Apply(areaRuns);
+BENCHMARK(BM_AreaSelection)->Apply(areaRuns);
 BENCHMARK_CAPTURE(BM_AreaDuplicateWithPalettes, filter_on, Palettes::FilterOn)->Apply(wholeRuns);
 BENCHMARK_CAPTURE(BM_AreaDuplicateWithPalettes, filter_off, Palettes::FilterOff)->Apply(wholeRuns);
 BENCHMARK_CAPTURE(BM_SelectAllDuplicate, filter_on, Palettes::FilterOn)->Apply(wholeRuns);

@@ -1,6 +1,7 @@
 // Redraws of the board view into the canvas's offscreen pictures: the
 // 400-pad board whole, and the user's board at 1, 4 and 16 times its size
-// with a fixed area in view and with the whole board in view.
+// with a fixed area in view and with the whole board in view, also right
+// after an edit of that area and after its Undo, as the window redraws them.
 
 #include "BoardBenchSupport.h"
 #include "GerberBenchSupport.h"
@@ -9,6 +10,8 @@
 #include "document/nets/VerifDeFond.h"
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 
 namespace {
 
@@ -101,8 +104,66 @@ void BM_RedrawWholeBoard(benchmark::State& state)
     state.counters["um_per_pixel"] = 127.0 * 100 / canvas.View.Zoom;
 }
 
+using Edit = void (*)(Class_Document&);
+
+void arrowKey(Class_Document& doc)
+{
+    doc.edit([&] { doc.Selection_Translater(doc.gridStep(false), 0, false); });
+}
+
+void duplicate(Class_Document& doc)
+{
+    doc.Selection_Dupliquer();
+}
+
+void deleteSelection(Class_Document& doc)
+{
+    doc.Selection_Supprimer();
+}
+
+double secondsOf(const std::function<void()>& call)
+{
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The fixed area in view on the checked board; the components of its
+// top-left corner selected by a rubber band and edited, then the view
+// redrawn (timed); then the Undo and the redraw after it (the counter).
+void BM_RedrawAfterEdit(benchmark::State& state, Edit edit)
+{
+    const BoardGenerator::Board board = BoardBench::scaledBoard(state.range(0));
+    Class_Document& doc = *board.document;
+    Variables::VoirChevelu = false;
+    VerifDeFond(doc, true, true, true).Event_Run();
+    CanvasLayers canvas(false, 1920, 1080);
+    boardExtent(doc, canvas.View);
+    show(canvas, canvas.View.WinXMin, canvas.View.WinYMin, 127);
+    doc.Dessiner_Objets(canvas);
+    double undoSeconds = 0;
+    for (auto _ : state) {
+        doc.Selection_Desselectionner();
+        doc.Selectionner_Zone(15000, 137500, 15000, 95000, false);
+        edit(doc);
+        state.SetIterationTime(secondsOf([&] { doc.Dessiner_Objets(canvas); }));
+        doc.Annuler();
+        undoSeconds += secondsOf([&] { doc.Dessiner_Objets(canvas); });
+    }
+    state.counters["after_undo_ms"] = 1000.0 * undoSeconds / static_cast<double>(state.iterations());
+}
+
+void editRuns(benchmark::internal::Benchmark* benchmark)
+{
+    BoardBench::scales(benchmark);
+    benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+}
+
 } // namespace
 
+BENCHMARK_CAPTURE(BM_RedrawAfterEdit, arrow_key, arrowKey)->Apply(editRuns);
+BENCHMARK_CAPTURE(BM_RedrawAfterEdit, duplicate, duplicate)->Apply(editRuns);
+BENCHMARK_CAPTURE(BM_RedrawAfterEdit, delete, deleteSelection)->Apply(editRuns);
 BENCHMARK(BM_RedrawBoard)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawFixedArea)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawFixedAreaAfterCheckAndExport)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);

@@ -510,6 +510,7 @@ void Class_Document::Electric_Potentiel_Selection_L()
 void Class_Document::boxChanged(const ZeSuperObjet& object)
 {
     ++boxRevision;
+    drawingIndex.boxChanged(object);
     if (keptTables != nullptr)
         keptTables->boxChanged(object);
 }

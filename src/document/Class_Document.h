@@ -538,10 +538,13 @@ private:
         const std::function<bool(const ZeSuperObjet&)>& test, const char* missed) const;
     ChangeWatch purgeWatch;
     ChangeWatch numberingWatch;
+    // Also for the drawing index: an object that came may hold the address
+    // of one gone, which the index would take for it.
     void noteChange(const ZeSuperObjet& object)
     {
         purgeWatch.note(object);
         numberingWatch.note(object);
+        drawingIndex.boxChanged(object);
     }
     void noteObjectsLeaving(const std::vector<std::pair<size_t, uintptr_t>>& leaving)
     {

@@ -1,4 +1,5 @@
 #include "document/Class_Document.h"
+#include "platform/PrefetchAhead.h"
 
 #include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutageNewTexte.h"
@@ -169,6 +170,7 @@ void Class_Document::Selectionner_Zone(int32_t x1, int32_t x2, int32_t y1, int32
     };
     const size_t count = Objets.size();
     for (size_t i = 0; i < count; ++i) {
+        PrefetchAhead::entry(Objets, i + PrefetchAhead::Distance);
         ZeSuperObjet* object = Objets[i].get();
         if (object->IsSelected)
             continue;

@@ -1,8 +1,15 @@
 #include "document/drawing/DrawingIndex.h"
 
+#include "core/AddressFilter.h"
+#include "document/PlaceMap.h"
+#include "document/undo/DocumentSauve.h"
 #include "objects/ViewState.h"
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeSuperObjet.h"
+#include "platform/ParallelWork.h"
+#include "platform/PrefetchAhead.h"
+
+#include <QtGlobal>
 
 #include <algorithm>
 #include <cmath>
@@ -24,69 +31,236 @@ BoxGrid::Zone DrawingIndex::normalised(const Box& b)
     return { std::min(b.xMin, b.xMax), std::min(b.yMin, b.yMax), std::max(b.xMin, b.xMax), std::max(b.yMin, b.yMax) };
 }
 
-bool DrawingIndex::upToDate(const std::vector<std::unique_ptr<ZeSuperObjet>>& objects, uint64_t revision) const
+size_t DrawingIndex::rereadLimit() const
 {
-    return built && revision == builtRevision && objects.data() == builtData && objects.size() == builtSize;
+    return std::max(MinReread, filed.size() / 8);
 }
 
-void DrawingIndex::build(const std::vector<std::unique_ptr<ZeSuperObjet>>& objects, uint64_t revision)
+void DrawingIndex::boxChanged(const ZeSuperObjet& object)
+{
+    if (!built || tooManyChanged)
+        return;
+    changed.tryEmplace(reinterpret_cast<uintptr_t>(&object), true);
+    // A member of a group tells too, so the count is not that of the list.
+    if (changed.size() > 4 * rereadLimit()) {
+        tooManyChanged = true;
+        changed.clear();
+    }
+}
+
+void DrawingIndex::readAgain(uint32_t i, const ZeSuperObjet& object)
+{
+    filed[i] = &object;
+    drawable[i] = drawsOnBoard(object);
+    boxes[i] = drawable[i] ? Box { object.XRMin, object.YRMin, object.XRMax, object.YRMax } : Box { 0, 0, 0, 0 };
+    overhangs[i] = drawable[i] ? object.drawingOverhang() : 0;
+    if (isReread[i] == 0) {
+        isReread[i] = 1;
+        reread.push_back(i);
+    }
+}
+
+void DrawingIndex::build(const Objets& objects)
 {
     built = true;
-    builtRevision = revision;
-    builtData = objects.data();
-    builtSize = objects.size();
-    boxes.assign(builtSize, Box { 0, 0, 0, 0 });
-    overhangs.assign(builtSize, 0);
-    drawable.assign(builtSize, false);
-    stamp.assign(builtSize, 0);
-    query = 0;
+    tooManyChanged = false;
+    changed.clear();
+    const size_t size = objects.size();
+    filed.resize(size);
+    boxes.assign(size, Box { 0, 0, 0, 0 });
+    overhangs.assign(size, 0);
+    drawable.assign(size, 0);
+    isReread.assign(size, 0);
+    reread.clear();
+    stamp.assign(size, 0);
+    queryNumber = 0;
     grid = BoxGrid();
     int64_t xMin = INT64_MAX, yMin = INT64_MAX, xMax = INT64_MIN, yMax = INT64_MIN;
-    size_t filed = 0;
-    for (size_t i = 0; i < builtSize; ++i) {
+    size_t filedBoxes = 0;
+    for (size_t i = 0; i < size; ++i) {
+        PrefetchAhead::entry(objects, i + PrefetchAhead::Distance);
         const ZeSuperObjet& object = *objects[i];
+        filed[i] = &object;
         if (!drawsOnBoard(object))
             continue;
         boxes[i] = { object.XRMin, object.YRMin, object.XRMax, object.YRMax };
         overhangs[i] = object.drawingOverhang();
-        drawable[i] = true;
+        drawable[i] = 1;
         const BoxGrid::Zone b = normalised(boxes[i]);
         xMin = std::min<int64_t>(xMin, b.xMin);
         yMin = std::min<int64_t>(yMin, b.yMin);
         xMax = std::max<int64_t>(xMax, b.xMax);
         yMax = std::max<int64_t>(yMax, b.yMax);
-        ++filed;
+        ++filedBoxes;
     }
-    if (filed == 0)
+    if (filedBoxes == 0)
         return;
     // About one object per cell.
     const double width = static_cast<double>(xMax - xMin) + 1;
     const double height = static_cast<double>(yMax - yMin) + 1;
     const auto step
-        = static_cast<int64_t>(std::ceil(std::max(1.0, std::sqrt(width * height / static_cast<double>(filed)))));
-    grid.build(builtSize, { xMin, yMin, xMax, yMax }, step,
-        [this](size_t i) { return drawable[i] ? std::optional(normalised(boxes[i])) : std::nullopt; });
+        = static_cast<int64_t>(std::ceil(std::max(1.0, std::sqrt(width * height / static_cast<double>(filedBoxes)))));
+    grid.build(size, { xMin, yMin, xMax, yMax }, step,
+        [this](size_t i) { return drawable[i] != 0 ? std::optional(normalised(boxes[i])) : std::nullopt; });
+}
+
+namespace {
+
+void comeBetween(std::vector<uint32_t>& came, size_t from, size_t to)
+{
+    for (size_t k = from; k < to; ++k)
+        came.push_back(static_cast<uint32_t>(k));
+}
+
+} // namespace
+
+// Where each filed object stands in the list now (PlaceMap::Gone: it left),
+// the objects that stayed keeping their order, from one pass over the
+// addresses: at each difference, the nearest place where the lists meet
+// again tells whether objects left, came or took others' places. False
+// beyond the limit (the order changed, or too much did).
+bool DrawingIndex::matchPlaces(const Objets& objects, std::vector<uint32_t>& map, std::vector<uint32_t>& came) const
+{
+    const size_t before = filed.size();
+    const size_t size = objects.size();
+    map.assign(before, PlaceMap::Gone);
+    came.clear();
+    const size_t limit = rereadLimit();
+    size_t i = 0;
+    size_t j = 0;
+    const auto at = [&objects](size_t k) { return static_cast<const ZeSuperObjet*>(objects[k].get()); };
+    while (i < size && j < before) {
+        if (at(i) == filed[j]) {
+            map[j++] = static_cast<uint32_t>(i++);
+            continue;
+        }
+        // The nearest place where the lists meet again: objects came,
+        // left, or took the places of others.
+        for (size_t step = 1;; ++step) {
+            if (step > limit)
+                return false;
+            const bool inList = i + step < size;
+            const bool inFiled = j + step < before;
+            if (inList && at(i + step) == filed[j]) {
+                comeBetween(came, i, i + step);
+                i += step;
+                break;
+            }
+            if (inFiled && filed[j + step] == at(i)) {
+                j += step;
+                break;
+            }
+            if (inList && inFiled && at(i + step) == filed[j + step]) {
+                comeBetween(came, i, i + step);
+                i += step;
+                j += step;
+                break;
+            }
+            if (!inList && !inFiled) {
+                j = before;
+                break;
+            }
+        }
+        if (came.size() > limit)
+            return false;
+    }
+    for (; i < size; ++i)
+        came.push_back(static_cast<uint32_t>(i));
+    return came.size() <= limit;
+}
+
+// The tables held by place follow the objects that stayed; those that came
+// are read again.
+void DrawingIndex::renumber(const Objets& objects, const std::vector<uint32_t>& map)
+{
+    const size_t size = objects.size();
+    const size_t first = PlaceMap::firstMoved(map);
+    if (first < map.size()) {
+        const PlaceMap::Runs runs = PlaceMap::runsOf(map, first);
+        PlaceMap::move(boxes, runs, size, Box { 0, 0, 0, 0 }, first);
+        PlaceMap::move(overhangs, runs, size, 0, first);
+        PlaceMap::move(drawable, runs, size, char { 0 }, first);
+        PlaceMap::move(isReread, runs, size, char { 0 }, first);
+        PlaceMap::move(stamp, runs, size, 0U, first);
+        PlaceMap::follow(reread, map);
+        ParallelWork::Pieces pieces;
+        grid.renumber(map, first, GridPiece, pieces);
+        for (const auto& piece : pieces)
+            piece();
+        grid.join();
+    }
+    boxes.resize(size, Box { 0, 0, 0, 0 });
+    overhangs.resize(size, 0);
+    drawable.resize(size, 0);
+    isReread.resize(size, 0);
+    stamp.resize(size, 0);
+    filed.resize(size);
+    for (size_t i = first; i < size; ++i)
+        filed[i] = objects[i].get();
+}
+
+// After a pass over the list's addresses, without reading the objects: the
+// objects that came, those told of and those that took another's place are
+// read again; the tables follow those that stayed. Too many: a build.
+bool DrawingIndex::follow(const Objets& objects)
+{
+    if (tooManyChanged)
+        return false;
+    std::vector<uint32_t> map;
+    std::vector<uint32_t> came;
+    if (!matchPlaces(objects, map, came))
+        return false;
+    renumber(objects, map);
+    for (const uint32_t i : came)
+        readAgain(i, *objects[i]);
+    if (!changed.empty()) {
+        AddressFilter told;
+        changed.forEach([&told](uintptr_t address, bool) { told.note(reinterpret_cast<const void*>(address)); });
+        for (size_t i = 0; i < objects.size(); ++i) {
+            const ZeSuperObjet* object = objects[i].get();
+            if (told.mayHold(object) && changed.contains(reinterpret_cast<uintptr_t>(object)))
+                readAgain(static_cast<uint32_t>(i), *object);
+        }
+        changed.clear();
+    }
+    return reread.size() <= rereadLimit();
 }
 
 const std::vector<uint32_t>& DrawingIndex::visibleObjects(
-    const std::vector<std::unique_ptr<ZeSuperObjet>>& objects, const ViewState& view, uint64_t revision)
+    const Objets& objects, const ViewState& view, uint64_t revision)
 {
-    if (!upToDate(objects, revision))
-        build(objects, revision);
-    result.clear();
-    if (grid.empty() || view.WinXMin >= view.WinXMax || view.WinYMin >= view.WinYMax)
-        return result;
-    if (++query == 0) {
-        std::ranges::fill(stamp, 0);
-        query = 1;
+    if (!built || revision != seenRevision || objects.size() != filed.size()) {
+        if (!built || !follow(objects))
+            build(objects);
+        seenRevision = revision;
     }
+    query(view);
+    if (DocumentSauve::verificationAsked())
+        verify(objects, view);
+    return result;
+}
+
+void DrawingIndex::query(const ViewState& view)
+{
+    result.clear();
+    if (view.WinXMin >= view.WinXMax || view.WinYMin >= view.WinYMax)
+        return;
+    if (++queryNumber == 0) {
+        std::ranges::fill(stamp, 0);
+        queryNumber = 1;
+    }
+    const auto size = static_cast<uint32_t>(filed.size());
     // The kinds' own test, on the box as it is.
-    const auto meets = [&view](const Box& b) {
-        return b.yMin < view.WinYMax && b.yMax > view.WinYMin && b.xMin < view.WinXMax && b.xMax > view.WinXMin;
+    const auto meets = [this, &view](uint32_t i) {
+        const Box& b = boxes[i];
+        return drawable[i] != 0 && b.yMin < view.WinYMax && b.yMax > view.WinYMin && b.xMin < view.WinXMax
+            && b.xMax > view.WinXMin;
     };
+    // The grid may still hold places cut off since, and places under boxes
+    // their objects no longer have: each is tried on its box as it is.
     const auto tryObject = [&](uint32_t i) {
-        if (stamp[i] != query && meets(boxes[i])) {
-            stamp[i] = query;
+        if (i < size && stamp[i] != queryNumber && meets(i)) {
+            stamp[i] = queryNumber;
             result.push_back(i);
         }
     };
@@ -94,23 +268,37 @@ const std::vector<uint32_t>& DrawingIndex::visibleObjects(
     // order: fewer steps than the cells and their repeated members.
     const BoxGrid::Zone zone { view.WinXMin, view.WinYMin, view.WinXMax, view.WinYMax };
     if (grid.cellCountOf(zone) * 4 >= grid.cellCount()) {
-        for (uint32_t i = 0; i < builtSize; ++i)
-            if (drawable[i] && meets(boxes[i]))
+        for (uint32_t i = 0; i < size; ++i)
+            if (meets(i))
                 result.push_back(i);
-        return result;
+        return;
     }
     for (const uint32_t i : grid.tooBig())
         tryObject(i);
     grid.forEachMember(zone, tryObject);
+    for (const uint32_t i : reread)
+        tryObject(i);
     // A view that shows much of the board reads the stamps in list order
     // rather than sorting.
-    if (result.size() * 16 < builtSize) {
+    if (result.size() * 16 < size) {
         std::ranges::sort(result);
-        return result;
+        return;
     }
     result.clear();
-    for (uint32_t i = 0; i < builtSize; ++i)
-        if (stamp[i] == query)
+    for (uint32_t i = 0; i < size; ++i)
+        if (stamp[i] == queryNumber)
             result.push_back(i);
-    return result;
+}
+
+void DrawingIndex::verify(const Objets& objects, const ViewState& view) const
+{
+    DrawingIndex fresh;
+    fresh.build(objects);
+    fresh.query(view);
+    if (fresh.result != result)
+        qFatal("The drawing index followed the edits to another answer than a new index gives");
+    for (const uint32_t i : result)
+        if (fresh.overhangs[i] != overhangs[i] || fresh.boxOf(i).xMin != boxOf(i).xMin
+            || fresh.boxOf(i).yMax != boxOf(i).yMax)
+            qFatal("The drawing index followed the edits to another box than a new index gives");
 }
