@@ -1,6 +1,5 @@
 #include "document/drawing/DrawingIndex.h"
 
-#include "core/AddressFilter.h"
 #include "document/PlaceMap.h"
 #include "document/undo/DocumentSauve.h"
 #include "objects/ViewState.h"
@@ -38,14 +37,8 @@ size_t DrawingIndex::rereadLimit() const
 
 void DrawingIndex::boxChanged(const ZeSuperObjet& object)
 {
-    if (!built || tooManyChanged)
-        return;
-    changed.tryEmplace(reinterpret_cast<uintptr_t>(&object), true);
-    // A member of a group tells too, so the count is not that of the list.
-    if (changed.size() > 4 * rereadLimit()) {
-        tooManyChanged = true;
-        changed.clear();
-    }
+    if (built)
+        changed.note(object);
 }
 
 void DrawingIndex::readAgain(uint32_t i, const ZeSuperObjet& object)
@@ -63,8 +56,7 @@ void DrawingIndex::readAgain(uint32_t i, const ZeSuperObjet& object)
 void DrawingIndex::build(const Objets& objects)
 {
     built = true;
-    tooManyChanged = false;
-    changed.clear();
+    changed.settled();
     const size_t size = objects.size();
     filed.resize(size);
     boxes.assign(size, Box { 0, 0, 0, 0 });
@@ -204,25 +196,17 @@ void DrawingIndex::renumber(const Objets& objects, const std::vector<uint32_t>& 
 // read again; the tables follow those that stayed. Too many: a build.
 bool DrawingIndex::follow(const Objets& objects)
 {
-    if (tooManyChanged)
-        return false;
+    const std::optional<std::vector<size_t>> told = changed.placesToVisit(objects, {});
     std::vector<uint32_t> map;
     std::vector<uint32_t> came;
-    if (!matchPlaces(objects, map, came))
+    if (!told || !matchPlaces(objects, map, came))
         return false;
     renumber(objects, map);
     for (const uint32_t i : came)
         readAgain(i, *objects[i]);
-    if (!changed.empty()) {
-        AddressFilter told;
-        changed.forEach([&told](uintptr_t address, bool) { told.note(reinterpret_cast<const void*>(address)); });
-        for (size_t i = 0; i < objects.size(); ++i) {
-            const ZeSuperObjet* object = objects[i].get();
-            if (told.mayHold(object) && changed.contains(reinterpret_cast<uintptr_t>(object)))
-                readAgain(static_cast<uint32_t>(i), *object);
-        }
-        changed.clear();
-    }
+    for (const size_t i : *told)
+        readAgain(static_cast<uint32_t>(i), *objects[i]);
+    changed.settled();
     return reread.size() <= rereadLimit();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/HashTable.h"
 #include "document/BoxGrid.h"
+#include "document/ChangeWatch.h"
 
 #include <cstdint>
 #include <memory>
@@ -66,9 +66,8 @@ private:
     // Places read again since the build, tried in every query.
     std::vector<uint32_t> reread;
     std::vector<char> isReread;
-    // The objects told of since the last query; too many to keep: a build.
-    HashTable<uintptr_t, bool> changed;
-    bool tooManyChanged = false;
+    // The objects told of since the last query; too many to note: a build.
+    ChangeWatch changed;
     std::vector<uint32_t> stamp; // query stamp of each object
     uint32_t queryNumber = 0;
     std::vector<uint32_t> result;
