@@ -45,9 +45,11 @@ public:
     template <class F> void forEachMember(const Zone& zone, F f) const;
     // The boxes take the numbers the map gives; those it gives none leave.
     // The map changes no number before first (PlaceMap::firstMoved). The
-    // work comes in pieces apart from one another, each of the cells of
-    // about pieceMembers filed boxes; once they ran, join closes the gaps
-    // the boxes that left opened between them.
+    // cells keep the numbers the boxes were filed under, and a table gives
+    // what each is now: a delete on a big board follows one number per box
+    // rather than every member of every cell. The work comes in pieces
+    // apart from one another, each of about pieceMembers boxes; once they
+    // ran, join closes up the cells when many boxes left.
     void renumber(const std::vector<uint32_t>& map, size_t first, size_t pieceMembers, ParallelWork::Pieces& pieces);
     void join();
 
@@ -55,12 +57,16 @@ private:
     // Calls f(cell) for every cell of the zone; False, calling nothing, when
     // the zone covers too many cells.
     template <class F> bool forEachCell(const Zone& zone, F f) const;
-    // The cells of one piece of a renumbering, and the boxes they held and keep.
+    // Calls f(k) for each number k a box was filed under in the cells the zone meets.
+    template <class F> void forEachFiled(const Zone& zone, F f) const;
+    // The boxes filed from one number to another, and how many of them left.
     struct Part {
-        size_t cellFrom, cellTo;
-        uint32_t memberFrom, memberTo, kept;
+        uint32_t from, to;
+        size_t gone;
     };
-    void renumberCells(const std::vector<uint32_t>& map, size_t first, Part& part);
+    void follow(const std::vector<uint32_t>& map, size_t first, bool fresh, Part& part);
+    // The cells hold the boxes' numbers as they are now.
+    void closeUp();
     int64_t columnOf(int64_t x) const { return std::clamp<int64_t>((x - x0) / step, 0, columns - 1); }
     int64_t rowOf(int64_t y) const { return std::clamp<int64_t>((y - y0) / step, 0, rows - 1); }
 
@@ -75,6 +81,10 @@ private:
     std::vector<uint32_t> starts;
     std::vector<uint32_t> members;
     std::vector<uint32_t> tooBigBoxes;
+    size_t filed = 0; // numbers boxes were filed under: 0 to filed - 1
+    // The number each box filed under k has now (PlaceMap::Gone: it left);
+    // empty while every box keeps the number it was filed under.
+    std::vector<uint32_t> numberOf;
     std::vector<Part> parts; // of the renumbering in progress
 };
 
@@ -86,6 +96,8 @@ template <class ZoneOf> void BoxGrid::build(size_t n, const Zone& extent, int64_
     columns = (extent.xMax - x0) / step + 1;
     rows = (extent.yMax - y0) / step + 1;
     tooBigBoxes.clear();
+    filed = n;
+    numberOf.clear();
     // Counted, then placed: one array for all the cells.
     starts.assign(static_cast<size_t>(columns * rows) + 1, 0);
     for (size_t i = 0; i < n; ++i) {
@@ -116,6 +128,18 @@ template <class F> bool BoxGrid::forEachCell(const Zone& zone, F f) const
 
 template <class F> void BoxGrid::forEachMember(const Zone& zone, F f) const
 {
+    if (numberOf.empty()) {
+        forEachFiled(zone, f);
+        return;
+    }
+    forEachFiled(zone, [this, &f](uint32_t k) {
+        if (const uint32_t number = numberOf[k]; number != PlaceMap::Gone)
+            f(number);
+    });
+}
+
+template <class F> void BoxGrid::forEachFiled(const Zone& zone, F f) const
+{
     if (empty())
         return;
     // The bounds once: f may write anywhere, so the compiler would divide again at each step.
@@ -134,54 +158,61 @@ inline void BoxGrid::renumber(
     const std::vector<uint32_t>& map, size_t first, size_t pieceMembers, ParallelWork::Pieces& pieces)
 {
     pieces.push_back([this, &map] { PlaceMap::follow(tooBigBoxes, map); });
+    const bool fresh = numberOf.empty();
+    numberOf.resize(filed);
     parts.clear();
-    const size_t cells = starts.empty() ? 0 : starts.size() - 1;
-    for (size_t from = 0; from < cells;) {
-        size_t to = from + 1;
-        while (to < cells && starts[to] - starts[from] < pieceMembers)
-            ++to;
-        parts.push_back({ from, to, starts[from], starts[to], 0 });
-        from = to;
-    }
+    for (size_t from = 0; from < filed; from += std::max<size_t>(1, pieceMembers))
+        parts.push_back(
+            { static_cast<uint32_t>(from), static_cast<uint32_t>(std::min(filed, from + pieceMembers)), 0 });
     for (Part& part : parts)
-        pieces.push_back([this, &map, first, &part] { renumberCells(map, first, part); });
+        pieces.push_back([this, &map, first, fresh, &part] { follow(map, first, fresh, part); });
 }
 
-// The members before first keep their places and are not looked up in the
-// map. The kept ones close up from the piece's first place on.
-inline void BoxGrid::renumberCells(const std::vector<uint32_t>& map, size_t first, Part& part)
+// The numbers before first stay and are not looked up in the map.
+inline void BoxGrid::follow(const std::vector<uint32_t>& map, size_t first, bool fresh, Part& part)
 {
-    uint32_t kept = part.memberFrom;
-    uint32_t start = part.memberFrom;
-    for (size_t cell = part.cellFrom; cell < part.cellTo; ++cell) {
-        const uint32_t end = cell + 1 < part.cellTo ? starts[cell + 1] : part.memberTo;
-        starts[cell] = kept;
-        for (uint32_t k = start; k < end; ++k) {
-            const uint32_t member = members[k];
-            if (member < first)
-                members[kept++] = member;
-            else if (member < map.size() && map[member] != PlaceMap::Gone)
-                members[kept++] = map[member];
-        }
-        start = end;
+    for (uint32_t k = part.from; k < part.to; ++k) {
+        uint32_t& number = numberOf[k];
+        if (fresh)
+            number = k;
+        if (number != PlaceMap::Gone && number >= first)
+            number = number < map.size() ? map[number] : PlaceMap::Gone;
+        part.gone += number == PlaceMap::Gone ? 1 : 0;
     }
-    part.kept = kept;
 }
 
+// Boxes that left are skipped at each query until a quarter of those filed
+// left: then the cells drop them, at the cost of a pass over every member.
 inline void BoxGrid::join()
 {
-    uint32_t end = parts.empty() ? 0 : parts.front().kept;
-    for (size_t j = 1; j < parts.size(); ++j) {
-        const Part& part = parts[j];
-        if (const uint32_t gap = part.memberFrom - end; gap != 0) {
-            std::copy(members.data() + part.memberFrom, members.data() + part.kept, members.data() + end);
-            for (size_t cell = part.cellFrom; cell < part.cellTo; ++cell)
-                starts[cell] -= gap;
-        }
-        end += part.kept - part.memberFrom;
+    size_t gone = 0;
+    for (const Part& part : parts)
+        gone += part.gone;
+    parts.clear();
+    if (gone * 4 > filed)
+        closeUp();
+}
+
+inline void BoxGrid::closeUp()
+{
+    uint32_t kept = 0;
+    uint32_t start = 0;
+    const size_t cells = starts.empty() ? 0 : starts.size() - 1;
+    for (size_t cell = 0; cell < cells; ++cell) {
+        const uint32_t end = starts[cell + 1];
+        starts[cell] = kept;
+        for (uint32_t k = start; k < end; ++k)
+            if (const uint32_t number = numberOf[members[k]]; number != PlaceMap::Gone)
+                members[kept++] = number;
+        start = end;
     }
     if (!starts.empty())
-        starts.back() = end;
-    members.resize(end);
-    parts.clear();
+        starts.back() = kept;
+    members.resize(kept);
+    // The boxes are filed under their numbers now, up to the last one kept.
+    filed = 0;
+    for (const uint32_t number : numberOf)
+        if (number != PlaceMap::Gone)
+            filed = std::max<size_t>(filed, number + size_t { 1 });
+    numberOf.clear();
 }

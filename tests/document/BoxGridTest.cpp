@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <vector>
 
 namespace {
@@ -57,6 +58,66 @@ TEST(BoxGridRenumber, BoxesFollowTheirPlacesFromTheFirstThatMoves)
             EXPECT_EQ(membersIn(grid, { 81, 1, 99, 9 }), inLastCell) << name << ", pieces of " << pieceMembers;
             EXPECT_EQ(membersIn(grid, { 1, 1, 9, 9 }), std::vector<uint32_t> { 0 }) << name;
             EXPECT_EQ(grid.tooBig(), tooBig) << name;
+        }
+    }
+}
+
+// Edit after edit on a grid of many boxes: a few leave at a time, so that
+// the cells keep those that left for a while, then close up once a quarter
+// left; others come (never filed, as callers file newcomers apart). Every
+// cell answers the numbers its filed boxes have now, and only those.
+TEST(BoxGridRenumber, CellsAnswerTheNumbersOfNowAfterEachEdit)
+{
+    constexpr size_t Boxes = 400;
+    const auto zoneOf = [](size_t i) {
+        const auto x = static_cast<int64_t>(i % 40) * 25;
+        const auto y = static_cast<int64_t>(i / 40) * 25;
+        return BoxGrid::Zone { x, y, x + 30, y + 10 };
+    };
+    BoxGrid grid;
+    grid.build(Boxes, { 0, 0, 1000, 300 }, 20, [&](size_t i) { return std::optional<BoxGrid::Zone>(zoneOf(i)); });
+    // The list's entries: the box each was filed as, or none for newcomers.
+    std::vector<int64_t> list(Boxes);
+    for (size_t i = 0; i < Boxes; ++i)
+        list[i] = static_cast<int64_t>(i);
+    std::mt19937 random(5);
+    for (int edit = 0; edit < 40; ++edit) {
+        // A removal from the list as it is, or four newcomers in the list as it becomes.
+        const bool removal = edit % 3 != 2;
+        const size_t size = removal ? list.size() : list.size() + 4;
+        std::vector<uint32_t> places;
+        while (removal ? places.empty() : places.size() < 4) {
+            places.clear();
+            for (size_t i = 0; i < size; ++i)
+                if (random() % 100 < 2)
+                    places.push_back(static_cast<uint32_t>(i));
+            if (!removal && places.size() > 4)
+                places.resize(4);
+        }
+        const std::vector<uint32_t> map
+            = removal ? PlaceMap::afterRemoval(size, places) : PlaceMap::afterInsertion(size, places);
+        std::vector<int64_t> next(removal ? size - places.size() : size, -1);
+        for (size_t i = 0; i < map.size(); ++i)
+            if (map[i] != PlaceMap::Gone)
+                next[map[i]] = list[i];
+        list = next;
+        ParallelWork::Pieces pieces;
+        grid.renumber(map, PlaceMap::firstMoved(map), 64, pieces);
+        for (const auto& piece : pieces)
+            piece();
+        grid.join();
+        for (int64_t y = 5; y < 300; y += 20) {
+            for (int64_t x = 5; x < 1000; x += 20) {
+                const BoxGrid::Zone cell { x, y, x + 10, y + 10 };
+                std::vector<uint32_t> expected;
+                for (size_t i = 0; i < list.size(); ++i) {
+                    const BoxGrid::Zone filedAs = list[i] < 0 ? cell : zoneOf(static_cast<size_t>(list[i]));
+                    if (list[i] >= 0 && filedAs.xMin / 20 <= x / 20 && x / 20 <= filedAs.xMax / 20
+                        && filedAs.yMin / 20 <= y / 20 && y / 20 <= filedAs.yMax / 20)
+                        expected.push_back(static_cast<uint32_t>(i));
+                }
+                ASSERT_EQ(membersIn(grid, cell), expected) << "edit " << edit << " at " << x << ", " << y;
+            }
         }
     }
 }
