@@ -25,6 +25,14 @@ template <class T> void entry(const std::vector<std::unique_ptr<T>>& list, size_
         __builtin_prefetch(list[i].get());
 }
 
+// The same for a walk that writes into each object: the cache then fetches
+// it ready for the write, rather than for a read first.
+template <class T> void entryToWrite(const std::vector<T*>& list, size_t i)
+{
+    if (i < list.size())
+        __builtin_prefetch(list[i], 1);
+}
+
 // What the list at place i of a list of lists holds.
 template <class T> void contents(const std::vector<std::vector<T>*>& lists, size_t i)
 {

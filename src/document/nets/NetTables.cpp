@@ -721,7 +721,7 @@ void NetTables::notePlaces(bool SchemaView, size_t from, size_t end)
 {
     const auto& list = SchemaView ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage;
     for (size_t i = from; i < end; ++i) {
-        PrefetchAhead::entry(list, i + PrefetchAhead::Distance);
+        PrefetchAhead::entryToWrite(list, i + PrefetchAhead::Distance);
         (SchemaView ? list[i]->schematicListPlace : list[i]->boardListPlace) = static_cast<int32_t>(i);
     }
 }
