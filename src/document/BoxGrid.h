@@ -161,9 +161,9 @@ inline void BoxGrid::renumber(
     const bool fresh = numberOf.empty();
     numberOf.resize(filed);
     parts.clear();
-    for (size_t from = 0; from < filed; from += std::max<size_t>(1, pieceMembers))
-        parts.push_back(
-            { static_cast<uint32_t>(from), static_cast<uint32_t>(std::min(filed, from + pieceMembers)), 0 });
+    const size_t piece = std::max<size_t>(1, pieceMembers);
+    for (size_t from = 0; from < filed; from += piece)
+        parts.push_back({ static_cast<uint32_t>(from), static_cast<uint32_t>(std::min(filed, from + piece)), 0 });
     for (Part& part : parts)
         pieces.push_back([this, &map, first, fresh, &part] { follow(map, first, fresh, part); });
 }

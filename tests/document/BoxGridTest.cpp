@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <set>
 #include <vector>
 
 namespace {
@@ -82,18 +83,13 @@ TEST(BoxGridRenumber, CellsAnswerTheNumbersOfNowAfterEachEdit)
         list[i] = static_cast<int64_t>(i);
     std::mt19937 random(5);
     for (int edit = 0; edit < 40; ++edit) {
-        // A removal from the list as it is, or four newcomers in the list as it becomes.
+        // Eight leave the list as it is, or four come into the list as it becomes.
         const bool removal = edit % 3 != 2;
         const size_t size = removal ? list.size() : list.size() + 4;
-        std::vector<uint32_t> places;
-        while (removal ? places.empty() : places.size() < 4) {
-            places.clear();
-            for (size_t i = 0; i < size; ++i)
-                if (random() % 100 < 2)
-                    places.push_back(static_cast<uint32_t>(i));
-            if (!removal && places.size() > 4)
-                places.resize(4);
-        }
+        std::set<uint32_t> chosen;
+        while (chosen.size() < (removal ? 8U : 4U))
+            chosen.insert(static_cast<uint32_t>(random() % size));
+        const std::vector<uint32_t> places(chosen.begin(), chosen.end());
         const std::vector<uint32_t> map
             = removal ? PlaceMap::afterRemoval(size, places) : PlaceMap::afterInsertion(size, places);
         std::vector<int64_t> next(removal ? size - places.size() : size, -1);
@@ -111,9 +107,11 @@ TEST(BoxGridRenumber, CellsAnswerTheNumbersOfNowAfterEachEdit)
                 const BoxGrid::Zone cell { x, y, x + 10, y + 10 };
                 std::vector<uint32_t> expected;
                 for (size_t i = 0; i < list.size(); ++i) {
-                    const BoxGrid::Zone filedAs = list[i] < 0 ? cell : zoneOf(static_cast<size_t>(list[i]));
-                    if (list[i] >= 0 && filedAs.xMin / 20 <= x / 20 && x / 20 <= filedAs.xMax / 20
-                        && filedAs.yMin / 20 <= y / 20 && y / 20 <= filedAs.yMax / 20)
+                    if (list[i] < 0)
+                        continue;
+                    const BoxGrid::Zone filedAs = zoneOf(static_cast<size_t>(list[i]));
+                    if (filedAs.xMin / 20 <= x / 20 && x / 20 <= filedAs.xMax / 20 && filedAs.yMin / 20 <= y / 20
+                        && y / 20 <= filedAs.yMax / 20)
                         expected.push_back(static_cast<uint32_t>(i));
                 }
                 ASSERT_EQ(membersIn(grid, cell), expected) << "edit " << edit << " at " << x << ", " << y;
