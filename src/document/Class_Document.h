@@ -5,6 +5,7 @@
 #include "document/ObjectEntries.h"
 #include "document/drawing/DrawingIndex.h"
 #include "document/nets/DocumentConnectivity.h"
+#include "document/nets/ListKeys.h"
 #include "document/nets/ObjetPotentiel.h"
 #include "document/undo/DocumentSauve.h"
 #include "objects/ObjectDocument.h"
@@ -349,6 +350,11 @@ public:
     std::unique_ptr<DocumentConnectivity> connectivity = std::make_unique<DocumentConnectivity>();
     // The lookup tables of a run of checks in progress; null between runs.
     NetTables* netTablesInUse = nullptr;
+    // The places of the schematic and board electrical lists' entries under
+    // the keys their objects note, as lookup tables last filed and followed
+    // them. Tables built over the document while others are kept (to compare
+    // them) share them, and so leave the others' keys good.
+    std::array<ListKeys, 2> electricListKeys;
     // An object's box or the list of objects changed: the drawing index is
     // rebuilt at the next redraw.
     void boxChanged() { ++boxRevision; }
@@ -420,10 +426,10 @@ private:
     // The electrical lists as they were at the snapshot, by dropping what
     // was appended since and swapping the entries of the objects changed in
     // place for their copies' (noted in swaps for the schematic and board
-    // lists; by the places the entries hold when byPlaces, as the kept tables
-    // noted them); false when they do not match and must be rebuilt.
+    // lists; found at their places by the kept tables placesFrom when
+    // given); false when they do not match and must be rebuilt.
     bool restoreElectricLists(const std::vector<DocumentSauve::KeptInPlace>& kept,
-        std::array<std::vector<std::pair<ZeSuperObjet*, ZeSuperObjet*>>, 2>& swaps, bool byPlaces);
+        std::array<std::vector<std::pair<ZeSuperObjet*, ZeSuperObjet*>>, 2>& swaps, const NetTables* placesFrom);
     // The sizes of the electrical lists, noted in the snapshot.
     void noteListsForUndo();
     // For the tests (ONDES_VERIFY_UNDO): stops the program when the lists

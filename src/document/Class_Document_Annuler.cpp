@@ -36,16 +36,19 @@ bool replaceEntries(List& list, const HashTable<uintptr_t, ZeSuperObjet*>& repla
 // The same at the places the kept tables noted on each entry, in lists that
 // hold no entry twice: the other entries are not visited. False, changing
 // nothing, when some entry is not at its place.
-bool replaceAtPlaces(List& list, const std::vector<std::pair<ZeSuperObjet*, ZeSuperObjet*>>& swaps, bool schematic)
+bool replaceAtPlaces(List& list, const std::vector<std::pair<ZeSuperObjet*, ZeSuperObjet*>>& swaps, bool schematic,
+    const NetTables& tables)
 {
-    const auto placeOf = [schematic](const ZeSuperObjet& entry) {
-        return static_cast<size_t>(schematic ? entry.schematicListPlace : entry.boardListPlace);
-    };
-    for (const auto& [now, copy] : swaps)
-        if (placeOf(*now) >= list.size() || list[placeOf(*now)] != now)
+    std::vector<size_t> places;
+    places.reserve(swaps.size());
+    for (const auto& [now, copy] : swaps) {
+        const int32_t place = schematic ? tables.schematicPlace(*now) : tables.boardPlace(*now);
+        if (place < 0)
             return false;
-    for (const auto& [now, copy] : swaps)
-        list[placeOf(*now)] = copy;
+        places.push_back(static_cast<size_t>(place));
+    }
+    for (size_t k = 0; k < swaps.size(); ++k)
+        list[places[k]] = swaps[k].second;
     return true;
 }
 
@@ -73,7 +76,7 @@ std::vector<ZeSuperObjet*> entryParts(ZeSuperObjet& object)
 // move to a layer of another kind): what the list holds counts, not what
 // the object would register now. False unless the copy has as many parts
 // and the list gets back exactly the entries the copy registers.
-bool listedPairs(ZeSuperObjet& object, ZeSuperObjet& copy, const List& list, bool schematic, Entries restored,
+bool listedPairs(ZeSuperObjet& object, ZeSuperObjet& copy, const NetTables& tables, bool schematic, Entries restored,
     std::vector<std::pair<ZeSuperObjet*, ZeSuperObjet*>>& pairs)
 {
     const std::vector<ZeSuperObjet*> parts = entryParts(object);
@@ -82,8 +85,7 @@ bool listedPairs(ZeSuperObjet& object, ZeSuperObjet& copy, const List& list, boo
         return false;
     List given;
     for (size_t k = 0; k < parts.size(); ++k) {
-        const int32_t place = schematic ? parts[k]->schematicListPlace : parts[k]->boardListPlace;
-        if (place >= 0 && static_cast<size_t>(place) < list.size() && list[static_cast<size_t>(place)] == parts[k]) {
+        if ((schematic ? tables.schematicPlace(*parts[k]) : tables.boardPlace(*parts[k])) >= 0) {
             pairs.emplace_back(parts[k], copyParts[k]);
             given.push_back(copyParts[k]);
         }
@@ -200,8 +202,8 @@ void Class_Document::undoInPlace()
     const std::vector<DocumentSauve::KeptInPlace> kept = DocSauve->keptInPlace(Objets);
     const uint32_t snapshot = DocSauve->snapshotMark();
     NetTables::Swaps swaps;
-    const bool listsRestored = restoreElectricLists(
-        kept, swaps, tables != nullptr && tables->valuesReliable(true) && tables->valuesReliable(false));
+    const bool listsRestored = restoreElectricLists(kept, swaps,
+        tables != nullptr && tables->valuesReliable(true) && tables->valuesReliable(false) ? tables : nullptr);
     if (tables == nullptr || !listsRestored || !tables->cutBack(swaps, DocSauve->renumberedParts())) {
         tables = nullptr;
         forgetNetTablesLater();
@@ -385,7 +387,7 @@ void Class_Document::giveBackRemoved(
 }
 
 bool Class_Document::restoreElectricLists(
-    const std::vector<DocumentSauve::KeptInPlace>& kept, NetTables::Swaps& swaps, bool byPlaces)
+    const std::vector<DocumentSauve::KeptInPlace>& kept, NetTables::Swaps& swaps, const NetTables* placesFrom)
 {
     const Lists lists = electricLists();
     const std::array<size_t, 3> sizes { DocSauve->listSizes.schematic, DocSauve->listSizes.board,
@@ -409,10 +411,10 @@ bool Class_Document::restoreElectricLists(
         for (size_t i = 0; i < lists.size(); ++i) {
             // What each list holds is looked for only where the object
             // would register otherwise than its copy.
-            const bool placed = byPlaces && i < swaps.size();
+            const bool placed = placesFrom != nullptr && i < swaps.size();
             pairs.clear();
             if (!pairInOrder(entries.of(0, i), entries.of(1, i), pairs)
-                && !(placed && listedPairs(object, *entry.copy, *lists[i], i == 0, entries.of(1, i), pairs)))
+                && !(placed && listedPairs(object, *entry.copy, *placesFrom, i == 0, entries.of(1, i), pairs)))
                 return false;
             for (const auto& [gone, copy] : pairs) {
                 const bool added = replacements[i].tryEmplace(reinterpret_cast<uintptr_t>(gone), copy).second;
@@ -423,7 +425,8 @@ bool Class_Document::restoreElectricLists(
         }
     }
     for (size_t i = 0; i < lists.size(); ++i) {
-        if (counts[i] == 0 || (byPlaces && i < swaps.size() && replaceAtPlaces(*lists[i], swaps[i], i == 0)))
+        if (counts[i] == 0
+            || (placesFrom != nullptr && i < swaps.size() && replaceAtPlaces(*lists[i], swaps[i], i == 0, *placesFrom)))
             continue;
         if (!replaceEntries(*lists[i], replacements[i], counts[i]))
             return false;

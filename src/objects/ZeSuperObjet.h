@@ -188,10 +188,11 @@ public:
     int32_t Couche_L = 0;
     bool Electric = false;
     int32_t Potentiel_R = 0;
-    // Where the lookup tables of a check last put the object in the schematic
-    // and board electrical lists; trusted only where the list holds it.
-    int32_t schematicListPlace = -1;
-    int32_t boardListPlace = -1;
+    // The keys under which the lookup tables of a check keep the object's
+    // places in the schematic and board electrical lists; a place is
+    // trusted only where the list holds the object.
+    int32_t schematicListKey = -1;
+    int32_t boardListKey = -1;
     // Where the document's list of objects held the object when it was last
     // selected, added or looked for there, so that a command finds a few
     // objects without reading the whole list; trusted only where the list

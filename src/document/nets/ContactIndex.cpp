@@ -323,18 +323,13 @@ bool ContactIndex::takeInserted(const std::vector<uint32_t>& places)
     return movedCount <= 64 + listSize / 8;
 }
 
-const std::vector<size_t>& ContactIndex::candidates(const ZeSuperObjet& object)
-{
-    return candidates(object, ownQuery);
-}
-
-const std::vector<size_t>& ContactIndex::candidates(const ZeSuperObjet& object, Query& query) const
+const std::vector<size_t>& ContactIndex::candidates(const ZeSuperObjet& object, int32_t place)
 {
     ContactBox box;
     bool boxKnown = false;
-    if (!memberBox(object, box, boxKnown))
+    if (!memberBox(object, place, box, boxKnown))
         boxKnown = contactBoxOf(object, schematic, box);
-    return search(box, boxKnown, query);
+    return search(box, boxKnown, ownQuery);
 }
 
 const std::vector<size_t>& ContactIndex::candidatesOfMember(size_t place, Query& query) const
@@ -402,9 +397,8 @@ void ContactIndex::sortResult(Query& query) const
             query.answer.push_back(i);
 }
 
-bool ContactIndex::memberBox(const ZeSuperObjet& object, ContactBox& box, bool& boxKnown) const
+bool ContactIndex::memberBox(const ZeSuperObjet& object, int32_t place, ContactBox& box, bool& boxKnown) const
 {
-    const int32_t place = schematic ? object.schematicListPlace : object.boardListPlace;
     if (place < 0 || static_cast<size_t>(place) >= std::min(listSize, indexedList.size())
         || indexedList[static_cast<size_t>(place)] != &object)
         return false;

@@ -32,11 +32,9 @@ public:
     };
 
     // The indexes in the list of the members whose boxes meet the object's,
-    // ascending; every index when the object's box is unknown.
-    const std::vector<size_t>& candidates(const ZeSuperObjet& object);
-    // The same into a query of the caller's, so that threads may ask at once
-    // while the index does not change.
-    const std::vector<size_t>& candidates(const ZeSuperObjet& object, Query& query) const;
+    // ascending; every index when the object's box is unknown. The box of
+    // a member, at the place given, is the one filed.
+    const std::vector<size_t>& candidates(const ZeSuperObjet& object, int32_t place = -1);
     // The same for the member at a place of the list, from its box as
     // filed: nothing of the member is read.
     const std::vector<size_t>& candidatesOfMember(size_t place, Query& query) const;
@@ -68,8 +66,9 @@ private:
     static constexpr size_t PieceMembers = 8192;
     static bool contactBoxOf(const ZeSuperObjet& object, bool SchemaView, ContactBox& box);
 
-    // The box of a member of the list, as built; False when not a member.
-    bool memberBox(const ZeSuperObjet& object, ContactBox& box, bool& boxKnown) const;
+    // The box of the member at the place, as built; False when the object
+    // is not there.
+    bool memberBox(const ZeSuperObjet& object, int32_t place, ContactBox& box, bool& boxKnown) const;
     void packBox(size_t i);
     // The members whose boxes meet box, or every member when it is unknown.
     const std::vector<size_t>& search(const ContactBox& box, bool boxKnown, Query& query) const;

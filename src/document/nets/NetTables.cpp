@@ -296,6 +296,8 @@ void NetTables::buildTables(Contacts contacts)
     byGroup.reserve(board.size(), groups);
     boardByNet.reserve(board.size(), nets);
     linksR.reserve(board.size() + board.size() / 8 + 1024);
+    keys(true).clear();
+    keys(false).clear();
     for (uint32_t i = 0; i < schema.size(); ++i) {
         PrefetchAhead::entry(schema, i + PrefetchAhead::Distance);
         fileSchematic(i);
@@ -320,7 +322,9 @@ void NetTables::fileSchematic(uint32_t i)
 {
     ZeSuperObjet& entry = *doc.Electric_List_Objet_Schema[i];
     schematicDuplicates = schematicDuplicates || listedElsewhere(schematicPlace(entry), i);
-    entry.schematicListPlace = static_cast<int32_t>(i);
+    if (keys(true).worthRestarting(doc.Electric_List_Objet_Schema.size()))
+        restartKeys(true);
+    entry.schematicListKey = keys(true).add(i);
     schematicByNet.add(i, entry.Potentiel_L);
 }
 
@@ -328,7 +332,9 @@ void NetTables::fileBoard(uint32_t i)
 {
     ZeSuperObjet& entry = *doc.Electric_List_Objet_Routage[i];
     boardDuplicates = boardDuplicates || listedElsewhere(boardPlace(entry), i);
-    entry.boardListPlace = static_cast<int32_t>(i);
+    if (keys(false).worthRestarting(doc.Electric_List_Objet_Routage.size()))
+        restartKeys(false);
+    entry.boardListKey = keys(false).add(i);
     if (linksR.size() <= i)
         linksR.resize(i + 1);
     linksR[i] = entry.Schema ? 1 : 0;
@@ -472,11 +478,12 @@ bool NetTables::cutBack(const Swaps& swaps, const std::vector<ZeSuperObjet*>& re
     for (size_t side = 0; side < swaps.size(); ++side) {
         const auto& list = side == 0 ? schema : board;
         for (const auto& [gone, copy] : swaps[side]) {
-            const int32_t place = side == 0 ? gone->schematicListPlace : gone->boardListPlace;
-            if (place < 0 || static_cast<size_t>(place) >= list.size() || list[static_cast<size_t>(place)] != copy)
+            const int32_t key = side == 0 ? gone->schematicListKey : gone->boardListKey;
+            const uint32_t place = keys(side == 0).placeOf(key);
+            if (place >= list.size() || list[place] != copy)
                 return false;
-            (side == 0 ? copy->schematicListPlace : copy->boardListPlace) = place;
-            (side == 0 ? renumberedSchematic : renumberedBoard).push_back(static_cast<uint32_t>(place));
+            (side == 0 ? copy->schematicListKey : copy->boardListKey) = key;
+            (side == 0 ? renumberedSchematic : renumberedBoard).push_back(place);
             if (side == 1 && typeid(*copy) == typeid(ZeRoutagePastilleEtendue))
                 relayEntries.push_back(copy);
         }
@@ -556,8 +563,7 @@ void NetTables::removeEntries(const Places& places)
     const size_t schema = doc.Electric_List_Objet_Schema.size();
     const size_t board = doc.Electric_List_Objet_Routage.size();
     renumber({ PlaceMap::afterRemoval(schema + places[0].size(), places[0]),
-                 PlaceMap::afterRemoval(board + places[1].size(), places[1]) },
-        places);
+        PlaceMap::afterRemoval(board + places[1].size(), places[1]) });
     std::erase_if(relayEntries, [this](const ZeSuperObjet* relay) { return boardPlace(*relay) < 0; });
     lastSignature = signature();
 }
@@ -568,8 +574,7 @@ void NetTables::insertEntries(const Places& places)
     schematicMeasured.reset();
     boardMeasured.reset();
     renumber({ PlaceMap::afterInsertion(doc.Electric_List_Objet_Schema.size(), places[0]),
-                 PlaceMap::afterInsertion(doc.Electric_List_Objet_Routage.size(), places[1]) },
-        places);
+        PlaceMap::afterInsertion(doc.Electric_List_Objet_Routage.size(), places[1]) });
     fileComing(places);
     lastSignature = signature();
 }
@@ -581,15 +586,11 @@ void NetTables::moveEntries(const Places& leaving, const Places& coming)
     boardMeasured.reset();
     dropLeaving(leaving);
     Places maps;
-    Places firsts; // the first place of each list that changes
     for (size_t k = 0; k < maps.size(); ++k) {
         const size_t size = k == 0 ? doc.Electric_List_Objet_Schema.size() : doc.Electric_List_Objet_Routage.size();
         maps[k] = PlaceMap::afterMove(size, leaving[k], coming[k]);
-        if (!leaving[k].empty() || !coming[k].empty())
-            firsts[k].push_back(std::min(leaving[k].empty() ? UINT32_MAX : leaving[k].front(),
-                coming[k].empty() ? UINT32_MAX : coming[k].front()));
     }
-    renumber(maps, firsts);
+    renumber(maps);
     // The relays that came back are filed again with the others that came.
     std::erase_if(relayEntries, [this, &coming](const ZeSuperObjet* relay) {
         const int32_t place = boardPlace(*relay);
@@ -662,9 +663,9 @@ void NetTables::duplicatesLeft()
     }
 }
 
-// The tables lie apart in memory, and so do the entries noting their
-// places: when many entries move, they follow on threads of their own.
-void NetTables::renumber(const Places& maps, const Places& places)
+// The tables lie apart in memory: when many entries move, they follow on
+// threads of their own.
+void NetTables::renumber(const Places& maps)
 {
     const auto& schemaMap = maps[0];
     const auto& boardMap = maps[1];
@@ -682,10 +683,14 @@ void NetTables::renumber(const Places& maps, const Places& places)
     schematicByNet.renumber(schemaMap, schemaRuns, schemaSize, schemaFirst, work);
     byGroup.renumber(boardMap, boardRuns, boardSize, boardFirst, work);
     boardByNet.renumber(boardMap, boardRuns, boardSize, boardFirst, work);
-    for (size_t k = 0; k < places.size(); ++k) {
-        const size_t size = k == 0 ? schemaSize : boardSize;
-        for (size_t from = places[k].empty() ? size : places[k].front(); from < size; from += PieceEntries)
-            work.push_back([this, k, from, size] { notePlaces(k == 0, from, std::min(size, from + PieceEntries)); });
+    for (size_t k = 0; k < maps.size(); ++k) {
+        ListKeys& listKeys = keys(k == 0);
+        const std::vector<uint32_t>& map = maps[k];
+        const size_t first = k == 0 ? schemaFirst : boardFirst;
+        for (size_t from = 0; first < map.size() && from < listKeys.size(); from += PieceEntries)
+            work.push_back([&listKeys, &map, first, from] {
+                listKeys.follow(map, first, from, std::min(listKeys.size(), from + PieceEntries));
+            });
     }
     const size_t moved = schemaSize - std::min(schemaFirst, schemaSize) + boardSize - std::min(boardFirst, boardSize);
     ParallelWork::run(moved < ManyMoved ? 1 : ParallelWork::threads(), work);
@@ -717,12 +722,20 @@ void NetTables::renumber(const Places& maps, const Places& places)
     });
 }
 
-void NetTables::notePlaces(bool SchemaView, size_t from, size_t end)
+ListKeys& NetTables::keys(bool SchemaView) const
+{
+    return doc.electricListKeys[SchemaView ? 0 : 1];
+}
+
+// An object listed twice keeps the key of its last place, as when filed.
+void NetTables::restartKeys(bool SchemaView)
 {
     const auto& list = SchemaView ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage;
-    for (size_t i = from; i < end; ++i) {
+    ListKeys& listKeys = keys(SchemaView);
+    listKeys.clear();
+    for (uint32_t i = 0; i < list.size(); ++i) {
         PrefetchAhead::entryToWrite(list, i + PrefetchAhead::Distance);
-        (SchemaView ? list[i]->schematicListPlace : list[i]->boardListPlace) = static_cast<int32_t>(i);
+        (SchemaView ? list[i]->schematicListKey : list[i]->boardListKey) = listKeys.add(i);
     }
 }
 
@@ -854,7 +867,7 @@ std::span<const size_t> NetTables::candidates(bool SchemaView, const ZeSuperObje
     if (!index)
         index = std::make_unique<ContactIndex>(
             SchemaView ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage, SchemaView);
-    return index->candidates(object);
+    return index->candidates(object, SchemaView ? schematicPlace(object) : boardPlace(object));
 }
 
 // Entries of one number are chained from the first, in table order.
@@ -1210,17 +1223,15 @@ bool NetTables::isGroupZeroLink(const ZeSuperObjet& object, int32_t boardIndex) 
 int32_t NetTables::schematicPlace(const ZeSuperObjet& object) const
 {
     const auto& list = doc.Electric_List_Objet_Schema;
-    const int32_t place = object.schematicListPlace;
-    return place >= 0 && static_cast<size_t>(place) < list.size() && list[static_cast<size_t>(place)] == &object ? place
-                                                                                                                 : -1;
+    const uint32_t place = keys(true).placeOf(object.schematicListKey);
+    return place < list.size() && list[place] == &object ? static_cast<int32_t>(place) : -1;
 }
 
 int32_t NetTables::boardPlace(const ZeSuperObjet& object) const
 {
     const auto& list = doc.Electric_List_Objet_Routage;
-    const int32_t place = object.boardListPlace;
-    return place >= 0 && static_cast<size_t>(place) < list.size() && list[static_cast<size_t>(place)] == &object ? place
-                                                                                                                 : -1;
+    const uint32_t place = keys(false).placeOf(object.boardListKey);
+    return place < list.size() && list[place] == &object ? static_cast<int32_t>(place) : -1;
 }
 
 void NetTables::linkEnters(int32_t net)

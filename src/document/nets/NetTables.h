@@ -17,6 +17,7 @@
 #include <vector>
 
 class Class_Document;
+class ListKeys;
 class ZeSuperObjet;
 
 // Lookup tables over a document's nets and copper groups, kept up to date
@@ -269,16 +270,16 @@ private:
 
     NetTables(Class_Document& document, bool build, Contacts contacts = Contacts::OnDemand);
     void buildTables(Contacts contacts);
-    // Every table held by place follows the entries of both lists that
-    // moved (maps from old places to new), and the entries from the first
-    // of places on note their new places.
-    void renumber(const Places& maps, const Places& places);
+    // Every table held by place, and the keys, follow the entries of both
+    // lists that moved (maps from old places to new).
+    void renumber(const Places& maps);
     // Moved entries worth threads of their own, and about the entries of a
     // piece of the work.
     static constexpr size_t ManyMoved = 32768;
     static constexpr size_t PieceEntries = 8192;
-    // The entries from from to end note their places.
-    void notePlaces(bool SchemaView, size_t from, size_t end);
+    // Every entry of one list takes a new key, the keys of the entries that
+    // left forgotten.
+    void restartKeys(bool SchemaView);
     // The entries at the places leave their buckets and counts, or are filed.
     void dropLeaving(const Places& places);
     void fileComing(const Places& places);
@@ -313,6 +314,8 @@ private:
     Signature lastSignature;
     std::vector<std::pair<int32_t, int32_t>> changedBoxes; // schematic, board places; -1
     bool allBoxes = false;
+    // The keys the entries of one list note, the document's.
+    ListKeys& keys(bool SchemaView) const;
     Buckets byGroup;
     Buckets boardByNet;
     Buckets schematicByNet;
