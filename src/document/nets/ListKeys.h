@@ -42,7 +42,7 @@ public:
     // Keys of entries that left stay until the table starts afresh: once
     // they outnumber the list's, they cost more to follow than the noting
     // of every entry again.
-    bool worthRestarting(size_t listSize) const { return places.size() > 2 * listSize + 4096; }
+    bool worthRestarting(size_t listSize) const { return places.size() > 2 * listSize + 256; }
     void clear() { places.clear(); }
 
 private:

@@ -1052,3 +1052,46 @@ TEST(ConnectivityOnABigBoard, TablesFollowingInPiecesAgreeWithFreshOnes)
 }
 
 } // namespace
+
+// The Undo of a delete files the entries that come back under new keys,
+// and the keys of the entries that left stay: once they far outnumber the
+// entries, the lists' entries start afresh under new keys, and the kept
+// tables still find every entry.
+TEST(ConnectivityOnABigBoard, KeysStartAfreshOnceMostLeftAndTheTablesStillAgree)
+{
+    CoreTestState core;
+    RecordingErrorDisplay errors;
+    Variables::VoirChevelu = false;
+    BoardGenerator::Options options;
+    options.columns = 2;
+    options.rowGroups = 1;
+    const BoardGenerator::Board board = BoardGenerator(options).build();
+    Class_Document& doc = *board.document;
+    VerifDeFond(doc, true, true, true).Event_Run();
+    const std::string before = state(doc);
+    size_t mostKeys = 0;
+    bool restarted = false;
+    for (int32_t round = 0; round < 60 && !restarted; ++round) {
+        doc.Selection_Desselectionner();
+        size_t seen = 0;
+        for (const auto& object : doc.Objets)
+            if (dynamic_cast<ZeEnsemble*>(object.get()) != nullptr && seen++ < 3)
+                doc.Selectionner_InvEtat(object.get());
+        doc.Selection_Supprimer();
+        doc.Annuler();
+        ASSERT_NE(doc.keptNetTables(), nullptr) << "round " << round;
+        const size_t keys = doc.electricListKeys[1].size();
+        restarted = keys < mostKeys;
+        mostKeys = std::max(mostKeys, keys);
+    }
+    EXPECT_TRUE(restarted);
+    EXPECT_GT(mostKeys, 2 * doc.Electric_List_Objet_Routage.size());
+    EXPECT_EQ(state(doc), before);
+    // The objects that came back move away: the tables find them to give
+    // them their new nets. Tables built to compare file every entry afresh:
+    // they compare once.
+    ASSERT_FALSE(doc.ObjetsSelectionnes.empty());
+    doc.edit([&doc] { doc.Selection_Translater(7 * doc.gridStep(false), 0, false); });
+    EXPECT_NE(state(doc), before);
+    EXPECT_TRUE(tablesAgree(doc));
+}
