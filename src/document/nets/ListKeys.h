@@ -38,11 +38,14 @@ public:
         }
     }
 
+    // The entry of the key left.
+    void forget(int32_t key) { places[static_cast<size_t>(key)] = PlaceMap::Gone; }
+
     size_t size() const { return places.size(); }
     // Keys of entries that left stay until the table starts afresh: once
     // they outnumber the list's, they cost more to follow than the noting
     // of every entry again.
-    bool worthRestarting(size_t listSize) const { return places.size() > 2 * listSize + 256; }
+    bool worthRestarting(size_t listSize) const { return places.size() > 4 * listSize + 4096; }
     void clear() { places.clear(); }
 
 private:

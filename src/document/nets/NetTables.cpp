@@ -57,49 +57,94 @@ static_assert(std::is_final_v<ZeRoutagePastilleEtendue>);
 } // namespace
 
 // With room for the entries an edit appends: growing would copy them all.
+uint32_t NetTables::EntryIds::assign(uint32_t place)
+{
+    if (idAt.size() <= place)
+        idAt.resize(place + 1, PlaceMap::Gone);
+    if (idAt[place] != PlaceMap::Gone)
+        places.forget(static_cast<int32_t>(idAt[place]));
+    idAt[place] = static_cast<uint32_t>(places.add(place));
+    return idAt[place];
+}
+
+void NetTables::EntryIds::cutBack(size_t size)
+{
+    for (size_t i = size; i < idAt.size(); ++i)
+        if (idAt[i] != PlaceMap::Gone)
+            places.forget(static_cast<int32_t>(idAt[i]));
+    idAt.resize(std::min(idAt.size(), size));
+}
+
 void NetTables::Buckets::reserve(size_t entries, size_t values)
 {
     const size_t room = entries + entries / 8 + 1024;
-    place.reserve(room);
+    slot.reserve(room);
     valueOf.reserve(room);
     inZero.reserve(room);
-    place.resize(entries, 0);
     valueOf.resize(entries, 0);
-    inZero.resize(entries, 0);
     byValue.reserve(values);
+}
+
+void NetTables::Buckets::place(Bucket& bucket) const
+{
+    bucket.places.resize(bucket.ids.size());
+    for (size_t k = 0; k < bucket.ids.size(); ++k)
+        bucket.places[k] = ids->placeOf(bucket.ids[k]);
+    bucket.placedAt = ids->moves;
+}
+
+NetTables::Buckets::Bucket& NetTables::Buckets::bucketOf(int32_t value)
+{
+    Bucket& bucket = byValue[value];
+    if (bucket.ids.empty()) {
+        bucket.places.clear();
+        bucket.placedAt = ids->moves;
+    }
+    return bucket;
 }
 
 void NetTables::Buckets::add(uint32_t index, int32_t value)
 {
-    if (place.size() <= index) {
-        place.resize(index + 1, 0);
+    if (valueOf.size() <= index)
         valueOf.resize(index + 1, 0);
-        inZero.resize(index + 1, 0);
-    }
     valueOf[index] = value;
+    const uint32_t id = ids->idAt[index];
+    if (slot.size() <= id) {
+        slot.resize(id + 1, 0);
+        inZero.resize(id + 1, 0);
+    }
     if (value == 0) {
-        if (!inZero[index]) {
-            inZero[index] = true;
-            zero.push_back(index);
+        if (!inZero[id]) {
+            inZero[id] = true;
+            zero.push_back(id);
         }
         return;
     }
-    std::vector<uint32_t>& bucket = byValue[value];
-    place[index] = static_cast<uint32_t>(bucket.size());
-    bucket.push_back(index);
+    Bucket& bucket = bucketOf(value);
+    slot[id] = static_cast<uint32_t>(bucket.ids.size());
+    bucket.ids.push_back(id);
+    if (placed(bucket))
+        bucket.places.push_back(index);
+}
+
+void NetTables::Buckets::leave(Bucket& bucket, uint32_t id)
+{
+    const uint32_t at = slot[id];
+    bucket.ids[at] = bucket.ids.back();
+    slot[bucket.ids[at]] = at;
+    bucket.ids.pop_back();
+    if (placed(bucket)) {
+        bucket.places[at] = bucket.places.back();
+        bucket.places.pop_back();
+    }
 }
 
 void NetTables::Buckets::moveEntry(uint32_t index, int32_t from, int32_t to)
 {
     if (from == to)
         return;
-    if (from != 0) {
-        std::vector<uint32_t>& bucket = *byValue.find(from);
-        const uint32_t at = place[index];
-        bucket[at] = bucket.back();
-        place[bucket[at]] = at;
-        bucket.pop_back();
-    }
+    if (from != 0)
+        leave(*byValue.find(from), ids->idAt[index]);
     add(index, to);
 }
 
@@ -113,120 +158,93 @@ void NetTables::Buckets::renameValue(int32_t from, int32_t to)
             moveEntry(index, from, to);
         return;
     }
-    std::vector<uint32_t>* found = byValue.find(from);
+    Bucket* found = byValue.find(from);
     if (found == nullptr)
         return;
-    std::vector<uint32_t> moved = std::move(*found);
+    Bucket moved = std::move(*found);
     byValue.erase(from);
-    for (const uint32_t index : moved)
+    if (!placed(moved))
+        place(moved);
+    for (const uint32_t index : moved.places)
         valueOf[index] = to;
-    std::vector<uint32_t>& target = byValue[to];
+    Bucket& target = bucketOf(to);
     // The shorter list joins the longer one, whose members keep their places.
-    if (target.size() < moved.size())
+    if (target.ids.size() < moved.ids.size())
         std::swap(target, moved);
     // Growing by doubling: a net that swallows small ones one after another
     // is not copied at each.
-    const size_t needed = target.size() + moved.size();
-    if (target.capacity() < needed)
-        target.reserve(std::max(needed, 2 * target.capacity()));
-    for (const uint32_t index : moved) {
-        place[index] = static_cast<uint32_t>(target.size());
-        target.push_back(index);
+    const size_t needed = target.ids.size() + moved.ids.size();
+    if (target.ids.capacity() < needed)
+        target.ids.reserve(std::max(needed, 2 * target.ids.capacity()));
+    for (const uint32_t id : moved.ids) {
+        slot[id] = static_cast<uint32_t>(target.ids.size());
+        target.ids.push_back(id);
     }
+    if (!placed(target) || !placed(moved))
+        target.placedAt = ids->moves - 1;
+    else
+        target.places.insert(target.places.end(), moved.places.begin(), moved.places.end());
 }
 
 const std::vector<uint32_t>& NetTables::Buckets::members(int32_t value)
 {
     if (value == 0) {
-        std::erase_if(zero, [this](uint32_t index) {
-            if (valueOf[index] == 0)
+        std::erase_if(zero, [this](uint32_t id) {
+            const uint32_t index = ids->placeOf(id);
+            if (index < valueOf.size() && valueOf[index] == 0)
                 return false;
-            inZero[index] = false;
+            inZero[id] = false;
             return true;
         });
-        return zero;
+        zeroPlaces.resize(zero.size());
+        for (size_t k = 0; k < zero.size(); ++k)
+            zeroPlaces[k] = ids->placeOf(zero[k]);
+        return zeroPlaces;
     }
-    const std::vector<uint32_t>* found = byValue.find(value);
-    return found == nullptr ? noMembers : *found;
+    Bucket* found = byValue.find(value);
+    if (found == nullptr)
+        return noMembers;
+    if (!placed(*found))
+        place(*found);
+    return found->places;
 }
 
 void NetTables::Buckets::removeEntry(uint32_t index)
 {
     const int32_t value = valueOf[index];
-    if (value == 0)
-        return;
-    std::vector<uint32_t>& bucket = *byValue.find(value);
-    const uint32_t at = place[index];
-    bucket[at] = bucket.back();
-    place[bucket[at]] = at;
-    bucket.pop_back();
+    if (value != 0)
+        leave(*byValue.find(value), ids->idAt[index]);
 }
 
-// The entries that leave are mostly the last filed in zero: the whole list,
-// a big board's orphans, is read only when one of them stands before others.
+void NetTables::Buckets::takePlacesAsIds()
+{
+    std::vector<uint32_t> slotOfId(valueOf.size(), 0);
+    byValue.forEach([this, &slotOfId](int32_t, Bucket& bucket) {
+        if (!placed(bucket))
+            place(bucket);
+        bucket.ids = bucket.places;
+        for (size_t k = 0; k < bucket.ids.size(); ++k)
+            slotOfId[bucket.ids[k]] = static_cast<uint32_t>(k);
+    });
+    slot = std::move(slotOfId);
+    std::vector<char> zeroes(valueOf.size(), 0);
+    size_t kept = 0;
+    for (const uint32_t id : zero) {
+        const uint32_t index = ids->placeOf(id);
+        if (index < zeroes.size() && zeroes[index] == 0) {
+            zeroes[index] = 1;
+            zero[kept++] = index;
+        }
+    }
+    zero.resize(kept);
+    inZero = std::move(zeroes);
+}
+
 void NetTables::Buckets::cutBack(size_t size)
 {
-    size_t leavingZero = 0;
-    for (size_t i = size; i < valueOf.size(); ++i) {
+    for (size_t i = size; i < valueOf.size(); ++i)
         removeEntry(static_cast<uint32_t>(i));
-        leavingZero += inZero[i] != 0 ? 1 : 0;
-    }
-    for (; leavingZero > 0 && !zero.empty() && zero.back() >= size; --leavingZero)
-        zero.pop_back();
-    if (leavingZero > 0)
-        std::erase_if(zero, [size](uint32_t index) { return index >= size; });
-    place.resize(std::min(place.size(), size));
     valueOf.resize(std::min(valueOf.size(), size));
-    inZero.resize(std::min(inZero.size(), size));
-}
-
-// The entries that left are out of their values' lists already.
-// Only the lists of the values of the entries from first on hold places
-// that move: a delete near the end of the list leaves the others unread.
-// When those entries outnumber the values, every list is read in turn,
-// which costs less than telling which were read already.
-void NetTables::Buckets::renumber(
-    const std::vector<uint32_t>& map, const PlaceMap::Runs& runs, size_t size, size_t first, ParallelWork::Pieces& work)
-{
-    following.clear();
-    const size_t end = std::min(valueOf.size(), map.size());
-    if (end - std::min(first, end) > byValue.size()) {
-        following.reserve(byValue.size());
-        byValue.forEach([this](int32_t, std::vector<uint32_t>& bucket) { following.push_back(&bucket); });
-    } else {
-        HashTable<int32_t, bool> followed;
-        for (size_t i = first; i < end; ++i) {
-            const int32_t value = valueOf[i];
-            if (value == 0 || !followed.tryEmplace(value, true).second)
-                continue;
-            if (std::vector<uint32_t>* bucket = byValue.find(value))
-                following.push_back(bucket);
-        }
-    }
-    const auto follow = [this, &map, first](size_t from, size_t to) {
-        for (size_t k = from; k < to; ++k) {
-            PrefetchAhead::contents(following, k + PrefetchAhead::Distance);
-            for (uint32_t& index : *following[k])
-                if (index >= first)
-                    index = map[index];
-        }
-    };
-    size_t from = 0;
-    size_t entries = 0;
-    for (size_t k = 0; k < following.size(); ++k) {
-        entries += following[k]->size();
-        if (entries >= PieceEntries || k + 1 == following.size()) {
-            work.push_back([follow, from, to = k + 1] { follow(from, to); });
-            from = k + 1;
-            entries = 0;
-        }
-    }
-    work.push_back([this, &map, &runs, size, first] {
-        PlaceMap::follow(zero, map);
-        PlaceMap::move(place, runs, size, 0U, first);
-        PlaceMap::move(valueOf, runs, size, 0, first);
-        PlaceMap::move(inZero, runs, size, char { 0 }, first);
-    });
 }
 
 NetTables::NetTables(Class_Document& document, Contacts contacts)
@@ -244,6 +262,9 @@ NetTables::NetTables(Class_Document& document, bool build, Contacts contacts)
     , active(build)
     , numbers(netNumbersOf(document), document.Electric_Groupes_Pistes.values())
 {
+    schematicByNet.ids = &schematicIds;
+    byGroup.ids = &boardIds;
+    boardByNet.ids = &boardIds;
     if (active)
         buildTables(contacts);
 }
@@ -325,6 +346,7 @@ void NetTables::fileSchematic(uint32_t i)
     if (keys(true).worthRestarting(doc.Electric_List_Objet_Schema.size()))
         restartKeys(true);
     entry.schematicListKey = keys(true).add(i);
+    schematicIds.assign(i);
     schematicByNet.add(i, entry.Potentiel_L);
 }
 
@@ -335,6 +357,7 @@ void NetTables::fileBoard(uint32_t i)
     if (keys(false).worthRestarting(doc.Electric_List_Objet_Routage.size()))
         restartKeys(false);
     entry.boardListKey = keys(false).add(i);
+    boardIds.assign(i);
     if (linksR.size() <= i)
         linksR.resize(i + 1);
     linksR[i] = entry.Schema ? 1 : 0;
@@ -356,6 +379,7 @@ void NetTables::takeAppended()
         fileSchematic(i);
     for (auto i = static_cast<uint32_t>(byGroup.valueOf.size()); i < board; ++i)
         fileBoard(i);
+    restartIdsWhenMostlyGone();
     if (schematicContacts != nullptr && !schematicContacts->takeAppended())
         schematicContacts.reset();
     if (boardContacts != nullptr && !boardContacts->takeAppended())
@@ -461,6 +485,8 @@ bool NetTables::cutBack(const Swaps& swaps, const std::vector<ZeSuperObjet*>& re
     schematicByNet.cutBack(schema.size());
     byGroup.cutBack(board.size());
     boardByNet.cutBack(board.size());
+    schematicIds.cutBack(schema.size());
+    boardIds.cutBack(board.size());
     linksR.resize(board.size());
     std::erase_if(changedBoxes, [&](const std::pair<int32_t, int32_t>& places) {
         return static_cast<size_t>(places.first + 1) > schema.size()
@@ -554,6 +580,26 @@ void NetTables::numbersRestored(uint32_t mark)
     lastSignature = signature();
 }
 
+// Every entry of one list takes its place as its id.
+void NetTables::restartIds(bool SchemaView)
+{
+    EntryIds& ids = SchemaView ? schematicIds : boardIds;
+    for (Buckets* buckets : { &schematicByNet, &byGroup, &boardByNet })
+        if (buckets->ids == &ids)
+            buckets->takePlacesAsIds();
+    ids.places.clear();
+    for (uint32_t i = 0; i < ids.idAt.size(); ++i)
+        ids.idAt[i] = static_cast<uint32_t>(ids.places.add(i));
+}
+
+void NetTables::restartIdsWhenMostlyGone()
+{
+    if (schematicIds.places.worthRestarting(schematicIds.idAt.size()))
+        restartIds(true);
+    if (boardIds.places.worthRestarting(boardIds.idAt.size()))
+        restartIds(false);
+}
+
 void NetTables::removeEntries(const Places& places)
 {
     awaitBoardContacts();
@@ -617,6 +663,7 @@ void NetTables::fileComing(const Places& places)
         fileSchematic(i);
     for (const uint32_t i : places[1])
         fileBoard(i);
+    restartIdsWhenMostlyGone();
     if (schematicContacts != nullptr && !schematicContacts->takeInserted(places[0]))
         schematicContacts.reset();
     if (boardContacts != nullptr && !boardContacts->takeInserted(places[1]))
@@ -638,6 +685,7 @@ void NetTables::replaceEntries(const Places& places)
         boardByNet.removeEntry(i);
         fileBoard(i);
     }
+    restartIdsWhenMostlyGone();
     std::erase_if(relayEntries, [this](const ZeSuperObjet* relay) { return boardPlace(*relay) < 0; });
     lastJoined = -1;
     const auto& schema = doc.Electric_List_Objet_Schema;
@@ -680,18 +728,26 @@ void NetTables::renumber(const Places& maps)
         schematicContacts->renumber(schemaMap, schemaRuns, work);
     if (boardContacts != nullptr)
         boardContacts->renumber(boardMap, boardRuns, work);
-    schematicByNet.renumber(schemaMap, schemaRuns, schemaSize, schemaFirst, work);
-    byGroup.renumber(boardMap, boardRuns, boardSize, boardFirst, work);
-    boardByNet.renumber(boardMap, boardRuns, boardSize, boardFirst, work);
+    work.push_back([&] {
+        PlaceMap::move(schematicByNet.valueOf, schemaRuns, schemaSize, 0, schemaFirst);
+        PlaceMap::move(schematicIds.idAt, schemaRuns, schemaSize, PlaceMap::Gone, schemaFirst);
+    });
+    work.push_back([&] {
+        PlaceMap::move(byGroup.valueOf, boardRuns, boardSize, 0, boardFirst);
+        PlaceMap::move(boardByNet.valueOf, boardRuns, boardSize, 0, boardFirst);
+        PlaceMap::move(boardIds.idAt, boardRuns, boardSize, PlaceMap::Gone, boardFirst);
+    });
     for (size_t k = 0; k < maps.size(); ++k) {
-        ListKeys& listKeys = keys(k == 0);
         const std::vector<uint32_t>& map = maps[k];
         const size_t first = k == 0 ? schemaFirst : boardFirst;
-        for (size_t from = 0; first < map.size() && from < listKeys.size(); from += PieceEntries)
-            work.push_back([&listKeys, &map, first, from] {
-                listKeys.follow(map, first, from, std::min(listKeys.size(), from + PieceEntries));
-            });
+        for (ListKeys* listKeys : { &keys(k == 0), &(k == 0 ? schematicIds : boardIds).places })
+            for (size_t from = 0; first < map.size() && from < listKeys->size(); from += PieceEntries)
+                work.push_back([listKeys, &map, first, from] {
+                    listKeys->follow(map, first, from, std::min(listKeys->size(), from + PieceEntries));
+                });
     }
+    schematicIds.moves += schemaFirst < schemaMap.size() ? 1 : 0;
+    boardIds.moves += boardFirst < boardMap.size() ? 1 : 0;
     const size_t moved = schemaSize - std::min(schemaFirst, schemaSize) + boardSize - std::min(boardFirst, boardSize);
     ParallelWork::run(moved < ManyMoved ? 1 : ParallelWork::threads(), work);
     if (schematicContacts != nullptr && !schematicContacts->renumbered())

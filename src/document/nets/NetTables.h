@@ -3,6 +3,7 @@
 #include "core/HashTable.h"
 #include "document/nets/ContactIndex.h"
 #include "document/nets/FreeNumbers.h"
+#include "document/nets/ListKeys.h"
 #include "document/nets/MeasuredContacts.h"
 #include "platform/ParallelWork.h"
 
@@ -17,7 +18,6 @@
 #include <vector>
 
 class Class_Document;
-class ListKeys;
 class ZeSuperObjet;
 
 // Lookup tables over a document's nets and copper groups, kept up to date
@@ -194,36 +194,59 @@ public:
     void giveGroupZero(int32_t net, std::vector<int32_t> linkNets);
 
 private:
+    // The entries of one list under numbers that stay while the list
+    // changes, which the buckets hold: a renumbering follows the places of
+    // these in one pass, where it read every bucket's list.
+    struct EntryIds {
+        std::vector<uint32_t> idAt; // of each place; PlaceMap::Gone for none
+        ListKeys places; // of each id
+        uint32_t moves = 0; // renumberings followed
+        // The entry at the place takes a new id; the one there before leaves.
+        uint32_t assign(uint32_t place);
+        uint32_t placeOf(uint32_t id) const { return places.placeOf(static_cast<int32_t>(id)); }
+        // The entries from size on leave.
+        void cutBack(size_t size);
+    };
+
     // The indexes of a list by one value of their entries.
     struct Buckets {
+        // The ids of the entries of one value, and their places, good while
+        // placedAt is the ids' count of moves.
+        struct Bucket {
+            std::vector<uint32_t> ids;
+            std::vector<uint32_t> places;
+            uint32_t placedAt = 0;
+        };
         // 0 apart. A list stays, emptied, when its last entry leaves: the
         // Undo of a delete brings most values back.
-        HashTable<int32_t, std::vector<uint32_t>> byValue;
-        std::vector<uint32_t> place;
+        HashTable<int32_t, Bucket> byValue;
+        std::vector<uint32_t> slot; // of each id in its value's list
         std::vector<int32_t> valueOf; // of each index
         // Value 0 (no net, no group) holds most entries while orphans are
-        // checked, and loses them one at a time: its list keeps those that
-        // left until it is read, so that a leave writes nothing there.
+        // checked, and loses them one at a time: its list of ids keeps those
+        // that left until it is read, so that a leave writes nothing there.
         std::vector<uint32_t> zero;
-        std::vector<char> inZero; // a byte each, as it follows the entries' places
+        std::vector<char> inZero; // a byte for each id
+        std::vector<uint32_t> zeroPlaces;
+        const EntryIds* ids = nullptr; // of the list
         // Room for the entries of a list of the given length and for values distinct values.
         void reserve(size_t entries, size_t values);
         void add(uint32_t index, int32_t value);
         void moveEntry(uint32_t index, int32_t from, int32_t to);
         void renameValue(int32_t from, int32_t to);
         const std::vector<uint32_t>& members(int32_t value);
-        // The entries from size on leave.
+        // The entries from size on leave, before their ids do.
         void cutBack(size_t size);
-        // The entry leaves its value's list; renumber then drops it.
+        // The entry leaves its value's list, before its id does.
         void removeEntry(uint32_t index);
-        // The work of the entries taking the places the map gives (PlaceMap)
-        // in a list of size entries, in pieces; those before first stay.
-        void renumber(const std::vector<uint32_t>& map, const PlaceMap::Runs& runs, size_t size, size_t first,
-            ParallelWork::Pieces& work);
+        // Each entry's id becomes its place, which the ids are about to take.
+        void takePlacesAsIds();
 
     private:
-        // The lists the pieces of a renumbering follow.
-        std::vector<std::vector<uint32_t>*> following;
+        bool placed(const Bucket& bucket) const { return bucket.placedAt == ids->moves; }
+        void place(Bucket& bucket) const;
+        Bucket& bucketOf(int32_t value);
+        void leave(Bucket& bucket, uint32_t id);
     };
 
     // Counts of the board entries by group and net, kept with the buckets.
@@ -314,8 +337,14 @@ private:
     Signature lastSignature;
     std::vector<std::pair<int32_t, int32_t>> changedBoxes; // schematic, board places; -1
     bool allBoxes = false;
+    // The ids of entries that left are forgotten once they outnumber the
+    // others: every entry then takes its place as its id.
+    void restartIds(bool SchemaView);
+    void restartIdsWhenMostlyGone();
     // The keys the entries of one list note, the document's.
     ListKeys& keys(bool SchemaView) const;
+    EntryIds schematicIds;
+    EntryIds boardIds;
     Buckets byGroup;
     Buckets boardByNet;
     Buckets schematicByNet;

@@ -1053,10 +1053,10 @@ TEST(ConnectivityOnABigBoard, TablesFollowingInPiecesAgreeWithFreshOnes)
 
 } // namespace
 
-// The Undo of a delete files the entries that come back under new keys,
-// and the keys of the entries that left stay: once they far outnumber the
-// entries, the lists' entries start afresh under new keys, and the kept
-// tables still find every entry.
+// The Undo of a delete files the entries that come back under new keys
+// and ids, and the keys and ids of the entries that left stay: once they far
+// outnumber the entries, the lists' entries start afresh under new ones,
+// and the kept tables still find every entry.
 TEST(ConnectivityOnABigBoard, KeysStartAfreshOnceMostLeftAndTheTablesStillAgree)
 {
     CoreTestState core;
@@ -1071,12 +1071,14 @@ TEST(ConnectivityOnABigBoard, KeysStartAfreshOnceMostLeftAndTheTablesStillAgree)
     const std::string before = state(doc);
     size_t mostKeys = 0;
     bool restarted = false;
-    for (int32_t round = 0; round < 60 && !restarted; ++round) {
+    for (int32_t round = 0; round < 400 && !restarted; ++round) {
+        // The last components, whose entries stand first in the lists: the
+        // others move at each delete and its Undo.
         doc.Selection_Desselectionner();
         size_t seen = 0;
-        for (const auto& object : doc.Objets)
-            if (dynamic_cast<ZeEnsemble*>(object.get()) != nullptr && seen++ < 3)
-                doc.Selectionner_InvEtat(object.get());
+        for (auto object = doc.Objets.rbegin(); object != doc.Objets.rend(); ++object)
+            if (dynamic_cast<ZeEnsemble*>(object->get()) != nullptr && seen++ < 3)
+                doc.Selectionner_InvEtat(object->get());
         doc.Selection_Supprimer();
         doc.Annuler();
         ASSERT_NE(doc.keptNetTables(), nullptr) << "round " << round;
