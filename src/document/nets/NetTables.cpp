@@ -117,6 +117,8 @@ void NetTables::Buckets::add(uint32_t index, int32_t value)
         if (!inZero[id]) {
             inZero[id] = true;
             zero.push_back(id);
+            if (zeroPlacedAt == ids->moves)
+                zeroPlaces.push_back(index);
         }
         return;
     }
@@ -189,16 +191,26 @@ void NetTables::Buckets::renameValue(int32_t from, int32_t to)
 const std::vector<uint32_t>& NetTables::Buckets::members(int32_t value)
 {
     if (value == 0) {
-        std::erase_if(zero, [this](uint32_t id) {
-            const uint32_t index = ids->placeOf(id);
-            if (index < valueOf.size() && valueOf[index] == 0)
-                return false;
-            inZero[id] = false;
-            return true;
-        });
-        zeroPlaces.resize(zero.size());
-        for (size_t k = 0; k < zero.size(); ++k)
-            zeroPlaces[k] = ids->placeOf(zero[k]);
+        if (zeroPlacedAt != ids->moves) {
+            zeroPlaces.resize(zero.size());
+            for (size_t k = 0; k < zero.size(); ++k)
+                zeroPlaces[k] = ids->placeOf(zero[k]);
+            zeroPlacedAt = ids->moves;
+        }
+        // Those that left, or took a value, go now.
+        size_t kept = 0;
+        for (size_t k = 0; k < zero.size(); ++k) {
+            const uint32_t id = zero[k];
+            const uint32_t index = zeroPlaces[k];
+            if (index < valueOf.size() && index < ids->idAt.size() && ids->idAt[index] == id && valueOf[index] == 0) {
+                zero[kept] = id;
+                zeroPlaces[kept++] = index;
+            } else {
+                inZero[id] = false;
+            }
+        }
+        zero.resize(kept);
+        zeroPlaces.resize(kept);
         return zeroPlaces;
     }
     Bucket* found = byValue.find(value);
@@ -237,6 +249,8 @@ void NetTables::Buckets::takePlacesAsIds()
         }
     }
     zero.resize(kept);
+    zeroPlaces = zero;
+    zeroPlacedAt = ids->moves;
     inZero = std::move(zeroes);
 }
 

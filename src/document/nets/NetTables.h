@@ -227,7 +227,8 @@ private:
         // that left until it is read, so that a leave writes nothing there.
         std::vector<uint32_t> zero;
         std::vector<char> inZero; // a byte for each id
-        std::vector<uint32_t> zeroPlaces;
+        std::vector<uint32_t> zeroPlaces; // good while zeroPlacedAt is the ids' count of moves
+        uint32_t zeroPlacedAt = 0;
         const EntryIds* ids = nullptr; // of the list
         // Room for the entries of a list of the given length and for values distinct values.
         void reserve(size_t entries, size_t values);
