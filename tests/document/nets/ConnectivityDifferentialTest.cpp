@@ -1005,6 +1005,18 @@ TEST_P(ConnectivityDifferential, EditingCommandsAndTheirUndoGiveThePlainResults)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ConnectivityDifferential, ::testing::Range(1u, 61u));
 
+// A generated board of the columns and row groups given, checked whole.
+BoardGenerator::Board checkedBoard(int32_t columns, int32_t rowGroups)
+{
+    Variables::VoirChevelu = false;
+    BoardGenerator::Options options;
+    options.columns = columns;
+    options.rowGroups = rowGroups;
+    BoardGenerator::Board board = BoardGenerator(options).build();
+    VerifDeFond(*board.document, true, true, true).Event_Run();
+    return board;
+}
+
 // On a board big enough that the tables follow the moved entries in pieces,
 // on threads of their own: a delete and an ungroup near the start of the
 // lists, and their Undo, leave tables that agree with fresh ones.
@@ -1012,13 +1024,8 @@ TEST(ConnectivityOnABigBoard, TablesFollowingInPiecesAgreeWithFreshOnes)
 {
     CoreTestState core;
     RecordingErrorDisplay errors;
-    Variables::VoirChevelu = false;
-    BoardGenerator::Options options;
-    options.columns = 70;
-    options.rowGroups = 4;
-    const BoardGenerator::Board board = BoardGenerator(options).build();
+    const BoardGenerator::Board board = checkedBoard(70, 4);
     Class_Document& doc = *board.document;
-    VerifDeFond(doc, true, true, true).Event_Run();
     // The lists hold the last objects first: a delete of the last components
     // moves every entry after theirs, an ungroup of the first ones every
     // entry before the members' new places at the front.
@@ -1051,8 +1058,6 @@ TEST(ConnectivityOnABigBoard, TablesFollowingInPiecesAgreeWithFreshOnes)
     }
 }
 
-} // namespace
-
 // The Undo of a delete files the entries that come back under new keys
 // and ids, and the keys and ids of the entries that left stay: once they far
 // outnumber the entries, the lists' entries start afresh under new ones,
@@ -1061,13 +1066,8 @@ TEST(ConnectivityOnABigBoard, KeysStartAfreshOnceMostLeftAndTheTablesStillAgree)
 {
     CoreTestState core;
     RecordingErrorDisplay errors;
-    Variables::VoirChevelu = false;
-    BoardGenerator::Options options;
-    options.columns = 2;
-    options.rowGroups = 1;
-    const BoardGenerator::Board board = BoardGenerator(options).build();
+    const BoardGenerator::Board board = checkedBoard(2, 1);
     Class_Document& doc = *board.document;
-    VerifDeFond(doc, true, true, true).Event_Run();
     const std::string before = state(doc);
     size_t mostKeys = 0;
     bool restarted = false;
@@ -1097,3 +1097,5 @@ TEST(ConnectivityOnABigBoard, KeysStartAfreshOnceMostLeftAndTheTablesStillAgree)
     EXPECT_NE(state(doc), before);
     EXPECT_TRUE(tablesAgree(doc));
 }
+
+} // namespace
