@@ -43,8 +43,8 @@ public:
 
     size_t size() const { return places.size(); }
     // Keys of entries that left stay until the table starts afresh: once
-    // they outnumber the list's, they cost more to follow than the noting
-    // of every entry again.
+    // they far outnumber the list's entries, following them costs more than
+    // keying every entry again.
     bool worthRestarting(size_t listSize) const { return places.size() > 4 * listSize + 4096; }
     void clear() { places.clear(); }
 

@@ -5,7 +5,6 @@
 #include "document/nets/FreeNumbers.h"
 #include "document/nets/ListKeys.h"
 #include "document/nets/MeasuredContacts.h"
-#include "platform/ParallelWork.h"
 
 #include <array>
 #include <cstdint>
