@@ -42,7 +42,7 @@ bool replaceAtPlaces(List& list, const std::vector<std::pair<ZeSuperObjet*, ZeSu
     std::vector<size_t> places;
     places.reserve(swaps.size());
     for (const auto& [now, copy] : swaps) {
-        const int32_t place = schematic ? tables.schematicPlace(*now) : tables.boardPlace(*now);
+        const int32_t place = tables.listPlace(schematic, *now);
         if (place < 0)
             return false;
         places.push_back(static_cast<size_t>(place));
@@ -85,7 +85,7 @@ bool listedPairs(ZeSuperObjet& object, ZeSuperObjet& copy, const NetTables& tabl
         return false;
     List given;
     for (size_t k = 0; k < parts.size(); ++k) {
-        if ((schematic ? tables.schematicPlace(*parts[k]) : tables.boardPlace(*parts[k])) >= 0) {
+        if (tables.listPlace(schematic, *parts[k]) >= 0) {
             pairs.emplace_back(parts[k], copyParts[k]);
             given.push_back(copyParts[k]);
         }

@@ -927,7 +927,7 @@ std::span<const size_t> NetTables::candidates(bool SchemaView, const ZeSuperObje
     const std::unique_ptr<MeasuredContacts>& measured = SchemaView ? schematicMeasured : boardMeasured;
     std::span<const size_t> touching;
     if (measured != nullptr) {
-        const int32_t place = SchemaView ? schematicPlace(object) : boardPlace(object);
+        const int32_t place = listPlace(SchemaView, object);
         sure = place >= 0 && measured->TouchingBefore(static_cast<size_t>(place), touching);
         if (sure)
             return touching;
@@ -937,7 +937,7 @@ std::span<const size_t> NetTables::candidates(bool SchemaView, const ZeSuperObje
     if (!index)
         index = std::make_unique<ContactIndex>(
             SchemaView ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage, SchemaView);
-    return index->candidates(object, SchemaView ? schematicPlace(object) : boardPlace(object));
+    return index->candidates(object, listPlace(SchemaView, object));
 }
 
 // Entries of one number are chained from the first, in table order.
@@ -1290,17 +1290,10 @@ bool NetTables::isGroupZeroLink(const ZeSuperObjet& object, int32_t boardIndex) 
     return boardIndex >= 0 && object.Schema && object.Potentiel_R == 0;
 }
 
-int32_t NetTables::schematicPlace(const ZeSuperObjet& object) const
+int32_t NetTables::listPlace(bool SchemaView, const ZeSuperObjet& object) const
 {
-    const auto& list = doc.Electric_List_Objet_Schema;
-    const uint32_t place = keys(true).placeOf(object.schematicListKey);
-    return place < list.size() && list[place] == &object ? static_cast<int32_t>(place) : -1;
-}
-
-int32_t NetTables::boardPlace(const ZeSuperObjet& object) const
-{
-    const auto& list = doc.Electric_List_Objet_Routage;
-    const uint32_t place = keys(false).placeOf(object.boardListKey);
+    const auto& list = SchemaView ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage;
+    const uint32_t place = keys(SchemaView).placeOf(SchemaView ? object.schematicListKey : object.boardListKey);
     return place < list.size() && list[place] == &object ? static_cast<int32_t>(place) : -1;
 }
 

@@ -76,9 +76,10 @@ public:
     // An object's box changed: the contact indexes file it again, before
     // their next use when out of service.
     void boxChanged(const ZeSuperObjet& object);
-    // The object's index in the board list, in the schematic list; -1.
-    int32_t boardPlace(const ZeSuperObjet& object) const;
-    int32_t schematicPlace(const ZeSuperObjet& object) const;
+    // The object's index in the schematic or board list; -1.
+    int32_t listPlace(bool SchemaView, const ZeSuperObjet& object) const;
+    int32_t boardPlace(const ZeSuperObjet& object) const { return listPlace(false, object); }
+    int32_t schematicPlace(const ZeSuperObjet& object) const { return listPlace(true, object); }
     // Kept tables out of service that still describe the document.
     bool current() const;
     // An Undo in place cut the electrical lists back to their lengths at the
