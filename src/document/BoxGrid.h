@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/ListKeys.h"
 #include "document/PlaceMap.h"
 #include "platform/ParallelWork.h"
 
@@ -43,14 +44,13 @@ public:
     // Calls f(i) for each box filed in a cell that the zone meets, the zone
     // clamped to the grid; a box covering several cells comes once per cell.
     template <class F> void forEachMember(const Zone& zone, F f) const;
-    // The boxes take the numbers the map gives; those it gives none leave.
-    // The map changes no number before first (PlaceMap::firstMoved). The
-    // cells keep the numbers the boxes were filed under, and a table gives
-    // what each is now: a delete on a big board follows one number per box
-    // rather than every member of every cell. The work comes in pieces
-    // apart from one another, each of about pieceMembers boxes; once they
-    // ran, join closes up the cells when many boxes left.
-    void renumber(const std::vector<uint32_t>& map, size_t first, size_t pieceMembers, ParallelWork::Pieces& pieces);
+    // The boxes follow a renumbering of their numbers (PlaceMap); those
+    // outside its runs leave. The cells keep the numbers the boxes were
+    // filed under, and a table gives what each is now: a delete on a big
+    // board follows the boxes that moved rather than every member of every
+    // cell. The work comes as a piece apart from others; once it ran, join
+    // closes up the cells when many boxes left.
+    void renumber(const PlaceMap::Renumbering& moves, ParallelWork::Pieces& pieces);
     void join();
 
 private:
@@ -59,12 +59,6 @@ private:
     template <class F> bool forEachCell(const Zone& zone, F f) const;
     // Calls f(k) for each number k a box was filed under in the cells the zone meets.
     template <class F> void forEachFiled(const Zone& zone, F f) const;
-    // The boxes filed from one number to another, and how many of them left.
-    struct Part {
-        uint32_t from, to;
-        size_t gone;
-    };
-    void follow(const std::vector<uint32_t>& map, size_t first, bool fresh, Part& part);
     // The cells hold the boxes' numbers as they are now.
     void closeUp();
     int64_t columnOf(int64_t x) const { return std::clamp<int64_t>((x - x0) / step, 0, columns - 1); }
@@ -81,11 +75,13 @@ private:
     std::vector<uint32_t> starts;
     std::vector<uint32_t> members;
     std::vector<uint32_t> tooBigBoxes;
+    // The number each box filed under a key has now (PlaceMap::Gone: it
+    // left), while renumbered; the cells hold the numbers themselves until
+    // the first renumbering.
+    ListKeys numbers;
+    bool renumbered = false;
     size_t filed = 0; // numbers boxes were filed under: 0 to filed - 1
-    // The number each box filed under k has now (PlaceMap::Gone: it left);
-    // empty while every box keeps the number it was filed under.
-    std::vector<uint32_t> numberOf;
-    std::vector<Part> parts; // of the renumbering in progress
+    size_t gone = 0; // of those
 };
 
 template <class ZoneOf> void BoxGrid::build(size_t n, const Zone& extent, int64_t side, ZoneOf zoneOf)
@@ -97,7 +93,9 @@ template <class ZoneOf> void BoxGrid::build(size_t n, const Zone& extent, int64_
     rows = (extent.yMax - y0) / step + 1;
     tooBigBoxes.clear();
     filed = n;
-    numberOf.clear();
+    gone = 0;
+    renumbered = false;
+    numbers.clear();
     // Counted, then placed: one array for all the cells.
     starts.assign(static_cast<size_t>(columns * rows) + 1, 0);
     for (size_t i = 0; i < n; ++i) {
@@ -128,12 +126,12 @@ template <class F> bool BoxGrid::forEachCell(const Zone& zone, F f) const
 
 template <class F> void BoxGrid::forEachMember(const Zone& zone, F f) const
 {
-    if (numberOf.empty()) {
+    if (!renumbered) {
         forEachFiled(zone, f);
         return;
     }
     forEachFiled(zone, [this, &f](uint32_t k) {
-        if (const uint32_t number = numberOf[k]; number != PlaceMap::Gone)
+        if (const uint32_t number = numbers.placeOf(static_cast<int32_t>(k)); number != PlaceMap::Gone)
             f(number);
     });
 }
@@ -154,41 +152,22 @@ template <class F> void BoxGrid::forEachFiled(const Zone& zone, F f) const
     }
 }
 
-inline void BoxGrid::renumber(
-    const std::vector<uint32_t>& map, size_t first, size_t pieceMembers, ParallelWork::Pieces& pieces)
+inline void BoxGrid::renumber(const PlaceMap::Renumbering& moves, ParallelWork::Pieces& pieces)
 {
-    pieces.push_back([this, &map] { PlaceMap::follow(tooBigBoxes, map); });
-    const bool fresh = numberOf.empty();
-    numberOf.resize(filed);
-    parts.clear();
-    const size_t piece = std::max<size_t>(1, pieceMembers);
-    for (size_t from = 0; from < filed; from += piece)
-        parts.push_back({ static_cast<uint32_t>(from), static_cast<uint32_t>(std::min(filed, from + piece)), 0 });
-    for (Part& part : parts)
-        pieces.push_back([this, &map, first, fresh, &part] { follow(map, first, fresh, part); });
-}
-
-// The numbers before first stay and are not looked up in the map.
-inline void BoxGrid::follow(const std::vector<uint32_t>& map, size_t first, bool fresh, Part& part)
-{
-    for (uint32_t k = part.from; k < part.to; ++k) {
-        uint32_t& number = numberOf[k];
-        if (fresh)
-            number = k;
-        if (number != PlaceMap::Gone && number >= first)
-            number = number < map.size() ? map[number] : PlaceMap::Gone;
-        part.gone += number == PlaceMap::Gone ? 1 : 0;
-    }
+    pieces.push_back([this, &moves] {
+        PlaceMap::follow(tooBigBoxes, moves.runs, moves.first);
+        if (!renumbered) {
+            numbers.restart(filed);
+            renumbered = true;
+        }
+        gone += numbers.follow(moves);
+    });
 }
 
 // Boxes that left are skipped at each query until a quarter of those filed
 // left: then the cells drop them, at the cost of a pass over every member.
 inline void BoxGrid::join()
 {
-    size_t gone = 0;
-    for (const Part& part : parts)
-        gone += part.gone;
-    parts.clear();
     if (gone * 4 > filed)
         closeUp();
 }
@@ -202,17 +181,16 @@ inline void BoxGrid::closeUp()
         const uint32_t end = starts[cell + 1];
         starts[cell] = kept;
         for (uint32_t k = start; k < end; ++k)
-            if (const uint32_t number = numberOf[members[k]]; number != PlaceMap::Gone)
+            if (const uint32_t number = numbers.placeOf(static_cast<int32_t>(members[k])); number != PlaceMap::Gone)
                 members[kept++] = number;
         start = end;
     }
     if (!starts.empty())
         starts.back() = kept;
     members.resize(kept);
-    // The boxes are filed under their numbers now, up to the last one kept.
-    filed = 0;
-    for (const uint32_t number : numberOf)
-        if (number != PlaceMap::Gone)
-            filed = std::max<size_t>(filed, number + size_t { 1 });
-    numberOf.clear();
+    // The boxes are filed under their numbers now.
+    filed = numbers.placesKeyed();
+    gone = 0;
+    renumbered = false;
+    numbers.clear();
 }

@@ -2,10 +2,10 @@
 
 #include "core/SharedVector.h"
 #include "document/ChangeWatch.h"
+#include "document/ListKeys.h"
 #include "document/ObjectEntries.h"
 #include "document/drawing/DrawingIndex.h"
 #include "document/nets/DocumentConnectivity.h"
-#include "document/nets/ListKeys.h"
 #include "document/nets/ObjetPotentiel.h"
 #include "document/undo/DocumentSauve.h"
 #include "objects/ObjectDocument.h"

@@ -15,55 +15,6 @@ namespace PlaceMap {
 // The place of an entry that left.
 constexpr uint32_t Gone = UINT32_MAX;
 
-// The new place of each of size entries when those at the places
-// (ascending) leave. The entries between two of them keep following
-// numbers: a big board's lists are numbered a run at a time.
-inline std::vector<uint32_t> afterRemoval(size_t size, const std::vector<uint32_t>& places)
-{
-    std::vector<uint32_t> map(size);
-    size_t from = 0;
-    for (size_t left = 0; left <= places.size(); ++left) {
-        const size_t to = left < places.size() ? std::min<size_t>(places[left], size) : size;
-        if (from < to)
-            std::iota(map.begin() + static_cast<std::ptrdiff_t>(from), map.begin() + static_cast<std::ptrdiff_t>(to),
-                static_cast<uint32_t>(from - left));
-        if (to < size)
-            map[to] = Gone;
-        from = to + 1;
-    }
-    return map;
-}
-
-// The new place of each entry of a list that grows to size entries, the
-// new ones coming at the places (ascending, counted in the grown list).
-inline std::vector<uint32_t> afterInsertion(size_t size, const std::vector<uint32_t>& places)
-{
-    std::vector<uint32_t> map(size - std::min(size, places.size()));
-    size_t from = 0; // in the grown list
-    for (size_t came = 0; came <= places.size(); ++came) {
-        const size_t to = came < places.size() ? std::min<size_t>(places[came], size) : size;
-        if (from < to)
-            std::iota(map.begin() + static_cast<std::ptrdiff_t>(from - came),
-                map.begin() + static_cast<std::ptrdiff_t>(to - came), static_cast<uint32_t>(from));
-        from = to + 1;
-    }
-    return map;
-}
-
-// The new place of each entry of a list that now holds size entries, once
-// those at the places leaving (ascending, as they were) left and the new
-// ones came at the places coming (ascending, counted in the list as it is).
-inline std::vector<uint32_t> afterMove(
-    size_t size, const std::vector<uint32_t>& leaving, const std::vector<uint32_t>& coming)
-{
-    std::vector<uint32_t> map = afterRemoval(size - coming.size() + leaving.size(), leaving);
-    const std::vector<uint32_t> kept = afterInsertion(size, coming);
-    for (uint32_t& place : map)
-        if (place != Gone)
-            place = kept[place];
-    return map;
-}
-
 // The places 0 to count - 1.
 inline std::vector<uint32_t> firstPlaces(size_t count)
 {
@@ -137,6 +88,77 @@ template <class T> void move(std::vector<T>& values, const Runs& runs, size_t si
     }
     std::fill(at(std::min(next, size)), at(size), fill);
     values.resize(size);
+}
+
+// The runs of a list of oldSize entries once those at the places leaving
+// (ascending, as they were) left and new ones came at the places coming
+// (ascending, counted in the list as it is now), the others keeping their
+// order: from the places alone, where a map would take a pass over the list.
+struct Renumbering {
+    Runs runs;
+    size_t first = 0; // the first place that may change
+    size_t oldSize = 0;
+    size_t size = 0; // after
+    bool movesAny() const { return first < std::max(oldSize, size); }
+};
+
+inline Renumbering renumbering(
+    size_t oldSize, const std::vector<uint32_t>& leaving, const std::vector<uint32_t>& coming)
+{
+    Renumbering moves;
+    moves.oldSize = oldSize;
+    moves.size = oldSize - leaving.size() + coming.size();
+    moves.first
+        = std::min<size_t>(leaving.empty() ? oldSize : leaving.front(), coming.empty() ? moves.size : coming.front());
+    size_t old = moves.first;
+    size_t now = moves.first;
+    size_t left = 0;
+    size_t came = 0;
+    while (old < oldSize) {
+        if (left < leaving.size() && leaving[left] == old) {
+            ++old;
+            ++left;
+        } else if (came < coming.size() && coming[came] == now) {
+            ++now;
+            ++came;
+        } else {
+            size_t count = oldSize - old;
+            if (left < leaving.size())
+                count = std::min<size_t>(count, leaving[left] - old);
+            if (came < coming.size())
+                count = std::min<size_t>(count, coming[came] - now);
+            moves.runs.push_back(
+                { static_cast<uint32_t>(old), static_cast<uint32_t>(now), static_cast<uint32_t>(count) });
+            old += count;
+            now += count;
+        }
+    }
+    return moves;
+}
+
+// The place, after a renumbering given by its runs from first on, of the
+// entry that was at old; Gone when it left.
+inline uint32_t placeAfter(const Runs& runs, size_t first, uint32_t old)
+{
+    if (old < first)
+        return old;
+    auto run = std::upper_bound(
+        runs.begin(), runs.end(), old, [](uint32_t place, const Run& next) { return place < next.from; });
+    if (run == runs.begin())
+        return Gone;
+    --run;
+    return old - run->from < run->count ? run->to + (old - run->from) : Gone;
+}
+
+// The same, after a renumbering given by its runs.
+template <class Index> void follow(std::vector<Index>& places, const Runs& runs, size_t first)
+{
+    size_t kept = 0;
+    for (const Index place : places)
+        if (static_cast<size_t>(place) < Gone)
+            if (const uint32_t now = placeAfter(runs, first, static_cast<uint32_t>(place)); now != Gone)
+                places[kept++] = static_cast<Index>(now);
+    places.resize(kept);
 }
 
 // The places of a list of places, those that left dropped, in the same order.

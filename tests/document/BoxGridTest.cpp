@@ -31,35 +31,32 @@ std::vector<uint32_t> membersIn(const BoxGrid& grid, const BoxGrid::Zone& zone)
 }
 
 // A removal and an insertion, each from a first place on: the boxes before
-// it keep their numbers, those after follow the map, those that leave go,
-// in every cell and among the boxes kept apart.
+// it keep their numbers, those after follow, those that leave go, in every
+// cell and among the boxes kept apart.
 TEST(BoxGridRenumber, BoxesFollowTheirPlacesFromTheFirstThatMoves)
 {
     const struct {
         const char* name;
-        std::vector<uint32_t> map;
+        PlaceMap::Renumbering moves;
         std::vector<uint32_t> inSharedCell;
         std::vector<uint32_t> inLastCell;
         std::vector<uint32_t> tooBig;
     } cases[] = {
-        { "2 and 4 leave", PlaceMap::afterRemoval(6, { 2, 4 }), { 2 }, {}, { 3 } },
-        { "one comes at place 1", PlaceMap::afterInsertion(7, { 1 }), { 3, 4 }, { 5 }, { 6 } },
-        { "nothing moves", PlaceMap::afterRemoval(6, {}), { 2, 3 }, { 4 }, { 5 } },
+        { "2 and 4 leave", PlaceMap::renumbering(6, { 2, 4 }, {}), { 2 }, {}, { 3 } },
+        { "one comes at place 1", PlaceMap::renumbering(6, {}, { 1 }), { 3, 4 }, { 5 }, { 6 } },
+        { "nothing moves", PlaceMap::renumbering(6, {}, {}), { 2, 3 }, { 4 }, { 5 } },
     };
-    // In one piece, and in a piece per cell put together again.
-    for (const size_t pieceMembers : { 1000, 1 }) {
-        for (const auto& [name, map, inSharedCell, inLastCell, tooBig] : cases) {
-            BoxGrid grid = rowOfBoxes();
-            ParallelWork::Pieces pieces;
-            grid.renumber(map, PlaceMap::firstMoved(map), pieceMembers, pieces);
-            for (const auto& piece : pieces)
-                piece();
-            grid.join();
-            EXPECT_EQ(membersIn(grid, { 41, 1, 59, 9 }), inSharedCell) << name << ", pieces of " << pieceMembers;
-            EXPECT_EQ(membersIn(grid, { 81, 1, 99, 9 }), inLastCell) << name << ", pieces of " << pieceMembers;
-            EXPECT_EQ(membersIn(grid, { 1, 1, 9, 9 }), std::vector<uint32_t> { 0 }) << name;
-            EXPECT_EQ(grid.tooBig(), tooBig) << name;
-        }
+    for (const auto& [name, moves, inSharedCell, inLastCell, tooBig] : cases) {
+        BoxGrid grid = rowOfBoxes();
+        ParallelWork::Pieces pieces;
+        grid.renumber(moves, pieces);
+        for (const auto& piece : pieces)
+            piece();
+        grid.join();
+        EXPECT_EQ(membersIn(grid, { 41, 1, 59, 9 }), inSharedCell) << name;
+        EXPECT_EQ(membersIn(grid, { 81, 1, 99, 9 }), inLastCell) << name;
+        EXPECT_EQ(membersIn(grid, { 1, 1, 9, 9 }), std::vector<uint32_t> { 0 }) << name;
+        EXPECT_EQ(grid.tooBig(), tooBig) << name;
     }
 }
 
@@ -90,15 +87,15 @@ TEST(BoxGridRenumber, CellsAnswerTheNumbersOfNowAfterEachEdit)
         while (chosen.size() < (removal ? 8U : 4U))
             chosen.insert(static_cast<uint32_t>(random() % size));
         const std::vector<uint32_t> places(chosen.begin(), chosen.end());
-        const std::vector<uint32_t> map
-            = removal ? PlaceMap::afterRemoval(size, places) : PlaceMap::afterInsertion(size, places);
-        std::vector<int64_t> next(removal ? size - places.size() : size, -1);
-        for (size_t i = 0; i < map.size(); ++i)
-            if (map[i] != PlaceMap::Gone)
-                next[map[i]] = list[i];
+        const PlaceMap::Renumbering moves
+            = removal ? PlaceMap::renumbering(size, places, {}) : PlaceMap::renumbering(list.size(), {}, places);
+        std::vector<int64_t> next(moves.size, -1);
+        for (uint32_t i = 0; i < list.size(); ++i)
+            if (const uint32_t now = PlaceMap::placeAfter(moves.runs, moves.first, i); now != PlaceMap::Gone)
+                next[now] = list[i];
         list = next;
         ParallelWork::Pieces pieces;
-        grid.renumber(map, PlaceMap::firstMoved(map), 64, pieces);
+        grid.renumber(moves, pieces);
         for (const auto& piece : pieces)
             piece();
         grid.join();

@@ -168,7 +168,8 @@ void DrawingIndex::renumber(const Objets& objects, const std::vector<uint32_t>& 
     const size_t size = objects.size();
     const size_t first = PlaceMap::firstMoved(map);
     if (first < map.size()) {
-        const PlaceMap::Runs runs = PlaceMap::runsOf(map, first);
+        const PlaceMap::Renumbering moves { PlaceMap::runsOf(map, first), first, map.size(), size };
+        const PlaceMap::Runs& runs = moves.runs;
         PlaceMap::move(boxes, runs, size, Box { 0, 0, 0, 0 }, first);
         PlaceMap::move(overhangs, runs, size, 0, first);
         PlaceMap::move(drawable, runs, size, char { 0 }, first);
@@ -176,7 +177,7 @@ void DrawingIndex::renumber(const Objets& objects, const std::vector<uint32_t>& 
         PlaceMap::move(stamp, runs, size, 0U, first);
         PlaceMap::follow(reread, map);
         ParallelWork::Pieces pieces;
-        grid.renumber(map, first, GridPiece, pieces);
+        grid.renumber(moves, pieces);
         for (const auto& piece : pieces)
             piece();
         grid.join();

@@ -52,8 +52,6 @@ private:
     static BoxGrid::Zone normalised(const Box& b);
     // Objects read again before a build answers faster than trying them all.
     static constexpr size_t MinReread = 4096;
-    // About the grid's members in a piece of a renumbering.
-    static constexpr size_t GridPiece = 8192;
     size_t rereadLimit() const;
 
     bool built = false;

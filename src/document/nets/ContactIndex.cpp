@@ -268,42 +268,49 @@ bool ContactIndex::cutBack()
     return true;
 }
 
-void ContactIndex::renumber(const std::vector<uint32_t>& map, const PlaceMap::Runs& runs, ParallelWork::Pieces& pieces)
+void ContactIndex::renumber(const PlaceMap::Renumbering& moves, ParallelWork::Pieces& pieces)
 {
-    const auto follows = [&map](size_t i) { return i < map.size() && map[i] != PlaceMap::Gone; };
-    size_t built = 0;
-    for (size_t i = std::min(builtSize, map.size()); i-- > 0;)
-        if (follows(i)) {
-            built = map[i] + size_t { 1 };
-            break;
-        }
-    builtSize = built;
+    const PlaceMap::Runs& runs = moves.runs;
+    const size_t first = moves.first;
+    // The grid holds up to the last member built that stays.
+    if (builtSize > first) {
+        size_t built = first;
+        for (auto run = runs.rbegin(); run != runs.rend(); ++run)
+            if (run->from < builtSize) {
+                built = run->to + std::min<size_t>(run->count, builtSize - run->from);
+                break;
+            }
+        builtSize = built;
+    }
     listSize = indexedList.size();
-    const size_t first = PlaceMap::firstMoved(map);
+    const auto after = [&moves](size_t i) {
+        return i < PlaceMap::Gone ? PlaceMap::placeAfter(moves.runs, moves.first, static_cast<uint32_t>(i))
+                                  : PlaceMap::Gone;
+    };
     pieces.push_back([this, &runs, first] { PlaceMap::move(packedBoxes, runs, listSize, PackedBox {}, first); });
     pieces.push_back([this, &runs, first] {
         PlaceMap::move(emptyBoxes, runs, listSize, char { 1 }, first);
         PlaceMap::move(bounded, runs, listSize, char { 0 }, first);
     });
-    pieces.push_back([this, &map, &runs, first] {
+    pieces.push_back([this, &runs, first, after] {
         PlaceMap::move(isMoved, runs, listSize, char { 0 }, first);
-        PlaceMap::follow(moved, map);
+        PlaceMap::follow(moved, runs, first);
         movedCount = static_cast<size_t>(std::ranges::count_if(moved, [this](size_t i) { return isMoved[i]; }));
         for (MovedLink& link : movedLinks)
-            link.member = link.member < map.size() ? map[link.member] : PlaceMap::Gone;
-        PlaceMap::follow(movedEverywhere, map);
-        PlaceMap::follow(everywhere, map);
+            link.member = after(link.member);
+        PlaceMap::follow(movedEverywhere, runs, first);
+        PlaceMap::follow(everywhere, runs, first);
     });
-    pieces.push_back([this, &map, follows] {
+    pieces.push_back([this, after] {
         renumberedBoxes.clearKeepingRoom();
         renumberedBoxes.reserve(builtBoxes.size());
         builtBoxes.forEach([&](uint32_t i, const BuiltBox& box) {
-            if (follows(i))
-                renumberedBoxes.tryEmplace(map[i], box);
+            if (const uint32_t now = after(i); now != PlaceMap::Gone)
+                renumberedBoxes.tryEmplace(now, box);
         });
         std::swap(builtBoxes, renumberedBoxes);
     });
-    grid.renumber(map, first, PieceMembers, pieces);
+    grid.renumber(moves, pieces);
 }
 
 bool ContactIndex::renumbered()

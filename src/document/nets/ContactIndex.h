@@ -49,12 +49,12 @@ public:
     // leave. False, when members filed at the build left, for a new index.
     bool cutBack();
     // Members left the list or came into it, the others keeping their order:
-    // each takes the place the map gives it (PlaceMap), in the map's runs,
-    // those it gives none leave. The work comes in pieces apart from one
+    // each takes the place the renumbering's runs give it (PlaceMap), those
+    // outside them leave. The work comes in pieces apart from one
     // another; once they ran, renumbered ends it. Then takeInserted files
     // those that came, at their places. False once so many are filed apart
     // that a new index would answer faster.
-    void renumber(const std::vector<uint32_t>& map, const PlaceMap::Runs& runs, ParallelWork::Pieces& pieces);
+    void renumber(const PlaceMap::Renumbering& moves, ParallelWork::Pieces& pieces);
     bool renumbered();
     bool takeInserted(const std::vector<uint32_t>& places);
     // The same, from one scan of the list, for a single query without an index.
@@ -62,8 +62,6 @@ public:
         const std::vector<ZeSuperObjet*>& list, bool SchemaView, const ZeSuperObjet& object);
 
 private:
-    // About the filed members of a piece of a renumbering.
-    static constexpr size_t PieceMembers = 8192;
     static bool contactBoxOf(const ZeSuperObjet& object, bool SchemaView, ContactBox& box);
 
     // The box of the member at the place, as built; False when the object

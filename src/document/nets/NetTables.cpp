@@ -56,25 +56,6 @@ static_assert(std::is_final_v<ZeRoutagePastilleEtendue>);
 
 } // namespace
 
-// With room for the entries an edit appends: growing would copy them all.
-uint32_t NetTables::EntryIds::assign(uint32_t place)
-{
-    if (idAt.size() <= place)
-        idAt.resize(place + 1, PlaceMap::Gone);
-    if (idAt[place] != PlaceMap::Gone)
-        places.forget(static_cast<int32_t>(idAt[place]));
-    idAt[place] = static_cast<uint32_t>(places.add(place));
-    return idAt[place];
-}
-
-void NetTables::EntryIds::cutBack(size_t size)
-{
-    for (size_t i = size; i < idAt.size(); ++i)
-        if (idAt[i] != PlaceMap::Gone)
-            places.forget(static_cast<int32_t>(idAt[i]));
-    idAt.resize(std::min(idAt.size(), size));
-}
-
 void NetTables::Buckets::reserve(size_t entries, size_t values)
 {
     const size_t room = entries + entries / 8 + 1024;
@@ -108,7 +89,7 @@ void NetTables::Buckets::add(uint32_t index, int32_t value)
     if (valueOf.size() <= index)
         valueOf.resize(index + 1, 0);
     valueOf[index] = value;
-    const uint32_t id = ids->idAt[index];
+    const uint32_t id = ids->idAt(index);
     if (slot.size() <= id) {
         slot.resize(id + 1, 0);
         inZero.resize(id + 1, 0);
@@ -146,7 +127,7 @@ void NetTables::Buckets::moveEntry(uint32_t index, int32_t from, int32_t to)
     if (from == to)
         return;
     if (from != 0)
-        leave(*byValue.find(from), ids->idAt[index]);
+        leave(*byValue.find(from), ids->idAt(index));
     add(index, to);
 }
 
@@ -202,7 +183,7 @@ const std::vector<uint32_t>& NetTables::Buckets::members(int32_t value)
         for (size_t k = 0; k < zero.size(); ++k) {
             const uint32_t id = zero[k];
             const uint32_t index = zeroPlaces[k];
-            if (index < valueOf.size() && index < ids->idAt.size() && ids->idAt[index] == id && valueOf[index] == 0) {
+            if (index < valueOf.size() && ids->idAt(index) == id && valueOf[index] == 0) {
                 zero[kept] = id;
                 zeroPlaces[kept++] = index;
             } else {
@@ -225,7 +206,7 @@ void NetTables::Buckets::removeEntry(uint32_t index)
 {
     const int32_t value = valueOf[index];
     if (value != 0)
-        leave(*byValue.find(value), ids->idAt[index]);
+        leave(*byValue.find(value), ids->idAt(index));
 }
 
 void NetTables::Buckets::takePlacesAsIds()
@@ -359,8 +340,8 @@ void NetTables::fileSchematic(uint32_t i)
     schematicDuplicates = schematicDuplicates || listedElsewhere(schematicPlace(entry), i);
     if (keys(true).worthRestarting(doc.Electric_List_Objet_Schema.size()))
         restartKeys(true);
-    entry.schematicListKey = keys(true).add(i);
-    schematicIds.assign(i);
+    entry.schematicListKey = keys(true).assign(i);
+    schematicIds.keys.assign(i);
     schematicByNet.add(i, entry.Potentiel_L);
 }
 
@@ -370,8 +351,8 @@ void NetTables::fileBoard(uint32_t i)
     boardDuplicates = boardDuplicates || listedElsewhere(boardPlace(entry), i);
     if (keys(false).worthRestarting(doc.Electric_List_Objet_Routage.size()))
         restartKeys(false);
-    entry.boardListKey = keys(false).add(i);
-    boardIds.assign(i);
+    entry.boardListKey = keys(false).assign(i);
+    boardIds.keys.assign(i);
     if (linksR.size() <= i)
         linksR.resize(i + 1);
     linksR[i] = entry.Schema ? 1 : 0;
@@ -499,8 +480,10 @@ bool NetTables::cutBack(const Swaps& swaps, const std::vector<ZeSuperObjet*>& re
     schematicByNet.cutBack(schema.size());
     byGroup.cutBack(board.size());
     boardByNet.cutBack(board.size());
-    schematicIds.cutBack(schema.size());
-    boardIds.cutBack(board.size());
+    schematicIds.keys.cutBack(schema.size());
+    boardIds.keys.cutBack(board.size());
+    keys(true).cutBack(schema.size());
+    keys(false).cutBack(board.size());
     linksR.resize(board.size());
     std::erase_if(changedBoxes, [&](const std::pair<int32_t, int32_t>& places) {
         return static_cast<size_t>(places.first + 1) > schema.size()
@@ -601,16 +584,14 @@ void NetTables::restartIds(bool SchemaView)
     for (Buckets* buckets : { &schematicByNet, &byGroup, &boardByNet })
         if (buckets->ids == &ids)
             buckets->takePlacesAsIds();
-    ids.places.clear();
-    for (uint32_t i = 0; i < ids.idAt.size(); ++i)
-        ids.idAt[i] = static_cast<uint32_t>(ids.places.add(i));
+    ids.keys.restart(ids.keys.placesKeyed());
 }
 
 void NetTables::restartIdsWhenMostlyGone()
 {
-    if (schematicIds.places.worthRestarting(schematicIds.idAt.size()))
+    if (schematicIds.keys.worthRestarting(schematicIds.keys.placesKeyed()))
         restartIds(true);
-    if (boardIds.places.worthRestarting(boardIds.idAt.size()))
+    if (boardIds.keys.worthRestarting(boardIds.keys.placesKeyed()))
         restartIds(false);
 }
 
@@ -622,8 +603,8 @@ void NetTables::removeEntries(const Places& places)
     dropLeaving(places);
     const size_t schema = doc.Electric_List_Objet_Schema.size();
     const size_t board = doc.Electric_List_Objet_Routage.size();
-    renumber({ PlaceMap::afterRemoval(schema + places[0].size(), places[0]),
-        PlaceMap::afterRemoval(board + places[1].size(), places[1]) });
+    renumber({ PlaceMap::renumbering(schema + places[0].size(), places[0], {}),
+        PlaceMap::renumbering(board + places[1].size(), places[1], {}) });
     std::erase_if(relayEntries, [this](const ZeSuperObjet* relay) { return boardPlace(*relay) < 0; });
     lastSignature = signature();
 }
@@ -633,8 +614,8 @@ void NetTables::insertEntries(const Places& places)
     awaitBoardContacts();
     schematicMeasured.reset();
     boardMeasured.reset();
-    renumber({ PlaceMap::afterInsertion(doc.Electric_List_Objet_Schema.size(), places[0]),
-        PlaceMap::afterInsertion(doc.Electric_List_Objet_Routage.size(), places[1]) });
+    renumber({ PlaceMap::renumbering(doc.Electric_List_Objet_Schema.size() - places[0].size(), {}, places[0]),
+        PlaceMap::renumbering(doc.Electric_List_Objet_Routage.size() - places[1].size(), {}, places[1]) });
     fileComing(places);
     lastSignature = signature();
 }
@@ -645,12 +626,12 @@ void NetTables::moveEntries(const Places& leaving, const Places& coming)
     schematicMeasured.reset();
     boardMeasured.reset();
     dropLeaving(leaving);
-    Places maps;
-    for (size_t k = 0; k < maps.size(); ++k) {
+    Renumberings moves;
+    for (size_t k = 0; k < moves.size(); ++k) {
         const size_t size = k == 0 ? doc.Electric_List_Objet_Schema.size() : doc.Electric_List_Objet_Routage.size();
-        maps[k] = PlaceMap::afterMove(size, leaving[k], coming[k]);
+        moves[k] = PlaceMap::renumbering(size - coming[k].size() + leaving[k].size(), leaving[k], coming[k]);
     }
-    renumber(maps);
+    renumber(moves);
     // The relays that came back are filed again with the others that came.
     std::erase_if(relayEntries, [this, &coming](const ZeSuperObjet* relay) {
         const int32_t place = boardPlace(*relay);
@@ -727,65 +708,55 @@ void NetTables::duplicatesLeft()
 
 // The tables lie apart in memory: when many entries move, they follow on
 // threads of their own.
-void NetTables::renumber(const Places& maps)
+void NetTables::renumber(const Renumberings& moves)
 {
-    const auto& schemaMap = maps[0];
-    const auto& boardMap = maps[1];
-    const size_t schemaFirst = PlaceMap::firstMoved(schemaMap);
-    const size_t boardFirst = PlaceMap::firstMoved(boardMap);
-    const size_t schemaSize = doc.Electric_List_Objet_Schema.size();
-    const size_t boardSize = doc.Electric_List_Objet_Routage.size();
-    const PlaceMap::Runs schemaRuns = PlaceMap::runsOf(schemaMap, schemaFirst);
-    const PlaceMap::Runs boardRuns = PlaceMap::runsOf(boardMap, boardFirst);
-    ParallelWork::Pieces work { [&] { PlaceMap::move(linksR, boardRuns, boardSize, char { 0 }, boardFirst); } };
+    const PlaceMap::Renumbering& schema = moves[0];
+    const PlaceMap::Renumbering& board = moves[1];
+    ParallelWork::Pieces work { [&] { PlaceMap::move(linksR, board.runs, board.size, char { 0 }, board.first); } };
     if (schematicContacts != nullptr)
-        schematicContacts->renumber(schemaMap, schemaRuns, work);
+        schematicContacts->renumber(schema, work);
     if (boardContacts != nullptr)
-        boardContacts->renumber(boardMap, boardRuns, work);
+        boardContacts->renumber(board, work);
+    work.push_back([&] { PlaceMap::move(schematicByNet.valueOf, schema.runs, schema.size, 0, schema.first); });
     work.push_back([&] {
-        PlaceMap::move(schematicByNet.valueOf, schemaRuns, schemaSize, 0, schemaFirst);
-        PlaceMap::move(schematicIds.idAt, schemaRuns, schemaSize, PlaceMap::Gone, schemaFirst);
+        PlaceMap::move(byGroup.valueOf, board.runs, board.size, 0, board.first);
+        PlaceMap::move(boardByNet.valueOf, board.runs, board.size, 0, board.first);
     });
-    work.push_back([&] {
-        PlaceMap::move(byGroup.valueOf, boardRuns, boardSize, 0, boardFirst);
-        PlaceMap::move(boardByNet.valueOf, boardRuns, boardSize, 0, boardFirst);
-        PlaceMap::move(boardIds.idAt, boardRuns, boardSize, PlaceMap::Gone, boardFirst);
-    });
-    for (size_t k = 0; k < maps.size(); ++k) {
-        const std::vector<uint32_t>& map = maps[k];
-        const size_t first = k == 0 ? schemaFirst : boardFirst;
-        for (ListKeys* listKeys : { &keys(k == 0), &(k == 0 ? schematicIds : boardIds).places })
-            for (size_t from = 0; first < map.size() && from < listKeys->size(); from += PieceEntries)
-                work.push_back([listKeys, &map, first, from] {
-                    listKeys->follow(map, first, from, std::min(listKeys->size(), from + PieceEntries));
-                });
+    if (schema.movesAny()) {
+        work.push_back([&] { keys(true).follow(schema); });
+        work.push_back([&] { schematicIds.keys.follow(schema); });
     }
-    schematicIds.moves += schemaFirst < schemaMap.size() ? 1 : 0;
-    boardIds.moves += boardFirst < boardMap.size() ? 1 : 0;
-    const size_t moved = schemaSize - std::min(schemaFirst, schemaSize) + boardSize - std::min(boardFirst, boardSize);
+    if (board.movesAny()) {
+        work.push_back([&] { keys(false).follow(board); });
+        work.push_back([&] { boardIds.keys.follow(board); });
+    }
+    schematicIds.moves += schema.movesAny() ? 1 : 0;
+    boardIds.moves += board.movesAny() ? 1 : 0;
+    const size_t moved
+        = schema.size - std::min(schema.first, schema.size) + board.size - std::min(board.first, board.size);
     ParallelWork::run(moved < ManyMoved ? 1 : ParallelWork::threads(), work);
     if (schematicContacts != nullptr && !schematicContacts->renumbered())
         schematicContacts.reset();
     if (boardContacts != nullptr && !boardContacts->renumbered())
         boardContacts.reset();
-    PlaceMap::follow(renumberedSchematic, schemaMap);
-    PlaceMap::follow(renumberedBoard, boardMap);
-    const auto follow = [](const std::vector<uint32_t>& map, int64_t i) -> int64_t {
-        if (i < 0 || static_cast<size_t>(i) >= map.size() || map[static_cast<size_t>(i)] == PlaceMap::Gone)
+    PlaceMap::follow(renumberedSchematic, schema.runs, schema.first);
+    PlaceMap::follow(renumberedBoard, board.runs, board.first);
+    const auto follow = [](const PlaceMap::Renumbering& list, int64_t i) -> int64_t {
+        if (i < 0 || i >= int64_t { PlaceMap::Gone })
             return -1;
-        return map[static_cast<size_t>(i)];
+        const uint32_t now = PlaceMap::placeAfter(list.runs, list.first, static_cast<uint32_t>(i));
+        return now == PlaceMap::Gone ? -1 : int64_t { now };
     };
-    // A best member that left marked its group stale already.
     groupInfo.forEach([&](int32_t, Group& group) {
         if (!group.best.stale) {
-            group.best.any = follow(boardMap, group.best.any);
-            group.best.link = follow(boardMap, group.best.link);
+            group.best.any = follow(board, group.best.any);
+            group.best.link = follow(board, group.best.link);
         }
     });
-    lastJoined = static_cast<int32_t>(follow(boardMap, lastJoined));
-    for (auto& [schema, board] : changedBoxes) {
-        schema = static_cast<int32_t>(follow(schemaMap, schema));
-        board = static_cast<int32_t>(follow(boardMap, board));
+    lastJoined = static_cast<int32_t>(follow(board, lastJoined));
+    for (auto& [schemaPlace, boardPlace] : changedBoxes) {
+        schemaPlace = static_cast<int32_t>(follow(schema, schemaPlace));
+        boardPlace = static_cast<int32_t>(follow(board, boardPlace));
     }
     std::erase_if(changedBoxes, [](const std::pair<int32_t, int32_t>& places) {
         return places.first < 0 && places.second < 0;
@@ -801,11 +772,10 @@ ListKeys& NetTables::keys(bool SchemaView) const
 void NetTables::restartKeys(bool SchemaView)
 {
     const auto& list = SchemaView ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage;
-    ListKeys& listKeys = keys(SchemaView);
-    listKeys.clear();
+    keys(SchemaView).restart(list.size());
     for (uint32_t i = 0; i < list.size(); ++i) {
         PrefetchAhead::entryToWrite(list, i + PrefetchAhead::Distance);
-        (SchemaView ? list[i]->schematicListKey : list[i]->boardListKey) = listKeys.add(i);
+        (SchemaView ? list[i]->schematicListKey : list[i]->boardListKey) = static_cast<int32_t>(i);
     }
 }
 

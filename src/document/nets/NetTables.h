@@ -1,9 +1,10 @@
 #pragma once
 
 #include "core/HashTable.h"
+#include "document/ListKeys.h"
+#include "document/PlaceMap.h"
 #include "document/nets/ContactIndex.h"
 #include "document/nets/FreeNumbers.h"
-#include "document/nets/ListKeys.h"
 #include "document/nets/MeasuredContacts.h"
 
 #include <array>
@@ -198,14 +199,10 @@ private:
     // changes, which the buckets hold: a renumbering follows the places of
     // these in one pass, where it read every bucket's list.
     struct EntryIds {
-        std::vector<uint32_t> idAt; // of each place; PlaceMap::Gone for none
-        ListKeys places; // of each id
+        ListKeys keys;
         uint32_t moves = 0; // renumberings followed
-        // The entry at the place takes a new id; the one there before leaves.
-        uint32_t assign(uint32_t place);
-        uint32_t placeOf(uint32_t id) const { return places.placeOf(static_cast<int32_t>(id)); }
-        // The entries from size on leave.
-        void cutBack(size_t size);
+        uint32_t idAt(size_t place) const { return keys.keyAt(place); }
+        uint32_t placeOf(uint32_t id) const { return keys.placeOf(static_cast<int32_t>(id)); }
     };
 
     // The indexes of a list by one value of their entries.
@@ -295,12 +292,11 @@ private:
     NetTables(Class_Document& document, bool build, Contacts contacts = Contacts::OnDemand);
     void buildTables(Contacts contacts);
     // Every table held by place, and the keys, follow the entries of both
-    // lists that moved (maps from old places to new).
-    void renumber(const Places& maps);
-    // Moved entries worth threads of their own, and about the entries of a
-    // piece of the work.
+    // lists that moved.
+    using Renumberings = std::array<PlaceMap::Renumbering, 2>;
+    void renumber(const Renumberings& moves);
+    // Moved entries worth threads of their own.
     static constexpr size_t ManyMoved = 32768;
-    static constexpr size_t PieceEntries = 8192;
     // Every entry of one list takes a new key, the keys of the entries that
     // left forgotten.
     void restartKeys(bool SchemaView);

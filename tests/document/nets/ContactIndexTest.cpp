@@ -97,12 +97,11 @@ TEST_F(ContactIndexMoves, FollowsTheMembersThatStayWhenOthersLeave)
         ASSERT_TRUE(index.refile(i, *list[i]));
     }
     const std::vector<uint32_t> leaving { 6, 100, 101, 399 };
-    const std::vector<uint32_t> map = PlaceMap::afterRemoval(list.size(), leaving);
+    const PlaceMap::Renumbering moves = PlaceMap::renumbering(list.size(), leaving, {});
     for (auto place = leaving.rbegin(); place != leaving.rend(); ++place)
         list.erase(list.begin() + *place);
     ParallelWork::Pieces pieces;
-    const PlaceMap::Runs runs = PlaceMap::runsOf(map, PlaceMap::firstMoved(map));
-    index.renumber(map, runs, pieces);
+    index.renumber(moves, pieces);
     for (const auto& piece : pieces)
         piece();
     ASSERT_TRUE(index.renumbered());

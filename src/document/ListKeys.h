@@ -1,0 +1,108 @@
+#pragma once
+
+#include "document/PlaceMap.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// Numbers for the entries of a list (an electrical list, the boxes of a
+// grid) that stay while the list changes, and the place of each. When entries move, the key of each place
+// moves with the list, and the places of the keys that moved are written
+// back from there: a pass over the places that moved, where noting new
+// places on the objects would write into every object from the first moved
+// on (on a big board, a wait on the memory for each), and where following
+// every key through a map of the moves would read the keys that left too.
+class ListKeys {
+public:
+    // A new key for the entry now at the place; the one there before leaves.
+    int32_t assign(uint32_t place)
+    {
+        if (keys.size() <= place)
+            keys.resize(place + 1, PlaceMap::Gone);
+        forgetKey(keys[place]);
+        keys[place] = static_cast<uint32_t>(places.size());
+        places.push_back(place);
+        return static_cast<int32_t>(keys[place]);
+    }
+
+    // The place of the entry under the key, as this table follows it;
+    // PlaceMap::Gone for a key it does not hold or an entry that left.
+    uint32_t placeOf(int32_t key) const
+    {
+        return key >= 0 && static_cast<size_t>(key) < places.size() ? places[static_cast<size_t>(key)] : PlaceMap::Gone;
+    }
+
+    // The key of the entry at the place; PlaceMap::Gone for none.
+    uint32_t keyAt(size_t place) const { return place < keys.size() ? keys[place] : PlaceMap::Gone; }
+
+    // The keys follow a renumbering of the list: the entries outside its
+    // runs leave. The places that entries came to have no key until
+    // assigned one. Returns the number of keys that left.
+    size_t follow(const PlaceMap::Renumbering& moves)
+    {
+        size_t left = 0;
+        size_t next = moves.first;
+        for (const PlaceMap::Run& run : moves.runs) {
+            forgetFrom(next, run.from, left);
+            next = size_t { run.from } + run.count;
+        }
+        forgetFrom(next, keys.size(), left);
+        PlaceMap::move(keys, moves.runs, moves.size, PlaceMap::Gone, moves.first);
+        for (size_t place = moves.first; place < keys.size(); ++place)
+            if (keys[place] != PlaceMap::Gone)
+                places[keys[place]] = static_cast<uint32_t>(place);
+        return left;
+    }
+
+    // The entries from size on leave.
+    void cutBack(size_t size)
+    {
+        for (size_t place = size; place < keys.size(); ++place)
+            forgetKey(keys[place]);
+        keys.resize(std::min(keys.size(), size));
+    }
+
+    // Every place of a list of size entries takes its place as its key.
+    void restart(size_t size)
+    {
+        places = PlaceMap::firstPlaces(size);
+        keys = places;
+    }
+
+    // Keys given so far, those of entries that left among them.
+    size_t size() const { return places.size(); }
+    // Places keyed, the list's length when current.
+    size_t placesKeyed() const { return keys.size(); }
+    // Keys of entries that left stay until the table starts afresh: once
+    // they far outnumber the list's entries, they spread the places of the
+    // others over more memory than keying every entry again costs.
+    bool worthRestarting(size_t listSize) const { return places.size() > 4 * listSize + 4096; }
+    void clear()
+    {
+        places.clear();
+        keys.clear();
+    }
+
+private:
+    // The entries at the places from to to leave, counted in left.
+    void forgetFrom(size_t from, size_t to, size_t& left)
+    {
+        for (size_t place = from; place < std::min(to, keys.size()); ++place)
+            if (keys[place] != PlaceMap::Gone) {
+                forgetKey(keys[place]);
+                keys[place] = PlaceMap::Gone;
+                ++left;
+            }
+    }
+
+    void forgetKey(uint32_t key)
+    {
+        if (key != PlaceMap::Gone)
+            places[key] = PlaceMap::Gone;
+    }
+
+    std::vector<uint32_t> places; // of each key
+    std::vector<uint32_t> keys; // of each place
+};
