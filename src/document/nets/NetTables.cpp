@@ -584,6 +584,13 @@ void NetTables::restartIds(bool SchemaView)
     for (Buckets* buckets : { &schematicByNet, &byGroup, &boardByNet })
         if (buckets->ids == &ids)
             buckets->takePlacesAsIds();
+    // The best members of the groups take their places as ids too.
+    if (!SchemaView)
+        groupInfo.forEach([this](int32_t, Group& group) {
+            for (uint32_t* id : { &group.best.any, &group.best.link })
+                if (*id != PlaceMap::Gone)
+                    *id = boardIds.placeOf(*id);
+        });
     ids.keys.restart(ids.keys.placesKeyed());
 }
 
@@ -747,12 +754,6 @@ void NetTables::renumber(const Renumberings& moves)
         const uint32_t now = PlaceMap::placeAfter(list.runs, list.first, static_cast<uint32_t>(i));
         return now == PlaceMap::Gone ? -1 : int64_t { now };
     };
-    groupInfo.forEach([&](int32_t, Group& group) {
-        if (!group.best.stale) {
-            group.best.any = follow(board, group.best.any);
-            group.best.link = follow(board, group.best.link);
-        }
-    });
     lastJoined = static_cast<int32_t>(follow(board, lastJoined));
     for (auto& [schemaPlace, boardPlace] : changedBoxes) {
         schemaPlace = static_cast<int32_t>(follow(schema, schemaPlace));
@@ -1146,9 +1147,11 @@ void NetTables::countEntry(uint32_t index, int32_t group, int32_t net)
     if (net == 0)
         return;
     Best& best = entry.best;
-    best.any = std::max<int64_t>(best.any, index);
-    if (link)
-        best.link = std::max<int64_t>(best.link, index);
+    const uint32_t id = boardIds.idAt(index);
+    if (after(index, best.any))
+        best.any = id;
+    if (link && after(index, best.link))
+        best.link = id;
 }
 
 void NetTables::uncountEntry(uint32_t index, int32_t group, int32_t net)
@@ -1166,7 +1169,7 @@ void NetTables::uncountEntry(uint32_t index, int32_t group, int32_t net)
     if (boardOnly && entry->boardOnlyMembers > 0)
         --entry->boardOnlyMembers;
     Best& best = entry->best;
-    if (best.any == index || best.link == index)
+    if (const uint32_t id = boardIds.idAt(index); best.any == id || best.link == id)
         best.stale = true;
 }
 
@@ -1195,13 +1198,14 @@ int32_t NetTables::groupNet(int32_t group)
         for (const uint32_t i : byGroup.members(group)) {
             if (netR(i) == 0)
                 continue;
-            best.any = std::max<int64_t>(best.any, i);
-            if (linksR[i] != 0)
-                best.link = std::max<int64_t>(best.link, i);
+            if (after(i, best.any))
+                best.any = boardIds.idAt(i);
+            if (linksR[i] != 0 && after(i, best.link))
+                best.link = boardIds.idAt(i);
         }
     }
-    const int64_t chosen = best.link >= 0 ? best.link : best.any;
-    return chosen < 0 ? 0 : netR(static_cast<size_t>(chosen));
+    const uint32_t chosen = best.link != PlaceMap::Gone ? best.link : best.any;
+    return chosen == PlaceMap::Gone ? 0 : netR(boardIds.placeOf(chosen));
 }
 
 // Mostly the entry that joined the group last alone lacks the net: the

@@ -248,11 +248,16 @@ private:
     };
 
     // Counts of the board entries by group and net, kept with the buckets.
+    // The members of a group with a net nearest the end of the board list,
+    // a link and any: their board ids, which a renumbering leaves as they
+    // are (it keeps the order); PlaceMap::Gone for none.
     struct Best {
-        int64_t link = -1;
-        int64_t any = -1;
+        uint32_t link = PlaceMap::Gone;
+        uint32_t any = PlaceMap::Gone;
         bool stale = false;
     };
+    // Whether the board entry at the place comes after the one of the id.
+    bool after(uint32_t index, uint32_t id) const { return id == PlaceMap::Gone || index > boardIds.placeOf(id); }
     // What the tables hold of one group, together: a check asks for them
     // in turn, and on a big board each table asked is a wait on the memory.
     struct Group {
