@@ -40,8 +40,13 @@ public:
     // reference taken here is good until the next copy is made.
     std::vector<T>& edit()
     {
-        if (items.use_count() > 1)
-            items = std::make_shared<std::vector<T>>(*items);
+        if (items.use_count() > 1) {
+            // With room for what the edit appends: growing would copy it all again.
+            auto copy = std::make_shared<std::vector<T>>();
+            copy->reserve(items->size() + items->size() / 8 + 16);
+            copy->assign(items->begin(), items->end());
+            items = std::move(copy);
+        }
         return *items;
     }
 

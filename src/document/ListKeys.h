@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <numeric>
 #include <vector>
 
 // Numbers for the entries of a list (an electrical list, the boxes of a
@@ -50,9 +51,13 @@ public:
         }
         forgetFrom(next, keys.size(), left);
         PlaceMap::move(keys, moves.runs, moves.size, PlaceMap::Gone, moves.first);
-        for (size_t place = moves.first; place < keys.size(); ++place)
-            if (keys[place] != PlaceMap::Gone)
-                places[keys[place]] = static_cast<uint32_t>(place);
+        // The runs that stay where they were keep their places.
+        for (const PlaceMap::Run& run : moves.runs)
+            if (run.to != run.from)
+                for (size_t place = run.to; place < std::min<size_t>(size_t { run.to } + run.count, keys.size());
+                     ++place)
+                    if (keys[place] != PlaceMap::Gone)
+                        places[keys[place]] = static_cast<uint32_t>(place);
         return left;
     }
 
@@ -67,8 +72,18 @@ public:
     // Every place of a list of size entries takes its place as its key.
     void restart(size_t size)
     {
-        places = PlaceMap::firstPlaces(size);
+        places.resize(size);
+        std::iota(places.begin(), places.end(), 0U);
         keys = places;
+    }
+
+    // Room for the keys of a list of listSize entries until it starts
+    // afresh: on a big board, growing copies them all, and a few edits
+    // would wait for it.
+    void reserve(size_t listSize)
+    {
+        places.reserve(mostKeys(listSize) + 1);
+        keys.reserve(listSize + listSize / 8 + 1024);
     }
 
     // Keys given so far, those of entries that left among them.
@@ -78,7 +93,8 @@ public:
     // Keys of entries that left stay until the table starts afresh: once
     // they far outnumber the list's entries, they spread the places of the
     // others over more memory than keying every entry again costs.
-    bool worthRestarting(size_t listSize) const { return places.size() > 4 * listSize + 4096; }
+    bool worthRestarting(size_t listSize) const { return places.size() > mostKeys(listSize); }
+    static size_t mostKeys(size_t listSize) { return 4 * listSize + 4096; }
     void clear()
     {
         places.clear();

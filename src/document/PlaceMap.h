@@ -100,6 +100,14 @@ struct Renumbering {
     size_t oldSize = 0;
     size_t size = 0; // after
     bool movesAny() const { return first < std::max(oldSize, size); }
+    // Entries that change places.
+    size_t moved() const
+    {
+        size_t count = 0;
+        for (const Run& run : runs)
+            count += run.from != run.to ? run.count : 0;
+        return count;
+    }
 };
 
 inline Renumbering renumbering(

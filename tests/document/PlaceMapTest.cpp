@@ -40,6 +40,10 @@ TEST(PlaceMap, RenumberingsGiveEveryPlaceItsNewOne)
             after.push_back(PlaceMap::placeAfter(moves.runs, moves.first, old));
         EXPECT_EQ(after, test.expected) << test.name;
         EXPECT_EQ(moves.movesAny(), !test.leaving.empty() || !test.coming.empty()) << test.name;
+        size_t moved = 0;
+        for (uint32_t old = 0; old < test.oldSize; ++old)
+            moved += test.expected[old] != G && test.expected[old] != old ? 1 : 0;
+        EXPECT_EQ(moves.moved(), moved) << test.name;
         // The runs read off the map are the same moves.
         const size_t first = PlaceMap::firstMoved(test.expected);
         const PlaceMap::Runs fromMap = PlaceMap::runsOf(test.expected, first);

@@ -59,9 +59,9 @@ static_assert(std::is_final_v<ZeRoutagePastilleEtendue>);
 void NetTables::Buckets::reserve(size_t entries, size_t values)
 {
     const size_t room = entries + entries / 8 + 1024;
-    slot.reserve(room);
+    slot.reserve(ListKeys::mostKeys(entries) + 1);
     valueOf.reserve(room);
-    inZero.reserve(room);
+    inZero.reserve(ListKeys::mostKeys(entries) + 1);
     valueOf.resize(entries, 0);
     byValue.reserve(values);
 }
@@ -219,7 +219,8 @@ void NetTables::Buckets::takePlacesAsIds()
         for (size_t k = 0; k < bucket.ids.size(); ++k)
             slotOfId[bucket.ids[k]] = static_cast<uint32_t>(k);
     });
-    slot = std::move(slotOfId);
+    // Into the room kept for the ids to come.
+    slot.assign(slotOfId.begin(), slotOfId.end());
     std::vector<char> zeroes(valueOf.size(), 0);
     size_t kept = 0;
     for (const uint32_t id : zero) {
@@ -232,7 +233,7 @@ void NetTables::Buckets::takePlacesAsIds()
     zero.resize(kept);
     zeroPlaces = zero;
     zeroPlacedAt = ids->moves;
-    inZero = std::move(zeroes);
+    inZero.assign(zeroes.begin(), zeroes.end());
 }
 
 void NetTables::Buckets::cutBack(size_t size)
@@ -312,6 +313,10 @@ void NetTables::buildTables(Contacts contacts)
     byGroup.reserve(board.size(), groups);
     boardByNet.reserve(board.size(), nets);
     linksR.reserve(board.size() + board.size() / 8 + 1024);
+    schematicIds.keys.reserve(schema.size());
+    boardIds.keys.reserve(board.size());
+    keys(true).reserve(schema.size());
+    keys(false).reserve(board.size());
     keys(true).clear();
     keys(false).clear();
     for (uint32_t i = 0; i < schema.size(); ++i) {
@@ -739,8 +744,7 @@ void NetTables::renumber(const Renumberings& moves)
     }
     schematicIds.moves += schema.movesAny() ? 1 : 0;
     boardIds.moves += board.movesAny() ? 1 : 0;
-    const size_t moved
-        = schema.size - std::min(schema.first, schema.size) + board.size - std::min(board.first, board.size);
+    const size_t moved = schema.moved() + board.moved();
     ParallelWork::run(moved < ManyMoved ? 1 : ParallelWork::threads(), work);
     if (schematicContacts != nullptr && !schematicContacts->renumbered())
         schematicContacts.reset();
