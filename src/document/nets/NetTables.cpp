@@ -258,6 +258,8 @@ NetTables::NetTables(Class_Document& document, bool build, Contacts contacts)
     , active(build)
     , numbers(netNumbersOf(document), document.Electric_Groupes_Pistes.values())
 {
+    schematicIds.keys = &keys(true);
+    boardIds.keys = &keys(false);
     schematicByNet.ids = &schematicIds;
     byGroup.ids = &boardIds;
     boardByNet.ids = &boardIds;
@@ -313,19 +315,17 @@ void NetTables::buildTables(Contacts contacts)
     byGroup.reserve(board.size(), groups);
     boardByNet.reserve(board.size(), nets);
     linksR.reserve(board.size() + board.size() / 8 + 1024);
-    schematicIds.keys.reserve(schema.size());
-    boardIds.keys.reserve(board.size());
     keys(true).reserve(schema.size());
     keys(false).reserve(board.size());
-    keys(true).clear();
-    keys(false).clear();
+    keys(true).cutBack(schema.size());
+    keys(false).cutBack(board.size());
     for (uint32_t i = 0; i < schema.size(); ++i) {
         PrefetchAhead::entry(schema, i + PrefetchAhead::Distance);
-        fileSchematic(i);
+        fileSchematic(i, true);
     }
     for (uint32_t i = 0; i < board.size(); ++i) {
         PrefetchAhead::entry(board, i + PrefetchAhead::Distance);
-        fileBoard(i);
+        fileBoard(i, true);
     }
     rebuildNetIndex();
     takeGroupOrder();
@@ -339,25 +339,28 @@ void NetTables::awaitBoardContacts()
 }
 
 // An object listed twice is found at its last place.
-void NetTables::fileSchematic(uint32_t i)
+int32_t NetTables::keyFor(bool SchemaView, uint32_t i, bool keepKey)
+{
+    ListKeys& listKeys = keys(SchemaView);
+    if (const uint32_t key = listKeys.keyAt(i);
+        keepKey && key != PlaceMap::Gone && listKeys.placeOf(static_cast<int32_t>(key)) == i)
+        return static_cast<int32_t>(key);
+    return listKeys.assign(i);
+}
+
+void NetTables::fileSchematic(uint32_t i, bool keepKey)
 {
     ZeSuperObjet& entry = *doc.Electric_List_Objet_Schema[i];
     schematicDuplicates = schematicDuplicates || listedElsewhere(schematicPlace(entry), i);
-    if (keys(true).worthRestarting(doc.Electric_List_Objet_Schema.size()))
-        restartKeys(true);
-    entry.schematicListKey = keys(true).assign(i);
-    schematicIds.keys.assign(i);
+    entry.schematicListKey = keyFor(true, i, keepKey);
     schematicByNet.add(i, entry.Potentiel_L);
 }
 
-void NetTables::fileBoard(uint32_t i)
+void NetTables::fileBoard(uint32_t i, bool keepKey)
 {
     ZeSuperObjet& entry = *doc.Electric_List_Objet_Routage[i];
     boardDuplicates = boardDuplicates || listedElsewhere(boardPlace(entry), i);
-    if (keys(false).worthRestarting(doc.Electric_List_Objet_Routage.size()))
-        restartKeys(false);
-    entry.boardListKey = keys(false).assign(i);
-    boardIds.keys.assign(i);
+    entry.boardListKey = keyFor(false, i, keepKey);
     if (linksR.size() <= i)
         linksR.resize(i + 1);
     linksR[i] = entry.Schema ? 1 : 0;
@@ -379,7 +382,7 @@ void NetTables::takeAppended()
         fileSchematic(i);
     for (auto i = static_cast<uint32_t>(byGroup.valueOf.size()); i < board; ++i)
         fileBoard(i);
-    restartIdsWhenMostlyGone();
+    restartKeysWhenMostlyGone();
     if (schematicContacts != nullptr && !schematicContacts->takeAppended())
         schematicContacts.reset();
     if (boardContacts != nullptr && !boardContacts->takeAppended())
@@ -485,8 +488,6 @@ bool NetTables::cutBack(const Swaps& swaps, const std::vector<ZeSuperObjet*>& re
     schematicByNet.cutBack(schema.size());
     byGroup.cutBack(board.size());
     boardByNet.cutBack(board.size());
-    schematicIds.keys.cutBack(schema.size());
-    boardIds.keys.cutBack(board.size());
     keys(true).cutBack(schema.size());
     keys(false).cutBack(board.size());
     linksR.resize(board.size());
@@ -582,31 +583,6 @@ void NetTables::numbersRestored(uint32_t mark)
     lastSignature = signature();
 }
 
-// Every entry of one list takes its place as its id.
-void NetTables::restartIds(bool SchemaView)
-{
-    EntryIds& ids = SchemaView ? schematicIds : boardIds;
-    for (Buckets* buckets : { &schematicByNet, &byGroup, &boardByNet })
-        if (buckets->ids == &ids)
-            buckets->takePlacesAsIds();
-    // The best members of the groups take their places as ids too.
-    if (!SchemaView)
-        groupInfo.forEach([this](int32_t, Group& group) {
-            for (uint32_t* id : { &group.best.any, &group.best.link })
-                if (*id != PlaceMap::Gone)
-                    *id = boardIds.placeOf(*id);
-        });
-    ids.keys.restart(ids.keys.placesKeyed());
-}
-
-void NetTables::restartIdsWhenMostlyGone()
-{
-    if (schematicIds.keys.worthRestarting(schematicIds.keys.placesKeyed()))
-        restartIds(true);
-    if (boardIds.keys.worthRestarting(boardIds.keys.placesKeyed()))
-        restartIds(false);
-}
-
 void NetTables::removeEntries(const Places& places)
 {
     awaitBoardContacts();
@@ -670,7 +646,7 @@ void NetTables::fileComing(const Places& places)
         fileSchematic(i);
     for (const uint32_t i : places[1])
         fileBoard(i);
-    restartIdsWhenMostlyGone();
+    restartKeysWhenMostlyGone();
     if (schematicContacts != nullptr && !schematicContacts->takeInserted(places[0]))
         schematicContacts.reset();
     if (boardContacts != nullptr && !boardContacts->takeInserted(places[1]))
@@ -692,7 +668,7 @@ void NetTables::replaceEntries(const Places& places)
         boardByNet.removeEntry(i);
         fileBoard(i);
     }
-    restartIdsWhenMostlyGone();
+    restartKeysWhenMostlyGone();
     std::erase_if(relayEntries, [this](const ZeSuperObjet* relay) { return boardPlace(*relay) < 0; });
     lastJoined = -1;
     const auto& schema = doc.Electric_List_Objet_Schema;
@@ -736,11 +712,9 @@ void NetTables::renumber(const Renumberings& moves)
     });
     if (schema.movesAny()) {
         work.push_back([&] { keys(true).follow(schema); });
-        work.push_back([&] { schematicIds.keys.follow(schema); });
     }
     if (board.movesAny()) {
         work.push_back([&] { keys(false).follow(board); });
-        work.push_back([&] { boardIds.keys.follow(board); });
     }
     schematicIds.moves += schema.movesAny() ? 1 : 0;
     boardIds.moves += board.movesAny() ? 1 : 0;
@@ -776,12 +750,31 @@ ListKeys& NetTables::keys(bool SchemaView) const
 // An object listed twice keeps the key of its last place, as when filed.
 void NetTables::restartKeys(bool SchemaView)
 {
+    EntryIds& ids = SchemaView ? schematicIds : boardIds;
+    for (Buckets* buckets : { &schematicByNet, &byGroup, &boardByNet })
+        if (buckets->ids == &ids)
+            buckets->takePlacesAsIds();
+    // The best members of the groups take their places as keys too.
+    if (!SchemaView)
+        groupInfo.forEach([this](int32_t, Group& group) {
+            for (uint32_t* id : { &group.best.any, &group.best.link })
+                if (*id != PlaceMap::Gone)
+                    *id = boardIds.placeOf(*id);
+        });
     const auto& list = SchemaView ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage;
     keys(SchemaView).restart(list.size());
     for (uint32_t i = 0; i < list.size(); ++i) {
         PrefetchAhead::entryToWrite(list, i + PrefetchAhead::Distance);
         (SchemaView ? list[i]->schematicListKey : list[i]->boardListKey) = static_cast<int32_t>(i);
     }
+}
+
+void NetTables::restartKeysWhenMostlyGone()
+{
+    if (keys(true).worthRestarting(doc.Electric_List_Objet_Schema.size()))
+        restartKeys(true);
+    if (keys(false).worthRestarting(doc.Electric_List_Objet_Routage.size()))
+        restartKeys(false);
 }
 
 void NetTables::takeNumberTables()

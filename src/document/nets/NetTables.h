@@ -195,14 +195,14 @@ public:
     void giveGroupZero(int32_t net, std::vector<int32_t> linkNets);
 
 private:
-    // The entries of one list under numbers that stay while the list
-    // changes, which the buckets hold: a renumbering follows the places of
-    // these in one pass, where it read every bucket's list.
+    // The entries of one list under their keys, which stay while the list
+    // changes and which the buckets hold: a renumbering follows the places
+    // of these in one pass, where it read every bucket's list.
     struct EntryIds {
-        ListKeys keys;
+        const ListKeys* keys = nullptr; // the document's
         uint32_t moves = 0; // renumberings followed
-        uint32_t idAt(size_t place) const { return keys.keyAt(place); }
-        uint32_t placeOf(uint32_t id) const { return keys.placeOf(static_cast<int32_t>(id)); }
+        uint32_t idAt(size_t place) const { return keys->keyAt(place); }
+        uint32_t placeOf(uint32_t id) const { return keys->placeOf(static_cast<int32_t>(id)); }
     };
 
     // The indexes of a list by one value of their entries.
@@ -302,14 +302,20 @@ private:
     void renumber(const Renumberings& moves);
     // Moved entries worth threads of their own.
     static constexpr size_t ManyMoved = 32768;
-    // Every entry of one list takes a new key, the keys of the entries that
-    // left forgotten.
+    // Every entry of one list takes its place as its key, the keys of the
+    // entries that left forgotten, once they outnumber the others; the
+    // tables holding keys take the new ones.
     void restartKeys(bool SchemaView);
+    void restartKeysWhenMostlyGone();
     // The entries at the places leave their buckets and counts, or are filed.
     void dropLeaving(const Places& places);
     void fileComing(const Places& places);
-    void fileSchematic(uint32_t i);
-    void fileBoard(uint32_t i);
+    // A build keeps the key an entry has when the document's table gives
+    // it that entry's place: tables built to compare with kept ones leave
+    // those valid.
+    void fileSchematic(uint32_t i, bool keepKey = false);
+    void fileBoard(uint32_t i, bool keepKey = false);
+    int32_t keyFor(bool SchemaView, uint32_t i, bool keepKey);
     void writeGroups();
     // Groups came or went since the document's list was last written.
     bool groupsChanged = false;
@@ -339,10 +345,6 @@ private:
     Signature lastSignature;
     std::vector<std::pair<int32_t, int32_t>> changedBoxes; // schematic, board places; -1
     bool allBoxes = false;
-    // The ids of entries that left are forgotten once they outnumber the
-    // others: every entry then takes its place as its id.
-    void restartIds(bool SchemaView);
-    void restartIdsWhenMostlyGone();
     // The keys the entries of one list note, the document's.
     ListKeys& keys(bool SchemaView) const;
     EntryIds schematicIds;
