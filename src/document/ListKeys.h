@@ -9,12 +9,13 @@
 #include <vector>
 
 // Numbers for the entries of a list (an electrical list, the boxes of a
-// grid) that stay while the list changes, and the place of each. When entries move, the key of each place
-// moves with the list, and the places of the keys that moved are written
-// back from there: a pass over the places that moved, where noting new
-// places on the objects would write into every object from the first moved
-// on (on a big board, a wait on the memory for each), and where following
-// every key through a map of the moves would read the keys that left too.
+// grid) that stay while the list changes, and the place of each. When
+// entries move, the key of each place moves with the list, and the places
+// of the keys that moved are written back from there: a pass over the
+// places that moved, where noting new places on the objects would write
+// into every object from the first moved on (on a big board, a wait on the
+// memory for each), and where following every key through a map of the
+// moves would read the keys that left too.
 class ListKeys {
 public:
     // A new key for the entry now at the place; the one there before leaves.

@@ -249,14 +249,14 @@ private:
 
     // Counts of the board entries by group and net, kept with the buckets.
     // The members of a group with a net nearest the end of the board list,
-    // a link and any: their board ids, which a renumbering leaves as they
+    // a link and any: their board keys, which a renumbering leaves as they
     // are (it keeps the order); PlaceMap::Gone for none.
     struct Best {
         uint32_t link = PlaceMap::Gone;
         uint32_t any = PlaceMap::Gone;
         bool stale = false;
     };
-    // Whether the board entry at the place comes after the one of the id.
+    // Whether the board entry at the place comes after the one of the key.
     bool after(uint32_t index, uint32_t id) const { return id == PlaceMap::Gone || index > boardIds.placeOf(id); }
     // What the tables hold of one group, together: a check asks for them
     // in turn, and on a big board each table asked is a wait on the memory.
@@ -310,9 +310,9 @@ private:
     // The entries at the places leave their buckets and counts, or are filed.
     void dropLeaving(const Places& places);
     void fileComing(const Places& places);
-    // A build keeps the key an entry has when the document's table gives
-    // it that entry's place: tables built to compare with kept ones leave
-    // those valid.
+    // A build keeps the key the document's table gives an entry's place
+    // when that key gives the place back: tables built to compare with
+    // kept ones leave the kept ones' keys valid.
     void fileSchematic(uint32_t i, bool keepKey = false);
     void fileBoard(uint32_t i, bool keepKey = false);
     int32_t keyFor(bool SchemaView, uint32_t i, bool keepKey);
