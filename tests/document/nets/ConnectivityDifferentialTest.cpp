@@ -1090,8 +1090,7 @@ TEST(ConnectivityOnABigBoard, KeysStartAfreshOnceMostLeftAndTheTablesStillAgree)
     EXPECT_GT(mostKeys, 2 * doc.Electric_List_Objet_Routage.size());
     EXPECT_EQ(state(doc), before);
     // The objects that came back move away: the tables find them to give
-    // them their new nets. Tables built to compare file every entry afresh:
-    // they compare once.
+    // them their new nets.
     ASSERT_FALSE(doc.ObjetsSelectionnes.empty());
     doc.edit([&doc] { doc.Selection_Translater(7 * doc.gridStep(false), 0, false); });
     EXPECT_NE(state(doc), before);
