@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/PlaceArray.h"
 #include "document/PlaceMap.h"
 
 #include <algorithm>
@@ -11,11 +12,13 @@
 // Numbers for the entries of a list (an electrical list, the boxes of a
 // grid) that stay while the list changes, and the place of each. When
 // entries move, the key of each place moves with the list, and the places
-// of the keys that moved are written back from there: a pass over the
-// places that moved, where noting new places on the objects would write
+// of the keys that moved in memory are written back from there: a pass over
+// the places that moved, where noting new places on the objects would write
 // into every object from the first moved on (on a big board, a wait on the
 // memory for each), and where following every key through a map of the
-// moves would read the keys that left too.
+// moves would read the keys that left too. Each key notes where its place
+// is in memory, so that entries shifted by the table's start moving (an
+// ungroup letting members in at the front) keep theirs.
 class ListKeys {
 public:
     // A new key for the entry now at the place; the one there before leaves.
@@ -25,7 +28,7 @@ public:
             keys.resize(place + 1, PlaceMap::Gone);
         forgetKey(keys[place]);
         keys[place] = static_cast<uint32_t>(places.size());
-        places.push_back(place);
+        places.push_back(static_cast<uint32_t>(keys.slotOf(place)));
         return static_cast<int32_t>(keys[place]);
     }
 
@@ -33,7 +36,10 @@ public:
     // PlaceMap::Gone for a key it does not hold or an entry that left.
     uint32_t placeOf(int32_t key) const
     {
-        return key >= 0 && static_cast<size_t>(key) < places.size() ? places[static_cast<size_t>(key)] : PlaceMap::Gone;
+        if (key < 0 || static_cast<size_t>(key) >= places.size())
+            return PlaceMap::Gone;
+        const uint32_t slot = places[static_cast<size_t>(key)];
+        return slot == PlaceMap::Gone ? slot : static_cast<uint32_t>(slot - keys.firstSlot());
     }
 
     // The key of the entry at the place; PlaceMap::Gone for none.
@@ -51,14 +57,14 @@ public:
             next = size_t { run.from } + run.count;
         }
         forgetFrom(next, keys.size(), left);
-        PlaceMap::move(keys, moves.runs, moves.size, PlaceMap::Gone, moves.first);
-        // The runs that stay where they were keep their places.
+        const size_t before = keys.firstSlot();
+        keys.follow(moves.runs, moves.size, PlaceMap::Gone, moves.first);
+        // The keys that stay where they were in memory keep their places.
+        if (keys.firstSlot() != before)
+            noteSlots(0, std::min(moves.first, keys.size()));
         for (const PlaceMap::Run& run : moves.runs)
-            if (run.to != run.from)
-                for (size_t place = run.to; place < std::min<size_t>(size_t { run.to } + run.count, keys.size());
-                     ++place)
-                    if (keys[place] != PlaceMap::Gone)
-                        places[keys[place]] = static_cast<uint32_t>(place);
+            if (keys.slotOf(run.to) != before + run.from)
+                noteSlots(run.to, std::min<size_t>(size_t { run.to } + run.count, keys.size()));
         return left;
     }
 
@@ -73,9 +79,10 @@ public:
     // Every place of a list of size entries takes its place as its key.
     void restart(size_t size)
     {
+        keys.resize(size);
+        std::iota(keys.begin(), keys.end(), 0U);
         places.resize(size);
-        std::iota(places.begin(), places.end(), 0U);
-        keys = places;
+        std::iota(places.begin(), places.end(), static_cast<uint32_t>(keys.firstSlot()));
     }
 
     // Room for the keys of a list of listSize entries until it starts
@@ -103,6 +110,13 @@ public:
     }
 
 private:
+    void noteSlots(size_t from, size_t to)
+    {
+        for (size_t place = from; place < to; ++place)
+            if (keys[place] != PlaceMap::Gone)
+                places[keys[place]] = static_cast<uint32_t>(keys.slotOf(place));
+    }
+
     // The entries at the places from to to leave, counted in left.
     void forgetFrom(size_t from, size_t to, size_t& left)
     {
@@ -120,6 +134,6 @@ private:
             places[key] = PlaceMap::Gone;
     }
 
-    std::vector<uint32_t> places; // of each key
-    std::vector<uint32_t> keys; // of each place
+    std::vector<uint32_t> places; // the slot in keys of each key
+    PlaceArray<uint32_t> keys; // of each place
 };

@@ -9,8 +9,9 @@
 namespace {
 
 // Edit after edit, entries leave and come anywhere in a list, runs of it
-// often staying where they were: every entry's key still finds its place,
-// and the keys of the entries that left find none.
+// often staying where they were, or a block leaves for the front and comes
+// back as an ungroup and its Undo do: every entry's key still finds its
+// place, and the keys of the entries that left find none.
 TEST(ListKeys, EveryKeyFindsItsEntryAfterEachEdit)
 {
     ListKeys keys;
@@ -20,18 +21,28 @@ TEST(ListKeys, EveryKeyFindsItsEntryAfterEachEdit)
     std::vector<int32_t> left;
     std::mt19937 random(11);
     for (int edit = 0; edit < 200; ++edit) {
-        // As many come as leave half the time: the list's tail stays put.
-        const size_t leaving = random() % 6;
-        const size_t coming = edit % 2 == 0 ? leaving : random() % 6;
+        // A block leaves for the front (edit 1 of 4) or comes back from it
+        // (edits 2 and 3); as many come as leave half the time: the list's
+        // tail stays put.
+        const size_t front = edit % 4 == 0 ? 0 : 10;
         std::set<uint32_t> out;
+        std::set<uint32_t> in;
+        const auto from = static_cast<uint32_t>(random() % (list.size() - front));
+        for (uint32_t i = 0; i < front; ++i)
+            out.insert(edit % 4 == 1 ? from + i : i);
+        const size_t leaving = out.size() + random() % 6;
         while (out.size() < leaving)
             out.insert(static_cast<uint32_t>(random() % list.size()));
         std::vector<int32_t> kept;
         for (uint32_t place = 0; place < list.size(); ++place)
             (out.contains(place) ? left : kept).push_back(list[place]);
-        std::set<uint32_t> in;
+        const size_t coming = edit % 2 == 0 ? leaving : front + random() % 6;
+        const size_t size = kept.size() + coming;
+        const auto to = static_cast<uint32_t>(random() % (size - front + 1));
+        for (uint32_t i = 0; i < front; ++i)
+            in.insert(edit % 4 == 1 ? i : to + i);
         while (in.size() < coming)
-            in.insert(static_cast<uint32_t>(random() % (kept.size() + coming)));
+            in.insert(static_cast<uint32_t>(random() % size));
         const PlaceMap::Renumbering moves = PlaceMap::renumbering(
             list.size(), std::vector<uint32_t>(out.begin(), out.end()), std::vector<uint32_t>(in.begin(), in.end()));
         keys.follow(moves);

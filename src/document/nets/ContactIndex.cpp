@@ -287,13 +287,13 @@ void ContactIndex::renumber(const PlaceMap::Renumbering& moves, ParallelWork::Pi
         return i < PlaceMap::Gone ? PlaceMap::placeAfter(moves.runs, moves.first, static_cast<uint32_t>(i))
                                   : PlaceMap::Gone;
     };
-    pieces.push_back([this, &runs, first] { PlaceMap::move(packedBoxes, runs, listSize, PackedBox {}, first); });
+    pieces.push_back([this, &runs, first] { packedBoxes.follow(runs, listSize, PackedBox {}, first); });
     pieces.push_back([this, &runs, first] {
-        PlaceMap::move(emptyBoxes, runs, listSize, char { 1 }, first);
-        PlaceMap::move(bounded, runs, listSize, char { 0 }, first);
+        emptyBoxes.follow(runs, listSize, char { 1 }, first);
+        bounded.follow(runs, listSize, char { 0 }, first);
     });
     pieces.push_back([this, &runs, first, after] {
-        PlaceMap::move(isMoved, runs, listSize, char { 0 }, first);
+        isMoved.follow(runs, listSize, char { 0 }, first);
         PlaceMap::follow(moved, runs, first);
         movedCount = static_cast<size_t>(std::ranges::count_if(moved, [this](size_t i) { return isMoved[i]; }));
         for (MovedLink& link : movedLinks)

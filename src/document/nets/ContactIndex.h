@@ -2,6 +2,7 @@
 
 #include "core/HashTable.h"
 #include "document/BoxGrid.h"
+#include "document/PlaceArray.h"
 #include "document/PlaceMap.h"
 #include "objects/ContactBox.h"
 #include "platform/ParallelWork.h"
@@ -88,18 +89,18 @@ private:
     size_t listSize;
     size_t builtSize; // the members the grid holds
     bool schematic;
-    std::vector<PackedBox> packedBoxes;
+    PlaceArray<PackedBox> packedBoxes;
     // Flags of a byte each: they follow the entries when the list's places
     // move, which bit by bit costs several times more.
-    std::vector<char> emptyBoxes;
-    std::vector<char> bounded; // the kind bounds its contacts
+    PlaceArray<char> emptyBoxes;
+    PlaceArray<char> bounded; // the kind bounds its contacts
     // Members filed in the grid under a box they no longer have, and members
     // appended since the build: the grid's answer for them is ignored. Each
     // is filed again by the cells of side cellSide that its present box covers,
     // in a table that keeps the cells it covered before too, or apart when
     // its box is unknown or covers too many cells; a query tries the
     // present box of those it meets there.
-    std::vector<char> isMoved;
+    PlaceArray<char> isMoved;
     std::vector<size_t> moved; // may hold members moved back since
     size_t movedCount = 0;
     // The box a member the grid holds was built with, kept when it first

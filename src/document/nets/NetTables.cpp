@@ -700,15 +700,15 @@ void NetTables::renumber(const Renumberings& moves)
 {
     const PlaceMap::Renumbering& schema = moves[0];
     const PlaceMap::Renumbering& board = moves[1];
-    ParallelWork::Pieces work { [&] { PlaceMap::move(linksR, board.runs, board.size, char { 0 }, board.first); } };
+    ParallelWork::Pieces work { [&] { linksR.follow(board.runs, board.size, char { 0 }, board.first); } };
     if (schematicContacts != nullptr)
         schematicContacts->renumber(schema, work);
     if (boardContacts != nullptr)
         boardContacts->renumber(board, work);
-    work.push_back([&] { PlaceMap::move(schematicByNet.valueOf, schema.runs, schema.size, 0, schema.first); });
+    work.push_back([&] { schematicByNet.valueOf.follow(schema.runs, schema.size, 0, schema.first); });
     work.push_back([&] {
-        PlaceMap::move(byGroup.valueOf, board.runs, board.size, 0, board.first);
-        PlaceMap::move(boardByNet.valueOf, board.runs, board.size, 0, board.first);
+        byGroup.valueOf.follow(board.runs, board.size, 0, board.first);
+        boardByNet.valueOf.follow(board.runs, board.size, 0, board.first);
     });
     if (schema.movesAny()) {
         work.push_back([&] { keys(true).follow(schema); });

@@ -2,6 +2,7 @@
 
 #include "core/HashTable.h"
 #include "document/ListKeys.h"
+#include "document/PlaceArray.h"
 #include "document/PlaceMap.h"
 #include "document/nets/ContactIndex.h"
 #include "document/nets/FreeNumbers.h"
@@ -218,7 +219,7 @@ private:
         // Undo of a delete brings most values back.
         HashTable<int32_t, Bucket> byValue;
         std::vector<uint32_t> slot; // of each id in its value's list
-        std::vector<int32_t> valueOf; // of each index
+        PlaceArray<int32_t> valueOf; // of each index
         // Value 0 (no net, no group) holds most entries while orphans are
         // checked, and loses them one at a time: its list of ids keeps those
         // that left until it is read, so that a leave writes nothing there.
@@ -359,7 +360,7 @@ private:
     // Whether the board entry at each place is a link (in both lists), and
     // its net: read from the tables, not from the object, which on a big
     // board is a wait on the memory.
-    std::vector<char> linksR;
+    PlaceArray<char> linksR;
     int32_t netR(size_t index) const;
     // The board place of the entry that changed group last; -1.
     int32_t lastJoined = -1;
