@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/PlaceMap.h"
 #include "document/ListKeys.h"
-#include "document/PlaceMap.h"
 #include "platform/ParallelWork.h"
 
 #include <algorithm>

@@ -435,7 +435,7 @@ private:
     // For the tests (ONDES_VERIFY_UNDO): stops the program when the lists
     // do not hold what a rebuild would give, in its order when asked.
     void verifyElectricLists(bool inOrder);
-    using ElectricLists = std::array<std::vector<ZeSuperObjet*>*, 3>;
+    using ElectricLists = std::array<ElectricList*, 3>;
     ElectricLists electricLists();
     std::array<size_t, 3> electricListSizes() const;
     // The entries listed beyond the sizes given have no net nor group.

@@ -1,9 +1,9 @@
 #include "document/Class_Document.h"
 
 #include "core/HashTable.h"
+#include "core/PlaceMap.h"
 #include "document/ObjectEntries.h"
 #include "document/ObjectPlaces.h"
-#include "document/PlaceMap.h"
 #include "document/nets/EntryParts.h"
 #include "document/nets/NetTables.h"
 #include "objects/ZeSuperObjet.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-using List = std::vector<ZeSuperObjet*>;
+using List = ElectricList;
 using Lists = std::array<List*, 3>;
 using Entries = std::span<ZeSuperObjet* const>;
 
@@ -83,14 +83,14 @@ bool listedPairs(ZeSuperObjet& object, ZeSuperObjet& copy, const NetTables& tabl
     const std::vector<ZeSuperObjet*> copyParts = entryParts(copy);
     if (parts.size() != copyParts.size())
         return false;
-    List given;
+    std::vector<ZeSuperObjet*> given;
     for (size_t k = 0; k < parts.size(); ++k) {
         if (tables.listPlace(schematic, *parts[k]) >= 0) {
             pairs.emplace_back(parts[k], copyParts[k]);
             given.push_back(copyParts[k]);
         }
     }
-    List wanted(restored.begin(), restored.end());
+    std::vector<ZeSuperObjet*> wanted(restored.begin(), restored.end());
     std::ranges::sort(given);
     std::ranges::sort(wanted);
     return given == wanted;
@@ -98,47 +98,33 @@ bool listedPairs(ZeSuperObjet& object, ZeSuperObjet& copy, const NetTables& tabl
 
 // The list's front entries go and the blocks (place, object of k's entries)
 // are put back at their places, each place counted in the list they make
-// together. In place, and each run of the other entries moves by what the
-// blocks before it give back less what the front took: an Undo that gives
-// back at the front as many entries as it takes there moves none of a big
-// board's list.
+// together. Each run of the other entries moves by what the blocks before
+// it give back less what the front took: an Undo that gives back at the
+// front as many entries as it takes there moves none of a big board's list,
+// and one that takes an ungroup's members from the front moves the list's
+// start rather than the entries behind them.
 void putBlocksAt(List& list, size_t front, const std::vector<std::pair<size_t, size_t>>& blocks,
     const ObjectEntries& entries, size_t k)
 {
     front = std::min(front, list.size());
     const size_t kept = list.size() - front;
-    struct Run {
-        size_t from;
-        size_t to;
-        size_t length;
-    };
-    std::vector<Run> runs;
+    PlaceMap::Runs runs;
     std::vector<size_t> starts;
     size_t made = 0;
     size_t keptBefore = 0;
     for (const auto& [place, object] : blocks) {
         const size_t count = std::min(place - std::min(place, made), kept - keptBefore);
-        runs.push_back({ front + keptBefore, made, count });
+        runs.push_back(
+            { static_cast<uint32_t>(front + keptBefore), static_cast<uint32_t>(made), static_cast<uint32_t>(count) });
         keptBefore += count;
         starts.push_back(made + count);
         made += count + entries.of(object, k).size();
     }
-    runs.push_back({ front + keptBefore, made, kept - keptBefore });
-    const size_t size = made + kept - keptBefore;
-    list.resize(std::max(size, list.size()));
-    // The runs go further each time: those going towards the front move
-    // from the first, the others from the last, so none overwrites one
-    // still to move.
-    const auto at = [&list](size_t i) { return list.begin() + static_cast<std::ptrdiff_t>(i); };
-    for (const Run& run : runs)
-        if (run.to < run.from)
-            std::move(at(run.from), at(run.from + run.length), at(run.to));
-    for (auto run = runs.rbegin(); run != runs.rend(); ++run)
-        if (run->to > run->from)
-            std::move_backward(at(run->from), at(run->from + run->length), at(run->to + run->length));
-    list.resize(size);
+    runs.push_back({ static_cast<uint32_t>(front + keptBefore), static_cast<uint32_t>(made),
+        static_cast<uint32_t>(kept - keptBefore) });
+    list.follow(runs, made + kept - keptBefore, nullptr, 0);
     for (size_t j = 0; j < blocks.size(); ++j)
-        std::ranges::copy(entries.of(blocks[j].second, k), at(starts[j]));
+        std::ranges::copy(entries.of(blocks[j].second, k), list.begin() + static_cast<std::ptrdiff_t>(starts[j]));
 }
 
 } // namespace
@@ -458,14 +444,15 @@ void Class_Document::verifyElectricLists(bool inOrder)
     for (size_t i = Objets.size(); i-- > 0;)
         Objets[i]->Electric_ExtraireObjet();
     for (size_t i = 0; i < lists.size(); ++i) {
-        List sorted = restored[i];
+        std::vector<ZeSuperObjet*> sorted(restored[i].begin(), restored[i].end());
+        std::vector<ZeSuperObjet*> rebuilt(lists[i]->begin(), lists[i]->end());
         if (!inOrder) {
             std::ranges::sort(sorted);
-            std::ranges::sort(*lists[i]);
+            std::ranges::sort(rebuilt);
         }
-        if (sorted != *lists[i])
+        if (sorted != rebuilt)
             qFatal("Undo left electrical list %zu unlike a rebuild (%zu entries, %zu rebuilt)", i, sorted.size(),
-                lists[i]->size());
+                rebuilt.size());
         *lists[i] = std::move(restored[i]);
     }
 }

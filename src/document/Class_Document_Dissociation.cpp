@@ -8,9 +8,9 @@
 #include "core/HashTable.h"
 #include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"
+#include "core/PlaceMap.h"
 #include "document/Class_Document.h"
 #include "document/ObjectEntries.h"
-#include "document/PlaceMap.h"
 #include "document/nets/EntryParts.h"
 #include "document/nets/NetTables.h"
 #include "objects/ZeEnsemble.h"
@@ -20,26 +20,9 @@
 
 namespace {
 
-using List = std::vector<ZeSuperObjet*>;
+using List = ElectricList;
 
 constexpr std::array<int64_t, 2> NotNoted { -1, -1 };
-
-// The list keeps its first end entries without the blocks (place, length),
-// which do not overlap, in place: a big board's lists are not copied.
-void keepWithout(List& list, size_t end, std::vector<std::pair<size_t, size_t>> blocks)
-{
-    std::ranges::sort(blocks);
-    const auto at = [&list](size_t place) { return list.begin() + static_cast<std::ptrdiff_t>(place); };
-    size_t kept = blocks.empty() ? end : blocks.front().first;
-    size_t next = kept;
-    for (const auto& [place, length] : blocks) {
-        std::copy(at(next), at(place), at(kept));
-        kept += place - next;
-        next = place + length;
-    }
-    std::copy(at(next), at(end), at(kept));
-    list.resize(kept + end - next);
-}
 
 // The places of the blocks (place, length) among the first entries of a
 // list, and of every entry after them, ascending.
@@ -253,18 +236,19 @@ bool Class_Document::removeDissolvedGroups(
     NetTables::Places front;
     for (size_t k = 0; k < lists.size(); ++k) {
         moved.front[k] = members.all(k).size();
+        std::vector<uint32_t> out = leavingPlaces((*blocks)[k], sizesBefore[k], lists[k]->size());
+        std::vector<uint32_t> in = PlaceMap::firstPlaces(moved.front[k]);
+        const PlaceMap::Renumbering moves = PlaceMap::renumbering(lists[k]->size(), out, in);
+        lists[k]->follow(moves.runs, moves.size, nullptr, moves.first);
+        // From the last member's entries, as a rebuild lists them.
+        size_t next = 0;
+        for (size_t m = members.objects(); m-- > 0;)
+            for (ZeSuperObjet* entry : members.of(m, k))
+                (*lists[k])[next++] = entry;
         if (k < leaving.size()) {
-            leaving[k] = leavingPlaces((*blocks)[k], sizesBefore[k], lists[k]->size());
-            front[k] = PlaceMap::firstPlaces(moved.front[k]);
+            leaving[k] = std::move(out);
+            front[k] = std::move(in);
         }
-        keepWithout(*lists[k], sizesBefore[k], (*blocks)[k]);
-        List first;
-        first.reserve(members.all(k).size());
-        for (size_t m = members.objects(); m-- > 0;) {
-            const Entries entries = members.of(m, k);
-            first.insert(first.end(), entries.begin(), entries.end());
-        }
-        lists[k]->insert(lists[k]->begin(), first.begin(), first.end());
     }
     // The kept tables follow in one pass: the groups' entries and the
     // members' appended ones leave, and the members' come in at the front.

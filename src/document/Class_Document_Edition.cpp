@@ -20,7 +20,7 @@ namespace {
 // Removes the entries of the list whose object is selected, handing each to
 // take, in one pass: on a big board every visit of the objects is a cache
 // miss per object.
-template <class Take> void removeSelectedEntries(std::vector<ZeSuperObjet*>& list, Take take)
+template <class Take> void removeSelectedEntries(ElectricList& list, Take take)
 {
     size_t kept = 0;
     for (size_t i = 0; i < list.size(); ++i) {

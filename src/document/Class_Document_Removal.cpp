@@ -13,12 +13,12 @@
 
 namespace {
 
-using List = std::vector<ZeSuperObjet*>;
+using List = ElectricList;
 
 // The entries at the places (ascending, each once) leave, the others keep
 // their order: those between two places move together, a big board's list
 // a run at a time.
-template <class T> void removePlaces(std::vector<T>& list, const std::vector<uint32_t>& places)
+template <class Entries> void removePlaces(Entries& list, const std::vector<uint32_t>& places)
 {
     if (places.empty())
         return;
@@ -26,15 +26,17 @@ template <class T> void removePlaces(std::vector<T>& list, const std::vector<uin
     auto kept = at(places.front());
     for (size_t k = 0; k < places.size(); ++k)
         kept = std::move(at(places[k] + size_t { 1 }), k + 1 < places.size() ? at(places[k + 1]) : list.end(), kept);
-    list.erase(kept, list.end());
+    list.resize(static_cast<size_t>(kept - list.begin()));
 }
 
 // The place of the entry in the list, searched from the end: only the bus
 // list, which is short, has no place noted in its entries.
 int64_t placeIn(const List& list, const ZeSuperObjet* entry)
 {
-    const auto found = std::find(list.rbegin(), list.rend(), entry);
-    return found == list.rend() ? -1 : static_cast<int64_t>(list.rend() - found) - 1;
+    for (size_t i = list.size(); i-- > 0;)
+        if (list[i] == entry)
+            return static_cast<int64_t>(i);
+    return -1;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/PlaceArray.h"
-#include "document/PlaceMap.h"
+#include "core/PlaceArray.h"
+#include "core/PlaceMap.h"
 
 #include <algorithm>
 #include <cstddef>

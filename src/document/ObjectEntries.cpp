@@ -1,12 +1,12 @@
 #include "document/ObjectEntries.h"
 
-void ObjectEntries::takeTails(const std::array<List*, Lists>& lists, const std::array<size_t, Lists>& first)
+void ObjectEntries::takeTails(const std::array<ElectricList*, Lists>& lists, const std::array<size_t, Lists>& first)
 {
     std::array<size_t, Lists> end {};
     for (size_t k = 0; k < Lists; ++k) {
         const auto from = lists[k]->begin() + static_cast<std::ptrdiff_t>(first[k]);
         entries[k].insert(entries[k].end(), from, lists[k]->end());
-        lists[k]->erase(from, lists[k]->end());
+        lists[k]->resize(first[k]);
         end[k] = entries[k].size();
     }
     ends.push_back(end);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "objects/ObjectDocument.h"
+
 #include <array>
 #include <cstddef>
 #include <span>
@@ -18,7 +20,7 @@ public:
 
     // The next object's entries: those from first on in each list, which
     // are taken off there.
-    void takeTails(const std::array<List*, Lists>& lists, const std::array<size_t, Lists>& first);
+    void takeTails(const std::array<ElectricList*, Lists>& lists, const std::array<size_t, Lists>& first);
     size_t objects() const { return ends.size(); }
     std::span<ZeSuperObjet* const> of(size_t object, size_t list) const;
     // Those of the objects from first to end (excluded), together.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ClassPage.h"
+#include "core/PlaceArray.h"
 #include "objects/Couche.h"
 
 #include <QString>
@@ -12,6 +13,10 @@
 
 class ByteReader;
 class ZeSuperObjet;
+
+// An electrical list. An ungroup lets the members in at its front: the list
+// moves its start rather than every entry of a big board.
+using ElectricList = PlaceArray<ZeSuperObjet*>;
 
 // The document as its objects see it: all that an object may read or ask of
 // the document it belongs to (its MonDoc). The document implements it; the
@@ -48,9 +53,9 @@ public:
 
     // --- Where the objects register for a connectivity pass ---
 
-    std::vector<ZeSuperObjet*> Electric_List_Objet_Schema;
-    std::vector<ZeSuperObjet*> Electric_List_Objet_Routage;
-    std::vector<ZeSuperObjet*> Electric_List_Bus;
+    ElectricList Electric_List_Objet_Schema;
+    ElectricList Electric_List_Objet_Routage;
+    ElectricList Electric_List_Bus;
     // No entry of the lists lacks its net or copper group: a count found
     // none, and no number was cleared since. Inline: a whole check clears
     // every object's numbers.

@@ -13,24 +13,29 @@ namespace PrefetchAhead {
 // Far enough ahead to hide a wait, near enough that the cache keeps it.
 constexpr size_t Distance = 16;
 
-template <class T> void entry(const std::vector<T*>& list, size_t i)
+template <class T> const T* address(const T* object)
 {
-    if (i < list.size())
-        __builtin_prefetch(list[i]);
+    return object;
 }
 
-template <class T> void entry(const std::vector<std::unique_ptr<T>>& list, size_t i)
+template <class T> const T* address(const std::unique_ptr<T>& object)
+{
+    return object.get();
+}
+
+// A list of objects: a vector, or an electrical list.
+template <class List> void entry(const List& list, size_t i)
 {
     if (i < list.size())
-        __builtin_prefetch(list[i].get());
+        __builtin_prefetch(address(list[i]));
 }
 
 // The same for a walk that writes into each object: the cache then fetches
 // it ready for the write, rather than for a read first.
-template <class T> void entryToWrite(const std::vector<T*>& list, size_t i)
+template <class List> void entryToWrite(const List& list, size_t i)
 {
     if (i < list.size())
-        __builtin_prefetch(list[i], 1);
+        __builtin_prefetch(address(list[i]), 1);
 }
 
 // What the list at place i of a list of lists holds.
@@ -42,7 +47,7 @@ template <class T> void contents(const std::vector<std::vector<T>*>& lists, size
 
 // The object of the list at the place that places hold at k: a walk over
 // the members of a net or group.
-template <class T, class Place> void member(const std::vector<T*>& list, const std::vector<Place>& places, size_t k)
+template <class List, class Place> void member(const List& list, const std::vector<Place>& places, size_t k)
 {
     if (k < places.size() && places[k] < list.size())
         __builtin_prefetch(list[places[k]]);

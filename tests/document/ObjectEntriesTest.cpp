@@ -27,10 +27,10 @@ TEST(ObjectEntries, EachObjectKeepsTheTailsItTook)
         return made.back().get();
     };
     ZeSuperObjet* kept = entry();
-    List schematic { kept };
-    List board { kept };
-    List bus;
-    const std::array<List*, 3> lists { &schematic, &board, &bus };
+    ElectricList schematic { kept };
+    ElectricList board { kept };
+    ElectricList bus;
+    const std::array<ElectricList*, 3> lists { &schematic, &board, &bus };
     const std::vector<std::array<List, 3>> appended {
         { List { entry(), entry() }, List {}, List { entry() } },
         { List {}, List {}, List {} },
@@ -42,7 +42,8 @@ TEST(ObjectEntries, EachObjectKeepsTheTailsItTook)
         for (const std::array<List, 3>& tails : appended) {
             const std::array<size_t, 3> sizes { schematic.size(), board.size(), bus.size() };
             for (size_t k = 0; k < 3; ++k)
-                lists[k]->insert(lists[k]->end(), tails[k].begin(), tails[k].end());
+                for (ZeSuperObjet* tail : tails[k])
+                    lists[k]->push_back(tail);
             taken.takeTails(lists, sizes);
             EXPECT_EQ(schematic, List { kept });
             EXPECT_EQ(board, List { kept });

@@ -1,6 +1,6 @@
 #include "document/drawing/DrawingIndex.h"
 
-#include "document/PlaceMap.h"
+#include "core/PlaceMap.h"
 #include "document/undo/DocumentSauve.h"
 #include "objects/ViewState.h"
 #include "objects/ZeEnsemble.h"

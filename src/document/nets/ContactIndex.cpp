@@ -1,6 +1,6 @@
 #include "document/nets/ContactIndex.h"
 
-#include "document/PlaceMap.h"
+#include "core/PlaceMap.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/PrefetchAhead.h"
 
@@ -54,7 +54,7 @@ bool ContactIndex::contactBoxOf(const ZeSuperObjet& object, bool SchemaView, Con
     return true;
 }
 
-ContactIndex::ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaView)
+ContactIndex::ContactIndex(const ElectricList& list, bool SchemaView)
     : indexedList(list)
     , listSize(list.size())
     , builtSize(list.size())
@@ -415,7 +415,7 @@ bool ContactIndex::memberBox(const ZeSuperObjet& object, int32_t place, ContactB
 }
 
 std::vector<size_t> ContactIndex::candidatesWithoutIndex(
-    const std::vector<ZeSuperObjet*>& list, bool SchemaView, const ZeSuperObjet& object)
+    const ElectricList& list, bool SchemaView, const ZeSuperObjet& object)
 {
     std::vector<size_t> result;
     ContactBox box;

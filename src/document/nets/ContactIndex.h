@@ -1,10 +1,11 @@
 #pragma once
 
 #include "core/HashTable.h"
+#include "core/PlaceArray.h"
+#include "core/PlaceMap.h"
 #include "document/BoxGrid.h"
-#include "document/PlaceArray.h"
-#include "document/PlaceMap.h"
 #include "objects/ContactBox.h"
+#include "objects/ObjectDocument.h"
 #include "platform/ParallelWork.h"
 
 #include <cstdint>
@@ -22,7 +23,7 @@ class ZeSuperObjet;
 // (Deplacer) before the next query.
 class ContactIndex {
 public:
-    ContactIndex(const std::vector<ZeSuperObjet*>& list, bool SchemaView);
+    ContactIndex(const ElectricList& list, bool SchemaView);
 
     // What one query writes: its answer, and the query that last kept each
     // member.
@@ -60,7 +61,7 @@ public:
     bool takeInserted(const std::vector<uint32_t>& places);
     // The same, from one scan of the list, for a single query without an index.
     static std::vector<size_t> candidatesWithoutIndex(
-        const std::vector<ZeSuperObjet*>& list, bool SchemaView, const ZeSuperObjet& object);
+        const ElectricList& list, bool SchemaView, const ZeSuperObjet& object);
 
 private:
     static bool contactBoxOf(const ZeSuperObjet& object, bool SchemaView, ContactBox& box);
@@ -85,7 +86,7 @@ private:
     void fileBox(size_t i, const ContactBox& box);
     ContactBox boxAt(size_t i) const;
 
-    const std::vector<ZeSuperObjet*>& indexedList;
+    const ElectricList& indexedList;
     size_t listSize;
     size_t builtSize; // the members the grid holds
     bool schematic;

@@ -22,8 +22,8 @@ struct Batch {
     std::vector<size_t> counts;
 };
 
-void measure(const std::vector<ZeSuperObjet*>& list, const std::vector<char>& unchanging, const ContactIndex& index,
-    bool SchemaView, size_t first, size_t last, ContactIndex::Query& query, Batch& batch)
+void measure(const ElectricList& list, const std::vector<char>& unchanging, const ContactIndex& index, bool SchemaView,
+    size_t first, size_t last, ContactIndex::Query& query, Batch& batch)
 {
     for (size_t place = first; place < last; ++place) {
         ZeSuperObjet& object = *list[place];
@@ -50,8 +50,7 @@ void measure(const std::vector<ZeSuperObjet*>& list, const std::vector<char>& un
 
 } // namespace
 
-MeasuredContacts::MeasuredContacts(
-    const std::vector<ZeSuperObjet*>& list, const ContactIndex& index, bool SchemaView, size_t threads)
+MeasuredContacts::MeasuredContacts(const ElectricList& list, const ContactIndex& index, bool SchemaView, size_t threads)
 {
     const size_t n = list.size();
     const size_t pieces = (n + PlacesPerBatch - 1) / PlacesPerBatch;

@@ -18,8 +18,7 @@ class ZeSuperObjet;
 class MeasuredContacts {
 public:
     // Measures through the list's contact index on this many threads.
-    MeasuredContacts(
-        const std::vector<ZeSuperObjet*>& list, const ContactIndex& index, bool SchemaView, size_t threads);
+    MeasuredContacts(const ElectricList& list, const ContactIndex& index, bool SchemaView, size_t threads);
 
     // The places before place of the members that touch the member there,
     // ascending; False when they could not be measured (a member had to

@@ -1,8 +1,8 @@
 #include "document/nets/NetTables.h"
 
 #include "board/ZeRoutagePastilleEtendue.h"
+#include "core/PlaceMap.h"
 #include "document/Class_Document.h"
-#include "document/PlaceMap.h"
 #include "document/undo/DocumentSauve.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/BackgroundDisposal.h"
@@ -687,7 +687,7 @@ void NetTables::duplicatesLeft()
     if (!DocumentSauve::verificationAsked())
         return;
     for (const auto* list : { &doc.Electric_List_Objet_Schema, &doc.Electric_List_Objet_Routage }) {
-        std::vector<ZeSuperObjet*> sorted = *list;
+        std::vector<ZeSuperObjet*> sorted(list->begin(), list->end());
         std::ranges::sort(sorted);
         if (std::ranges::adjacent_find(sorted) != sorted.end())
             qFatal("An entry told gone from the lists is listed twice");

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/HashTable.h"
+#include "core/PlaceArray.h"
+#include "core/PlaceMap.h"
 #include "document/ListKeys.h"
-#include "document/PlaceArray.h"
-#include "document/PlaceMap.h"
 #include "document/nets/ContactIndex.h"
 #include "document/nets/FreeNumbers.h"
 #include "document/nets/MeasuredContacts.h"

@@ -229,7 +229,7 @@ private:
 // list to what the contacts alone give: the entries that touch, directly or
 // through others, and on the schematic the entries that name the same net,
 // share one number; any two others have different numbers.
-::testing::AssertionResult partsOfTheContacts(const std::vector<ZeSuperObjet*>& list, bool schematic)
+::testing::AssertionResult partsOfTheContacts(const ElectricList& list, bool schematic)
 {
     Parts parts(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
@@ -735,8 +735,8 @@ TEST_P(ConnectivityDifferential, UndoneEditsLeaveListsTheNextEditsTrust)
 // nets of the next edits depend on.
 ::testing::AssertionResult listsAsARebuildGives(Class_Document& doc)
 {
-    const std::array<std::vector<ZeSuperObjet*>, 3> kept { doc.Electric_List_Objet_Schema,
-        doc.Electric_List_Objet_Routage, doc.Electric_List_Bus };
+    const std::array<ElectricList, 3> kept { doc.Electric_List_Objet_Schema, doc.Electric_List_Objet_Routage,
+        doc.Electric_List_Bus };
     doc.Electric_ExtractionDesObjets();
     if (kept != std::array { doc.Electric_List_Objet_Schema, doc.Electric_List_Objet_Routage, doc.Electric_List_Bus })
         return ::testing::AssertionFailure() << "the lists are not those a rebuild gives";
@@ -784,8 +784,8 @@ TEST_P(ConnectivityDifferential, UngroupsAndTheirUndoLeaveTheListsARebuildGives)
             chosen.push_back(doc.Objets.size() - 2);
         pair.select(chosen);
         const std::string before = state(doc);
-        const std::array<std::vector<ZeSuperObjet*>, 3> listsBefore { doc.Electric_List_Objet_Schema,
-            doc.Electric_List_Objet_Routage, doc.Electric_List_Bus };
+        const std::array<ElectricList, 3> listsBefore { doc.Electric_List_Objet_Schema, doc.Electric_List_Objet_Routage,
+            doc.Electric_List_Bus };
         for (Class_Document* document : { &pair.indexed, &pair.reference })
             document->Selection_Dissocier();
         const std::string ungrouped = state(doc);

@@ -53,7 +53,7 @@ protected:
     Class_Document doc;
     std::mt19937 random { 7 };
     std::vector<std::unique_ptr<ZeSuperObjet>> owned;
-    std::vector<ZeSuperObjet*> list;
+    ElectricList list;
 };
 
 TEST_F(ContactIndexMoves, OffersEveryMemberAScanFinds)
@@ -98,8 +98,7 @@ TEST_F(ContactIndexMoves, FollowsTheMembersThatStayWhenOthersLeave)
     }
     const std::vector<uint32_t> leaving { 6, 100, 101, 399 };
     const PlaceMap::Renumbering moves = PlaceMap::renumbering(list.size(), leaving, {});
-    for (auto place = leaving.rbegin(); place != leaving.rend(); ++place)
-        list.erase(list.begin() + *place);
+    list.follow(moves.runs, moves.size, nullptr, moves.first);
     ParallelWork::Pieces pieces;
     index.renumber(moves, pieces);
     for (const auto& piece : pieces)

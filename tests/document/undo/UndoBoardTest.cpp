@@ -43,16 +43,16 @@ QByteArray state(Class_Document& doc)
 // rebuild gives them, in any order; the lists themselves are left as they are.
 ::testing::AssertionResult listsHoldTheObjectsEntries(Class_Document& doc)
 {
-    std::array<std::vector<ZeSuperObjet*>*, 3> lists { &doc.Electric_List_Objet_Schema,
-        &doc.Electric_List_Objet_Routage, &doc.Electric_List_Bus };
-    std::array<std::vector<ZeSuperObjet*>, 3> held;
+    std::array<ElectricList*, 3> lists { &doc.Electric_List_Objet_Schema, &doc.Electric_List_Objet_Routage,
+        &doc.Electric_List_Bus };
+    std::array<ElectricList, 3> held;
     for (size_t i = 0; i < lists.size(); ++i)
         held[i] = std::exchange(*lists[i], {});
     for (size_t i = doc.Objets.size(); i-- > 0;)
         doc.Objets[i]->Electric_ExtraireObjet();
     ::testing::AssertionResult result = ::testing::AssertionSuccess();
     for (size_t i = 0; i < lists.size(); ++i) {
-        std::vector<ZeSuperObjet*> rebuilt = std::exchange(*lists[i], held[i]);
+        ElectricList rebuilt = std::exchange(*lists[i], held[i]);
         std::ranges::sort(held[i]);
         std::ranges::sort(rebuilt);
         if (held[i] != rebuilt && result)

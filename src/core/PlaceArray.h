@@ -1,10 +1,11 @@
 #pragma once
 
-#include "document/PlaceMap.h"
+#include "core/PlaceMap.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 // A table held by the places of a list, with room before its first place
@@ -16,6 +17,19 @@
 // cost as much as the board.
 template <class T> class PlaceArray {
 public:
+    using value_type = T;
+    using iterator = T*;
+    using const_iterator = const T*;
+
+    PlaceArray() = default;
+    PlaceArray(std::initializer_list<T> values)
+        : memory(values)
+        , count(values.size())
+    {
+    }
+    friend bool operator==(const PlaceArray& a, const PlaceArray& b) { return std::ranges::equal(a, b); }
+    friend bool operator==(const PlaceArray& a, const std::vector<T>& b) { return std::ranges::equal(a, b); }
+
     size_t size() const { return count; }
     bool empty() const { return count == 0; }
     T& operator[](size_t place) { return memory[base + place]; }
@@ -24,6 +38,11 @@ public:
     T* end() { return begin() + count; }
     const T* begin() const { return memory.data() + base; }
     const T* end() const { return begin() + count; }
+    T* data() { return begin(); }
+    const T* data() const { return begin(); }
+    T& front() { return (*this)[0]; }
+    T& back() { return (*this)[count - 1]; }
+    const T& back() const { return (*this)[count - 1]; }
 
     void reserve(size_t places) { memory.reserve(base + places); }
     void resize(size_t places, const T& fill = T {})
@@ -35,6 +54,7 @@ public:
         count = places;
     }
     void push_back(const T& value) { resize(count + 1, value); }
+    void pop_back() { --count; }
     void clear() { count = 0; }
 
     // Where in memory the place is, counted from a start that stays while
@@ -95,7 +115,12 @@ template <class T> void PlaceArray<T>::follow(const PlaceMap::Runs& runs, size_t
     const auto held
         = [old](const PlaceMap::Run& run) { return run.from < old ? std::min<size_t>(run.count, old - run.from) : 0; };
     const size_t prefix = std::min(first, old);
-    const int64_t shift = commonShift(runs, prefix);
+    int64_t shift = commonShift(runs, prefix);
+    // Entries leaving the front edit after edit would leave ever more room
+    // there: it stays within about half the entries, as a vector's room
+    // stays within the most it held.
+    if (shift < 0 && base + static_cast<size_t>(-shift) > size / 2 + 1024)
+        shift = 0;
     if (shift > 0 && static_cast<size_t>(shift) > base)
         makeRoomBefore(static_cast<size_t>(shift) + size / 4 + 64);
     const size_t newBase = static_cast<size_t>(static_cast<int64_t>(base) - shift);

@@ -1,4 +1,4 @@
-#include "document/PlaceArray.h"
+#include "core/PlaceArray.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +65,21 @@ TEST(PlaceArray, EntriesShiftedByTheFrontStayInMemory)
     table.follow(undo.runs, undo.size, 0, undo.first);
     EXPECT_EQ(&table[5000], middle);
     EXPECT_EQ(table.firstSlot(), start);
+}
+
+// Entries leaving the front one edit after another: the room they leave
+// there stays within about half the entries the table held, as a vector's
+// room stays within what it held.
+TEST(PlaceArray, RoomBeforeTheFirstPlaceStaysBounded)
+{
+    PlaceArray<int> table;
+    table.resize(20000, 3);
+    for (int edit = 0; edit < 15000; ++edit) {
+        const PlaceMap::Renumbering moves = PlaceMap::renumbering(table.size(), { 0 }, {});
+        table.follow(moves.runs, moves.size, 0, moves.first);
+    }
+    EXPECT_EQ(table.size(), 5000U);
+    EXPECT_LE(table.firstSlot(), 20000U / 2 + 1024);
 }
 
 } // namespace

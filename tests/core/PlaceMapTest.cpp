@@ -1,4 +1,4 @@
-#include "document/PlaceMap.h"
+#include "core/PlaceMap.h"
 
 #include <gtest/gtest.h>
 
