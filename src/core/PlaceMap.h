@@ -100,13 +100,23 @@ struct Renumbering {
     size_t oldSize = 0;
     size_t size = 0; // after
     bool movesAny() const { return first < std::max(oldSize, size); }
-    // Entries that change places.
-    size_t moved() const
+    // Entries an array held by place (PlaceArray) moves in memory: those
+    // that change places, unless the longest run of them outnumbers those
+    // that stay, which then move instead.
+    size_t movedInMemory() const
     {
-        size_t count = 0;
-        for (const Run& run : runs)
-            count += run.from != run.to ? run.count : 0;
-        return count;
+        size_t moved = 0;
+        size_t longest = 0;
+        size_t staying = std::min(first, oldSize);
+        for (const Run& run : runs) {
+            if (run.from == run.to) {
+                staying += run.count;
+            } else {
+                moved += run.count;
+                longest = std::max<size_t>(longest, run.count);
+            }
+        }
+        return longest > staying ? moved - longest + staying : moved;
     }
 };
 

@@ -718,7 +718,7 @@ void NetTables::renumber(const Renumberings& moves)
     }
     schematicIds.moves += schema.movesAny() ? 1 : 0;
     boardIds.moves += board.movesAny() ? 1 : 0;
-    const size_t moved = schema.moved() + board.moved();
+    const size_t moved = schema.movedInMemory() + board.movedInMemory();
     ParallelWork::run(moved < ManyMoved ? 1 : ParallelWork::threads(), work);
     if (schematicContacts != nullptr && !schematicContacts->renumbered())
         schematicContacts.reset();
