@@ -53,6 +53,11 @@ public:
             std::fill(end(), begin() + places, fill);
         count = places;
     }
+    void assign(size_t places, const T& value)
+    {
+        clear();
+        resize(places, value);
+    }
     void push_back(const T& value) { resize(count + 1, value); }
     void pop_back() { --count; }
     void clear() { count = 0; }

@@ -60,36 +60,6 @@ inline Runs runsOf(const std::vector<uint32_t>& map, size_t first)
     return runs;
 }
 
-// A table held by place follows its entries (runsOf) into a list of size
-// places, fill where an entry came; from first on, in place. The runs keep
-// the entries' order, so those going towards the front, moved from the
-// first, and then those going towards the back, moved from the last, never
-// write over one yet to move.
-template <class T> void move(std::vector<T>& values, const Runs& runs, size_t size, T fill, size_t first)
-{
-    const size_t old = values.size();
-    if (values.size() < size)
-        values.resize(size, fill);
-    const auto at = [&values](size_t place) { return values.begin() + static_cast<std::ptrdiff_t>(place); };
-    // Entries the table never held stay out.
-    const auto held
-        = [old](const Run& run) { return run.from < old ? std::min<size_t>(run.count, old - run.from) : 0; };
-    for (const Run& run : runs)
-        if (run.to < run.from)
-            std::copy(at(run.from), at(run.from + held(run)), at(run.to));
-    for (auto run = runs.rbegin(); run != runs.rend(); ++run)
-        if (run->to > run->from)
-            std::copy_backward(at(run->from), at(run->from + held(*run)), at(run->to + held(*run)));
-    // The places no entry took, where entries came, take fill.
-    size_t next = first;
-    for (const Run& run : runs) {
-        std::fill(at(next), at(run.to), fill);
-        next = run.to + held(run);
-    }
-    std::fill(at(std::min(next, size)), at(size), fill);
-    values.resize(size);
-}
-
 // The runs of a list of oldSize entries once those at the places leaving
 // (ascending, as they were) left and new ones came at the places coming
 // (ascending, counted in the list as it is now), the others keeping their

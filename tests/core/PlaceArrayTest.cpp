@@ -8,6 +8,17 @@
 
 namespace {
 
+// What a table that moves every entry to its new place holds.
+std::vector<int> plainlyFollowed(const std::vector<int>& values, const PlaceMap::Renumbering& moves, int fill)
+{
+    std::vector<int> after(moves.size, fill);
+    for (size_t old = 0; old < values.size(); ++old)
+        if (const uint32_t now = PlaceMap::placeAfter(moves.runs, moves.first, static_cast<uint32_t>(old));
+            now != PlaceMap::Gone)
+            after[now] = values[old];
+    return after;
+}
+
 // Random edits of a list, blocks of it often leaving for the front or
 // coming back from it as an ungroup and its Undo do: the table that moves
 // its start holds what a plain table that moves every entry holds.
@@ -37,7 +48,7 @@ TEST(PlaceArray, FollowsEditsAsAPlainTableDoes)
         const PlaceMap::Renumbering moves = PlaceMap::renumbering(listSize + grown,
             std::vector<uint32_t>(out.begin(), out.end()), std::vector<uint32_t>(in.begin(), in.end()));
         table.follow(moves.runs, moves.size, -1, moves.first);
-        PlaceMap::move(plain, moves.runs, moves.size, -1, moves.first);
+        plain = plainlyFollowed(plain, moves, -1);
         listSize = moves.size;
         ASSERT_EQ(table.size(), plain.size()) << "edit " << edit;
         ASSERT_TRUE(std::equal(table.begin(), table.end(), plain.begin())) << "edit " << edit;
@@ -48,7 +59,8 @@ TEST(PlaceArray, FollowsEditsAsAPlainTableDoes)
 }
 
 // An ungroup's members coming at the front move no entry of a long list in
-// memory once there is room for them; their Undo gives the room back.
+// memory once there is room for them (each keeps its slot); their Undo gives
+// the room back.
 TEST(PlaceArray, EntriesShiftedByTheFrontStayInMemory)
 {
     PlaceArray<int> table;
@@ -57,13 +69,13 @@ TEST(PlaceArray, EntriesShiftedByTheFrontStayInMemory)
     const PlaceMap::Renumbering undo = PlaceMap::renumbering(10000, { 0, 1, 2 }, { 9990, 9991, 9992 });
     table.follow(ungroup.runs, ungroup.size, 0, ungroup.first);
     table.follow(undo.runs, undo.size, 0, undo.first);
-    const int* middle = &table[5000];
+    const size_t middle = table.slotOf(5000);
     const size_t start = table.firstSlot();
     table.follow(ungroup.runs, ungroup.size, 0, ungroup.first);
-    EXPECT_EQ(&table[5003], middle);
+    EXPECT_EQ(table.slotOf(5003), middle);
     EXPECT_EQ(table.firstSlot(), start - 3);
     table.follow(undo.runs, undo.size, 0, undo.first);
-    EXPECT_EQ(&table[5000], middle);
+    EXPECT_EQ(table.slotOf(5000), middle);
     EXPECT_EQ(table.firstSlot(), start);
 }
 

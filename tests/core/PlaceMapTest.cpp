@@ -1,5 +1,7 @@
 #include "core/PlaceMap.h"
 
+#include "core/PlaceArray.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -55,15 +57,15 @@ TEST(PlaceMap, RenumberingsGiveEveryPlaceItsNewOne)
 TEST(PlaceMap, TablesFollowEntriesGoingBothWays)
 {
     for (const Case& test : cases) {
-        std::vector<char> values(test.oldSize);
-        for (size_t i = 0; i < values.size(); ++i)
-            values[i] = static_cast<char>('a' + i);
+        PlaceArray<char> values;
+        for (size_t i = 0; i < test.oldSize; ++i)
+            values.push_back(static_cast<char>('a' + i));
         const PlaceMap::Renumbering moves = PlaceMap::renumbering(test.oldSize, test.leaving, test.coming);
         std::vector<char> expected(moves.size, '-');
         for (size_t old = 0; old < test.oldSize; ++old)
             if (test.expected[old] != G)
                 expected[test.expected[old]] = values[old];
-        PlaceMap::move(values, moves.runs, moves.size, '-', moves.first);
+        values.follow(moves.runs, moves.size, '-', moves.first);
         EXPECT_EQ(values, expected) << test.name;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PlaceArray.h"
 #include "document/BoxGrid.h"
 #include "document/ChangeWatch.h"
 
@@ -57,16 +58,16 @@ private:
     bool built = false;
     uint64_t seenRevision = 0;
     std::vector<const ZeSuperObjet*> filed; // the object at each place when last read
-    std::vector<Box> boxes;
-    std::vector<int32_t> overhangs;
-    std::vector<char> drawable;
+    PlaceArray<Box> boxes;
+    PlaceArray<int32_t> overhangs;
+    PlaceArray<char> drawable;
     BoxGrid grid; // the places as built
     // Places read again since the build, tried in every query.
     std::vector<uint32_t> reread;
-    std::vector<char> isReread;
+    PlaceArray<char> isReread;
     // The objects told of since the last query; too many to note: a build.
     ChangeWatch changed;
-    std::vector<uint32_t> stamp; // query stamp of each object
+    PlaceArray<uint32_t> stamp; // query stamp of each object
     uint32_t queryNumber = 0;
     std::vector<uint32_t> result;
 };
