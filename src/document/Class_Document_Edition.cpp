@@ -1,4 +1,5 @@
 // Editing of the selection as a whole, and the whole-document edits.
+#include "core/EmptySlots.h"
 #include "core/HashTable.h"
 #include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"
@@ -100,7 +101,7 @@ std::vector<std::unique_ptr<ZeSuperObjet>> Class_Document::removeSelection()
         if (found != nullptr && removed[*found] == nullptr)
             removed[*found] = std::move(object);
     }
-    std::erase(Objets, nullptr);
+    EmptySlots::dropEmpty(Objets);
     std::erase(removed, nullptr);
     Electric_ExtractionDesObjets();
     connectivity->checkOrphans(*this);

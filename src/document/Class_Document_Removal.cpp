@@ -1,6 +1,7 @@
 // A delete that keeps the electrical lists in order and the kept tables in
 // step: on a big board it costs what leaves and the nets it was on.
 #include "core/AddressFilter.h"
+#include "core/EmptySlots.h"
 #include "core/HashTable.h"
 #include "document/Class_Document.h"
 #include "document/ObjectPlaces.h"
@@ -15,6 +16,18 @@ namespace {
 
 using List = ElectricList;
 
+ZeSuperObjet** moveRun(ZeSuperObjet** first, ZeSuperObjet** last, ZeSuperObjet** to)
+{
+    return std::move(first, last, to);
+}
+
+// The objects at the places went to the Undo: every slot written owns nothing.
+std::unique_ptr<ZeSuperObjet>* moveRun(
+    std::unique_ptr<ZeSuperObjet>* first, std::unique_ptr<ZeSuperObjet>* last, std::unique_ptr<ZeSuperObjet>* to)
+{
+    return EmptySlots::moveTo(first, last, to);
+}
+
 // The entries at the places (ascending, each once) leave, the others keep
 // their order: those between two places move together, a big board's list
 // a run at a time.
@@ -22,11 +35,11 @@ template <class Entries> void removePlaces(Entries& list, const std::vector<uint
 {
     if (places.empty())
         return;
-    const auto at = [&list](size_t place) { return list.begin() + static_cast<std::ptrdiff_t>(place); };
+    const auto at = [&list](size_t place) { return list.data() + place; };
     auto kept = at(places.front());
     for (size_t k = 0; k < places.size(); ++k)
-        kept = std::move(at(places[k] + size_t { 1 }), k + 1 < places.size() ? at(places[k + 1]) : list.end(), kept);
-    list.resize(static_cast<size_t>(kept - list.begin()));
+        kept = moveRun(at(places[k] + size_t { 1 }), at(k + 1 < places.size() ? places[k + 1] : list.size()), kept);
+    list.resize(static_cast<size_t>(kept - list.data()));
 }
 
 // The place of the entry in the list, searched from the end: only the bus

@@ -301,8 +301,11 @@ private:
     // lists that moved.
     using Renumberings = std::array<PlaceMap::Renumbering, 2>;
     void renumber(const Renumberings& moves);
-    // Moved entries worth threads of their own.
-    static constexpr size_t ManyMoved = 32768;
+    // Moved entries worth threads of their own. A delete on a big board
+    // moves some hundred thousand in a few tenths of a millisecond, about
+    // what waking the threads takes, and that wait varies from one edit to
+    // the next.
+    static constexpr size_t ManyMoved = 524288;
     // Every entry of one list takes its place as its key, the keys of the
     // entries that left forgotten, once they outnumber the others; the
     // tables holding keys take the new ones.

@@ -1,6 +1,7 @@
 #include "document/undo/DocumentSauve.h"
 
 #include "core/AddressFilter.h"
+#include "core/EmptySlots.h"
 #include "core/HashTable.h"
 #include "document/ObjectPlaces.h"
 #include "objects/ZeSuperObjet.h"
@@ -293,9 +294,8 @@ void DocumentSauve::mergeRemoved(Objets& objects)
     for (const Removal& removal : removals) {
         // The objects after the place move up a run at a time.
         const size_t after = std::min(kept, end - 1 - std::min(removal.place, end - 1));
-        const auto at = objects.begin() + static_cast<std::ptrdiff_t>(kept);
-        std::move_backward(
-            at - static_cast<std::ptrdiff_t>(after), at, objects.begin() + static_cast<std::ptrdiff_t>(end));
+        std::unique_ptr<ZeSuperObjet>* const at = objects.data() + kept;
+        EmptySlots::moveBackwardTo(at - after, at, objects.data() + end);
         kept -= after;
         end -= after;
         objects[--end] = std::move(copies.find(keyOf(removal.object))->object);
