@@ -27,6 +27,7 @@
 #include <chrono>
 #include <ctime>
 #include <functional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -93,10 +94,12 @@ void selectArea(Class_Document& doc, bool side)
 struct Times {
     double cpu = 0;
     double wall = 0;
+    double faults = 0;
     Times& operator+=(const Times& other)
     {
         cpu += other.cpu;
         wall += other.wall;
+        faults += other.faults;
         return *this;
     }
 };
@@ -108,12 +111,22 @@ double threadSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// Pages this thread touched for the first time: each a wait for the system.
+double threadFaults()
+{
+    rusage usage {};
+    getrusage(RUSAGE_THREAD, &usage);
+    return static_cast<double>(usage.ru_minflt);
+}
+
 Times seconds(const std::function<void()>& call)
 {
     const double cpu = threadSeconds();
+    const double faults = threadFaults();
     const auto start = std::chrono::steady_clock::now();
     call();
-    return { threadSeconds() - cpu, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() };
+    return { threadSeconds() - cpu, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+        threadFaults() - faults };
 }
 
 using Command = std::function<void(Class_Document&, bool side)>;
@@ -151,6 +164,8 @@ void measure(benchmark::State& state, Palettes palettes, const std::function<voi
     state.counters["cpu_ms"] = 1000.0 * edits.cpu / runs;
     state.counters["undo_ms"] = 1000.0 * undos.wall / runs;
     state.counters["undo_cpu_ms"] = 1000.0 * undos.cpu / runs;
+    state.counters["faults"] = edits.faults / runs;
+    state.counters["undo_faults"] = undos.faults / runs;
     doc.Selection_Desselectionner();
     closePalettes();
 }

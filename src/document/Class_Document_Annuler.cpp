@@ -1,5 +1,6 @@
 #include "document/Class_Document.h"
 
+#include "core/FirstOfEach.h"
 #include "core/HashTable.h"
 #include "core/PlaceMap.h"
 #include "document/ObjectEntries.h"
@@ -20,24 +21,29 @@ using List = ElectricList;
 using Lists = std::array<List*, 3>;
 using Entries = std::span<ZeSuperObjet* const>;
 
-// Each entry of the table gives way to the one it names; false unless every
-// one was found once.
-bool replaceEntries(List& list, const HashTable<uintptr_t, ZeSuperObjet*>& replacements, size_t count)
+using Pairs = std::vector<std::pair<ZeSuperObjet*, ZeSuperObjet*>>;
+
+// Each entry that goes gives way to its copy; false unless every one was
+// found once.
+bool replaceEntries(List& list, const Pairs& pairs)
 {
+    HashTable<uintptr_t, ZeSuperObjet*> replacements;
+    replacements.reserve(pairs.size());
+    for (const auto& [gone, copy] : pairs)
+        replacements.tryEmplace(reinterpret_cast<uintptr_t>(gone), copy);
     size_t replaced = 0;
     for (ZeSuperObjet*& entry : list)
         if (ZeSuperObjet* const* fresh = replacements.find(reinterpret_cast<uintptr_t>(entry))) {
             entry = *fresh;
             ++replaced;
         }
-    return replaced == count;
+    return replaced == pairs.size();
 }
 
 // The same at the places the kept tables noted on each entry, in lists that
 // hold no entry twice: the other entries are not visited. False, changing
 // nothing, when some entry is not at its place.
-bool replaceAtPlaces(List& list, const std::vector<std::pair<ZeSuperObjet*, ZeSuperObjet*>>& swaps, bool schematic,
-    const NetTables& tables)
+bool replaceAtPlaces(List& list, const Pairs& swaps, bool schematic, const NetTables& tables)
 {
     std::vector<size_t> places;
     places.reserve(swaps.size());
@@ -54,7 +60,7 @@ bool replaceAtPlaces(List& list, const std::vector<std::pair<ZeSuperObjet*, ZeSu
 
 // The entries an object registers now give way to its copy's, in order;
 // false when they are not as many.
-bool pairInOrder(Entries now, Entries restored, std::vector<std::pair<ZeSuperObjet*, ZeSuperObjet*>>& pairs)
+bool pairInOrder(Entries now, Entries restored, Pairs& pairs)
 {
     if (now.size() != restored.size())
         return false;
@@ -76,8 +82,8 @@ std::vector<ZeSuperObjet*> entryParts(ZeSuperObjet& object)
 // move to a layer of another kind): what the list holds counts, not what
 // the object would register now. False unless the copy has as many parts
 // and the list gets back exactly the entries the copy registers.
-bool listedPairs(ZeSuperObjet& object, ZeSuperObjet& copy, const NetTables& tables, bool schematic, Entries restored,
-    std::vector<std::pair<ZeSuperObjet*, ZeSuperObjet*>>& pairs)
+bool listedPairs(
+    ZeSuperObjet& object, ZeSuperObjet& copy, const NetTables& tables, bool schematic, Entries restored, Pairs& pairs)
 {
     const std::vector<ZeSuperObjet*> parts = entryParts(object);
     const std::vector<ZeSuperObjet*> copyParts = entryParts(copy);
@@ -385,10 +391,12 @@ bool Class_Document::restoreElectricLists(
     }
     if (kept.empty())
         return true;
-    std::array<HashTable<uintptr_t, ZeSuperObjet*>, 3> replacements;
-    std::array<size_t, 3> counts {};
+    // The entry that goes and its copy, of each list, each entry once: kept
+    // apart by sorting rather than in a table grown from empty, which on an
+    // Undo of a few hundred components took memory the system gives afresh.
+    std::array<FirstOfEach<ZeSuperObjet*, ZeSuperObjet*>, 3> replaced;
     ObjectEntries entries; // now, then restored
-    std::vector<std::pair<ZeSuperObjet*, ZeSuperObjet*>> pairs;
+    Pairs pairs;
     for (const DocumentSauve::KeptInPlace& entry : kept) {
         ZeSuperObjet& object = *Objets[entry.place];
         entries.clear();
@@ -402,19 +410,18 @@ bool Class_Document::restoreElectricLists(
             if (!pairInOrder(entries.of(0, i), entries.of(1, i), pairs)
                 && !(placed && listedPairs(object, *entry.copy, *placesFrom, i == 0, entries.of(1, i), pairs)))
                 return false;
-            for (const auto& [gone, copy] : pairs) {
-                const bool added = replacements[i].tryEmplace(reinterpret_cast<uintptr_t>(gone), copy).second;
-                counts[i] += added ? 1 : 0;
-                if (added && i < swaps.size())
-                    swaps[i].emplace_back(gone, copy);
-            }
+            for (const auto& [gone, copy] : pairs)
+                replaced[i].add(gone, copy);
         }
     }
     for (size_t i = 0; i < lists.size(); ++i) {
-        if (counts[i] == 0
-            || (placesFrom != nullptr && i < swaps.size() && replaceAtPlaces(*lists[i], swaps[i], i == 0, *placesFrom)))
+        const Pairs distinct = replaced[i].take();
+        if (i < swaps.size())
+            swaps[i] = distinct;
+        if (distinct.empty()
+            || (placesFrom != nullptr && i < swaps.size() && replaceAtPlaces(*lists[i], distinct, i == 0, *placesFrom)))
             continue;
-        if (!replaceEntries(*lists[i], replacements[i], counts[i]))
+        if (!replaceEntries(*lists[i], distinct))
             return false;
     }
     return true;
