@@ -19,10 +19,29 @@ public:
         : items(std::make_shared<std::vector<T>>(std::move(values)))
     {
     }
+    SharedVector(const SharedVector& other)
+        : items(other.items)
+    {
+    }
+    SharedVector(SharedVector&&) noexcept = default;
+    SharedVector& operator=(SharedVector&&) noexcept = default;
+    ~SharedVector() = default;
+
+    // The copy's array, shared; this one's, when no other copy shares it,
+    // is kept for the next copy that a change makes.
+    SharedVector& operator=(const SharedVector& other)
+    {
+        if (items != other.items) {
+            keepSpare();
+            items = other.items;
+        }
+        return *this;
+    }
 
     // A new array, shared with no other copy.
     SharedVector& operator=(std::vector<T> values)
     {
+        keepSpare();
         items = std::make_shared<std::vector<T>>(std::move(values));
         return *this;
     }
@@ -41,8 +60,13 @@ public:
     std::vector<T>& edit()
     {
         if (items.use_count() > 1) {
-            // With room for what the edit appends: growing would copy it all again.
-            auto copy = std::make_shared<std::vector<T>>();
+            // Into the array kept, where an edit and its Undo leave one: a
+            // big board's table taken afresh from the system at every edit
+            // waits for each of its pages. With room for what the edit
+            // appends: growing would copy it all again.
+            std::shared_ptr<std::vector<T>> copy
+                = spare != nullptr ? std::move(spare) : std::make_shared<std::vector<T>>();
+            spare.reset();
             copy->reserve(items->size() + items->size() / 8 + 16);
             copy->assign(items->begin(), items->end());
             items = std::move(copy);
@@ -51,5 +75,12 @@ public:
     }
 
 private:
+    void keepSpare()
+    {
+        if (items.use_count() == 1)
+            spare = std::move(items);
+    }
+
     std::shared_ptr<std::vector<T>> items;
+    std::shared_ptr<std::vector<T>> spare; // shared with no copy
 };

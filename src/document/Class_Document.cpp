@@ -377,6 +377,10 @@ void Class_Document::finishEdit(EditNets nets)
 
 void Class_Document::keepForUndo(const std::vector<ZeSuperObjet*>& objects)
 {
+    // Grown from empty at every edit, the table of copies would take fresh
+    // memory from the system at each doubling.
+    if (DocSauve != nullptr)
+        DocSauve->reserveCopies(objects.size());
     for (const ZeSuperObjet* object : objects)
         keepForUndo(*object);
 }

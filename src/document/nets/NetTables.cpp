@@ -533,11 +533,16 @@ void NetTables::snapshotTaken(uint32_t mark)
 }
 
 // The copy goes into the arrays of the last one, which a big board's tables
-// would otherwise take afresh from the system at every edit.
+// would otherwise take afresh from the system at every edit. The tables by
+// number take room for what an edit adds before they are copied: grown by
+// the edit alone, they would come back small with its Undo and grow again,
+// a pass over them and fresh memory, at every edit.
 void NetTables::numbersChange()
 {
     if (unchangedSince == 0)
         return;
+    for (HashTable<int32_t, int32_t>* table : { &numbers.firstEntryOfNet, &numbers.firstGroupPlace })
+        table->reserve(table->size() + table->size() / 8 + 64);
     if (snapshotNumbers) {
         snapshotNumbers->second = numbers;
         snapshotNumbers->first = unchangedSince;

@@ -40,6 +40,8 @@ public:
     uint32_t snapshotMark() const { return mark; }
     // Before an object of the document list changes: keeps it as it is now.
     void keep(const ZeSuperObjet& object);
+    // Room for the copies of that many more objects, kept together.
+    void reserveCopies(size_t count) { copies.reserve(copies.size() + count); }
     // Before a net or group number of an object, at any depth, changes.
     void keepNets(ZeSuperObjet& part)
     {
