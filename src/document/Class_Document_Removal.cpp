@@ -177,15 +177,22 @@ std::optional<std::vector<std::unique_ptr<ZeSuperObjet>>> Class_Document::remove
 // theirs. Then the entries left without a net are checked again.
 void Class_Document::dropNetsOfLeaving(const Leaving& leaving)
 {
+    // Each number once, in order. The entries of a few hundred components
+    // share about a hundred numbers: sorting them all, in the order of a
+    // big board's numbers, took five times as long as on a small one.
+    HashTable<int32_t, char> seen;
     std::vector<int32_t> numbers;
+    const auto note = [&](int32_t number) {
+        if (seen.tryEmplace(number).second)
+            numbers.push_back(number);
+    };
     for (const ZeSuperObjet* entry : leaving.entries.all(0))
-        numbers.push_back(entry->Potentiel_L);
+        note(entry->Potentiel_L);
     for (const ZeSuperObjet* entry : leaving.entries.all(1)) {
-        numbers.push_back(entry->Potentiel_R);
-        numbers.push_back(entry->Potentiel_L);
+        note(entry->Potentiel_R);
+        note(entry->Potentiel_L);
     }
     std::ranges::sort(numbers);
-    numbers.erase(std::ranges::unique(numbers).begin(), numbers.end());
     NetTables& index = resumeNetTables();
     for (const int32_t number : numbers) {
         if (number > 0) {
