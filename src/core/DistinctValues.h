@@ -1,14 +1,16 @@
 #pragma once
 
+#include "core/HashTable.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 // The values met, each once, in the order first met: what
 // MethodesGlobales::Table_Ajoute_Entree builds, in constant time per value.
-// A short table is searched; a long one keeps a hash set beside it.
+// A short table is searched; a long one keeps a hash table beside it, in
+// one array rather than a node per value.
 class DistinctValues {
 public:
     void add(int32_t value)
@@ -19,8 +21,9 @@ public:
             return;
         }
         if (seen.empty())
-            seen.insert(list.begin(), list.end());
-        if (seen.insert(value).second)
+            for (const int32_t met : list)
+                seen.tryEmplace(met);
+        if (seen.tryEmplace(value).second)
             list.push_back(value);
     }
 
@@ -31,5 +34,5 @@ private:
     static constexpr size_t ShortLength = 16;
 
     std::vector<int32_t> list;
-    std::unordered_set<int32_t> seen;
+    HashTable<int32_t, char> seen;
 };

@@ -1,6 +1,7 @@
 // A delete that keeps the electrical lists in order and the kept tables in
 // step: on a big board it costs what leaves and the nets it was on.
 #include "core/AddressFilter.h"
+#include "core/DistinctValues.h"
 #include "core/EmptySlots.h"
 #include "core/HashTable.h"
 #include "document/Class_Document.h"
@@ -180,18 +181,14 @@ void Class_Document::dropNetsOfLeaving(const Leaving& leaving)
     // Each number once, in order. The entries of a few hundred components
     // share about a hundred numbers: sorting them all, in the order of a
     // big board's numbers, took five times as long as on a small one.
-    HashTable<int32_t, char> seen;
-    std::vector<int32_t> numbers;
-    const auto note = [&](int32_t number) {
-        if (seen.tryEmplace(number).second)
-            numbers.push_back(number);
-    };
+    DistinctValues distinct;
     for (const ZeSuperObjet* entry : leaving.entries.all(0))
-        note(entry->Potentiel_L);
+        distinct.add(entry->Potentiel_L);
     for (const ZeSuperObjet* entry : leaving.entries.all(1)) {
-        note(entry->Potentiel_R);
-        note(entry->Potentiel_L);
+        distinct.add(entry->Potentiel_R);
+        distinct.add(entry->Potentiel_L);
     }
+    std::vector<int32_t> numbers = distinct.take();
     std::ranges::sort(numbers);
     NetTables& index = resumeNetTables();
     for (const int32_t number : numbers) {
