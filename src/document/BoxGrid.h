@@ -52,6 +52,9 @@ public:
     // closes up the cells when many boxes left.
     void renumber(const PlaceMap::Renumbering& moves, ParallelWork::Pieces& pieces);
     void join();
+    // The cells drop the boxes that alive(i) tells gone, the others keeping
+    // their numbers: for a grid whose numbers never change.
+    template <class Alive> void dropMembers(Alive alive);
 
 private:
     // Calls f(cell) for every cell of the zone; False, calling nothing, when
@@ -170,6 +173,25 @@ inline void BoxGrid::join()
 {
     if (gone * 4 > filed)
         closeUp();
+}
+
+template <class Alive> void BoxGrid::dropMembers(Alive alive)
+{
+    uint32_t kept = 0;
+    uint32_t start = 0;
+    const size_t cells = starts.empty() ? 0 : starts.size() - 1;
+    for (size_t cell = 0; cell < cells; ++cell) {
+        const uint32_t end = starts[cell + 1];
+        starts[cell] = kept;
+        for (uint32_t k = start; k < end; ++k)
+            if (alive(members[k]))
+                members[kept++] = members[k];
+        start = end;
+    }
+    if (!starts.empty())
+        starts.back() = kept;
+    members.resize(kept);
+    std::erase_if(tooBigBoxes, [&alive](uint32_t i) { return !alive(i); });
 }
 
 inline void BoxGrid::closeUp()

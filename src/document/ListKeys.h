@@ -32,6 +32,16 @@ public:
         return static_cast<int32_t>(keys[place]);
     }
 
+    // The same with a key given before, whose entry left.
+    void assign(uint32_t place, uint32_t key)
+    {
+        if (keys.size() <= place)
+            keys.resize(place + 1, PlaceMap::Gone);
+        forgetKey(keys[place]);
+        keys[place] = key;
+        places[key] = static_cast<uint32_t>(keys.slotOf(place));
+    }
+
     // The place of the entry under the key, as this table follows it;
     // PlaceMap::Gone for a key it does not hold or an entry that left.
     uint32_t placeOf(int32_t key) const

@@ -55,9 +55,9 @@ bool ContactIndex::contactBoxOf(const ZeSuperObjet& object, bool SchemaView, Con
 }
 
 ContactIndex::ContactIndex(const ElectricList& list, bool SchemaView)
-    : indexedList(list)
+    : builtSlots(list.size())
+    , indexedList(list)
     , listSize(list.size())
-    , builtSize(list.size())
     , schematic(SchemaView)
 {
     // Room for the members an edit appends: growing would copy every box.
@@ -68,6 +68,8 @@ ContactIndex::ContactIndex(const ElectricList& list, bool SchemaView)
     bounded.reserve(place);
     isMoved.reserve(place);
     ownQuery.kept.reserve(place);
+    slotKeys.reserve(listSize);
+    slotKeys.restart(listSize);
     packedBoxes.resize(listSize);
     emptyBoxes.resize(listSize, 1);
     bounded.resize(listSize, 0);
@@ -114,19 +116,19 @@ ContactIndex::ContactIndex(const ElectricList& list, bool SchemaView)
     std::ranges::sort(everywhere);
 }
 
-void ContactIndex::fileBox(size_t i, const ContactBox& box)
+void ContactIndex::fileBox(size_t slot, const ContactBox& box)
 {
-    packedBoxes[i] = { static_cast<int32_t>(box.xMin), static_cast<int32_t>(box.yMin), static_cast<int32_t>(box.xMax),
-        static_cast<int32_t>(box.yMax) };
-    emptyBoxes[i] = box.empty;
+    packedBoxes[slot] = { static_cast<int32_t>(box.xMin), static_cast<int32_t>(box.yMin),
+        static_cast<int32_t>(box.xMax), static_cast<int32_t>(box.yMax) };
+    emptyBoxes[slot] = box.empty;
 }
 
-ContactBox ContactIndex::boxAt(size_t i) const
+ContactBox ContactIndex::boxAt(size_t slot) const
 {
     ContactBox box;
-    if (emptyBoxes[i])
+    if (emptyBoxes[slot])
         return box;
-    const PackedBox& b = packedBoxes[i];
+    const PackedBox& b = packedBoxes[slot];
     box.include(b.xMin, b.yMin);
     box.include(b.xMax, b.yMax);
     return box;
@@ -136,23 +138,26 @@ bool ContactIndex::refile(size_t index, const ZeSuperObjet& object)
 {
     if (index >= listSize)
         return true;
-    const BuiltBox before { packedBoxes[index], emptyBoxes[index] != 0, bounded[index] != 0 };
+    if (slotOf(index) == PlaceMap::Gone)
+        newSlot(index);
+    const size_t slot = slotOf(index);
+    const BuiltBox before { packedBoxes[slot], emptyBoxes[slot] != 0, bounded[slot] != 0 };
     ContactBox box;
-    bounded[index] = contactBoxOf(object, schematic, box);
-    fileBox(index, box);
+    bounded[slot] = contactBoxOf(object, schematic, box);
+    fileBox(slot, box);
     // A box told again unchanged (a recomputation tells those a move told
     // already) is filed as it is: in the grid, or among the moved ones.
-    if ((isMoved[index] || index < builtSize) && filedAs(index, before))
+    if ((isMoved[slot] || slot < builtSlots) && filedAs(slot, before))
         return movedCount <= 64 + listSize / 8;
-    if (backAsBuilt(index, before)) {
-        if (isMoved[index]) {
-            isMoved[index] = false;
+    if (backAsBuilt(slot, before)) {
+        if (isMoved[slot]) {
+            isMoved[slot] = false;
             --movedCount;
         }
         return true;
     }
-    if (!isMoved[index]) {
-        isMoved[index] = true;
+    if (!isMoved[slot]) {
+        isMoved[slot] = true;
         moved.push_back(index);
         ++movedCount;
     }
@@ -165,28 +170,29 @@ bool ContactIndex::refile(size_t index, const ZeSuperObjet& object)
 
 // A member the grid holds keeps the box it was built with the first time it
 // is filed again, when it is still the grid's.
-bool ContactIndex::backAsBuilt(size_t i, const BuiltBox& before)
+bool ContactIndex::backAsBuilt(size_t slot, const BuiltBox& before)
 {
-    if (i >= builtSize)
+    if (slot >= builtSlots)
         return false;
-    return filedAs(i, *builtBoxes.tryEmplace(static_cast<uint32_t>(i), before).first);
+    return filedAs(slot, *builtBoxes.tryEmplace(static_cast<uint32_t>(slot), before).first);
 }
 
-bool ContactIndex::filedAs(size_t i, const BuiltBox& box) const
+bool ContactIndex::filedAs(size_t slot, const BuiltBox& box) const
 {
-    const PackedBox& now = packedBoxes[i];
+    const PackedBox& now = packedBoxes[slot];
     const PackedBox& was = box.box;
-    return box.bounded == bounded[i] && box.empty == emptyBoxes[i]
-        && (emptyBoxes[i]
+    return box.bounded == bounded[slot] && box.empty == emptyBoxes[slot]
+        && (emptyBoxes[slot]
             || (now.xMin == was.xMin && now.yMin == was.yMin && now.xMax == was.xMax && now.yMax == was.yMax));
 }
 
 void ContactIndex::fileMoved(size_t i)
 {
     ++filings;
-    if (bounded[i] && emptyBoxes[i])
+    const size_t slot = slotOf(i);
+    if (bounded[slot] && emptyBoxes[slot])
         return;
-    const bool filed = bounded[i] && forEachCell(boxAt(i), cellSide, [this, i](uint64_t cell) {
+    const bool filed = bounded[slot] && forEachCell(boxAt(slot), cellSide, [this, i](uint64_t cell) {
         int32_t& last = *movedCells.tryEmplace(cell, -1).first;
         if (last < 0 || movedLinks[static_cast<size_t>(last)].member != i) {
             movedLinks.push_back({ static_cast<uint32_t>(i), last });
@@ -199,7 +205,7 @@ void ContactIndex::fileMoved(size_t i)
 
 void ContactIndex::refileMoved()
 {
-    std::erase_if(moved, [this](size_t i) { return !isMoved[i]; });
+    std::erase_if(moved, [this](size_t i) { return !isMoved[slotOf(i)]; });
     movedCount = moved.size();
     movedCells.clear();
     movedLinks.clear();
@@ -213,12 +219,15 @@ void ContactIndex::refileMoved()
 // or all of them when it covers too many cells.
 void ContactIndex::keepMoved(const ContactBox& box, Query& query) const
 {
+    // The members' boxes and flags, by their places.
     const auto meets = [this, &box](size_t i) {
-        const PackedBox& c = packedBoxes[i];
-        return !emptyBoxes[i] && c.xMin <= box.xMax && box.xMin <= c.xMax && c.yMin <= box.yMax && box.yMin <= c.yMax;
+        const size_t slot = slotOf(i);
+        const PackedBox& c = packedBoxes[slot];
+        return bounded[slot] && !emptyBoxes[slot] && c.xMin <= box.xMax && box.xMin <= c.xMax && c.yMin <= box.yMax
+            && box.yMin <= c.yMax;
     };
     for (const size_t i : movedEverywhere)
-        if (!bounded[i] || (!box.empty && meets(i)))
+        if (!bounded[slotOf(i)] || (!box.empty && meets(i)))
             keep(query, i);
     if (box.empty || movedCells.empty())
         return;
@@ -226,14 +235,14 @@ void ContactIndex::keepMoved(const ContactBox& box, Query& query) const
         const int32_t* last = movedCells.find(cell);
         for (int32_t link = last != nullptr ? *last : -1; link >= 0;) {
             const MovedLink& moved = movedLinks[static_cast<size_t>(link)];
-            if (moved.member != PlaceMap::Gone && bounded[moved.member] && meets(moved.member))
+            if (moved.member != PlaceMap::Gone && meets(moved.member))
                 keep(query, moved.member);
             link = moved.next;
         }
     });
     if (!byCells)
         for (const size_t i : moved)
-            if (bounded[i] && meets(i))
+            if (meets(i))
                 keep(query, i);
 }
 
@@ -241,28 +250,63 @@ bool ContactIndex::takeAppended()
 {
     const size_t before = listSize;
     listSize = indexedList.size();
-    packedBoxes.resize(listSize);
-    emptyBoxes.resize(listSize, 1);
-    bounded.resize(listSize, 0);
-    isMoved.resize(listSize, 0);
-    for (size_t i = before; i < listSize; ++i)
+    for (size_t i = before; i < listSize; ++i) {
+        newSlot(i);
         refile(i, *indexedList[i]);
+    }
     return movedCount <= 64 + listSize / 8;
 }
 
-// Members appended since the build are filed apart, and leave alone.
+void ContactIndex::newSlot(size_t place)
+{
+    size_t slot = 0;
+    if (freeSlots.empty()) {
+        slot = static_cast<size_t>(slotKeys.assign(static_cast<uint32_t>(place)));
+    } else {
+        slot = freeSlots.back();
+        freeSlots.pop_back();
+        slotKeys.assign(static_cast<uint32_t>(place), static_cast<uint32_t>(slot));
+    }
+    if (slot >= packedBoxes.size()) {
+        packedBoxes.resize(slot + 1);
+        emptyBoxes.resize(slot + 1, 1);
+        bounded.resize(slot + 1, 0);
+        isMoved.resize(slot + 1, 0);
+    }
+    packedBoxes[slot] = PackedBox {};
+    emptyBoxes[slot] = 1;
+    bounded[slot] = 0;
+    isMoved[slot] = 0;
+    slotsAsPlaces = slotsAsPlaces && slot == place;
+}
+
+// A built slot stays the grid's, its member skipped by the queries, until
+// so many left that the cells drop them.
+void ContactIndex::leave(size_t slot)
+{
+    if (slot == PlaceMap::Gone)
+        return;
+    isMoved[slot] = 0;
+    if (slot < builtSlots)
+        ++builtGone;
+    else
+        freeSlots.push_back(static_cast<uint32_t>(slot));
+}
+
+// Members that came since the build are filed apart, and leave alone.
 bool ContactIndex::cutBack()
 {
     const size_t size = indexedList.size();
-    if (size < builtSize)
-        return false;
     if (size >= listSize)
         return true;
+    for (size_t i = size; i < listSize; ++i)
+        if (slotOf(i) < builtSlots)
+            return false;
+    for (size_t i = size; i < listSize; ++i)
+        leave(slotOf(i));
+    slotKeys.cutBack(size);
     listSize = size;
-    packedBoxes.resize(size);
-    emptyBoxes.resize(size);
-    bounded.resize(size);
-    isMoved.resize(size);
+    slotsAsPlaces = false;
     std::erase_if(moved, [size](size_t i) { return i >= size; });
     refileMoved();
     return true;
@@ -270,61 +314,49 @@ bool ContactIndex::cutBack()
 
 void ContactIndex::renumber(const PlaceMap::Renumbering& moves, ParallelWork::Pieces& pieces)
 {
-    const PlaceMap::Runs& runs = moves.runs;
-    const size_t first = moves.first;
-    // The grid holds up to the last member built that stays.
-    if (builtSize > first) {
-        size_t built = first;
-        for (auto run = runs.rbegin(); run != runs.rend(); ++run)
-            if (run->from < builtSize) {
-                built = run->to + std::min<size_t>(run->count, builtSize - run->from);
-                break;
-            }
-        builtSize = built;
-    }
     listSize = indexedList.size();
-    const auto after = [&moves](size_t i) {
-        return i < PlaceMap::Gone ? PlaceMap::placeAfter(moves.runs, moves.first, static_cast<uint32_t>(i))
-                                  : PlaceMap::Gone;
-    };
-    pieces.push_back([this, &runs, first] { packedBoxes.follow(runs, listSize, PackedBox {}, first); });
-    pieces.push_back([this, &runs, first] {
-        emptyBoxes.follow(runs, listSize, char { 1 }, first);
-        bounded.follow(runs, listSize, char { 0 }, first);
-    });
-    pieces.push_back([this, &runs, first, after] {
-        isMoved.follow(runs, listSize, char { 0 }, first);
-        PlaceMap::follow(moved, runs, first);
-        movedCount = static_cast<size_t>(std::ranges::count_if(moved, [this](size_t i) { return isMoved[i]; }));
+    slotsAsPlaces = slotsAsPlaces && !moves.movesAny();
+    pieces.push_back([this, &moves] {
+        // The members outside the runs left.
+        size_t next = moves.first;
+        for (const PlaceMap::Run& run : moves.runs) {
+            for (size_t i = next; i < run.from; ++i)
+                leave(slotOf(i));
+            next = size_t { run.from } + run.count;
+        }
+        for (size_t i = next; i < moves.oldSize; ++i)
+            leave(slotOf(i));
+        slotKeys.follow(moves);
+        const auto after = [&moves](size_t i) {
+            return i < PlaceMap::Gone ? PlaceMap::placeAfter(moves.runs, moves.first, static_cast<uint32_t>(i))
+                                      : PlaceMap::Gone;
+        };
+        PlaceMap::follow(moved, moves.runs, moves.first);
+        movedCount = static_cast<size_t>(std::ranges::count_if(moved, [this](size_t i) { return isMoved[slotOf(i)]; }));
         for (MovedLink& link : movedLinks)
             link.member = after(link.member);
-        PlaceMap::follow(movedEverywhere, runs, first);
-        PlaceMap::follow(everywhere, runs, first);
+        PlaceMap::follow(movedEverywhere, moves.runs, moves.first);
+        PlaceMap::follow(everywhere, moves.runs, moves.first);
     });
-    pieces.push_back([this, after] {
-        renumberedBoxes.clearKeepingRoom();
-        renumberedBoxes.reserve(builtBoxes.size());
-        builtBoxes.forEach([&](uint32_t i, const BuiltBox& box) {
-            if (const uint32_t now = after(i); now != PlaceMap::Gone)
-                renumberedBoxes.tryEmplace(now, box);
-        });
-        std::swap(builtBoxes, renumberedBoxes);
-    });
-    grid.renumber(moves, pieces);
 }
 
 bool ContactIndex::renumbered()
 {
-    grid.join();
+    // Members that left are skipped at each query until a quarter of those
+    // built left: then the cells drop them, at the cost of a pass over the grid.
+    if (builtGone * 4 > builtSlots) {
+        grid.dropMembers(
+            [this](uint32_t slot) { return slotKeys.placeOf(static_cast<int32_t>(slot)) != PlaceMap::Gone; });
+        builtGone = 0;
+    }
     return movedCount <= 64 + listSize / 8;
 }
 
-// The grid never held the members that came: each is noted as built with a
-// box no member has, so that it is never taken for the grid's again.
+// The members that came are filed apart, each under a slot the grid never held.
 bool ContactIndex::takeInserted(const std::vector<uint32_t>& places)
 {
     for (const uint32_t i : places) {
-        builtBoxes.tryEmplace(i, BuiltBox { { 1, 1, 0, 0 }, false, true });
+        newSlot(i);
         refile(i, *indexedList[i]);
     }
     return movedCount <= 64 + listSize / 8;
@@ -341,7 +373,8 @@ const std::vector<size_t>& ContactIndex::candidates(const ZeSuperObjet& object, 
 
 const std::vector<size_t>& ContactIndex::candidatesOfMember(size_t place, Query& query) const
 {
-    return search(boxAt(place), bounded[place], query);
+    const size_t slot = slotOf(place);
+    return search(boxAt(slot), bounded[slot], query);
 }
 
 const std::vector<size_t>& ContactIndex::search(const ContactBox& box, bool boxKnown, Query& query) const
@@ -364,9 +397,13 @@ const std::vector<size_t>& ContactIndex::search(const ContactBox& box, bool boxK
     // The grid holds none of the members of every query; a member covering
     // several cells comes once per cell.
     if (!box.empty && grid.covers(zone))
-        grid.forEachMember(zone, [&](uint32_t i) {
-            if (!isMoved[i] && meets(packedBoxes[i]))
-                keep(query, i);
+        grid.forEachMember(zone, [&](uint32_t slot) {
+            if (isMoved[slot] || !meets(packedBoxes[slot]))
+                return;
+            if (slotsAsPlaces)
+                keep(query, slot);
+            else if (const uint32_t place = slotKeys.placeOf(static_cast<int32_t>(slot)); place != PlaceMap::Gone)
+                keep(query, place);
         });
     sortResult(query);
     return answer;
@@ -409,8 +446,9 @@ bool ContactIndex::memberBox(const ZeSuperObjet& object, int32_t place, ContactB
     if (place < 0 || static_cast<size_t>(place) >= std::min(listSize, indexedList.size())
         || indexedList[static_cast<size_t>(place)] != &object)
         return false;
-    box = boxAt(static_cast<size_t>(place));
-    boxKnown = bounded[static_cast<size_t>(place)];
+    const size_t slot = slotOf(static_cast<size_t>(place));
+    box = boxAt(slot);
+    boxKnown = bounded[slot];
     return true;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/HashTable.h"
-#include "core/PlaceArray.h"
 #include "core/PlaceMap.h"
 #include "document/BoxGrid.h"
+#include "document/ListKeys.h"
 #include "objects/ContactBox.h"
 #include "objects/ObjectDocument.h"
 #include "platform/ParallelWork.h"
@@ -69,7 +69,6 @@ private:
     // The box of the member at the place, as built; False when the object
     // is not there.
     bool memberBox(const ZeSuperObjet& object, int32_t place, ContactBox& box, bool& boxKnown) const;
-    void packBox(size_t i);
     // The members whose boxes meet box, or every member when it is unknown.
     const std::vector<size_t>& search(const ContactBox& box, bool boxKnown, Query& query) const;
     // The answer of one query: each member once, in list order.
@@ -77,48 +76,61 @@ private:
     static void keep(Query& query, size_t i);
     void sortResult(Query& query) const;
 
+    // The tables below are held by slot, and each place of the list has
+    // one: when members leave or come, a slot follows its place and the
+    // boxes and flags stay where they are. On a big board a delete and its
+    // Undo move the members behind them, and moving the boxes too cost
+    // several times as much. The slots given at the build, 0 to
+    // builtSlots - 1, are those the grid holds; the others, given to members
+    // that came since, are taken again once their members left.
+    ListKeys slotKeys;
+    size_t builtSlots = 0;
+    size_t builtGone = 0; // built slots whose members left, not yet out of the grid
+    std::vector<uint32_t> freeSlots;
+    // No place moved since the build: each slot is its place.
+    bool slotsAsPlaces = true;
+    size_t slotOf(size_t place) const { return slotKeys.keyAt(place); }
+    // A slot for the member that came to the place, its box not filed yet.
+    void newSlot(size_t place);
+    // The member of the slot left the list.
+    void leave(size_t slot);
+
     // The filed boxes, packed for the queries' tests: four to a cache line,
     // where a query meets them in no order. The boxes are clamped to 32 bits
     // when found, so nothing is lost.
     struct PackedBox {
         int32_t xMin, yMin, xMax, yMax;
     };
-    void fileBox(size_t i, const ContactBox& box);
-    ContactBox boxAt(size_t i) const;
+    void fileBox(size_t slot, const ContactBox& box);
+    ContactBox boxAt(size_t slot) const;
 
     const ElectricList& indexedList;
     size_t listSize;
-    size_t builtSize; // the members the grid holds
     bool schematic;
-    PlaceArray<PackedBox> packedBoxes;
-    // Flags of a byte each: they follow the entries when the list's places
-    // move, which bit by bit costs several times more.
-    PlaceArray<char> emptyBoxes;
-    PlaceArray<char> bounded; // the kind bounds its contacts
+    std::vector<PackedBox> packedBoxes;
+    std::vector<char> emptyBoxes;
+    std::vector<char> bounded; // the kind bounds its contacts
     // Members filed in the grid under a box they no longer have, and members
-    // appended since the build: the grid's answer for them is ignored. Each
-    // is filed again by the cells of side cellSide that its present box covers,
-    // in a table that keeps the cells it covered before too, or apart when
-    // its box is unknown or covers too many cells; a query tries the
-    // present box of those it meets there.
-    PlaceArray<char> isMoved;
-    std::vector<size_t> moved; // may hold members moved back since
+    // come since the build: the grid's answer for them is ignored. Each is
+    // filed again, by its place, by the cells of side cellSide that its
+    // present box covers, in a table that keeps the cells it covered before
+    // too, or apart when its box is unknown or covers too many cells; a
+    // query tries the present box of those it meets there.
+    std::vector<char> isMoved;
+    std::vector<size_t> moved; // places; may hold members moved back since
     size_t movedCount = 0;
-    // The box a member the grid holds was built with, kept when it first
-    // moves: a member moved back there (an Undo) is the grid's again, so that
-    // edit after edit and Undo after Undo do not wear the index out.
+    // The box a member the grid holds was built with, kept by slot when it
+    // first moves: a member moved back there (an Undo) is the grid's again,
+    // so that edit after edit and Undo after Undo do not wear the index out.
     struct BuiltBox {
         PackedBox box;
         bool empty;
         bool bounded;
     };
     HashTable<uint32_t, BuiltBox> builtBoxes;
-    // The table a renumbering fills, then the one it left: a big board's
-    // would take new pages at every edit.
-    HashTable<uint32_t, BuiltBox> renumberedBoxes;
-    bool backAsBuilt(size_t i, const BuiltBox& before);
+    bool backAsBuilt(size_t slot, const BuiltBox& before);
     // The member is filed under that box.
-    bool filedAs(size_t i, const BuiltBox& box) const;
+    bool filedAs(size_t slot, const BuiltBox& box) const;
     // The moved members of each cell, chained from the last filed: one array
     // for every cell, as an Undo files a thousand members again and a list
     // per cell would each take memory of its own.

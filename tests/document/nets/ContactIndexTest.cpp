@@ -107,4 +107,66 @@ TEST_F(ContactIndexMoves, FollowsTheMembersThatStayWhenOthersLeave)
     EXPECT_TRUE(offersWhatAScanFinds(index));
 }
 
+// A delete and its Undo, again and again, members moved between them: the
+// members that come back are offered at their places each time, and those
+// that left no more; the list cut back drops those appended, not the built.
+// An index that tells that a new one would answer faster is built again.
+TEST_F(ContactIndexMoves, OffersTheMembersThatLeaveAndComeBackAgainAndAgain)
+{
+    for (int32_t i = 0; i < 400; ++i)
+        pad(anywhere(), anywhere(), 600);
+    auto built = std::make_unique<ContactIndex>(list, false);
+    int32_t rebuilds = 0;
+    const auto rebuiltWhenWorn = [&](bool good) {
+        if (!good) {
+            built = std::make_unique<ContactIndex>(list, false);
+            ++rebuilds;
+        }
+    };
+    const auto follow = [&](const PlaceMap::Renumbering& moves) {
+        list.follow(moves.runs, moves.size, nullptr, moves.first);
+        ParallelWork::Pieces pieces;
+        built->renumber(moves, pieces);
+        for (const auto& piece : pieces)
+            piece();
+        return built->renumbered();
+    };
+    for (int32_t round = 0; round < 40; ++round) {
+        std::vector<uint32_t> places;
+        for (uint32_t i = 0; i < list.size(); ++i)
+            if (std::uniform_int_distribution<int32_t>(0, 39)(random) == 0)
+                places.push_back(i);
+        std::vector<ZeSuperObjet*> leaving;
+        for (const uint32_t i : places)
+            leaving.push_back(list[i]);
+        rebuiltWhenWorn(follow(PlaceMap::renumbering(list.size(), places, {})));
+        ASSERT_TRUE(offersWhatAScanFinds(*built)) << "after delete " << round;
+
+        const bool renumbered = follow(PlaceMap::renumbering(list.size(), {}, places));
+        for (size_t k = 0; k < places.size(); ++k)
+            list[places[k]] = leaving[k];
+        rebuiltWhenWorn(renumbered && built->takeInserted(places));
+        ASSERT_TRUE(offersWhatAScanFinds(*built)) << "after Undo " << round;
+
+        // A drag: the moved members are filed again from their list now and then.
+        const size_t i = static_cast<size_t>(std::uniform_int_distribution<int32_t>(0, 399)(random));
+        for (int32_t step = 0; step < 300; ++step) {
+            moveTo(*list[i], anywhere(), anywhere());
+            rebuiltWhenWorn(built->refile(i, *list[i]));
+        }
+    }
+    EXPECT_LT(rebuilds, 20) << "the index wore out at nearly every edit";
+    EXPECT_TRUE(offersWhatAScanFinds(*built)) << "after the moves";
+
+    built = std::make_unique<ContactIndex>(list, false);
+    for (int32_t i = 0; i < 20; ++i)
+        pad(anywhere(), anywhere(), 600);
+    ASSERT_TRUE(built->takeAppended());
+    list.resize(410);
+    ASSERT_TRUE(built->cutBack());
+    EXPECT_TRUE(offersWhatAScanFinds(*built)) << "after the appended were cut back";
+    list.resize(300);
+    EXPECT_FALSE(built->cutBack()) << "built members cut back";
+}
+
 } // namespace
