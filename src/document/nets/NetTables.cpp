@@ -268,8 +268,8 @@ NetTables::NetTables(Class_Document& document, bool build, Contacts contacts)
 }
 
 NetTables::Numbers::Numbers(const std::vector<int32_t>& nets, const std::vector<int32_t>& groups)
-    : netNumbers(nets, 1000, 1)
-    , groupNumbers(groups, -1000, -1)
+    : netNumbers(nets, FirstNet, 1)
+    , groupNumbers(groups, FirstGroup, -1)
     , groupOrder(groups)
     , groupAlive(groups.size(), 1)
 {
@@ -541,7 +541,7 @@ void NetTables::numbersChange()
 {
     if (unchangedSince == 0)
         return;
-    for (HashTable<int32_t, int32_t>* table : { &numbers.firstEntryOfNet, &numbers.firstGroupPlace })
+    for (NumberTable* table : { &numbers.firstEntryOfNet, &numbers.firstGroupPlace })
         table->reserve(table->size() + table->size() / 8 + 64);
     if (snapshotNumbers) {
         snapshotNumbers->second = numbers;
@@ -785,8 +785,8 @@ void NetTables::restartKeysWhenMostlyGone()
 void NetTables::takeNumberTables()
 {
     rebuildNetIndex();
-    numbers.netNumbers = FreeNumbers(netNumbersOf(doc), 1000, 1);
-    numbers.groupNumbers = FreeNumbers(doc.Electric_Groupes_Pistes.values(), -1000, -1);
+    numbers.netNumbers = FreeNumbers(netNumbersOf(doc), Numbers::FirstNet, 1);
+    numbers.groupNumbers = FreeNumbers(doc.Electric_Groupes_Pistes.values(), Numbers::FirstGroup, -1);
     takeGroupOrder();
 }
 
@@ -919,6 +919,7 @@ void NetTables::rebuildNetIndex()
     numbersChange();
     const auto& table = doc.Electric_Potentiels;
     numbers.firstEntryOfNet.clear();
+    numbers.firstEntryOfNet.reserve(table.size());
     numbers.nextEntry.assign(table.size(), -1);
     numbers.removed.assign(table.size(), false);
     numbers.removedCount = 0;

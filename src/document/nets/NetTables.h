@@ -7,6 +7,7 @@
 #include "document/nets/ContactIndex.h"
 #include "document/nets/FreeNumbers.h"
 #include "document/nets/MeasuredContacts.h"
+#include "document/nets/NumberTable.h"
 
 #include <array>
 #include <cstdint>
@@ -375,7 +376,10 @@ private:
     // costs less than reading a big board's nets table again.
     struct Numbers {
         Numbers(const std::vector<int32_t>& nets, const std::vector<int32_t>& groups);
-        HashTable<int32_t, int32_t> firstEntryOfNet; // first entry of each net
+        // The sequences of the numbers given to nets and to groups.
+        static constexpr int32_t FirstNet = 1000;
+        static constexpr int32_t FirstGroup = -1000;
+        NumberTable firstEntryOfNet { FirstNet, 1 }; // first entry of each net
         std::vector<int32_t> nextEntry; // next entry of the same number; -1
         std::vector<bool> removed;
         size_t removedCount = 0;
@@ -389,7 +393,7 @@ private:
         std::vector<char> groupAlive; // a byte each, read at every edit
         // The places of each group in groupOrder, chained from the first: a
         // group is mostly listed once, and an Undo files every group again.
-        HashTable<int32_t, int32_t> firstGroupPlace;
+        NumberTable firstGroupPlace { FirstGroup, -1 };
         std::vector<int32_t> nextGroupPlace; // -1
     };
     Numbers numbers;
