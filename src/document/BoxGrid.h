@@ -64,6 +64,9 @@ private:
     template <class F> void forEachFiled(const Zone& zone, F f) const;
     // The cells hold the boxes' numbers as they are now.
     void closeUp();
+    // Each member of the cells takes the number numberNow gives it, or
+    // leaves for PlaceMap::Gone.
+    template <class NumberNow> void rewriteMembers(NumberNow numberNow);
     int64_t columnOf(int64_t x) const { return std::clamp<int64_t>((x - x0) / step, 0, columns - 1); }
     int64_t rowOf(int64_t y) const { return std::clamp<int64_t>((y - y0) / step, 0, rows - 1); }
 
@@ -177,24 +180,11 @@ inline void BoxGrid::join()
 
 template <class Alive> void BoxGrid::dropMembers(Alive alive)
 {
-    uint32_t kept = 0;
-    uint32_t start = 0;
-    const size_t cells = starts.empty() ? 0 : starts.size() - 1;
-    for (size_t cell = 0; cell < cells; ++cell) {
-        const uint32_t end = starts[cell + 1];
-        starts[cell] = kept;
-        for (uint32_t k = start; k < end; ++k)
-            if (alive(members[k]))
-                members[kept++] = members[k];
-        start = end;
-    }
-    if (!starts.empty())
-        starts.back() = kept;
-    members.resize(kept);
+    rewriteMembers([&alive](uint32_t k) { return alive(k) ? k : PlaceMap::Gone; });
     std::erase_if(tooBigBoxes, [&alive](uint32_t i) { return !alive(i); });
 }
 
-inline void BoxGrid::closeUp()
+template <class NumberNow> void BoxGrid::rewriteMembers(NumberNow numberNow)
 {
     uint32_t kept = 0;
     uint32_t start = 0;
@@ -203,13 +193,18 @@ inline void BoxGrid::closeUp()
         const uint32_t end = starts[cell + 1];
         starts[cell] = kept;
         for (uint32_t k = start; k < end; ++k)
-            if (const uint32_t number = numbers.placeOf(static_cast<int32_t>(members[k])); number != PlaceMap::Gone)
+            if (const uint32_t number = numberNow(members[k]); number != PlaceMap::Gone)
                 members[kept++] = number;
         start = end;
     }
     if (!starts.empty())
         starts.back() = kept;
     members.resize(kept);
+}
+
+inline void BoxGrid::closeUp()
+{
+    rewriteMembers([this](uint32_t k) { return numbers.placeOf(static_cast<int32_t>(k)); });
     // The boxes are filed under their numbers now.
     filed = numbers.placesKeyed();
     gone = 0;
