@@ -111,8 +111,8 @@ private:
     std::vector<char> emptyBoxes;
     std::vector<char> bounded; // the kind bounds its contacts
     // Members filed in the grid under a box they no longer have, and members
-    // come since the build: the grid's answer for them is ignored. Each is
-    // filed again, by its place, by the cells of side cellSide that its
+    // that came since the build: the grid's answer for them is ignored. Each
+    // is filed again, by its place, by the cells of side cellSide that its
     // present box covers, in a table that keeps the cells it covered before
     // too, or apart when its box is unknown or covers too many cells; a
     // query tries the present box of those it meets there.
