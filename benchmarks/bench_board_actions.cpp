@@ -141,7 +141,8 @@ void asUserAction(const std::function<void(Class_Document&)>& command, Class_Doc
 
 // Selects, times the command, then its Undo (a counter); one run before
 // the timed ones, as the user's first edit of the area leaves the kept
-// tables as every later one finds them.
+// tables as every later one finds them. The selection, after the last
+// command and its Undo, is a counter too.
 void measure(benchmark::State& state, Palettes palettes, const std::function<void(Class_Document&)>& select,
     const std::function<void(Class_Document&)>& command)
 {
@@ -151,10 +152,11 @@ void measure(benchmark::State& state, Palettes palettes, const std::function<voi
     state.counters["selected"] = static_cast<double>(doc.NmbOBJSel());
     command(doc);
     doc.Annuler();
+    Times selections;
     Times edits;
     Times undos;
     for (auto _ : state) {
-        select(doc);
+        selections += seconds([&] { select(doc); });
         const Times edit = seconds([&] { asUserAction(command, doc); });
         state.SetIterationTime(edit.wall);
         edits += edit;
@@ -162,6 +164,7 @@ void measure(benchmark::State& state, Palettes palettes, const std::function<voi
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["cpu_ms"] = 1000.0 * edits.cpu / runs;
+    state.counters["select_ms"] = 1000.0 * selections.wall / runs;
     state.counters["undo_ms"] = 1000.0 * undos.wall / runs;
     state.counters["undo_cpu_ms"] = 1000.0 * undos.cpu / runs;
     state.counters["faults"] = edits.faults / runs;

@@ -514,7 +514,10 @@ void Class_Document::Electric_Potentiel_Selection_L()
 void Class_Document::boxChanged(const ZeSuperObjet& object)
 {
     ++boxRevision;
-    drawingIndex.boxChanged(object);
+    if (memberEditDepth == 0) {
+        drawingIndex.boxChanged(object);
+        schematicIndex.boxChanged(object);
+    }
     if (keptTables != nullptr)
         keptTables->boxChanged(object);
 }

@@ -360,6 +360,7 @@ public:
     void boxChanged() { ++boxRevision; }
     // The same for one object's box; the kept lookup tables file it again.
     void boxChanged(const ZeSuperObjet& object) override;
+    void memberEdits(int step) override { memberEditDepth += step; }
     // The lookup tables the document keeps between edits, put in service
     // for a run (built when missing or out of date); their keep ends it.
     // Only while no run is in progress.
@@ -485,6 +486,9 @@ private:
     // Some object may be highlighted: Undo clears every object's highlight.
     bool highlightsShown = false;
     DrawingIndex drawingIndex;
+    // Groups editing their members, nested: the drawing indexes file list objects only.
+    int memberEditDepth = 0;
+    DrawingIndex schematicIndex { DrawingIndex::View::Schematic };
     std::unique_ptr<NetTables> keptTables;
     void declareShortCircuit(std::vector<int32_t> nets);
     // Ratsnest lines of one net's links, taken from the end of the board list.
@@ -544,13 +548,14 @@ private:
         const std::function<bool(const ZeSuperObjet&)>& test, const char* missed) const;
     ChangeWatch purgeWatch;
     ChangeWatch numberingWatch;
-    // Also for the drawing index: an object that came may hold the address
+    // Also for the drawing indexes: an object that came may hold the address
     // of one gone, which the index would take for it.
     void noteChange(const ZeSuperObjet& object)
     {
         purgeWatch.note(object);
         numberingWatch.note(object);
         drawingIndex.boxChanged(object);
+        schematicIndex.boxChanged(object);
     }
     void noteObjectsLeaving(const std::vector<std::pair<size_t, uintptr_t>>& leaving)
     {

@@ -1,5 +1,4 @@
 #include "document/Class_Document.h"
-#include "platform/PrefetchAhead.h"
 
 #include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutageNewTexte.h"
@@ -168,9 +167,11 @@ void Class_Document::Selectionner_Zone(int32_t x1, int32_t x2, int32_t y1, int32
     auto inside = [&](int32_t left, int32_t right, int32_t top, int32_t bottom) {
         return left >= xMin && right <= xMax && top >= yMin && bottom <= yMax;
     };
-    const size_t count = Objets.size();
-    for (size_t i = 0; i < count; ++i) {
-        PrefetchAhead::entry(Objets, i + PrefetchAhead::Distance);
+    // Only the objects near the zone are read; a copy of the index's answer,
+    // which a redraw would overwrite.
+    DrawingIndex& index = side ? schematicIndex : drawingIndex;
+    const std::vector<uint32_t> near = index.objectsMeeting(Objets, { xMin, yMin, xMax, yMax }, boxRevision);
+    for (const uint32_t i : near) {
         ZeSuperObjet* object = Objets[i].get();
         if (object->IsSelected)
             continue;

@@ -108,6 +108,8 @@ public:
     virtual void keepAliveForUndo(std::unique_ptr<ZeSuperObjet> part) = 0;
     // The object's box changed: the drawing index and the lookup tables follow.
     virtual void boxChanged(const ZeSuperObjet& object) = 0;
+    // A group starts (1) or ends (-1) editing its members (MemberEdits).
+    virtual void memberEdits(int step) = 0;
 
 protected:
     ObjectDocument() = default;

@@ -2,6 +2,7 @@
 
 #include "core/Variables.h"
 #include "objects/FieldScope.h"
+#include "objects/MemberEdits.h"
 #include "objects/ObjectDocument.h"
 #include "objects/ViewState.h"
 #include "platform/ByteReader.h"
@@ -53,6 +54,7 @@ void ZeEnsemble::CalcMinMax()
     Routage = false;
     Schema = false;
     membersOverhang = 0;
+    const MemberEdits edits(MonDoc);
     for (const auto& member : SousObjets) {
         member->CalcMinMax();
         membersOverhang = std::max(membersOverhang, member->drawingOverhang());
@@ -75,6 +77,13 @@ void ZeEnsemble::CalcMinMax()
 
 void ZeEnsemble::Translater(int32_t dx, int32_t dy, bool SchemaView)
 {
+    moveMembers(dx, dy, SchemaView);
+    CalcMinMax();
+}
+
+void ZeEnsemble::moveMembers(int32_t dx, int32_t dy, bool SchemaView)
+{
+    const MemberEdits edits(MonDoc);
     const bool capsLock = Keyboard::isKeyDown(Keyboard::CapsLock);
     Variables::DeplacerSousEnsemble_SCH = capsLock;
     Variables::DeplacerSousEnsemble_PCB = false;
@@ -91,7 +100,6 @@ void ZeEnsemble::Translater(int32_t dx, int32_t dy, bool SchemaView)
         for (const auto& member : SousObjets)
             member->Translater(dx, dy, SchemaView);
     }
-    CalcMinMax();
 }
 
 std::unique_ptr<ZeSuperObjet> ZeEnsemble::Cloner() const
@@ -109,21 +117,28 @@ std::unique_ptr<ZeSuperObjet> ZeEnsemble::Cloner() const
 
 void ZeEnsemble::Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView)
 {
-    for (const auto& member : SousObjets)
-        member->Tourner(cx, cy, angle, SchemaView);
+    {
+        const MemberEdits edits(MonDoc);
+        for (const auto& member : SousObjets)
+            member->Tourner(cx, cy, angle, SchemaView);
+    }
     CalcMinMax();
 }
 
 void ZeEnsemble::Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView)
 {
+    const MemberEdits edits(MonDoc);
     for (const auto& member : SousObjets)
         member->Miroir(cx, cy, horizontal, SchemaView);
 }
 
 void ZeEnsemble::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView)
 {
-    for (const auto& member : SousObjets)
-        member->Zoomer(kx, ky, cx, cy, SchemaView);
+    {
+        const MemberEdits edits(MonDoc);
+        for (const auto& member : SousObjets)
+            member->Zoomer(kx, ky, cx, cy, SchemaView);
+    }
     CalcMinMax();
 }
 

@@ -91,6 +91,8 @@ protected:
 
 private:
     void forget(const ZeSuperObjet* member);
+    // All members, or the one the Caps Lock key picks.
+    void moveMembers(int32_t dx, int32_t dy, bool SchemaView);
     QString findPattern();
     int32_t numberMembers(int32_t n, const QString& pattern);
     void readMembers(ByteReader& stream);

@@ -13,15 +13,21 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// Only groups and board objects draw on the board.
-bool drawsOnBoard(const ZeSuperObjet& object)
+// The schematic's objects; on the board, what draws there: its objects and
+// the groups.
+bool DrawingIndex::files(const ZeSuperObjet& object) const
 {
+    if (indexedView == View::Schematic)
+        return object.Schema;
     return object.Routage || dynamic_cast<const ZeEnsemble*>(&object) != nullptr;
 }
 
-} // namespace
+DrawingIndex::Box DrawingIndex::boxIn(const ZeSuperObjet& object) const
+{
+    if (indexedView == View::Schematic)
+        return { object.XLMin, object.YLMin, object.XLMax, object.YLMax };
+    return { object.XRMin, object.YRMin, object.XRMax, object.YRMax };
+}
 
 // The kinds test their box against the view with strict comparisons only,
 // which a reversed box can pass too: it is filed under its corners' span.
@@ -44,9 +50,9 @@ void DrawingIndex::boxChanged(const ZeSuperObjet& object)
 void DrawingIndex::readAgain(uint32_t i, const ZeSuperObjet& object)
 {
     filed[i] = &object;
-    drawable[i] = drawsOnBoard(object);
-    boxes[i] = drawable[i] ? Box { object.XRMin, object.YRMin, object.XRMax, object.YRMax } : Box { 0, 0, 0, 0 };
-    overhangs[i] = drawable[i] ? object.drawingOverhang() : 0;
+    inView[i] = files(object);
+    boxes[i] = inView[i] ? boxIn(object) : Box { 0, 0, 0, 0 };
+    overhangs[i] = inView[i] && indexedView == View::Board ? object.drawingOverhang() : 0;
     if (isReread[i] == 0) {
         isReread[i] = 1;
         reread.push_back(i);
@@ -61,7 +67,7 @@ void DrawingIndex::build(const Objets& objects)
     filed.resize(size);
     boxes.assign(size, Box { 0, 0, 0, 0 });
     overhangs.assign(size, 0);
-    drawable.assign(size, 0);
+    inView.assign(size, 0);
     isReread.assign(size, 0);
     reread.clear();
     stamp.assign(size, 0);
@@ -73,11 +79,12 @@ void DrawingIndex::build(const Objets& objects)
         PrefetchAhead::entry(objects, i + PrefetchAhead::Distance);
         const ZeSuperObjet& object = *objects[i];
         filed[i] = &object;
-        if (!drawsOnBoard(object))
+        if (!files(object))
             continue;
-        boxes[i] = { object.XRMin, object.YRMin, object.XRMax, object.YRMax };
-        overhangs[i] = object.drawingOverhang();
-        drawable[i] = 1;
+        boxes[i] = boxIn(object);
+        if (indexedView == View::Board)
+            overhangs[i] = object.drawingOverhang();
+        inView[i] = 1;
         const BoxGrid::Zone b = normalised(boxes[i]);
         xMin = std::min<int64_t>(xMin, b.xMin);
         yMin = std::min<int64_t>(yMin, b.yMin);
@@ -93,7 +100,7 @@ void DrawingIndex::build(const Objets& objects)
     const auto step
         = static_cast<int64_t>(std::ceil(std::max(1.0, std::sqrt(width * height / static_cast<double>(filedBoxes)))));
     grid.build(size, { xMin, yMin, xMax, yMax }, step,
-        [this](size_t i) { return drawable[i] != 0 ? std::optional(normalised(boxes[i])) : std::nullopt; });
+        [this](size_t i) { return inView[i] != 0 ? std::optional(normalised(boxes[i])) : std::nullopt; });
 }
 
 namespace {
@@ -172,7 +179,7 @@ void DrawingIndex::renumber(const Objets& objects, const std::vector<uint32_t>& 
         const PlaceMap::Runs& runs = moves.runs;
         boxes.follow(runs, size, Box { 0, 0, 0, 0 }, first);
         overhangs.follow(runs, size, 0, first);
-        drawable.follow(runs, size, char { 0 }, first);
+        inView.follow(runs, size, char { 0 }, first);
         isReread.follow(runs, size, char { 0 }, first);
         stamp.follow(runs, size, 0U, first);
         PlaceMap::follow(reread, map);
@@ -184,7 +191,7 @@ void DrawingIndex::renumber(const Objets& objects, const std::vector<uint32_t>& 
     }
     boxes.resize(size, Box { 0, 0, 0, 0 });
     overhangs.resize(size, 0);
-    drawable.resize(size, 0);
+    inView.resize(size, 0);
     isReread.resize(size, 0);
     stamp.resize(size, 0);
     filed.resize(size);
@@ -198,11 +205,9 @@ void DrawingIndex::renumber(const Objets& objects, const std::vector<uint32_t>& 
 bool DrawingIndex::follow(const Objets& objects)
 {
     const std::optional<std::vector<size_t>> told = changed.placesToVisit(objects, {});
-    std::vector<uint32_t> map;
-    std::vector<uint32_t> came;
-    if (!told || !matchPlaces(objects, map, came))
+    if (!told || !matchPlaces(objects, followedPlaces, came))
         return false;
-    renumber(objects, map);
+    renumber(objects, followedPlaces);
     for (const uint32_t i : came)
         readAgain(i, *objects[i]);
     for (const size_t i : *told)
@@ -211,36 +216,68 @@ bool DrawingIndex::follow(const Objets& objects)
     return reread.size() <= rereadLimit();
 }
 
+void DrawingIndex::catchUp(const Objets& objects, uint64_t revision)
+{
+    if (built && revision == seenRevision && objects.size() == filed.size())
+        return;
+    if (!built || !follow(objects))
+        build(objects);
+    seenRevision = revision;
+}
+
 const std::vector<uint32_t>& DrawingIndex::visibleObjects(
     const Objets& objects, const ViewState& view, uint64_t revision)
 {
-    if (!built || revision != seenRevision || objects.size() != filed.size()) {
-        if (!built || !follow(objects))
-            build(objects);
-        seenRevision = revision;
-    }
-    query(view);
-    if (DocumentSauve::verificationAsked())
-        verify(objects, view);
+    catchUp(objects, revision);
+    answer(objects, { view.WinXMin, view.WinYMin, view.WinXMax, view.WinYMax }, Edges::Open);
     return result;
 }
 
-void DrawingIndex::query(const ViewState& view)
+const std::vector<uint32_t>& DrawingIndex::objectsMeeting(
+    const Objets& objects, const BoxGrid::Zone& zone, uint64_t revision)
+{
+    catchUp(objects, revision);
+    answer(objects, zone, Edges::Closed);
+    return result;
+}
+
+void DrawingIndex::answer(const Objets& objects, const BoxGrid::Zone& zone, Edges edges)
+{
+    query(zone, edges);
+    if (DocumentSauve::verificationAsked())
+        verify(objects, zone, edges);
+}
+
+void DrawingIndex::query(const BoxGrid::Zone& zone, Edges edges)
 {
     result.clear();
-    if (view.WinXMin >= view.WinXMax || view.WinYMin >= view.WinYMax)
+    if (edges == Edges::Open) {
+        if (zone.xMin >= zone.xMax || zone.yMin >= zone.yMax)
+            return;
+        // The kinds' own test, on the box as it is.
+        query(zone, [this, &zone](uint32_t i) {
+            const Box& b = boxes[i];
+            return inView[i] != 0 && b.yMin < zone.yMax && b.yMax > zone.yMin && b.xMin < zone.xMax
+                && b.xMax > zone.xMin;
+        });
         return;
+    }
+    if (zone.xMin > zone.xMax || zone.yMin > zone.yMax)
+        return;
+    query(zone, [this, &zone](uint32_t i) {
+        const BoxGrid::Zone b = normalised(boxes[i]);
+        return inView[i] != 0 && b.yMin <= zone.yMax && b.yMax >= zone.yMin && b.xMin <= zone.xMax
+            && b.xMax >= zone.xMin;
+    });
+}
+
+template <class Meets> void DrawingIndex::query(const BoxGrid::Zone& zone, Meets meets)
+{
     if (++queryNumber == 0) {
         std::ranges::fill(stamp, 0);
         queryNumber = 1;
     }
     const auto size = static_cast<uint32_t>(filed.size());
-    // The kinds' own test, on the box as it is.
-    const auto meets = [this, &view](uint32_t i) {
-        const Box& b = boxes[i];
-        return drawable[i] != 0 && b.yMin < view.WinYMax && b.yMax > view.WinYMin && b.xMin < view.WinXMax
-            && b.xMax > view.WinXMin;
-    };
     // The grid may still hold places cut off since, and places under boxes
     // their objects no longer have: each is tried on its box as it is.
     const auto tryObject = [&](uint32_t i) {
@@ -249,9 +286,8 @@ void DrawingIndex::query(const ViewState& view)
             result.push_back(i);
         }
     };
-    // A view over a quarter of the cells or more tests every box in list
+    // A zone over a quarter of the cells or more tests every box in list
     // order: fewer steps than the cells and their repeated members.
-    const BoxGrid::Zone zone { view.WinXMin, view.WinYMin, view.WinXMax, view.WinYMax };
     if (grid.cellCountOf(zone) * 4 >= grid.cellCount()) {
         for (uint32_t i = 0; i < size; ++i)
             if (meets(i))
@@ -263,7 +299,7 @@ void DrawingIndex::query(const ViewState& view)
     grid.forEachMember(zone, tryObject);
     for (const uint32_t i : reread)
         tryObject(i);
-    // A view that shows much of the board reads the stamps in list order
+    // A zone that takes in much of the view reads the stamps in list order
     // rather than sorting.
     if (result.size() * 16 < size) {
         std::ranges::sort(result);
@@ -275,11 +311,11 @@ void DrawingIndex::query(const ViewState& view)
             result.push_back(i);
 }
 
-void DrawingIndex::verify(const Objets& objects, const ViewState& view) const
+void DrawingIndex::verify(const Objets& objects, const BoxGrid::Zone& zone, Edges edges) const
 {
-    DrawingIndex fresh;
+    DrawingIndex fresh(indexedView);
     fresh.build(objects);
-    fresh.query(view);
+    fresh.query(zone, edges);
     if (fresh.result != result)
         qFatal("The drawing index followed the edits to another answer than a new index gives");
     for (const uint32_t i : result)

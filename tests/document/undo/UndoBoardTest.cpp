@@ -5,6 +5,7 @@
 #include "board/ZeRoutageNewTexte.h"
 #include "board/ZeRoutagePastille.h"
 #include "board_generator/BoardGenerator.h"
+#include "document/BoxGrid.h"
 #include "document/Class_Document.h"
 #include "document/nets/NetTables.h"
 #include "document/nets/VerifDeFond.h"
@@ -124,6 +125,12 @@ const Edition edits[] = {
             VerifDeFond(doc, true, true, true).Event_Run();
         } },
     { "move a pad", [](Class_Document& doc) { selectFirst(doc, [](const auto& o) { return o.Routage && !o.Schema; }); },
+        [](Class_Document& doc) {
+            doc.Annuler_Sauver();
+            doc.Selection_Translater(2540, -1270, false);
+        } },
+    { "move a component",
+        [](Class_Document& doc) { selectFirst(doc, [](const auto& o) { return o.Routage && o.Schema; }); },
         [](Class_Document& doc) {
             doc.Annuler_Sauver();
             doc.Selection_Translater(2540, -1270, false);
@@ -304,6 +311,76 @@ TEST(UndoOnABoardTables, RemovalsUngroupsAndTheirUndoKeepTheNetTables)
         EXPECT_TRUE(doc.keptNetTables()->current()) << "undo of " << name;
         EXPECT_EQ(state(doc), before) << "undo of " << name;
     }
+}
+
+// What a rubber band over the zone takes, read from every object in order.
+std::vector<ZeSuperObjet*> takenByAScan(Class_Document& doc, const BoxGrid::Zone& zone, bool schematic)
+{
+    std::vector<ZeSuperObjet*> taken;
+    for (const auto& object : doc.Objets) {
+        const bool inView = schematic ? object->Schema && object->Couche_L == doc.FeuilleEnCours : object->Routage;
+        const int32_t xMin = schematic ? object->XLMin : object->XRMin;
+        const int32_t xMax = schematic ? object->XLMax : object->XRMax;
+        const int32_t yMin = schematic ? object->YLMin : object->YRMin;
+        const int32_t yMax = schematic ? object->YLMax : object->YRMax;
+        if (inView && xMin >= zone.xMin && xMax <= zone.xMax && yMin >= zone.yMin && yMax <= zone.yMax)
+            taken.push_back(object.get());
+    }
+    return taken;
+}
+
+// Rubber bands over the whole view, its quarters and its middle, on every
+// sheet, take what a scan of every object takes: the index they ask follows
+// the edit.
+::testing::AssertionResult rubberBandsTakeWhatAScanTakes(Class_Document& doc)
+{
+    for (const bool schematic : { true, false }) {
+        BoxGrid::Zone extent { INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN };
+        for (const auto& object : doc.Objets) {
+            extent.xMin = std::min<int64_t>(extent.xMin, schematic ? object->XLMin : object->XRMin);
+            extent.yMin = std::min<int64_t>(extent.yMin, schematic ? object->YLMin : object->YRMin);
+            extent.xMax = std::max<int64_t>(extent.xMax, schematic ? object->XLMax : object->XRMax);
+            extent.yMax = std::max<int64_t>(extent.yMax, schematic ? object->YLMax : object->YRMax);
+        }
+        const auto at = [&extent](int64_t quarterX, int64_t quarterY) {
+            return std::pair { static_cast<int32_t>(extent.xMin + (extent.xMax - extent.xMin) * quarterX / 4),
+                static_cast<int32_t>(extent.yMin + (extent.yMax - extent.yMin) * quarterY / 4) };
+        };
+        const std::pair<int, int> corners[][2] = { { { 0, 0 }, { 4, 4 } }, { { 0, 0 }, { 2, 2 } },
+            { { 4, 0 }, { 2, 2 } }, { { 0, 4 }, { 2, 2 } }, { { 4, 4 }, { 2, 2 } }, { { 1, 1 }, { 3, 3 } } };
+        for (int32_t sheet = 0; sheet <= (schematic ? doc.lastSheetIndex() : 0); ++sheet) {
+            doc.FeuilleEnCours = sheet;
+            for (const auto& [from, to] : corners) {
+                const auto [x1, y1] = at(from.first, from.second);
+                const auto [x2, y2] = at(to.first, to.second);
+                doc.Selection_Desselectionner();
+                doc.Selectionner_Zone(x1, x2, y1, y2, schematic);
+                const BoxGrid::Zone zone { std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2) };
+                if (doc.ObjetsSelectionnes != takenByAScan(doc, zone, schematic))
+                    return ::testing::AssertionFailure()
+                        << (schematic ? "schematic" : "board") << " sheet " << sheet << ", zone " << x1 << ',' << y1
+                        << " to " << x2 << ',' << y2 << ": took " << doc.ObjetsSelectionnes.size();
+            }
+        }
+    }
+    doc.FeuilleEnCours = 0;
+    doc.Selection_Desselectionner();
+    return ::testing::AssertionSuccess();
+}
+
+TEST_P(UndoOnABoard, RubberBandsAfterTheEditAndItsUndoTakeWhatAScanTakes)
+{
+    BoardGenerator::Board board = checkedBoard();
+    Class_Document& doc = *board.document;
+    EXPECT_TRUE(rubberBandsTakeWhatAScanTakes(doc)) << "before";
+    GetParam().prepare(doc);
+    GetParam().edit(doc);
+    EXPECT_TRUE(rubberBandsTakeWhatAScanTakes(doc)) << "after the edit";
+    doc.Annuler();
+    EXPECT_TRUE(rubberBandsTakeWhatAScanTakes(doc)) << "after its Undo";
+    GetParam().prepare(doc);
+    GetParam().edit(doc);
+    EXPECT_TRUE(rubberBandsTakeWhatAScanTakes(doc)) << "after the edit again";
 }
 
 INSTANTIATE_TEST_SUITE_P(
