@@ -1,6 +1,8 @@
 #include "SelectionSupport.h"
 
+#include "board/ZeRoutagePastille.h"
 #include "platform/Keyboard.h"
+#include "schematic/ZeLogiqueRond.h"
 
 #include <gtest/gtest.h>
 
@@ -222,6 +224,32 @@ TEST_F(Selection, ZoneOnTheBoardFollowsTheWorkingLayerSetting)
         doc.RoutageCoucheDeTravail = working;
         doc.Selectionner_Zone(-100, 100, -100, 100, Board);
         EXPECT_EQ(selected(), expected) << "working layer " << working;
+    }
+}
+
+// The rubber band reads the boxes from indexes that follow the edits: an
+// object moved again after a rubber band, in one edit or over several, is
+// taken where it went and no longer where it was.
+TEST_F(Selection, ZoneTakesAnObjectWhereEachMoveLeftIt)
+{
+    for (const bool side : { Schematic, Board }) {
+        doc.Objets.clear();
+        ZeSuperObjet* object = side ? doc.Objet_Ajouter(std::make_unique<ZeLogiqueRond>(0, 0, 100, 100, &doc), false)
+                                    : doc.Objet_Ajouter(std::make_unique<ZeRoutagePastille>(50, 50, &doc), false);
+        const auto takenAround = [&](int32_t x) {
+            doc.Selection_Desselectionner();
+            doc.Selectionner_Zone(x - 2000, x + 2000, -2000, 2000, side);
+            return doc.NmbOBJSel() == 1;
+        };
+        ASSERT_TRUE(takenAround(0)) << side;
+        for (const int32_t x : { 5000, 10000, 15000 }) {
+            doc.Selection_Desselectionner();
+            doc.Selectionner_InvEtat(object);
+            doc.Selection_Translater(2000, 0, side);
+            doc.Selection_Translater(3000, 0, side);
+            EXPECT_TRUE(takenAround(x)) << side << " moved to " << x;
+            EXPECT_FALSE(takenAround(x - 5000)) << side << " moved from " << x - 5000;
+        }
     }
 }
 
