@@ -139,6 +139,20 @@ void UserDriver::doubleClickAt(QWidget& widget, QPoint point)
     QTest::qWait(30);
 }
 
+void UserDriver::dragAt(QWidget& widget, QPoint from, QPoint to)
+{
+    QWindow* window = widget.window()->windowHandle();
+    const QPoint origin = widget.mapTo(widget.window(), QPoint(0, 0));
+    QTest::mousePress(window, Qt::LeftButton, {}, origin + from);
+    constexpr int Steps = 4;
+    for (int step = 1; step <= Steps; ++step) {
+        QTest::mouseMove(window, origin + from + (to - from) * step / Steps);
+        QTest::qWait(30);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, origin + to);
+    QTest::qWait(30);
+}
+
 void UserDriver::key(QWidget& widget, int key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(&widget, static_cast<Qt::Key>(key), modifiers);

@@ -47,6 +47,9 @@ public:
     // point of a widget, sent through its window as the window system does.
     void clickAt(QWidget& widget, QPoint point);
     void doubleClickAt(QWidget& widget, QPoint point);
+    // The button pressed at one point, the pointer moved to the other in a
+    // few steps, then released there.
+    void dragAt(QWidget& widget, QPoint from, QPoint to);
     void key(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = {});
 
     // A file dialog answered with a file of that folder: the name it

@@ -188,8 +188,8 @@ private:
     std::vector<Step> steps() override
     {
         return { { "start", [this] { started(); } }, { "draw", [this] { draw(); } },
-            { "place and link", [this] { placeAndLink(); } }, { "save, close, reopen", [this] { saveCloseReopen(); } },
-            { "Gerber export", [this] { exportGerber(); } },
+            { "place and link", [this] { placeAndLink(); } }, { "rubber bands", [this] { rubberBands(); } },
+            { "save, close, reopen", [this] { saveCloseReopen(); } }, { "Gerber export", [this] { exportGerber(); } },
             { "print and parts list", [this] { printAndPartsList(); } }, { "quit", [this] { quit(); } } };
     }
 
@@ -398,6 +398,42 @@ private:
                 && led[0]->Potentiel_L == link.Potentiel_L;
         })) << "the wire does not join the two pins: "
             << link.Potentiel_L << ", " << resistor[0]->Potentiel_L << ", " << led[0]->Potentiel_L;
+    }
+
+    // The selected objects of the document, in list order.
+    static std::vector<const ZeSuperObjet*> selectedOf(const Class_Document& document)
+    {
+        std::vector<const ZeSuperObjet*> selected;
+        for (const auto& object : document.Objets)
+            if (object->IsSelected)
+                selected.push_back(object.get());
+        return selected;
+    }
+
+    // A rubber band in each view, from beside what step 2 drew to the far
+    // corner, takes what step 3 placed and linked there, and nothing else.
+    void rubberBands()
+    {
+        const Class_Document& document = *window->model().document();
+        const auto components = objectsOf<ZeEnsemble>(document);
+        const auto wires = objectsOf<ZeLogiqueCourbe>(document);
+        ASSERT_EQ(components.size(), 2U);
+        ASSERT_EQ(wires.size(), 3U);
+        for (const bool side : { true, false }) {
+            CanvasWidget& view = *window->canvasWidget(side);
+            driver.clickAt(view, { 20, 20 });
+            ASSERT_NO_FATAL_FAILURE(tool("Boutonfleche", side ? 0 : 1));
+            ASSERT_TRUE(selectedOf(document).empty()) << side;
+            driver.dragAt(view, { side ? 290 : 370, side ? 2 : 100 }, { view.width() - 2, view.height() - 2 });
+            QTest::qWait(100);
+            driver.screenshot(side ? QStringLiteral("3-schematic-band") : QStringLiteral("3-board-band"));
+            std::vector<const ZeSuperObjet*> expected { components[0], components[1] };
+            if (side)
+                expected.push_back(wires.back());
+            EXPECT_EQ(selectedOf(document), expected) << (side ? "schematic" : "board");
+            driver.clickAt(view, { 20, 20 });
+        }
+        EXPECT_TRUE(selectedOf(document).empty());
     }
 
     // 4. Saved under a new name, closed, reopened from the recent documents:
