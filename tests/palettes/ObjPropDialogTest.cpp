@@ -1,3 +1,4 @@
+#include "NetsOfAWholeCheck.h"
 #include "PaletteTestSupport.h"
 
 #include "board/ZeRoutageCourbe.h"
@@ -6,6 +7,7 @@
 #include "board/ZeRoutagePastilleEtendue.h"
 #include "board/ZeRoutagePolygone.h"
 #include "objects/ZeEnsemble.h"
+#include "objects/ZeLien.h"
 #include "palettes/Fenetre_ObjProp.h"
 #include "ports/DocumentWindow.h"
 #include "schematic/ZeLogiqueBus.h"
@@ -236,6 +238,29 @@ TEST_F(ObjPropFixture, CopperTrackTakesItsWidthAndOtherTracksFillNothing)
         dialog.BoutonOK->click();
     });
     EXPECT_EQ(line.Epaisseur, (std::vector<int32_t> { 150, 150 }));
+}
+
+// A pad made taller in the dialog reaches the track of another net (a
+// track touches what its centre line crosses): its group and the track's
+// join, and both nets are marked short-circuited, as a whole check finds.
+TEST_F(ObjPropFixture, APadEnlargedOntoAnotherNetsTrackJoinsThemAsAWholeCheckDoes)
+{
+    auto& track = trackItem(2, 250);
+    auto& pad = add(std::make_unique<ZeRoutagePastille>(5000, 1400, &document));
+    add(std::make_unique<ZeLien>(0, 0, 0, 0, &document));
+    add(std::make_unique<ZeLien>(20000, 0, 5000, 1400, &document));
+    checkWhole(document);
+    ASSERT_NE(track.Potentiel_R, pad.Potentiel_R);
+    ASSERT_NE(track.Potentiel_L, pad.Potentiel_L);
+    ASSERT_NE(pad.Potentiel_L, 0);
+
+    applyEdit({ &pad }, [](Fenetre_ObjProp& dialog) {
+        type(dialog, "Pastille_H", QStringLiteral("4000"));
+        dialog.BoutonOK->click();
+    });
+    ASSERT_EQ(pad.Hauteur, 4000);
+    EXPECT_EQ(track.Potentiel_R, pad.Potentiel_R);
+    EXPECT_TRUE(asAWholeCheckGives(document));
 }
 
 // An edit made through the dialog is one Undo away, as Edit > Undo does it.
