@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/HashTable.h"
+#include "document/ListKeys.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// Counts of the board list's entries by copper group and net: how many
+// members of each group have each net (board-only ones apart), how many
+// groups each net spans, and the members of each group with a net nearest
+// the end of the list, a link and any, from which the group takes its net.
+// Members are told by their place in the board list and held by their key.
+class GroupNetCounts {
+public:
+    explicit GroupNetCounts(const ListKeys& boardKeys)
+        : keys(&boardKeys)
+    {
+    }
+
+    void reserve(size_t groups) { groupInfo.reserve(groups); }
+    // The entry at the place (a link or board-only) counts, or no longer
+    // does, in the group and net.
+    void count(uint32_t place, int32_t group, int32_t net, bool link);
+    void uncount(uint32_t place, int32_t group, int32_t net, bool link);
+
+    // The board-only members of the group without the net.
+    int32_t lacking(int32_t group, int32_t net) const;
+    // True when every board-only member of the group has the net.
+    bool uniform(int32_t group, int32_t net) const;
+    // The nets of a group's members, 0 left out, ascending.
+    std::vector<int32_t> nets(int32_t group) const;
+    // The number of groups (0 among them) of the board members of a net.
+    size_t groupsOf(int32_t net) const;
+
+    // The members of a group with a net nearest the end of the board list,
+    // a link and any: their keys; ListKeys has none (PlaceMap::Gone) for none.
+    struct Best {
+        uint32_t link = PlaceMap::Gone;
+        uint32_t any = PlaceMap::Gone;
+        // One of them left or changed since: the group's members are read again.
+        bool stale = false;
+    };
+    Best& best(int32_t group) { return groupInfo[group].best; }
+    // Whether the entry at the place comes after the one of the key.
+    bool after(uint32_t place, uint32_t key) const
+    {
+        return key == PlaceMap::Gone || place > keys->placeOf(static_cast<int32_t>(key));
+    }
+    // The key of the entry at the place.
+    uint32_t keyAt(uint32_t place) const { return keys->keyAt(place); }
+    uint32_t placeOf(uint32_t key) const { return keys->placeOf(static_cast<int32_t>(key)); }
+    // The keys start afresh, each entry's place becoming its key.
+    void keysRestarting();
+
+private:
+    // What the counts hold of one group, together: a check asks for them
+    // in turn, and on a big board each table asked is a wait on the memory.
+    struct Group {
+        std::vector<int32_t> nets; // distinct
+        int32_t boardOnlyMembers = 0;
+        Best best;
+    };
+    struct Pair {
+        int32_t members = 0;
+        int32_t boardOnlyMembers = 0;
+        uint32_t place = 0; // of the net among the group's
+    };
+    static uint64_t pairKey(int32_t group, int32_t net)
+    {
+        return (uint64_t { static_cast<uint32_t>(group) } << 32) | static_cast<uint32_t>(net);
+    }
+    void removePair(int32_t group, int32_t net, uint32_t place);
+
+    const ListKeys* keys;
+    HashTable<uint64_t, Pair> pairs; // of each group and net that has members
+    HashTable<int32_t, Group> groupInfo;
+    HashTable<int32_t, int32_t> groupsPerNet; // number of distinct groups
+};

@@ -1,0 +1,191 @@
+#include "document/nets/ValueIndex.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+const std::vector<uint32_t> noMembers;
+
+} // namespace
+
+void ValueIndex::reserve(size_t entries, size_t values)
+{
+    const size_t room = ListKeys::mostKeys(entries) + 1;
+    slot.reserve(room);
+    valueOf.reserve(room);
+    inZero.reserve(room);
+    byValue.reserve(values);
+}
+
+void ValueIndex::place(Members& members) const
+{
+    members.places.resize(members.keys.size());
+    for (size_t k = 0; k < members.keys.size(); ++k)
+        members.places[k] = keys->placeOf(static_cast<int32_t>(members.keys[k]));
+    members.placedAt = *moves;
+}
+
+ValueIndex::Members& ValueIndex::membersOf(int32_t value)
+{
+    Members& members = byValue[value];
+    if (members.keys.empty()) {
+        members.places.clear();
+        members.placedAt = *moves;
+    }
+    return members;
+}
+
+void ValueIndex::add(uint32_t place, int32_t value)
+{
+    const uint32_t key = keys->keyAt(place);
+    if (valueOf.size() <= key) {
+        valueOf.resize(key + 1, 0);
+        slot.resize(key + 1, 0);
+        inZero.resize(key + 1, 0);
+    }
+    valueOf[key] = value;
+    if (value == 0) {
+        if (!inZero[key]) {
+            inZero[key] = true;
+            zero.push_back(key);
+            if (zeroPlacedAt == *moves)
+                zeroPlaces.push_back(place);
+        }
+        return;
+    }
+    Members& members = membersOf(value);
+    slot[key] = static_cast<uint32_t>(members.keys.size());
+    members.keys.push_back(key);
+    if (placed(members))
+        members.places.push_back(place);
+}
+
+void ValueIndex::leave(Members& members, uint32_t key)
+{
+    const uint32_t at = slot[key];
+    members.keys[at] = members.keys.back();
+    slot[members.keys[at]] = at;
+    members.keys.pop_back();
+    if (placed(members)) {
+        members.places[at] = members.places.back();
+        members.places.pop_back();
+    }
+}
+
+void ValueIndex::moveEntry(uint32_t place, int32_t from, int32_t to)
+{
+    if (from == to)
+        return;
+    if (from != 0)
+        leave(*byValue.find(from), keys->keyAt(place));
+    add(place, to);
+}
+
+void ValueIndex::renameValue(int32_t from, int32_t to)
+{
+    if (from == to)
+        return;
+    if (from == 0 || to == 0) {
+        const std::vector<uint32_t> moved = members(from);
+        for (const uint32_t place : moved)
+            moveEntry(place, from, to);
+        return;
+    }
+    Members* found = byValue.find(from);
+    if (found == nullptr)
+        return;
+    Members moved = std::move(*found);
+    byValue.erase(from);
+    for (const uint32_t key : moved.keys)
+        valueOf[key] = to;
+    Members& target = membersOf(to);
+    // The shorter list joins the longer one, whose members keep their places.
+    if (target.keys.size() < moved.keys.size())
+        std::swap(target, moved);
+    // Growing by doubling: a net that swallows small ones one after another
+    // is not copied at each.
+    const size_t needed = target.keys.size() + moved.keys.size();
+    if (target.keys.capacity() < needed)
+        target.keys.reserve(std::max(needed, 2 * target.keys.capacity()));
+    for (const uint32_t key : moved.keys) {
+        slot[key] = static_cast<uint32_t>(target.keys.size());
+        target.keys.push_back(key);
+    }
+    if (!placed(target) || !placed(moved))
+        target.placedAt = *moves - 1;
+    else
+        target.places.insert(target.places.end(), moved.places.begin(), moved.places.end());
+}
+
+const std::vector<uint32_t>& ValueIndex::members(int32_t value)
+{
+    if (value == 0) {
+        if (zeroPlacedAt != *moves) {
+            zeroPlaces.resize(zero.size());
+            for (size_t k = 0; k < zero.size(); ++k)
+                zeroPlaces[k] = keys->placeOf(static_cast<int32_t>(zero[k]));
+            zeroPlacedAt = *moves;
+        }
+        // Those that left, or took a value, go now.
+        size_t kept = 0;
+        for (size_t k = 0; k < zero.size(); ++k) {
+            const uint32_t key = zero[k];
+            const uint32_t place = zeroPlaces[k];
+            if (keys->keyAt(place) == key && valueOf[key] == 0) {
+                zero[kept] = key;
+                zeroPlaces[kept++] = place;
+            } else {
+                inZero[key] = false;
+            }
+        }
+        zero.resize(kept);
+        zeroPlaces.resize(kept);
+        return zeroPlaces;
+    }
+    Members* found = byValue.find(value);
+    if (found == nullptr)
+        return noMembers;
+    if (!placed(*found))
+        place(*found);
+    return found->places;
+}
+
+void ValueIndex::removeEntry(uint32_t place)
+{
+    const uint32_t key = keys->keyAt(place);
+    if (const int32_t value = valueOfKey(key); value != 0)
+        leave(*byValue.find(value), key);
+}
+
+void ValueIndex::keysRestarting(size_t listSize)
+{
+    std::vector<uint32_t> slotOfPlace(listSize, 0);
+    byValue.forEach([this, &slotOfPlace](int32_t, Members& members) {
+        if (!placed(members))
+            place(members);
+        members.keys = members.places;
+        for (size_t k = 0; k < members.keys.size(); ++k)
+            slotOfPlace[members.keys[k]] = static_cast<uint32_t>(k);
+    });
+    std::vector<int32_t> valueOfPlace(listSize, 0);
+    for (size_t place = 0; place < listSize; ++place)
+        valueOfPlace[place] = valueAt(place);
+    // Into the room kept for the keys to come.
+    slot.assign(slotOfPlace.begin(), slotOfPlace.end());
+    valueOf.assign(valueOfPlace.begin(), valueOfPlace.end());
+    std::vector<char> zeroes(listSize, 0);
+    size_t kept = 0;
+    for (const uint32_t key : zero) {
+        const uint32_t place = keys->placeOf(static_cast<int32_t>(key));
+        if (place < listSize && zeroes[place] == 0) {
+            zeroes[place] = 1;
+            zero[kept++] = place;
+        }
+    }
+    zero.resize(kept);
+    zeroPlaces = zero;
+    // The count of moves goes up with the restart.
+    zeroPlacedAt = *moves + 1;
+    inZero.assign(zeroes.begin(), zeroes.end());
+}

@@ -1,0 +1,118 @@
+#include "document/nets/ValueIndex.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <vector>
+
+namespace {
+
+std::vector<uint32_t> sorted(std::vector<uint32_t> places)
+{
+    std::ranges::sort(places);
+    return places;
+}
+
+// A list of values, its keys, and the index over it, changed together.
+struct IndexedList {
+    ListKeys keys;
+    uint32_t moves = 0;
+    ValueIndex index { keys, moves };
+    std::vector<int32_t> values;
+
+    void append(int32_t value)
+    {
+        const auto place = static_cast<uint32_t>(values.size());
+        keys.assign(place);
+        index.add(place, value);
+        values.push_back(value);
+    }
+    void set(uint32_t place, int32_t value)
+    {
+        index.moveEntry(place, values[place], value);
+        values[place] = value;
+    }
+    // The entries at the places (ascending) leave, the others keeping their order.
+    void remove(const std::vector<uint32_t>& places)
+    {
+        for (const uint32_t place : places)
+            index.removeEntry(place);
+        keys.follow(PlaceMap::renumbering(values.size(), places, {}));
+        ++moves;
+        for (size_t k = places.size(); k-- > 0;)
+            values.erase(values.begin() + places[k]);
+    }
+    // The members of each value, and the value of each entry, are the list's.
+    ::testing::AssertionResult agrees()
+    {
+        std::map<int32_t, std::vector<uint32_t>> members;
+        for (uint32_t place = 0; place < values.size(); ++place) {
+            members[values[place]].push_back(place);
+            if (index.valueAt(place) != values[place])
+                return ::testing::AssertionFailure() << "value at " << place;
+        }
+        for (auto& [value, places] : members)
+            if (sorted(index.members(value)) != places)
+                return ::testing::AssertionFailure() << "members of " << value;
+        return ::testing::AssertionSuccess();
+    }
+};
+
+TEST(ValueIndex, MembersFollowChangesOfValueAndRenames)
+{
+    IndexedList list;
+    for (const int32_t value : { 5, 0, 5, 7, 0, 7, 7 })
+        list.append(value);
+    ASSERT_TRUE(list.agrees());
+    list.set(1, 5);
+    list.set(3, 0);
+    EXPECT_TRUE(list.agrees());
+    // A small value joins a bigger one, and the bigger one a small one.
+    list.index.renameValue(5, 7);
+    std::ranges::replace(list.values, 5, 7);
+    EXPECT_TRUE(list.agrees());
+    list.append(9);
+    list.index.renameValue(7, 9);
+    std::ranges::replace(list.values, 7, 9);
+    EXPECT_TRUE(list.agrees());
+    // Into value 0 and out of it.
+    list.index.renameValue(9, 0);
+    std::ranges::replace(list.values, 9, 0);
+    EXPECT_TRUE(list.agrees());
+    EXPECT_TRUE(list.index.members(9).empty());
+}
+
+// Entries leave from anywhere while values change: the members asked for
+// after each edit are at the places the list now gives them, the keys
+// never renumbered; once the keys start afresh, nothing changes.
+TEST(ValueIndex, EntriesLeavingMoveNoKeyAndTheMembersFollowTheirPlaces)
+{
+    IndexedList list;
+    std::mt19937 random(3);
+    for (int32_t i = 0; i < 400; ++i)
+        list.append(static_cast<int32_t>(random() % 8));
+    for (int edit = 0; edit < 60; ++edit) {
+        // Some members asked for before the edit, so that their places are held.
+        (void)list.index.members(static_cast<int32_t>(edit % 8));
+        std::vector<uint32_t> leaving;
+        for (uint32_t place = 0; place < list.values.size(); ++place)
+            if (random() % 23 == 0)
+                leaving.push_back(place);
+        list.remove(leaving);
+        for (int k = 0; k < 5 && !list.values.empty(); ++k)
+            list.set(static_cast<uint32_t>(random() % list.values.size()), static_cast<int32_t>(random() % 8));
+        list.append(static_cast<int32_t>(random() % 8));
+        ASSERT_TRUE(list.agrees()) << "edit " << edit;
+    }
+    list.index.keysRestarting(list.values.size());
+    list.keys.restart(list.values.size());
+    ++list.moves;
+    EXPECT_TRUE(list.agrees());
+    list.set(0, 3);
+    list.append(0);
+    EXPECT_TRUE(list.agrees());
+}
+
+} // namespace
