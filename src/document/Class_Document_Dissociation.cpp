@@ -5,7 +5,6 @@
 // a rebuild lists the objects from the last, so the members, now last, come
 // first, and the others keep their order without the groups' entries.
 #include "core/AddressFilter.h"
-#include "core/EmptySlots.h"
 #include "core/HashTable.h"
 #include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"
@@ -274,7 +273,7 @@ bool Class_Document::removeDissolvedGroups(
             DocSauve->takeRemovedAt(place, std::move(Objets[place]));
         Objets[place].reset();
     }
-    EmptySlots::dropEmpty(Objets);
+    std::erase(Objets, nullptr);
     listedObjects = Objets.size();
     noteListsRebuilt();
     boxChanged();

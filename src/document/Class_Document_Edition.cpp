@@ -1,5 +1,4 @@
 // Editing of the selection as a whole, and the whole-document edits.
-#include "core/EmptySlots.h"
 #include "core/HashTable.h"
 #include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"
@@ -101,7 +100,7 @@ std::vector<std::unique_ptr<ZeSuperObjet>> Class_Document::removeSelection()
         if (found != nullptr && removed[*found] == nullptr)
             removed[*found] = std::move(object);
     }
-    EmptySlots::dropEmpty(Objets);
+    std::erase(Objets, nullptr);
     std::erase(removed, nullptr);
     Electric_ExtractionDesObjets();
     connectivity->checkOrphans(*this);

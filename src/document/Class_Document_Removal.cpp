@@ -2,7 +2,6 @@
 // step: on a big board it costs what leaves and the nets it was on.
 #include "core/AddressFilter.h"
 #include "core/DistinctValues.h"
-#include "core/EmptySlots.h"
 #include "core/HashTable.h"
 #include "document/Class_Document.h"
 #include "document/ObjectPlaces.h"
@@ -17,18 +16,6 @@ namespace {
 
 using List = ElectricList;
 
-ZeSuperObjet** moveRun(ZeSuperObjet** first, ZeSuperObjet** last, ZeSuperObjet** to)
-{
-    return std::move(first, last, to);
-}
-
-// The objects at the places went to the Undo: every slot written owns nothing.
-std::unique_ptr<ZeSuperObjet>* moveRun(
-    std::unique_ptr<ZeSuperObjet>* first, std::unique_ptr<ZeSuperObjet>* last, std::unique_ptr<ZeSuperObjet>* to)
-{
-    return EmptySlots::moveTo(first, last, to);
-}
-
 // The entries at the places (ascending, each once) leave, the others keep
 // their order: those between two places move together, a big board's list
 // a run at a time.
@@ -39,7 +26,7 @@ template <class Entries> void removePlaces(Entries& list, const std::vector<uint
     const auto at = [&list](size_t place) { return list.data() + place; };
     auto kept = at(places.front());
     for (size_t k = 0; k < places.size(); ++k)
-        kept = moveRun(at(places[k] + size_t { 1 }), at(k + 1 < places.size() ? places[k + 1] : list.size()), kept);
+        kept = std::move(at(places[k] + size_t { 1 }), at(k + 1 < places.size() ? places[k + 1] : list.size()), kept);
     list.resize(static_cast<size_t>(kept - list.data()));
 }
 

@@ -1,7 +1,6 @@
 #include "document/undo/DocumentSauve.h"
 
 #include "core/AddressFilter.h"
-#include "core/EmptySlots.h"
 #include "core/HashTable.h"
 #include "document/ObjectPlaces.h"
 #include "objects/ZeSuperObjet.h"
@@ -295,7 +294,7 @@ void DocumentSauve::mergeRemoved(Objets& objects)
         // The objects after the place move up a run at a time.
         const size_t after = std::min(kept, end - 1 - std::min(removal.place, end - 1));
         std::unique_ptr<ZeSuperObjet>* const at = objects.data() + kept;
-        EmptySlots::moveBackwardTo(at - after, at, objects.data() + end);
+        std::move_backward(at - after, at, objects.data() + end);
         kept -= after;
         end -= after;
         objects[--end] = std::move(copies.find(keyOf(removal.object))->object);
