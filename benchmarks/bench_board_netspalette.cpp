@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QListView>
 
+#include <chrono>
+
 namespace {
 
 // The checked board, current, with the tool palette and the nets palette open.
@@ -56,17 +58,22 @@ void BM_NetsPaletteList(benchmark::State& state, bool filter)
 }
 
 // Select all the document then Duplicate, in the board's window, as one user
-// action: every net changes, the list is rebuilt once. The Undo readies the
-// next run.
+// action, until the events it queued are handled: every net changes, the list
+// is rebuilt once. Its Undo, as Edit > Undo gives it, is timed apart
+// (undo_ms) and readies the next run.
 void BM_DuplicateEverythingWithPaletteOpen(benchmark::State& state, bool filter)
 {
-    OpenPalette fixture(BoardBench::usersBoard(), filter);
+    OpenPalette fixture(BoardBench::scaledBoard(state.range(0)), filter);
+    fixture.palette->show();
     Window_Document window(*fixture.board.document);
     fixture.board.document->MyWindow = &window;
     window.Event_Resized(0, 0, 1920, 1080);
     window.Zoom_Total(true);
     window.Zoom_Total(false);
+    QApplication::processEvents();
+    double undo = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         {
             const DocumentPalettes::UserAction action;
             window._AbsolumentToutSelectionner_Action();
@@ -75,27 +82,39 @@ void BM_DuplicateEverythingWithPaletteOpen(benchmark::State& state, bool filter)
             const DocumentPalettes::UserAction action;
             window._EditerDupliquer_Action();
         }
-        state.PauseTiming();
+        QApplication::processEvents();
+        const auto duplicated = std::chrono::steady_clock::now();
         {
             const DocumentPalettes::UserAction action;
-            fixture.board.document->Annuler();
-            window._EditionDeselectionner_Action();
+            window._EditUndo_Action();
         }
-        state.ResumeTiming();
+        QApplication::processEvents();
+        const auto undone = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(duplicated - start).count());
+        undo += std::chrono::duration<double, std::milli>(undone - duplicated).count();
+        window._EditionDeselectionner_Action();
     }
+    state.counters["undo_ms"] = undo / static_cast<double>(state.iterations());
     state.counters["nets"] = static_cast<double>(fixture.board.document->Electric_Potentiels.size());
     state.counters["rows"] = fixture.palette->ListeModel->rowCount();
     fixture.board.document->MyWindow = nullptr;
+}
+
+// The whole board, at each scale, a few times: a run of the 16x board's takes seconds.
+void duplicateRuns(benchmark::internal::Benchmark* benchmark)
+{
+    BoardBench::scales(benchmark);
+    benchmark->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(qEnvironmentVariableIntValue("ONDES_BENCH_SMALL") != 0 ? 1 : 3);
 }
 
 } // namespace
 
 BENCHMARK_CAPTURE(BM_NetsPaletteList, unfiltered, false)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_NetsPaletteList, filtered, true)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DuplicateEverythingWithPaletteOpen, unfiltered, false)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_DuplicateEverythingWithPaletteOpen, filtered, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_DuplicateEverythingWithPaletteOpen, unfiltered, false)->Apply(duplicateRuns);
+BENCHMARK_CAPTURE(BM_DuplicateEverythingWithPaletteOpen, filtered, true)->Apply(duplicateRuns);
 
 int main(int argc, char** argv)
 {

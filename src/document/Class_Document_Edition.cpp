@@ -1,4 +1,5 @@
 // Editing of the selection as a whole, and the whole-document edits.
+#include "core/DistinctValues.h"
 #include "core/HashTable.h"
 #include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"
@@ -148,9 +149,11 @@ void Class_Document::Selection_Miroir(int32_t cx, int32_t cy, bool horizontal, b
         side ? EditNets::SchematicSelection : EditNets::BoardSelection);
 }
 
+// The clones' nets are those their addition checks give them: each clone's
+// contacts are checked once.
 void Class_Document::Selection_Dupliquer()
 {
-    edit([this] { duplicateSelection(); }, EditNets::Selection);
+    edit([this] { duplicateSelection(); });
 }
 
 // Schematic clones go down by as much as they go right; board clones only
@@ -168,9 +171,24 @@ void Class_Document::duplicateSelection()
         clone->Translater(dxL, dyL, true);
         clone->Translater(dxR, 0, false);
         clone->CalcMinMax();
+        // A clone touching nothing would keep its source's net and group.
+        clone->forEachPart([](ZeSuperObjet& part) {
+            part.Potentiel_L = 0;
+            part.Potentiel_R = 0;
+        });
         made.push_back(std::move(clone));
     }
     const std::vector<ZeSuperObjet*> clones = Objets_Ajouter(std::move(made));
+    if (Variables::VoirChevelu) {
+        DistinctValues nets;
+        for (ZeSuperObjet* clone : clones)
+            clone->forEachPart([&nets](ZeSuperObjet& part) {
+                if (part.Routage && part.Potentiel_L != 0)
+                    nets.add(part.Potentiel_L);
+            });
+        for (const int32_t net : nets.values())
+            Electric_Chevelu_PotL(net, true);
+    }
     Selection_Desselectionner();
     // The handles once, for the whole new selection.
     for (ZeSuperObjet* clone : clones) {
@@ -256,7 +274,8 @@ void Class_Document::purgeObjects(bool listsExtracted)
 // threads.
 std::vector<size_t> Class_Document::placesToPurge(bool all) const
 {
-    return placesWhere(all ? std::nullopt : purgeWatch.placesToVisit(Objets, ObjetsSelectionnes),
+    return placesWhere(
+        all ? std::nullopt : purgeWatch.placesToVisit(Objets, ObjetsSelectionnes),
         [all](const ZeSuperObjet& object) { return all || object.IsSelected || object.purgeWouldChange(); },
         "The purge passed over an object it had to deselect or change");
 }

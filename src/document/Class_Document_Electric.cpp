@@ -301,15 +301,16 @@ void Class_Document::recomputeSelectedGroups(const std::vector<ZeSuperObjet*>& r
     auto& list = Electric_List_Objet_Routage;
     const bool kept = netTablesInUse == nullptr;
     NetTables& index = kept ? resumeNetTables() : *netTablesInUse;
-    std::vector<int32_t> groups;
+    DistinctValues distinctGroups;
     for (ZeSuperObjet* root : roots) {
         forEachEntryPart(*root, [&](ZeSuperObjet& part) {
             if (part.IsSelected && index.boardPlace(part) >= 0) {
-                MethodesGlobales::Table_Ajoute_Entree(groups, part.Potentiel_R);
+                distinctGroups.add(part.Potentiel_R);
                 index.boxChanged(part);
             }
         });
     }
+    const std::vector<int32_t> groups = distinctGroups.take();
     std::vector<uint32_t> places;
     for (const int32_t group : groups) {
         const std::vector<uint32_t>& members = index.groupMembers(group);
@@ -327,9 +328,10 @@ void Class_Document::recomputeSelectedGroups(const std::vector<ZeSuperObjet*>& r
     for (size_t i = taken.size(); i-- > 0;)
         Electric_Verif_ObjetR(*taken[i]);
     if (Variables::VoirChevelu) {
-        std::vector<int32_t> nets;
+        DistinctValues distinctNets;
         for (size_t i = taken.size(); i-- > 0;)
-            MethodesGlobales::Table_Ajoute_Entree(nets, taken[i]->Potentiel_L);
+            distinctNets.add(taken[i]->Potentiel_L);
+        std::vector<int32_t> nets = distinctNets.take();
         std::erase(nets, 0);
         for (size_t i = nets.size(); i-- > 0;)
             Electric_Chevelu_PotL(nets[i], true);
@@ -357,9 +359,10 @@ bool Class_Document::recomputeSelectedNets()
         return false;
     }
     TotalVerif = true;
-    std::vector<int32_t> nets;
+    DistinctValues distinctNets;
     for (const uint32_t i : selectedSchematicPlaces(index))
-        MethodesGlobales::Table_Ajoute_Entree(nets, index.schematicNetAt(i));
+        distinctNets.add(index.schematicNetAt(i));
+    const std::vector<int32_t> nets = distinctNets.take();
     if (!nets.empty())
         recomputeNets(index, nets);
     if (kept)
@@ -413,9 +416,10 @@ void Class_Document::recomputeNets(NetTables& index, const std::vector<int32_t>&
         Electric_Potentiel_Supprimer(nets[i]);
     for (ZeSuperObjet* member : taken)
         Electric_Verif_ObjetL(*member);
-    std::vector<int32_t> found;
+    DistinctValues distinctFound;
     for (ZeSuperObjet* member : taken)
-        MethodesGlobales::Table_Ajoute_Entree(found, member->Potentiel_L);
+        distinctFound.add(member->Potentiel_L);
+    std::vector<int32_t> found = distinctFound.take();
     std::erase(found, 0);
     for (size_t i = found.size(); i-- > 0;)
         Electric_FindPL_ReplacePR(found[i]);
@@ -470,9 +474,10 @@ void Class_Document::Electric_Chevelu_PotL(int32_t net, bool purge)
 // and only the links just connected are measured.
 void Class_Document::linkGroups(std::vector<ZeSuperObjet*> remaining)
 {
-    std::vector<int32_t> groups;
+    DistinctValues distinctGroups;
     for (const ZeSuperObjet* link : remaining)
-        MethodesGlobales::Table_Ajoute_Entree(groups, link->Potentiel_R);
+        distinctGroups.add(link->Potentiel_R);
+    const std::vector<int32_t> groups = distinctGroups.take();
     if (groups.size() < 2)
         return;
     struct Nearest {
