@@ -48,9 +48,9 @@ NetTables::NetTables(Class_Document& document, Contacts contacts)
 NetTables::NetTables(Class_Document& document, bool build, Contacts contacts)
     : doc(document)
     , life(build ? Life::Kept : Life::NotBuilt)
-    , schematicByNet(keys(true), keyMoves[0])
-    , byGroup(keys(false), keyMoves[1])
-    , boardByNet(keys(false), keyMoves[1])
+    , schematicByNet(keys(true), keyMoves[0], keysArePlaces[0])
+    , byGroup(keys(false), keyMoves[1], keysArePlaces[1])
+    , boardByNet(keys(false), keyMoves[1], keysArePlaces[1])
     , counts(keys(false))
     , numbering(document.Electric_Potentiels, document.Electric_Groupes_Pistes)
     , zero([this](int32_t net, bool shorted) { mark(net, shorted); })
@@ -145,6 +145,7 @@ void NetTables::fileSchematic(uint32_t i, bool keepKey)
     ZeSuperObjet& entry = *doc.Electric_List_Objet_Schema[i];
     schematicDuplicates = schematicDuplicates || listedElsewhere(schematicPlace(entry), i);
     entry.schematicListKey = keyFor(true, i, keepKey);
+    keysArePlaces[0] = keysArePlaces[0] && entry.schematicListKey == static_cast<int32_t>(i);
     schematicByNet.add(i, entry.Potentiel_L);
     filed[0] = std::max<size_t>(filed[0], i + 1);
 }
@@ -155,6 +156,7 @@ void NetTables::fileBoard(uint32_t i, bool keepKey)
     boardDuplicates = boardDuplicates || listedElsewhere(boardPlace(entry), i);
     const auto key = static_cast<uint32_t>(keyFor(false, i, keepKey));
     entry.boardListKey = static_cast<int32_t>(key);
+    keysArePlaces[1] = keysArePlaces[1] && key == i;
     if (linkOf.size() <= key)
         linkOf.resize(key + 1, 0);
     linkOf[key] = entry.Schema ? 1 : 0;
@@ -452,10 +454,12 @@ void NetTables::renumber(const Renumberings& moves)
     if (schema.movesAny()) {
         work.push_back([&] { keys(true).follow(schema); });
         ++keyMoves[0];
+        keysArePlaces[0] = false;
     }
     if (board.movesAny()) {
         work.push_back([&] { keys(false).follow(board); });
         ++keyMoves[1];
+        keysArePlaces[1] = false;
     }
     const size_t moved = schema.movedInMemory() + board.movedInMemory();
     ParallelWork::run(moved < ManyMoved ? 1 : ParallelWork::threads(), work);
@@ -499,6 +503,7 @@ void NetTables::restartKeys(bool SchemaView)
         toPlace(SchemaView ? schematicKey : boardKey);
     keys(SchemaView).restart(size);
     ++keyMoves[SchemaView ? 0 : 1];
+    keysArePlaces[SchemaView ? 0 : 1] = true;
     for (uint32_t i = 0; i < size; ++i) {
         PrefetchAhead::entryToWrite(list, i + PrefetchAhead::Distance);
         (SchemaView ? list[i]->schematicListKey : list[i]->boardListKey) = static_cast<int32_t>(i);

@@ -243,7 +243,7 @@ private:
     // on the memory.
     bool isLink(size_t place) const
     {
-        const uint32_t key = keyAt(false, place);
+        const uint32_t key = keysArePlaces[1] ? static_cast<uint32_t>(place) : keyAt(false, place);
         return key < linkOf.size() && linkOf[key] != 0;
     }
     int32_t netR(size_t place) const;
@@ -267,6 +267,8 @@ private:
     std::array<size_t, 2> filed {};
     // The times the places of the keys of each list moved.
     std::array<uint32_t, 2> keyMoves {};
+    // Every entry of each list filed has its place as its key.
+    std::array<bool, 2> keysArePlaces { true, true };
     // The boxes changed since the contact indexes last filed them, by the
     // keys of their entries (schematic, board; PlaceMap::Gone for none).
     std::vector<std::pair<uint32_t, uint32_t>> changedBoxes;

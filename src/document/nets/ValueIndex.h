@@ -15,11 +15,13 @@
 // until the list next moves.
 class ValueIndex {
 public:
-    // The keys of the list, and the count of the times their places moved
-    // (followed or restarted), which the list's owner keeps.
-    ValueIndex(const ListKeys& keys, const uint32_t& moves)
+    // The keys of the list, the count of the times their places moved
+    // (followed or restarted), and whether each entry's key is its place,
+    // which the list's owner keeps.
+    ValueIndex(const ListKeys& keys, const uint32_t& moves, const bool& keysArePlaces)
         : keys(&keys)
         , moves(&moves)
+        , keysArePlaces(&keysArePlaces)
     {
     }
 
@@ -36,7 +38,12 @@ public:
     // The entry leaves its value's list, before its key does.
     void removeEntry(uint32_t place);
     // The value of the entry at the place, of the entry under the key.
-    int32_t valueAt(size_t place) const { return valueOfKey(keys->keyAt(place)); }
+    // Where the keys are the places (a whole check after a load), the key is
+    // not read: on a big board each read is a wait on the memory.
+    int32_t valueAt(size_t place) const
+    {
+        return *keysArePlaces ? valueOfKey(static_cast<uint32_t>(place)) : valueOfKey(keys->keyAt(place));
+    }
     int32_t valueOfKey(uint32_t key) const { return key < valueOf.size() ? valueOf[key] : 0; }
     // The list starts its keys afresh, each entry's place becoming its key,
     // and the count of moves goes up by one: the values follow.
@@ -57,6 +64,7 @@ private:
 
     const ListKeys* keys;
     const uint32_t* moves;
+    const bool* keysArePlaces;
     // 0 apart. A list stays, emptied, when its last entry leaves: the Undo
     // of a delete brings most values back.
     HashTable<int32_t, Members> byValue;

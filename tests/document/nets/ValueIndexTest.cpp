@@ -19,7 +19,8 @@ std::vector<uint32_t> sorted(std::vector<uint32_t> places)
 struct IndexedList {
     ListKeys keys;
     uint32_t moves = 0;
-    ValueIndex index { keys, moves };
+    bool keysArePlaces = false;
+    ValueIndex index { keys, moves, keysArePlaces };
     std::vector<int32_t> values;
 
     void append(int32_t value)
