@@ -373,12 +373,21 @@ void ZeRoutageNewTexte::Event_Trace(const ViewState& canvas, bool SchemaView)
         (*g)->Tracer(canvas, SchemaView);
 }
 
-// Laid out again first, so that date formulas show the time of printing.
+// A print lays its texts out first (layOutIfChanged), so that date formulas
+// show the time of printing and pages drawn on threads read the strokes
+// alone.
 void ZeRoutageNewTexte::Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView)
 {
-    Definir_Rectangle_Cara();
+    if (toLayOut())
+        Definir_Rectangle_Cara();
     for (const auto& g : LesCaracteres)
         g->Imprimer(layer, picture, SchemaView);
+}
+
+void ZeRoutageNewTexte::layOutIfChanged()
+{
+    if (toLayOut() || !(disposition() == lastLayout))
+        Definir_Rectangle_Cara();
 }
 
 void ZeRoutageNewTexte::Event_Selectionne()

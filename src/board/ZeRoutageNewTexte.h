@@ -51,6 +51,10 @@ public:
 
     ZeRoutagePolygone* boxRect() const { return LeRectangle.get(); }
     const std::vector<std::unique_ptr<ZeSuperObjet>>& characters() const { return LesCaracteres; }
+    // Lays the text out again when what it shows changed since its layout
+    // (a date formula, its layer) or when it was never laid out; a print
+    // then only reads it.
+    void layOutIfChanged();
     // Whether no text anywhere would lay itself out when drawn (one never
     // laid out, or laid out to no glyphs): only then may threads draw texts
     // at once.

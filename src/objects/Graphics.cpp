@@ -71,20 +71,40 @@ bool inside(int64_t x, int64_t y, double xmin, double ymin, double xmax, double 
     return double(x) >= xmin && double(x) <= xmax && double(y) >= ymin && double(y) <= ymax;
 }
 
+bool writtenDirectly(QImage::Format format)
+{
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
+        || format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB16;
+}
+
+// The 16-bit pixel of an opaque colour, as the painter's solid fill gives
+// it: each component cut to its top bits.
+quint16 pixel16(QRgb colour)
+{
+    return static_cast<quint16>(((colour >> 8) & 0xF800) | ((colour >> 5) & 0x07E0) | ((colour >> 3) & 0x001F));
+}
+
 } // namespace
 
 Graphics::Graphics(QPaintDevice* device)
     : device(device)
     , bounds(0, 0, device->width(), device->height())
+    , held(bounds)
     , lineEnds(device->height())
 {
     if (device->devType() != QInternal::Image)
         return;
     auto* picture = static_cast<QImage*>(device);
-    const QImage::Format format = picture->format();
-    if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
-        || format == QImage::Format_ARGB32_Premultiplied)
+    if (writtenDirectly(picture->format()))
         image = picture;
+}
+
+Graphics::Graphics(QImage& part, QSize whole, QSize inside)
+    : Graphics(&part)
+{
+    bounds = QRect(QPoint(0, 0), whole.expandedTo(part.size()));
+    lineEnds = bounds.height();
+    watched = inside;
 }
 
 Graphics::Graphics(QImage& picture, uchar* pixels, int32_t firstRow, int32_t endRow)
@@ -93,6 +113,7 @@ Graphics::Graphics(QImage& picture, uchar* pixels, int32_t firstRow, int32_t end
     , device(&band)
     , image(&band)
     , bounds(0, 0, picture.width(), picture.height())
+    , held(bounds)
     , firstLine(firstRow)
     , lineEnds(endRow)
     , origineY(firstRow)
@@ -140,12 +161,26 @@ void Graphics::fillArea(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
     y2 = std::min<int64_t>(y2, lineEnds);
     if (x1 >= x2 || y1 >= y2)
         return;
+    if (!watched.isEmpty())
+        noteOutside(x2, y2);
+    x2 = std::min<int64_t>(x2, held.right() + 1);
+    y2 = std::min<int64_t>(y2, held.bottom() + 1);
+    if (x1 >= x2 || y1 >= y2)
+        return;
     // An opaque colour replaces what lies under it, in the value the
-    // painter's solid fill gives a 32-bit pixel.
+    // painter's solid fill gives the pixel.
     const QRgba64 colour = ForeColor.rgba64();
     if (colour.isOpaque() && pixels() != nullptr) {
-        const uint32_t value = colour.toArgb32();
         const qsizetype stride = image->bytesPerLine();
+        if (image->depth() == 16) {
+            const quint16 value = pixel16(colour.toArgb32());
+            for (int64_t y = y1; y < y2; ++y) {
+                auto* row = reinterpret_cast<quint16*>(bits + (y - origineY) * stride);
+                std::fill(row + x1, row + x2, value);
+            }
+            return;
+        }
+        const uint32_t value = colour.toArgb32();
         for (int64_t y = y1; y < y2; ++y) {
             auto* row = reinterpret_cast<uint32_t*>(bits + (y - origineY) * stride);
             std::fill(row + x1, row + x2, value);
@@ -155,6 +190,16 @@ void Graphics::fillArea(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
     painter().fillRect(
         QRect(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1), static_cast<int>(y2 - y1)),
         ForeColor);
+}
+
+void Graphics::noteOutside(int64_t x2, int64_t y2)
+{
+    if (x2 <= watched.width() && y2 <= watched.height())
+        return;
+    if (ForeColor.alpha() == 0 || ForeColor.rgb() == qRgb(255, 255, 255))
+        return;
+    outside = true;
+    watched = QSize();
 }
 
 void Graphics::FillRect(int32_t left, int32_t top, int32_t width, int32_t height)

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 
@@ -24,6 +25,11 @@ public:
     // are given: several such ports, each on its own rows and thread, draw
     // one picture at once, and together give what one port over it gives.
     Graphics(QImage& picture, uchar* pixels, int32_t firstRow, int32_t endRow);
+    // A port on the top-left part of a picture of the size whole, the part
+    // the picture given holds: what lies past it is dropped, as the edge of the
+    // paper drops it. Fills of a colour other than white that reach past
+    // the rectangle inside (from the corner) are noted; texts are not.
+    Graphics(QImage& part, QSize whole, QSize inside);
     ~Graphics();
     Graphics(const Graphics&) = delete;
     Graphics& operator=(const Graphics&) = delete;
@@ -55,14 +61,19 @@ public:
     // drawing starts a new one.
     void end();
 
+    // Whether a fill noted reached past the inside rectangle.
+    bool inkOutside() const { return outside; }
+
 private:
     QPainter& painter();
     // Fills the half-open pixel area [x1, x2) x [y1, y2), cut to the device.
     void fillArea(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
-    // The pixels of a 32-bit picture, into which an opaque colour is written
-    // directly: the pixels the painter would give, without its cost per
-    // call. Null for any other device.
+    // The pixels of a 32-bit or 16-bit picture, into which an opaque colour
+    // is written directly: the pixels the painter would give, without its
+    // cost per call. Null for any other device.
     uchar* pixels();
+    // A fill that ends at (x2, y2), past the rectangle watched or not.
+    void noteOutside(int64_t x2, int64_t y2);
     bool penDraws() const { return PenWidth >= 1 && PenHeight >= 1; }
     QFont textFont() const;
     static constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
@@ -73,6 +84,9 @@ private:
     QImage* image = nullptr; // the device, when a picture written directly
     uchar* bits = nullptr; // its pixels, read again when a painting starts
     QRect bounds; // the whole picture
+    QRect held; // the part of it the device holds
+    QSize watched { -1, -1 }; // fills reaching past it are noted; none when empty
+    bool outside = false;
     int32_t firstLine = 0; // the rows drawn, [firstLine, lineEnds)
     int32_t lineEnds = 0;
     int32_t origineY = 0; // the picture's row at the device's first row

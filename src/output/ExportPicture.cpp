@@ -19,6 +19,7 @@ void ExportPicture::Executer(Class_Document* document)
 {
     if (document == nullptr)
         return;
+    PaperPicture::layOutTexts(*document);
     const bool kept = Variables::ImprimeEnCouleur;
     Variables::ImprimeEnCouleur = Variables::CopieCouleur;
     const bool toFiles = options.BoutonDestination(ExportOptions::Document);

@@ -21,9 +21,12 @@ public:
     // The printer's pixels in one page unit, the finest detail it prints.
     virtual double PixelsParUnite() const = 0;
     virtual void NextPage() = 0;
+    // Gives the job up: what was drawn does not reach the printer, nor its
+    // file, when the page goes away.
+    virtual void Abandonner() { }
     // The picture, or the part of it given in picture pixels, scaled into
     // the target.
-    virtual void DrawPicture(const QImage& picture, const QRectF& source, const QRect& target) = 0;
+    virtual void DrawPicture(const QImage& picture, const QRectF& source, const QRectF& target) = 0;
     virtual void SetTextSize(int32_t size) = 0;
     // A text on one line, from its baseline.
     virtual void DrawString(const QString& text, int32_t x, int32_t baseline) = 0;

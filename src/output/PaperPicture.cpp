@@ -1,5 +1,7 @@
 #include "output/PaperPicture.h"
 
+#include "board/ZeRoutageNewTexte.h"
+#include "board/ZeRoutagePastilleEtendue.h"
 #include "document/Class_Document.h"
 #include "objects/Graphics.h"
 
@@ -40,6 +42,21 @@ QImage inkOf(const QImage& picture)
     return ink;
 }
 
+// Every object prints itself, in drawing order, as the document's page
+// printing does; the stop is read between objects.
+void printObjects(Class_Document& document, int32_t index, Graphics& port, bool side, const std::atomic<bool>* stop)
+{
+    if (stop == nullptr) {
+        document.IO_ImprimerPage(index, port, side);
+        return;
+    }
+    for (const auto& object : document.Objets) {
+        if (*stop)
+            return;
+        object->Imprimer(index, port, side);
+    }
+}
+
 } // namespace
 
 int64_t PaperPicture::sideLength(int32_t micrometres, int32_t resolution)
@@ -70,18 +87,6 @@ QImage PaperPicture::forPage(const QImage& picture, bool coloured)
     return ink.isNull() ? picture : ink;
 }
 
-bool PaperPicture::inkOutside(const QImage& picture, QSize inside)
-{
-    for (int y = 0; y < picture.height(); ++y) {
-        const auto* row = reinterpret_cast<const quint16*>(picture.constScanLine(y));
-        for (int x = y < inside.height() ? inside.width() : 0; x < picture.width(); ++x) {
-            if (row[x] != Blanc)
-                return true;
-        }
-    }
-    return false;
-}
-
 void PaperPicture::drawFrame(Graphics& port, int32_t width, int32_t height)
 {
     port.ForeColor = QColor(0, 0, 0);
@@ -93,18 +98,36 @@ void PaperPicture::drawFrame(Graphics& port, int32_t width, int32_t height)
     port.DrawLine(0, height - 1, width - 1, height - 1);
 }
 
-void PaperPicture::printSheet(Class_Document& document, int32_t sheet, QImage& picture)
+void PaperPicture::printSheet(Class_Document& document, int32_t sheet, QImage& picture, const std::atomic<bool>* stop)
 {
     Graphics port(&picture);
     drawFrame(port, picture.width(), picture.height());
-    document.IO_ImprimerPage(sheet, port, true);
+    printObjects(document, sheet, port, true, stop);
     port.end();
 }
 
 void PaperPicture::printLayer(Class_Document& document, int32_t layer, QImage& picture)
 {
     Graphics port(&picture);
-    document.IO_ImprimerPage(layer, port, false);
-    document.IO_ImprimerPage(0, port, false);
+    printLayer(document, layer, port);
     port.end();
+}
+
+void PaperPicture::printLayer(Class_Document& document, int32_t layer, Graphics& port, const std::atomic<bool>* stop)
+{
+    printObjects(document, layer, port, false, stop);
+    printObjects(document, 0, port, false, stop);
+}
+
+void PaperPicture::layOutTexts(Class_Document& document)
+{
+    const std::function<void(ZeSuperObjet&)> layOut = [&layOut](ZeSuperObjet& part) {
+        if (auto* text = dynamic_cast<ZeRoutageNewTexte*>(&part))
+            text->layOutIfChanged();
+        // A pad's shape is drawn with the pad.
+        else if (auto* pad = dynamic_cast<ZeRoutagePastilleEtendue*>(&part); pad != nullptr && pad->SousObjet)
+            pad->SousObjet->forEachPart(layOut);
+    };
+    for (const auto& object : document.Objets)
+        object->forEachPart(layOut);
 }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <atomic>
 #include <cstdint>
 
 class Class_Document;
@@ -28,12 +29,17 @@ void drawFrame(Graphics& port, int32_t width, int32_t height);
 // too; any other colour print keeps its picture.
 QImage forPage(const QImage& picture, bool coloured);
 
-// Whether a picture of this module holds anything but paper outside the
-// rectangle of its first columns and rows given.
-bool inkOutside(const QImage& picture, QSize inside);
-
-// The sheet with its frame, or the layer with layer 0 printed over it.
-void printSheet(Class_Document& document, int32_t sheet, QImage& picture);
+// The sheet with its frame, or the layer with layer 0 printed over it (the
+// latter through a port on the picture, or on a part of it). They stop
+// early once stop is set. Once the document's texts are laid out
+// (layOutTexts) they only read it, so that several are drawn at once.
+void printSheet(Class_Document& document, int32_t sheet, QImage& picture, const std::atomic<bool>* stop = nullptr);
 void printLayer(Class_Document& document, int32_t layer, QImage& picture);
+void printLayer(Class_Document& document, int32_t layer, Graphics& port, const std::atomic<bool>* stop = nullptr);
+
+// Lays out again the board texts of the document whose strokes are out of
+// date (never laid out, or a date formula or a layer changed since), so
+// that they print as of now.
+void layOutTexts(Class_Document& document);
 
 } // namespace PaperPicture

@@ -5,9 +5,10 @@
 #include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "output/PageGraphics.h"
+#include "output/PaperPicture.h"
 #include "output/PrintHost.h"
+#include "output/PrintRun.h"
 #include "output/Printing.h"
-#include "platform/EventLoop.h"
 
 void PrintChoice::Remplir(const Class_Document& document)
 {
@@ -56,26 +57,29 @@ void PrintChoice::Imprimer(Class_Document* document, PrintHost& host) const
         return;
     }
     PageGraphics& page = *job.page;
-    bool printed = false;
-    const auto printRows = [&](const std::vector<Row>& rows, int32_t last, auto print) {
+    std::vector<PrintRun::Page> pages;
+    const auto addRows = [&](const std::vector<Row>& rows, int32_t last, bool sheet, const ClassPage& frame) {
         for (int32_t i = 0; i <= last; ++i) {
-            if (checkedState(rows, i)) {
-                if (printed)
-                    page.NextPage();
-                print(i);
-                printed = true;
-            }
-            EventLoop::yield();
+            if (checkedState(rows, i))
+                pages.push_back({ sheet, i, Printing::validFrame(frame) });
         }
     };
     if (ImpSchema)
-        printRows(Feuilles, document->lastSheetIndex(),
-            [&](int32_t sheet) { Printing::ImprimeSchema(*document, sheet, page); });
-    std::vector<int32_t> cut;
+        addRows(Feuilles, document->lastSheetIndex(), true, *document->PageL);
     if (ImpTypon)
-        printRows(Couches, document->lastLayerIndex(), [&](int32_t layer) {
-            if (Printing::ImprimeRoutage(*document, layer, page))
-                cut.push_back(layer);
-        });
-    Printing::reportOverhang(*document, cut, page);
+        addRows(Couches, document->lastLayerIndex(), false, *document->PageR);
+    PaperPicture::layOutTexts(*document);
+    // The objects draw the sheets at the resolution setting.
+    const int32_t kept = Variables::PrintL_Res;
+    Variables::PrintL_Res = Printing::sheetResolution(*document, page);
+    PrintRun run(*document, std::move(pages), page);
+    const bool finished = host.Executer(run);
+    Variables::PrintL_Res = kept;
+    if (!finished) {
+        page.Abandonner();
+        return;
+    }
+    for (const PrintRun::Page& failed : run.withoutPicture())
+        Printing::reportNoPicture(failed.sheet, failed.index);
+    Printing::reportOverhang(*document, run.layersCut(), page);
 }

@@ -27,10 +27,11 @@ public:
     void Remplir(const Class_Document& document);
 
     // Checked sheets in ascending order, then checked layers, each on a page
-    // of its own. Does nothing without a document. A row the lists do not
-    // have counts as unchecked. A cancelled printer dialog prints nothing
-    // and says nothing; the layers cut off by the printable area are named
-    // in one report.
+    // of its own, drawn on threads while the host waits (PrintHost::Executer).
+    // Does nothing without a document. A row the lists do not have counts
+    // as unchecked. A cancelled printer dialog, or a run cancelled, prints
+    // nothing and says nothing; the layers cut off by the printable area
+    // are named in one report.
     void Imprimer(Class_Document* document, PrintHost& host) const;
 
     // The first frame printed (w x h µm): the sheets' when a sheet is

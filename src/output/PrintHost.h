@@ -5,6 +5,7 @@
 
 class Class_Document;
 class PageGraphics;
+class PrintRun;
 
 // The platform side of a print run: the page setup and the printer dialog.
 class PrintHost {
@@ -25,4 +26,8 @@ public:
     // the paper for the frame when the string is empty; printing to a file
     // proposes the document's name. Releasing the page ends the job.
     virtual Travail OuvrirTravail(const Class_Document& document, QSize pageFrame) = 0;
+    // Runs the drawing of the pages to its end and waits for it, the user's
+    // edits kept out meanwhile: here in place, on a thread per CPU; a window
+    // shows its progress and may cancel it. False when it was cancelled.
+    virtual bool Executer(PrintRun& run);
 };

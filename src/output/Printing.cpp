@@ -5,65 +5,66 @@
 #include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "objects/Couche.h"
+#include "objects/Graphics.h"
 #include "output/PageGraphics.h"
 #include "output/PaperPicture.h"
-#include "platform/EventLoop.h"
 #include "platform/SafeMath.h"
 
 #include <QImage>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr double MicronsParPoint = 25400.0 / 72.0;
-
-// A frame with a size <= 0 cannot be fitted or scaled: it is reported and
-// its sheet or layer skipped.
-bool validFrame(const ClassPage& page)
-{
-    if (page.SizeH > 0 && page.SizeV > 0)
-        return true;
-    MethodesGlobales::Erreur(QStringLiteral("This page size cannot be printed : "), page.Name, 2);
-    return false;
-}
 
 QString millimetres(double micrometres)
 {
     return QString::number(qRound64(micrometres / 1000.0));
 }
 
-// The sheet at the resolution setting of the moment.
-void drawSheet(Class_Document& document, int32_t sheet, PageGraphics& page, int32_t w, int32_t h)
+bool stopped(const std::atomic<bool>* stop)
 {
-    QImage picture = PaperPicture::creer(
-        (int64_t { w } + 1) * Variables::PrintL_Res / 1000, (int64_t { h } + 1) * Variables::PrintL_Res / 1000);
-    if (picture.isNull()) {
-        MethodesGlobales::Erreur(QStringLiteral("Not enought memory to print the scheme !"), QString(), 2);
-        return;
+    return stop != nullptr && *stop;
+}
+
+// The 32-bit pixel of each 16-bit one, as Qt converts it.
+const std::vector<QRgb>& pixels32()
+{
+    static const std::vector<QRgb> table = [] {
+        QImage all(256, 256, QImage::Format_RGB16);
+        for (int y = 0; y < 256; ++y) {
+            auto* row = reinterpret_cast<quint16*>(all.scanLine(y));
+            for (int x = 0; x < 256; ++x)
+                row[x] = static_cast<quint16>(y * 256 + x);
+        }
+        const QImage converted = all.convertToFormat(QImage::Format_RGB32);
+        return std::vector<QRgb>(reinterpret_cast<const QRgb*>(converted.constBits()),
+            reinterpret_cast<const QRgb*>(converted.constBits()) + 65536);
+    }();
+    return table;
+}
+
+// The picture as Qt's PDF writer takes it without converting it on the one
+// thread that writes the pages: 1-bit ink as it is, colours in 32 bits. Qt's
+// own conversion of a big picture waits on its shared threads, seconds on a
+// busy machine; a table does it on the page's thread.
+QImage forWriter(const QImage& picture)
+{
+    if (picture.format() != QImage::Format_RGB16)
+        return picture;
+    QImage wide(picture.size(), QImage::Format_RGB32);
+    if (wide.isNull())
+        return picture;
+    const std::vector<QRgb>& table = pixels32();
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* from = reinterpret_cast<const quint16*>(picture.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(wide.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            to[x] = table[from[x]];
     }
-    PaperPicture::printSheet(document, sheet, picture);
-    picture = PaperPicture::forPage(picture, Variables::ImprimeEnCouleur);
-    if (!Variables::SchemaPlusieurPages) {
-        const QSize size = Printing::fittedSize(w, h, page.Width(), page.Height());
-        page.DrawPicture(picture, picture.rect(), QRect(QPoint(0, 0), size));
-        return;
-    }
-    const QSize tile = Printing::tileSize(document.ImpressionMaxX, document.ImpressionMaxY);
-    const QRect whole(0, 0, page.Width(), page.Height());
-    bool first = true;
-    qreal row = 0;
-    for (const QRectF& source : Printing::tileList(w, h, tile, Variables::PrintL_Res)) {
-        if (!first && source.top() != row)
-            EventLoop::yield();
-        if (!first)
-            page.NextPage();
-        page.DrawPicture(picture, source, whole);
-        first = false;
-        row = source.top();
-        EventLoop::yield();
-    }
-    EventLoop::yield();
+    return wide;
 }
 
 // The picture's pixels that land inside the printable area: a layer prints
@@ -72,6 +73,17 @@ QSize printedPixels(QSize picture, QSize printed, const PageGraphics& page)
 {
     const auto fit = [](int64_t pixels, int64_t printed, int64_t printable) {
         return printed <= printable ? pixels : pixels * printable / printed;
+    };
+    return QSize(static_cast<int>(fit(picture.width(), printed.width(), page.Width())),
+        static_cast<int>(fit(picture.height(), printed.height(), page.Height())));
+}
+
+// The pixels of which some part lands on paper: the paper's edge drops the
+// rest, which need not be drawn.
+QSize pixelsOnPaper(QSize picture, QSize printed, const PageGraphics& page)
+{
+    const auto fit = [](int64_t pixels, int64_t printed, int64_t printable) {
+        return printed <= printable ? pixels : std::min(pixels, pixels * printable / printed + 1);
     };
     return QSize(static_cast<int>(fit(picture.width(), printed.width(), page.Width())),
         static_cast<int>(fit(picture.height(), printed.height(), page.Height())));
@@ -125,42 +137,120 @@ int32_t Printing::resolutionSchema(int32_t w, int32_t target, double pixelsPerUn
     return std::max(1, static_cast<int32_t>(printerPixelsPerMillimetre));
 }
 
+int32_t Printing::sheetResolution(const Class_Document& document, const PageGraphics& page)
+{
+    if (Variables::SchemaPlusieurPages)
+        return Variables::PrintL_Res;
+    int32_t w = 0;
+    int32_t h = 0;
+    document.Get_PageSize(w, h, true);
+    if (w <= 0 || h <= 0)
+        return Variables::PrintL_Res;
+    return resolutionSchema(w, fittedSize(w, h, page.Width(), page.Height()).width(), page.PixelsParUnite());
+}
+
+// A frame with a size <= 0 cannot be fitted or scaled: it is reported and
+// its sheet or layer skipped.
+bool Printing::validFrame(const ClassPage& frame)
+{
+    if (frame.SizeH > 0 && frame.SizeV > 0)
+        return true;
+    MethodesGlobales::Erreur(QStringLiteral("This page size cannot be printed : "), frame.Name, 2);
+    return false;
+}
+
+PrintedPage Printing::sheetPage(
+    Class_Document& document, int32_t sheet, const PageGraphics& page, const std::atomic<bool>* stop)
+{
+    int32_t w = 0;
+    int32_t h = 0;
+    document.Get_PageSize(w, h, true);
+    PrintedPage printed;
+    QImage picture = PaperPicture::creer(
+        (int64_t { w } + 1) * Variables::PrintL_Res / 1000, (int64_t { h } + 1) * Variables::PrintL_Res / 1000);
+    if (picture.isNull()) {
+        printed.noPicture = true;
+        return printed;
+    }
+    PaperPicture::printSheet(document, sheet, picture, stop);
+    if (stopped(stop))
+        return printed;
+    printed.picture = forWriter(PaperPicture::forPage(picture, Variables::ImprimeEnCouleur));
+    if (!Variables::SchemaPlusieurPages) {
+        const QSize size = fittedSize(w, h, page.Width(), page.Height());
+        printed.parts.push_back({ QRectF(picture.rect()), QRectF(QPointF(0, 0), QSizeF(size)) });
+        return printed;
+    }
+    const QSize tile = tileSize(document.ImpressionMaxX, document.ImpressionMaxY);
+    const QRectF whole(0, 0, page.Width(), page.Height());
+    for (const QRectF& source : tileList(w, h, tile, Variables::PrintL_Res))
+        printed.parts.push_back({ source, whole });
+    return printed;
+}
+
+PrintedPage Printing::layerPage(
+    Class_Document& document, int32_t layer, const PageGraphics& page, const std::atomic<bool>* stop)
+{
+    int32_t w = 0;
+    int32_t h = 0;
+    document.Get_PageSize(w, h, false);
+    const QSize whole(
+        static_cast<int>(std::min<int64_t>(PaperPicture::sideLength(w, Variables::PrintR_Res), INT32_MAX)),
+        static_cast<int>(std::min<int64_t>(PaperPicture::sideLength(h, Variables::PrintR_Res), INT32_MAX)));
+    const QSize printedSize = boardPrintSize(w, h, Variables::PrintR_Scale);
+    const QSize onPaper = pixelsOnPaper(whole, printedSize, page);
+    PrintedPage printed;
+    QImage picture = PaperPicture::creer(onPaper.width(), onPaper.height());
+    if (picture.isNull()) {
+        printed.noPicture = true;
+        return printed;
+    }
+    // The frame alone may overhang the printable area: only ink that does is lost.
+    Graphics port(picture, whole, printedPixels(whole, printedSize, page));
+    PaperPicture::printLayer(document, layer, port, stop);
+    port.end();
+    if (stopped(stop))
+        return printed;
+    printed.cut = port.inkOutside();
+    printed.picture = forWriter(PaperPicture::forPage(picture, Variables::ImprimeEnCouleur));
+    // The part drawn lies where it lies in the whole picture.
+    const QSizeF target(double(printedSize.width()) * onPaper.width() / whole.width(),
+        double(printedSize.height()) * onPaper.height() / whole.height());
+    printed.parts.push_back({ QRectF(picture.rect()), QRectF(QPointF(0, 0), target) });
+    return printed;
+}
+
+void Printing::reportNoPicture(bool sheet, int32_t index)
+{
+    if (sheet)
+        MethodesGlobales::Erreur(QStringLiteral("Not enought memory to print the scheme !"), QString(), 2);
+    else
+        MethodesGlobales::Erreur(QStringLiteral("Not enought memory to print the sheet "), QString::number(index), 2);
+}
+
 void Printing::ImprimeSchema(Class_Document& document, int32_t sheet, PageGraphics& page)
 {
     if (!validFrame(*document.PageL))
         return;
-    int32_t w = 0;
-    int32_t h = 0;
-    document.Get_PageSize(w, h, true);
     // The objects draw themselves at the resolution setting.
     const int32_t kept = Variables::PrintL_Res;
-    if (!Variables::SchemaPlusieurPages)
-        Variables::PrintL_Res
-            = resolutionSchema(w, fittedSize(w, h, page.Width(), page.Height()).width(), page.PixelsParUnite());
-    drawSheet(document, sheet, page, w, h);
+    Variables::PrintL_Res = sheetResolution(document, page);
+    const PrintedPage printed = sheetPage(document, sheet, page);
     Variables::PrintL_Res = kept;
+    if (printed.noPicture)
+        reportNoPicture(true, sheet);
+    printed.place(page);
 }
 
 bool Printing::ImprimeRoutage(Class_Document& document, int32_t layer, PageGraphics& page)
 {
     if (layer < 0 || !validFrame(*document.PageR))
         return false;
-    int32_t w = 0;
-    int32_t h = 0;
-    document.Get_PageSize(w, h, false);
-    QImage picture = PaperPicture::creer(
-        PaperPicture::sideLength(w, Variables::PrintR_Res), PaperPicture::sideLength(h, Variables::PrintR_Res));
-    if (picture.isNull()) {
-        MethodesGlobales::Erreur(QStringLiteral("Not enought memory to print the sheet "), QString::number(layer), 2);
-        return false;
-    }
-    PaperPicture::printLayer(document, layer, picture);
-    const QSize printed = boardPrintSize(w, h, Variables::PrintR_Scale);
-    // The frame alone may overhang the printable area: only ink that does is lost.
-    const bool cut = PaperPicture::inkOutside(picture, printedPixels(picture.size(), printed, page));
-    const QImage ink = PaperPicture::forPage(picture, Variables::ImprimeEnCouleur);
-    page.DrawPicture(ink, ink.rect(), QRect(QPoint(0, 0), printed));
-    return cut;
+    const PrintedPage printed = layerPage(document, layer, page);
+    if (printed.noPicture)
+        reportNoPicture(false, layer);
+    printed.place(page);
+    return printed.cut;
 }
 
 void Printing::reportOverhang(

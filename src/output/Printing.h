@@ -1,11 +1,15 @@
 #pragma once
 
+#include "output/PrintedPage.h"
+
 #include <QRectF>
 #include <QSize>
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
 class Class_Document;
+class ClassPage;
 class PageGraphics;
 
 // Puts one schematic sheet or one board layer of a document on the page of
@@ -33,6 +37,25 @@ QSize boardPrintSize(int32_t w, int32_t h, int32_t scale);
 // much that a pixel of the picture would be finer than the printer's, so
 // that a line of one pixel stays whole and black on paper.
 int32_t resolutionSchema(int32_t w, int32_t target, double pixelsPerUnit);
+// The resolution the document's sheets are drawn at on that page.
+int32_t sheetResolution(const Class_Document& document, const PageGraphics& page);
+
+// Whether a sheet or layer on that frame can be printed; reports the frame
+// when it cannot.
+bool validFrame(const ClassPage& frame);
+
+// The sheet or the layer drawn as it goes onto that page, without drawing on
+// it: they read the document and the page's size alone, so that pages are
+// drawn on threads at once. A sheet is drawn at the schematic resolution of
+// the moment (sheetResolution). Drawing stops early, leaving the page
+// empty, once stop is set.
+PrintedPage sheetPage(
+    Class_Document& document, int32_t sheet, const PageGraphics& page, const std::atomic<bool>* stop = nullptr);
+PrintedPage layerPage(
+    Class_Document& document, int32_t layer, const PageGraphics& page, const std::atomic<bool>* stop = nullptr);
+
+// The report of a sheet or layer whose picture could not be made.
+void reportNoPicture(bool sheet, int32_t index);
 
 void ImprimeSchema(Class_Document& document, int32_t sheet, PageGraphics& page);
 // Does nothing for a negative layer. True when some of what the layer

@@ -1,13 +1,23 @@
 #include "output_windows/PagePrinter.h"
 
+#include "core/FileReports.h"
+#include "platform/Files.h"
+
+#include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
+#include <QTemporaryFile>
 #include <algorithm>
 
 PagePrinter::PagePrinter(QPrinter& printer)
     : printer(printer)
 {
-    if (!painter.begin(&printer))
+    writeAside();
+    if (!painter.begin(&printer)) {
+        abandoned = true;
+        finishFile();
         return;
+    }
     // Device pixels per page unit; the painter's origin is the corner of
     // the printable area.
     const double scale = printer.resolution() * MicronsParUnite / 25400.0;
@@ -27,6 +37,39 @@ PagePrinter::~PagePrinter()
 {
     if (painter.isActive())
         painter.end();
+    finishFile();
+}
+
+void PagePrinter::writeAside()
+{
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
+        return;
+    const QFileInfo file(printer.outputFileName());
+    QTemporaryFile scratch(
+        file.absolutePath() + QStringLiteral("/.") + file.completeBaseName() + QStringLiteral(".XXXXXX.pdf"));
+    scratch.setAutoRemove(false);
+    // Where no new file can be made, the printer writes where it was asked.
+    if (!scratch.open())
+        return;
+    asked = printer.outputFileName();
+    aside = scratch.fileName();
+    scratch.close();
+    printer.setOutputFileName(aside);
+}
+
+void PagePrinter::finishFile()
+{
+    if (aside.isEmpty())
+        return;
+    printer.setOutputFileName(asked);
+    QString reason;
+    if (abandoned)
+        QFile::remove(aside);
+    else if (!Files::renameOver(aside, asked, &reason)) {
+        QFile::remove(aside);
+        FileReports::writeFailed(asked, reason);
+    }
+    aside.clear();
 }
 
 void PagePrinter::NextPage()
@@ -34,9 +77,15 @@ void PagePrinter::NextPage()
     printer.newPage();
 }
 
-void PagePrinter::DrawPicture(const QImage& picture, const QRectF& source, const QRect& target)
+void PagePrinter::Abandonner()
 {
-    painter.drawImage(QRectF(target), picture, source);
+    abandoned = true;
+    printer.abort();
+}
+
+void PagePrinter::DrawPicture(const QImage& picture, const QRectF& source, const QRectF& target)
+{
+    painter.drawImage(target, picture, source);
 }
 
 void PagePrinter::SetTextSize(int32_t size)

@@ -1,17 +1,28 @@
 #include "output_windows/QtPrintHost.h"
 
+#include "core/LANGAGE.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "output/FramePaper.h"
 #include "output/OutputFolder.h"
 #include "output/PageGraphics.h"
+#include "output/PrintRun.h"
 #include "output/PrintSettings.h"
 #include "output_windows/OutputHooks.h"
 #include "output_windows/PagePrinter.h"
+#include "platform/ParallelWork.h"
 
+#include <QEventLoop>
 #include <QPrinterInfo>
+#include <QProgressDialog>
+#include <QTimer>
+
+#include <exception>
+#include <thread>
 
 namespace {
+
+constexpr int CompteIntervalle = 50; // ms between two counts of the pages done
 
 // The paper sizes the printer takes; a PDF file takes any.
 QList<QPageSize> offered(const QPrinter& printer)
@@ -88,4 +99,38 @@ PrintHost::Travail QtPrintHost::OuvrirTravail(const Class_Document& document, QS
     if (page->isActive())
         job.page = std::move(page);
     return job;
+}
+
+bool QtPrintHost::Executer(PrintRun& run)
+{
+    QProgressDialog progress(LANGAGE::Langue(QStringLiteral("Printing\u2026"), QStringLiteral("WindowPrint")),
+        LANGAGE::Langue(QStringLiteral("Cancel"), QStringLiteral("WindowPrint")), 0, run.pageCount());
+    progress.setWindowTitle(LANGAGE::Langue(QStringLiteral("Print and Export"), QStringLiteral("WindowPrint")));
+    progress.setWindowModality(Qt::ApplicationModal);
+    // Shown at once: until it is, nothing keeps the user's edits from the
+    // document the threads read.
+    progress.setMinimumDuration(0);
+    progress.setValue(0);
+    QObject::connect(&progress, &QProgressDialog::canceled, [&run] { run.cancel(); });
+    QTimer count;
+    QObject::connect(&count, &QTimer::timeout, &progress, [&] {
+        if (!run.cancelled())
+            progress.setValue(run.pagesDone());
+    });
+    count.start(CompteIntervalle);
+    QEventLoop waiting;
+    std::exception_ptr failure;
+    std::jthread drawing([&] {
+        try {
+            run.run(ParallelWork::threads());
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    waiting.exec();
+    drawing.join();
+    if (failure)
+        std::rethrow_exception(failure);
+    return !run.cancelled();
 }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -264,6 +265,17 @@ bool readAll(const QString& path, QByteArray& bytes, ReadFailure* failure, QStri
     if (result != ReadFailure::None && reason != nullptr)
         *reason = readFailureReason(result, code);
     return result == ReadFailure::None;
+}
+
+bool renameOver(const QString& from, const QString& path, QString* error)
+{
+    if (::rename(encodeName(from).constData(), encodeName(path).constData()) != 0) {
+        if (error != nullptr)
+            *error = qt_error_string(errno);
+        return false;
+    }
+    syncFolderOf(path);
+    return true;
 }
 
 bool moveToTrash(const QString& path)

@@ -50,6 +50,10 @@ enum class ReadFailure { None, Missing, NotRegular, TooLarge, Unreadable };
 // reason gets the system's text for a failure.
 bool readAll(const QString& path, QByteArray& bytes, ReadFailure* failure = nullptr, QString* reason = nullptr);
 
+// Renames the finished file from over path, replacing a file there in one
+// step, and puts the new name on the disk. error gets the system's reason.
+bool renameOver(const QString& from, const QString& path, QString* error = nullptr);
+
 // Moves the file to the Trash; when that fails, renames it with ".bad"
 // appended. The file is never deleted.
 bool moveToTrash(const QString& path);

@@ -165,7 +165,10 @@ void ZeLogiqueBus::Event_Imprime(int32_t layer, Graphics& picture, bool)
         picture.DrawLine(a.x() - pen, a.y() - pen, b.x() - pen, b.y() - pen);
     }
     if (ObjTexte) {
-        ObjTexte->Couche_L = Couche_L;
+        // The label keeps the sheet of its owner; written only when it has
+        // not, so that sheets printed at once on threads only read it.
+        if (ObjTexte->Couche_L != Couche_L)
+            ObjTexte->Couche_L = Couche_L;
         ObjTexte->Imprimer(layer, picture, true);
     }
 }

@@ -1,6 +1,9 @@
 #include "objects/Graphics.h"
 
 #include <QImage>
+#include <QPainter>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -252,6 +255,72 @@ TEST(GraphicsPixels, TextOnA16BitPictureIsTheTextOnA32BitOne)
     QImage print(401, 80, QImage::Format_RGB16);
     draw(print);
     EXPECT_EQ(print.convertToFormat(QImage::Format_RGB32), wide);
+}
+
+// Print pictures are 16-bit: opaque fills are written into them directly,
+// in the pixel value the painter's own fill gives each colour.
+TEST(GraphicsPixels, DirectFillsOnA16BitPictureGiveThePaintersValue)
+{
+    for (const QColor colour : { QColor(0, 0, 0), QColor(255, 255, 255), QColor(0x88, 0xFF, 0x00),
+             QColor(0x99, 0x99, 0xFF), QColor(1, 2, 3), QColor(7, 3, 250), QColor(0, 136, 0) }) {
+        QImage painted(4, 2, QImage::Format_RGB16);
+        painted.fill(Qt::white);
+        QPainter painter(&painted);
+        painter.fillRect(QRect(1, 0, 2, 2), colour);
+        painter.end();
+        QImage direct(4, 2, QImage::Format_RGB16);
+        direct.fill(Qt::white);
+        Graphics port(&direct);
+        port.ForeColor = colour;
+        port.FillRect(1, 0, 2, 2);
+        port.end();
+        EXPECT_EQ(direct, painted) << colour.name().toStdString();
+    }
+}
+
+// A port on the top-left part of a larger picture draws there what the
+// whole picture holds there, and notes the fills that reach past the
+// rectangle watched, whatever their shape, but for paper-white ones.
+TEST(GraphicsPixels, APortOnAPartDrawsThePartAndNotesInkPastWhatIsWatched)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Graphics&)> draw;
+        bool outside;
+    };
+    const Case cases[] = {
+        { "inside", [](Graphics& g) { g.FillRect(2, 2, 10, 10); }, false },
+        { "a line across the edge", [](Graphics& g) { g.DrawLine(5, 5, 70, 12); }, true },
+        { "an oval below", [](Graphics& g) { g.FillOval(10, 40, 8, 8); }, true },
+        { "a polygon past the part",
+            [](Graphics& g) {
+                g.FillPolygon({ { 60, 60 }, { 70, 60 }, { 65, 70 } });
+            },
+            true },
+        { "a white hole past it",
+            [](Graphics& g) {
+                g.ForeColor = Qt::white;
+                g.FillOval(30, 30, 6, 6);
+            },
+            false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage whole(80, 80, QImage::Format_RGB16);
+        whole.fill(Qt::white);
+        Graphics wholePort(&whole);
+        wholePort.PenWidth = wholePort.PenHeight = 2;
+        c.draw(wholePort);
+        wholePort.end();
+        QImage part(25, 20, QImage::Format_RGB16);
+        part.fill(Qt::white);
+        Graphics partPort(part, whole.size(), QSize(24, 20));
+        partPort.PenWidth = partPort.PenHeight = 2;
+        c.draw(partPort);
+        partPort.end();
+        EXPECT_EQ(part, whole.copy(part.rect()));
+        EXPECT_EQ(partPort.inkOutside(), c.outside);
+    }
 }
 
 } // namespace

@@ -81,7 +81,8 @@ public:
     int32_t Height() const override { return height; }
     double PixelsParUnite() const override { return pixelsPerUnit; }
     void NextPage() override { ops << QStringLiteral("page"); }
-    void DrawPicture(const QImage& picture, const QRectF& source, const QRect& target) override
+    void Abandonner() override { ops << QStringLiteral("abandoned"); }
+    void DrawPicture(const QImage& picture, const QRectF& source, const QRectF& target) override
     {
         pictures.push_back(picture);
         ops << QStringLiteral("picture %1x%2 from %3,%4 %5x%6 to %7,%8 %9x%10")

@@ -1,10 +1,12 @@
 #include "output/Printing.h"
 #include "OutputTestSupport.h"
 #include "board/ZeRoutageCourbe.h"
+#include "board_generator/BoardGenerator.h"
 #include "objects/ZeEnsemble.h"
 #include "output/PaperPicture.h"
 #include "output/PrintChoice.h"
 #include "output/PrintHost.h"
+#include "output/PrintRun.h"
 #include "schematic/ZeLogiqueTexte.h"
 
 #include <gtest/gtest.h>
@@ -202,7 +204,8 @@ public:
     int32_t Height() const override { return page.Height(); }
     double PixelsParUnite() const override { return page.PixelsParUnite(); }
     void NextPage() override { page.NextPage(); }
-    void DrawPicture(const QImage& picture, const QRectF& source, const QRect& target) override
+    void Abandonner() override { page.Abandonner(); }
+    void DrawPicture(const QImage& picture, const QRectF& source, const QRectF& target) override
     {
         page.DrawPicture(picture, source, target);
     }
@@ -226,6 +229,14 @@ public:
         if (!cancelSetup)
             document.SettingPrint = QStringLiteral("page 210 297 portrait margins 5 5 5 5");
     }
+    // One thread by default: the marks log in order.
+    bool Executer(::PrintRun& run) override
+    {
+        if (cancelRun)
+            run.cancel();
+        run.run(threads);
+        return !run.cancelled();
+    }
     Travail OuvrirTravail(const Class_Document& document, QSize frameRect) override
     {
         jobs << document.SettingPrint;
@@ -245,6 +256,8 @@ public:
     QList<QSize> jobFrames; // used when the setup string is empty
     Reponse answer = Reponse::Imprime;
     bool cancelSetup = false;
+    bool cancelRun = false; // Cancel pressed as the pages are drawn
+    size_t threads = 1;
     QSize printable { 576, 734 }; // A4 upright, in page units
     std::unique_ptr<PageEnregistree> page;
 };
@@ -428,6 +441,102 @@ TEST_F(PrintRun, OnlyWhatIsDrawnOutsideThePrintableAreaIsReportedNamingEveryLaye
                           : "3 : This layer is larger than the paper and is cut off : "
                     + names.join(QStringLiteral(", ")).toStdString() + " (297 x 210 mm > 277 x 190 mm)\n");
     }
+}
+
+// Cancel pressed while the pages are drawn: the job is given up, nothing
+// reaches the paper and nothing is said, not even of the layers cut.
+TEST_F(PrintRun, ACancelledRunGivesTheJobUpAndSaysNothing)
+{
+    board.doc.PageR->SizeH = 900000;
+    host.cancelRun = true;
+    rows.Imprimer(&board.doc, host);
+    EXPECT_EQ(host.page->ops, QStringList { "abandoned" });
+    EXPECT_TRUE(board.log.isEmpty());
+    EXPECT_TRUE(board.errors.shown.empty()) << board.errors.reported();
+}
+
+// A board larger than the paper, printed 1:1: only the pixels that land on
+// the paper are drawn, each where the whole picture puts it, and the cut is
+// still seen.
+TEST_F(SheetPrinting, ALayerLargerThanThePaperIsDrawnAsFarAsThePaperReaches)
+{
+    board.guard.set(Variables::PrintR_Res, 4);
+    board.guard.set(Variables::ImprimeEnCouleur, false);
+    board.doc.PageR->SizeH = 400000; // 1257 x 700 page units, on 870 x 596
+    board.doc.PageR->SizeV = 223000;
+    auto track = std::make_unique<ZeRoutageCourbe>(&board.doc);
+    track->X = { 20000, 390000 };
+    track->Y = { 20000, 200000 };
+    track->Epaisseur = { 500, 500 };
+    track->Couche_R = 2;
+    board.doc.Objet_Ajouter(std::move(track), false);
+    PageEnregistree paper(870, 596);
+    EXPECT_TRUE(Printing::ImprimeRoutage(board.doc, 2, paper));
+    ASSERT_EQ(paper.pictures.size(), 1u);
+    const QImage& drawn = paper.pictures[0];
+    // 1601 x 893 pixels in all, printed 1256 x 700 page units.
+    EXPECT_EQ(drawn.size(), QSize(1109, 761));
+    EXPECT_TRUE(paper.ops[0].endsWith(QStringLiteral("to 0,0 %1x%2").arg(1256.0 * 1109 / 1601).arg(700.0 * 761 / 893)))
+        << paper.ops[0].toStdString();
+
+    QImage whole = PaperPicture::creer(1601, 893);
+    PaperPicture::printLayer(board.doc, 2, whole);
+    EXPECT_EQ(drawn, PaperPicture::forPage(whole.copy(drawn.rect()), false));
+}
+
+// The pages of a generated board, drawn on threads at once, reach the paper
+// in their order, with the pictures drawing them one after another gives.
+TEST(PrintThreads, PagesDrawnAtOnceComeOutAsOneAfterAnother)
+{
+    CoreTestState core;
+    RecordingErrorDisplay errors;
+    GlobalsGuard guard;
+    guard.set(Variables::PrintL_Res, 3);
+    guard.set(Variables::PrintR_Res, 6);
+    guard.set(Variables::PrintR_Scale, 1000);
+    guard.set(Variables::ImprimeEnCouleur, true);
+    guard.set(Variables::SchemaPlusieurPages, false);
+    BoardGenerator::Options options;
+    options.columns = 6;
+    options.rowGroups = 1;
+    const BoardGenerator::Board board = BoardGenerator(options).build();
+    Class_Document& doc = *board.document;
+    doc.SettingPrint = QStringLiteral("page 210 297 landscape margins 10 10 10 10");
+    PrintChoice rows;
+    rows.Remplir(doc);
+
+    guard.set(Variables::IMP_PointMin, 1);
+    PageEnregistree expected(870, 596);
+    bool first = true;
+    const auto next = [&] {
+        if (!first)
+            expected.NextPage();
+        first = false;
+    };
+    for (size_t sheet = 0; sheet < rows.Feuilles.size(); ++sheet) {
+        if (rows.Feuilles[sheet].checkedState) {
+            next();
+            Printing::ImprimeSchema(doc, static_cast<int32_t>(sheet), expected);
+        }
+    }
+    for (size_t layer = 0; layer < rows.Couches.size(); ++layer) {
+        if (rows.Couches[layer].checkedState) {
+            next();
+            Printing::ImprimeRoutage(doc, static_cast<int32_t>(layer), expected);
+        }
+    }
+    ASSERT_EQ(expected.only("picture").size(), 5);
+
+    TestHost host;
+    host.printable = QSize(870, 596);
+    host.threads = 4;
+    rows.Imprimer(&doc, host);
+    ASSERT_NE(host.page, nullptr);
+    EXPECT_EQ(host.page->ops, expected.ops);
+    ASSERT_EQ(host.page->pictures.size(), expected.pictures.size());
+    for (size_t i = 0; i < expected.pictures.size(); ++i)
+        EXPECT_EQ(host.page->pictures[i], expected.pictures[i]) << "page " << i;
+    EXPECT_TRUE(errors.shown.empty()) << errors.reported();
 }
 
 } // namespace

@@ -1,15 +1,18 @@
 #include "output_windows/FenetreImprimer.h"
 #include "OutputUiSupport.h"
 #include "board/ZeRoutageCourbe.h"
+#include "board_generator/BoardGenerator.h"
 #include "core/ClassPage.h"
 #include "objects/Couche.h"
 #include "schematic/ZeLogiqueCourbe.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrintDialog>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -353,6 +356,44 @@ TEST_F(FenetreImprimerTest, ThePageSetupStoresItsTextAndThePrintableSizeInPageUn
     EXPECT_EQ(doc.ImpressionMaxY, 596);
     EXPECT_EQ(Variables::LargeurDocumentMax, 870);
     EXPECT_EQ(QtPrintHost::imprimante(doc.SettingPrint)->pageLayout().orientation(), QPageLayout::Landscape);
+}
+
+// Cancel pressed in the progress window while a board is printed over a
+// PDF file: the job stops, the file stays as it was, nothing of the job is
+// left beside it, and nothing is said.
+TEST_F(FenetreImprimerTest, CancelInTheProgressWindowLeavesTheFileThatWasThere)
+{
+    guard.set(Variables::ImprimeEnCouleur, true);
+    const BoardGenerator::Board board = BoardGenerator().build();
+    hooks.document = board.document.get();
+    board.document->SettingPrint = doc.SettingPrint;
+    QFile before(hooks.pdf);
+    ASSERT_TRUE(before.open(QIODevice::WriteOnly));
+    before.write("%PDF printed before");
+    before.close();
+    bool clicked = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&clicked] {
+        for (QWidget* shown : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<QProgressDialog*>(shown);
+            if (clicked || progress == nullptr || !progress->isVisible())
+                continue;
+            const QList<QPushButton*> buttons = progress->findChildren<QPushButton*>();
+            ASSERT_EQ(buttons.size(), 1);
+            EXPECT_EQ(buttons.front()->text(), QStringLiteral("Cancel"));
+            EXPECT_EQ(progress->windowModality(), Qt::ApplicationModal);
+            QTest::mouseClick(buttons.front(), Qt::LeftButton);
+            clicked = true;
+        }
+    });
+    watch.start(5);
+    QTest::mouseClick(window->OK, Qt::LeftButton);
+    EXPECT_TRUE(clicked);
+    QFile after(hooks.pdf);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), QByteArray("%PDF printed before"));
+    EXPECT_EQ(QDir(hooks.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "print.pdf" });
+    EXPECT_TRUE(errors.shown.empty()) << errors.reported();
 }
 
 } // namespace

@@ -43,6 +43,28 @@ TEST(Files, AtomicWriteReplacesOrKeepsTheOldFile)
     EXPECT_FALSE(error.isEmpty());
 }
 
+// A file written beside its place goes over the one there in one step; a
+// rename that cannot be made leaves the old file and says why.
+TEST(Files, RenameOverReplacesTheFileThereOrLeavesIt)
+{
+    TempDataFolder data;
+    const QString path = data.file(QStringLiteral("board.pdf"));
+    const QString aside = data.file(QStringLiteral(".board.x.pdf"));
+    ASSERT_TRUE(Files::writeAtomically(path, "old"));
+    ASSERT_TRUE(Files::writeAtomically(aside, "new"));
+    ASSERT_TRUE(Files::renameOver(aside, path));
+    QByteArray bytes;
+    ASSERT_TRUE(Files::readAll(path, bytes));
+    EXPECT_EQ(bytes, "new");
+    EXPECT_FALSE(QFile::exists(aside));
+
+    QString error;
+    EXPECT_FALSE(Files::renameOver(aside, path, &error));
+    EXPECT_FALSE(error.isEmpty());
+    ASSERT_TRUE(Files::readAll(path, bytes));
+    EXPECT_EQ(bytes, "new");
+}
+
 TEST(Files, AtomicWriteThatRunsOutOfSpaceKeepsTheOldFile)
 {
     TempDataFolder data;

@@ -1,0 +1,12 @@
+#include "output/PrintedPage.h"
+
+#include "output/PageGraphics.h"
+
+void PrintedPage::place(PageGraphics& page) const
+{
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            page.NextPage();
+        page.DrawPicture(picture, parts[i].source, parts[i].target);
+    }
+}
