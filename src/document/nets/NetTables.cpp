@@ -863,7 +863,7 @@ void NetTables::boxChanged(const ZeSuperObjet& object)
     if (changedBoxes.size() <= 2 * most)
         return;
     std::ranges::sort(changedBoxes);
-    changedBoxes.erase(std::ranges::unique(changedBoxes).begin(), changedBoxes.end());
+    changedBoxes.erase(std::unique(changedBoxes.begin(), changedBoxes.end()), changedBoxes.end());
     if (changedBoxes.size() > most) {
         allBoxes = true;
         changedBoxes.clear();
