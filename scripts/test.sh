@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer, runs each benchmark once (so they keep working)
-# and runs every test.
+# UndefinedBehaviorSanitizer, runs each benchmark once (so they keep working),
+# runs every test, then builds the libFuzzer targets with clang and runs each
+# for a few seconds (so that they keep building and running).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -19,3 +20,5 @@ for bench in build-check/bin/bench_*; do
   ONDES_BENCH_SMALL=1 "$bench" --benchmark_min_time=0.000001 >/dev/null
 done
 ctest --test-dir build-check --output-on-failure --parallel "$(nproc)" --timeout 300
+# A change that clang, libFuzzer or a fuzz target rejects fails here.
+bash scripts/fuzz.sh 5

@@ -94,6 +94,6 @@ std::optional<std::vector<size_t>> ChangeWatch::notedPlaces(
     if (!held)
         return std::nullopt;
     std::ranges::sort(places);
-    places.erase(std::ranges::unique(places).begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
     return places;
 }

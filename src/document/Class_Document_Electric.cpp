@@ -386,7 +386,7 @@ std::vector<uint32_t> Class_Document::selectedSchematicPlaces(NetTables& index)
         });
     }
     std::ranges::sort(places);
-    places.erase(std::ranges::unique(places).begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
     if (DocumentSauve::verificationAsked()) {
         std::vector<uint32_t> scanned;
         for (size_t i = 0; i < Electric_List_Objet_Schema.size(); ++i)

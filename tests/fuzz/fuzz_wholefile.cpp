@@ -3,37 +3,17 @@
 // through the whole connectivity check and the Gerber export of every layer,
 // to memory.
 
+#include "GerberToMemory.h"
+
 #include "core/MethodesGlobales.h"
 #include "document/Class_Document.h"
 #include "document/file/NativeFileOpener.h"
 #include "document/nets/VerifDeFond.h"
-#include "output/ExportGerber.h"
-#include "output/ExportGerberControls.h"
-#include "output/ExportGerberDestination.h"
 
 #include <QCoreApplication>
 
 #include <cstddef>
 #include <cstdint>
-
-namespace {
-
-class EveryLayer : public ExportGerberControls {
-public:
-    bool CaseRoutage() const override { return true; }
-    int32_t ModeCouches() const override { return ToutesCouches; }
-    bool BoutonDestination(int32_t index) const override { return index == PressePapiers; }
-};
-
-class InMemory : public ExportGerberDestination {
-public:
-    QString ChoisirFichier(const QString&) override { return QString(); }
-    void PressePapiers(const QString& text) override { this->text = text; }
-
-    QString text;
-};
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -43,9 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
         if (NativeFileOpener::read(doc, bytes, true) == NativeFileOpener::Result::Read) {
             VerifDeFond(doc, true, true, true).Event_Run();
-            const EveryLayer controls;
-            InMemory destination;
-            ExportGerber(controls, destination).Executer(&doc);
+            exportGerberToMemory(doc);
         }
     }
     // The check the read queued is dropped with its document; queued events
