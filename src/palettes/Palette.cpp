@@ -3,7 +3,6 @@
 #include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
-#include "widgets/Pictures.h"
 #include "document/Documents.h"
 #include "palettes/BoutonAvecIcone.h"
 #include "palettes/ChoixCouleur.h"
@@ -14,6 +13,7 @@
 #include "palettes/ToolPaletteModel.h"
 #include "ports/DocumentWindow.h"
 #include "schematic/ZeLogiqueTexte.h"
+#include "widgets/Pictures.h"
 #include "window/CurrentWindow.h"
 #include "window/Window_Document.h"
 
@@ -103,7 +103,7 @@ Palette::~Palette()
     if (PaletteBridge::current() == this)
         PaletteBridge::install(nullptr);
     if (DocumentPalettes::current() == this)
-        DocumentPalettes::install(nullptr);
+        DocumentPalettes::reset();
     ZeLogiqueTexte::TailleDuBouton = nullptr;
 }
 
@@ -230,8 +230,7 @@ void Palette::MenuTypePastilles_Sup_Action()
         Variables::CheminPastille.clear();
         return;
     }
-    Variables::CheminPastille
-        = ToolPaletteModel::padPath(padList->isChecked(), padsFolder(), rows, padList->MenuValue);
+    Variables::CheminPastille = ToolPaletteModel::padPath(padList->isChecked(), padsFolder(), rows, padList->MenuValue);
     rearm();
 }
 
