@@ -23,6 +23,8 @@ class FenetrePreferences : public QDialog {
     Q_OBJECT
 public:
     enum Tab { AffichageCouleurs = 0, Comportement = 1, DocumentParDefaut = 2, ImpressionExport = 3 };
+    // The groups of check boxes of the pages, each made in one go.
+    enum class Boxes { Display, Behaviour, Duplicate, Magnet, Pcb, Output };
 
     // The open window, or a new one built on the current settings.
     static FenetrePreferences* Instance();
@@ -108,6 +110,7 @@ private:
     void buildBehaviourPage(QWidget* tab);
     void buildDocumentPage(QWidget* tab);
     void buildPrintingPage(QWidget* tab);
+    void addBoxes(QWidget* tab, Boxes group);
     CaseAvecAide* bind(CaseAvecAide* box, PreferencesModel::Case setting);
     ChoixCouleur* bind(ChoixCouleur* swatch, int top, PreferencesModel::Couleur setting);
     QLineEdit* bind(QLineEdit* field, PreferencesModel::Field setting);
