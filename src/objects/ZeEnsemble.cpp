@@ -25,6 +25,22 @@ constexpr int64_t PlusPetitEnregistrement = 2;
 
 } // namespace
 
+ZeEnsemble::ZeEnsemble(const ZeEnsemble& source)
+    : ZeSuperObjet(source)
+    , Infos(source.Infos)
+    , Descri_Infos(source.Descri_Infos)
+{
+    // Its box, its views and its layer wait for the caller, who places the
+    // copy and measures it.
+    Couche_R = 0;
+    CalcMinMax();
+    SousObjets.reserve(source.SousObjets.size());
+    for (const auto& member : source.SousObjets) {
+        if (auto memberCopy = member->Cloner())
+            SousObjets.push_back(std::move(memberCopy));
+    }
+}
+
 ZeEnsemble::ZeEnsemble(ObjectDocument* document)
     : ZeSuperObjet(document)
 {
@@ -100,19 +116,6 @@ void ZeEnsemble::moveMembers(int32_t dx, int32_t dy, bool SchemaView)
         for (const auto& member : SousObjets)
             member->Translater(dx, dy, SchemaView);
     }
-}
-
-std::unique_ptr<ZeSuperObjet> ZeEnsemble::Cloner() const
-{
-    auto copy = std::make_unique<ZeEnsemble>(MonDoc);
-    copy->Couche_L = Couche_L;
-    copy->Descri_Infos = Descri_Infos;
-    copy->Infos = Infos;
-    for (const auto& member : SousObjets) {
-        if (auto memberCopy = member->Cloner())
-            copy->SousObjets.push_back(std::move(memberCopy));
-    }
-    return copy;
 }
 
 void ZeEnsemble::Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView)

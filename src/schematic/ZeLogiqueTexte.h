@@ -14,6 +14,7 @@ public:
 
     ZeLogiqueTexte(const QString& texte, int32_t corps, int32_t x, int32_t y, ObjectDocument* doc);
     ZeLogiqueTexte(ByteReader& stream, ObjectDocument* document, int32_t version);
+    ZeLogiqueTexte(const ZeLogiqueTexte&) = default;
 
     // Reads a nested label record through the document's record reader;
     // anything but a text record fails the stream and gives nullptr (the
@@ -21,7 +22,7 @@ public:
     static std::unique_ptr<ZeLogiqueTexte> readLabel(ByteReader& stream, ObjectDocument* document);
 
     void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
-    std::unique_ptr<ZeSuperObjet> Cloner() const override;
+    std::unique_ptr<ZeSuperObjet> Cloner() const override { return cloneOf(*this); }
     void Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView) override;
     void Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView) override;
     bool Purger() override;
