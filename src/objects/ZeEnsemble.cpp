@@ -12,6 +12,7 @@
 #include "platform/PrefetchAhead.h"
 #include "platform/SafeMath.h"
 #include "platform/TextTools.h"
+#include "ports/PropertiesDialog.h"
 
 #include <algorithm>
 #include <limits>
@@ -147,8 +148,8 @@ void ZeEnsemble::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool Sch
 
 void ZeEnsemble::GetProperties_Fenetre_ObjProp()
 {
-    if (Set_Ensemble)
-        Set_Ensemble(*this);
+    if (PropertiesDialog* dialog = PropertiesDialog::current())
+        dialog->Set_Ensemble(*this);
 }
 
 bool ZeEnsemble::Purger()

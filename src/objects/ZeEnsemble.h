@@ -66,10 +66,6 @@ public:
     ZeSuperObjet* LastCliquedObj = nullptr;
     ZeSuperObjet* MinObj = nullptr;
 
-    // The object properties dialog installs itself here to be handed a
-    // group; the model cannot reach windows.
-    static inline std::function<void(ZeEnsemble&)> Set_Ensemble;
-
 protected:
     bool isGroup() const override { return true; }
 

@@ -58,8 +58,8 @@ Palette::Palette()
     setObjectName(QStringLiteral("Palette"));
     setWindowTitle(QStringLiteral("Ondes"));
     LANGAGE::Lang_DeclareWinName(windowTitle(), WinName);
-    if (installMenuBar)
-        installMenuBar(*this);
+    if (installMenuBarHook)
+        installMenuBarHook(*this);
     auto* surface = new QWidget(this);
     setCentralWidget(surface);
     buildButtons(surface);
@@ -89,7 +89,7 @@ Palette::Palette()
     StatusLine::install(this);
     PaletteBridge::install(this);
     DocumentPalettes::install(this);
-    ZeLogiqueTexte::TailleDuBouton = [] { return built.isNull() ? 9 : built->textSize(); };
+    ZeLogiqueTexte::TailleDuBoutonHook = [] { return built.isNull() ? 9 : built->textSize(); };
     // With no document open, the menu shortcuts need a window of the
     // program with the keyboard: this one.
     PaletteKeyboard::install(*this, [] { return Variables::Documents.empty(); });
@@ -104,7 +104,7 @@ Palette::~Palette()
         PaletteBridge::install(nullptr);
     if (DocumentPalettes::current() == this)
         DocumentPalettes::reset();
-    ZeLogiqueTexte::TailleDuBouton = nullptr;
+    ZeLogiqueTexte::TailleDuBoutonHook = nullptr;
 }
 
 void Palette::buildButtons(QWidget* surface)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+class ZeEnsemble;
 class ZeSuperObjet;
 
 // What an object fills in the object properties dialog when the dialog shows
@@ -29,4 +30,6 @@ public:
     virtual void Set_TxtAChanger(const QString&) { }
     // Shows the dialog with the objects to edit.
     virtual void Charger_Objets(const std::vector<ZeSuperObjet*>&) { }
+    // Fills the fields of a group (a component's) shown alone.
+    virtual void Set_Ensemble(ZeEnsemble&) { }
 };

@@ -125,8 +125,8 @@ void ZeLogiqueTexte::Construire(int32_t x, int32_t y, bool SchemaView)
         return;
     X = x;
     Y = y;
-    if (TailleDuBouton)
-        Corps = TailleDuBouton();
+    if (TailleDuBoutonHook)
+        Corps = TailleDuBoutonHook();
     CalcMinMax();
 }
 

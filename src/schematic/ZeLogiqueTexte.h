@@ -8,9 +8,10 @@
 // template inside a component, or the label a bus or bus entry owns.
 class ZeLogiqueTexte : public ZeSuperObjet {
 public:
-    // The size the tool palette's size button shows; the palette installs it.
-    // Without it the rubber band keeps the text's size.
-    static inline std::function<int32_t()> TailleDuBouton;
+    // The size the tool palette's size button shows. Plugged in by the
+    // palette, which the objects cannot see; without it the rubber band
+    // keeps the text's size.
+    static inline std::function<int32_t()> TailleDuBoutonHook;
 
     ZeLogiqueTexte(const QString& texte, int32_t corps, int32_t x, int32_t y, ObjectDocument* doc);
     ZeLogiqueTexte(ByteReader& stream, ObjectDocument* document, int32_t version);
