@@ -108,9 +108,9 @@ void App::installWindows()
     DocumentMenuHandlers::install(menu);
     WindowMenuHandlers::installInto(menu);
     installDocumentWindowFactory();
-    DocumentMainWindow::installMenuBar
+    DocumentMainWindow::installMenuBarHook
         = [](QMainWindow& window) { window.setMenuBar(Menu::shared().buildMenuBar(&window)); };
-    Window_Document::closeDocument = [](Class_Document& document) { return FermerDocument(document); };
+    Window_Document::closeDocumentHook = [](Class_Document& document) { return FermerDocument(document); };
     AppHooks& hooks = AppHooks::get();
     hooks.showAbout = [] { FenetreAPropos::Montrer(); };
     hooks.showScriptWindow = [] { ScriptWindow::Montrer(); };
@@ -133,10 +133,10 @@ void App::installPalettes()
     FenetreProprieteCouche::install();
     Fenetre_ObjProp::install();
     ThicknessWindow::install();
-    Palette::installMenuBar = [](QMainWindow& window) { window.setMenuBar(Menu::shared().buildMenuBar(&window)); };
+    Palette::installMenuBarHook = [](QMainWindow& window) { window.setMenuBar(Menu::shared().buildMenuBar(&window)); };
     // Until the window manager has framed the palette, which it may not have
     // done yet at start-up, a title bar is still to come above its contents.
-    DocumentMainWindow::toolPaletteBottom = [] {
+    DocumentMainWindow::toolPaletteBottomHook = [] {
         const Palette* palette = Palette::existing();
         if (palette == nullptr)
             return 0;
@@ -144,7 +144,7 @@ void App::installPalettes()
         const bool framed = frame.height() > palette->geometry().height();
         return int32_t(frame.bottom() + 1 + (framed ? 0 : palette->style()->pixelMetric(QStyle::PM_TitleBarHeight)));
     };
-    DocumentMainWindow::droitePalettes = [] {
+    DocumentMainWindow::droitePalettesHook = [] {
         int32_t right = 0;
         for (QWidget* window : topLevelWidgets()) {
             const auto* palette = qobject_cast<PaletteOndes*>(window);
@@ -165,7 +165,7 @@ void App::installPalettes()
     hooks.showSizesPalette = [reveal] { reveal(ThicknessWindow::instance()); };
     hooks.newComponentBrowser = [] { NavigateurModule::openNew(); };
     hooks.openComponentBrowsers = [] { return static_cast<int32_t>(NavigateurModule::openNow().size()); };
-    NavigateurModule::openDocument = [](const QString& path) { return OuvrirDocument(path, nullptr, true); };
+    NavigateurModule::openDocumentHook = [](const QString& path) { return OuvrirDocument(path, nullptr, true); };
     installDocumentPalettes();
 }
 

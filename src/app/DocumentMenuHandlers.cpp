@@ -47,10 +47,10 @@ void install(Menu& menu)
             if (QAction* action = menu.action(name))
                 action->setEnabled(true);
     });
-    Window_Document::ChoisirMenuCxt = chooseInMenu;
-    Window_Document::Confirmer = confirm;
-    Window_Document::OuvrirNomenclature = [] { FenetreNomenclature::Show(); };
-    Window_Document::OuvrirAppercu = [](const QImage& picture) { FenetreAppercu::Ouvrir(picture); };
+    Window_Document::ChoisirMenuCxtHook = chooseInMenu;
+    Window_Document::ConfirmerHook = confirm;
+    Window_Document::OuvrirNomenclatureHook = [] { FenetreNomenclature::Show(); };
+    Window_Document::OuvrirAppercuHook = [](const QImage& picture) { FenetreAppercu::Ouvrir(picture); };
 }
 
 } // namespace DocumentMenuHandlers

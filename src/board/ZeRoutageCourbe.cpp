@@ -37,6 +37,12 @@ int32_t shifted(int32_t v, int32_t d, int32_t sign)
 
 } // namespace
 
+ZeRoutageCourbe::ZeRoutageCourbe(const ZeRoutageCourbe& source)
+    : ZeObjt_MultiPts(source)
+    , Epaisseur(source.Epaisseur)
+{
+}
+
 ZeRoutageCourbe::ZeRoutageCourbe(ObjectDocument* doc)
     : ZeObjt_MultiPts(doc)
 {
@@ -133,17 +139,6 @@ void ZeRoutageCourbe::Event_NouveauParFichier(ByteReader& stream, int32_t)
         Epaisseur.push_back(stream.readInt32());
         EventLoop::yield();
     }
-}
-
-std::unique_ptr<ZeSuperObjet> ZeRoutageCourbe::Cloner() const
-{
-    auto clone = std::make_unique<ZeRoutageCourbe>(MonDoc);
-    clone->Couche_R = Couche_R;
-    // Copied straight, not through a Vertices: board texts clone glyph strokes by the thousand.
-    clone->X = X;
-    clone->Y = Y;
-    clone->Epaisseur = Epaisseur;
-    return clone;
 }
 
 // --- Box, scaling, clean-up ---

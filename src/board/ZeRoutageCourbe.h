@@ -19,8 +19,12 @@ public:
     bool contactBox(bool SchemaView, ContactBox& box) const override;
     // An empty track on the document's working layer.
     explicit ZeRoutageCourbe(ObjectDocument* doc);
+    // The vertices and widths; the copy is not being dragged.
+    ZeRoutageCourbe(const ZeRoutageCourbe& source);
 
-    std::unique_ptr<ZeSuperObjet> Cloner() const override;
+    // The source's box as it stands: board texts copy glyph strokes by the
+    // thousand, and measure the glyphs themselves.
+    std::unique_ptr<ZeSuperObjet> Cloner() const override { return cloneOf(*this, CopyBox::AsCopied); }
     void sortOntoGerberLayers(GerberLayerLists& lists) override;
     void SupprimerPoint(int32_t x, int32_t y) override;
     void GetProperties_Fenetre_ObjProp() override;

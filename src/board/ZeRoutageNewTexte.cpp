@@ -56,8 +56,8 @@ ZeRoutageNewTexte::ZeRoutageNewTexte(const QString& texte, int32_t x, int32_t y,
     Definir_Rectangle_Cara();
 }
 
-ZeRoutageNewTexte::ZeRoutageNewTexte(const ZeRoutageNewTexte& source, CopyTag)
-    : ZeSuperObjet(source.MonDoc)
+ZeRoutageNewTexte::ZeRoutageNewTexte(const ZeRoutageNewTexte& source)
+    : ZeSuperObjet(source)
     , LAngle(source.LAngle)
     , Hauteur(source.Hauteur)
     , Largeur(source.Largeur)
@@ -68,8 +68,6 @@ ZeRoutageNewTexte::ZeRoutageNewTexte(const ZeRoutageNewTexte& source, CopyTag)
     , TexteAEcrire(source.TexteAEcrire)
     , Inverse(source.Inverse)
 {
-    Routage = true;
-    Couche_R = source.Couche_R;
     if (source.toLayOut()) {
         Definir_Rectangle_Cara();
         return;
@@ -82,7 +80,7 @@ ZeRoutageNewTexte::ZeRoutageNewTexte(const ZeRoutageNewTexte& source, CopyTag)
     LesCaracteres.reserve(source.LesCaracteres.size());
     for (const auto& glyph : source.LesCaracteres) {
         std::unique_ptr<ZeSuperObjet> stroke = glyph->Cloner();
-        stroke->Couche_R = glyph->Couche_R; // a group's clone leaves it
+        stroke->Couche_R = glyph->Couche_R; // a group's copy leaves it
         stroke->CalcMinMax();
         stroke->SetGoodColor();
         LesCaracteres.push_back(std::move(stroke));
@@ -291,11 +289,6 @@ void ZeRoutageNewTexte::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, b
     Largeur = SafeMath::truncateToInt32(static_cast<double>(SafeMath::mul64(Largeur, kx)) / 1000.0);
     Hauteur = SafeMath::truncateToInt32(static_cast<double>(SafeMath::mul64(Hauteur, ky)) / 1000.0);
     Definir_Rectangle_Cara();
-}
-
-std::unique_ptr<ZeSuperObjet> ZeRoutageNewTexte::Cloner() const
-{
-    return std::unique_ptr<ZeRoutageNewTexte>(new ZeRoutageNewTexte(*this, CopyTag {}));
 }
 
 void ZeRoutageNewTexte::Changer_Document(ObjectDocument* document)

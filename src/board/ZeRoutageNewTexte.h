@@ -28,6 +28,8 @@ public:
 
     ZeRoutageNewTexte(const QString& texte, int32_t x, int32_t y, ObjectDocument* document);
     ZeRoutageNewTexte(ByteReader& stream, ObjectDocument* document, int32_t version);
+    // With a copy of the source's strokes when it has some.
+    ZeRoutageNewTexte(const ZeRoutageNewTexte& source);
     ~ZeRoutageNewTexte() override;
 
     // Rebuilds the box and the glyph copies from the text's current state.
@@ -39,7 +41,8 @@ public:
     void Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView) override;
     void Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView) override;
     void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override;
-    std::unique_ptr<ZeSuperObjet> Cloner() const override;
+    // Its copy constructor measures it, with its strokes.
+    std::unique_ptr<ZeSuperObjet> Cloner() const override { return cloneOf(*this, CopyBox::AsCopied); }
     void sortOntoGerberLayers(GerberLayerLists& lists) override;
     void Changer_Document(ObjectDocument* document) override;
     bool Purger() override;
@@ -94,10 +97,6 @@ protected:
     void Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView) override;
 
 private:
-    // A copy of the source's fields, and of its strokes when it has some.
-    struct CopyTag { };
-    ZeRoutageNewTexte(const ZeRoutageNewTexte& source, CopyTag);
-
     // Everything the strokes of a layout are made from. While it stays the
     // same the strokes stand: the export writes them, and a field set to
     // what the text shows already keeps them, without a new layout.

@@ -61,18 +61,6 @@ void ZeRoutagePastille::Translater(int32_t dx, int32_t dy, bool SchemaView)
     CalcMinMax();
 }
 
-std::unique_ptr<ZeSuperObjet> ZeRoutagePastille::Cloner() const
-{
-    auto copy = std::make_unique<ZeRoutagePastille>(X, Y, MonDoc);
-    copy->Largeur = Largeur;
-    copy->Hauteur = Hauteur;
-    copy->DiametreTrou = DiametreTrou;
-    copy->Type = Type;
-    copy->Angle = Angle;
-    copy->CalcMinMax();
-    return copy;
-}
-
 void ZeRoutagePastille::Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView)
 {
     if (SchemaView)

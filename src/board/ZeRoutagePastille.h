@@ -13,9 +13,10 @@ public:
     // A pad of the current default size centred on (x, y).
     ZeRoutagePastille(int32_t x, int32_t y, ObjectDocument* document);
     ZeRoutagePastille(ByteReader& stream, ObjectDocument* document, int32_t version);
+    ZeRoutagePastille(const ZeRoutagePastille&) = default;
 
     void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
-    std::unique_ptr<ZeSuperObjet> Cloner() const override;
+    std::unique_ptr<ZeSuperObjet> Cloner() const override { return cloneOf(*this); }
     void sortOntoGerberLayers(GerberLayerLists& lists) override;
     // A hole wider than the pad.
     int32_t drawingOverhang() const override;

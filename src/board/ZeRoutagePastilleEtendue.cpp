@@ -68,6 +68,15 @@ ZeRoutagePastilleEtendue::ZeRoutagePastilleEtendue(
     CalcMinMax();
 }
 
+ZeRoutagePastilleEtendue::ZeRoutagePastilleEtendue(const ZeRoutagePastilleEtendue& source)
+    : ZeSuperObjet(source)
+    , DiametreTrou(source.DiametreTrou)
+    , X(source.X)
+    , Y(source.Y)
+    , SousObjet(source.SousObjet != nullptr ? source.SousObjet->Cloner() : nullptr)
+{
+}
+
 ZeRoutagePastilleEtendue::ZeRoutagePastilleEtendue(ByteReader& stream, ObjectDocument* document, int32_t version)
     : ZeSuperObjet(stream, document, version)
 {
@@ -113,18 +122,6 @@ void ZeRoutagePastilleEtendue::Translater(int32_t dx, int32_t dy, bool SchemaVie
         Y = SafeMath::add(Y, dy);
     }
     CalcMinMax();
-}
-
-std::unique_ptr<ZeSuperObjet> ZeRoutagePastilleEtendue::Cloner() const
-{
-    std::unique_ptr<ZeSuperObjet> shape = SousObjet != nullptr ? SousObjet->Cloner() : nullptr;
-    if (shape == nullptr)
-        return nullptr;
-    auto copy = std::make_unique<ZeRoutagePastilleEtendue>(0, 0, DiametreTrou, std::move(shape), MonDoc);
-    copy->X = X;
-    copy->Y = Y;
-    copy->CalcMinMax();
-    return copy;
 }
 
 void ZeRoutagePastilleEtendue::copyNetsTo(ZeSuperObjet& copy, const KeptNets* kept) const

@@ -23,11 +23,14 @@ public:
     // Reads the centre, the hole and the nested shape record; a shape that
     // cannot be read fails the stream.
     ZeRoutagePastilleEtendue(ByteReader& stream, ObjectDocument* document, int32_t version);
+    // With a copy of its shape.
+    ZeRoutagePastilleEtendue(const ZeRoutagePastilleEtendue& source);
     ~ZeRoutagePastilleEtendue() override;
 
     void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
     // Same centre and hole, an independent copy of the shape left in place.
-    std::unique_ptr<ZeSuperObjet> Cloner() const override;
+    // A pad without its shape is not copied.
+    std::unique_ptr<ZeSuperObjet> Cloner() const override { return SousObjet != nullptr ? cloneOf(*this) : nullptr; }
     // A copy made by Cloner gets the nets of the shape too, which is listed on its own.
     void copyNetsTo(ZeSuperObjet& copy, const KeptNets* kept = nullptr) const override;
     void sortOntoGerberLayers(GerberLayerLists& lists) override;

@@ -24,6 +24,12 @@ constexpr int32_t MarqueNon = 0x034E6F6E;
 
 } // namespace
 
+ZeRoutagePolygone::ZeRoutagePolygone(const ZeRoutagePolygone& source)
+    : ZeObjt_MultiPts(source)
+    , Epaisseur(source.Epaisseur)
+{
+}
+
 ZeRoutagePolygone::ZeRoutagePolygone(bool rectangle, ObjectDocument* document)
     : ZeObjt_MultiPts(document)
 {
@@ -62,21 +68,6 @@ void ZeRoutagePolygone::takeFill()
     Epaisseur = -1;
     if (BoardLayerRules::layerType(*this) != Couche::TypeCuivre)
         Couleur = Variables::Forme_Couleur;
-}
-
-std::unique_ptr<ZeSuperObjet> ZeRoutagePolygone::Cloner() const
-{
-    auto copy = std::make_unique<ZeRoutagePolygone>(false, MonDoc);
-    copy->Couche_R = Couche_R;
-    copy->Epaisseur = Epaisseur;
-    copy->Couleur = Couleur;
-    copy->Plein = Plein;
-    copy->IsSelected = false;
-    copy->X = X;
-    copy->Y = Y;
-    copy->CalcMinMax();
-    copy->SetGoodColor();
-    return copy;
 }
 
 int32_t ZeRoutagePolygone::CliqueSegment(int32_t x, int32_t y)

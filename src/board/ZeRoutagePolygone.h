@@ -18,8 +18,10 @@ public:
     // The rectangle (x1, y1), (x2, y1), (x2, y2), (x1, y2).
     ZeRoutagePolygone(int32_t x1, int32_t y1, int32_t x2, int32_t y2, ObjectDocument* document);
     ZeRoutagePolygone(ByteReader& stream, ObjectDocument* document, int32_t version);
+    // Not a rectangle being drawn.
+    ZeRoutagePolygone(const ZeRoutagePolygone& source);
 
-    std::unique_ptr<ZeSuperObjet> Cloner() const override;
+    std::unique_ptr<ZeSuperObjet> Cloner() const override { return cloneOf(*this); }
     void sortOntoGerberLayers(GerberLayerLists& lists) override;
     // An outline's pen spreads half its width round the vertices.
     int32_t drawingOverhang() const override { return Plein ? 0 : std::max(Epaisseur, 0) / 2 + 1; }

@@ -47,17 +47,6 @@ void ZeRoutageRond::setBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     Hauteur = SafeMath::saturate(std::llabs(int64_t { y1 } - y2));
 }
 
-std::unique_ptr<ZeSuperObjet> ZeRoutageRond::Cloner() const
-{
-    auto copy = std::make_unique<ZeRoutageRond>(0, 0, 0, 0, MonDoc);
-    copy->Couleur = Couleur;
-    copy->Couche_R = Couche_R;
-    copy->Plein = Plein;
-    copyBoxTo(*copy);
-    copy->SetGoodColor();
-    return copy;
-}
-
 bool ZeRoutageRond::Purger()
 {
     if (Largeur < 0 || Hauteur < 0)

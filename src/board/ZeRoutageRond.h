@@ -12,8 +12,9 @@ public:
     // The box between two opposite corners, in any order.
     ZeRoutageRond(int32_t x1, int32_t y1, int32_t x2, int32_t y2, ObjectDocument* document);
     ZeRoutageRond(ByteReader& stream, ObjectDocument* document, int32_t version);
+    ZeRoutageRond(const ZeRoutageRond&) = default;
 
-    std::unique_ptr<ZeSuperObjet> Cloner() const override;
+    std::unique_ptr<ZeSuperObjet> Cloner() const override { return cloneOf(*this); }
     void sortOntoGerberLayers(GerberLayerLists& lists) override;
     // Makes the sizes positive first, so that a circle drawn up or to the
     // left is handed over with (X, Y) its smaller corner.

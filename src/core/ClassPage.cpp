@@ -63,11 +63,10 @@ QString ClassPage::Export() const
         + QString::number(OrigineY) + u'\r';
 }
 
-std::unique_ptr<ClassPage> ClassPage::Cloner() const
+ClassPage::ClassPage(const ClassPage& source)
+    : ClassPage(source.SizeH, source.SizeV, source.OrigineX, source.OrigineY, source.Orientation_Paysage, source.Name)
 {
-    auto copy = std::make_unique<ClassPage>(SizeH, SizeV, OrigineX, OrigineY, Orientation_Paysage, Name);
-    copy->MargeDown = MargeDown;
-    copy->MargeRightLeft = MargeRightLeft;
-    copy->MargeUp = MargeUp;
-    return copy;
+    MargeRightLeft = source.MargeRightLeft;
+    MargeUp = source.MargeUp;
+    MargeDown = source.MargeDown;
 }

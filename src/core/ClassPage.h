@@ -3,7 +3,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <memory>
 
 // The page frame of one view: the size of the drawing area, where its
 // coordinate origin lies and its name, in micrometres. Its text form is what
@@ -16,9 +15,13 @@ public:
     // An origin of -1 keeps the current one; an empty name becomes the size
     // in millimetres, such as "20x10".
     ClassPage(int32_t sizeH, int32_t sizeV, int32_t origineX, int32_t origineY, bool landscape, const QString& name);
+    // Built as the constructor above builds the source's values (an origin
+    // of -1 becomes 0), with its margins.
+    ClassPage(const ClassPage& source);
+    // Takes the fields as they stand, as the undo snapshot's page does.
+    ClassPage& operator=(const ClassPage&) = default;
 
     QString Export() const;
-    std::unique_ptr<ClassPage> Cloner() const;
 
     int32_t SizeH = 0;
     int32_t SizeV = 0;

@@ -104,7 +104,7 @@ void Class_Document::SetPage(const ClassPage& page, bool side)
 {
     std::unique_ptr<ClassPage>& held = side ? PageL : PageR;
     // A copy, so that a catalogue entry or a caller's page never changes the document.
-    held = page.Cloner();
+    held = std::make_unique<ClassPage>(page);
     if (MyWindow != nullptr)
         MyWindow->setCanvasPage(side, held.get());
 }

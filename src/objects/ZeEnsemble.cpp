@@ -12,6 +12,7 @@
 #include "platform/PrefetchAhead.h"
 #include "platform/SafeMath.h"
 #include "platform/TextTools.h"
+#include "ports/PropertiesDialog.h"
 
 #include <algorithm>
 #include <limits>
@@ -24,6 +25,22 @@ const QString MarqueNumero = QStringLiteral("#?");
 constexpr int64_t PlusPetitEnregistrement = 2;
 
 } // namespace
+
+ZeEnsemble::ZeEnsemble(const ZeEnsemble& source)
+    : ZeSuperObjet(source)
+    , Infos(source.Infos)
+    , Descri_Infos(source.Descri_Infos)
+{
+    // Its box, its views and its layer wait for the caller, who places the
+    // copy and measures it.
+    Couche_R = 0;
+    CalcMinMax();
+    SousObjets.reserve(source.SousObjets.size());
+    for (const auto& member : source.SousObjets) {
+        if (auto memberCopy = member->Cloner())
+            SousObjets.push_back(std::move(memberCopy));
+    }
+}
 
 ZeEnsemble::ZeEnsemble(ObjectDocument* document)
     : ZeSuperObjet(document)
@@ -102,19 +119,6 @@ void ZeEnsemble::moveMembers(int32_t dx, int32_t dy, bool SchemaView)
     }
 }
 
-std::unique_ptr<ZeSuperObjet> ZeEnsemble::Cloner() const
-{
-    auto copy = std::make_unique<ZeEnsemble>(MonDoc);
-    copy->Couche_L = Couche_L;
-    copy->Descri_Infos = Descri_Infos;
-    copy->Infos = Infos;
-    for (const auto& member : SousObjets) {
-        if (auto memberCopy = member->Cloner())
-            copy->SousObjets.push_back(std::move(memberCopy));
-    }
-    return copy;
-}
-
 void ZeEnsemble::Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView)
 {
     {
@@ -144,8 +148,8 @@ void ZeEnsemble::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool Sch
 
 void ZeEnsemble::GetProperties_Fenetre_ObjProp()
 {
-    if (Set_Ensemble)
-        Set_Ensemble(*this);
+    if (PropertiesDialog* dialog = PropertiesDialog::current())
+        dialog->Set_Ensemble(*this);
 }
 
 bool ZeEnsemble::Purger()

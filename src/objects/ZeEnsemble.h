@@ -27,9 +27,13 @@ public:
     int32_t drawingOverhang() const override { return membersOverhang; }
     // Stream constructor; readRecord completes the reading.
     ZeEnsemble(ByteReader& stream, ObjectDocument* document, int32_t version);
+    // With a copy of each member that can be copied, and the box of a
+    // group without members; no member is the clicked or the nearest one of
+    // the copy.
+    ZeEnsemble(const ZeEnsemble& source);
 
     void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
-    std::unique_ptr<ZeSuperObjet> Cloner() const override;
+    std::unique_ptr<ZeSuperObjet> Cloner() const override { return cloneOf(*this, CopyBox::AsCopied); }
     // A copy made by Cloner gets the nets of every member, at every depth.
     void copyNetsTo(ZeSuperObjet& copy, const KeptNets* kept = nullptr) const override;
     void Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView) override;
@@ -61,10 +65,6 @@ public:
     // Not owned: members of this group, or nullptr.
     ZeSuperObjet* LastCliquedObj = nullptr;
     ZeSuperObjet* MinObj = nullptr;
-
-    // The object properties dialog installs itself here to be handed a
-    // group; the model cannot reach windows.
-    static inline std::function<void(ZeEnsemble&)> Set_Ensemble;
 
 protected:
     bool isGroup() const override { return true; }

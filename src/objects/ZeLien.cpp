@@ -79,14 +79,6 @@ void ZeLien::Translater(int32_t dx, int32_t dy, bool SchemaView)
     CalcMinMax();
 }
 
-std::unique_ptr<ZeSuperObjet> ZeLien::Cloner() const
-{
-    auto copy = std::make_unique<ZeLien>(XSchem, YSchem, XRout, YRout, MonDoc);
-    copy->Couche_R = Couche_R;
-    copy->Couche_L = Couche_L;
-    return copy;
-}
-
 void ZeLien::Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView)
 {
     Geometry::turn(pointX(SchemaView), pointY(SchemaView), cx, cy, angle);

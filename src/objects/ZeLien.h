@@ -18,9 +18,10 @@ public:
     ZeLien(int32_t xSchem, int32_t ySchem, int32_t xRout, int32_t yRout, ObjectDocument* doc);
     // Stream constructor; readRecord completes the reading.
     ZeLien(ByteReader& stream, ObjectDocument* document, int32_t version);
+    ZeLien(const ZeLien&) = default;
 
     void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
-    std::unique_ptr<ZeSuperObjet> Cloner() const override;
+    std::unique_ptr<ZeSuperObjet> Cloner() const override { return cloneOf(*this); }
     void Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView) override;
     void Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView) override;
     void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override;

@@ -9,6 +9,14 @@
 #include <algorithm>
 #include <cstdlib>
 
+ZeObjt_MultiPts::ZeObjt_MultiPts(const ZeObjt_MultiPts& source)
+    : ZeSuperObjet(source)
+    , X(source.X)
+    , Y(source.Y)
+    , LastNmb_Points(source.LastNmb_Points)
+{
+}
+
 namespace {
 
 int32_t middle(int32_t a, int32_t b)

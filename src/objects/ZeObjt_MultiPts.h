@@ -55,6 +55,8 @@ public:
 
 protected:
     using ZeSuperObjet::ZeSuperObjet;
+    // The vertices; the copy has no handles and no snap memory.
+    ZeObjt_MultiPts(const ZeObjt_MultiPts& source);
 
     // The polygon kinds answer True: their outline runs back to vertex 0.
     virtual bool hasClosingSegment() const { return false; }

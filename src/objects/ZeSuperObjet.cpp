@@ -33,6 +33,26 @@ ZeSuperObjet::ZeSuperObjet(ByteReader&, ObjectDocument* document, int32_t)
 {
 }
 
+ZeSuperObjet::ZeSuperObjet(const ZeSuperObjet& source)
+    : MonDoc(source.MonDoc)
+    , Routage(source.Routage)
+    , Schema(source.Schema)
+    , Couche_R(source.Couche_R)
+    , Plein(source.Plein)
+    , Couleur(source.Couleur)
+    , XLMin(source.XLMin)
+    , XLMax(source.XLMax)
+    , YLMin(source.YLMin)
+    , YLMax(source.YLMax)
+    , XRMax(source.XRMax)
+    , XRMin(source.XRMin)
+    , YRMax(source.YRMax)
+    , YRMin(source.YRMin)
+    , Couche_L(source.Couche_L)
+    , ObjectsString(source.ObjectsString)
+{
+}
+
 ZeSuperObjet::~ZeSuperObjet() = default;
 
 void ZeSuperObjet::finishRecord(ByteReader& stream, int32_t version)

@@ -41,7 +41,6 @@ public:
     static constexpr int32_t NoTarget = 2147483647; // no snap point
 
     virtual ~ZeSuperObjet();
-    ZeSuperObjet(const ZeSuperObjet&) = delete;
     // From the block pool: a big board holds hundreds of thousands of objects.
     static void* operator new(std::size_t size) { return BlockPool::allocate(size); }
     static void operator delete(void* block, std::size_t size) noexcept { BlockPool::release(block, size); }
@@ -75,6 +74,7 @@ public:
     virtual void Translater(int32_t dx, int32_t dy, bool SchemaView);
     virtual void Selectionner();
     // An independent deep copy; nothing for kinds that are never copied.
+    // Every kind that is copied answers cloneOf(*this).
     virtual std::unique_ptr<ZeSuperObjet> Cloner() const;
     virtual void Dissocier();
     virtual void Enregistrer(ByteWriter& stream);
@@ -211,6 +211,24 @@ protected:
     // Every CalcMinMax calls it: the document's drawing index is rebuilt.
     void boxChanged();
     explicit ZeSuperObjet(ObjectDocument* document);
+    // The copy of every kind starts here: the same content in the same
+    // document, not selected nor highlighted, in no net and on no list of
+    // the document; copyNetsTo gives it the nets where wanted.
+    ZeSuperObjet(const ZeSuperObjet& source);
+    // Whether a copy measures its box from its fields, or keeps the box its
+    // copy constructor gave it.
+    enum class CopyBox { Measured, AsCopied };
+    // The one way a kind copies itself: its copy constructor, then the box
+    // and the colour the copy shows in that state.
+    template <class Kind>
+    static std::unique_ptr<ZeSuperObjet> cloneOf(const Kind& source, CopyBox box = CopyBox::Measured)
+    {
+        std::unique_ptr<Kind> copy(new Kind(source));
+        if (box == CopyBox::Measured)
+            copy->CalcMinMax();
+        copy->SetGoodColor();
+        return copy;
+    }
     // Stream constructor of the kinds; readRecord completes the reading.
     ZeSuperObjet(ByteReader& stream, ObjectDocument* document, int32_t version);
 

@@ -12,6 +12,15 @@
 
 #include <cmath>
 
+ZeSuperRond::ZeSuperRond(const ZeSuperRond& source)
+    : ZeSuperObjet(source)
+    , Largeur(source.Largeur)
+    , X(source.X)
+    , Y(source.Y)
+    , Hauteur(source.Hauteur)
+{
+}
+
 void ZeSuperRond::Construire(int32_t x, int32_t y, bool SchemaView)
 {
     if (!BonCote(SchemaView))
@@ -212,15 +221,6 @@ void ZeSuperRond::writeShape(ByteWriter& stream) const
     FillRecord::write(stream, Plein, Couleur);
     for (int32_t value : { Hauteur, Largeur, X, Y })
         stream.writeInt32(value);
-}
-
-void ZeSuperRond::copyBoxTo(ZeSuperRond& copy) const
-{
-    copy.X = X;
-    copy.Y = Y;
-    copy.Largeur = Largeur;
-    copy.Hauteur = Hauteur;
-    copy.CalcMinMax();
 }
 
 void ZeSuperRond::readShape(ByteReader& stream)

@@ -47,8 +47,9 @@ protected:
     void readShape(ByteReader& stream);
     // A clone takes the box as it stands, negative sizes included, and
     // measures it.
-    void copyBoxTo(ZeSuperRond& copy) const;
     using ZeSuperObjet::ZeSuperObjet;
+    // The box; the copy has no handles and is not being built.
+    ZeSuperRond(const ZeSuperRond& source);
 
 private:
     void appendHandle(int32_t x, int32_t y, int32_t segment, int32_t type);

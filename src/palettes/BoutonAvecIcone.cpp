@@ -12,8 +12,8 @@ namespace {
 
 void prepareTool(ToolCode code)
 {
-    if (BoutonAvecIcone::restoreCode) {
-        BoutonAvecIcone::restoreCode(code);
+    if (BoutonAvecIcone::restoreCodeForTests) {
+        BoutonAvecIcone::restoreCodeForTests(code);
         return;
     }
     Class_Document* document = Variables::CurrentDocument;

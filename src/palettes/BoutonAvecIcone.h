@@ -36,8 +36,9 @@ public:
     QString Description;
     QString WinName;
 
-    // Hands a tool code to the current document's window; tests replace it.
-    static inline std::function<void(ToolCode)> restoreCode;
+    // Test seam, empty in the program: takes the tool code a press hands to
+    // the current document's window, so that a test needs no window.
+    static inline std::function<void(ToolCode)> restoreCodeForTests;
 
 signals:
     void Ouvrir();

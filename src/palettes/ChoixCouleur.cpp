@@ -36,7 +36,7 @@ void ChoixCouleur::paintEvent(QPaintEvent*)
 void ChoixCouleur::mousePressEvent(QMouseEvent* event)
 {
     const QString prompt = LANGAGE::Langue(QStringLiteral("Select a new color"), QStringLiteral("App"));
-    const auto picked = choose ? choose(Couleur, prompt) : pickerDuSysteme(Couleur, prompt);
+    const auto picked = chooseForTests ? chooseForTests(Couleur, prompt) : pickerDuSysteme(Couleur, prompt);
     event->ignore();
     if (!picked)
         return;

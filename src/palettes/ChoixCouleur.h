@@ -16,9 +16,10 @@ public:
     // Setting it announces nothing and does not redraw.
     QColor Couleur = QColor(0, 0, 0);
 
-    // The colour picker: the starting colour and the prompt give the
-    // confirmed colour, or nothing when cancelled. Tests replace it.
-    static inline std::function<std::optional<QColor>(const QColor&, const QString&)> choose;
+    // Test seam, empty in the program: answers for the system's colour
+    // picker (the starting colour and the prompt give the confirmed colour,
+    // or nothing when cancelled), which a test cannot click through.
+    static inline std::function<std::optional<QColor>(const QColor&, const QString&)> chooseForTests;
 
 signals:
     void ChangeCouleur(const QColor& colour);

@@ -121,8 +121,8 @@ void FenetreProprieteCouche::Afficher(Couche& layer)
     TextInvisible->setVisible(edges);
     TypeCouche1->setChecked(layer.Type == Couche::TypeComposants);
     TypeCouche2->setChecked(layer.Type == Couche::TypeCuivre);
-    if (whileShown) {
-        whileShown(*this);
+    if (whileShownForTests) {
+        whileShownForTests(*this);
         return;
     }
     exec();

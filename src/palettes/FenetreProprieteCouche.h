@@ -25,8 +25,9 @@ public:
     // Makes the layer's own operation open this dialog.
     static void install();
 
-    // Shown modally by Afficher; tests answer the dialog here.
-    static inline std::function<void(FenetreProprieteCouche&)> whileShown;
+    // Test seam, empty in the program: run while the dialog is shown
+    // modally by Afficher, so that a test can answer it.
+    static inline std::function<void(FenetreProprieteCouche&)> whileShownForTests;
 
     QLineEdit* NomCouche = nullptr;
     ChoixCouleur* CouleurCouche = nullptr;

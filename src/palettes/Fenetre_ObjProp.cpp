@@ -290,8 +290,8 @@ void Fenetre_ObjProp::Charger_Objets(const std::vector<ZeSuperObjet*>& objects)
 {
     model.Charger_Objets(objects);
     fill();
-    if (whileShown) {
-        whileShown(*this);
+    if (whileShownForTests) {
+        whileShownForTests(*this);
         return;
     }
     exec();

@@ -31,8 +31,9 @@ public:
 
     // Makes the document's show-properties operation open this dialog.
     static void install();
-    // Shown modally by Charger_Objets; tests answer the dialog here.
-    static inline std::function<void(Fenetre_ObjProp&)> whileShown;
+    // Test seam, empty in the program: run while the dialog is shown
+    // modally by Charger_Objets, so that a test can answer it.
+    static inline std::function<void(Fenetre_ObjProp&)> whileShownForTests;
 
     void Resize(int32_t page);
     void showPage(int32_t page);

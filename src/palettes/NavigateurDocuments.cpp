@@ -130,7 +130,7 @@ void NavigateurDocuments::ListeDocuments_DoubleClick()
 
 void NavigateurDocuments::BoutonOuvrir_Sup_Action()
 {
-    const auto choose = chooseFile ? chooseFile : openDialog;
+    const auto choose = chooseFileForTests ? chooseFileForTests : openDialog;
     const QString title = LANGAGE::Langue(QStringLiteral("Select ONDES file."), QStringLiteral("FloatingWindows"));
     DocumentsPaletteActions::openItem(choose(this, title));
 }

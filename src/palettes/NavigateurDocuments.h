@@ -26,9 +26,9 @@ public:
     void Event_Open() override;
     void Event_Close() override;
 
-    // The open dialog on native documents with that title: the chosen path,
-    // empty when cancelled. Tests replace it.
-    static inline std::function<QString(QWidget* parent, const QString& title)> chooseFile;
+    // Test seam, empty in the program: answers for the open dialog on native
+    // documents with that title (the chosen path, empty when cancelled).
+    static inline std::function<QString(QWidget* parent, const QString& title)> chooseFileForTests;
 
     QListWidget* ListeDocuments = nullptr;
     BoutonAvecIcone* BoutonNouveau = nullptr;

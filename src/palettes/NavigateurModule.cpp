@@ -2,13 +2,13 @@
 
 #include "core/LANGAGE.h"
 #include "core/Variables.h"
-#include "widgets/FitToText.h"
-#include "widgets/Pictures.h"
 #include "document/Class_Document.h"
 #include "document/Documents.h"
 #include "output_windows/FenetreAppercu.h"
 #include "palettes/BoutonAvecIcone.h"
 #include "platform/Keyboard.h"
+#include "widgets/FitToText.h"
+#include "widgets/Pictures.h"
 #include "window/AskTextDialog.h"
 #include "window/Window_Document.h"
 
@@ -120,8 +120,8 @@ void NavigateurModule::connectSignals()
     connect(Poubelle, &BoutonAvecIcone::Sup_Action, this, [this] { run([this] { viewModel.Poubelle_Sup_Action(); }); });
     connect(NouveauModule, &BoutonAvecIcone::Sup_Action, this,
         [this] { run([this] { viewModel.NouveauModule_Sup_Action(); }); });
-    connect(
-        ChangeDossier, &BoutonAvecIcone::Sup_Action, this, [this] { run([this] { viewModel.ChoisirBibliotheque(); }); });
+    connect(ChangeDossier, &BoutonAvecIcone::Sup_Action, this,
+        [this] { run([this] { viewModel.ChoisirBibliotheque(); }); });
 }
 
 void NavigateurModule::Event_Open()
@@ -194,8 +194,6 @@ void NavigateurModule::resizeEvent(QResizeEvent* event)
 
 QString NavigateurModule::chooseFolder(const QString& start)
 {
-    if (folderDialog)
-        return folderDialog(start);
     QFileDialog dialog(this);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
@@ -224,7 +222,7 @@ void NavigateurModule::placeAt(const QString& path)
 
 bool NavigateurModule::openItem(const QString& path)
 {
-    return openDocument ? openDocument(path) : false;
+    return openDocumentHook ? openDocumentHook(path) : false;
 }
 
 // Clear of every window shown where there is room, else clear of the

@@ -24,10 +24,9 @@ public:
     // The browsers shown now, oldest first.
     static QList<NavigateurModule*> openNow();
 
-    // Opens a file as a document of its own; the application fills it.
-    static inline std::function<bool(const QString&)> openDocument;
-    // Replaces the folder dialog (tests): the chosen folder or "".
-    static inline std::function<QString(const QString& start)> folderDialog;
+    // Opens a file as a document of its own. Plugged in by the application,
+    // which opens documents and which the palettes cannot see.
+    static inline std::function<bool(const QString&)> openDocumentHook;
 
     void Event_Open() override;
 

@@ -31,22 +31,15 @@ class FillRecord {
 public:
     explicit FillRecord(ObjPropModel& model)
         : dialog(PropertiesDialog::current())
-        , ensemble(ZeEnsemble::Set_Ensemble)
     {
         PropertiesDialog::install(&model);
-        ZeEnsemble::Set_Ensemble = [&model](ZeEnsemble& group) { model.Set_Ensemble(group); };
     }
-    ~FillRecord()
-    {
-        PropertiesDialog::install(dialog);
-        ZeEnsemble::Set_Ensemble = ensemble;
-    }
+    ~FillRecord() { PropertiesDialog::install(dialog); }
     FillRecord(const FillRecord&) = delete;
     FillRecord& operator=(const FillRecord&) = delete;
 
 private:
     PropertiesDialog* dialog;
-    std::function<void(ZeEnsemble&)> ensemble;
 };
 
 } // namespace

@@ -50,7 +50,7 @@ public:
     void Groupes_Enable(int32_t page, bool component, bool tracks, bool pads, bool text, bool schematicTextSize,
         bool boardTextSize) override;
     void Set_TxtAChanger(const QString& text) override;
-    void Set_Ensemble(ZeEnsemble& group);
+    void Set_Ensemble(ZeEnsemble& group) override;
 
     // Champ_Text is editable only for a text object that has a text.
     bool activeTextField() const;

@@ -3,7 +3,6 @@
 #include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
-#include "widgets/Pictures.h"
 #include "document/Documents.h"
 #include "palettes/BoutonAvecIcone.h"
 #include "palettes/ChoixCouleur.h"
@@ -14,6 +13,7 @@
 #include "palettes/ToolPaletteModel.h"
 #include "ports/DocumentWindow.h"
 #include "schematic/ZeLogiqueTexte.h"
+#include "widgets/Pictures.h"
 #include "window/CurrentWindow.h"
 #include "window/Window_Document.h"
 
@@ -58,8 +58,8 @@ Palette::Palette()
     setObjectName(QStringLiteral("Palette"));
     setWindowTitle(QStringLiteral("Ondes"));
     LANGAGE::Lang_DeclareWinName(windowTitle(), WinName);
-    if (installMenuBar)
-        installMenuBar(*this);
+    if (installMenuBarHook)
+        installMenuBarHook(*this);
     auto* surface = new QWidget(this);
     setCentralWidget(surface);
     buildButtons(surface);
@@ -89,7 +89,7 @@ Palette::Palette()
     StatusLine::install(this);
     PaletteBridge::install(this);
     DocumentPalettes::install(this);
-    ZeLogiqueTexte::TailleDuBouton = [] { return built.isNull() ? 9 : built->textSize(); };
+    ZeLogiqueTexte::TailleDuBoutonHook = [] { return built.isNull() ? 9 : built->textSize(); };
     // With no document open, the menu shortcuts need a window of the
     // program with the keyboard: this one.
     PaletteKeyboard::install(*this, [] { return Variables::Documents.empty(); });
@@ -103,8 +103,8 @@ Palette::~Palette()
     if (PaletteBridge::current() == this)
         PaletteBridge::install(nullptr);
     if (DocumentPalettes::current() == this)
-        DocumentPalettes::install(nullptr);
-    ZeLogiqueTexte::TailleDuBouton = nullptr;
+        DocumentPalettes::reset();
+    ZeLogiqueTexte::TailleDuBoutonHook = nullptr;
 }
 
 void Palette::buildButtons(QWidget* surface)
@@ -230,8 +230,7 @@ void Palette::MenuTypePastilles_Sup_Action()
         Variables::CheminPastille.clear();
         return;
     }
-    Variables::CheminPastille
-        = ToolPaletteModel::padPath(padList->isChecked(), padsFolder(), rows, padList->MenuValue);
+    Variables::CheminPastille = ToolPaletteModel::padPath(padList->isChecked(), padsFolder(), rows, padList->MenuValue);
     rearm();
 }
 

@@ -28,8 +28,9 @@ public:
     static Palette* existing();
     ~Palette() override;
 
-    // Gives the window its menu bar; set by the application.
-    static inline std::function<void(QMainWindow&)> installMenuBar;
+    // Gives the window its menu bar. Plugged in by the application, which
+    // builds the menus and which the palettes cannot see.
+    static inline std::function<void(QMainWindow&)> installMenuBarHook;
 
     // StatusLine
     void setText(const QString& text) override;

@@ -4,27 +4,16 @@
 
 namespace {
 
-DocumentPalettes* installed = nullptr;
 int actionsRunning = 0;
 bool netsAsked = false;
 
 void rebuildNets()
 {
-    if (Variables::Voir_Fen_Potentiel && installed != nullptr)
-        installed->GenererLIste();
+    if (Variables::Voir_Fen_Potentiel && DocumentPalettes::current() != nullptr)
+        DocumentPalettes::current()->GenererLIste();
 }
 
 } // namespace
-
-DocumentPalettes* DocumentPalettes::current()
-{
-    return installed;
-}
-
-void DocumentPalettes::install(DocumentPalettes* palettes)
-{
-    installed = palettes;
-}
 
 void DocumentPalettes::refreshNets()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ports/Port.h"
+
 #include <QStringList>
 
 #include <cstdint>
@@ -10,7 +12,7 @@ class Couche;
 // The sheets-and-layers palette, the nets palette and the documents palette,
 // as the document sees them. The palettes of the widget layers install one; the document refreshes
 // each only while the setting that says it is open is on.
-class DocumentPalettes {
+class DocumentPalettes : public Port<DocumentPalettes> {
 public:
     virtual ~DocumentPalettes() = default;
 
@@ -23,10 +25,6 @@ public:
     // The current document was brought in front: the palettes that show
     // which one it is follow.
     virtual void documentActivated() { }
-
-    // nullptr when none is installed.
-    static DocumentPalettes* current();
-    static void install(DocumentPalettes* palettes);
 
     // The nets palette, while it is open, shows the current document's nets
     // again: at once, or once the user action that runs ends.

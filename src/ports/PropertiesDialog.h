@@ -1,15 +1,18 @@
 #pragma once
 
+#include "ports/Port.h"
+
 #include <QString>
 #include <cstdint>
 #include <vector>
 
+class ZeEnsemble;
 class ZeSuperObjet;
 
 // What an object fills in the object properties dialog when the dialog shows
 // that object alone. The dialog installs itself here; until one is installed
 // nothing is filled.
-class PropertiesDialog {
+class PropertiesDialog : public Port<PropertiesDialog> {
 public:
     virtual ~PropertiesDialog() = default;
     // Ticks or clears the check box named box.
@@ -27,8 +30,6 @@ public:
     virtual void Set_TxtAChanger(const QString&) { }
     // Shows the dialog with the objects to edit.
     virtual void Charger_Objets(const std::vector<ZeSuperObjet*>&) { }
-
-    // nullptr when none is installed.
-    static PropertiesDialog* current();
-    static void install(PropertiesDialog* dialog);
+    // Fills the fields of a group (a component's) shown alone.
+    virtual void Set_Ensemble(ZeEnsemble&) { }
 };

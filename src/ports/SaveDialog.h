@@ -1,10 +1,13 @@
 #pragma once
 
+#include "ports/Port.h"
+
 #include <QString>
 
 // The save dialogs the writer asks for; the window layers implement them.
-// Each answers the chosen path, or an empty text when cancelled.
-class SaveDialog {
+// Each answers the chosen path, or an empty text when cancelled; with none
+// installed every save is cancelled.
+class SaveDialog : public Port<SaveDialog> {
 public:
     virtual ~SaveDialog() = default;
 
@@ -12,8 +15,4 @@ public:
     virtual QString askPlain(const QString& proposedName) = 0;
     virtual QString ask(const QString& title, const QString& prompt, const QString& folder, const QString& proposedName)
         = 0;
-
-    static void install(SaveDialog* dialog);
-    // The installed dialogs, or nullptr: every save is then cancelled.
-    static SaveDialog* current();
 };

@@ -1,11 +1,11 @@
 #include "preferences/FenetrePreferences.h"
 
 #include "core/LANGAGE.h"
-#include "widgets/CaseAvecAide.h"
-#include "widgets/FitToText.h"
 #include "document/Class_Document.h"
 #include "document/Documents.h"
 #include "palettes/ChoixCouleur.h"
+#include "widgets/CaseAvecAide.h"
+#include "widgets/FitToText.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -25,26 +25,30 @@ namespace {
 
 const QString Chapitre = QStringLiteral("WindowPref");
 
-void installerDialogues()
+QString folderFromDialog(const QString& startValue)
 {
-    if (!FenetrePreferences::chooseFolder) {
-        FenetrePreferences::chooseFolder = [](const QString& startValue) {
-            QFileDialog dialog(nullptr, QString(), startValue);
-            dialog.setFileMode(QFileDialog::Directory);
-            dialog.setOption(QFileDialog::ShowDirsOnly);
-            dialog.setOption(QFileDialog::DontUseNativeDialog);
-            dialog.setLabelText(QFileDialog::Accept, LANGAGE::Langue(QStringLiteral("Choose"), Chapitre));
-            dialog.setLabelText(QFileDialog::Reject, LANGAGE::Langue(QStringLiteral("Cancel"), Chapitre));
-            if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-                return QString();
-            return dialog.selectedFiles().first();
-        };
-    }
-    if (!FenetrePreferences::installedFonts)
-        FenetrePreferences::installedFonts = [] { return QFontDatabase::families(); };
+    QFileDialog dialog(nullptr, QString(), startValue);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setLabelText(QFileDialog::Accept, LANGAGE::Langue(QStringLiteral("Choose"), Chapitre));
+    dialog.setLabelText(QFileDialog::Reject, LANGAGE::Langue(QStringLiteral("Cancel"), Chapitre));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
 }
 
 } // namespace
+
+QString FenetrePreferences::chooseFolder(const QString& startValue)
+{
+    return chooseFolderForTests ? chooseFolderForTests(startValue) : folderFromDialog(startValue);
+}
+
+QStringList FenetrePreferences::installedFonts()
+{
+    return installedFontsForTests ? installedFontsForTests() : QFontDatabase::families();
+}
 
 FenetrePreferences* FenetrePreferences::Instance()
 {
@@ -74,7 +78,6 @@ FenetrePreferences* FenetrePreferences::ShowImpression()
 FenetrePreferences::FenetrePreferences()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    installerDialogues();
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(539, 468);

@@ -23,6 +23,8 @@ class FenetrePreferences : public QDialog {
     Q_OBJECT
 public:
     enum Tab { AffichageCouleurs = 0, Comportement = 1, DocumentParDefaut = 2, ImpressionExport = 3 };
+    // The groups of check boxes of the pages, each made in one go.
+    enum class Boxes { Display, Behaviour, Duplicate, Magnet, Pcb, Output };
 
     // The open window, or a new one built on the current settings.
     static FenetrePreferences* Instance();
@@ -31,11 +33,11 @@ public:
     // The Options buttons of the export and print windows.
     static FenetrePreferences* ShowImpression();
 
-    // The folder dialog of "Browse", from a starting folder; empty when
-    // cancelled. Tests replace it.
-    static inline std::function<QString(const QString& startValue)> chooseFolder;
-    // The installed font families; tests replace it.
-    static inline std::function<QStringList()> installedFonts;
+    // Test seams, empty in the program: the folder dialog of "Browse" (the
+    // chosen folder, empty when cancelled) and the installed font families,
+    // so that a test answers without a modal dialog or the machine's fonts.
+    static inline std::function<QString(const QString& startValue)> chooseFolderForTests;
+    static inline std::function<QStringList()> installedFontsForTests;
 
     void OKBouton_Action();
 
@@ -108,6 +110,9 @@ private:
     void buildBehaviourPage(QWidget* tab);
     void buildDocumentPage(QWidget* tab);
     void buildPrintingPage(QWidget* tab);
+    void addBoxes(QWidget* tab, Boxes group);
+    static QString chooseFolder(const QString& startValue);
+    static QStringList installedFonts();
     CaseAvecAide* bind(CaseAvecAide* box, PreferencesModel::Case setting);
     ChoixCouleur* bind(ChoixCouleur* swatch, int top, PreferencesModel::Couleur setting);
     QLineEdit* bind(QLineEdit* field, PreferencesModel::Field setting);

@@ -1,17 +1,18 @@
 #include "preferences/FenetrePreferences.h"
 
 #include "core/LANGAGE.h"
+#include "palettes/ChoixCouleur.h"
 #include "widgets/CaseAvecAide.h"
 #include "widgets/FitToText.h"
 #include "widgets/GroupeBoxTraduit.h"
 #include "widgets/TxtTraduit.h"
-#include "palettes/ChoixCouleur.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QSlider>
 
 namespace {
@@ -26,7 +27,64 @@ TxtTraduit* toRight(TxtTraduit* label)
     return label;
 }
 
+// One check box of a page: the member that keeps it, its English caption and
+// help text, the setting it shows and its place in the window.
+struct BoxRow {
+    FenetrePreferences::Boxes group;
+    CaseAvecAide* FenetrePreferences::*box;
+    const char* caption;
+    const char* comment;
+    Case setting;
+    QRect place;
+};
+
+using Boxes = FenetrePreferences::Boxes;
+using F = FenetrePreferences;
+
+const BoxRow boxRows[] = {
+    { Boxes::Display, &F::CheckBox4, "Display green point", "", Case::VoirRondVert, { 32, 79, 220, 18 } },
+    { Boxes::Display, &F::CaseGrilleDansSchema, "grid in SCH", "", Case::GrilleSchema, { 32, 125, 211, 18 } },
+    { Boxes::Display, &F::CaseGrilleDePointSchema, "points grids", "", Case::PointsSchema, { 44, 146, 199, 20 } },
+    { Boxes::Display, &F::CaseGrilleDansCuivre, "grid in PCB", "", Case::GrilleRoutage, { 33, 168, 210, 18 } },
+    { Boxes::Display, &F::CaseGrilleDePointCuivre, "points grids", "", Case::PointsRoutage, { 44, 188, 199, 21 } },
+    { Boxes::Display, &F::CheckBox9, "Display the links", "", Case::Liens, { 30, 260, 216, 14 } },
+    { Boxes::Display, &F::VoiNomBus, "Bus names", "", Case::NomBus, { 30, 281, 216, 14 } },
+    { Boxes::Display, &F::VoirNomES, "BUS I/O names", "", Case::NomIOBus, { 30, 303, 216, 14 } },
+    { Boxes::Behaviour, &F::CheckBox6, "Use imperial system", "", Case::Pouces, { 21, 99, 240, 18 } },
+    { Boxes::Behaviour, &F::CaseRafale, "Component burst", "", Case::Rafale, { 21, 126, 240, 21 } },
+    { Boxes::Behaviour, &F::AffAppercu, "Display preview", "", Case::Appercu, { 21, 153, 240, 20 } },
+    { Boxes::Behaviour, &F::CaseAfficherCommentaire, "Display comments", "", Case::Commentaires, { 21, 180, 240, 18 } },
+    { Boxes::Behaviour, &F::CheckBox3, "Mouse coordinates", "", Case::CoordonneeXY, { 21, 208, 240, 18 } },
+    { Boxes::Duplicate, &F::DupliqueDroite, "Duplicate at right", "", Case::DupliqueDroite, { 286, 73, 184, 19 } },
+    { Boxes::Duplicate, &F::DupliqueBas, "Duplicate below", "", Case::DupliqueBas, { 286, 96, 184, 20 } },
+    { Boxes::Magnet, &F::CheckBox11, "Magnetic objects enabled",
+        "Activate magnetizing on the objects, and the handles of the selected objects", Case::Attirance,
+        { 34, 305, 215, 18 } },
+    { Boxes::Magnet, &F::CheckBox111, "PCB : Only on work layer", "", Case::AttiranceCoucheTravail,
+        { 40, 328, 215, 18 } },
+    { Boxes::Pcb, &F::CheckBox1, "Selection on work layer", "", Case::SelectionCoucheTravail, { 293, 305, 215, 18 } },
+    { Boxes::Pcb, &F::Biseau, "Automatic bevel", "", Case::Biseau, { 293, 332, 215, 18 } },
+    { Boxes::Output, &F::CaseImprimerCouleur, "Color print", "", Case::ImprimerCouleur, { 116, 201, 320, 18 } },
+    { Boxes::Output, &F::CaseCouleurCouche, "Color export", "", Case::CopieCouleur, { 116, 228, 320, 18 } },
+    { Boxes::Output, &F::PlusieurPages, "Print scheme on several pages", "", Case::PlusieurPages,
+        { 116, 255, 320, 21 } },
+};
+
 } // namespace
+
+// Each group is made where its page reaches it, so that the keyboard focus
+// goes through the page in the order it reads.
+void FenetrePreferences::addBoxes(QWidget* tab, Boxes group)
+{
+    for (const BoxRow& row : boxRows) {
+        if (row.group != group)
+            continue;
+        CaseAvecAide* box
+            = bind(new CaseAvecAide(QString::fromUtf8(row.caption), QString::fromUtf8(row.comment), tab), row.setting);
+        placeAt(box, row.place.x(), row.place.y(), row.place.width(), row.place.height());
+        this->*row.box = box;
+    }
+}
 
 void FenetrePreferences::buildDisplayPage(QWidget* tab)
 {
@@ -37,26 +95,11 @@ void FenetrePreferences::buildDisplayPage(QWidget* tab)
     placeAt(draft, 280, 234, 240, 106);
     draft->setFont(QFont(QStringLiteral("Monaco")));
 
-    CheckBox4 = bind(new CaseAvecAide(QStringLiteral("Display green point"), tab), Case::VoirRondVert);
-    placeAt(CheckBox4, 32, 79, 220, 18);
-    CaseGrilleDansSchema = bind(new CaseAvecAide(QStringLiteral("grid in SCH"), tab), Case::GrilleSchema);
-    placeAt(CaseGrilleDansSchema, 32, 125, 211, 18);
-    CaseGrilleDePointSchema = bind(new CaseAvecAide(QStringLiteral("points grids"), tab), Case::PointsSchema);
-    placeAt(CaseGrilleDePointSchema, 44, 146, 199, 20);
-    CaseGrilleDansCuivre = bind(new CaseAvecAide(QStringLiteral("grid in PCB"), tab), Case::GrilleRoutage);
-    placeAt(CaseGrilleDansCuivre, 33, 168, 210, 18);
-    CaseGrilleDePointCuivre = bind(new CaseAvecAide(QStringLiteral("points grids"), tab), Case::PointsRoutage);
-    placeAt(CaseGrilleDePointCuivre, 44, 188, 199, 21);
+    addBoxes(tab, Boxes::Display);
     // A point grid is drawn only with its grid: its box follows the grid box,
     // keeping its tick.
     connect(CaseGrilleDansSchema, &QCheckBox::clicked, CaseGrilleDePointSchema, &QWidget::setEnabled);
     connect(CaseGrilleDansCuivre, &QCheckBox::clicked, CaseGrilleDePointCuivre, &QWidget::setEnabled);
-    CheckBox9 = bind(new CaseAvecAide(QStringLiteral("Display the links"), tab), Case::Liens);
-    placeAt(CheckBox9, 30, 260, 216, 14);
-    VoiNomBus = bind(new CaseAvecAide(QStringLiteral("Bus names"), tab), Case::NomBus);
-    placeAt(VoiNomBus, 30, 281, 216, 14);
-    VoirNomES = bind(new CaseAvecAide(QStringLiteral("BUS I/O names"), tab), Case::NomIOBus);
-    placeAt(VoirNomES, 30, 303, 216, 14);
 
     placeAt(toRight(new TxtTraduit(QStringLiteral("background in SCH :"), tab)), 280, 92, 187, 20);
     SchemCoul1 = bind(new ChoixCouleur(tab), 90, Couleur::SchemaFond);
@@ -84,26 +127,14 @@ void FenetrePreferences::buildBehaviourPage(QWidget* tab)
     fill(MenuStart, { PreferencesModel::startUpRows(), PreferencesModel::startUpRow() });
     connect(MenuStart, &QComboBox::currentIndexChanged, this, &PreferencesModel::chooseStartUp);
 
-    CheckBox6 = bind(new CaseAvecAide(QStringLiteral("Use imperial system"), tab), Case::Pouces);
-    placeAt(CheckBox6, 21, 99, 240, 18);
-    CaseRafale = bind(new CaseAvecAide(QStringLiteral("Component burst"), tab), Case::Rafale);
-    placeAt(CaseRafale, 21, 126, 240, 21);
-    AffAppercu = bind(new CaseAvecAide(QStringLiteral("Display preview"), tab), Case::Appercu);
-    placeAt(AffAppercu, 21, 153, 240, 20);
-    CaseAfficherCommentaire = bind(new CaseAvecAide(QStringLiteral("Display comments"), tab), Case::Commentaires);
-    placeAt(CaseAfficherCommentaire, 21, 180, 240, 18);
-    CheckBox3 = bind(new CaseAvecAide(QStringLiteral("Mouse coordinates"), tab), Case::CoordonneeXY);
-    placeAt(CheckBox3, 21, 208, 240, 18);
+    addBoxes(tab, Boxes::Behaviour);
     placeAt(toRight(new TxtTraduit(QStringLiteral("steps for fine translation :"), tab)), 21, 238, 178, 20);
     BiseauTaille1 = bind(new QLineEdit(tab), Field::Translation);
     BiseauTaille1->setAlignment(Qt::AlignRight);
     placeAt(BiseauTaille1, 211, 238, 50, 22);
 
     placeAt(new GroupeBoxTraduit(QStringLiteral("Duplicate (Ctrl+D)"), tab), 280, 55, 240, 70);
-    DupliqueDroite = bind(new CaseAvecAide(QStringLiteral("Duplicate at right"), tab), Case::DupliqueDroite);
-    placeAt(DupliqueDroite, 286, 73, 184, 19);
-    DupliqueBas = bind(new CaseAvecAide(QStringLiteral("Duplicate below"), tab), Case::DupliqueBas);
-    placeAt(DupliqueBas, 286, 96, 184, 20);
+    addBoxes(tab, Boxes::Duplicate);
 
     placeAt(new GroupeBoxTraduit(QStringLiteral("Components folder\u00a0: "), tab), 280, 135, 240, 130);
     Champ_Chemin_DossierComposants = new QLineEdit(tab);
@@ -119,19 +150,10 @@ void FenetrePreferences::buildBehaviourPage(QWidget* tab)
     connect(PushButton1, &QPushButton::clicked, this, &FenetrePreferences::Browse_Action);
 
     placeAt(new GroupeBoxTraduit(QStringLiteral("Magnetisation :"), tab), 21, 275, 240, 116);
-    CheckBox11
-        = bind(new CaseAvecAide(QStringLiteral("Magnetic objects enabled"),
-                   QStringLiteral("Activate magnetizing on the objects, and the handles of the selected objects"), tab),
-            Case::Attirance);
-    placeAt(CheckBox11, 34, 305, 215, 18);
-    CheckBox111 = bind(new CaseAvecAide(QStringLiteral("PCB : Only on work layer"), tab), Case::AttiranceCoucheTravail);
-    placeAt(CheckBox111, 40, 328, 215, 18);
+    addBoxes(tab, Boxes::Magnet);
 
     placeAt(new GroupeBoxTraduit(QStringLiteral("PCB :"), tab), 280, 275, 240, 116);
-    CheckBox1 = bind(new CaseAvecAide(QStringLiteral("Selection on work layer"), tab), Case::SelectionCoucheTravail);
-    placeAt(CheckBox1, 293, 305, 215, 18);
-    Biseau = bind(new CaseAvecAide(QStringLiteral("Automatic bevel"), tab), Case::Biseau);
-    placeAt(Biseau, 293, 332, 215, 18);
+    addBoxes(tab, Boxes::Pcb);
     placeAt(toRight(new TxtTraduit(QStringLiteral("Bevel size :"), tab)), 293, 358, 157, 20);
     BiseauTaille = bind(new QLineEdit(tab), Field::Biseau);
     BiseauTaille->setAlignment(Qt::AlignRight);
@@ -185,12 +207,7 @@ void FenetrePreferences::buildPrintingPage(QWidget* tab)
     placeAt(FinesseRoutage, 125, 139, 277, 16);
 
     placeAt(new GroupeBoxTraduit(QStringLiteral("Output options"), tab), 108, 177, 350, 110);
-    CaseImprimerCouleur = bind(new CaseAvecAide(QStringLiteral("Color print"), tab), Case::ImprimerCouleur);
-    placeAt(CaseImprimerCouleur, 116, 201, 320, 18);
-    CaseCouleurCouche = bind(new CaseAvecAide(QStringLiteral("Color export"), tab), Case::CopieCouleur);
-    placeAt(CaseCouleurCouche, 116, 228, 320, 18);
-    PlusieurPages = bind(new CaseAvecAide(QStringLiteral("Print scheme on several pages"), tab), Case::PlusieurPages);
-    placeAt(PlusieurPages, 116, 255, 320, 21);
+    addBoxes(tab, Boxes::Output);
 
     placeAt(new GroupeBoxTraduit(QStringLiteral("Printer Scale :"), tab), 108, 291, 350, 90);
     placeAt(toRight(new TxtTraduit(QStringLiteral("SCH :"), tab)), 116, 336, 75, 20);

@@ -51,8 +51,8 @@ void Fenetre_PrefDoc::Ouvrir(int32_t tab)
         window->raise();
         return;
     }
-    if (whileShown) {
-        whileShown(*window);
+    if (whileShownForTests) {
+        whileShownForTests(*window);
         return;
     }
     window->exec();

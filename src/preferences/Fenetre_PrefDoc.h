@@ -32,8 +32,9 @@ public:
     // handled has returned: an opener can run inside an edit of the objects.
     static void install();
 
-    // Shown modally by Ouvrir; tests answer the window here.
-    static inline std::function<void(Fenetre_PrefDoc&)> whileShown;
+    // Test seam, empty in the program: run while the window is shown
+    // modally by Ouvrir, so that a test can answer it.
+    static inline std::function<void(Fenetre_PrefDoc&)> whileShownForTests;
 
     void GenererListePages();
     void GenererListeCouches();

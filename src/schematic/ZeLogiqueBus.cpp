@@ -16,6 +16,13 @@ constexpr int32_t EpaisseurBus = 3;
 
 } // namespace
 
+ZeLogiqueBus::ZeLogiqueBus(const ZeLogiqueBus& source)
+    : ZeObjt_MultiPts(source)
+    , Ref_Bus(source.Ref_Bus)
+    , ObjTexte(source.ObjTexte ? static_cast<ZeLogiqueTexte*>(source.ObjTexte->Cloner().release()) : nullptr)
+{
+}
+
 ZeLogiqueBus::ZeLogiqueBus(int32_t x, int32_t y, const QString& name, ObjectDocument* doc)
     : ZeObjt_MultiPts(doc)
     , Ref_Bus(ByteWriter::storedText(name))
@@ -44,22 +51,6 @@ void ZeLogiqueBus::Translater(int32_t dx, int32_t dy, bool SchemaView)
     if (!Variables::DeplacerTexte)
         ZeObjt_MultiPts::Translater(dx, dy, SchemaView);
     CalcMinMax();
-}
-
-std::unique_ptr<ZeSuperObjet> ZeLogiqueBus::Cloner() const
-{
-    auto copy = std::make_unique<ZeLogiqueBus>(X.empty() ? 0 : X[0], Y.empty() ? 0 : Y[0], Ref_Bus, MonDoc);
-    copy->Couche_L = Couche_L;
-    if (ObjTexte) {
-        copy->ObjTexte.reset(static_cast<ZeLogiqueTexte*>(ObjTexte->Cloner().release()));
-    }
-    // A bus without vertices copies to a bus without vertices.
-    copy->X.assign(X.begin(), X.end());
-    copy->Y.assign(Y.begin(), Y.end());
-    copy->LastNmb_Points = copy->pointCount() - 1;
-    copy->CalcMinMax();
-    copy->SetGoodColor();
-    return copy;
 }
 
 void ZeLogiqueBus::Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView)

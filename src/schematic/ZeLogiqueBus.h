@@ -9,9 +9,11 @@ class ZeLogiqueBus : public ZeObjt_MultiPts {
 public:
     ZeLogiqueBus(int32_t x, int32_t y, const QString& name, ObjectDocument* doc);
     ZeLogiqueBus(ByteReader& stream, ObjectDocument* document, int32_t version);
+    // With a copy of its label.
+    ZeLogiqueBus(const ZeLogiqueBus& source);
 
     void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
-    std::unique_ptr<ZeSuperObjet> Cloner() const override;
+    std::unique_ptr<ZeSuperObjet> Cloner() const override { return cloneOf(*this); }
     void Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView) override;
     void Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView) override;
     void GetProperties_Fenetre_ObjProp() override;

@@ -31,25 +31,6 @@ QColor ZeLogiqueCourbe::styleColour() const
     return isWire() ? QColor(0, 0, 255) : QColor(0, 0, 0);
 }
 
-ZeLogiqueCourbe::ZeLogiqueCourbe(const ZeLogiqueCourbe& source, CopyTag)
-    : ZeObjt_MultiPts(source.MonDoc)
-    , Style(source.Style)
-{
-    Schema = true;
-    Couleur = styleColour();
-    Couche_L = source.Couche_L;
-    X = source.X;
-    Y = source.Y;
-    LastNmb_Points = pointCount() - 1;
-    CalcMinMax();
-    SetGoodColor();
-}
-
-std::unique_ptr<ZeSuperObjet> ZeLogiqueCourbe::Cloner() const
-{
-    return std::unique_ptr<ZeSuperObjet>(new ZeLogiqueCourbe(*this, CopyTag {}));
-}
-
 void ZeLogiqueCourbe::Event_Electric_extraireObjet_E()
 {
     Electric = isWire();
@@ -70,8 +51,7 @@ bool ZeLogiqueCourbe::Event_Electric_Touche_L_E(ZeSuperObjet& other)
 
 bool ZeLogiqueCourbe::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
 {
-    return SchematicRules::onCurrentSheet(*this, SchemaView)
-        && (CliquePoint(x, y) >= 0 || CliqueSegment(x, y) >= 0);
+    return SchematicRules::onCurrentSheet(*this, SchemaView) && (CliquePoint(x, y) >= 0 || CliqueSegment(x, y) >= 0);
 }
 
 void ZeLogiqueCourbe::Event_Imprime(int32_t layer, Graphics& picture, bool)

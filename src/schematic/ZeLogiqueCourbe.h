@@ -11,8 +11,9 @@ public:
 
     ZeLogiqueCourbe(int32_t x, int32_t y, int32_t style, ObjectDocument* doc);
     ZeLogiqueCourbe(ByteReader& stream, ObjectDocument* document, int32_t version);
+    ZeLogiqueCourbe(const ZeLogiqueCourbe&) = default;
 
-    std::unique_ptr<ZeSuperObjet> Cloner() const override;
+    std::unique_ptr<ZeSuperObjet> Cloner() const override { return cloneOf(*this); }
 
     bool isWire() const { return Style == StyleFil; }
 
@@ -30,8 +31,4 @@ protected:
 
 private:
     QColor styleColour() const;
-    // A copy of the source, its vertices taken as they stand and its box
-    // measured once: every undo snapshot of a wire copies it.
-    struct CopyTag { };
-    ZeLogiqueCourbe(const ZeLogiqueCourbe& source, CopyTag);
 };

@@ -20,6 +20,16 @@ constexpr int32_t CorpsEtiquette = 7;
 
 } // namespace
 
+ZeLogiqueIOBus::ZeLogiqueIOBus(const ZeLogiqueIOBus& source)
+    : ZeSuperObjet(source)
+    , X(source.X)
+    , Y(source.Y)
+    , IO_Ref(source.IO_Ref)
+    , ObjTexte(source.ObjTexte ? static_cast<ZeLogiqueTexte*>(source.ObjTexte->Cloner().release()) : nullptr)
+    , Style(source.Style)
+{
+}
+
 ZeLogiqueIOBus::ZeLogiqueIOBus(int32_t x, int32_t y, const QString& name, int32_t style, ObjectDocument* doc)
     : ZeSuperObjet(doc)
     , X(x)
@@ -59,17 +69,6 @@ void ZeLogiqueIOBus::Translater(int32_t dx, int32_t dy, bool SchemaView)
     X = SafeMath::add(X, dx);
     Y = SafeMath::add(Y, dy);
     CalcMinMax();
-}
-
-std::unique_ptr<ZeSuperObjet> ZeLogiqueIOBus::Cloner() const
-{
-    auto copy = std::make_unique<ZeLogiqueIOBus>(X, Y, IO_Ref, Style, MonDoc);
-    copy->Couche_L = Couche_L;
-    if (ObjTexte)
-        copy->ObjTexte.reset(static_cast<ZeLogiqueTexte*>(ObjTexte->Cloner().release()));
-    copy->CalcMinMax();
-    copy->SetGoodColor();
-    return copy;
 }
 
 void ZeLogiqueIOBus::Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView)

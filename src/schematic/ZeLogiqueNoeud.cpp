@@ -17,6 +17,11 @@ constexpr int32_t DiametrePixels = 9;
 
 } // namespace
 
+ZeLogiqueNoeud::ZeLogiqueNoeud(const ZeLogiqueNoeud& source)
+    : ZeObjt_MonoPt(source)
+{
+}
+
 ZeLogiqueNoeud::ZeLogiqueNoeud(int32_t x, int32_t y, ObjectDocument* doc)
     : ZeObjt_MonoPt(doc)
 {
@@ -32,13 +37,6 @@ ZeLogiqueNoeud::ZeLogiqueNoeud(int32_t x, int32_t y, ObjectDocument* doc)
 ZeLogiqueNoeud::ZeLogiqueNoeud(ByteReader& stream, ObjectDocument* document, int32_t version)
     : ZeObjt_MonoPt(stream, document, version)
 {
-}
-
-std::unique_ptr<ZeSuperObjet> ZeLogiqueNoeud::Cloner() const
-{
-    auto copy = std::make_unique<ZeLogiqueNoeud>(X, Y, MonDoc);
-    copy->Couche_L = Couche_L;
-    return copy;
 }
 
 // A clone leaves the name out, as its component gives it again. The copy

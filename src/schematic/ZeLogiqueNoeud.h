@@ -9,8 +9,10 @@ public:
     bool contactBox(bool SchemaView, ContactBox& box) const override;
     ZeLogiqueNoeud(int32_t x, int32_t y, ObjectDocument* doc);
     ZeLogiqueNoeud(ByteReader& stream, ObjectDocument* document, int32_t version);
+    // Without the net name, as without the net: copyNetsTo gives both.
+    ZeLogiqueNoeud(const ZeLogiqueNoeud& source);
 
-    std::unique_ptr<ZeSuperObjet> Cloner() const override;
+    std::unique_ptr<ZeSuperObjet> Cloner() const override { return cloneOf(*this); }
     // Also the net name, which Cloner leaves out.
     void copyNetsTo(ZeSuperObjet& copy, const KeptNets* kept = nullptr) const override;
     bool refreshWouldChange(const FieldScope* scope) const override;

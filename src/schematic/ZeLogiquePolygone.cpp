@@ -11,6 +11,11 @@
 
 #include <algorithm>
 
+ZeLogiquePolygone::ZeLogiquePolygone(const ZeLogiquePolygone& source)
+    : ZeObjt_MultiPts(source)
+{
+}
+
 ZeLogiquePolygone::ZeLogiquePolygone(bool rectangle, ObjectDocument* doc)
     : ZeObjt_MultiPts(doc)
 {
@@ -27,20 +32,6 @@ ZeLogiquePolygone::ZeLogiquePolygone(bool rectangle, ObjectDocument* doc)
 ZeLogiquePolygone::ZeLogiquePolygone(ByteReader& stream, ObjectDocument* document, int32_t version)
     : ZeObjt_MultiPts(stream, document, version)
 {
-}
-
-std::unique_ptr<ZeSuperObjet> ZeLogiquePolygone::Cloner() const
-{
-    auto copy = std::make_unique<ZeLogiquePolygone>(false, MonDoc);
-    copy->Couche_L = Couche_L;
-    copy->Plein = Plein;
-    copy->Couleur = Couleur;
-    copy->X = X;
-    copy->Y = Y;
-    copy->LastNmb_Points = copy->pointCount() - 1;
-    copy->CalcMinMax();
-    copy->SetGoodColor();
-    return copy;
 }
 
 int32_t ZeLogiquePolygone::CliqueSegment(int32_t x, int32_t y)

@@ -8,8 +8,10 @@ class ZeLogiquePolygone : public ZeObjt_MultiPts {
 public:
     ZeLogiquePolygone(bool rectangle, ObjectDocument* doc);
     ZeLogiquePolygone(ByteReader& stream, ObjectDocument* document, int32_t version);
+    // Not a rectangle being drawn.
+    ZeLogiquePolygone(const ZeLogiquePolygone& source);
 
-    std::unique_ptr<ZeSuperObjet> Cloner() const override;
+    std::unique_ptr<ZeSuperObjet> Cloner() const override { return cloneOf(*this); }
     // Edges run from vertex k to k + 1, the last one back to vertex 0.
     int32_t CliqueSegment(int32_t x, int32_t y) override;
     // Even-odd inside test of a filled polygon; False when unfilled.

@@ -31,17 +31,6 @@ ZeLogiqueRond::ZeLogiqueRond(ByteReader& stream, ObjectDocument* document, int32
 {
 }
 
-std::unique_ptr<ZeSuperObjet> ZeLogiqueRond::Cloner() const
-{
-    auto copy = std::make_unique<ZeLogiqueRond>(0, 0, 0, 0, MonDoc);
-    copy->Couche_L = Couche_L;
-    copy->Plein = Plein;
-    copy->Couleur = Couleur;
-    copyBoxTo(*copy);
-    copy->SetGoodColor();
-    return copy;
-}
-
 void ZeLogiqueRond::normalise()
 {
     if (Largeur < 0) {
@@ -77,8 +66,7 @@ void ZeLogiqueRond::CalcMinMax()
 
 bool ZeLogiqueRond::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
 {
-    return SchematicRules::onCurrentSheet(*this, SchemaView) && XLMin <= x && x <= XLMax && YLMin <= y
-        && y <= YLMax;
+    return SchematicRules::onCurrentSheet(*this, SchemaView) && XLMin <= x && x <= XLMax && YLMin <= y && y <= YLMax;
 }
 
 void ZeLogiqueRond::Event_Imprime(int32_t layer, Graphics& picture, bool)

@@ -8,8 +8,9 @@ class ZeLogiqueRond : public ZeSuperRond {
 public:
     ZeLogiqueRond(int32_t x1, int32_t y1, int32_t x2, int32_t y2, ObjectDocument* doc);
     ZeLogiqueRond(ByteReader& stream, ObjectDocument* document, int32_t version);
+    ZeLogiqueRond(const ZeLogiqueRond&) = default;
 
-    std::unique_ptr<ZeSuperObjet> Cloner() const override;
+    std::unique_ptr<ZeSuperObjet> Cloner() const override { return cloneOf(*this); }
     // Also the hand-over of the tool: an oval drawn up or left gets its
     // smaller corner and positive sizes before it is judged.
     bool Purger() override;

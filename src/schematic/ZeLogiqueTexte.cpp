@@ -75,14 +75,6 @@ void ZeLogiqueTexte::Translater(int32_t dx, int32_t dy, bool SchemaView)
     CalcMinMax();
 }
 
-std::unique_ptr<ZeSuperObjet> ZeLogiqueTexte::Cloner() const
-{
-    auto copy = std::make_unique<ZeLogiqueTexte>(Texte, Corps, X, Y, MonDoc);
-    copy->Couche_L = Couche_L;
-    copy->TexteAEcrire = TexteAEcrire;
-    return copy;
-}
-
 void ZeLogiqueTexte::Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView)
 {
     if (!SchemaView)
@@ -133,15 +125,14 @@ void ZeLogiqueTexte::Construire(int32_t x, int32_t y, bool SchemaView)
         return;
     X = x;
     Y = y;
-    if (TailleDuBouton)
-        Corps = TailleDuBouton();
+    if (TailleDuBoutonHook)
+        Corps = TailleDuBoutonHook();
     CalcMinMax();
 }
 
 bool ZeLogiqueTexte::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
 {
-    return SchematicRules::onCurrentSheet(*this, SchemaView) && x >= XLMin && x <= XLMax && y >= YLMin
-        && y <= YLMax;
+    return SchematicRules::onCurrentSheet(*this, SchemaView) && x >= XLMin && x <= XLMax && y >= YLMin && y <= YLMax;
 }
 
 void ZeLogiqueTexte::Event_Imprime(int32_t layer, Graphics& picture, bool)

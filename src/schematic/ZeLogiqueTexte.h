@@ -8,12 +8,14 @@
 // template inside a component, or the label a bus or bus entry owns.
 class ZeLogiqueTexte : public ZeSuperObjet {
 public:
-    // The size the tool palette's size button shows; the palette installs it.
-    // Without it the rubber band keeps the text's size.
-    static inline std::function<int32_t()> TailleDuBouton;
+    // The size the tool palette's size button shows. Plugged in by the
+    // palette, which the objects cannot see; without it the rubber band
+    // keeps the text's size.
+    static inline std::function<int32_t()> TailleDuBoutonHook;
 
     ZeLogiqueTexte(const QString& texte, int32_t corps, int32_t x, int32_t y, ObjectDocument* doc);
     ZeLogiqueTexte(ByteReader& stream, ObjectDocument* document, int32_t version);
+    ZeLogiqueTexte(const ZeLogiqueTexte&) = default;
 
     // Reads a nested label record through the document's record reader;
     // anything but a text record fails the stream and gives nullptr (the
@@ -21,7 +23,7 @@ public:
     static std::unique_ptr<ZeLogiqueTexte> readLabel(ByteReader& stream, ObjectDocument* document);
 
     void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
-    std::unique_ptr<ZeSuperObjet> Cloner() const override;
+    std::unique_ptr<ZeSuperObjet> Cloner() const override { return cloneOf(*this); }
     void Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView) override;
     void Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView) override;
     bool Purger() override;

@@ -147,7 +147,7 @@ bool Window_Document::FermerDocument()
 {
     if (MyDocument == nullptr)
         return false;
-    return closeDocument ? closeDocument(*MyDocument) : false;
+    return closeDocumentHook ? closeDocumentHook(*MyDocument) : false;
 }
 
 void Window_Document::Event_Maximize()

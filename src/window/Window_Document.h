@@ -73,8 +73,9 @@ public:
     void placeOnScreen();
 
     // The application's closing of a document: True when it stayed open.
-    // Set by the application; until then a window closes freely.
-    static inline std::function<bool(Class_Document&)> closeDocument;
+    // Plugged in by the application, which the window layer cannot see;
+    // until then a window closes freely.
+    static inline std::function<bool(Class_Document&)> closeDocumentHook;
     // The main screen, set by the widgets: its available area and full width.
     static inline QRect screenArea { 0, 0, 1920, 1080 };
     static inline int32_t screenWidth = 1920;
@@ -313,14 +314,14 @@ public:
     // and the texts shown.
     static QStringList ElementsMenuCxt(bool side);
 
-    // Widgets the window shows through hooks, set by the application. The
-    // context pop-up answers the name of the chosen item or "" when
+    // Widgets the window shows through hooks plugged in by the application,
+    // whose widgets the window layer cannot see. The context pop-up answers the name of the chosen item or "" when
     // dismissed; the question answers True for yes.
     using MenuChooser = std::function<QString(const QStringList& names, const QStringList& texts)>;
-    static inline MenuChooser ChoisirMenuCxt;
-    static inline std::function<bool(const QString& question)> Confirmer;
-    static inline std::function<void()> OuvrirNomenclature;
-    static inline std::function<void(const QImage& picture)> OuvrirAppercu;
+    static inline MenuChooser ChoisirMenuCxtHook;
+    static inline std::function<bool(const QString& question)> ConfirmerHook;
+    static inline std::function<void()> OuvrirNomenclatureHook;
+    static inline std::function<void(const QImage& picture)> OuvrirAppercuHook;
 
     // Clipboard and step moves, reached by the keys and the Edit menu.
     void Selection_Copier();

@@ -22,7 +22,7 @@ QStringList Window_Document::ElementsMenuCxt(bool side)
 // The choice is told by the English name, whatever the language shown.
 void Window_Document::TraitementCxtMenu(bool side)
 {
-    if (MyDocument == nullptr || !ChoisirMenuCxt)
+    if (MyDocument == nullptr || !ChoisirMenuCxtHook)
         return;
     const double step = canvas(side).Unite_Pas();
     const auto x = static_cast<int32_t>(std::lround(MethodesGlobales::Convert_Arrondir_um(SourisX, step)));
@@ -31,7 +31,7 @@ void Window_Document::TraitementCxtMenu(bool side)
     QStringList texts;
     for (const QString& name : names)
         texts << (name == u'-' ? name : LANGAGE::Langue(name, QStringLiteral("Document MenuCxt")));
-    const QString chosen = ChoisirMenuCxt(names, texts);
+    const QString chosen = ChoisirMenuCxtHook(names, texts);
     if (MyDocument == nullptr)
         return;
     bool change = false;

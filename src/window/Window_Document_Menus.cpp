@@ -381,7 +381,7 @@ bool Window_Document::_DocumentSupprimerlafeuille_Action()
     if (MyDocument == nullptr || MyDocument->ListeFeuilles.size() < 2)
         return false;
     const QString question = LANGAGE::Langue(QStringLiteral("Delete the current sheet and its objects ?"), WinName);
-    if (Confirmer && !Confirmer(question))
+    if (ConfirmerHook && !ConfirmerHook(question))
         return false;
     const QStringList sheets = MyDocument->ListeFeuilles;
     applyEdit([](Class_Document& doc) { doc.SupprimerFeuille(doc.FeuilleEnCours); });
@@ -401,14 +401,14 @@ bool Window_Document::_DocumentAppercu_Action()
     if (MyDocument == nullptr)
         return false;
     MyDocument->CreerAppercu(true);
-    if (OuvrirAppercu && !MyDocument->Appercu.isNull())
-        OuvrirAppercu(MyDocument->Appercu);
+    if (OuvrirAppercuHook && !MyDocument->Appercu.isNull())
+        OuvrirAppercuHook(MyDocument->Appercu);
     return false;
 }
 
 bool Window_Document::_DocumentNomenclature_Action()
 {
-    if (OuvrirNomenclature)
-        OuvrirNomenclature();
+    if (OuvrirNomenclatureHook)
+        OuvrirNomenclatureHook();
     return false;
 }

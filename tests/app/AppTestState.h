@@ -69,17 +69,17 @@ public:
     DocumentWindows()
     {
         installDocumentWindowFactory();
-        DocumentMainWindow::installMenuBar
+        DocumentMainWindow::installMenuBarHook
             = [](QMainWindow& window) { window.setMenuBar(Menu::shared().buildMenuBar(&window)); };
-        Window_Document::closeDocument = [](Class_Document& document) { return App::FermerDocument(document); };
+        Window_Document::closeDocumentHook = [](Class_Document& document) { return App::FermerDocument(document); };
         DocumentMenuHandlers::install(Menu::shared());
         WindowMenuHandlers::installInto(Menu::shared());
     }
     ~DocumentWindows()
     {
         DocumentWindowFactory::install(nullptr);
-        DocumentMainWindow::installMenuBar = nullptr;
-        Window_Document::closeDocument = nullptr;
+        DocumentMainWindow::installMenuBarHook = nullptr;
+        Window_Document::closeDocumentHook = nullptr;
         WindowMenuHandlers::setEnabler({});
     }
 

@@ -60,7 +60,7 @@ protected:
     DocumentWindows()
     {
         installDocumentWindowFactory();
-        DocumentMainWindow::installMenuBar
+        DocumentMainWindow::installMenuBarHook
             = [](QMainWindow& window) { window.setMenuBar(Menu::shared().buildMenuBar(&window)); };
         for (int i = 0; i < 2; ++i) {
             App::NouveauDocument();
@@ -77,7 +77,7 @@ protected:
         QAction* item = Menu::shared().action(QStringLiteral("ItemDoc"));
         item->setShortcut({});
         item->setChecked(false);
-        DocumentMainWindow::installMenuBar = nullptr;
+        DocumentMainWindow::installMenuBarHook = nullptr;
         DocumentWindowFactory::install(nullptr);
     }
 

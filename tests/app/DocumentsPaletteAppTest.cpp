@@ -21,12 +21,12 @@ protected:
         App::installDocumentPalettes();
         runHook(AppHooks::get().showDocumentsPalette);
         palette = NavigateurDocuments::existing();
-        NavigateurDocuments::chooseFile = [this](QWidget*, const QString&) { return chosenFile; };
+        NavigateurDocuments::chooseFileForTests = [this](QWidget*, const QString&) { return chosenFile; };
     }
     ~DocumentsPalette() override
     {
         delete NavigateurDocuments::existing();
-        NavigateurDocuments::chooseFile = nullptr;
+        NavigateurDocuments::chooseFileForTests = nullptr;
         DocumentsPaletteActions::operations = {};
     }
 

@@ -75,7 +75,7 @@ TEST(ClassPage, CopiesAreIndependentAndKeepTheMargins)
     source.MargeDown = 1;
     source.MargeRightLeft = 2;
     source.MargeUp = 3;
-    const std::unique_ptr<ClassPage> copy = source.Cloner();
+    const auto copy = std::make_unique<ClassPage>(source);
     source.SizeH = 1;
     source.Name = QStringLiteral("changed");
     source.MargeUp = 9;
@@ -90,5 +90,5 @@ TEST(ClassPage, CopiesAreIndependentAndKeepTheMargins)
     EXPECT_EQ(copy->MargeUp, 3);
 
     source.OrigineX = -1;
-    EXPECT_EQ(source.Cloner()->OrigineX, 0) << "a copy of a page whose origin is -1 has origin 0";
+    EXPECT_EQ(ClassPage(source).OrigineX, 0) << "a copy of a page whose origin is -1 has origin 0";
 }

@@ -88,9 +88,11 @@ const std::vector<TextVariable> textVariables {
             { "FloatingWindows", "Thicknesses" }, { "FloatingWindows", "Components" }, { "FloatingWindows", "Documents" }, { "FloatingWindows", "Search" } } },
     // The captions of the layer properties dialog.
     { "palettes/FenetreProprieteCouche.cpp", "QString::fromUtf8(text)", { { "WindowLayerProp", "WindowLayerProp" }, { "WindowLayerProp", "Layer Properties" }, { "WindowLayerProp", "Name\u00a0:" }, { "WindowLayerProp", "Properties" }, { "WindowLayerProp", "Color\u00a0:" }, { "WindowLayerProp", "Miror layer :" }, { "WindowLayerProp", "Type of Layer" }, { "WindowLayerProp", "Sketch layer" }, { "WindowLayerProp", "Road layer" }, { "WindowLayerProp", "The type of layer 0 can't be modified." } } },
-    // The preferences window's boxes without help text: the second argument
-    // is their parent.
-    { "preferences/FenetrePreferences_Onglets.cpp", "tab", {} },
+    // The preferences window's check boxes, listed in its table of boxes.
+    { "preferences/FenetrePreferences_Onglets.cpp", "QString::fromUtf8(row.caption)",
+        { { "WindowPref", "Display green point" }, { "WindowPref", "grid in SCH" }, { "WindowPref", "points grids" }, { "WindowPref", "grid in PCB" }, { "WindowPref", "Display the links" }, { "WindowPref", "Bus names" }, { "WindowPref", "BUS I/O names" }, { "WindowPref", "Use imperial system" }, { "WindowPref", "Component burst" }, { "WindowPref", "Display preview" }, { "WindowPref", "Display comments" }, { "WindowPref", "Mouse coordinates" }, { "WindowPref", "Duplicate at right" }, { "WindowPref", "Duplicate below" }, { "WindowPref", "Magnetic objects enabled" }, { "WindowPref", "PCB : Only on work layer" }, { "WindowPref", "Selection on work layer" }, { "WindowPref", "Automatic bevel" }, { "WindowPref", "Color print" }, { "WindowPref", "Color export" }, { "WindowPref", "Print scheme on several pages" } } },
+    { "preferences/FenetrePreferences_Onglets.cpp", "QString::fromUtf8(row.comment)",
+        { { "WindowPref", "Activate magnetizing on the objects, and the handles of the selected objects" } } },
     // Error messages: listed where Erreur is called.
     { "core/MethodesGlobales.cpp", "message", {} },
     // The reader's reports of a damaged file.

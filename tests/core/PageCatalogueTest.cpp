@@ -151,7 +151,7 @@ TEST_F(PageCatalogue, AMissingFileKeepsTheCatalogue)
 TEST_F(PageCatalogue, AReloadForgetsTheLostNames)
 {
     Variables::LoadPages();
-    const std::unique_ptr<ClassPage> kept = Page_Get(QStringLiteral("A3 V"))->Cloner();
+    const std::unique_ptr<ClassPage> kept = std::make_unique<ClassPage>(*Page_Get(QStringLiteral("A3 V")));
     writeCatalogue("New page\rname : A4 H\rsize H : 1\rsize V : 1\r");
     Variables::LoadPages();
     EXPECT_EQ(Page_Get(QStringLiteral("A3 V")), nullptr);

@@ -215,21 +215,21 @@ void propertiesDialog(int page, const Inspect& inspect)
 {
     Class_Document* document = Variables::CurrentDocument;
     document->Selectionner_Tout(true, true);
-    Fenetre_ObjProp::whileShown = [&](Fenetre_ObjProp& dialog) {
+    Fenetre_ObjProp::whileShownForTests = [&](Fenetre_ObjProp& dialog) {
         dialog.showPage(page);
         look(dialog, inspect);
     };
     document->Selection_AfficherProprietes();
-    Fenetre_ObjProp::whileShown = nullptr;
+    Fenetre_ObjProp::whileShownForTests = nullptr;
 }
 
 void layerDialog(size_t layer, const Inspect& inspect)
 {
     Couche shown = Variables::CurrentDocument->Couches.at(layer);
-    FenetreProprieteCouche::whileShown = [&](FenetreProprieteCouche& dialog) { look(dialog, inspect); };
+    FenetreProprieteCouche::whileShownForTests = [&](FenetreProprieteCouche& dialog) { look(dialog, inspect); };
     FenetreProprieteCouche dialog;
     dialog.Afficher(shown);
-    FenetreProprieteCouche::whileShown = nullptr;
+    FenetreProprieteCouche::whileShownForTests = nullptr;
 }
 
 void preferences(int tab, const Inspect& inspect)
@@ -242,9 +242,9 @@ void preferences(int tab, const Inspect& inspect)
 
 void documentPreferences(int tab, const Inspect& inspect)
 {
-    Fenetre_PrefDoc::whileShown = [&](Fenetre_PrefDoc& window) { look(window, inspect); };
+    Fenetre_PrefDoc::whileShownForTests = [&](Fenetre_PrefDoc& window) { look(window, inspect); };
     Fenetre_PrefDoc::Ouvrir(tab);
-    Fenetre_PrefDoc::whileShown = nullptr;
+    Fenetre_PrefDoc::whileShownForTests = nullptr;
     Fenetre_PrefDoc::instance()->BoutonOK->click();
 }
 

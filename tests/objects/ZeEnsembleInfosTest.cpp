@@ -2,6 +2,7 @@
 #include "SettingsGuard.h"
 
 #include "CoreTestState.h"
+#include "ports/PropertiesDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ protected:
     ~EnsembleInfos() override
     {
         Variables::ListeColonne = savedColumns;
-        ZeEnsemble::Set_Ensemble = nullptr;
+        PropertiesDialog::reset();
     }
 
     ZeEnsemble& component(const QStringList& names, const QStringList& values)
@@ -201,10 +202,16 @@ TEST_F(EnsembleInfos, PropertiesGoToTheInstalledDialog)
 {
     ZeEnsemble& group = component({ "Ref" }, { "R1" });
     group.GetProperties_Fenetre_ObjProp(); // nothing installed: nothing happens
-    ZeEnsemble* handed = nullptr;
-    ZeEnsemble::Set_Ensemble = [&handed](ZeEnsemble& g) { handed = &g; };
+    struct GroupDialog : PropertiesDialog {
+        void setChecked(const QString&, bool) override { }
+        void setFieldText(const QString&, const QString&) override { }
+        void Groupes_Enable(int32_t, bool, bool, bool, bool, bool, bool) override { }
+        void Set_Ensemble(ZeEnsemble& g) override { handed = &g; }
+        ZeEnsemble* handed = nullptr;
+    } dialog;
+    PropertiesDialog::install(&dialog);
     group.GetProperties_Fenetre_ObjProp();
-    EXPECT_EQ(handed, &group);
+    EXPECT_EQ(dialog.handed, &group);
 }
 
 } // namespace

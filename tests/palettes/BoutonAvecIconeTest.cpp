@@ -19,12 +19,12 @@ protected:
         LANGAGE::Lang_DeclareWinName(window.windowTitle(), QStringLiteral("Palette"));
         button = new BoutonAvecIcone(QStringLiteral("Bouton"), QStringLiteral("Lines tool"), &window);
         button->resize(32, 32);
-        BoutonAvecIcone::restoreCode
+        BoutonAvecIcone::restoreCodeForTests
             = [this](ToolCode code) { events << QStringLiteral("code %1").arg(toolNumber(code)); };
         QObject::connect(button, &BoutonAvecIcone::Ouvrir, [this] { events << QStringLiteral("Ouvrir"); });
         QObject::connect(button, &BoutonAvecIcone::Sup_Action, [this] { events << QStringLiteral("Sup_Action"); });
     }
-    ~ButtonFixture() override { BoutonAvecIcone::restoreCode = nullptr; }
+    ~ButtonFixture() override { BoutonAvecIcone::restoreCodeForTests = nullptr; }
 
     void withDocument() { state.globals.set(Variables::CurrentDocument, &document); }
 

@@ -47,7 +47,7 @@ protected:
                 return openSucceeds;
             },
             [this](int32_t index) { return closeEntry(index); } };
-        NavigateurDocuments::chooseFile = [this](QWidget*, const QString& title) {
+        NavigateurDocuments::chooseFileForTests = [this](QWidget*, const QString& title) {
             log << QStringLiteral("dialog ") + title;
             return chosenFile;
         };
@@ -59,7 +59,7 @@ protected:
         delete PalettePotentiels::existing();
         delete NavigateurDocuments::existing();
         DocumentsPaletteActions::operations = {};
-        NavigateurDocuments::chooseFile = nullptr;
+        NavigateurDocuments::chooseFileForTests = nullptr;
         Variables::Documents.clear();
     }
 

@@ -25,15 +25,15 @@ protected:
     }
     ~LayerDialogFixture() override
     {
-        FenetreProprieteCouche::whileShown = nullptr;
-        ChoixCouleur::choose = nullptr;
+        FenetreProprieteCouche::whileShownForTests = nullptr;
+        ChoixCouleur::chooseForTests = nullptr;
         LayerPropertiesDialog::install(nullptr);
     }
 
     // Opens the dialog on the layer; the script acts while it is shown.
     void applyEdit(Couche& layer, const std::function<void(FenetreProprieteCouche&)>& script)
     {
-        FenetreProprieteCouche::whileShown = script;
+        FenetreProprieteCouche::whileShownForTests = script;
         layer.ChangerProprietes();
     }
 
@@ -50,7 +50,8 @@ TEST_F(LayerDialogFixture, EditsTheLayerInPlaceMirrorIncluded)
         ASSERT_EQ(dialog.MenuCouches->menu()->actions().size(), 5);
         EXPECT_TRUE(dialog.MenuCouches->menu()->actions()[4]->text().startsWith(QStringLiteral("4 : ")));
         dialog.NomCouche->setText(QStringLiteral("Top"));
-        ChoixCouleur::choose = [](const QColor&, const QString&) { return std::optional<QColor>(QColor(1, 2, 3)); };
+        ChoixCouleur::chooseForTests
+            = [](const QColor&, const QString&) { return std::optional<QColor>(QColor(1, 2, 3)); };
         QTest::mouseClick(dialog.CouleurCouche, Qt::LeftButton);
         dialog.TypeCouche1->click();
         dialog.MenuCouches->menu()->actions()[4]->trigger();
@@ -88,7 +89,7 @@ TEST_F(LayerDialogFixture, OpeningAndClosingChangesNothing)
 
 TEST_F(LayerDialogFixture, NewLayerListsOnlyTheExistingLayers)
 {
-    FenetreProprieteCouche::whileShown = [](FenetreProprieteCouche& dialog) {
+    FenetreProprieteCouche::whileShownForTests = [](FenetreProprieteCouche& dialog) {
         EXPECT_EQ(dialog.NomCouche->text(), QString());
         EXPECT_EQ(dialog.MenuCouches->menu()->actions().size(), 5);
         EXPECT_EQ(dialog.MenuCouches->text(), QStringLiteral("0"));
@@ -117,17 +118,17 @@ TEST(ChoixCouleur, CancelChangesNothingAndTheSameColourStillAnnounces)
     int announced = 0;
     QObject::connect(&swatch, &ChoixCouleur::ChangeCouleur, [&announced] { ++announced; });
     QString prompt;
-    ChoixCouleur::choose = [&prompt](const QColor&, const QString& text) {
+    ChoixCouleur::chooseForTests = [&prompt](const QColor&, const QString& text) {
         prompt = text;
         return std::optional<QColor>();
     };
     QTest::mouseClick(&swatch, Qt::LeftButton);
     EXPECT_EQ(announced, 0);
     EXPECT_EQ(prompt, QStringLiteral("Select a new color"));
-    ChoixCouleur::choose = [](const QColor& start, const QString&) { return std::optional<QColor>(start); };
+    ChoixCouleur::chooseForTests = [](const QColor& start, const QString&) { return std::optional<QColor>(start); };
     QTest::mouseClick(&swatch, Qt::LeftButton);
     EXPECT_EQ(announced, 1);
-    ChoixCouleur::choose = nullptr;
+    ChoixCouleur::chooseForTests = nullptr;
 
     const QImage picture = swatch.grab().toImage();
     ASSERT_EQ(picture.size(), QSize(20, 20));

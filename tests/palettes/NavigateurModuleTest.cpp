@@ -40,7 +40,7 @@ protected:
         part.Objets.push_back(std::make_unique<ZeLogiqueRond>(0, 0, 4000, 4000, &part));
         EXPECT_TRUE(Files::writeAtomically(component, part.fileBytes()));
         EXPECT_TRUE(Files::writeAtomically(library + QStringLiteral("Capacitors/C2.OND"), part.fileBytes()));
-        NavigateurModule::openDocument = [this](const QString& path) {
+        NavigateurModule::openDocumentHook = [this](const QString& path) {
             opened << path;
             return true;
         };
@@ -49,7 +49,7 @@ protected:
     {
         qDeleteAll(NavigateurModule::openNow());
         delete FenetreAppercu::Instance();
-        NavigateurModule::openDocument = nullptr;
+        NavigateurModule::openDocumentHook = nullptr;
     }
 
     static void clickRow(QListWidget* list, int row)

@@ -58,7 +58,7 @@ protected:
     {
         document.Selection_Desselectionner();
         document.MyWindow = nullptr;
-        Fenetre_ObjProp::whileShown = nullptr;
+        Fenetre_ObjProp::whileShownForTests = nullptr;
         PropertiesDialog::install(nullptr);
     }
 
@@ -84,7 +84,7 @@ protected:
         for (ZeSuperObjet* object : objects)
             document.Selectionner_InvEtat(object);
         bool shown = false;
-        Fenetre_ObjProp::whileShown = [&](Fenetre_ObjProp& dialog) {
+        Fenetre_ObjProp::whileShownForTests = [&](Fenetre_ObjProp& dialog) {
             shown = true;
             script(dialog);
         };

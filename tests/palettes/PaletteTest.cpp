@@ -24,14 +24,14 @@ protected:
     ToolPaletteFixture()
     {
         state.globals.set(Variables::CurrentDocument, &document);
-        BoutonAvecIcone::restoreCode = [this](ToolCode code) { codes.push_back(code); };
+        BoutonAvecIcone::restoreCodeForTests = [this](ToolCode code) { codes.push_back(code); };
         palette = Palette::instance();
     }
     ~ToolPaletteFixture() override
     {
         delete palette;
-        BoutonAvecIcone::restoreCode = nullptr;
-        ChoixCouleur::choose = nullptr;
+        BoutonAvecIcone::restoreCodeForTests = nullptr;
+        ChoixCouleur::chooseForTests = nullptr;
     }
 
     BoutonAvecIcone& bouton(const char* name) { return *palette->bouton(QLatin1String(name)); }
@@ -114,7 +114,7 @@ TEST_F(ToolPaletteFixture, TextSizeMenuSetsTheCaptionAndAnUnchosenMenuChangesNot
     EXPECT_EQ(rowList("BoutLogicCorps"), ToolPaletteModel::textSizes());
     choose("BoutLogicCorps", 8);
     EXPECT_EQ(bouton("BoutLogicCorps").text(), QStringLiteral("24"));
-    EXPECT_EQ(ZeLogiqueTexte::TailleDuBouton(), 24);
+    EXPECT_EQ(ZeLogiqueTexte::TailleDuBoutonHook(), 24);
     bouton("BoutLogicCorps").MenuValue = -1;
     bouton("BoutLogicCorps").pressButton();
     EXPECT_EQ(palette->textSize(), 24);
@@ -136,7 +136,8 @@ TEST_F(ToolPaletteFixture, BusEntrySlantKeepsTheChosenCode)
 
 TEST_F(ToolPaletteFixture, FillColourFromTheSwatch)
 {
-    ChoixCouleur::choose = [](const QColor&, const QString&) { return std::optional<QColor>(QColor(200, 10, 20)); };
+    ChoixCouleur::chooseForTests
+        = [](const QColor&, const QString&) { return std::optional<QColor>(QColor(200, 10, 20)); };
     QTest::mouseClick(palette->CarreCouleur, Qt::LeftButton);
     EXPECT_EQ(Variables::Forme_Couleur, QColor(200, 10, 20));
 }

@@ -37,7 +37,7 @@ protected:
     ~LayersFixture() override
     {
         delete PaletteLayer::existing();
-        FenetreProprieteCouche::whileShown = nullptr;
+        FenetreProprieteCouche::whileShownForTests = nullptr;
         LayerPropertiesDialog::install(nullptr);
         Keyboard::reset();
     }
@@ -183,7 +183,7 @@ TEST_F(LayersFixture, OptionDoubleClickMovesSelectedObjectsOffLayerZero)
 TEST_F(LayersFixture, DoubleClickOpensThePropertiesShowsTheNewNameAndUndoGivesTheOldOneBack)
 {
     const QString before = document.Couches[3].Nom;
-    FenetreProprieteCouche::whileShown
+    FenetreProprieteCouche::whileShownForTests
         = [](FenetreProprieteCouche& dialog) { dialog.NomCouche->setText(QStringLiteral("Inner 1")); };
     palette->ListeCouche->setCurrentRow(3);
     emit palette->ListeCouche->itemDoubleClicked(palette->ListeCouche->item(3));
@@ -195,7 +195,7 @@ TEST_F(LayersFixture, DoubleClickOpensThePropertiesShowsTheNewNameAndUndoGivesTh
     EXPECT_EQ(palette->ListeCouche->item(3)->text(), before);
 
     DocumentTestAccess::setModified(document, false);
-    FenetreProprieteCouche::whileShown = [](FenetreProprieteCouche&) {};
+    FenetreProprieteCouche::whileShownForTests = [](FenetreProprieteCouche&) {};
     emit palette->ListeCouche->itemDoubleClicked(palette->ListeCouche->item(3));
     EXPECT_FALSE(document.Modifie()) << "closed without a change";
 }

@@ -153,9 +153,9 @@ TEST_F(ThicknessFixture, PageButtonsTurnPagesOnlyWhileADocumentIsCurrent)
     EXPECT_EQ(palette->PageEp->currentIndex(), 0);
     Class_Document document;
     state.globals.set(Variables::CurrentDocument, &document);
-    BoutonAvecIcone::restoreCode = [](ToolCode) {};
+    BoutonAvecIcone::restoreCodeForTests = [](ToolCode) {};
     palette->EPBout[2]->click();
-    BoutonAvecIcone::restoreCode = nullptr;
+    BoutonAvecIcone::restoreCodeForTests = nullptr;
     EXPECT_EQ(palette->PageEp->currentIndex(), 2);
     EXPECT_EQ(palette->EPBout[1]->toolTip(), QStringLiteral("Road size"));
 }

@@ -45,12 +45,12 @@ protected:
         for (const char* name : { "A4 H", "A3 H", "Letter V" })
             Variables::PagesList.push_back(
                 std::make_unique<ClassPage>(1000, 1000, 0, 0, true, QString::fromLatin1(name)));
-        FenetrePreferences::installedFonts = [] { return QStringList { "Sans", "Geneva", "Mono" }; };
-        FenetrePreferences::chooseFolder = [this](const QString& startValue) {
+        FenetrePreferences::installedFontsForTests = [] { return QStringList { "Sans", "Geneva", "Mono" }; };
+        FenetrePreferences::chooseFolderForTests = [this](const QString& startValue) {
             departs << startValue;
             return dossier;
         };
-        ChoixCouleur::choose = [this](const QColor&, const QString&) { return colour; };
+        ChoixCouleur::chooseForTests = [this](const QColor&, const QString&) { return colour; };
     }
 
     ~FenetrePreferencesTest() override
@@ -59,9 +59,9 @@ protected:
             window->OKBouton_Action();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Variables::PagesList.clear();
-        FenetrePreferences::installedFonts = nullptr;
-        FenetrePreferences::chooseFolder = nullptr;
-        ChoixCouleur::choose = nullptr;
+        FenetrePreferences::installedFontsForTests = nullptr;
+        FenetrePreferences::chooseFolderForTests = nullptr;
+        ChoixCouleur::chooseForTests = nullptr;
     }
 
     static FenetrePreferences* openInstance()

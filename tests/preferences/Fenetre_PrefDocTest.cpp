@@ -43,7 +43,7 @@ protected:
     ~PrefDocWindowFixture() override
     {
         delete Fenetre_PrefDoc::existing();
-        Fenetre_PrefDoc::whileShown = nullptr;
+        Fenetre_PrefDoc::whileShownForTests = nullptr;
         doc.MyWindow = nullptr;
     }
 
@@ -73,7 +73,7 @@ TEST_F(PrefDocWindowFixture, OpeningAndPressingOkChangesNothing)
     const ClassPage* pageL = doc.PageL.get();
     const ClassPage* pageR = doc.PageR.get();
     int shown = 0;
-    Fenetre_PrefDoc::whileShown = [&](Fenetre_PrefDoc& prefs) {
+    Fenetre_PrefDoc::whileShownForTests = [&](Fenetre_PrefDoc& prefs) {
         ++shown;
         EXPECT_EQ(prefs.TabPreference->currentIndex(), Fenetre_PrefDoc::OngletCouches);
         EXPECT_EQ(prefs.windowTitle(), QStringLiteral("Document Preferences"));
@@ -116,7 +116,7 @@ TEST_F(PrefDocWindowFixture, AnOpenerWaitsForTheEventLoopAndASecondOneOnlyTurnsT
 {
     Fenetre_PrefDoc::install();
     int shown = 0;
-    Fenetre_PrefDoc::whileShown = [&](Fenetre_PrefDoc& prefs) {
+    Fenetre_PrefDoc::whileShownForTests = [&](Fenetre_PrefDoc& prefs) {
         ++shown;
         prefs.show();
         Fenetre_PrefDoc::Ouvrir(Fenetre_PrefDoc::OngletTaille);

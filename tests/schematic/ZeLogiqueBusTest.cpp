@@ -16,7 +16,7 @@ protected:
 
 TEST_F(Bus, ToolSequenceWithLabelAndRubberBand)
 {
-    ZeLogiqueTexte::TailleDuBouton = [] { return 12; };
+    ZeLogiqueTexte::TailleDuBoutonHook = [] { return 12; };
     ZeLogiqueBus bus(0, 0, QStringLiteral("DATA"), &doc);
     bus.SupprimerPoint(0, 0);
     EXPECT_TRUE(bus.X.empty());
@@ -35,7 +35,7 @@ TEST_F(Bus, ToolSequenceWithLabelAndRubberBand)
     EXPECT_EQ(bus.ObjTexte->X, 3000); // the label stays where the first click left it
     EXPECT_EQ(bus.ObjTexte->Texte, QStringLiteral("DATA"));
     EXPECT_EQ(bus.Couleur_actual, green);
-    ZeLogiqueTexte::TailleDuBouton = nullptr;
+    ZeLogiqueTexte::TailleDuBoutonHook = nullptr;
 }
 
 struct PurgeCase {

@@ -176,10 +176,10 @@ INSTANTIATE_TEST_SUITE_P(Table, DoubleClickTiming,
 // sees it, and the button must be up for the view all the same.
 TEST_F(CanvasMouse, AfterTheContextMenuTheButtonIsUpAgain)
 {
-    Window_Document::ChoisirMenuCxt = [](const QStringList&, const QStringList&) { return QString(); };
+    Window_Document::ChoisirMenuCxtHook = [](const QStringList&, const QStringList&) { return QString(); };
     QTest::mousePress(board(), Qt::RightButton, {}, QPoint(550, 300));
     QTest::mouseRelease(window.data(), Qt::RightButton, {}, QPoint(5, 5));
-    Window_Document::ChoisirMenuCxt = {};
+    Window_Document::ChoisirMenuCxtHook = {};
     EXPECT_EQ(model().EtatSouris, 0) << "snapping to objects works with the button up only";
 
     // A click on the circle, then the pointer goes away with the button up:

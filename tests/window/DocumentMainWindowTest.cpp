@@ -34,14 +34,14 @@ TEST(DocumentMainWindow, HasTheApplicationsMenuBarOnlyOnceTheHookIsSet)
     EXPECT_EQ(bare->menuWidget(), nullptr);
     delete bare.data();
     int calls = 0;
-    DocumentMainWindow::installMenuBar = [&calls](QMainWindow& window) {
+    DocumentMainWindow::installMenuBarHook = [&calls](QMainWindow& window) {
         ++calls;
         window.setMenuBar(new QMenuBar(&window));
     };
     QPointer<DocumentMainWindow> window = new DocumentMainWindow(document);
     EXPECT_EQ(calls, 1);
     EXPECT_NE(window->menuWidget(), nullptr);
-    DocumentMainWindow::installMenuBar = nullptr;
+    DocumentMainWindow::installMenuBarHook = nullptr;
     delete window.data();
     EXPECT_EQ(document.MyWindow, nullptr);
 }
@@ -77,12 +77,12 @@ protected:
     OpenedWindows()
     {
         installDocumentWindowFactory();
-        DocumentMainWindow::toolPaletteBottom = [] { return 150; };
+        DocumentMainWindow::toolPaletteBottomHook = [] { return 150; };
     }
     ~OpenedWindows() override
     {
         documents.clear();
-        DocumentMainWindow::toolPaletteBottom = nullptr;
+        DocumentMainWindow::toolPaletteBottomHook = nullptr;
         DocumentWindowFactory::install(nullptr);
         Window_Document::previousPlace.reset();
     }
@@ -146,7 +146,7 @@ TEST(DocumentMainWindow, OpensBesideThePalettesOnTheLeftAsWideAsTheyHaveGrown)
     CoreTestState core;
     installDocumentWindowFactory();
     int32_t palettesRight = 0;
-    DocumentMainWindow::droitePalettes = [&palettesRight] { return palettesRight; };
+    DocumentMainWindow::droitePalettesHook = [&palettesRight] { return palettesRight; };
     Class_Document document;
     auto* window = new DocumentMainWindow(document);
     const int left = window->x();
@@ -154,7 +154,7 @@ TEST(DocumentMainWindow, OpensBesideThePalettesOnTheLeftAsWideAsTheyHaveGrown)
     window->bringToFront();
     EXPECT_EQ(window->x(), left + 100);
     EXPECT_EQ(window->model().FrameLeft, left + 100);
-    DocumentMainWindow::droitePalettes = nullptr;
+    DocumentMainWindow::droitePalettesHook = nullptr;
     DocumentWindowFactory::install(nullptr);
     delete window;
 }

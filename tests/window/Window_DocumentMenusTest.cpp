@@ -124,10 +124,10 @@ public:
     {
         window.setView(&view);
         PrefDocOpener::install([this](int32_t page) { opened << QStringLiteral("prefs %1").arg(page); });
-        Window_Document::OuvrirNomenclature = [this] { opened << QStringLiteral("parts list"); };
-        Window_Document::OuvrirAppercu
+        Window_Document::OuvrirNomenclatureHook = [this] { opened << QStringLiteral("parts list"); };
+        Window_Document::OuvrirAppercuHook
             = [this](const QImage& picture) { opened << QStringLiteral("preview %1").arg(!picture.isNull()); };
-        Window_Document::Confirmer = [this](const QString& question) {
+        Window_Document::ConfirmerHook = [this](const QString& question) {
             opened << question;
             return answer;
         };
@@ -153,9 +153,9 @@ public:
     {
         Variables::ObjetsCopier.clear();
         PrefDocOpener::install({});
-        Window_Document::OuvrirNomenclature = {};
-        Window_Document::OuvrirAppercu = {};
-        Window_Document::Confirmer = {};
+        Window_Document::OuvrirNomenclatureHook = {};
+        Window_Document::OuvrirAppercuHook = {};
+        Window_Document::ConfirmerHook = {};
     }
 
     void run(const QString& name)
@@ -336,7 +336,7 @@ TEST_F(Commands, CloseAsksTheApplicationFirst)
 {
     int asked = 0;
     bool keep = true;
-    Window_Document::closeDocument = [&](Class_Document& closing) {
+    Window_Document::closeDocumentHook = [&](Class_Document& closing) {
         EXPECT_EQ(&closing, &doc);
         ++asked;
         return keep;
@@ -349,7 +349,7 @@ TEST_F(Commands, CloseAsksTheApplicationFirst)
     run(QStringLiteral("FichierFermer"));
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(view.closed);
-    Window_Document::closeDocument = {};
+    Window_Document::closeDocumentHook = {};
 }
 
 // --- Context menu ------------------------------------------------------------
@@ -358,7 +358,7 @@ class ContextMenu : public Commands {
 public:
     ContextMenu()
     {
-        Window_Document::ChoisirMenuCxt = [this](const QStringList& names, const QStringList& texts) {
+        Window_Document::ChoisirMenuCxtHook = [this](const QStringList& names, const QStringList& texts) {
             offered = names;
             shown = texts;
             return choice;
@@ -367,7 +367,7 @@ public:
         window.Canvas_L.setUnite_Pas(2000);
         window.Canvas_R.setUnite_Pas(2000);
     }
-    ~ContextMenu() override { Window_Document::ChoisirMenuCxt = {}; }
+    ~ContextMenu() override { Window_Document::ChoisirMenuCxtHook = {}; }
 
     void choose(bool side, const QString& item, int32_t x, int32_t y)
     {

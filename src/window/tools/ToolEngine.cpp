@@ -307,7 +307,8 @@ void ToolEngine::setUpTextTool(ToolCode code)
     }
     tool.ListMessages << Langue(QStringLiteral("Click to place your text."), window.WinName);
     if (code == ToolCode::SchematicText) {
-        const int32_t corps = ZeLogiqueTexte::TailleDuBouton ? ZeLogiqueTexte::TailleDuBouton() : CorpsTexteDefaut;
+        const int32_t corps
+            = ZeLogiqueTexte::TailleDuBoutonHook ? ZeLogiqueTexte::TailleDuBoutonHook() : CorpsTexteDefaut;
         tool.ObjetsEnAttente.push_back(std::make_unique<ZeLogiqueTexte>(s, corps, 0, 0, window.MyDocument));
     } else {
         tool.ObjetsEnAttente.push_back(std::make_unique<ZeRoutageNewTexte>(s, 0, 0, window.MyDocument));

@@ -46,13 +46,13 @@ DocumentMainWindow::DocumentMainWindow(Class_Document& document)
     setMinimumSize(Window_Document::MinimumWidth, Window_Document::MinimumHeight);
     setMaximumSize(32000, 32000);
     setWindowTitle(QStringLiteral("Sans_titre"));
-    if (installMenuBar)
-        installMenuBar(*this);
+    if (installMenuBarHook)
+        installMenuBarHook(*this);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         Window_Document::screenArea = screen->availableGeometry();
         Window_Document::screenWidth = screen->geometry().width();
     }
-    Window_Document::paletteBottom = toolPaletteBottom ? toolPaletteBottom() : 0;
+    Window_Document::paletteBottom = toolPaletteBottomHook ? toolPaletteBottomHook() : 0;
     viewModel = std::make_unique<Window_Document>(document);
     surface = new QWidget(this);
     setCentralWidget(surface);
@@ -224,8 +224,8 @@ void DocumentMainWindow::setTitle(const QString& title)
 // canvas of the view worked in, not to a control.
 void DocumentMainWindow::bringToFront()
 {
-    if (!isVisible() && droitePalettes && droitePalettes() > x())
-        move(droitePalettes(), y());
+    if (!isVisible() && droitePalettesHook && droitePalettesHook() > x())
+        move(droitePalettesHook(), y());
     show();
     raise();
     if (!isActiveWindow())

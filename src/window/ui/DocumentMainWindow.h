@@ -31,15 +31,16 @@ public:
     Window_Document& model() { return *viewModel; }
     CanvasWidget* canvasWidget(bool side) const { return side ? canvasL : canvasR; }
 
-    // Puts the application's menu bar into each new document window; until
-    // the application sets it, a document window has no menu bar.
-    static inline std::function<void(QMainWindow&)> installMenuBar;
+    // Hooks plugged in by the application, which the window layer cannot
+    // see. Puts the application's menu bar into each new document window;
+    // until the application sets it, a document window has no menu bar.
+    static inline std::function<void(QMainWindow&)> installMenuBarHook;
     // The lower edge of the tool palette on the screen, which a new window
     // opens below; set by the application once the palette exists.
-    static inline std::function<int32_t()> toolPaletteBottom;
+    static inline std::function<int32_t()> toolPaletteBottomHook;
     // Right edge of the palettes along the screen's left edge, which a new
     // window opens beside; set by the application.
-    static inline std::function<int32_t()> droitePalettes;
+    static inline std::function<int32_t()> droitePalettesHook;
 
     // --- WindowView ---
     void setFrame(int32_t left, int32_t top, int32_t width, int32_t height) override;
