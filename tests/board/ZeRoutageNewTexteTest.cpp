@@ -218,22 +218,30 @@ TEST_F(BoardText, CopiesTakeTheStrokesALayoutGives)
     }
 }
 
+// What a drawing and an export read of each glyph and stroke of a text.
+std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t, bool, QColor, int32_t>> looksOf(
+    const ZeRoutageNewTexte& text)
+{
+    std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t, bool, QColor, int32_t>> looks;
+    for (size_t g = 0; g < text.characters().size(); ++g) {
+        const auto& group = static_cast<const ZeEnsemble&>(*text.characters()[g]);
+        looks.emplace_back(
+            group.XRMin, group.YRMin, group.XRMax, group.YRMax, group.Couche_R, group.IsSelected, group.Couleur, 0);
+        for (const auto& member : group.SousObjets) {
+            looks.emplace_back(member->XRMin, member->YRMin, member->XRMax, member->YRMax, member->Couche_R,
+                member->IsSelected, member->Couleur, static_cast<const ZeRoutagePolygone&>(*member).Epaisseur);
+        }
+    }
+    return looks;
+}
+
 // Every stroke of a text as a layout with no glyph sized before gives it.
 void expectLaidOutAnew(ZeRoutageNewTexte& text)
 {
-    const std::unique_ptr<ZeSuperObjet> before = text.Cloner();
-    const auto& kept = static_cast<const ZeRoutageNewTexte&>(*before);
+    const auto kept = looksOf(text);
     SizedGlyphs::forget();
     text.Definir_Rectangle_Cara();
-    ASSERT_EQ(kept.characters().size(), text.characters().size());
-    for (size_t g = 0; g < text.characters().size(); ++g) {
-        expectSameLook(*kept.characters()[g], *text.characters()[g]);
-        for (size_t member = 0; member < 2; ++member) {
-            expectSameLook(strokeOf(kept, g, member), strokeOf(text, g, member));
-            EXPECT_EQ(static_cast<const ZeRoutagePolygone&>(strokeOf(kept, g, member)).Epaisseur,
-                static_cast<const ZeRoutagePolygone&>(strokeOf(text, g, member)).Epaisseur);
-        }
-    }
+    EXPECT_EQ(kept, looksOf(text));
 }
 
 // Texts share the glyphs sized for them: a text laid out after another of
