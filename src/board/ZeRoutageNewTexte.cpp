@@ -5,6 +5,7 @@
 #include "board/BoardPixels.h"
 #include "board/GerberWriting.h"
 #include "board/Polices.h"
+#include "board/SizedGlyphs.h"
 #include "board/ZeRoutagePolygone.h"
 #include "core/LANGAGE.h"
 #include "core/UnitConversions.h"
@@ -177,14 +178,6 @@ void ZeRoutageNewTexte::buildBox()
 
 void ZeRoutageNewTexte::placeGlyph(std::unique_ptr<ZeSuperObjet> g, int32_t slot)
 {
-    g->Zoomer(SafeMath::truncateToInt32(Largeur / 4.0), SafeMath::truncateToInt32(Hauteur / 10.0), 0, 0, false);
-    // A glyph being made takes its layer before it joins the document: no
-    // object of the document moves to a layer of another kind.
-    if (Couche_R != 0)
-        g->ChangeCouche(true, 0, Couche_R);
-    g->Changer_Document(MonDoc);
-    for (const int32_t code : { 1, 5, 6, 7 })
-        g->ChangerProprietes(code, Epaisseur);
     g->Translater(
         SafeMath::truncateToInt32((X - StringWidth / 2.0) + (slot - 0.5) * static_cast<double>(Largeur)), Y, false);
     // A turn by whole turns leaves the points where they are; the box follows below.
@@ -212,10 +205,11 @@ void ZeRoutageNewTexte::Definir_Rectangle_Cara()
     LesCaracteres.clear();
     for (qsizetype i = 0; i < codes.size(); ++i) {
         const uint c = codes[i];
-        const ZeSuperObjet* glyphFor
-            = c >= PremierCode && c <= DernierCode ? Polices::glyphFor(static_cast<int32_t>(c)) : nullptr;
-        if (glyphFor != nullptr)
-            placeGlyph(glyphFor->Cloner(), static_cast<int32_t>(i + 1));
+        if (c < PremierCode || c > DernierCode)
+            continue;
+        const SizedGlyphs::Size size { static_cast<int32_t>(c), Largeur, Hauteur, Epaisseur, Couche_R };
+        if (std::unique_ptr<ZeSuperObjet> g = SizedGlyphs::copyOf(size, MonDoc))
+            placeGlyph(std::move(g), static_cast<int32_t>(i + 1));
     }
     countGlyphs();
 }

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "platform/ParallelWork.h"
 #include "platform/PrefetchAhead.h"
-#include "platform/UsableCpus.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <thread>
 #include <vector>
 
 // The places of the entries of a list of objects that pass a test, ascending.
@@ -31,15 +29,11 @@ std::vector<size_t> placesWhere(const List& list, const Test& test, size_t limit
         }
     };
     const size_t slices
-        = std::clamp<size_t>(list.size() / EntriesPerThread, 1, std::min(MaxThreads, UsableCpus::count()));
+        = std::clamp<size_t>(list.size() / EntriesPerThread, 1, std::min(MaxThreads, ParallelWork::threads()));
     const size_t step = (list.size() + slices - 1) / slices;
     std::vector<std::vector<size_t>> found(slices);
-    {
-        std::vector<std::jthread> threads;
-        for (size_t s = 1; s < slices; ++s)
-            threads.emplace_back(scan, s * step, std::min(list.size(), (s + 1) * step), std::ref(found[s]));
-        scan(0, std::min(list.size(), step), found[0]);
-    }
+    ParallelWork::forEach(
+        slices, slices, [&](size_t s, size_t) { scan(s * step, std::min(list.size(), (s + 1) * step), found[s]); });
     for (size_t s = 1; s < slices; ++s)
         found[0].insert(found[0].end(), found[s].begin(), found[s].end());
     return found[0];

@@ -4,9 +4,8 @@
 #include <functional>
 #include <vector>
 
-// Pieces of work shared among threads that each take the next piece not
-// taken, the calling thread among them, so that walks over a big board wait
-// on the memory at once.
+// Pieces of work shared among oneTBB's threads, the calling thread among
+// them, so that walks over a big board wait on the memory at once.
 namespace ParallelWork {
 
 // Runs work(i, t) for every i below count on this many threads in all, this

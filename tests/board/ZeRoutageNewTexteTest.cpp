@@ -1,6 +1,7 @@
 #include "board/ZeRoutageNewTexte.h"
 #include "BoardTestState.h"
 #include "board/Polices.h"
+#include "board/SizedGlyphs.h"
 #include "board/ZeRoutagePolygone.h"
 #include "core/UnitConversions.h"
 #include "objects/ZeEnsemble.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -216,6 +218,72 @@ TEST_F(BoardText, CopiesTakeTheStrokesALayoutGives)
     }
 }
 
+// What a drawing and an export read of each glyph and stroke of a text.
+std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t, bool, QColor, int32_t>> looksOf(
+    const ZeRoutageNewTexte& text)
+{
+    std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t, bool, QColor, int32_t>> looks;
+    for (size_t g = 0; g < text.characters().size(); ++g) {
+        const auto& group = static_cast<const ZeEnsemble&>(*text.characters()[g]);
+        looks.emplace_back(
+            group.XRMin, group.YRMin, group.XRMax, group.YRMax, group.Couche_R, group.IsSelected, group.Couleur, 0);
+        for (const auto& member : group.SousObjets) {
+            looks.emplace_back(member->XRMin, member->YRMin, member->XRMax, member->YRMax, member->Couche_R,
+                member->IsSelected, member->Couleur, static_cast<const ZeRoutagePolygone&>(*member).Epaisseur);
+        }
+    }
+    return looks;
+}
+
+// Every stroke of a text as a layout with no glyph sized before gives it.
+void expectLaidOutAnew(ZeRoutageNewTexte& text)
+{
+    const auto kept = looksOf(text);
+    SizedGlyphs::forget();
+    text.Definir_Rectangle_Cara();
+    EXPECT_EQ(kept, looksOf(text));
+}
+
+// Texts share the glyphs sized for them: a text laid out after another of
+// the same sizes, or of other sizes, on another layer or layer kind, turned
+// or flipped, selected, or after the font changed, has the strokes a layout
+// from the font itself gives.
+TEST_F(BoardText, GlyphsSizedForAnotherTextAreThoseALayoutGives)
+{
+    doc.RoutageCoucheDeTravail = CopperLayerNo;
+    const auto first = texte(QStringLiteral("AB"), 300, -200);
+    const std::vector<std::pair<const char*, std::function<void(ZeRoutageNewTexte&)>>> cases {
+        { "the same sizes elsewhere", [](ZeRoutageNewTexte& t) { t.Translater(-7001, 4003, false); } },
+        { "another width", [](ZeRoutageNewTexte& t) { t.ChangerProprietes(ZeRoutageNewTexte::CodeLargeur, 1001); } },
+        { "another height", [](ZeRoutageNewTexte& t) { t.ChangerProprietes(ZeRoutageNewTexte::CodeHauteur, 3000); } },
+        { "another stroke", [](ZeRoutageNewTexte& t) { t.ChangerProprietes(ZeRoutageNewTexte::CodeEpaisseur, 300); } },
+        { "another layer", [](ZeRoutageNewTexte& t) { t.ChangeCouche(true, CopperLayerNo, LegendLayerNo); } },
+        { "turned", [](ZeRoutageNewTexte& t) { t.Tourner(0, 0, -30, false); } },
+        { "flipped", [](ZeRoutageNewTexte& t) { t.Miroir(0, 0, true, false); } },
+        { "selected", [](ZeRoutageNewTexte& t) { t.Selectionner(); } },
+        { "its layer another kind",
+            [this](ZeRoutageNewTexte& t) {
+                doc.Couches[CopperLayerNo].Type = Couche::TypeComposants;
+                t.Definir_Rectangle_Cara();
+            } },
+    };
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        const auto text = texte(QStringLiteral("BA"), 5000, 9000);
+        change(*text);
+        expectLaidOutAnew(*text);
+    }
+
+    // A new glyph for A, twice as tall: a text of the same sizes shows it.
+    auto tall = cellGlyph(65);
+    tall->Zoomer(1000, 2000, 0, 0, false);
+    Polices::define(65, std::move(tall));
+    const auto after = texte(QStringLiteral("AB"), 300, -200);
+    EXPECT_GT(
+        strokeOf(*after, 0).YRMax - strokeOf(*after, 0).YRMin, strokeOf(*first, 0).YRMax - strokeOf(*first, 0).YRMin);
+    expectLaidOutAnew(*after);
+}
+
 TEST_F(BoardText, DateFormulaWidths)
 {
     auto text = texte(QStringLiteral("#DATE"));
@@ -278,13 +346,13 @@ public:
         int32_t page, bool component, bool tracks, bool pads, bool text, bool schematic, bool board) override
     {
         rowList << QStringLiteral("%1 %2%3%4%5%6%7")
-                      .arg(page)
-                      .arg(component)
-                      .arg(tracks)
-                      .arg(pads)
-                      .arg(text)
-                      .arg(schematic)
-                      .arg(board);
+                       .arg(page)
+                       .arg(component)
+                       .arg(tracks)
+                       .arg(pads)
+                       .arg(text)
+                       .arg(schematic)
+                       .arg(board);
     }
     void Set_TxtAChanger(const QString& text) override { rowList << QStringLiteral("txt=") + text; }
     QStringList rowList;

@@ -1,5 +1,7 @@
 #include "platform/ParallelWork.h"
 
+#include "NarrowedThread.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -40,15 +42,21 @@ TEST(ParallelWork, WhatAPieceThrowsReachesTheCaller)
     EXPECT_THROW(ParallelWork::forEach(1, 50, work), std::runtime_error);
 }
 
-// The waiting threads serve one walk at a time: a walk started within a
-// piece, or on another thread meanwhile, runs on threads of its own, and
-// walk after walk the same threads take every piece once.
+// A walk started within a piece, or on another thread meanwhile, numbers its
+// own threads and runs every piece once, walk after walk.
 TEST(ParallelWork, WalksWithinWalksAndAtTheSameTimeRunEveryPiece)
 {
     std::atomic<int> inner = 0;
-    ParallelWork::forEach(
-        4, 8, [&inner](size_t, size_t) { ParallelWork::forEach(3, 5, [&inner](size_t, size_t) { ++inner; }); });
+    std::atomic<bool> innerThreadsInRange = true;
+    ParallelWork::forEach(4, 8, [&](size_t, size_t) {
+        ParallelWork::forEach(3, 5, [&](size_t, size_t thread) {
+            ++inner;
+            if (thread >= 3)
+                innerThreadsInRange = false;
+        });
+    });
     EXPECT_EQ(inner.load(), 40);
+    EXPECT_TRUE(innerThreadsInRange);
     std::atomic<int> pieces = 0;
     const auto walks = [&pieces] {
         for (int walk = 0; walk < 200; ++walk)
@@ -58,4 +66,24 @@ TEST(ParallelWork, WalksWithinWalksAndAtTheSameTimeRunEveryPiece)
     walks();
     other.join();
     EXPECT_EQ(pieces.load(), 4000);
+}
+
+// A process kept to some CPUs (taskset, a container) shares its walks among
+// that many threads, not the machine's count.
+TEST(ParallelWork, ThreadsAreTheCpusTheCallingThreadMayUse)
+{
+    size_t onOne = 0;
+    std::vector<size_t> threadsSeen;
+    ASSERT_TRUE(onNarrowedThread(1, [&] {
+        onOne = ParallelWork::threads();
+        ParallelWork::forEach(
+            ParallelWork::threads(), 64, [&](size_t, size_t thread) { threadsSeen.push_back(thread); });
+    }));
+    EXPECT_EQ(onOne, 1U);
+    EXPECT_EQ(threadsSeen, std::vector<size_t>(64, 0)) << "every piece on the calling thread, in turn";
+    if (std::thread::hardware_concurrency() >= 2 && ParallelWork::threads() >= 2) {
+        size_t onTwo = 0;
+        onNarrowedThread(2, [&] { onTwo = ParallelWork::threads(); });
+        EXPECT_EQ(onTwo, 2U);
+    }
 }

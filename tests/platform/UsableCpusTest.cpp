@@ -1,5 +1,7 @@
 #include "platform/UsableCpus.h"
 
+#include "NarrowedThread.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -7,8 +9,6 @@
 
 #include <optional>
 #include <thread>
-
-#include <sched.h>
 
 namespace {
 
@@ -109,22 +109,8 @@ TEST(ControlGroupQuotas, TheLowestAlongTheFoldersUpToTheMountPointCounts)
 // The count of a thread whose affinity allows only some of the CPUs.
 size_t countOnCpus(int wanted)
 {
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    sched_getaffinity(0, sizeof(allowed), &allowed);
-    cpu_set_t chosen;
-    CPU_ZERO(&chosen);
-    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < wanted; ++cpu) {
-        if (CPU_ISSET(cpu, &allowed)) {
-            CPU_SET(cpu, &chosen);
-            ++taken;
-        }
-    }
     size_t counted = 0;
-    std::thread([&] {
-        if (sched_setaffinity(0, sizeof(chosen), &chosen) == 0)
-            counted = UsableCpus::count();
-    }).join();
+    onNarrowedThread(wanted, [&] { counted = UsableCpus::count(); });
     return counted;
 }
 

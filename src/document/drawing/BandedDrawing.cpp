@@ -8,13 +8,11 @@
 #include "objects/ViewState.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/EventLoop.h"
+#include "platform/ParallelWork.h"
 #include "platform/PrefetchAhead.h"
-#include "platform/UsableCpus.h"
 
 #include <algorithm>
 #include <atomic>
-#include <exception>
-#include <thread>
 
 namespace {
 
@@ -97,7 +95,7 @@ int32_t BandedDrawing::threadCount(const CanvasLayers& canvas, size_t visibleCou
 {
     if (visibleCount < Crowd || canvas.View.ActualPicture == nullptr || !ZeRoutageNewTexte::allLaidOut())
         return 1;
-    const auto cores = static_cast<int32_t>(UsableCpus::count());
+    const auto cores = static_cast<int32_t>(ParallelWork::threads());
     return std::clamp(std::min(cores, canvas.Graph_Doc.height()), 1, MaxThreads);
 }
 
@@ -119,33 +117,20 @@ void BandedDrawing::draw(const std::vector<std::unique_ptr<ZeSuperObjet>>& objec
     std::atomic<size_t> nextPart = 0;
     std::atomic<size_t> partsDone = 0;
     std::atomic<int32_t> nextBand = 0;
-    std::vector<std::exception_ptr> errors(static_cast<size_t>(threads));
-    const auto work = [&](int32_t f) {
+    const auto work = [&] {
         for (size_t m = nextPart++; m < parts; m = nextPart++) {
             measure(visible, index, canvas.View, reaches, m * ObjectsPerPart,
                 std::min(visible.size(), (m + 1) * ObjectsPerPart));
             if (++partsDone == parts)
                 partsDone.notify_all();
         }
+        // Each part being measured is on a thread that runs: the wait ends.
         for (size_t done = partsDone; done < parts; done = partsDone)
             partsDone.wait(done);
-        try {
-            for (int32_t b = nextBand++; b < bands; b = nextBand++) {
-                drawBand(objects, visible, reaches, canvas, pixels, int32_t(int64_t { height } * b / bands),
-                    int32_t(int64_t { height } * (b + 1) / bands));
-            }
-        } catch (...) {
-            errors[static_cast<size_t>(f)] = std::current_exception();
+        for (int32_t b = nextBand++; b < bands; b = nextBand++) {
+            drawBand(objects, visible, reaches, canvas, pixels, int32_t(int64_t { height } * b / bands),
+                int32_t(int64_t { height } * (b + 1) / bands));
         }
     };
-    std::vector<std::thread> others;
-    for (int32_t f = 1; f < threads; ++f)
-        others.emplace_back(work, f);
-    work(0);
-    for (std::thread& thread : others)
-        thread.join();
-    for (const std::exception_ptr& error : errors) {
-        if (error)
-            std::rethrow_exception(error);
-    }
+    ParallelWork::forEach(static_cast<size_t>(threads), static_cast<size_t>(threads), [&](size_t, size_t) { work(); });
 }

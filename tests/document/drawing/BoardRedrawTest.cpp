@@ -20,6 +20,7 @@
 #include "platform/UsableCpus.h"
 
 #include "DocumentDoubles.h"
+#include "NarrowedThread.h"
 
 #include <QImage>
 
@@ -195,23 +196,45 @@ TEST_P(BoardRedraw, BandsDrawWhatOnePassDraws)
         EXPECT_EQ(image, expectedBands) << wires << " threads";
 }
 
+// A crowded view draws on a thread for each CPU the process may use, four
+// at most, whatever the machine has: on one CPU in one pass.
+TEST(BoardRedrawBands, ThreadsAreTheCpusTheProcessMayUse)
+{
+    CanvasLayers canvas(false, Largeur, Hauteur);
+    canvas.newDocLayer();
+    for (const int32_t cpus : { 1, 2 }) {
+        int32_t crowded = 0;
+        int32_t few = 0;
+        int32_t usable = 0;
+        ASSERT_TRUE(onNarrowedThread(cpus, [&] {
+            usable = static_cast<int32_t>(UsableCpus::count());
+            crowded = BandedDrawing::threadCount(canvas, 1'000'000);
+            few = BandedDrawing::threadCount(canvas, 100);
+        }));
+        EXPECT_EQ(usable, std::min(cpus, static_cast<int32_t>(UsableCpus::count())));
+        EXPECT_EQ(crowded, usable) << "on " << cpus << " CPUs";
+        EXPECT_EQ(few, 1) << "on " << cpus << " CPUs";
+    }
+}
+
 // A text laid out to no glyphs lays itself out again when drawn: the view
 // is drawn in one pass while one exists anywhere.
 TEST(BoardRedrawBands, ATextToLayOutKeepsTheRedrawInOnePass)
 {
+    if (UsableCpus::count() < 2)
+        GTEST_SKIP() << "one CPU draws in one pass anyway";
     CanvasLayers canvas(false, Largeur, Hauteur);
     canvas.newDocLayer();
-    const auto cores = static_cast<int32_t>(UsableCpus::count());
-    const int32_t bands = std::clamp(cores, 1, 4);
-    EXPECT_EQ(BandedDrawing::threadCount(canvas, 100), 1);
-    EXPECT_EQ(BandedDrawing::threadCount(canvas, 1'000'000), bands);
-    {
-        ZeRoutageNewTexte empty(QString(), 0, 0, nullptr);
-        EXPECT_EQ(BandedDrawing::threadCount(canvas, 1'000'000), 1);
-        auto copy = empty.Cloner();
-        EXPECT_EQ(BandedDrawing::threadCount(canvas, 1'000'000), 1);
-    }
-    EXPECT_EQ(BandedDrawing::threadCount(canvas, 1'000'000), bands);
+    ASSERT_TRUE(onNarrowedThread(2, [&] {
+        EXPECT_EQ(BandedDrawing::threadCount(canvas, 1'000'000), 2);
+        {
+            ZeRoutageNewTexte empty(QString(), 0, 0, nullptr);
+            EXPECT_EQ(BandedDrawing::threadCount(canvas, 1'000'000), 1);
+            auto copy = empty.Cloner();
+            EXPECT_EQ(BandedDrawing::threadCount(canvas, 1'000'000), 1);
+        }
+        EXPECT_EQ(BandedDrawing::threadCount(canvas, 1'000'000), 2);
+    }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Vues, BoardRedraw,
