@@ -294,8 +294,7 @@ TEST_F(ShippedLibraryTest, EachPartLiesOnTheDefaultGridsAndItsBodyAnswersAClick)
             std::vector<QPoint> hits = gridHits(*member, schematicGrid);
             std::erase_if(hits, [&](const QPoint& p) { return pinEnds.contains({ p.x(), p.y() }); });
             const bool outline = dynamic_cast<ZeLogiqueCourbe*>(member) == nullptr;
-            if (outline)
-                EXPECT_FALSE(hits.empty()) << "an outline of the body that no click on the grid meets";
+            EXPECT_TRUE(!outline || !hits.empty()) << "an outline of the body that no click on the grid meets";
             if (hits.empty())
                 continue;
             answered = true;
