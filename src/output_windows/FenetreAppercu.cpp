@@ -1,8 +1,8 @@
 #include "output_windows/FenetreAppercu.h"
 
 #include "core/LANGAGE.h"
-#include "widgets/FitToText.h"
 #include "objects/Graphics.h"
+#include "widgets/FitToText.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -65,13 +65,18 @@ FenetreAppercu* FenetreAppercu::Ouvrir(const QImage& picture)
 }
 
 FenetreAppercu::FenetreAppercu()
-    : QWidget(nullptr, Qt::Tool)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Cote * Echelle + 7, Cote * Echelle + 7);
     Canvas1 = new Canvas(this);
     Canvas1->setGeometry(3, 3, Cote * Echelle, Cote * Echelle);
     FitToText::install(*this);
+    // Some X11 window managers give a tool window buttons to minimise and
+    // maximise it; a toolbar keeps its close box only. Set once its window
+    // is made, which otherwise takes the type of a tool window.
+    create();
+    setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
 }
 
 void FenetreAppercu::display(const QImage& shown)

@@ -57,6 +57,9 @@ Palette::Palette()
 {
     setObjectName(QStringLiteral("Palette"));
     setWindowTitle(QStringLiteral("Ondes"));
+    // It stays for the whole run: a window manager offers a toolbar no
+    // minimise or maximise, which nothing would bring back from.
+    setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
     LANGAGE::Lang_DeclareWinName(windowTitle(), WinName);
     if (installMenuBarHook)
         installMenuBarHook(*this);

@@ -217,12 +217,16 @@ void Canvas_Etendu::MouseSaveValue(int32_t x, int32_t y)
     }
 }
 
+// The view under the pointer follows it, active or not: its read-out shows
+// where a click would act. Only the active view moves the tool in progress.
 void Canvas_Etendu::Event_MouseMove(const CanvasPointer& pointer)
 {
     const bool side = Schema_Routage();
-    if (window.CoteActif() != side)
-        return;
     MouseSaveValue(pointer.x, pointer.y);
+    if (window.CoteActif() != side) {
+        window.showCoordinates(side, SourisArrondiX, SourisArrondiY);
+        return;
+    }
     const int32_t dx = SourisArrondiX - window.SourisX2;
     const int32_t dy = SourisArrondiY - window.SourisY2;
     if (dx != 0 || dy != 0) {
@@ -237,12 +241,16 @@ void Canvas_Etendu::Event_MouseMove(const CanvasPointer& pointer)
 }
 
 // A press in the view that was not active acts at its own point: the view is
-// activated, then the pointer saved as a move over it would have.
+// activated, then the pointer saved as a move over it would have, and the
+// tool in progress brought there, so that a part is placed where clicked.
 bool Canvas_Etendu::Event_MouseDown(const CanvasPointer& pointer)
 {
     const bool side = Schema_Routage();
     window.Swap(side);
     MouseSaveValue(pointer.x, pointer.y);
+    if (window.Tools.CurrentAction)
+        window.Action_Suivre(
+            SourisArrondiX, SourisArrondiY, SourisArrondiX - window.SourisX2, SourisArrondiY - window.SourisY2, side);
     window.SourisX2 = SourisArrondiX;
     window.SourisY2 = SourisArrondiY;
     window.SourisDwnX = SourisReelX;
@@ -263,7 +271,12 @@ bool Canvas_Etendu::Event_MouseDown(const CanvasPointer& pointer)
     } else {
         redraw = !doublePress();
     }
-    window.DisplayPeripheral(side);
+    // A part placed here hands the pointer to the other view: this one
+    // still shows where it was pressed.
+    if (window.CoteActif() == side)
+        window.DisplayPeripheral(side);
+    else
+        window.showCoordinates(side, SourisArrondiX, SourisArrondiY);
     if (redraw) {
         window.Dessiner(true, true, true, side);
         window.Dessiner(true, true, true, !side);

@@ -295,15 +295,19 @@ bool Window_Document::greenPointVisible() const
 
 void Window_Document::DisplayPeripheral(bool side)
 {
+    showCoordinates(side, SourisX2, SourisY2);
+    if (greenPointVisible())
+        placeGreenPoint(side);
+}
+
+void Window_Document::showCoordinates(bool side, int32_t x, int32_t y)
+{
     const Canvas_Etendu& view_ = canvas(side);
     const int32_t originX = view_.MaPage != nullptr ? view_.MaPage->OrigineX : 0;
     const int32_t originY = view_.MaPage != nullptr ? view_.MaPage->OrigineY : 0;
     if (Variables::AfficherCoordonneeXY)
-        view->setCoordinates(side,
-            DisplayCoordonnee(
-                SafeMath::add(SourisX2, -int64_t { originX }), SafeMath::add(SourisY2, -int64_t { originY })));
-    if (greenPointVisible())
-        placeGreenPoint(side);
+        view->setCoordinates(
+            side, DisplayCoordonnee(SafeMath::add(x, -int64_t { originX }), SafeMath::add(y, -int64_t { originY })));
 }
 
 void Window_Document::placeGreenPoint(bool side)
@@ -323,6 +327,16 @@ QString Window_Document::DisplayCoordonnee(int32_t x, int32_t y)
     const bool micrometres = !Variables::MesuresEnPouces && (x % 1000 != 0 || y % 1000 != 0);
     return MethodesGlobales::Afficher_Mesure(x, true, micrometres) + QStringLiteral(" ; ")
         + MethodesGlobales::Afficher_Mesure(y, true, micrometres);
+}
+
+// Whole millimetres, micrometres, and a length whose imperial form takes
+// the most decimals, in the units shown now.
+QStringList Window_Document::widestCoordinates()
+{
+    QStringList texts;
+    for (const int32_t far : { -8888000, -8888888, -8888887 })
+        texts << DisplayCoordonnee(far, far);
+    return texts;
 }
 
 void Window_Document::Set_Zoom(int32_t zoom, bool side, bool redraw)

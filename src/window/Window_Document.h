@@ -95,8 +95,12 @@ public:
     void MasquerCanvas(bool boardDown, bool schematicDown);
     void Swap(bool side);
     void DisplayPeripheral(bool side);
+    // The view's read-out of a point: where it lies from the page origin.
+    void showCoordinates(bool side, int32_t x, int32_t y);
     // The read-out text of a point, micrometres.
     static QString DisplayCoordonnee(int32_t x, int32_t y);
+    // The read-out of a far point in each of its forms, for its width.
+    static QStringList widestCoordinates();
     // Where the widgets of a view lie, window pixels.
     QRect canvasRect(bool side) const;
     int32_t rowTop(bool side) const;

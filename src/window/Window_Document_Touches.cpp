@@ -122,8 +122,11 @@ void Window_Document::zoomClavier(bool plus)
     Set_Zoom(static_cast<int32_t>(std::min<int64_t>(plus ? zoom * 2 : zoom / 2, Canvas_Etendu::ZoomMax)), side, true);
 }
 
+// The prompt of the tool it ends goes with the tool.
 void Window_Document::pressEscape()
 {
+    if (Tools.CurrentAction)
+        MethodesGlobales::MessageEffacer();
     Tools.CurrentAction.reset();
     Tools.NextText.clear();
     if (MyDocument != nullptr)

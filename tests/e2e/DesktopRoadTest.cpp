@@ -12,8 +12,10 @@
 // palette leaves the keys with the document, but for a text field typed
 // into until Return; a context menu
 // is dismissed before a selection rectangle is dragged; Ctrl is released in
-// another program before the arrows move the selection; the quit asks about
-// the modified document with its window in front. A screenshot of the
+// another program before the arrows move the selection; a component is
+// placed with a click in each view, the view not active first, each part
+// where its click was; the quit asks about the modified document with its
+// window in front. A screenshot of the
 // screen is kept at each step in the folder given as the first argument.
 
 #include "Desktop.h"
@@ -25,20 +27,28 @@
 #include "app/OpenDocuments.h"
 #include "app/SaveChanges.h"
 #include "board/ZeRoutagePolygone.h"
+#include "core/ClassPage.h"
 #include "core/MethodesGlobales.h"
+#include "core/UnitConversions.h"
 #include "core/Variables.h"
-#include "widgets/FenetreErreur.h"
-#include "widgets/FenetreLangage.h"
 #include "document/Class_Document.h"
+#include "document/file/NativeFileOpener.h"
+#include "objects/ZeEnsemble.h"
+#include "objects/ZeLien.h"
+#include "output_windows/FenetreAppercu.h"
 #include "palettes/BoutonAvecIcone.h"
 #include "palettes/NavigateurDocuments.h"
+#include "palettes/NavigateurModule.h"
 #include "palettes/Palette.h"
 #include "palettes/PaletteLayer.h"
 #include "palettes/PaletteOndes.h"
 #include "palettes/PalettePotentiels.h"
 #include "palettes/Palette_Cherche.h"
 #include "palettes/ThicknessWindow.h"
+#include "widgets/FenetreErreur.h"
+#include "widgets/FenetreLangage.h"
 #include "window/Window_Document.h"
+#include "window/tools/ActionClass.h"
 #include "window/ui/CanvasWidget.h"
 #include "window/ui/DocumentMainWindow.h"
 
@@ -56,6 +66,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -121,7 +132,7 @@ private:
             { "open cancelled", [this] { openCancelled(); } },
             { "palettes keep no keys", [this] { palettesKeepNoKeys(); } },
             { "context menu", [this] { contextMenuThenDrag(); } }, { "another program", [this] { otherProgram(); } },
-            { "quit", [this] { quit(); } } };
+            { "placed by clicks", [this] { placedByClicks(); } }, { "quit", [this] { quit(); } } };
     }
 
     // The window the window manager made active, which Qt knows too: the
@@ -551,7 +562,174 @@ private:
         driver.screenshot(QStringLiteral("6-moved"));
     }
 
-    // 8. The second document in front, Ctrl+Q: the question about the
+    // The window manager offers neither to minimise nor to maximise the
+    // window, which nothing would bring back; nor does the window ask for
+    // either button.
+    static void neitherMinimiseNorMaximise(const QWidget& window)
+    {
+        const std::string name = window.windowTitle().toStdString();
+        QString actions;
+        EXPECT_TRUE(UserDriver::waitFor(
+            [&] {
+                actions = Desktop::property(window.winId(), QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
+                return actions.contains(QStringLiteral("_NET_WM_ACTION_MOVE"));
+            },
+            Patience))
+            << name << ": " << actions.toStdString();
+        for (const char* button : { "_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE" })
+            EXPECT_FALSE(actions.contains(QLatin1String(button))) << name << ": " << actions.toStdString();
+        const QStringList pattern = Desktop::property(window.winId(), QStringLiteral("_MOTIF_WM_HINTS")).split(u',');
+        ASSERT_GE(pattern.size(), 3) << name << " gives no Motif hints";
+        const uint decorations = pattern[2].trimmed().toUInt(nullptr, 0);
+        EXPECT_EQ(decorations & (1U | 32U | 64U), 0U) << name << " asks for decorations " << decorations;
+    }
+
+    // The point of the view under a pixel of it, on the view's grid: where a
+    // click there acts.
+    static QPoint snapped(Window_Document& model, bool side, QPoint pixel)
+    {
+        const Canvas_Etendu& view = model.canvas(side);
+        const auto onGrid = [&](int32_t pixels, int32_t edge) {
+            const int32_t at = MethodesGlobales::ConvertPixToUnit(pixels, view.Zoom(), edge);
+            return static_cast<int32_t>(MethodesGlobales::Convert_Arrondir_um(at, view.Unite_Pas()));
+        };
+        return { onGrid(pixel.x(), view.ScrollX()), onGrid(pixel.y(), view.ScrollY()) };
+    }
+
+    // 8. A two-pin header of the starter library placed in the second
+    // document with a click in each view through the X server, the view
+    // that was not active first: the pointer's read-out follows it there
+    // before any click, each click places its view's part where it is made,
+    // as the saved file tells. The tool palette and the preview window
+    // offer no minimise or maximise.
+    void placedByClicks()
+    {
+        neitherMinimiseNorMaximise(*palette);
+        Desktop::key(QStringLiteral("ctrl+1"));
+        inFront(*second, *first, "Ctrl+1");
+        Window_Document& model = second->model();
+        ASSERT_TRUE(model.CoteActif()) << "a new document starts in its schematic";
+        ASSERT_NO_FATAL_FAILURE(menu(*second, { "FenetreMenu", "FenetreComposants" }));
+        NavigateurModule* browser = nullptr;
+        ASSERT_TRUE(UserDriver::waitFor(
+            [&] {
+                const QList<NavigateurModule*> open = NavigateurModule::openNow();
+                browser = open.isEmpty() ? nullptr : open.back();
+                return browser != nullptr && !Desktop::frame(browser->winId()).isEmpty();
+            },
+            Patience))
+            << "no component browser";
+        const QString category = QStringLiteral("Connectors");
+        driver.answerModals([category](QWidget& popup) {
+            auto* list = qobject_cast<QMenu*>(&popup);
+            if (list == nullptr)
+                return false;
+            for (QAction* action : list->actions()) {
+                if (action->text() == category) {
+                    QTest::mouseClick(list, Qt::LeftButton, {}, list->actionGeometry(action).center());
+                    return true;
+                }
+            }
+            return false;
+        });
+        driver.click(*browser->ListeDossiers);
+        driver.stopAnswering();
+        ASSERT_EQ(browser->ListeDossiers->text(), category);
+        const QList<QListWidgetItem*> rows
+            = browser->ListModules->findItems(QStringLiteral("Pin header 1x02"), Qt::MatchStartsWith);
+        ASSERT_EQ(rows.size(), 1);
+        Desktop::click(
+            browser->ListModules->viewport()->mapToGlobal(browser->ListModules->visualItemRect(rows.front()).center()),
+            1);
+        FenetreAppercu* preview = nullptr;
+        ASSERT_TRUE(UserDriver::waitFor(
+            [&] {
+                return (preview = UserDriver::visible<FenetreAppercu>()) != nullptr
+                    && !Desktop::frame(preview->winId()).isEmpty();
+            },
+            Patience))
+            << "no preview of the component";
+        neitherMinimiseNorMaximise(*preview);
+        driver.screenshot(QStringLiteral("8-preview"));
+        Desktop::click(browser->OuvrirModule->mapToGlobal(browser->OuvrirModule->rect().center()), 1);
+        ASSERT_TRUE(UserDriver::waitFor([&] { return bool(model.Tools.CurrentAction); }, Patience))
+            << "the place tool is not armed";
+
+        // Points of each view clear of the palettes in front of it.
+        CanvasWidget& schematic = *second->canvasWidget(true);
+        CanvasWidget& board = *second->canvasWidget(false);
+        const auto clear = [](CanvasWidget& view, QPoint from) {
+            for (QPoint at = from; at.x() < view.width() - 20; at += QPoint(20, 0))
+                if (QApplication::widgetAt(view.mapToGlobal(at)) == &view)
+                    return at;
+            return QPoint(-1, -1);
+        };
+        const QPoint boardPixel = clear(board, QPoint(board.width() / 3, board.height() / 2));
+        const QPoint schematicPixel = clear(schematic, QPoint(schematic.width() / 3, schematic.height() / 2));
+        ASSERT_GE(boardPixel.x(), 0) << "the board view is covered";
+        ASSERT_GE(schematicPixel.x(), 0) << "the schematic view is covered";
+        const QPoint boardPoint = snapped(model, false, boardPixel);
+        const QPoint schematicPoint = snapped(model, true, schematicPixel);
+
+        // The board view is not active: its read-out follows the pointer.
+        const auto readOut = [&](bool side) {
+            return second->findChild<QToolButton*>(side ? QStringLiteral("BoutonXY_L") : QStringLiteral("BoutonXY_R"));
+        };
+        ASSERT_NE(readOut(false), nullptr);
+        const auto shown = [&](bool side, QPoint at) {
+            const ClassPage& page = *model.canvas(side).MaPage;
+            return Window_Document::DisplayCoordonnee(at.x() - page.OrigineX, at.y() - page.OrigineY);
+        };
+        const int buttonsLeft = readOut(false)->geometry().right();
+        Desktop::moveTo(board.mapToGlobal(boardPixel - QPoint(40, 30)));
+        Desktop::moveTo(board.mapToGlobal(boardPixel));
+        EXPECT_TRUE(UserDriver::waitFor([&] { return readOut(false)->text() == shown(false, boardPoint); }, Patience))
+            << "the board's read-out shows " << readOut(false)->text().toStdString();
+        EXPECT_EQ(readOut(false)->geometry().right(), buttonsLeft) << "the read-out changed its width";
+        driver.screenshot(QStringLiteral("8-read-out"));
+        Desktop::click(board.mapToGlobal(boardPixel), 1);
+        ASSERT_TRUE(UserDriver::waitFor(
+            [&] { return model.Tools.CurrentAction && model.Tools.CurrentAction->NextAction == 1; }, Patience))
+            << "the click in the board placed nothing";
+        EXPECT_TRUE(model.CoteActif()) << "the schematic's turn";
+        Desktop::moveTo(schematic.mapToGlobal(schematicPixel + QPoint(30, 20)));
+        Desktop::click(schematic.mapToGlobal(schematicPixel), 1);
+        ASSERT_TRUE(UserDriver::waitFor([&] { return !model.Tools.CurrentAction; }, Patience))
+            << "the component was not placed in both views";
+        driver.screenshot(QStringLiteral("8-placed"));
+
+        const QString saved = QDir(work).filePath(QStringLiteral("placed.OND"));
+        driver.answerModals(
+            [this](QWidget& modal) { return UserDriver::answerFileDialog(modal, work, QStringLiteral("placed.OND")); });
+        ASSERT_NO_FATAL_FAILURE(menu(*second, { "MenuFichier", "FichierEnregistrerSous" }));
+        driver.stopAnswering();
+        QByteArray bytes;
+        QFile file(saved);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "nothing saved";
+        bytes = file.readAll();
+        Class_Document read(false);
+        ASSERT_EQ(NativeFileOpener::read(read, bytes, false), NativeFileOpener::Result::Read);
+        ASSERT_EQ(read.Objets.size(), 1U);
+        const auto* header = dynamic_cast<const ZeEnsemble*>(read.Objets.front().get());
+        ASSERT_NE(header, nullptr);
+        std::vector<QPoint> pinEnds;
+        std::vector<QPoint> pads;
+        for (const auto& member : header->SousObjets) {
+            if (const auto* link = dynamic_cast<const ZeLien*>(member.get())) {
+                pinEnds.emplace_back(link->XSchem, link->YSchem);
+                pads.emplace_back(link->XRout, link->YRout);
+            }
+        }
+        const int32_t schematicStep = model.canvas(true).Unite_Pas();
+        const int32_t boardStep = model.canvas(false).Unite_Pas();
+        EXPECT_EQ(pinEnds, (std::vector<QPoint> { schematicPoint, schematicPoint + QPoint(0, schematicStep) }))
+            << "the schematic click at " << schematicPoint.x() << ", " << schematicPoint.y();
+        EXPECT_EQ(pads, (std::vector<QPoint> { boardPoint, boardPoint + QPoint(0, boardStep) }))
+            << "the board click at " << boardPoint.x() << ", " << boardPoint.y();
+        EXPECT_FALSE(documentOf(*second).Modifie());
+    }
+
+    // 9. The second document in front, Ctrl+Q: the question about the
     // modified first document comes with its window in front.
     void quit()
     {

@@ -2,6 +2,7 @@
 
 #include "board/ZeRoutageCourbe.h"
 #include "document/Class_Document.h"
+#include "objects/ZeLien.h"
 #include "schematic/ZeLogiqueNoeud.h"
 #include "schematic/ZeLogiqueRond.h"
 #include "schematic/ZeLogiqueTexte.h"
@@ -92,11 +93,29 @@ TEST_F(ActionClassTest, ALoneObjectUnderConstructionReshapesAndAnythingElseMoves
         moving.Actions = { c.step };
         for (int i = 0; i < c.objects; ++i)
             moving.ObjetsEnAttente.push_back(std::make_unique<ZeLogiqueTexte>("T", 9, 100, 100, &doc));
+        moving.Suivre(4700, 5600, 4700, 5600, true);
         moving.Suivre(5000, 6000, 300, 400, true);
-        // A text's rubber band puts it at the pointer; a move shifts it.
+        // A text's rubber band puts it at the pointer; a move shifts it by
+        // where the pointer went since the view's last move.
         const auto& text = dynamic_cast<const ZeLogiqueTexte&>(*moving.ObjetsEnAttente.front());
-        EXPECT_EQ(std::make_pair(text.X, text.Y), c.reshaped ? std::make_pair(5000, 6000) : std::make_pair(400, 500));
+        EXPECT_EQ(std::make_pair(text.X, text.Y), c.reshaped ? std::make_pair(5000, 6000) : std::make_pair(5100, 6100));
     }
+}
+
+// Each view's part follows from where it stood in that view: a view not
+// moved in yet takes it from the origin, whatever the other view did.
+TEST_F(ActionClassTest, EachViewsPartFollowsFromWhereItStoodInThatView)
+{
+    ActionClass placing;
+    placing.Actions = { Step::PlaceInOtherView, Step::Finish };
+    auto link = std::make_unique<ZeLien>(1000, 2000, 3000, 4000, &doc);
+    const ZeLien& placed = *link;
+    placing.ObjetsEnAttente.push_back(std::move(link));
+    placing.Suivre(20000, 10000, 20000, 10000, true);
+    placing.Suivre(24000, 12000, 4000, 2000, true);
+    placing.Suivre(50800, 25400, 26800, 13400, false);
+    EXPECT_EQ(QPoint(placed.XSchem, placed.YSchem), QPoint(25000, 14000));
+    EXPECT_EQ(QPoint(placed.XRout, placed.YRout), QPoint(53800, 29400));
 }
 
 TEST_F(ActionClassTest, SaysWhichViewsItsObjectsBelongTo)

@@ -154,6 +154,21 @@ TEST_F(Keys, EscapeCancelsTheToolTheTextAndHandScrolling)
     EXPECT_FALSE(model().Scroll_Main);
 }
 
+// The prompt of the tool goes with it; with no tool, what the status line
+// shows stays.
+TEST_F(Keys, EscapeClearsThePromptOfTheToolItEnds)
+{
+    model().Action_Preparer(ToolCode::BoardRectangle);
+    model().Action_suivante(2000, 2000);
+    ASSERT_FALSE(status.current.isEmpty()) << "the rectangle asks for its second corner";
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(model().Tools.CurrentAction);
+    EXPECT_EQ(status.current, "");
+    status.current = QStringLiteral("Note");
+    key(Qt::Key_Escape);
+    EXPECT_EQ(status.current, "Note");
+}
+
 // Return and Space during a delayed action cancel it.
 TEST_F(Keys, ReturnAndSpaceEndTheToolInProgress)
 {

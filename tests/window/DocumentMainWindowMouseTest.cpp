@@ -257,13 +257,28 @@ TEST_F(CanvasMouse, APressInTheInactiveViewActsAtItsOwnPoint)
     QTest::mouseRelease(schematic, Qt::LeftButton, {}, QPoint(100, 40));
 }
 
-TEST_F(CanvasMouse, MovesOverTheInactiveViewAreNotFollowed)
+// The read-out of the view under the pointer follows it, and its buttons
+// stay where they are; the active view's point, where the tool works, stays.
+TEST_F(CanvasMouse, MovesOverTheInactiveViewShowThePointerThereOnly)
 {
+    globals.set(Variables::AfficherCoordonneeXY, true);
     model().Set_Proportion(500);
     model().Swap(true);
-    model().SourisX = 7;
-    QTest::mouseMove(board(), QPoint(50, 50));
-    EXPECT_EQ(model().SourisX, 7);
+    model().SourisX2 = 7;
+    auto* readOut = window->findChild<QToolButton*>(QStringLiteral("BoutonXY_R"));
+    auto* step = window->findChild<QToolButton*>(QStringLiteral("MenuPas_R"));
+    ASSERT_NE(readOut, nullptr);
+    ASSERT_NE(step, nullptr);
+    const QRect stepPlace = step->geometry();
+    for (const QPoint& at : { QPoint(60, 40), QPoint(2, 3), QPoint(133, 77) }) {
+        QTest::mouseMove(board(), at);
+        const int32_t x = 25400 + (at.x() * 127 + 1270) / 2540 * 2540;
+        const int32_t y = 25400 + (at.y() * 127 + 1270) / 2540 * 2540;
+        EXPECT_EQ(readOut->text(), Window_Document::DisplayCoordonnee(x, y)) << at.x() << ", " << at.y();
+        EXPECT_EQ(step->geometry(), stepPlace) << "the grid button moved";
+    }
+    EXPECT_EQ(model().SourisX2, 7);
+    EXPECT_TRUE(model().CoteActif());
 }
 
 TEST_F(CanvasMouse, TheHandToolScrollsTheViewUnderThePointer)

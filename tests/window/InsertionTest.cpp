@@ -2,6 +2,7 @@
 // side switch, the net search and the step moves, on real documents.
 
 #include "ToolEngineFixture.h"
+#include "WindowTestSupport.h"
 
 #include "board/ZeRoutagePastille.h"
 #include "board/ZeRoutageRond.h"
@@ -423,4 +424,116 @@ TEST_F(InsertionTest, AutomaticPlacementOfTwentyPartsWrapsWithoutOverlap)
         }
         EXPECT_GT(side ? doc.Y_NextComp_SCH : doc.Y_NextComp_PCB, 30000) << "several rows";
     }
+}
+
+namespace {
+
+// A pointer event in one view of the placing test: a move or a press, at a
+// pixel of the view (a pixel is 127 µm).
+struct PointerEvent {
+    bool schematic;
+    bool press;
+    int32_t x;
+    int32_t y;
+};
+
+struct PlacingCase {
+    const char* name;
+    std::vector<PointerEvent> events;
+};
+
+std::ostream& operator<<(std::ostream& out, const PlacingCase& c)
+{
+    return out << c.name;
+}
+
+} // namespace
+
+class PlacingByClicks : public InsertionTest, public ::testing::WithParamInterface<PlacingCase> { };
+
+// Wherever the pointer went before, each view's part lands at the press made
+// in that view, whichever view is pressed first; the prompt after the first
+// press names the view left.
+TEST_P(PlacingByClicks, EachViewsPartLandsWhereThatViewWasPressed)
+{
+    globals.set(Variables::AttiranceObj, false);
+    window.Set_Proportion(500);
+    for (const bool side : { true, false }) {
+        window.canvas(side).setZoom(100);
+        window.canvas(side).setEdges(0, 0);
+    }
+    window.Swap(true);
+    window.AjouterComposant(writeComponent());
+    ASSERT_TRUE(window.Tools.CurrentAction);
+    ASSERT_TRUE(window.CoteActif()) << "the schematic was active: its part goes first";
+    int presses = 0;
+    for (const PointerEvent& event : GetParam().events) {
+        const CanvasPointer pointer { event.x, event.y };
+        Canvas_Etendu& view = window.canvas(event.schematic);
+        if (!event.press) {
+            view.Event_MouseMove(pointer);
+            continue;
+        }
+        view.Event_MouseDown(pointer);
+        if (++presses == 1) {
+            EXPECT_EQ(window.CoteActif(), !event.schematic) << "the other view's turn";
+            EXPECT_EQ(status.current,
+                event.schematic ? "Click on PCB to place the component."
+                                : "Click on  the scheme to place the component.");
+        }
+    }
+    ASSERT_FALSE(window.Tools.CurrentAction) << "placed in both views";
+    ASSERT_EQ(doc.Objets.size(), 3u);
+    auto* outer = dynamic_cast<ZeEnsemble*>(doc.Objets[1].get());
+    ASSERT_NE(outer, nullptr);
+    auto* link = dynamic_cast<ZeLien*>(dynamic_cast<ZeEnsemble&>(*outer->SousObjets[0]).SousObjets[0].get());
+    ASSERT_NE(link, nullptr);
+    // The schematic press at pixel (100, 40) is (12700, 5080) µm, on the 2 mm
+    // grid (12000, 6000); the board press at (300, 200) is (38100, 25400),
+    // on the 2.54 mm grid. The link lies at (2000, 2000) and (1000, 2000)
+    // from the part's origins.
+    EXPECT_EQ(QPoint(link->XSchem, link->YSchem), QPoint(14000, 8000));
+    EXPECT_EQ(QPoint(link->XRout, link->YRout), QPoint(39100, 27400));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PlacingByClicks,
+    ::testing::Values(PlacingCase { "SchematicThenBoard",
+                          { { true, false, 60, 60 }, { true, true, 100, 40 }, { false, false, 250, 150 },
+                              { false, true, 300, 200 } } },
+        PlacingCase { "BoardFirstThoughTheSchematicWasActive",
+            { { true, false, 60, 60 }, { false, false, 250, 150 }, { false, true, 300, 200 }, { true, false, 10, 10 },
+                { true, true, 100, 40 } } },
+        PlacingCase { "PressesWithNoMoveBefore", { { false, true, 300, 200 }, { true, true, 100, 40 } } },
+        PlacingCase { "TheOtherViewHoveredBeforeEachPress",
+            { { false, false, 20, 20 }, { true, true, 100, 40 }, { true, false, 30, 30 },
+                { false, true, 300, 200 } } }),
+    [](const ::testing::TestParamInfo<PlacingCase>& info) { return std::string(info.param.name); });
+
+// Moves over the view that is not active show where a click there would act,
+// and leave the tool in progress where it follows in the active view.
+TEST_F(InsertionTest, TheReadOutOfTheInactiveViewFollowsThePointer)
+{
+    RecordingWindowView shell;
+    window.setView(&shell);
+    globals.set(Variables::AttiranceObj, false);
+    globals.set(Variables::AfficherCoordonneeXY, true);
+    globals.set(Variables::MesuresEnPouces, false);
+    window.Set_Proportion(500);
+    for (const bool side : { true, false }) {
+        window.canvas(side).setZoom(100);
+        window.canvas(side).setEdges(0, 0);
+    }
+    window.Swap(true);
+    window.AjouterComposant(writeComponent());
+    window.canvas(true).Event_MouseMove({ 100, 40 });
+    window.canvas(false).Event_MouseMove({ 300, 200 });
+    const auto readOut = [&](bool side, int32_t x, int32_t y) {
+        const ClassPage& page = *window.canvas(side).MaPage;
+        return Window_Document::DisplayCoordonnee(x - page.OrigineX, y - page.OrigineY);
+    };
+    EXPECT_EQ(shell.coordinates[1], readOut(false, 38100, 25400));
+    EXPECT_EQ(shell.coordinates[0], readOut(true, 12000, 6000));
+    EXPECT_EQ(QPoint(window.SourisX2, window.SourisY2), QPoint(12000, 6000)) << "the tool's point stays";
+    EXPECT_TRUE(window.CoteActif());
+    window.setView(nullptr);
 }

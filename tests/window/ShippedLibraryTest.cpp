@@ -8,10 +8,13 @@
 #include "board/ZeRoutagePastille.h"
 #include "board/ZeRoutagePolygone.h"
 #include "document/nets/VerifDeFond.h"
+#include "objects/ViewState.h"
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeLien.h"
 #include "platform/Files.h"
 #include "schematic/ZeLogiqueCourbe.h"
+#include "schematic/ZeLogiquePolygone.h"
+#include "schematic/ZeLogiqueRond.h"
 #include "schematic/ZeLogiqueTexte.h"
 
 #include <set>
@@ -23,6 +26,9 @@ const QString libraryFolder = QStringLiteral(ONDES_SOURCE_DIR "/data/Ondes Datas
 struct Shipped {
     const char* path; // in the library
     size_t pins;
+    // Whether every pad lies on the board's default grid; a footprint whose
+    // pitch is finer has only pad 1 there.
+    bool padsOnGrid = true;
 };
 
 const Shipped shipped[] = {
@@ -38,7 +44,7 @@ const Shipped shipped[] = {
     { "ICs/DIP-14.OND", 14 },
     { "ICs/DIP-16.OND", 16 },
     { "ICs/DIP-8.OND", 8 },
-    { "ICs/SOIC-8.OND", 8 },
+    { "ICs/SOIC-8.OND", 8, false },
     { "Passives/Ceramic capacitor.OND", 2 },
     { "Passives/Electrolytic capacitor.OND", 2 },
     { "Passives/Resistor.OND", 2 },
@@ -171,8 +177,8 @@ TEST_F(ShippedLibraryTest, EachPartIsPlacedWithItsPinsLinkedToItsPadsAndItsField
         bool pinOneAtTheClick = false;
         for (ZeLien* link : links) {
             // Its schematic end is the free end of a pin line, on the grid.
-            EXPECT_EQ((link->XSchem - clickX) % 1270, 0);
-            EXPECT_EQ((link->YSchem - clickY) % 1270, 0);
+            EXPECT_EQ((link->XSchem - clickX) % ViewState::PasSchemaDefaut, 0);
+            EXPECT_EQ((link->YSchem - clickY) % ViewState::PasSchemaDefaut, 0);
             pinOneAtTheClick = pinOneAtTheClick || (link->XSchem == clickX && link->YSchem == clickY);
             const bool onPin = std::any_of(pinLines.begin(), pinLines.end(),
                 [&](const ZeLogiqueCourbe* pin) { return pin->X[0] == link->XSchem && pin->Y[0] == link->YSchem; });
@@ -199,5 +205,103 @@ TEST_F(ShippedLibraryTest, EachPartIsPlacedWithItsPinsLinkedToItsPadsAndItsField
             EXPECT_LE(pad->DiametreTrou, 1000);
             EXPECT_GE(std::min(pad->Largeur, pad->Hauteur), pad->DiametreTrou + 400) << "a copper ring";
         }
+    }
+}
+
+namespace {
+
+bool onGrid(int32_t x, int32_t y, int32_t step)
+{
+    return x % step == 0 && y % step == 0;
+}
+
+// The grid points of the member's box where a click hits the member.
+std::vector<QPoint> gridHits(ZeSuperObjet& member, int32_t step)
+{
+    std::vector<QPoint> hits;
+    for (int32_t x = member.XLMin / step * step; x <= member.XLMax; x += step)
+        for (int32_t y = member.YLMin / step * step; y <= member.YLMax; y += step)
+            if (member.Point_SourisXY(x, y, true))
+                hits.emplace_back(x, y);
+    return hits;
+}
+
+} // namespace
+
+// Placed with the default grids and a click on a grid point of each view,
+// every part has each pin end on the schematic grid, where a wire meets it,
+// its pads on the board grid where its pitch allows, and a body whose
+// outline answers a click on the grid with the whole part.
+TEST_F(ShippedLibraryTest, EachPartLiesOnTheDefaultGridsAndItsBodyAnswersAClick)
+{
+    constexpr int32_t schematicGrid = ViewState::PasSchemaDefaut;
+    constexpr int32_t boardGrid = ViewState::PasRoutageDefaut;
+    const QPoint schematicClick(25 * schematicGrid, 13 * schematicGrid);
+    const QPoint boardClick(20 * boardGrid, 10 * boardGrid);
+    for (const Shipped& part : shipped) {
+        SCOPED_TRACE(part.path);
+        NewDocument fresh(cursor);
+        Class_Document& target = fresh.doc;
+        Window_Document& docWindow = fresh.window;
+        globals.set(Variables::CurrentDocument, &target);
+        docWindow.Set_Proportion(500);
+        docWindow.Swap(true);
+        docWindow.AjouterComposant(libraryFolder + QString::fromUtf8(part.path));
+        for (const QPoint& at : { schematicClick, boardClick }) {
+            ASSERT_TRUE(docWindow.Tools.CurrentAction);
+            docWindow.Deplacer_Pointeur(at.x(), at.y());
+            docWindow.Action_suivante(at.x(), at.y());
+        }
+        ASSERT_FALSE(docWindow.Tools.CurrentAction);
+        ASSERT_EQ(target.Objets.size(), 1u);
+        auto* group = dynamic_cast<ZeEnsemble*>(target.Objets[0].get());
+        ASSERT_NE(group, nullptr);
+        std::vector<ZeSuperObjet*> objects;
+        members(*group, objects);
+
+        const std::vector<ZeLien*> links = ofKind<ZeLien>(objects);
+        ASSERT_EQ(links.size(), part.pins);
+        std::set<std::pair<int32_t, int32_t>> pinEnds;
+        for (const ZeLien* link : links) {
+            EXPECT_TRUE(onGrid(link->XSchem, link->YSchem, schematicGrid)) << link->XSchem << ", " << link->YSchem;
+            pinEnds.emplace(link->XSchem, link->YSchem);
+        }
+        const std::vector<ZeRoutagePastille*> pads = ofKind<ZeRoutagePastille>(objects);
+        const ZeLien& first = *links.front();
+        EXPECT_TRUE(onGrid(first.XRout, first.YRout, boardGrid)) << "pad 1 at " << first.XRout << ", " << first.YRout;
+        if (part.padsOnGrid) {
+            ASSERT_EQ(pads.size(), part.pins);
+            for (const ZeRoutagePastille* pad : pads)
+                EXPECT_TRUE(onGrid(pad->X, pad->Y, boardGrid)) << pad->X << ", " << pad->Y;
+        }
+
+        // The body: its outlines, and the lines drawn beside the pin lines
+        // (a capacitor's plates).
+        std::vector<ZeSuperObjet*> body;
+        for (ZeSuperObjet* member : objects) {
+            const auto* polygon = dynamic_cast<const ZeLogiquePolygone*>(member);
+            const auto* drawn = dynamic_cast<const ZeLogiqueCourbe*>(member);
+            const bool outline
+                = (polygon != nullptr && !polygon->Plein) || dynamic_cast<ZeLogiqueRond*>(member) != nullptr;
+            const bool line = drawn != nullptr && drawn->pointCount() == 2
+                && !pinEnds.contains({ drawn->X[0], drawn->Y[0] }) && !pinEnds.contains({ drawn->X[1], drawn->Y[1] });
+            if (outline || line)
+                body.push_back(member);
+        }
+        ASSERT_FALSE(body.empty()) << "no body drawn";
+        bool answered = false;
+        for (ZeSuperObjet* member : body) {
+            std::vector<QPoint> hits = gridHits(*member, schematicGrid);
+            std::erase_if(hits, [&](const QPoint& p) { return pinEnds.contains({ p.x(), p.y() }); });
+            const bool outline = dynamic_cast<ZeLogiqueCourbe*>(member) == nullptr;
+            EXPECT_TRUE(!outline || !hits.empty()) << "an outline of the body that no click on the grid meets";
+            if (hits.empty())
+                continue;
+            answered = true;
+            target.Selection_Desselectionner();
+            EXPECT_TRUE(docWindow.Selectionner_XY(hits.front().x(), hits.front().y(), true));
+            EXPECT_TRUE(group->IsSelected) << "a click at " << hits.front().x() << ", " << hits.front().y();
+        }
+        EXPECT_TRUE(answered) << "no part of the body answers a click on the grid";
     }
 }

@@ -25,7 +25,12 @@ namespace {
 constexpr int32_t LayerLegendTop = 1;
 constexpr int32_t LayerCopperTop = 2;
 
-// Everything in micrometres; y grows downward in both views.
+// Everything in micrometres; y grows downward in both views. Symbols are
+// drawn on the schematic's default grid: pin ends on its points, so that a
+// wire meets them, and body outlines along its lines, so that a click on
+// them answers. Footprints keep the parts' own pitch, on the board's
+// default grid where the part allows.
+constexpr int32_t Grid = 2000;
 constexpr int32_t Pitch = 2540;
 constexpr int32_t HalfPitch = Pitch / 2;
 constexpr int32_t Margin = 5080; // around a part, to the edge of its page
@@ -169,8 +174,8 @@ QString twoDigits(int n)
 void twoPinSymbol(Part& part, int32_t length, int32_t bodyFrom, int32_t bodyTo, size_t leftPad, size_t rightPad)
 {
     part.pins = { { { 0, 0 }, { bodyFrom, 0 }, leftPad, {} }, { { length, 0 }, { bodyTo, 0 }, rightPad, {} } };
-    part.labels = { { { length / 2, -2 * Pitch }, QStringLiteral("Ref"), FieldSize },
-        { { length / 2, 2 * Pitch }, QStringLiteral("Value"), FieldSize } };
+    part.labels = { { { length / 2, -2 * Grid }, QStringLiteral("Ref"), FieldSize },
+        { { length / 2, 2 * Grid }, QStringLiteral("Value"), FieldSize } };
 }
 
 // Two pads in a row on the x axis, the first at the origin.
@@ -189,27 +194,26 @@ Part resistor()
 {
     Part part { QStringLiteral("Passives"), QStringLiteral("Resistor.OND"), QStringLiteral("R#?"),
         QStringLiteral("10k") };
-    twoPinSymbol(part, 4 * Pitch, Pitch, 3 * Pitch, 0, 1);
-    part.symbol.push_back({ Stroke::Outline, rectangle(Pitch, -1016, 3 * Pitch, 1016) });
+    twoPinSymbol(part, 5 * Grid, Grid, 4 * Grid, 0, 1);
+    part.symbol.push_back({ Stroke::Outline, rectangle(Grid, -Grid, 4 * Grid, Grid) });
     twoPads(part, 4 * Pitch, 1600, 800);
     part.legend.push_back({ rectangle(1905, -1270, 4 * Pitch - 1905, 1270), false });
     boardReference(part, { 2 * Pitch, -2 * Pitch });
     return part;
 }
 
-// Symbol of the capacitors: two plates 1.016 mm apart.
+// Symbol of the capacitors: two plates one grid step apart.
 void capacitorSymbol(Part& part, bool polarised)
 {
-    constexpr int32_t first = 3302;
-    constexpr int32_t second = 4318;
-    twoPinSymbol(part, 3 * Pitch, first, second, 0, 1);
-    part.symbol.push_back(line({ { first, -1524 }, { first, 1524 } }));
+    constexpr int32_t first = Grid;
+    constexpr int32_t second = 2 * Grid;
+    twoPinSymbol(part, 3 * Grid, first, second, 0, 1);
+    part.symbol.push_back(line({ { first, -Grid }, { first, Grid } }));
     if (polarised) {
-        part.symbol.push_back({ Stroke::Filled, rectangle(second - 508, -1524, second, 1524) });
-        part.pins[1].body.x = second;
-        part.labels.push_back({ { 2032, -1270 }, QStringLiteral("+"), PinNumberSize });
+        part.symbol.push_back({ Stroke::Filled, rectangle(second - 500, -Grid, second, Grid) });
+        part.labels.push_back({ { first - 1000, -1000 }, QStringLiteral("+"), PinNumberSize });
     } else {
-        part.symbol.push_back(line({ { second, -1524 }, { second, 1524 } }));
+        part.symbol.push_back(line({ { second, -Grid }, { second, Grid } }));
     }
 }
 
@@ -241,9 +245,9 @@ Part electrolyticCapacitor()
 // Diode symbol from anode (left) to cathode (right); pin 1 is the cathode.
 void diodeSymbol(Part& part)
 {
-    twoPinSymbol(part, 3 * Pitch, Pitch, 2 * Pitch, 1, 0);
-    part.symbol.push_back({ Stroke::Outline, { { Pitch, -HalfPitch }, { Pitch, HalfPitch }, { 2 * Pitch, 0 } } });
-    part.symbol.push_back(line({ { 2 * Pitch, -HalfPitch }, { 2 * Pitch, HalfPitch } }));
+    twoPinSymbol(part, 4 * Grid, Grid, 3 * Grid, 1, 0);
+    part.symbol.push_back({ Stroke::Outline, { { Grid, -Grid }, { Grid, Grid }, { 3 * Grid, 0 } } });
+    part.symbol.push_back(line({ { 3 * Grid, -Grid }, { 3 * Grid, Grid } }));
 }
 
 // DO-41 case: 10.16 mm between the holes, 1 mm holes; the band marks the cathode.
@@ -265,9 +269,9 @@ Part led()
     Part part { QStringLiteral("Semiconductors"), QStringLiteral("LED.OND"), QStringLiteral("D#?"),
         QStringLiteral("LED") };
     diodeSymbol(part);
-    arrow(part.symbol, { 3556, -1524 }, { 4826, -2794 });
-    arrow(part.symbol, { 4572, -1016 }, { 5842, -2286 });
-    part.labels[0].centre.y = -3 * Pitch; // above the arrows
+    arrow(part.symbol, { 3600, -2400 }, { 5600, -4400 });
+    arrow(part.symbol, { 5200, -1600 }, { 7200, -3600 });
+    part.labels[0].centre.y = -3 * Grid; // above the arrows
     twoPads(part, Pitch, 1800, 900);
     part.legend.push_back({ flattenedCircle(HalfPitch, 0, 2900, 2500, 0), false });
     boardReference(part, { HalfPitch, -4318 });
@@ -282,19 +286,19 @@ Part transistor(bool npn)
     Part part { QStringLiteral("Semiconductors"),
         npn ? QStringLiteral("NPN transistor.OND") : QStringLiteral("PNP transistor.OND"), QStringLiteral("Q#?"),
         npn ? QStringLiteral("2N3904") : QStringLiteral("2N3906") };
-    constexpr int32_t bar = 3810;
-    constexpr int32_t leads = 2 * Pitch;
-    part.pins = { { { 0, 0 }, { bar, 0 }, 1, {} }, { { leads, -2 * Pitch }, { leads, -Pitch }, 2, {} },
-        { { leads, 2 * Pitch }, { leads, Pitch }, 0, {} } };
-    part.symbol.push_back(line({ { bar, -1905 }, { bar, 1905 } }));
-    part.symbol.push_back(line({ { bar, -762 }, { leads, -Pitch } }));
+    constexpr int32_t bar = 3000;
+    constexpr int32_t leads = 2 * Grid;
+    part.pins = { { { 0, 0 }, { bar, 0 }, 1, {} }, { { leads, -2 * Grid }, { leads, -Grid }, 2, {} },
+        { { leads, 2 * Grid }, { leads, Grid }, 0, {} } };
+    part.symbol.push_back(line({ { bar, -1500 }, { bar, 1500 } }));
+    part.symbol.push_back(line({ { bar, -600 }, { leads, -Grid } }));
     if (npn)
-        arrow(part.symbol, { bar, 762 }, { leads, Pitch });
+        arrow(part.symbol, { bar, 600 }, { leads, Grid });
     else
-        arrow(part.symbol, { leads, Pitch }, { bar, 762 });
-    part.symbol.push_back({ Stroke::Circle, { { 1524, -3048 }, { 7620, 3048 } } });
-    part.labels = { { { 11430, -HalfPitch }, QStringLiteral("Ref"), FieldSize },
-        { { 11430, HalfPitch }, QStringLiteral("Value"), FieldSize } };
+        arrow(part.symbol, { leads, Grid }, { bar, 600 });
+    part.symbol.push_back({ Stroke::Circle, { { 1200, -2400 }, { 6000, 2400 } } });
+    part.labels = { { { 9000, -1000 }, QStringLiteral("Ref"), FieldSize },
+        { { 9000, 1000 }, QStringLiteral("Value"), FieldSize } };
     for (int32_t i = 0; i < 3; ++i)
         part.pads.push_back({ { i * Pitch, 0 }, 1400, 1800, 800 });
     part.legend.push_back({ flattenedCircle(Pitch, 0, 2700, 1900, -90), false });
@@ -307,24 +311,24 @@ Part transistor(bool npn)
 void dualSymbol(Part& part, int32_t count)
 {
     const int32_t rows = count / 2;
-    const int32_t right = 6 * Pitch;
-    const int32_t bottom = (rows - 1) * Pitch;
+    const int32_t right = 6 * Grid;
+    const int32_t bottom = (rows - 1) * Grid;
     for (int32_t i = 0; i < rows; ++i) {
-        const int32_t y = i * Pitch;
-        part.pins.push_back({ { 0, y }, { Pitch, y }, static_cast<size_t>(i), QString::number(i + 1) });
+        const int32_t y = i * Grid;
+        part.pins.push_back({ { 0, y }, { Grid, y }, static_cast<size_t>(i), QString::number(i + 1) });
         part.pins.push_back(
-            { { right, y }, { right - Pitch, y }, static_cast<size_t>(count - 1 - i), QString::number(count - i) });
+            { { right, y }, { right - Grid, y }, static_cast<size_t>(count - 1 - i), QString::number(count - i) });
     }
-    part.symbol.push_back({ Stroke::Outline, rectangle(Pitch, -Pitch, right - Pitch, bottom + Pitch) });
-    part.labels = { { { right / 2, -2 * Pitch }, QStringLiteral("Ref"), FieldSize },
-        { { right / 2, bottom + 2 * Pitch }, QStringLiteral("Value"), FieldSize } };
+    part.symbol.push_back({ Stroke::Outline, rectangle(Grid, -Grid, right - Grid, bottom + Grid) });
+    part.labels = { { { right / 2, -2 * Grid }, QStringLiteral("Ref"), FieldSize },
+        { { right / 2, bottom + 2 * Grid }, QStringLiteral("Value"), FieldSize } };
 }
 
 void pinNumbers(Part& part)
 {
     for (const Pin& pin : part.pins)
         if (!pin.number.isEmpty())
-            part.labels.push_back({ { (pin.end.x + pin.body.x) / 2, pin.end.y - 1016 }, pin.number, PinNumberSize });
+            part.labels.push_back({ { (pin.end.x + pin.body.x) / 2, pin.end.y - 800 }, pin.number, PinNumberSize });
 }
 
 // A small filled disc of the legend beside pin 1.
@@ -383,16 +387,17 @@ Part header(int32_t count)
 {
     Part part { QStringLiteral("Connectors"), QStringLiteral("Pin header 1x%1.OND").arg(twoDigits(count)),
         QStringLiteral("J#?"), QStringLiteral("Conn 1x%1").arg(twoDigits(count)) };
-    const int32_t bottom = (count - 1) * Pitch;
+    const int32_t bottom = (count - 1) * Grid;
+    const int32_t boardBottom = (count - 1) * Pitch;
     for (int32_t i = 0; i < count; ++i) {
-        part.pins.push_back({ { 0, i * Pitch }, { Pitch, i * Pitch }, static_cast<size_t>(i), QString::number(i + 1) });
+        part.pins.push_back({ { 0, i * Grid }, { Grid, i * Grid }, static_cast<size_t>(i), QString::number(i + 1) });
         part.pads.push_back({ { 0, i * Pitch }, 1700, 1700, 1000 });
     }
-    part.symbol.push_back({ Stroke::Outline, rectangle(Pitch, -HalfPitch, 3 * Pitch, bottom + HalfPitch) });
-    part.labels = { { { 2 * Pitch, -2 * Pitch }, QStringLiteral("Ref"), FieldSize },
-        { { 2 * Pitch, bottom + 2 * Pitch }, QStringLiteral("Value"), FieldSize } };
+    part.symbol.push_back({ Stroke::Outline, rectangle(Grid, -Grid, 3 * Grid, bottom + Grid) });
+    part.labels = { { { 2 * Grid, -2 * Grid }, QStringLiteral("Ref"), FieldSize },
+        { { 2 * Grid, bottom + 2 * Grid }, QStringLiteral("Value"), FieldSize } };
     pinNumbers(part);
-    part.legend.push_back({ rectangle(-HalfPitch, -HalfPitch, HalfPitch, bottom + HalfPitch), false });
+    part.legend.push_back({ rectangle(-HalfPitch, -HalfPitch, HalfPitch, boardBottom + HalfPitch), false });
     pinOneMark(part, { -1900, 0 });
     boardReference(part, { 0, -2 * Pitch });
     return part;
@@ -465,12 +470,15 @@ int32_t roundUp(int32_t value, int32_t step)
 }
 
 // The page's origin is the part's origin: pin 1 stays on the grid of the
-// view it is placed in. The page holds the part with a margin all round.
+// view it is placed in. The page holds the part with a margin all round;
+// its origin lies on the view's grid, so the part is on it where the file
+// itself is opened.
 Point setPage(Class_Document& doc, const Box& box, bool side)
 {
-    const Point origin { roundUp(Margin - box.minX, HalfPitch), roundUp(Margin - box.minY, HalfPitch) };
-    const int32_t width = roundUp(origin.x + box.maxX + Margin, HalfPitch);
-    const int32_t height = roundUp(origin.y + box.maxY + Margin, HalfPitch);
+    const int32_t step = side ? Grid : Pitch;
+    const Point origin { roundUp(Margin - box.minX, step), roundUp(Margin - box.minY, step) };
+    const int32_t width = roundUp(origin.x + box.maxX + Margin, step);
+    const int32_t height = roundUp(origin.y + box.maxY + Margin, step);
     doc.SetPage(ClassPage(width, height, origin.x, origin.y, true, QString()), side);
     return origin;
 }

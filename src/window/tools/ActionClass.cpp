@@ -51,7 +51,7 @@ Step ActionClass::currentStep() const
     return Actions[static_cast<size_t>(NextAction)];
 }
 
-void ActionClass::Suivre(int32_t x, int32_t y, int32_t dx, int32_t dy, bool side)
+void ActionClass::Suivre(int32_t x, int32_t y, int32_t /*dx*/, int32_t /*dy*/, bool side)
 {
     // The steps from AddPoint below PlaceInOtherView build a lone object point by point.
     const auto step = static_cast<int32_t>(currentStep());
@@ -60,8 +60,14 @@ void ActionClass::Suivre(int32_t x, int32_t y, int32_t dx, int32_t dy, bool side
         ObjetsEnAttente.front()->Construire(x, y, side);
         return;
     }
+    std::array<int32_t, 2>& at = followed[side ? 0 : 1];
+    const int32_t byX = SafeMath::add(x, -int64_t { at[0] });
+    const int32_t byY = SafeMath::add(y, -int64_t { at[1] });
+    at = { x, y };
+    if (byX == 0 && byY == 0)
+        return;
     for (auto object = ObjetsEnAttente.rbegin(); object != ObjetsEnAttente.rend(); ++object)
-        (*object)->Translater(dx, dy, side);
+        (*object)->Translater(byX, byY, side);
 }
 
 void ActionClass::Dessiner(const ViewState& canvas)

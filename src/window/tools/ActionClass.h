@@ -5,6 +5,8 @@
 #include "window/tools/ToolCode.h"
 
 #include <QStringList>
+
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -31,7 +33,9 @@ public:
     std::vector<std::unique_ptr<ZeSuperObjet>> objectsToHandOver();
     // The pending objects follow the snapped pointer (x, y), which moved by
     // (dx, dy): a lone object under construction reshapes itself, anything
-    // else moves as a whole.
+    // else moves as a whole, its part in that view brought to (x, y) from
+    // where it followed last there, so that a view it has not followed in
+    // yet takes it from the origin.
     virtual void Suivre(int32_t x, int32_t y, int32_t dx, int32_t dy, bool side);
     // Draws the pending objects into the view.
     virtual void Dessiner(const ViewState& canvas);
@@ -51,7 +55,16 @@ public:
     // The text that armed a numbered text ("12#++"), so that a property
     // change rebuilds the text with the same number; empty for other tools.
     QString TexteSerie;
+    // For the view that has not been clicked in yet, the prompt of a part
+    // left to place there, schematic first; empty where the next prompt
+    // does not depend on the view.
+    std::array<QString, 2> PromptForView;
     // The drawing tool that armed it (Track for a track); None for the other
     // tools, placement and paste included.
     ToolCode Code = ToolCode::None;
+
+private:
+    // Where the pending objects stand in each view, schematic first, as an
+    // offset from where they were handed to the tool.
+    std::array<std::array<int32_t, 2>, 2> followed {};
 };

@@ -344,6 +344,8 @@ void ToolEngine::setUpLinkTool()
     tool.MouseCursor = CursorShape::Construire;
     tool.Actions = { Step::PlaceInOtherView, Step::Finish };
     tool.ObjetsEnAttente.push_back(std::make_unique<ZeLien>(0, 0, 0, 0, window.MyDocument));
+    tool.PromptForView = { Langue(QStringLiteral("Place now the link in the scheme."), window.WinName),
+        Langue(QStringLiteral("Place now link in PCB."), window.WinName) };
     if (window.CoteActif()) {
         tool.ListMessages << Langue(QStringLiteral("Place now link in PCB."), window.WinName);
         reveal(Langue(QStringLiteral("Click in the scheme to create the link."), window.WinName));
@@ -393,6 +395,7 @@ void ToolEngine::setUpComponentTool()
     const QString toSchematic = Langue(QStringLiteral("Click on  the scheme to place the component."), window.WinName);
     const QString toBoard = Langue(QStringLiteral("Click on PCB to place the component."), window.WinName);
     tool.ListMessages << (window.CoteActif() ? toBoard : toSchematic);
+    tool.PromptForView = { toSchematic, toBoard };
     reveal(window.CoteActif() ? toSchematic : toBoard);
 }
 

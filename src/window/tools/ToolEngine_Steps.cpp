@@ -33,8 +33,8 @@ ViewBox extend(const std::optional<ViewBox>& boxRect, const ViewBox& otherView)
 {
     if (!boxRect)
         return otherView;
-    return { std::min(boxRect->minX, otherView.minX), std::min(boxRect->minY, otherView.minY), std::max(boxRect->maxX, otherView.maxX),
-        std::max(boxRect->maxY, otherView.maxY) };
+    return { std::min(boxRect->minX, otherView.minX), std::min(boxRect->minY, otherView.minY),
+        std::max(boxRect->maxX, otherView.maxX), std::max(boxRect->maxY, otherView.maxY) };
 }
 
 QString stepMessage(const ActionClass& tool)
@@ -162,7 +162,9 @@ void ToolEngine::stepOtherView(int32_t x, int32_t y)
     window.SourisX2 = 0;
     window.SourisY2 = 0;
     window.Swap(!window.CoteActif());
-    reveal(stepMessage(tool));
+    // The first part may have gone to either view: the prompt names the other.
+    const QString& prompt = tool.PromptForView[window.CoteActif() ? 0 : 1];
+    reveal(prompt.isEmpty() ? stepMessage(tool) : prompt);
     ++tool.NextAction;
 }
 

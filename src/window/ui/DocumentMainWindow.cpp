@@ -264,9 +264,12 @@ void DocumentMainWindow::placeView(bool side)
     ViewRow& row = rows[rowIndex(side)];
     row.vertical->setGeometry(right, area.top(), Window_Document::LargeurAscenseur, area.height());
     // Each button keeps its laid-out width unless the font needs more for
-    // what it may show: a far point, any row of its pop-up, the largest zoom.
-    const int32_t coordinates = std::max({ 93, FitToText::captionWidth(*row.coordinates),
-        FitToText::widthFor(*row.coordinates, QStringLiteral("-8888888 ; -8888888")) });
+    // what it may show: a far point in each form of the read-out, any row of
+    // its pop-up, the largest zoom. The read-out's width does not follow its
+    // text, so that the buttons beside it stay where they are.
+    int32_t coordinates = 93;
+    for (const QString& text : Window_Document::widestCoordinates())
+        coordinates = std::max(coordinates, FitToText::widthFor(*row.coordinates, text));
     const int32_t step = std::max(45, FitToText::captionWidth(*row.step));
     const int32_t zoom = std::max({ 45, FitToText::captionWidth(*row.zoom),
         FitToText::widthFor(*row.zoom, QString::number(Canvas_Etendu::ZoomMax)) });
