@@ -3,6 +3,7 @@
 #include "app/SaveChanges.h"
 #include "document/file/NativeFileHeader.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 QString QtAppDialogs::saveChanges(const QString& name)
@@ -12,7 +13,17 @@ QString QtAppDialogs::saveChanges(const QString& name)
 
 QString QtAppDialogs::openDocumentPath()
 {
-    return QFileDialog::getOpenFileName(nullptr, QString(), QString(), QString::fromLatin1(Filter));
+    // One dialog for every open: each new one leaves tens of kilobytes in
+    // the toolkit's caches for good.
+    if (openDialog == nullptr) {
+        openDialog = new QFileDialog(nullptr, QString(), QString(), QString::fromLatin1(Filter));
+        openDialog->setFileMode(QFileDialog::ExistingFile);
+        QObject::connect(
+            qApp, &QCoreApplication::aboutToQuit, openDialog, [dialog = openDialog.data()] { delete dialog; });
+    }
+    if (openDialog->exec() != QDialog::Accepted || openDialog->selectedFiles().isEmpty())
+        return {};
+    return openDialog->selectedFiles().constFirst();
 }
 
 QString QtAppDialogs::askPlain(const QString& proposedName)

@@ -3,6 +3,10 @@
 #include "app/AppDialogs.h"
 #include "ports/SaveDialog.h"
 
+#include <QPointer>
+
+class QFileDialog;
+
 // The Qt dialogs behind the application's questions and the document's save
 // dialogs: the save-changes question and the file dialogs on native
 // documents.
@@ -16,4 +20,7 @@ public:
         const QString& title, const QString& prompt, const QString& folder, const QString& proposedName) override;
 
     static constexpr char Filter[] = "Documents (*.OND *.ond);;All files (*)";
+
+private:
+    QPointer<QFileDialog> openDialog;
 };

@@ -1,5 +1,6 @@
 #include "AppTestState.h"
 
+#include "board_generator/BoardGenerator.h"
 #include "palettes/NavigateurDocuments.h"
 #include "palettes/Palette.h"
 #include "palettes/PaletteLayer.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <malloc.h>
 
 // Under AddressSanitizer the heap is its own and mallinfo2 sees nothing.
@@ -49,10 +51,13 @@ protected:
     }
 
     // File > Open, then the window's close box.
-    void openAndClose()
+    void openAndClose() { openAndClose(App::_FichierOuvrir_Action); }
+    void openAndClose(const std::function<bool()>& open)
     {
-        App::_FichierOuvrir_Action();
+        open();
         ASSERT_EQ(OpenDocuments::count(), 1);
+        // The check queued by the open, and the palettes it refreshes.
+        QCoreApplication::processEvents();
         DocumentWindows::of(*OpenDocuments::at(0))->close();
         ASSERT_EQ(OpenDocuments::count(), 0);
         // What the event loop does before the next command.
@@ -79,6 +84,30 @@ TEST_F(DocumentMemory, OpeningAndClosingDocumentsLeavesTheLiveHeapAsItWas)
         openAndClose();
     const int64_t grown = liveHeap() - before;
     EXPECT_LT(grown, 20 * 8 * 1024) << grown / 20 << " bytes a document";
+    EXPECT_TRUE(app.errors.shown.empty()) << app.errors.reported();
+}
+
+// A board of 80 nets, its check run and its nets listed in the palette,
+// opened from the recent documents: what stays from one is kept for the
+// next, so the live heap stops growing after the first few.
+TEST_F(DocumentMemory, ABoardOpenedFromTheRecentListAndClosedLeavesTheLiveHeapAsItWas)
+{
+    BoardGenerator::Options options;
+    options.columns = 10;
+    options.rowGroups = 2;
+    app.core.data.write(QStringLiteral("board.OND"), BoardGenerator(options).build().document->fileBytes());
+    const QString path = app.core.data.file(QStringLiteral("board.OND"));
+    const auto fromRecentList = [&path] {
+        Variables::AnciensDocs = QStringList { path };
+        return App::_FichierAnciens_Action(0);
+    };
+    for (int i = 0; i < 5; ++i)
+        openAndClose(fromRecentList);
+    const int64_t before = liveHeap();
+    for (int i = 0; i < 20; ++i)
+        openAndClose(fromRecentList);
+    const int64_t grown = liveHeap() - before;
+    EXPECT_LT(grown, 20 * 2 * 1024) << grown / 20 << " bytes a board";
     EXPECT_TRUE(app.errors.shown.empty()) << app.errors.reported();
 }
 

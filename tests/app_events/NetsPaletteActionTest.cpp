@@ -108,9 +108,12 @@ TEST_P(NetsPaletteActions, DuplicateOfEveryObjectAndItsUndoRebuildTheListOnceEac
     EXPECT_EQ(shown(), before);
 }
 
+// Showing a net changes none: the list is not rebuilt, by the double click
+// or by the events that follow.
 TEST_F(NetsPaletteRows, ADoubleClickOnARowShowsItsNet)
 {
     ASSERT_TRUE(QTest::qWaitFor([] { return OpenDocuments::count() == 1 && !document().Electric_Potentiels.empty(); }));
+    QCoreApplication::processEvents();
     QListView& list = *PalettePotentiels::existing()->ListeP;
     const int row = list.model()->rowCount() - 1;
     ASSERT_GT(row, 0);
@@ -118,8 +121,13 @@ TEST_F(NetsPaletteRows, ADoubleClickOnARowShowsItsNet)
     const auto net = std::ranges::find_if(
         document().Electric_Potentiels, [&name](const ObjetPotentiel& net) { return net.DonnerNom() == name; });
     ASSERT_NE(net, document().Electric_Potentiels.end());
-    emit list.doubleClicked(list.model()->index(row, 0));
+    const QSignalSpy rebuilds(PalettePotentiels::existing()->ListeModel, &QAbstractItemModel::modelReset);
+    const QModelIndex index = list.model()->index(row, 0);
+    emit list.doubleClicked(index);
     EXPECT_EQ(document().Potentiel_a_Montrer, net->Numero_Potentiel) << name.toStdString();
+    list.scrollTo(index);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(index).center());
+    EXPECT_EQ(rebuilds.count(), 0) << "events that changed no net rebuilt the list";
 }
 
 INSTANTIATE_TEST_SUITE_P(NameFilter, NetsPaletteActions, ::testing::Bool(),

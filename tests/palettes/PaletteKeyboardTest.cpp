@@ -68,6 +68,17 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
     }
     bool documentHasTheKeys() const { return QTest::qWaitForWindowActive(window); }
+    // What a window manager does that hands a palette the keyboard in spite
+    // of its hints.
+    static void activateAllTheSame(QWidget& palette)
+    {
+        QWindow* handle = palette.windowHandle();
+        ASSERT_NE(handle, nullptr);
+        handle->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+        handle->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&palette));
+        handle->setFlag(Qt::WindowDoesNotAcceptFocus, true);
+    }
     bool toolRunning() { return window->model().Tools.CurrentAction != nullptr; }
     void runTool()
     {
@@ -114,6 +125,20 @@ TEST_P(EveryPalette, KeysThatReachItActOnTheDocument)
     EXPECT_TRUE(documentHasTheKeys());
 }
 
+// A key that reaches a palette while it is the active window acts on the
+// document, and the document window takes the keyboard back: the next keys
+// go to it straight away.
+TEST_P(EveryPalette, AKeyReachingItWhileActiveGivesTheDocumentTheKeyboard)
+{
+    QWidget* palette = GetParam().open();
+    showPalette(*palette);
+    activateAllTheSame(*palette);
+    runTool();
+    QTest::keyClick(palette, Qt::Key_Escape);
+    EXPECT_FALSE(toolRunning()) << "Escape did not reach the document";
+    EXPECT_TRUE(documentHasTheKeys()) << "the palette kept the keyboard";
+}
+
 INSTANTIATE_TEST_SUITE_P(Palettes, EveryPalette,
     ::testing::Values(PaletteCase { "ToolPalette", [] { return Palette::instance(); } },
         PaletteCase { "SheetsAndLayers", [] { return PaletteLayer::instance(); } },
@@ -154,6 +179,26 @@ TEST_P(TextField, KeepsTheKeysUntilReturnOrEscape)
     EXPECT_TRUE(toolRunning()) << "the key that ended the typing acted on the document";
     EXPECT_TRUE(documentHasTheKeys());
     EXPECT_TRUE(palette->windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus);
+}
+
+// Another window that takes the keyboard while a field is typed into ends
+// the typing: the palette refuses the keyboard again, and a key that
+// reaches it acts on the document.
+TEST_P(TextField, AnotherWindowTakingTheKeyboardEndsTheTyping)
+{
+    QLineEdit* field = GetParam().field();
+    QWidget* palette = field->window();
+    showPalette(*palette);
+    QTest::mouseClick(field, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(palette)) << "the palette did not take the keyboard";
+    QTest::keyClicks(field, QStringLiteral("12"));
+    window->activateWindow();
+    ASSERT_TRUE(documentHasTheKeys());
+    EXPECT_TRUE(palette->windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus)
+        << "the palette still takes the keyboard";
+    runTool();
+    QTest::keyClick(palette, Qt::Key_Escape);
+    EXPECT_FALSE(toolRunning()) << "Escape did not reach the document";
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, TextField,
