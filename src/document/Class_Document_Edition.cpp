@@ -3,6 +3,7 @@
 #include "core/HashTable.h"
 #include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"
+#include "core/PageOrigin.h"
 #include "core/UnitConversions.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
@@ -257,7 +258,8 @@ void Class_Document::purgeObjects(bool listsExtracted)
 // threads.
 std::vector<size_t> Class_Document::placesToPurge(bool all) const
 {
-    return placesWhere(all ? std::nullopt : purgeWatch.placesToVisit(Objets, ObjetsSelectionnes),
+    return placesWhere(
+        all ? std::nullopt : purgeWatch.placesToVisit(Objets, ObjetsSelectionnes),
         [all](const ZeSuperObjet& object) { return all || object.IsSelected || object.purgeWouldChange(); },
         "The purge passed over an object it had to deselect or change");
 }
@@ -349,8 +351,8 @@ void Class_Document::Selection_AfficherProprietes()
 void Class_Document::SetOrigine(int32_t x, int32_t y, bool side)
 {
     ClassPage& page = side ? *PageL : *PageR;
-    page.OrigineX = x;
-    page.OrigineY = y;
+    page.OrigineX = PageOrigin::inRange(x);
+    page.OrigineY = PageOrigin::inRange(y);
 }
 
 void Class_Document::Echelle(int32_t factor, bool side)
