@@ -413,7 +413,8 @@ INSTANTIATE_TEST_SUITE_P(NativeFile, Destination,
             "Add a component in the library…|The component will be saved in current library.|%F|New component" },
         DestinationCase { "Pin", true, "Pin", false,
             "Add a pin in \"Pastilles\" folder|This component must contain only one object .|%F|New pin" },
-        DestinationCase { "NotModified", true, "Board", false, "plain|Board" },
+        // Save As proposes the document's own file, in its folder.
+        DestinationCase { "NotModified", true, "Board", false, "plain|%Fold.OND" },
         DestinationCase { "ModifiedWithPath", true, "Board", true, "" }),
     [](const auto& info) { return std::string(info.param.label); });
 
