@@ -107,7 +107,7 @@ TEST_F(SaveBesideTheDocument, ALinkAtThePreviewsNameIsReplacedNotWrittenThrough)
     ASSERT_TRUE(
         QFile::link(app.core.data.file(QStringLiteral("bashrc")), QFile::decodeName(folder + ".doc.OND.preview.png")));
 
-    const Class_Document& document = openClearAndSave(folder + "doc.OND");
+    Class_Document& document = openClearAndSave(folder + "doc.OND");
     EXPECT_EQ(read(folder + "doc.OND"), document.fileBytes());
     EXPECT_EQ(read(QFile::encodeName(app.core.data.file(QStringLiteral("bashrc")))), kept);
     const QFileInfo preview(QFile::decodeName(folder + ".doc.OND.preview.png"));
@@ -124,7 +124,7 @@ TEST_F(SaveBesideTheDocument, ADocumentThatIsALinkIsSavedWhereItPoints)
     ASSERT_TRUE(Files::writeAtomically(Files::decodeName(folder + "real/board.OND"), board));
     ASSERT_TRUE(QFile::link(QStringLiteral("real/board.OND"), QFile::decodeName(folder + "linked.OND")));
 
-    const Class_Document& document = openClearAndSave(folder + "linked.OND");
+    Class_Document& document = openClearAndSave(folder + "linked.OND");
     EXPECT_TRUE(QFileInfo(QFile::decodeName(folder + "linked.OND")).isSymLink());
     EXPECT_EQ(read(folder + "real/board.OND"), document.fileBytes());
     EXPECT_EQ(Files::encodeName(document.CheminFichier), folder + "linked.OND");
