@@ -8,9 +8,9 @@
 #include "board/ZeRoutageCourbe.h"
 #include "document/Class_Document.h"
 #include "objects/ZeEnsemble.h"
+#include "platform/FileNames.h"
 #include "platform/Files.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QStringList>
 
@@ -153,14 +153,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: ondes_font_generator rowmans.jhf output\n");
         return 2;
     }
-    QFile source(QString::fromLocal8Bit(argv[1]));
-    if (!source.open(QIODevice::ReadOnly)) {
+    const QStringList paths = FileNames::arguments(argc, argv);
+    QByteArray source;
+    if (!Files::readAll(paths[0], source)) {
         std::fprintf(stderr, "cannot read %s\n", argv[1]);
         return 1;
     }
     std::map<int, GlyphStrokes> dessins;
     int code = PremierCode;
-    for (const QByteArray& line : source.readAll().split('\n')) {
+    for (const QByteArray& line : source.split('\n')) {
         GlyphStrokes drawing;
         if (code < 127 && readGlyph(line, drawing))
             dessins[code++] = drawing;
@@ -177,7 +178,7 @@ int main(int argc, char** argv)
     for (const auto& [glyphCode, drawing] : dessins)
         doc.Objet_Ajouter(groupItem(glyphCode, drawing, doc), false);
     QString error;
-    if (!Files::writeAtomically(QString::fromLocal8Bit(argv[2]), doc.fileBytes(), &error)) {
+    if (!Files::writeAtomically(paths[1], doc.fileBytes(), &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }

@@ -7,10 +7,10 @@
 #include "board/ZeRoutagePolygone.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
+#include "platform/FileNames.h"
 #include "platform/Files.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -92,10 +92,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Usage: make_pad_shapes PADS_FOLDER\n");
         return 2;
     }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    // As text: the kept bytes of the folder's name stay.
+    const QString folder = FileNames::arguments(argc, argv).constFirst() + u'/';
     Variables::FormePleine = true;
-    bool written = writeTo(folder.filePath(QStringLiteral("Oblong.OND")), oblong());
-    written = writeTo(folder.filePath(QStringLiteral("Rounded square.OND")), roundedSquare()) && written;
-    written = writeTo(folder.filePath(QStringLiteral("D-shape.OND")), dShape()) && written;
+    bool written = writeTo(folder + QStringLiteral("Oblong.OND"), oblong());
+    written = writeTo(folder + QStringLiteral("Rounded square.OND"), roundedSquare()) && written;
+    written = writeTo(folder + QStringLiteral("D-shape.OND"), dShape()) && written;
     return written ? 0 : 1;
 }

@@ -8,7 +8,10 @@
 // (writes picture_<number>.png and cursor_<number>.png, and the program's
 // icon for the desktop, application_icon.png)
 
-#include <QDir>
+#include "platform/FileNames.h"
+#include "platform/Files.h"
+
+#include <QBuffer>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -700,7 +703,10 @@ bool write(const Piece& piece, const QString& path, bool onWhite)
     painter.end();
     if (onWhite)
         image = image.convertToFormat(QImage::Format_RGB32);
-    return image.save(path, "PNG");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return image.save(&buffer, "PNG") && Files::writeAtomically(path, bytes);
 }
 
 } // namespace
@@ -713,8 +719,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Usage: make_pictures OUTPUT_FOLDER\n");
         return 2;
     }
-    const QString folder = QString::fromLocal8Bit(argv[1]) + u'/';
-    QDir().mkpath(folder);
+    // As text: the kept bytes of the folder's name stay.
+    const QString folder = FileNames::arguments(argc, argv).constFirst() + u'/';
+    FileNames::makeFolders(folder);
     bool written = true;
     for (const Piece& piece : pictures())
         written &= write(piece, folder + QStringLiteral("picture_%1.png").arg(piece.number), true);

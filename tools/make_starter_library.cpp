@@ -9,31 +9,32 @@
 #include "document/Class_Document.h"
 #include "document/file/BoardFontFile.h"
 #include "document/file/DocumentPreview.h"
+#include "platform/FileNames.h"
 #include "platform/Files.h"
 #include "starter_library/StarterLibrary.h"
 
-#include <QDir>
 #include <QGuiApplication>
 
 #include <cstdio>
 
 namespace {
 
-bool writeTo(const QDir& library, StarterLibrary::Component& component)
+// Paths as text: the kept bytes of the folder's name stay.
+bool writeTo(const QString& library, StarterLibrary::Component& component)
 {
-    if (!library.mkpath(component.category)) {
-        std::fprintf(stderr, "%s: cannot be created\n", qPrintable(library.filePath(component.category)));
+    if (!FileNames::makeFolders(library + component.category)) {
+        std::fprintf(stderr, "%s: cannot be created\n", qPrintable(Files::shownName(library + component.category)));
         return false;
     }
-    const QString path = library.filePath(component.category + u'/' + component.fileName);
+    const QString path = library + component.category + u'/' + component.fileName;
     QString error;
     if (!Files::writeAtomically(path, component.document->fileBytes(), &error)) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(error));
+        std::fprintf(stderr, "%s: %s\n", qPrintable(Files::shownName(path)), qPrintable(error));
         return false;
     }
     const QImage preview = DocumentPreview::build(*component.document, false);
     if (preview.isNull() || !DocumentPreview::store(preview, path)) {
-        std::fprintf(stderr, "%s: no preview written\n", qPrintable(path));
+        std::fprintf(stderr, "%s: no preview written\n", qPrintable(Files::shownName(path)));
         return false;
     }
     return true;
@@ -50,15 +51,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Usage: make_starter_library LANGUAGE_FOLDER\n");
         return 2;
     }
-    const QDir language(QString::fromLocal8Bit(argv[1]));
-    Variables::DossierData = language.absolutePath() + u'/';
+    Variables::DossierData = FileNames::absolutePath(FileNames::arguments(argc, argv).constFirst()) + u'/';
     Variables::CopieCouleur = true;
     BoardFontFile::OuvrirPolice(QStringLiteral("default"));
     if (Polices::glyphFor('R') == nullptr) {
-        std::fprintf(stderr, "%s: no board font\n", qPrintable(language.filePath(QStringLiteral("Font/default"))));
+        std::fprintf(
+            stderr, "%s: no board font\n", qPrintable(Files::shownName(Variables::DossierData + "Font/default")));
         return 1;
     }
-    const QDir library(language.filePath(QStringLiteral("Lib")));
+    const QString library = Variables::DossierData + QStringLiteral("Lib/");
     bool written = true;
     for (StarterLibrary::Component& component : StarterLibrary::build())
         written = writeTo(library, component) && written;

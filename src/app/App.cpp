@@ -17,9 +17,9 @@
 #include "document/file/NativeFileOpener.h"
 #include "platform/ByteReader.h"
 #include "platform/EventLoop.h"
+#include "platform/FileNames.h"
 #include "platform/Files.h"
 
-#include <QDir>
 #include <QTimer>
 #include <QUrl>
 
@@ -27,12 +27,6 @@
 #include <system_error>
 
 namespace {
-
-// As text only: QFileInfo would lose the bytes of a name that is not UTF-8.
-QString absolutePath(const QString& path)
-{
-    return QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::currentPath() + u'/' + path);
-}
 
 QString lastDocumentPath(const char* key)
 {
@@ -198,13 +192,13 @@ bool App::OuvrirDocument(const QString& path, Class_Document* document, bool che
         dropMade();
         return false;
     }
-    const QString absolute = absolutePath(path);
+    const QString absolute = FileNames::absolutePath(path);
     document->SetName(Files::shownName(absolute.section(u'/', -1)));
     refreshDocumentsPalette();
-    // A name that is not text cannot be saved to again nor stored: the
-    // document names its file in the reports only.
+    // The path keeps the bytes of a name that is not text, so that a save
+    // writes the same file; the settings file, text, cannot store it.
     const bool textName = !Files::hasForeignBytes(absolute);
-    document->CheminFichier = Files::shownName(absolute);
+    document->CheminFichier = absolute;
     QByteArray bytes;
     if (!FileReading::open(absolute, bytes)) {
         document->CheminFichier.clear();
@@ -217,9 +211,7 @@ bool App::OuvrirDocument(const QString& path, Class_Document* document, bool che
     case NativeFileOpener::Result::Read:
         document->SetName(document->NomDocument); // a converted file took a suffix
         document->Activer();
-        if (!textName)
-            document->CheminFichier.clear();
-        else if (Variables::Preferences)
+        if (textName && Variables::Preferences)
             Variables::Preferences->Val_Write(
                 QLatin1String(Variables::LastDocumentsChapter), QLatin1String(Variables::LastOpenDocPathKey), absolute);
         break;

@@ -19,7 +19,9 @@ std::optional<int>& requested()
 
 void AppPlatformServices::showMessage(const QString& text)
 {
-    QMessageBox::information(nullptr, QCoreApplication::applicationName(), text);
+    QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(), text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void AppPlatformServices::quit(int exitCode)

@@ -31,7 +31,11 @@ QString chooseInMenu(const QStringList& names, const QStringList& texts)
 
 bool confirm(const QString& question)
 {
-    return QMessageBox::question(QApplication::activeWindow(), QString(), question) == QMessageBox::Yes;
+    // The question comes from the language file.
+    QMessageBox box(
+        QMessageBox::Question, QString(), question, QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Yes;
 }
 
 } // namespace

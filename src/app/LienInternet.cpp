@@ -9,6 +9,8 @@
 LienInternet::LienInternet(const QString& caption, QWidget* parent)
     : QLabel(caption, parent)
 {
+    // A translation comes from a file.
+    setTextFormat(Qt::PlainText);
 }
 
 void LienInternet::Event_Open()

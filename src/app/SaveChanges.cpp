@@ -45,6 +45,8 @@ SaveChanges::SaveChanges(const QString& name)
     Canvas1->setGeometry(13, 13, 46, 46);
     Canvas1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
     Canvas1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The document's name is the file's.
+    Texte->setTextFormat(Qt::PlainText);
     Texte->setGeometry(72, 13, 268, 39);
     Texte->setWordWrap(true);
     Texte->setAlignment(Qt::AlignLeft | Qt::AlignTop);

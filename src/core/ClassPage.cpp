@@ -1,6 +1,7 @@
 #include "core/ClassPage.h"
 
 #include "core/KeyValueLine.h"
+#include "core/PageOrigin.h"
 #include "platform/SafeMath.h"
 #include "platform/TextTools.h"
 
@@ -29,9 +30,9 @@ ClassPage::ClassPage(
     , Orientation_Paysage(landscape)
 {
     if (origineX != -1)
-        OrigineX = origineX;
+        OrigineX = PageOrigin::inRange(origineX);
     if (origineY != -1)
-        OrigineY = origineY;
+        OrigineY = PageOrigin::inRange(origineY);
     if (Name.isEmpty())
         Name = TextTools::numberToText(sizeH / 1000.0) + u'x' + TextTools::numberToText(sizeV / 1000.0);
 }
@@ -50,9 +51,9 @@ void ClassPage::readLine(const QString& line)
     else if (TextTools::equalsIgnoreCase(key, QStringLiteral("size V")))
         SizeV = toMicrometres(value);
     else if (TextTools::equalsIgnoreCase(key, QStringLiteral("origin X")))
-        OrigineX = toMicrometres(value);
+        OrigineX = PageOrigin::inRange(toMicrometres(value));
     else if (TextTools::equalsIgnoreCase(key, QStringLiteral("origin Y")))
-        OrigineY = toMicrometres(value);
+        OrigineY = PageOrigin::inRange(toMicrometres(value));
 }
 
 QString ClassPage::Export() const

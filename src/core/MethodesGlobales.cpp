@@ -5,6 +5,7 @@
 #include "core/StatusLine.h"
 #include "core/Variables.h"
 #include "platform/Dates.h"
+#include "platform/Files.h"
 #include "platform/PlatformServices.h"
 #include "platform/TextTools.h"
 
@@ -19,8 +20,10 @@ namespace {
 // that it stays on the report's line, and it is set apart from a message
 // that does not end with its own separator. A detail that starts with a
 // carriage return (a path, as the callers give it) goes on a line of its own.
-QString withDetail(const QString& message, const QString& detail)
+// The bytes of a name that are not text show as U+FFFD.
+QString withDetail(const QString& message, const QString& given)
 {
+    const QString detail = Files::shownName(given);
     if (detail.isEmpty())
         return message;
     if (detail.front() == u'\r')
@@ -80,7 +83,7 @@ void Message(const QString& text)
 {
     StatusLine* line = StatusLine::current();
     if (Variables::AfficherCommentaires && line != nullptr)
-        line->setText(text);
+        line->setText(Files::shownName(text));
 }
 
 void MessageEffacer()

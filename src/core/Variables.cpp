@@ -304,7 +304,8 @@ void AjouterLigneListeDoc(const QString& path)
     const auto found = std::find_if(AnciensDocs.begin(), AnciensDocs.end(), same);
     if (found != AnciensDocs.end())
         AnciensDocs.erase(found);
-    if (path.isEmpty())
+    // The settings file is text: a name that is not cannot be stored there.
+    if (path.isEmpty() || Files::hasForeignBytes(path))
         return;
     while (AnciensDocs.size() >= MaxRecentDocuments)
         AnciensDocs.removeFirst();

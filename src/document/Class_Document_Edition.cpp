@@ -3,6 +3,7 @@
 #include "core/HashTable.h"
 #include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"
+#include "core/PageOrigin.h"
 #include "core/UnitConversions.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
@@ -367,8 +368,8 @@ void Class_Document::Selection_AfficherProprietes()
 void Class_Document::SetOrigine(int32_t x, int32_t y, bool side)
 {
     ClassPage& page = side ? *PageL : *PageR;
-    page.OrigineX = x;
-    page.OrigineY = y;
+    page.OrigineX = PageOrigin::inRange(x);
+    page.OrigineY = PageOrigin::inRange(y);
 }
 
 void Class_Document::Echelle(int32_t factor, bool side)

@@ -15,6 +15,7 @@
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
 #include "platform/EventLoop.h"
+#include "platform/FileNames.h"
 #include "platform/Files.h"
 #include "platform/TextTools.h"
 #include "ports/DocumentFileTags.h"
@@ -175,7 +176,11 @@ QString Class_Document::chooseDestination(SaveTarget target)
     const QString folder = CheminFichier.endsWith(u'/') ? CheminFichier : QFileInfo(CheminFichier).path() + u'/';
     QString chosen;
     if (CheminFichier.isEmpty() || !(untitled || component || pin)) {
-        chosen = dialog->askPlain(NomDocument);
+        // The document's own file, in its folder, whatever the bytes of its name.
+        QString proposed = NomDocument;
+        if (!CheminFichier.isEmpty())
+            proposed = CheminFichier.endsWith(u'/') ? CheminFichier + NomDocument : CheminFichier;
+        chosen = dialog->askPlain(proposed);
     } else if (untitled) {
         chosen = dialog->ask(
             LANGAGE::Langue(QStringLiteral("Save…"), QStringLiteral("Document")), QString(), folder, NomDocument);
@@ -202,18 +207,18 @@ bool Class_Document::Fichier_Enregistrer(SaveTarget target)
         return false;
     // The document takes the new path and name only once the file is
     // written: a failed save leaves it where it was saved last.
-    const QFileInfo file(destination);
-    const QString path = file.absoluteFilePath();
+    const QString path = FileNames::absolutePath(destination);
     QString reason;
     if (!Files::writeAtomically(path, fileBytes(), &reason)) {
         FileReports::writeFailed(path, reason);
         return false;
     }
     CheminFichier = path;
-    if (Variables::Preferences)
+    // The settings file is text: a name that is not cannot be stored there.
+    if (Variables::Preferences && !Files::hasForeignBytes(path))
         Variables::Preferences->Val_Write(QLatin1String(Variables::LastDocumentsChapter),
             QLatin1String(Variables::LastSavedDocPathKey), CheminFichier);
-    SetName(file.fileName());
+    SetName(Files::shownName(path.section(u'/', -1)));
     modified = false;
     CreerAppercu(false);
     if (!Appercu.isNull())

@@ -2,8 +2,9 @@
 
 #include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"
-#include "widgets/WindowChapter.h"
 #include "document/Documents.h"
+#include "widgets/PlainText.h"
+#include "widgets/WindowChapter.h"
 #include "window/Window_Document.h"
 
 #include <QMenu>
@@ -61,8 +62,8 @@ void BoutonAvecIcone::openItem()
     WinName = chapterOfWindow(*this);
     Description = LANGAGE::Langue(Description, WinName);
     emit Ouvrir();
-    setToolTip(Description);
-    setWhatsThis(Description);
+    setToolTip(PlainText::toolTip(Description));
+    setWhatsThis(PlainText::toolTip(Description));
 }
 
 void BoutonAvecIcone::pressButton()

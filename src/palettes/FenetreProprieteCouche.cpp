@@ -1,11 +1,11 @@
 #include "palettes/FenetreProprieteCouche.h"
 
 #include "core/LANGAGE.h"
-#include "widgets/FitToText.h"
 #include "document/Documents.h"
 #include "objects/Couche.h"
 #include "palettes/ChoixCouleur.h"
 #include "palettes/LayerMirrorMenu.h"
+#include "widgets/FitToText.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -31,6 +31,7 @@ public:
 QLabel* addLabel(const QString& text, const QRect& frame, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
     label->setGeometry(frame);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
@@ -82,6 +83,7 @@ FenetreProprieteCouche::FenetreProprieteCouche()
     TypeCouche2 = new QRadioButton(types);
     TypeCouche2->setGeometry(16, 47, 153, 20);
     TextInvisible = new QLabel(translated("The type of layer 0 can't be modified."), types);
+    TextInvisible->setTextFormat(Qt::PlainText);
     TextInvisible->setGeometry(13, 30, 299, 37);
     TextInvisible->setWordWrap(true);
     TextInvisible->hide();
@@ -91,8 +93,8 @@ FenetreProprieteCouche::FenetreProprieteCouche()
     ok->setDefault(true);
 
     connect(NomCouche, &QLineEdit::textChanged, this, [this](const QString& text) { editedLayer->Nom = text; });
-    connect(
-        CouleurCouche, &ChoixCouleur::ChangeCouleur, this, [this](const QColor& colour) { editedLayer->Couleur = colour; });
+    connect(CouleurCouche, &ChoixCouleur::ChangeCouleur, this,
+        [this](const QColor& colour) { editedLayer->Couleur = colour; });
     connect(TypeCouche1, &QRadioButton::clicked, this, [this] { editedLayer->Type = Couche::TypeComposants; });
     connect(TypeCouche2, &QRadioButton::clicked, this, [this] { editedLayer->Type = Couche::TypeCuivre; });
     connect(MenuCouches->menu(), &QMenu::triggered, this, [this](QAction* action) {

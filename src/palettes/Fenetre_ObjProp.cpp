@@ -2,10 +2,10 @@
 
 #include "core/LANGAGE.h"
 #include "core/Variables.h"
+#include "document/Documents.h"
 #include "widgets/FitToText.h"
 #include "widgets/GroupeBoxTraduit.h"
 #include "widgets/Pictures.h"
-#include "document/Documents.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -175,6 +175,7 @@ void Fenetre_ObjProp::buildComponentPage()
     Bouton_LigneMoins->setGeometry(inGroup(*Group_DeviceProp, 84, 207, 30, 30));
     texte = new QLabel(LANGAGE::Langue(QStringLiteral("Étiquette :"), WinName), Group_DeviceProp);
     texte->setObjectName(QStringLiteral("texte"));
+    texte->setTextFormat(Qt::PlainText);
     texte->setGeometry(inGroup(*Group_DeviceProp, 193, 210, 197, 27));
     texte->setWordWrap(true);
     connect(Bouton_LignePlus, &QToolButton::clicked, this, &Fenetre_ObjProp::Bouton_LignePlus_Action);
@@ -232,8 +233,8 @@ void Fenetre_ObjProp::buildTracksPage()
     Group_RoadSize->setGeometry(inPage(20, 48, 390, 120));
     newCheckBox(QStringLiteral("ChangePistes"), LANGAGE::Langue(QStringLiteral("Change roads sizes :"), WinName),
         inGroup(*Group_RoadSize, 50, 81, 238, 20), Group_RoadSize);
-    fieldList[QStringLiteral("Pistes_Thisckness")] = sizeField(
-        QStringLiteral("Pistes_Thisckness"), inGroup(*Group_RoadSize, 300, 83, 80, 18), Group_RoadSize);
+    fieldList[QStringLiteral("Pistes_Thisckness")]
+        = sizeField(QStringLiteral("Pistes_Thisckness"), inGroup(*Group_RoadSize, 300, 83, 80, 18), Group_RoadSize);
     connect(fieldList[QStringLiteral("Pistes_Thisckness")], &QLineEdit::textEdited, this,
         [this] { cases[QStringLiteral("ChangePistes")]->setChecked(true); });
 }

@@ -1,12 +1,12 @@
 #include "platform/Files.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/TextTools.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -42,15 +42,6 @@ QString asFolder(QString path)
     return path;
 }
 
-// The system's reason for the file operation that just failed, read from errno
-// before anything else can change it: Qt reports a full disk as an unknown
-// error.
-QString failureReason(const QFileDevice& file)
-{
-    const int code = errno;
-    return code != 0 ? qt_error_string(code) : file.errorString();
-}
-
 QString readFailureReason(ReadFailure failure, int code)
 {
     switch (failure) {
@@ -61,19 +52,6 @@ QString readFailureReason(ReadFailure failure, int code)
     default:
         return qt_error_string(code);
     }
-}
-
-// Puts the folder's entries on the disk, the name of a file just renamed or
-// linked in among them. A folder that cannot be flushed (some file systems
-// refuse it) leaves the file saved all the same.
-void syncFolderOf(const QString& path)
-{
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 ReadFailure readOpened(int fd, QByteArray& bytes)
@@ -129,7 +107,7 @@ void setDataFolder(const QString& folder)
 QString childPath(const QString& folder, const QString& name)
 {
     const QString base = asFolder(folder);
-    if (QFileInfo::exists(base + name))
+    if (exists(base + name))
         return base + name;
     const QStringList entries = listFolder(base, false);
     for (const QString& entry : entries) {
@@ -190,12 +168,14 @@ QString shownName(const QString& name)
 
 bool exists(const QString& path)
 {
-    return QFileInfo::exists(path);
+    struct stat status { };
+    return ::stat(encodeName(path).constData(), &status) == 0;
 }
 
 bool isFolder(const QString& path)
 {
-    return QFileInfo(path).isDir();
+    struct stat status { };
+    return ::stat(encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 QStringList listFolder(const QString& folder, bool skipHidden)
@@ -219,29 +199,7 @@ bool writeAtomically(const QString& path, const QByteArray& bytes, QString* erro
 
 bool writeAtomically(const QString& path, std::span<const QByteArrayView> pieces, QString* error)
 {
-    QSaveFile file(path);
-    errno = 0;
-    bool written = file.open(QIODevice::WriteOnly);
-    for (const QByteArrayView piece : pieces)
-        written = written && file.write(piece.data(), piece.size()) == piece.size();
-    // The write is buffered: a disk that fills up shows only in flush, which
-    // commit does not check on its own. The bytes must be on the disk before
-    // the new file replaces the old one, or a power cut can leave an empty
-    // file under the name; commit ignores a failed flush of its own.
-    bool saved = written && file.flush();
-    QString reason;
-    if (saved && ::fsync(file.handle()) != 0) {
-        reason = QString::fromLocal8Bit(std::strerror(errno));
-        saved = false;
-    }
-    if (!saved || !file.commit()) {
-        if (error)
-            *error = reason.isEmpty() ? failureReason(file) : reason;
-        file.cancelWriting();
-        return false;
-    }
-    syncFolderOf(path);
-    return true;
+    return AtomicFile::write(path, pieces, AtomicFile::Links::Follow, error);
 }
 
 bool readAll(const QString& path, QByteArray& bytes, ReadFailure* failure, QString* reason)
@@ -274,7 +232,13 @@ bool renameOver(const QString& from, const QString& path, QString* error)
             *error = qt_error_string(errno);
         return false;
     }
-    syncFolderOf(path);
+    // The new name on the disk too; a folder that refuses a flush leaves the file renamed all the same.
+    const QByteArray name = encodeName(path);
+    const QByteArray folder = name.left(name.lastIndexOf('/') + 1);
+    if (const int fd = ::open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
     return true;
 }
 
@@ -307,16 +271,12 @@ bool appendText(const QString& path, const QString& text)
 
 bool canWriteAtomically(const QString& path, QString* error)
 {
-    // The same checks as a save: an existing file that may not be replaced,
-    // then a new file in the folder, dropped at once.
-    QSaveFile file(path);
-    errno = 0;
-    if (file.open(QIODevice::WriteOnly)) {
-        file.cancelWriting();
+    // The same checks as a save; the new file, never named, goes at once.
+    AtomicFile file(path, AtomicFile::Links::Follow);
+    if (file.open())
         return true;
-    }
     if (error)
-        *error = failureReason(file);
+        *error = file.errorString();
     return false;
 }
 

@@ -198,10 +198,12 @@ void FenetrePreferences::buildPrintingPage(QWidget* tab)
     using Fineness = PreferencesModel::Fineness;
     placeAt(new GroupeBoxTraduit(QStringLiteral("Generated picture resolution :"), tab), 110, 47, 350, 127);
     TexteFinesseS = new QLabel(tab);
+    TexteFinesseS->setTextFormat(Qt::PlainText);
     placeAt(TexteFinesseS, 123, 66, 320, 20);
     FinesseSchema = bind(new QSlider(tab), TexteFinesseS, Fineness::Schema);
     placeAt(FinesseSchema, 125, 91, 277, 16);
     TexteFinesseR = new QLabel(tab);
+    TexteFinesseR->setTextFormat(Qt::PlainText);
     placeAt(TexteFinesseR, 127, 113, 320, 20);
     FinesseRoutage = bind(new QSlider(tab), TexteFinesseR, Fineness::Routage);
     placeAt(FinesseRoutage, 125, 139, 277, 16);
@@ -214,6 +216,7 @@ void FenetrePreferences::buildPrintingPage(QWidget* tab)
     PrinterScaleSCH = bind(new QLineEdit(tab), Field::EchelleSchema);
     placeAt(PrinterScaleSCH, 195, 334, 80, 22);
     auto* pcb = new QLabel(QStringLiteral("PCB :"), tab);
+    pcb->setTextFormat(Qt::PlainText);
     pcb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     placeAt(pcb, 287, 336, 67, 20);
     PrinterScalePCB = bind(new QLineEdit(tab), Field::EchelleRoutage);

@@ -1,13 +1,13 @@
 #include "preferences/Fenetre_PrefDoc.h"
 
 #include "core/LANGAGE.h"
-#include "widgets/FitToText.h"
-#include "widgets/TxtTraduit.h"
 #include "document/Documents.h"
 #include "ports/PrefDocOpener.h"
 #include "preferences/LayerManager.h"
 #include "preferences/ListeCouches.h"
 #include "preferences/PageSizes.h"
+#include "widgets/FitToText.h"
+#include "widgets/TxtTraduit.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -94,12 +94,14 @@ void Fenetre_PrefDoc::buildSizePage(QWidget* page)
 {
     auto* schematic = new QLabel(QStringLiteral("Schematic size :"), page);
     schematic->setObjectName(QStringLiteral("Txt_Taille_L"));
+    schematic->setTextFormat(Qt::PlainText);
     placeAt(schematic, 40, 92, 202, 20);
     Taille_L = new QComboBox(page);
     Taille_L->setObjectName(QStringLiteral("Taille_L"));
     placeAt(Taille_L, 254, 89, 166, 20);
     auto* board = new QLabel(QStringLiteral("PCB sheet size :"), page);
     board->setObjectName(QStringLiteral("Txt_Taille_R"));
+    board->setTextFormat(Qt::PlainText);
     placeAt(board, 40, 132, 202, 20);
     Taille_R = new QComboBox(page);
     Taille_R->setObjectName(QStringLiteral("Taille_R"));

@@ -1,6 +1,7 @@
 #include "widgets/CaseAvecAide.h"
 
 #include "core/LANGAGE.h"
+#include "widgets/PlainText.h"
 #include "widgets/WindowChapter.h"
 
 QPointer<QLabel> CaseAvecAide::helpArea;
@@ -19,6 +20,9 @@ CaseAvecAide::CaseAvecAide(const QString& caption, QWidget* parent)
 void CaseAvecAide::setHelpArea(QLabel* area)
 {
     helpArea = area;
+    // The help comes from the language file.
+    if (area != nullptr)
+        area->setTextFormat(Qt::PlainText);
 }
 
 // The first show comes after the window has declared its title, and before
@@ -34,7 +38,7 @@ void CaseAvecAide::Event_Open()
     WinName = chapterOfWindow(*this);
     setText(LANGAGE::Langue(text(), WinName));
     Commentaire = LANGAGE::Langue(Commentaire, WinName);
-    setToolTip(Commentaire);
+    setToolTip(PlainText::toolTip(Commentaire));
     emit Open2();
 }
 

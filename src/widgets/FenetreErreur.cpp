@@ -3,8 +3,9 @@
 #include "core/ErrorDisplay.h"
 #include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"
-#include "widgets/Icones.h"
 #include "platform/PlatformServices.h"
+#include "widgets/Icones.h"
+#include "widgets/PlainText.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -146,6 +147,8 @@ FenetreErreur::FenetreErreur()
     ZImage->setPixmap(IconeMessage());
 
     Texte->setObjectName(QStringLiteral("Texte"));
+    // The text names files and holds what they hold.
+    Texte->setTextFormat(Qt::PlainText);
     Texte->setGeometry(BuiltText);
     Texte->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Texte->setWordWrap(true);
@@ -227,7 +230,7 @@ void FenetreErreur::showText(const QString& text)
         = std::clamp(screen.width() - BuiltSize.width() + BuiltText.width(), BuiltText.width(), WidestText);
     const QString fitted = elideLongWords(text, metrics, widest);
     Texte->setText(fitted);
-    Texte->setToolTip(text);
+    Texte->setToolTip(PlainText::toolTip(text));
     // A few pixels over the measured line, so that the label does not wrap
     // a line that just fits.
     const int width = std::clamp(widestLine(fitted, metrics) + 4, BuiltText.width(), widest);

@@ -1,4 +1,5 @@
 #include "widgets/FitToText.h"
+#include "widgets/PlainText.h"
 
 #include "widgets/LayoutAxis.h"
 #include "widgets/TranslatedControl.h"
@@ -429,7 +430,7 @@ public:
     {
         const QString path = field.property("wholePath").toString();
         field.setText(field.fontMetrics().elidedText(path, Qt::ElideMiddle, lineEditRoom(field).width()));
-        field.setToolTip(path);
+        field.setToolTip(PlainText::toolTip(path));
     }
 
 protected:

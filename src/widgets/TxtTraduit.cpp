@@ -6,6 +6,8 @@
 TxtTraduit::TxtTraduit(const QString& text, QWidget* parent)
     : QLabel(text, parent)
 {
+    // A translation comes from a file.
+    setTextFormat(Qt::PlainText);
 }
 
 // The first show comes after the window has declared its title, and before

@@ -26,6 +26,7 @@ PaletteVerifEnCours::PaletteVerifEnCours()
 {
     setWindowTitle(QStringLiteral("Please Wait\u2026"));
     setFixedSize(353, 93);
+    StaticText1->setTextFormat(Qt::PlainText);
     StaticText1->setGeometry(20, 14, 313, 46);
     StaticText1->setFont(QFont(QStringLiteral("Monaco"), 12));
     StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -28,6 +28,7 @@ Window_AskText::Window_AskText(QWidget* parent)
 {
     setFixedSize(300, 155);
     setModal(true);
+    Text_Display->setTextFormat(Qt::PlainText);
     Text_Display->setGeometry(20, 12, 260, 52);
     Text_Display->setAlignment(Qt::AlignCenter);
     Text_Display->setWordWrap(true);

@@ -212,8 +212,8 @@ TEST_F(Documents, EveryFileThatFailsToOpenIsNamedWithTheReason)
 }
 
 // A name that is not UTF-8 names its file all the same, from the command line
-// as from the system; the document shows the name it can, and keeps no path
-// that a save or the settings could not give back.
+// as from the system; the document shows the name it can and keeps the path
+// as the bytes given, which the settings file, text, does not store.
 TEST_F(Documents, AFileWhoseNameIsNotTextOpensFromTheCommandLine)
 {
     Variables::Preferences = std::make_unique<Classe_Preference>(QStringLiteral("ONDES 4 Prefs"));
@@ -222,7 +222,9 @@ TEST_F(Documents, AFileWhoseNameIsNotTextOpensFromTheCommandLine)
     const QByteArray folder = QFile::encodeName(QDir::cleanPath(app.core.data.path()));
     const QByteArray name = folder + "/caf\xe9 \xff.OND";
     const QByteArray gone = folder + "/gon\xe9.OND";
-    QByteArray dataFolder = folder + "/\xe9" "data";
+    QByteArray dataFolder = folder
+        + "/\xe9"
+          "data";
     ASSERT_TRUE(Files::writeAtomically(Files::decodeName(folder + "/plain.OND"), written.fileBytes()));
     ASSERT_EQ(::rename((folder + "/plain.OND").constData(), name.constData()), 0);
     std::array<QByteArray, 5> arguments { "ondes", name, "--data-folder", dataFolder, gone };
@@ -243,7 +245,7 @@ TEST_F(Documents, AFileWhoseNameIsNotTextOpensFromTheCommandLine)
     const Class_Document& opened = *OpenDocuments::at(0);
     EXPECT_EQ(opened.NomDocument, QStringLiteral("caf\uFFFD \uFFFD.OND"));
     EXPECT_EQ(opened.ListeFeuilles, written.ListeFeuilles);
-    EXPECT_EQ(opened.CheminFichier, QString());
+    EXPECT_EQ(Files::encodeName(opened.CheminFichier), name);
     EXPECT_EQ(Variables::Preferences->Val_Read(
                   QStringLiteral("LastDocuments"), QStringLiteral("Last Open Doc Path"), QString()),
         QString());

@@ -413,7 +413,8 @@ INSTANTIATE_TEST_SUITE_P(NativeFile, Destination,
             "Add a component in the library…|The component will be saved in current library.|%F|New component" },
         DestinationCase { "Pin", true, "Pin", false,
             "Add a pin in \"Pastilles\" folder|This component must contain only one object .|%F|New pin" },
-        DestinationCase { "NotModified", true, "Board", false, "plain|Board" },
+        // Save As proposes the document's own file, in its folder.
+        DestinationCase { "NotModified", true, "Board", false, "plain|%Fold.OND" },
         DestinationCase { "ModifiedWithPath", true, "Board", true, "" }),
     [](const auto& info) { return std::string(info.param.label); });
 
@@ -535,7 +536,7 @@ TEST_F(NativeFile, ScaledPageSaturatesInsteadOfOverflowing)
                   doc, withHead(QStringLiteral("Document ONDES format 3.0 ONDS - ONDS"), old.fileBytes()), false),
         NativeFileOpener::Result::Read);
     EXPECT_EQ(doc.PageL->SizeH, 2147483647);
-    EXPECT_EQ(doc.PageL->OrigineX, -2147483647 - 1);
+    EXPECT_EQ(doc.PageL->OrigineX, -2147483647);
 }
 
 struct HeadCase {
@@ -849,6 +850,51 @@ TEST_F(WholeFile, GeneratedBoardWithDataAfterItsObjectsIsReportedOnce)
             "2 : Data after the end of the document ignored, from byte " + std::to_string(board.size()) + "\n");
     }
 }
+
+// An origin far outside 32 bits, in a document or a pad shape, is brought
+// within +-INT32_MAX as it is read: the shift of a pad shape's object by
+// minus its origins stays defined.
+struct FarOriginCase {
+    const char* label;
+    const char* written;
+    int32_t read;
+};
+
+class FarOrigin : public NativeFile, public ::testing::WithParamInterface<FarOriginCase> { };
+
+TEST_P(FarOrigin, IsBroughtIntoRangeOnReading)
+{
+    const FarOriginCase& c = GetParam();
+    Class_Document shape;
+    // Eleven characters, as the origins the file is then given.
+    shape.SetOrigine(-1111111111, -1111111111, true);
+    shape.SetOrigine(-1111111111, -1111111111, false);
+    shape.Objets.push_back(std::make_unique<ZeRoutageRond>(0, 0, 1000, 1000, &shape));
+    QByteArray bytes = shape.fileBytes();
+    const QByteArray written = QByteArray(c.written).rightJustified(11, ' ');
+    ASSERT_EQ(bytes.count("-1111111111"), 4);
+    bytes.replace("-1111111111", written);
+
+    Class_Document doc;
+    ASSERT_EQ(NativeFileOpener::read(doc, bytes, false), NativeFileOpener::Result::Read);
+    for (const ClassPage* page : { doc.PageL.get(), doc.PageR.get() })
+        EXPECT_EQ(QPoint(page->OrigineX, page->OrigineY), QPoint(c.read, c.read));
+
+    const QString path = state.data.file(QStringLiteral("far.OND"));
+    ASSERT_TRUE(Files::writeAtomically(path, bytes));
+    QString failure;
+    const std::unique_ptr<ZeSuperObjet> object = Class_Document().firstObjectOfFile(path, failure);
+    ASSERT_NE(object, nullptr) << failure.toStdString();
+    const auto& pad = static_cast<const ZeRoutageRond&>(*object);
+    EXPECT_EQ(QPoint(pad.X, pad.Y), QPoint(-c.read, -c.read));
+    EXPECT_EQ(errors.reported(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(NativeFile, FarOrigin,
+    ::testing::Values(FarOriginCase { "FarBelow", "-3000000000", -2147483647 },
+        FarOriginCase { "FarAbove", "3000000000", 2147483647 },
+        FarOriginCase { "LowestInt32", "-2147483648", -2147483647 }),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST(NativeFileHeader, NamesAndSideFiles)
 {

@@ -16,8 +16,6 @@
 #include "core/Classe_Preference.h"
 #include "core/LANGAGE.h"
 #include "core/Variables.h"
-#include "widgets/FenetreErreur.h"
-#include "widgets/FenetreLangage.h"
 #include "document/Class_Document.h"
 #include "document/Documents.h"
 #include "output_windows/FenetreAppercu.h"
@@ -35,6 +33,8 @@
 #include "palettes/ThicknessWindow.h"
 #include "preferences/FenetrePreferences.h"
 #include "preferences/Fenetre_PrefDoc.h"
+#include "widgets/FenetreErreur.h"
+#include "widgets/FenetreLangage.h"
 #include "window/PaletteVerifEnCours.h"
 #include "window/Window_AskText.h"
 #include "window/Window_Document.h"
@@ -43,6 +43,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -367,6 +368,19 @@ const WindowState states[] = {
 
 class EveryWindow : public ::testing::TestWithParam<WindowState> { };
 
+// Labels that would take a text holding markup ("<h1>", "<img src=…>") for
+// rich text: every label that shows a text shows it as it is, wherever the
+// text comes from.
+QStringList labelsTakingMarkup(QWidget& window)
+{
+    QStringList found;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->pixmap().isNull() && label->textFormat() != Qt::PlainText)
+            found << label->objectName() + QStringLiteral(" \"") + label->text() + u'"';
+    }
+    return found;
+}
+
 TEST_P(EveryWindow, ShowsEachTextWholeWithThePlatformsFont)
 {
     const WindowState& state = GetParam();
@@ -380,6 +394,9 @@ TEST_P(EveryWindow, ShowsEachTextWholeWithThePlatformsFont)
         sheet.add(name, window.grab().toImage());
         EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << ":\n  "
                                       << faults.join(QStringLiteral("\n  ")).toStdString();
+        const QStringList markup = menu ? QStringList() : labelsTakingMarkup(window);
+        EXPECT_TRUE(markup.isEmpty()) << name.toStdString() << ", labels taking markup:\n  "
+                                      << markup.join(QStringLiteral("\n  ")).toStdString();
     });
     EXPECT_GT(shown, 0);
     // A window closed by its OK is deleted once back in the event loop: gone

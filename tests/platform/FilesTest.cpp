@@ -1,11 +1,16 @@
 #include "platform/Files.h"
 
+#include "platform/AtomicFile.h"
+#include "platform/FileNames.h"
+
 #include "FileSizeLimit.h"
 #include "TempDataFolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cstdio>
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -195,4 +200,78 @@ TEST(Files, NamesThatAreNotUtf8ComeBackByteForByte)
         EXPECT_TRUE(Files::readAll(Files::decodeName(path), bytes));
         EXPECT_EQ(bytes, c.name);
     }
+}
+
+// A file the program makes beside a document replaces whatever is at its
+// name, a planted link included, and never writes through it; a save of the
+// document follows a link the user made to it. Either leaves only the file
+// it wrote, and keeps the permissions of the file it replaces.
+TEST(Files, ASideFileReplacesALinkAndASaveFollowsOne)
+{
+    TempDataFolder data;
+    data.write(QStringLiteral("elsewhere/target"), "the user's file");
+    const QString target = data.file(QStringLiteral("elsewhere/target"));
+    const QString side = data.file(QStringLiteral(".doc.OND.preview.png"));
+    const QString document = data.file(QStringLiteral("doc.OND"));
+    ASSERT_TRUE(QFile::link(target, side));
+    ASSERT_TRUE(QFile::link(QStringLiteral("elsewhere/target"), document));
+    ASSERT_EQ(chmod(QFile::encodeName(target).constData(), 0640), 0);
+
+    ASSERT_TRUE(AtomicFile::write(side, "picture", AtomicFile::Links::Replace));
+    QByteArray bytes;
+    ASSERT_TRUE(Files::readAll(target, bytes));
+    EXPECT_EQ(bytes, "the user's file");
+    EXPECT_FALSE(QFileInfo(side).isSymLink());
+    ASSERT_TRUE(Files::readAll(side, bytes));
+    EXPECT_EQ(bytes, "picture");
+
+    ASSERT_TRUE(Files::writeAtomically(document, "new document"));
+    EXPECT_TRUE(QFileInfo(document).isSymLink());
+    ASSERT_TRUE(Files::readAll(target, bytes));
+    EXPECT_EQ(bytes, "new document");
+    struct stat status { };
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0640u);
+    EXPECT_EQ(Files::listFolder(data.path(), false), (QStringList { ".doc.OND.preview.png", "doc.OND", "elsewhere" }));
+    EXPECT_EQ(Files::listFolder(data.file(QStringLiteral("elsewhere")), false), QStringList { "target" });
+
+    // A folder at either name stays a folder.
+    QDir().mkpath(data.file(QStringLiteral("folder.png")));
+    QString error;
+    EXPECT_FALSE(AtomicFile::write(data.file(QStringLiteral("folder.png")), "x", AtomicFile::Links::Replace, &error));
+    EXPECT_EQ(error, qt_error_string(EISDIR));
+    EXPECT_FALSE(Files::writeAtomically(data.file(QStringLiteral("folder.png")), "x", &error));
+}
+
+// A name that is not UTF-8 is written, replaced and told apart from the name
+// Qt would make of it, byte for byte.
+TEST(Files, NamesThatAreNotUtf8AreWrittenByteForByte)
+{
+    TempDataFolder data;
+    const QByteArray folder = QFile::encodeName(data.path()) + "\xe9t\xe9/";
+    const QString path = Files::decodeName(folder + "caf\xe9.OND");
+    ASSERT_TRUE(FileNames::makeFolders(Files::decodeName(folder)));
+    EXPECT_TRUE(Files::isFolder(Files::decodeName(folder)));
+    ASSERT_TRUE(Files::writeAtomically(path, "first"));
+    ASSERT_TRUE(Files::writeAtomically(path, "second"));
+    EXPECT_TRUE(Files::exists(path));
+    QByteArray bytes;
+    ASSERT_TRUE(Files::readAll(path, bytes));
+    EXPECT_EQ(bytes, "second");
+    struct stat status { };
+    EXPECT_EQ(::stat((folder + "caf\xe9.OND").constData(), &status), 0);
+    // Nothing else in the folder: no temporary file stays.
+    DIR* entries = ::opendir(folder.constData());
+    ASSERT_NE(entries, nullptr);
+    int count = 0;
+    while (const dirent* entry = ::readdir(entries))
+        count += entry->d_name[0] != '.';
+    ::closedir(entries);
+    EXPECT_EQ(count, 1);
+    // Qt cannot name them to remove them.
+    ::unlink((folder + "caf\xe9.OND").constData());
+    ::rmdir(folder.constData());
+
+    char* argv[] = { const_cast<char*>("tool"), const_cast<char*>("caf\xe9.OND"), const_cast<char*>("--x") };
+    EXPECT_EQ(FileNames::arguments(3, argv), (QStringList { Files::decodeName("caf\xe9.OND"), "--x" }));
 }

@@ -16,11 +16,10 @@
 #include "output/ExportGerber.h"
 #include "output/ExportGerberControls.h"
 #include "output/ExportGerberDestination.h"
+#include "platform/FileNames.h"
 #include "platform/Files.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QStringList>
 #include <cstdio>
 
@@ -39,17 +38,18 @@ public:
 class FolderDestination : public ExportGerberDestination {
 public:
     explicit FolderDestination(const QString& folder)
-        : folder(folder)
+        : folder(folder.endsWith(u'/') ? folder : folder + u'/')
     {
     }
-    QString ChoisirFichier(const QString& offer) override { return folder.filePath(offer); }
+    // As text: the kept bytes of the folder's name stay.
+    QString ChoisirFichier(const QString& offer) override { return folder + offer; }
     void PressePapiers(const QString& text) override
     {
         clipboard = text;
         placed = true;
     }
 
-    QDir folder;
+    QString folder;
     QString clipboard;
     bool placed = false;
 };
@@ -65,7 +65,7 @@ int usage()
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    QStringList arguments = application.arguments().mid(1);
+    QStringList arguments = FileNames::arguments(argc, argv);
     ToolControls controls;
     QString clipboardFile;
     QStringList paths;
@@ -89,7 +89,7 @@ int main(int argc, char** argv)
     BoardFontFile::OuvrirPolice(QStringLiteral("default"));
     const QString& in = paths[0];
     Class_Document document;
-    document.SetName(QFileInfo(in).fileName());
+    document.SetName(Files::shownName(in.section(u'/', -1)));
     if (!readDocument(in, document))
         return failure();
     FolderDestination destination(paths[1]);

@@ -9,23 +9,24 @@
 #include "ToolInput.h"
 #include "document/Class_Document.h"
 #include "output/Nomenclature.h"
+#include "platform/FileNames.h"
+#include "platform/Files.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QStringList>
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    const QStringList arguments = application.arguments().mid(1);
+    const QStringList arguments = FileNames::arguments(argc, argv);
     if (arguments.isEmpty()) {
         std::fprintf(stderr, "Usage: ond-partslist IN [TITLE...]\n");
         return 2;
     }
     const QString& in = arguments.first();
     Class_Document document;
-    document.SetName(QFileInfo(in).fileName());
+    document.SetName(Files::shownName(in.section(u'/', -1)));
     if (!readDocument(in, document))
         return failure();
     Nomenclature list;

@@ -8,6 +8,7 @@
 #include "ToolInput.h"
 #include "core/MethodesGlobales.h"
 #include "document/Class_Document.h"
+#include "platform/FileNames.h"
 #include "platform/Files.h"
 
 #include <QCoreApplication>
@@ -20,8 +21,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Usage: ond-roundtrip IN OUT\n");
         return 2;
     }
-    const QString in = Files::decodeName(QByteArray(argv[1]));
-    const QString out = Files::decodeName(QByteArray(argv[2]));
+    const QStringList paths = FileNames::arguments(argc, argv);
+    const QString& in = paths[0];
+    const QString& out = paths[1];
     Class_Document document;
     if (!readDocument(in, document))
         return failure();

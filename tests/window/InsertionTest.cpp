@@ -132,6 +132,30 @@ TEST_F(InsertionTest, LayersMatchByNameNumbersAreClearedAndTheLinkStays)
     }
 }
 
+// A component whose file puts its origins far outside 32 bits is placed
+// with its origins brought into range, the shift to them saturated.
+TEST_F(InsertionTest, AComponentWithFarOriginsIsPlacedWithinRange)
+{
+    Class_Document comp;
+    comp.SetOrigine(-1111111111, -1111111111, true);
+    comp.SetOrigine(-1111111111, -1111111111, false);
+    comp.Objets.push_back(padItem(comp, 0, 0, 0));
+    QByteArray bytes = comp.fileBytes();
+    ASSERT_EQ(bytes.count("-1111111111"), 4);
+    bytes.replace("-1111111111", "-3000000000");
+    const QString path = state.data.file(QStringLiteral("Far.OND"));
+    ASSERT_TRUE(Files::writeAtomically(path, bytes));
+    errors.shown.clear();
+    window.AjouterComposant(path);
+
+    ASSERT_TRUE(window.Tools.CurrentAction);
+    const std::vector<ZeSuperObjet*> objects = pending();
+    ASSERT_EQ(objects.size(), 1u);
+    const auto& pad = static_cast<const ZeRoutageRond&>(*objects[0]);
+    EXPECT_EQ(QPoint(pad.X, pad.Y), QPoint(2147483647, 2147483647));
+    EXPECT_EQ(errors.reported(), "");
+}
+
 TEST_F(InsertionTest, TheSamePartIsPlacedAgainAndAgain)
 {
     globals.set(Variables::RafaleDeModules, true);
@@ -411,9 +435,8 @@ TEST_F(InsertionTest, AutomaticPlacementOfTwentyPartsWrapsWithoutOverlap)
             const int32_t nextX = side ? doc.X_NextComp_SCH : doc.X_NextComp_PCB;
             window.Tools.Placer_Composant_Auto(objects, side);
             const ZeSuperObjet& big = *objects.back();
-            const QRect boxRect = side
-                ? QRect(QPoint(big.XLMin, big.YLMin), QPoint(big.XLMax - 1, big.YLMax - 1))
-                : QRect(QPoint(big.XRMin, big.YRMin), QPoint(big.XRMax - 1, big.YRMax - 1));
+            const QRect boxRect = side ? QRect(QPoint(big.XLMin, big.YLMin), QPoint(big.XLMax - 1, big.YLMax - 1))
+                                       : QRect(QPoint(big.XRMin, big.YRMin), QPoint(big.XRMax - 1, big.YRMax - 1));
             EXPECT_EQ(boxRect.left(), nextX);
             EXPECT_LE(boxRect.left(), widthValue) << "a part starts on the page";
             for (const QRect& otherView : boxes)

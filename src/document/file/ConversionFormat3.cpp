@@ -1,5 +1,6 @@
 #include "document/file/ConversionFormat3.h"
 
+#include "core/PageOrigin.h"
 #include "document/Class_Document.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/SafeMath.h"
@@ -21,7 +22,7 @@ void ConversionFormat3::convert(Class_Document& document)
     ClassPage& page = *document.PageL;
     page.SizeH = scaled(page.SizeH);
     page.SizeV = scaled(page.SizeV);
-    page.OrigineX = scaled(page.OrigineX);
-    page.OrigineY = scaled(page.OrigineY);
+    page.OrigineX = PageOrigin::inRange(scaled(page.OrigineX));
+    page.OrigineY = PageOrigin::inRange(scaled(page.OrigineY));
     document.NomDocument += QStringLiteral("_V4");
 }

@@ -6,6 +6,7 @@
 #include "document/file/NativeFileHeader.h"
 #include "objects/Graphics.h"
 #include "objects/ZeSuperObjet.h"
+#include "platform/AtomicFile.h"
 #include "platform/EventLoop.h"
 #include "platform/Files.h"
 
@@ -108,7 +109,7 @@ bool DocumentPreview::store(const QImage& picture, const QString& documentPath)
     buffer.open(QIODevice::WriteOnly);
     if (!picture.save(&buffer, "PNG"))
         return false;
-    return Files::writeAtomically(NativeFileHeader::previewPath(documentPath), bytes);
+    return AtomicFile::write(NativeFileHeader::previewPath(documentPath), bytes, AtomicFile::Links::Replace);
 }
 
 QImage DocumentPreview::load(const QString& documentPath)

@@ -15,7 +15,8 @@ public:
     // A null picture when it cannot be created; with showMessages, failures
     // are reported.
     static QImage build(Class_Document& document, bool showMessages);
-    // The side file beside the document; a failure leaves no preview.
+    // The side file beside the document, replacing whatever is at its name
+    // (a link is not written through); a failure leaves no preview.
     static bool store(const QImage& picture, const QString& documentPath);
     // A null picture when the side file is missing or unreadable.
     static QImage load(const QString& documentPath);

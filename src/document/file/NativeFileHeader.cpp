@@ -35,6 +35,7 @@ QString NativeFileHeader::withExtension(const QString& path)
 
 QString NativeFileHeader::previewPath(const QString& documentPath)
 {
-    const QFileInfo file(documentPath);
-    return file.path() + QStringLiteral("/.") + file.fileName() + QStringLiteral(".preview.png");
+    // As text: the kept bytes of a name stay.
+    const qsizetype slash = documentPath.lastIndexOf(u'/');
+    return documentPath.left(slash + 1) + u'.' + documentPath.mid(slash + 1) + QStringLiteral(".preview.png");
 }

@@ -3,13 +3,14 @@
 #include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
-#include "widgets/FitToText.h"
-#include "widgets/Pictures.h"
 #include "document/Class_Document.h"
 #include "document/Documents.h"
 #include "platform/EventLoop.h"
 #include "platform/Keyboard.h"
 #include "ports/DocumentWindowFactory.h"
+#include "widgets/FitToText.h"
+#include "widgets/Pictures.h"
+#include "widgets/PlainText.h"
 #include "window/Canvas_Etendu.h"
 #include "window/Window_Document.h"
 #include "window/ui/CanvasWidget.h"
@@ -149,7 +150,7 @@ QToolButton* DocumentMainWindow::toolButton(const char* name, int picture, const
     button->setObjectName(QString::fromLatin1(name));
     button->setIcon(Pictures::picture(picture));
     button->setIconSize(QSize(26, 26));
-    button->setToolTip(description);
+    button->setToolTip(PlainText::toolTip(description));
     button->setGeometry(left, 0, 32, 32);
     button->setFocusPolicy(Qt::NoFocus);
     return button;

@@ -1,0 +1,172 @@
+#include "AppTestState.h"
+
+#include "app/QtAppDialogs.h"
+#include "platform/Files.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+namespace {
+
+// Records the name each save dialog proposes and answers Cancel.
+class ProposingDialog : public SaveDialog {
+public:
+    ProposingDialog() { SaveDialog::install(this); }
+    ~ProposingDialog() override { SaveDialog::install(nullptr); }
+    QString askPlain(const QString& proposedName) override
+    {
+        proposed << proposedName;
+        return QString();
+    }
+    QString ask(const QString&, const QString&, const QString&, const QString& proposedName) override
+    {
+        proposed << proposedName;
+        return QString();
+    }
+
+    QStringList proposed;
+};
+
+// A document opened from its folder, edited and saved with the keys, as a
+// user does.
+class SaveBesideTheDocument : public ::testing::Test {
+protected:
+    SaveBesideTheDocument()
+    {
+        EXPECT_TRUE(Files::readAll(QStringLiteral(ONDES_SOURCE_DIR "/tests/data/gerber/Board.OND"), board));
+        folder = QFile::encodeName(app.core.data.file(QStringLiteral("work")));
+        QDir().mkpath(QFile::decodeName(folder));
+        folder += '/';
+    }
+
+    // Opens the document at path as the command line does, clears it and
+    // saves it with Ctrl+S; the document opened.
+    Class_Document& openClearAndSave(const QByteArray& path)
+    {
+        App::Event_Open({ Files::decodeName(path) });
+        EXPECT_EQ(OpenDocuments::count(), 1) << app.errors.reported();
+        Class_Document& document = *OpenDocuments::at(0);
+        DocumentMainWindow* window = DocumentWindows::of(document);
+        EXPECT_NE(window, nullptr);
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window->windowHandle(), Qt::Key_A, Qt::ControlModifier | Qt::AltModifier); // select all
+        QTest::keyClick(window->windowHandle(), Qt::Key_Backspace, Qt::ControlModifier); // clear
+        EXPECT_TRUE(document.Objets.empty());
+        EXPECT_TRUE(document.Modifie());
+        QTest::keyClick(window->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_FALSE(document.Modifie());
+        return document;
+    }
+
+    // The names in the folder, as the system holds them.
+    QList<QByteArray> namesInFolder() const
+    {
+        QList<QByteArray> names;
+        DIR* entries = ::opendir(folder.constData());
+        while (const dirent* entry = entries != nullptr ? ::readdir(entries) : nullptr) {
+            const QByteArray name(entry->d_name);
+            if (name != "." && name != "..")
+                names << name;
+        }
+        if (entries != nullptr)
+            ::closedir(entries);
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    static QByteArray read(const QByteArray& path)
+    {
+        QByteArray bytes;
+        EXPECT_TRUE(Files::readAll(Files::decodeName(path), bytes)) << path.toStdString();
+        return bytes;
+    }
+
+    AppTestState app;
+    DocumentWindows windows;
+    ProposingDialog saveDialog;
+    QByteArray board;
+    QByteArray folder;
+};
+
+// A link at the preview picture's name, as an archive or a shared folder may
+// bring, is replaced by the picture: the file it points to keeps its bytes.
+TEST_F(SaveBesideTheDocument, ALinkAtThePreviewsNameIsReplacedNotWrittenThrough)
+{
+    const QByteArray kept = "export PATH=/usr/bin\n";
+    app.core.data.write(QStringLiteral("bashrc"), kept);
+    ASSERT_TRUE(Files::writeAtomically(Files::decodeName(folder + "doc.OND"), board));
+    ASSERT_TRUE(
+        QFile::link(app.core.data.file(QStringLiteral("bashrc")), QFile::decodeName(folder + ".doc.OND.preview.png")));
+
+    Class_Document& document = openClearAndSave(folder + "doc.OND");
+    EXPECT_EQ(read(folder + "doc.OND"), document.fileBytes());
+    EXPECT_EQ(read(QFile::encodeName(app.core.data.file(QStringLiteral("bashrc")))), kept);
+    const QFileInfo preview(QFile::decodeName(folder + ".doc.OND.preview.png"));
+    EXPECT_FALSE(preview.isSymLink());
+    EXPECT_FALSE(QImage::fromData(read(folder + ".doc.OND.preview.png"), "PNG").isNull());
+    EXPECT_EQ(app.errors.reported(), "");
+}
+
+// A document that is a link the user made is saved where the link points;
+// the link stays.
+TEST_F(SaveBesideTheDocument, ADocumentThatIsALinkIsSavedWhereItPoints)
+{
+    QDir().mkpath(QFile::decodeName(folder + "real"));
+    ASSERT_TRUE(Files::writeAtomically(Files::decodeName(folder + "real/board.OND"), board));
+    ASSERT_TRUE(QFile::link(QStringLiteral("real/board.OND"), QFile::decodeName(folder + "linked.OND")));
+
+    Class_Document& document = openClearAndSave(folder + "linked.OND");
+    EXPECT_TRUE(QFileInfo(QFile::decodeName(folder + "linked.OND")).isSymLink());
+    EXPECT_EQ(read(folder + "real/board.OND"), document.fileBytes());
+    EXPECT_EQ(Files::encodeName(document.CheminFichier), folder + "linked.OND");
+    EXPECT_EQ(app.errors.reported(), "");
+}
+
+// A name that is not UTF-8 (Latin-1 bytes here) is kept as the bytes given:
+// Ctrl+S writes the same file without asking, the title shows what it can,
+// and Save As proposes the file itself.
+TEST_F(SaveBesideTheDocument, ANameThatIsNotUtf8IsSavedToTheSameFile)
+{
+    const QByteArray name = "caf\xe9_\xff.OND";
+    ASSERT_TRUE(Files::writeAtomically(Files::decodeName(folder + name), board));
+
+    Class_Document& document = openClearAndSave(folder + name);
+    EXPECT_TRUE(saveDialog.proposed.isEmpty());
+    EXPECT_EQ(read(folder + name), document.fileBytes());
+    EXPECT_EQ(namesInFolder(), (QList<QByteArray> { "." + name + ".preview.png", name }));
+    EXPECT_EQ(DocumentWindows::of(document)->windowTitle(), QStringLiteral("caf\uFFFD_\uFFFD.OND"));
+    EXPECT_EQ(app.errors.reported(), "");
+
+    QTest::keyClick(DocumentWindows::of(document)->windowHandle(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(saveDialog.proposed.size(), 1);
+    EXPECT_EQ(Files::encodeName(saveDialog.proposed[0]), folder + name);
+}
+
+// The save dialog gives back the name it proposed, byte for byte, when the
+// user keeps it.
+TEST_F(SaveBesideTheDocument, TheSaveDialogGivesBackTheNameItProposed)
+{
+    const QByteArray path = folder + "caf\xe9_\xff.OND";
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible())
+            return;
+        timer.stop();
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    timer.start(10);
+    QtAppDialogs dialogs;
+    EXPECT_EQ(Files::encodeName(dialogs.askPlain(Files::decodeName(path))), path);
+}
+
+} // namespace
