@@ -1,5 +1,6 @@
 #include "board/Polices.h"
 
+#include "board/SizedGlyphs.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/EventLoop.h"
 
@@ -47,6 +48,8 @@ void Polices::clearAll()
     for (auto& entry : table())
         entry.reset();
     ++counter();
+    // The sizes made of the glyphs go with them, not at the next text laid out.
+    SizedGlyphs::forget();
 }
 
 void Polices::fillFrom(const std::vector<std::unique_ptr<ZeSuperObjet>>& objects)
