@@ -362,10 +362,10 @@ void ZeRoutageNewTexte::Event_Trace(const ViewState& canvas, bool SchemaView)
 
 // A print lays its texts out first (layOutIfChanged), so that date formulas
 // show the time of printing and pages drawn on threads read the strokes
-// alone.
+// alone: a text laid out to no glyphs stays as it is unless it changed.
 void ZeRoutageNewTexte::Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView)
 {
-    if (toLayOut())
+    if (toLayOut() && !(disposition() == lastLayout))
         Definir_Rectangle_Cara();
     for (const auto& g : LesCaracteres)
         g->Imprimer(layer, picture, SchemaView);

@@ -259,4 +259,19 @@ TEST_F(BoardPrint, TextLaysItselfOutAndPrintsInItsLayersPass)
     EXPECT_EQ(drawnBox(), QRect(50, 42, 1, 15)); // the glyph's stroke, never the box
 }
 
+// Pages are printed on several threads at once: a text the print laid out
+// beforehand, even to no glyphs at all, must not lay itself out again there.
+TEST_F(BoardPrint, ATextLaidOutToNoGlyphsIsNotLaidOutAgainWhenPrinted)
+{
+    for (const QString& content : { QString(), QStringLiteral("   "), QStringLiteral("A") }) {
+        SCOPED_TRACE(content.toStdString());
+        ZeRoutageNewTexte text(content, pp(50), pp(50), &doc);
+        text.layOutIfChanged();
+        ASSERT_NE(text.boxRect(), nullptr);
+        text.boxRect()->Couleur = QColor(1, 2, 3); // a new layout would build a new box
+        print(text, CopperLayerNo);
+        EXPECT_EQ(text.boxRect()->Couleur, QColor(1, 2, 3));
+    }
+}
+
 } // namespace
