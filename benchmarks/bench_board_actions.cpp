@@ -318,12 +318,15 @@ void BM_AreaDuplicateWithPalettes(benchmark::State& state, Palettes palettes)
         [](Class_Document& doc) { doc.Selection_Dupliquer(); });
 }
 
-// 1x and 4x: the whole 16x board's duplicate is not a one-frame edit.
+// 1x and 4x; 16x on demand (ONDES_BENCH_16X=1): the whole 16x board's
+// duplicate is not a one-frame edit, but it has a target of its own.
 void wholeRuns(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->ArgName("scale")->Arg(1);
     if (qEnvironmentVariableIntValue("ONDES_BENCH_SMALL") == 0)
         benchmark->Arg(4);
+    if (qEnvironmentVariableIntValue("ONDES_BENCH_16X") != 0)
+        benchmark->Arg(16);
     benchmark->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(qEnvironmentVariableIntValue("ONDES_BENCH_SMALL") != 0 ? 1 : 3);
