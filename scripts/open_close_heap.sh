@@ -81,6 +81,8 @@ for cycle in $(seq "$cycles"); do
     xdotool key Down Down Down Right; sleep 0.4
     xdotool key Return
   else
+    # The keys go to the tool palette: with no document, nothing may have them.
+    xdotool mousemove --window "$toolPalette" 700 10 click 1; sleep 0.3
     xdotool key ctrl+o; sleep 1.2
     xdotool type --delay 5 "$document"; xdotool key Return
   fi
