@@ -11,6 +11,7 @@
 #include "output/PrintChoice.h"
 #include "platform/Files.h"
 #include "platform/PlatformServices.h"
+#include "widgets/PlainText.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -32,10 +33,10 @@ void rebuildRecentDocuments(Menu& menu)
     const QStringList& paths = Variables::AnciensDocs;
     if (paths.isEmpty())
         return;
-    menu.action(QStringLiteral("FichierAnciens"))->setText(QFileInfo(paths[0]).fileName());
+    menu.action(QStringLiteral("FichierAnciens"))->setText(PlainText::menuEntry(QFileInfo(paths[0]).fileName()));
     for (qsizetype k = 1; k < paths.size(); ++k) {
         QAction* entry = menu.installClone(QStringLiteral("FichierAnciens"));
-        entry->setText(QFileInfo(paths[k]).fileName());
+        entry->setText(PlainText::menuEntry(QFileInfo(paths[k]).fileName()));
         entry->setEnabled(true);
     }
 }
@@ -43,7 +44,7 @@ void rebuildRecentDocuments(Menu& menu)
 void describeOpenDocument(QAction& entry, int index, bool withKey)
 {
     const Class_Document* document = OpenDocuments::at(index);
-    entry.setText(document->NomDocument);
+    entry.setText(PlainText::menuEntry(document->NomDocument));
     entry.setShortcut(withKey ? QKeySequence(Qt::CTRL | (Qt::Key_0 + index)) : QKeySequence());
     entry.setCheckable(true);
     entry.setChecked(document == OpenDocuments::current());

@@ -49,7 +49,7 @@ QMenu* BoutonAvecIcone::ensureRowsMenu()
 
 void BoutonAvecIcone::addRow(const QString& row)
 {
-    ensureRowsMenu()->addAction(row);
+    ensureRowsMenu()->addAction(PlainText::menuEntry(row))->setData(row);
 }
 
 void BoutonAvecIcone::clearRows()

@@ -6,6 +6,7 @@
 #include "palettes/ChoixCouleur.h"
 #include "palettes/LayerMirrorMenu.h"
 #include "widgets/FitToText.h"
+#include "widgets/PlainText.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -138,7 +139,7 @@ void FenetreProprieteCouche::GenererListeCouches()
         = LayerMirrorMenu::GenererListeCouches(*editedLayer, document != nullptr ? document->Couches : noLayer);
     MenuCouches->menu()->clear();
     for (const QString& row : menu.rows)
-        MenuCouches->menu()->addAction(row);
+        MenuCouches->menu()->addAction(PlainText::menuEntry(row));
     MenuCouches->setEnabled(menu.enabled);
     MenuCouches->setText(menu.caption);
 }

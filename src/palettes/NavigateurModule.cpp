@@ -9,6 +9,7 @@
 #include "platform/Keyboard.h"
 #include "widgets/FitToText.h"
 #include "widgets/Pictures.h"
+#include "widgets/PlainText.h"
 #include "window/AskTextDialog.h"
 #include "window/Window_Document.h"
 
@@ -155,10 +156,10 @@ void NavigateurModule::display()
         QMenu* menu = ListeDossiers->menu();
         menu->clear();
         for (const QString& category : viewModel.Dossiers)
-            menu->addAction(category);
+            menu->addAction(PlainText::menuEntry(category));
     }
     if (viewModel.DossierChoisi >= 0 && viewModel.DossierChoisi < viewModel.Dossiers.size())
-        ListeDossiers->setText(viewModel.Dossiers[viewModel.DossierChoisi]);
+        ListeDossiers->setText(PlainText::menuEntry(viewModel.Dossiers[viewModel.DossierChoisi]));
 
     filling = true;
     if (shownRows != viewModel.Modules) {

@@ -226,7 +226,7 @@ void Palette::MenuTypePastilles_Sup_Action()
         MenuTypePastilles_MouseDown();
     QStringList rows;
     for (const QAction* action : padList->ensureRowsMenu()->actions())
-        rows << action->text();
+        rows << action->data().toString();
     if (padList->isChecked() && rows.isEmpty()) {
         // Nothing to choose: the button goes back up and the pads stay ordinary.
         padList->setChecked(false);

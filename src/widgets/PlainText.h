@@ -17,4 +17,11 @@ inline QString toolTip(const QString& text)
     return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text;
 }
 
+// Menu entries and button captions take '&' for the mark of a shortcut key
+// and hide it ("R&D.OND" would show "RD.OND"); doubled, it shows.
+inline QString menuEntry(QString text)
+{
+    return text.replace(u'&', QStringLiteral("&&"));
+}
+
 } // namespace PlainText

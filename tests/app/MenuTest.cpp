@@ -304,6 +304,41 @@ TEST_F(Menus, OpenDocumentsCarryTheirDigitAndTheCurrentOneIsChecked)
     EXPECT_EQ(documents->actions().size(), 11);
 }
 
+// A menu takes '&' for the mark of a shortcut key: a file named "R&D.OND"
+// showed as "RD.OND", underlined D and answered Alt+D.
+TEST_F(Menus, AFileNameHoldingAnAmpersandShowsAsItIsInTheRecentAndWindowMenus)
+{
+    std::unique_ptr<QMenuBar> bar(Menu::shared().buildMenuBar());
+    QMenu* recent = subMenu(*bar, 0, QStringLiteral("FichierOuvrirancien"));
+    QMenu* documents = subMenu(*bar, 4, QStringLiteral("FenetreMenuDoc"));
+    ASSERT_NE(recent, nullptr);
+    ASSERT_NE(documents, nullptr);
+    const QStringList names { "R&D.OND", "&.OND", "A&&B.OND", "Q&A &B.OND" };
+    QStringList paths;
+    for (const QString& name : names) {
+        app.core.data.write(name, AppTestState::emptyDocumentFile());
+        paths << app.core.data.file(name);
+    }
+    Variables::AnciensDocs = paths;
+    Menu::shared().EnableMenuItems();
+    ASSERT_EQ(recent->actions().size(), names.size());
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QAction* entry = recent->actions()[i];
+        EXPECT_EQ(entry->iconText(), names[i]);
+        EXPECT_TRUE(QKeySequence::mnemonic(entry->text()).isEmpty()) << names[i].toStdString();
+    }
+
+    recent->actions()[3]->trigger();
+    recent->actions()[0]->trigger();
+    ASSERT_EQ(AppTestState::documentNames(), QStringList({ "Q&A &B.OND", "R&D.OND" }));
+    Menu::shared().EnableMenuItems();
+    ASSERT_EQ(documents->actions().size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(documents->actions()[i]->iconText(), AppTestState::documentNames()[i]);
+        EXPECT_TRUE(QKeySequence::mnemonic(documents->actions()[i]->text()).isEmpty()) << i;
+    }
+}
+
 TEST_F(Menus, ApplicationEntriesRunTheirHandlersByNameIgnoringCase)
 {
     Menu::shared().trigger(QStringLiteral("AppleApropos"), 0);

@@ -101,12 +101,13 @@ protected:
     }
     void choose(int row) { palette->ListeDocuments->setCurrentRow(row); }
     void pressButton(BoutonAvecIcone* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // The rows of the recent menu as they show.
     QStringList menuRecent()
     {
         emit palette->BevelButton1->ensureRowsMenu()->aboutToShow();
         QStringList texts;
         for (const QAction* action : palette->BevelButton1->ensureRowsMenu()->actions())
-            texts << action->text();
+            texts << action->iconText();
         return texts;
     }
     void chooseRecent(int row)
@@ -252,8 +253,8 @@ TEST_F(DocumentsFixture, RecentMenuShowsFileNamesOldestFirst)
     EXPECT_TRUE(menuRecent().isEmpty());
     EXPECT_EQ(state.errors.reported(), "3 : Empty menu\u00A0!\n");
     Variables::AnciensDocs
-        = { QStringLiteral("/one/board.OND"), QStringLiteral("/two/board.OND"), QStringLiteral("/two/amp.OND") };
-    EXPECT_EQ(menuRecent(), QStringList({ "board.OND", "board.OND", "amp.OND" }));
+        = { QStringLiteral("/one/board.OND"), QStringLiteral("/two/board.OND"), QStringLiteral("/two/R&D amp.OND") };
+    EXPECT_EQ(menuRecent(), QStringList({ "board.OND", "board.OND", "R&D amp.OND" }));
     EXPECT_EQ(menuRecent().size(), 3) << "each opening starts from an empty menu";
 }
 

@@ -44,11 +44,13 @@ protected:
 TEST_F(LayerDialogFixture, EditsTheLayerInPlaceMirrorIncluded)
 {
     Couche& layer = document.Couches[2];
+    document.Couches[4].Nom = QStringLiteral("R&D");
     applyEdit(layer, [](FenetreProprieteCouche& dialog) {
         EXPECT_TRUE(dialog.TypeCouche2->isChecked());
         EXPECT_EQ(dialog.MenuCouches->text(), QString::number(3));
         ASSERT_EQ(dialog.MenuCouches->menu()->actions().size(), 5);
-        EXPECT_TRUE(dialog.MenuCouches->menu()->actions()[4]->text().startsWith(QStringLiteral("4 : ")));
+        // A menu takes '&' for the mark of a shortcut key: "R&D" showed as "RD".
+        EXPECT_EQ(dialog.MenuCouches->menu()->actions()[4]->iconText(), QStringLiteral("4 : R&D"));
         dialog.NomCouche->setText(QStringLiteral("Top"));
         ChoixCouleur::chooseForTests
             = [](const QColor&, const QString&) { return std::optional<QColor>(QColor(1, 2, 3)); };
@@ -81,7 +83,8 @@ TEST_F(LayerDialogFixture, LayerZeroKeepsItsTypeAndMirror)
 TEST_F(LayerDialogFixture, OpeningAndClosingChangesNothing)
 {
     const Couche before = document.Couches[1];
-    applyEdit(document.Couches[1], [](FenetreProprieteCouche& dialog) { EXPECT_TRUE(dialog.TypeCouche1->isChecked()); });
+    applyEdit(
+        document.Couches[1], [](FenetreProprieteCouche& dialog) { EXPECT_TRUE(dialog.TypeCouche1->isChecked()); });
     EXPECT_EQ(document.Couches[1].Nom, before.Nom);
     EXPECT_EQ(document.Couches[1].Type, before.Type);
     EXPECT_EQ(document.Couches[1].Couche_Miroire, before.Couche_Miroire);

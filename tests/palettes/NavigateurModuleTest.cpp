@@ -34,7 +34,7 @@ protected:
     {
         state.globals.set(Variables::VoirAppercu, true);
         state.globals.set(Variables::CheminDossierModule, library);
-        QDir().mkpath(library + QStringLiteral("Resistors"));
+        QDir().mkpath(library + QStringLiteral("R&C networks"));
         QDir().mkpath(library + QStringLiteral("Capacitors"));
         Class_Document part;
         part.Objets.push_back(std::make_unique<ZeLogiqueRond>(0, 0, 4000, 4000, &part));
@@ -91,8 +91,13 @@ TEST_F(BrowserWindow, TwoNumberedBrowsersKeepTheirOwnPlaceAndCategory)
     EXPECT_EQ(first->ListeDossiers->text(), QStringLiteral("Capacitors"));
     EXPECT_EQ(first->ListModules->count(), 2);
 
-    second->ListeDossiers->menu()->actions().at(1)->trigger();
-    EXPECT_EQ(second->ListeDossiers->text(), QStringLiteral("Resistors"));
+    // A menu or a button takes '&' for the mark of a shortcut key: "R&C"
+    // showed as "RC" and answered Alt+C.
+    QAction* category = second->ListeDossiers->menu()->actions().at(1);
+    EXPECT_EQ(category->iconText(), QStringLiteral("R&C networks"));
+    category->trigger();
+    EXPECT_EQ(second->ListeDossiers->text(), category->text());
+    EXPECT_TRUE(QKeySequence::mnemonic(second->ListeDossiers->text()).isEmpty());
     EXPECT_EQ(second->ListModules->count(), 0);
     EXPECT_EQ(stored(2, "Folder"), 1);
     EXPECT_EQ(stored(1, "Folder"), 0);

@@ -175,6 +175,25 @@ TEST_F(ToolPaletteFixture, PadShapeFolderWithOnlyOtherItemsOrMissing)
     EXPECT_FALSE(bouton("MenuTypePastilles").isEnabled());
 }
 
+// A menu takes '&' for the mark of a shortcut key: "R&D.OND" showed as "RD.OND".
+TEST_F(ToolPaletteFixture, APadFileNameHoldingAnAmpersandShowsAndOpensAsItIs)
+{
+    const TempDataFolder data;
+    state.globals.set(Variables::DossierData, data.path());
+    data.write(QStringLiteral("Pads/R&D.OND"), "pad");
+    data.write(QStringLiteral("Pads/Round && square.OND"), "pad");
+    openMenu("MenuTypePastilles");
+    QStringList shown;
+    for (const QAction* action : bouton("MenuTypePastilles").ensureRowsMenu()->actions())
+        shown << action->iconText();
+    EXPECT_EQ(shown, QStringList({ "R&D.OND", "Round && square.OND" }));
+    bouton("MenuTypePastilles").click();
+    choose("MenuTypePastilles", 1);
+    EXPECT_EQ(Variables::CheminPastille, data.path() + QStringLiteral("Pads/Round && square.OND"));
+    choose("MenuTypePastilles", 0);
+    EXPECT_EQ(Variables::CheminPastille, data.path() + QStringLiteral("Pads/R&D.OND"));
+}
+
 // Records the redraws the palette asks of the document's window.
 class RedrawRecorder : public DocumentWindow {
 public:
