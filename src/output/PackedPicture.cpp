@@ -34,7 +34,10 @@ public:
     }
     QByteArray finish()
     {
-        while (step(Z_FINISH) != Z_STREAM_END) { }
+        // Each step is given room: it ends the stream or makes progress.
+        int result = Z_OK;
+        while (result == Z_OK)
+            result = step(Z_FINISH);
         out.truncate(written);
         return std::move(out);
     }

@@ -47,10 +47,11 @@ const std::vector<QRgb>& pixels32()
     return table;
 }
 
-// The picture as Qt's PDF writer takes it without converting it on the one
-// thread that writes the pages: 1-bit ink as it is, colours in 32 bits. Qt's
-// own conversion of a big picture waits on its shared threads, seconds on a
-// busy machine; a table does it on the page's thread.
+// The picture as Qt's printers (which print through its PDF writer) take it
+// without converting it on the one thread that places the pages: 1-bit ink
+// as it is, colours in 32 bits. Qt's own conversion of a big picture waits
+// on its shared threads, seconds on a busy machine; a table does it on the
+// page's thread.
 QImage forWriter(const QImage& picture)
 {
     if (picture.format() != QImage::Format_RGB16)
