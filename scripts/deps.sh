@@ -6,7 +6,7 @@ packages=(g++ cmake ninja-build ccache qt6-base-dev qt6-declarative-dev
   xdotool imagemagick openbox x11-utils shared-mime-info xdg-utils libfile-mimeinfo-perl desktop-file-utils libxcb1-dev
   libboost1.81-dev libabsl-dev robin-map-dev
   clang libclang-rt-dev
-  libtbb-dev libmimalloc-dev)
+  libtbb-dev libmimalloc-dev zlib1g-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

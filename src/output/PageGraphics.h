@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class QImage;
+struct PackedPicture;
 
 // The page of a print job, in page units from the top-left corner of its
 // printable area. One page unit is 318.269 µm of paper, so that a board
@@ -27,6 +28,12 @@ public:
     // The picture, or the part of it given in picture pixels, scaled into
     // the target.
     virtual void DrawPicture(const QImage& picture, const QRectF& source, const QRectF& target) = 0;
+    // Whether the print run gives this page its pictures packed
+    // (DrawPacked), packing them on the thread that drew them, rather than
+    // as they are drawn.
+    virtual bool TakesPacked() const { return false; }
+    // Only a page that takes packed pictures is given them.
+    virtual void DrawPacked(const PackedPicture&, const QRectF&, const QRectF&) { }
     virtual void SetTextSize(int32_t size) = 0;
     // A text on one line, from its baseline.
     virtual void DrawString(const QString& text, int32_t x, int32_t baseline) = 0;

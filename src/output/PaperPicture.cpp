@@ -5,17 +5,24 @@
 #include "document/Class_Document.h"
 #include "objects/Graphics.h"
 
+#include <sys/mman.h>
+
+#include <cstdlib>
+#include <cstring>
+
 namespace {
 
 constexpr int64_t PlusGrandeImage = int64_t { 1 } << 31; // bytes
+constexpr size_t LargePage = size_t { 2 } << 20;
 constexpr quint16 Blanc = 0xFFFF; // in 16 bits a pixel
 constexpr quint16 Noir = 0x0000;
 
 bool inColour(const QImage& picture)
 {
+    const int width = picture.width();
     for (int y = 0; y < picture.height(); ++y) {
         const auto* row = reinterpret_cast<const quint16*>(picture.constScanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if (row[x] != Blanc && row[x] != Noir)
                 return true;
         }
@@ -31,10 +38,11 @@ QImage inkOf(const QImage& picture)
     // In this order, Qt's PDF writer keeps it 1 bit a pixel.
     ink.setColorTable({ qRgb(0, 0, 0), qRgb(255, 255, 255) });
     ink.fill(1);
+    const int width = picture.width();
     for (int y = 0; y < picture.height(); ++y) {
         const auto* row = reinterpret_cast<const quint16*>(picture.constScanLine(y));
         uchar* bits = ink.scanLine(y);
-        for (int x = 0; x < picture.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if (row[x] != Blanc)
                 bits[x >> 3] &= static_cast<uchar>(~(0x80 >> (x & 7)));
         }
@@ -69,10 +77,22 @@ QImage PaperPicture::creer(int64_t width, int64_t height)
     if (width < 1 || height < 1 || width > PlusGrandeImage || height > PlusGrandeImage
         || width * height > PlusGrandeImage / 2)
         return QImage();
-    QImage picture(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB16);
-    // A new picture holds whatever memory held; paper is white.
-    if (!picture.isNull())
-        picture.fill(Qt::white);
+    // A page's picture is tens of megabytes, new memory each time: in
+    // pages of 4 kB, the system's work to hand it over costs more than
+    // drawing it; in large pages, little.
+    const qsizetype rowBytes = (width * 2 + 3) / 4 * 4;
+    const size_t bytes = (static_cast<size_t>(rowBytes * height) + LargePage - 1) / LargePage * LargePage;
+    void* memory = std::aligned_alloc(LargePage, bytes);
+    if (memory == nullptr)
+        return QImage();
+    madvise(memory, bytes, MADV_HUGEPAGE);
+    // Paper is white: every byte of a white 16-bit pixel is 0xFF.
+    std::memset(memory, 0xFF, bytes);
+    QImage picture(
+        static_cast<uchar*>(memory), static_cast<int>(width), static_cast<int>(height), rowBytes, QImage::Format_RGB16,
+        [](void* memory) { std::free(memory); }, memory);
+    if (picture.isNull())
+        std::free(memory);
     return picture;
 }
 

@@ -7,6 +7,9 @@ void PrintedPage::place(PageGraphics& page) const
     for (size_t i = 0; i < parts.size(); ++i) {
         if (i > 0)
             page.NextPage();
-        page.DrawPicture(picture, parts[i].source, parts[i].target);
+        if (packed.isNull())
+            page.DrawPicture(picture, parts[i].source, parts[i].target);
+        else
+            page.DrawPacked(packed, parts[i].source, parts[i].target);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/PackedPicture.h"
+
 #include <QImage>
 #include <QRectF>
 #include <vector>
@@ -15,6 +17,8 @@ struct PrintedPage {
     };
 
     QImage picture;
+    // Or the picture packed, for a page that takes it so (TakesPacked).
+    PackedPicture packed;
     // Each part after the first goes on a new page.
     std::vector<Part> parts;
     // Ink of a layer falls outside the printable area.

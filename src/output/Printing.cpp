@@ -6,6 +6,7 @@
 #include "document/Class_Document.h"
 #include "objects/Couche.h"
 #include "objects/Graphics.h"
+#include "output/PackedPicture.h"
 #include "output/PageGraphics.h"
 #include "output/PaperPicture.h"
 #include "platform/SafeMath.h"
@@ -46,10 +47,11 @@ const std::vector<QRgb>& pixels32()
     return table;
 }
 
-// The picture as Qt's PDF writer takes it without converting it on the one
-// thread that writes the pages: 1-bit ink as it is, colours in 32 bits. Qt's
-// own conversion of a big picture waits on its shared threads, seconds on a
-// busy machine; a table does it on the page's thread.
+// The picture as Qt's printers (which print through its PDF writer) take it
+// without converting it on the one thread that places the pages: 1-bit ink
+// as it is, colours in 32 bits. Qt's own conversion of a big picture waits
+// on its shared threads, seconds on a busy machine; a table does it on the
+// page's thread.
 QImage forWriter(const QImage& picture)
 {
     if (picture.format() != QImage::Format_RGB16)
@@ -58,13 +60,26 @@ QImage forWriter(const QImage& picture)
     if (wide.isNull())
         return picture;
     const std::vector<QRgb>& table = pixels32();
+    const int width = picture.width();
     for (int y = 0; y < picture.height(); ++y) {
         const auto* from = reinterpret_cast<const quint16*>(picture.constScanLine(y));
         auto* to = reinterpret_cast<QRgb*>(wide.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x)
+        for (int x = 0; x < width; ++x)
             to[x] = table[from[x]];
     }
     return wide;
+}
+
+// The picture as the page takes it, made on the thread that drew it.
+// Packing keeps a picture of black and white alone as black ink.
+void readyFor(const PageGraphics& page, const QImage& picture, PrintedPage& printed, const std::atomic<bool>* stop)
+{
+    if (page.TakesPacked() && Variables::ImprimeEnCouleur)
+        printed.packed = PackedPicture::pack(picture, stop);
+    else if (page.TakesPacked())
+        printed.packed = PackedPicture::pack(PaperPicture::forPage(picture, false), stop);
+    else
+        printed.picture = forWriter(PaperPicture::forPage(picture, Variables::ImprimeEnCouleur));
 }
 
 // The picture's pixels that land inside the printable area: a layer prints
@@ -175,7 +190,7 @@ PrintedPage Printing::sheetPage(
     PaperPicture::printSheet(document, sheet, picture, stop);
     if (stopped(stop))
         return printed;
-    printed.picture = forWriter(PaperPicture::forPage(picture, Variables::ImprimeEnCouleur));
+    readyFor(page, picture, printed, stop);
     if (!Variables::SchemaPlusieurPages) {
         const QSize size = fittedSize(w, h, page.Width(), page.Height());
         printed.parts.push_back({ QRectF(picture.rect()), QRectF(QPointF(0, 0), QSizeF(size)) });
@@ -212,7 +227,7 @@ PrintedPage Printing::layerPage(
     if (stopped(stop))
         return printed;
     printed.cut = port.inkOutside();
-    printed.picture = forWriter(PaperPicture::forPage(picture, Variables::ImprimeEnCouleur));
+    readyFor(page, picture, printed, stop);
     // The part drawn lies where it lies in the whole picture.
     const QSizeF target(double(printedSize.width()) * onPaper.width() / whole.width(),
         double(printedSize.height()) * onPaper.height() / whole.height());

@@ -1,15 +1,18 @@
 #include "output_windows/QtPrintHost.h"
 
+#include "core/FileReports.h"
 #include "core/LANGAGE.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "output/FramePaper.h"
 #include "output/OutputFolder.h"
 #include "output/PageGraphics.h"
+#include "output/PdfPages.h"
 #include "output/PrintRun.h"
 #include "output/PrintSettings.h"
 #include "output_windows/OutputHooks.h"
 #include "output_windows/PagePrinter.h"
+#include "platform/Files.h"
 #include "platform/ParallelWork.h"
 
 #include <QEventLoop>
@@ -93,6 +96,18 @@ PrintHost::Travail QtPrintHost::OuvrirTravail(const Class_Document& document, QS
     Travail job;
     if (!OutputHooks::DialogueImprimante(*ps)) {
         job.cancelled = true;
+        return job;
+    }
+    // A PDF file is written here, each page's picture packed on its own
+    // thread: Qt's writer would encode them all on the thread placing pages.
+    if (ps->outputFormat() == QPrinter::PdfFormat && !ps->outputFileName().isEmpty()) {
+        QString reason;
+        if (!Files::canWriteAtomically(ps->outputFileName(), &reason)) {
+            FileReports::writeFailed(ps->outputFileName(), reason);
+            job.cancelled = true;
+            return job;
+        }
+        job.page = std::make_unique<PdfPages>(ps->outputFileName(), ps->pageLayout(), ps->resolution());
         return job;
     }
     auto page = std::make_unique<PagePrinter>(*ps);

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <array>
 
 namespace {
 
@@ -116,9 +117,10 @@ TEST_F(FenetreImprimerTest, PrintsTheCheckedSheetsAndLayersToAPdfAtTrueSize)
 
 // A fitted sheet with a wire one pixel wide, and layer 2 with a hairline
 // track, printed without and with colour. Pages go out lossless: black ink
-// as 1-bit pictures, colour without lossy compression, so that the wire and
-// the hairline keep their ink exactly, seen at a resolution finer than
-// their pictures'.
+// as 1-bit pictures, colour as indices into the page's few colours (the
+// sheet's frame, wire and paper in 2 bits, the layer's ink and paper in 1),
+// so that the wire and the hairline keep their ink exactly, seen at a
+// resolution finer than their pictures'.
 TEST_F(FenetreImprimerTest, PagesGoOutLosslessAndThinLinesKeepTheirInk)
 {
     guard.set(Variables::SchemaPlusieurPages, false);
@@ -137,12 +139,12 @@ TEST_F(FenetreImprimerTest, PagesGoOutLosslessAndThinLinesKeepTheirInk)
     struct Case {
         bool colour;
         const char* space;
-        int bits;
+        std::array<int, 2> bits; // of the sheet's page and the layer's
         QRgb wire;
         QRgb hairline;
     };
-    for (const Case& c : { Case { false, "gray", 1, qRgb(0, 0, 0), qRgb(0, 0, 0) },
-             Case { true, "rgb", 8, qRgb(0, 0, 255), layerColour.pixel(0, 0) } }) {
+    for (const Case& c : { Case { false, "gray", { 1, 1 }, qRgb(0, 0, 0), qRgb(0, 0, 0) },
+             Case { true, "index", { 2, 1 }, qRgb(0, 0, 255), layerColour.pixel(0, 0) } }) {
         SCOPED_TRACE(c.colour ? "colour" : "black ink");
         Variables::ImprimeEnCouleur = c.colour;
         QFile::remove(hooks.pdf);
@@ -151,7 +153,7 @@ TEST_F(FenetreImprimerTest, PagesGoOutLosslessAndThinLinesKeepTheirInk)
         ASSERT_EQ(images.size(), 2u);
         for (const ImagePdf& image : images) {
             EXPECT_EQ(image.colour, c.space) << "page " << image.page;
-            EXPECT_EQ(image.bits, c.bits) << "page " << image.page;
+            EXPECT_EQ(image.bits, c.bits[image.page - 1]) << "page " << image.page;
             EXPECT_EQ(image.encoding, "image") << "page " << image.page;
         }
         // The sheet is fitted to 190 mm of paper, 7.8 picture pixels a

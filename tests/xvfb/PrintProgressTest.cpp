@@ -15,6 +15,7 @@
 #include "board_generator/BoardGenerator.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
+#include "objects/ZeSuperObjet.h"
 #include "output_windows/FenetreImprimer.h"
 #include "output_windows/OutputHooks.h"
 
@@ -30,6 +31,9 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -110,6 +114,18 @@ private:
     qint64 last = 0;
 };
 
+// Takes a millisecond to print on each sheet and layer, as the objects of
+// a far bigger board would: the job lasts seconds, so that the clicks' own
+// delay through the X server is small beside it.
+class SlowToPrint : public ZeSuperObjet {
+public:
+    explicit SlowToPrint(ObjectDocument* document)
+        : ZeSuperObjet(document)
+    {
+    }
+    void Imprimer(int32_t, Graphics&, bool) override { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
+};
+
 QStringList leftBeside(const QTemporaryDir& folder)
 {
     return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
@@ -126,6 +142,8 @@ TEST(PrintOnX, ThePagesAreDrawnWhileTheProgramAnswersAndCancelStopsThem)
     globals.set(Variables::PrintR_Scale, 1000);
     const BoardGenerator::Board board = BoardGenerator().build();
     Class_Document& document = *board.document;
+    for (int i = 0; i < 2000; ++i)
+        document.Objet_Ajouter(std::make_unique<SlowToPrint>(&document), false);
     document.SettingPrint = QStringLiteral("page 210 297 landscape margins 10 10 10 10");
 
     QTemporaryDir folder;
@@ -166,7 +184,8 @@ TEST(PrintOnX, ThePagesAreDrawnWhileTheProgramAnswersAndCancelStopsThem)
         QTRY_VERIFY_WITH_TIMEOUT(watch.cancelled && progressWindow() == nullptr, Patience);
         keep("print-cancelled.png");
         // Pages begun may still be going to the file; no other is drawn.
-        EXPECT_LT(watch.now(), whole / 2) << "Cancel did not stop the job: " << watch.now() << " of " << whole << " ms";
+        EXPECT_LT(watch.now(), whole / 2) << "Cancel did not stop the job: " << watch.now() << " of " << whole
+                                          << " ms, cancelled at " << watch.cancelledAt;
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
     QFile kept(pdf);
