@@ -1,10 +1,8 @@
-// The hash table the net tables use, side by side with well-kept flat hash
-// maps, on what a check asks of it: integer keys of nets and groups (dense
-// sequences, as the document numbers them) filed, looked up one after
-// another, counted up and down, and erased. Run under the same two cores
-// as the boards' benchmarks; docs/performance.md gives the comparison.
-
-#include "core/HashTable.h"
+// The hash map the net tables use beside other well-kept ones, on what a
+// check asks of it: integer keys of nets and groups (dense sequences, as the
+// document numbers them) filed, looked up one after another, counted up and
+// down, and erased. Run under the same two cores as the boards' benchmarks;
+// docs/performance.md gives the comparison.
 
 #include <absl/container/flat_hash_map.h>
 #include <benchmark/benchmark.h>
@@ -25,13 +23,6 @@ template <class Map> struct Use {
         auto found = map.find(key);
         return found == map.end() ? nullptr : &found.value();
     }
-    static int32_t& at(Map& map, int32_t key) { return map[key]; }
-    static void erase(Map& map, int32_t key) { map.erase(key); }
-};
-
-template <> struct Use<HashTable<int32_t, int32_t>> {
-    using Map = HashTable<int32_t, int32_t>;
-    static int32_t* find(Map& map, int32_t key) { return map.find(key); }
     static int32_t& at(Map& map, int32_t key) { return map[key]; }
     static void erase(Map& map, int32_t key) { map.erase(key); }
 };
@@ -110,7 +101,6 @@ template <class Map> void BM_LookUp(benchmark::State& state)
 
 // A small board's nets (about 1,400), and the 16-times board's (about 22,000).
 #define ONDES_MAPS(BENCH)                                                                                              \
-    BENCHMARK_TEMPLATE(BENCH, HashTable<int32_t, int32_t>)->Arg(1400)->Arg(22400);                                     \
     BENCHMARK_TEMPLATE(BENCH, Boost)->Arg(1400)->Arg(22400);                                                           \
     BENCHMARK_TEMPLATE(BENCH, Absl)->Arg(1400)->Arg(22400);                                                            \
     BENCHMARK_TEMPLATE(BENCH, tsl::robin_map<int32_t, int32_t>)->Arg(1400)->Arg(22400);                                \

@@ -468,7 +468,7 @@ bool ZeSuperObjet::contactBox(bool, ContactBox&) const
 void ZeSuperObjet::copyNetsTo(ZeSuperObjet& copy, const KeptNets* kept) const
 {
     const std::pair<int32_t, int32_t>* found
-        = kept != nullptr ? kept->find(reinterpret_cast<uintptr_t>(this)) : nullptr;
+        = kept != nullptr ? valueIn(*kept, reinterpret_cast<uintptr_t>(this)) : nullptr;
     copy.Potentiel_L = found != nullptr ? found->first : Potentiel_L;
     copy.Potentiel_R = found != nullptr ? found->second : Potentiel_R;
 }

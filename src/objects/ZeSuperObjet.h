@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/HashTable.h"
+#include "core/HashMaps.h"
 #include "platform/BlockPool.h"
 
 #include <QColor>
@@ -145,7 +145,7 @@ public:
 
     // The net and copper group a part had before they changed, by the part's
     // address.
-    using KeptNets = HashTable<uintptr_t, std::pair<int32_t, int32_t>>;
+    using KeptNets = AddressMap<std::pair<int32_t, int32_t>>;
     // Gives a copy this object's net and copper group (a junction node also
     // the net name it imposes); a group also gives each member copy its
     // member's, at every depth. A part found in kept gives the numbers kept

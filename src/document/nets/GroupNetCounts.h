@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/HashTable.h"
+#include "core/HashMaps.h"
 #include "document/ListKeys.h"
 
 #include <cstddef>
@@ -37,6 +37,8 @@ public:
     // The members of a group with a net nearest the end of the board list,
     // a link and any: their keys; ListKeys has none (PlaceMap::Gone) for none.
     struct Best {
+        // Declared here: the map of groups below needs it before this class ends.
+        Best() noexcept { }
         uint32_t link = PlaceMap::Gone;
         uint32_t any = PlaceMap::Gone;
         // One of them left or changed since: the group's members are read again.
@@ -74,7 +76,7 @@ private:
     void removePair(int32_t group, int32_t net, uint32_t place);
 
     const ListKeys* keys;
-    HashTable<uint64_t, Pair> pairs; // of each group and net that has members
-    HashTable<int32_t, Group> groupInfo;
-    HashTable<int32_t, int32_t> groupsPerNet; // number of distinct groups
+    tsl::robin_map<uint64_t, Pair, MixedHash> pairs; // of each group and net that has members
+    tsl::robin_map<int32_t, Group> groupInfo;
+    tsl::robin_map<int32_t, int32_t> groupsPerNet; // number of distinct groups
 };

@@ -78,7 +78,7 @@ void ValueIndex::moveEntry(uint32_t place, int32_t from, int32_t to)
     if (from == to)
         return;
     if (from != 0)
-        leave(*byValue.find(from), keys->keyAt(place));
+        leave(*valueIn(byValue, from), keys->keyAt(place));
     add(place, to);
 }
 
@@ -92,7 +92,7 @@ void ValueIndex::renameValue(int32_t from, int32_t to)
             moveEntry(place, from, to);
         return;
     }
-    Members* found = byValue.find(from);
+    Members* found = valueIn(byValue, from);
     if (found == nullptr)
         return;
     Members moved = std::move(*found);
@@ -143,7 +143,7 @@ const std::vector<uint32_t>& ValueIndex::members(int32_t value)
         zeroPlaces.resize(kept);
         return zeroPlaces;
     }
-    Members* found = byValue.find(value);
+    Members* found = valueIn(byValue, value);
     if (found == nullptr)
         return noMembers;
     if (!placed(*found))
@@ -155,19 +155,20 @@ void ValueIndex::removeEntry(uint32_t place)
 {
     const uint32_t key = keys->keyAt(place);
     if (const int32_t value = valueOfKey(key); value != 0)
-        leave(*byValue.find(value), key);
+        leave(*valueIn(byValue, value), key);
 }
 
 void ValueIndex::keysRestarting(size_t listSize)
 {
     std::vector<uint32_t> slotOfPlace(listSize, 0);
-    byValue.forEach([this, &slotOfPlace](int32_t, Members& members) {
+    for (auto entry = byValue.begin(); entry != byValue.end(); ++entry) {
+        Members& members = entry.value();
         if (!placed(members))
             place(members);
         members.keys = members.places;
         for (size_t k = 0; k < members.keys.size(); ++k)
             slotOfPlace[members.keys[k]] = static_cast<uint32_t>(k);
-    });
+    }
     std::vector<int32_t> valueOfPlace(listSize, 0);
     for (size_t place = 0; place < listSize; ++place)
         valueOfPlace[place] = valueAt(place);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/HashTable.h"
+#include "core/HashMaps.h"
 #include "document/ListKeys.h"
 
 #include <cstddef>
@@ -67,7 +67,7 @@ private:
     const bool* keysArePlaces;
     // 0 apart. A list stays, emptied, when its last entry leaves: the Undo
     // of a delete brings most values back.
-    HashTable<int32_t, Members> byValue;
+    tsl::robin_map<int32_t, Members> byValue;
     std::vector<uint32_t> slot; // of each key in its value's list
     std::vector<int32_t> valueOf; // of each key
     // Value 0 (no net, no group) holds most entries while orphans are
