@@ -152,6 +152,14 @@ void ZeSuperObjet::Set_Info(const QString& name, const QString& value)
     CalcMinMax();
 }
 
+void ZeSuperObjet::setAllFields(const QStringList& names, const QStringList& values)
+{
+    Event_Set_Info_Event(QString(), QString());
+    for (qsizetype j = 0; j < names.size() && j < values.size(); ++j)
+        Event_Set_Info_Event(names[j], values[j]);
+    CalcMinMax();
+}
+
 bool ZeSuperObjet::Purger()
 {
     CalcMinMax();

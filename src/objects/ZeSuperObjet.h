@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -84,6 +85,9 @@ public:
     virtual void Biseauter(int32_t step, int32_t x, int32_t y);
     virtual void GetProperties_Fenetre_ObjProp();
     virtual void Set_Info(const QString& name, const QString& value);
+    // A group's refresh of a member: Set_Info without a name, then of each
+    // field in turn, the box measured once at the end.
+    virtual void setAllFields(const QStringList& names, const QStringList& values);
     // True when the object is degenerate and is to be removed.
     virtual bool Purger();
     // Whether Purger would change what Undo gives back, or answer True: a
