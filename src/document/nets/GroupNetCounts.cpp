@@ -2,9 +2,23 @@
 
 #include <algorithm>
 
+GroupNetCounts::Group& GroupNetCounts::groupOf(int32_t group)
+{
+    auto [found, added] = groupAt.try_emplace(group, static_cast<uint32_t>(groupInfo.size()));
+    if (added)
+        groupInfo.emplace_back();
+    return groupInfo[found->second];
+}
+
+const GroupNetCounts::Group* GroupNetCounts::findGroup(int32_t group) const
+{
+    const uint32_t* at = valueIn(groupAt, group);
+    return at != nullptr ? &groupInfo[*at] : nullptr;
+}
+
 void GroupNetCounts::count(uint32_t place, int32_t group, int32_t net, bool link)
 {
-    Group& entry = groupInfo[group];
+    Group& entry = groupOf(group);
     auto [found, added] = pairs.try_emplace(pairKey(group, net));
     Pair* pair = &found.value();
     if (added) {
@@ -35,7 +49,7 @@ void GroupNetCounts::uncount(uint32_t place, int32_t group, int32_t net, bool li
         if (--pair->members <= 0)
             removePair(group, net, pair->place);
     }
-    Group* entry = valueIn(groupInfo, group);
+    Group* entry = findGroup(group);
     if (entry == nullptr)
         return;
     if (!link && entry->boardOnlyMembers > 0)
@@ -48,7 +62,7 @@ void GroupNetCounts::uncount(uint32_t place, int32_t group, int32_t net, bool li
 // The net leaves the group's list: the last one takes its place.
 void GroupNetCounts::removePair(int32_t group, int32_t net, uint32_t place)
 {
-    std::vector<int32_t>& nets = valueIn(groupInfo, group)->nets;
+    std::vector<int32_t>& nets = findGroup(group)->nets;
     const int32_t moved = nets.back();
     nets[place] = moved;
     valueIn(pairs, pairKey(group, moved))->place = place;
@@ -60,14 +74,14 @@ void GroupNetCounts::removePair(int32_t group, int32_t net, uint32_t place)
 
 int32_t GroupNetCounts::lacking(int32_t group, int32_t net) const
 {
-    const Group* entry = valueIn(groupInfo, group);
+    const Group* entry = findGroup(group);
     const Pair* pair = valueIn(pairs, pairKey(group, net));
     return (entry != nullptr ? entry->boardOnlyMembers : 0) - (pair != nullptr ? pair->boardOnlyMembers : 0);
 }
 
 bool GroupNetCounts::uniform(int32_t group, int32_t net) const
 {
-    const Group* entry = valueIn(groupInfo, group);
+    const Group* entry = findGroup(group);
     if (entry == nullptr || entry->boardOnlyMembers == 0)
         return true;
     const Pair* pair = valueIn(pairs, pairKey(group, net));
@@ -77,7 +91,7 @@ bool GroupNetCounts::uniform(int32_t group, int32_t net) const
 std::vector<int32_t> GroupNetCounts::nets(int32_t group) const
 {
     std::vector<int32_t> found;
-    if (const Group* entry = valueIn(groupInfo, group); entry != nullptr)
+    if (const Group* entry = findGroup(group); entry != nullptr)
         for (const int32_t net : entry->nets)
             if (net != 0)
                 found.push_back(net);
@@ -93,8 +107,8 @@ size_t GroupNetCounts::groupsOf(int32_t net) const
 
 void GroupNetCounts::keysRestarting()
 {
-    for (auto entry = groupInfo.begin(); entry != groupInfo.end(); ++entry) {
-        Best& best = entry.value().best;
+    for (Group& group : groupInfo) {
+        Best& best = group.best;
         for (uint32_t* key : { &best.any, &best.link })
             if (*key != PlaceMap::Gone)
                 *key = placeOf(*key);

@@ -19,7 +19,11 @@ public:
     {
     }
 
-    void reserve(size_t groups) { groupInfo.reserve(groups); }
+    void reserve(size_t groups)
+    {
+        groupAt.reserve(groups);
+        groupInfo.reserve(groups);
+    }
     // The entry at the place (a link or board-only) counts, or no longer
     // does, in the group and net.
     void count(uint32_t place, int32_t group, int32_t net, bool link);
@@ -37,14 +41,12 @@ public:
     // The members of a group with a net nearest the end of the board list,
     // a link and any: their keys; ListKeys has none (PlaceMap::Gone) for none.
     struct Best {
-        // Declared here: the map of groups below needs it before this class ends.
-        Best() noexcept { }
         uint32_t link = PlaceMap::Gone;
         uint32_t any = PlaceMap::Gone;
         // One of them left or changed since: the group's members are read again.
         bool stale = false;
     };
-    Best& best(int32_t group) { return groupInfo[group].best; }
+    Best& best(int32_t group) { return groupOf(group).best; }
     // Whether the entry at the place comes after the one of the key.
     bool after(uint32_t place, uint32_t key) const
     {
@@ -77,6 +79,14 @@ private:
 
     const ListKeys* keys;
     tsl::robin_map<uint64_t, Pair, MixedHash> pairs; // of each group and net that has members
-    tsl::robin_map<int32_t, Group> groupInfo;
+    // Where each group's counts are, so that growing the table moves none.
+    tsl::robin_map<int32_t, uint32_t> groupAt;
+    std::vector<Group> groupInfo;
+    Group& groupOf(int32_t group);
+    const Group* findGroup(int32_t group) const;
+    Group* findGroup(int32_t group)
+    {
+        return const_cast<Group*>(static_cast<const GroupNetCounts*>(this)->findGroup(group));
+    }
     tsl::robin_map<int32_t, int32_t> groupsPerNet; // number of distinct groups
 };
