@@ -1,17 +1,27 @@
-// The hash table the net tables use, side by side with well-kept flat hash
-// maps, on what a check asks of it: integer keys of nets and groups (dense
-// sequences, as the document numbers them) filed, looked up one after
-// another, counted up and down, and erased. Run under the same two cores
-// as the boards' benchmarks; docs/performance.md gives the comparison.
+// The hash map the net tables use beside other well-kept ones, on what a
+// check asks of it: integer keys of nets and groups (dense sequences, as the
+// document numbers them) filed, looked up one after another, counted up and
+// down, and erased. Then the containers written here beside what a library
+// offers for the same work. Run under the same two cores as the boards'
+// benchmarks; docs/performance.md gives the comparison.
 
-#include "core/HashTable.h"
+#include "core/DistinctValues.h"
+#include "core/HashMaps.h"
+#include "core/PlaceArray.h"
+#include "core/SharedVector.h"
 
+#include <QList>
 #include <absl/container/flat_hash_map.h>
 #include <benchmark/benchmark.h>
+#include <boost/container/devector.hpp>
 #include <boost/unordered/unordered_flat_map.hpp>
 #include <tsl/robin_map.h>
+#include <tsl/robin_set.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <numeric>
 #include <random>
 #include <unordered_map>
 #include <vector>
@@ -25,13 +35,6 @@ template <class Map> struct Use {
         auto found = map.find(key);
         return found == map.end() ? nullptr : &found.value();
     }
-    static int32_t& at(Map& map, int32_t key) { return map[key]; }
-    static void erase(Map& map, int32_t key) { map.erase(key); }
-};
-
-template <> struct Use<HashTable<int32_t, int32_t>> {
-    using Map = HashTable<int32_t, int32_t>;
-    static int32_t* find(Map& map, int32_t key) { return map.find(key); }
     static int32_t& at(Map& map, int32_t key) { return map[key]; }
     static void erase(Map& map, int32_t key) { map.erase(key); }
 };
@@ -110,7 +113,6 @@ template <class Map> void BM_LookUp(benchmark::State& state)
 
 // A small board's nets (about 1,400), and the 16-times board's (about 22,000).
 #define ONDES_MAPS(BENCH)                                                                                              \
-    BENCHMARK_TEMPLATE(BENCH, HashTable<int32_t, int32_t>)->Arg(1400)->Arg(22400);                                     \
     BENCHMARK_TEMPLATE(BENCH, Boost)->Arg(1400)->Arg(22400);                                                           \
     BENCHMARK_TEMPLATE(BENCH, Absl)->Arg(1400)->Arg(22400);                                                            \
     BENCHMARK_TEMPLATE(BENCH, tsl::robin_map<int32_t, int32_t>)->Arg(1400)->Arg(22400);                                \
@@ -118,6 +120,156 @@ template <class Map> void BM_LookUp(benchmark::State& state)
 
 ONDES_MAPS(BM_CountMembers);
 ONDES_MAPS(BM_LookUp);
+
+// An ungroup lets a thousand members in at the front of a list of a 16x
+// board's size, and its Undo takes them out again: a table by place follows
+// both.
+constexpr size_t ListSize = 336000;
+constexpr uint32_t Members = 1000;
+
+void BM_FrontInOut_PlaceArray(benchmark::State& state)
+{
+    PlaceArray<uint32_t> table;
+    table.assign(ListSize, 1);
+    std::vector<uint32_t> coming(Members);
+    std::iota(coming.begin(), coming.end(), 0U);
+    const PlaceMap::Renumbering in = PlaceMap::renumbering(ListSize, {}, coming);
+    const PlaceMap::Renumbering out = PlaceMap::renumbering(ListSize + Members, coming, {});
+    for (auto _ : state) {
+        table.follow(in.runs, in.size, 0, in.first);
+        table.follow(out.runs, out.size, 0, out.first);
+        benchmark::DoNotOptimize(table.data());
+    }
+}
+
+template <class Table> void BM_FrontInOut(benchmark::State& state)
+{
+    Table table(ListSize, 1);
+    for (auto _ : state) {
+        table.insert(table.begin(), Members, 0);
+        table.erase(table.begin(), table.begin() + Members);
+        benchmark::DoNotOptimize(table.data());
+    }
+}
+
+BENCHMARK(BM_FrontInOut_PlaceArray);
+BENCHMARK_TEMPLATE(BM_FrontInOut, boost::container::devector<uint32_t>);
+BENCHMARK_TEMPLATE(BM_FrontInOut, std::vector<uint32_t>);
+
+// The undo snapshot keeps the nets table (22,400 entries at 16x) at every
+// edit; an edit that changes a net copies it, and its Undo takes the kept
+// one back.
+struct Net {
+    int32_t number;
+    int32_t group;
+    int64_t name;
+};
+constexpr size_t NetCount = 22400;
+
+void BM_SnapshotEdit_SharedVector(benchmark::State& state)
+{
+    SharedVector<Net> table(std::vector<Net>(NetCount, Net { 1, 2, 3 }));
+    for (auto _ : state) {
+        const SharedVector<Net> kept = table;
+        table.edit()[7].number += 1;
+        table = kept;
+        benchmark::DoNotOptimize(table.values().data());
+    }
+}
+
+void BM_SnapshotEdit_QList(benchmark::State& state)
+{
+    QList<Net> table(NetCount, Net { 1, 2, 3 });
+    for (auto _ : state) {
+        const QList<Net> kept = table;
+        table[7].number += 1;
+        table = kept;
+        benchmark::DoNotOptimize(table.constData());
+    }
+}
+
+BENCHMARK(BM_SnapshotEdit_SharedVector);
+BENCHMARK(BM_SnapshotEdit_QList);
+
+// The first of each of a few thousand pairs of an Undo, one in three a
+// repeat, in the order added.
+std::vector<std::pair<uint64_t, uint64_t>> pairsMet(size_t count)
+{
+    std::mt19937 random(11);
+    std::vector<std::pair<uint64_t, uint64_t>> pairs(count);
+    for (auto& [key, value] : pairs) {
+        key = 0x10000 + (random() % (count * 2 / 3)) * 16;
+        value = random();
+    }
+    return pairs;
+}
+
+// The repeats marked through an order sorted by key, then dropped: two
+// small arrays rather than a table.
+void BM_FirstOfEach_Sorted(benchmark::State& state)
+{
+    const auto pairs = pairsMet(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) {
+        std::vector<std::pair<uint64_t, uint64_t>> first = pairs;
+        std::vector<uint32_t> order(first.size());
+        std::iota(order.begin(), order.end(), 0U);
+        std::ranges::stable_sort(order, std::less {}, [&first](uint32_t k) { return first[k].first; });
+        std::vector<char> repeated(first.size(), 0);
+        for (size_t k = 1; k < order.size(); ++k)
+            repeated[order[k]] = first[order[k]].first == first[order[k - 1]].first ? 1 : 0;
+        size_t kept = 0;
+        for (size_t k = 0; k < first.size(); ++k)
+            if (repeated[k] == 0)
+                first[kept++] = first[k];
+        first.resize(kept);
+        benchmark::DoNotOptimize(first.data());
+    }
+}
+
+void BM_FirstOfEach_RobinSet(benchmark::State& state)
+{
+    const auto pairs = pairsMet(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) {
+        tsl::robin_set<uint64_t, MixedHash> seen; // as the Undo keys addresses
+        std::vector<std::pair<uint64_t, uint64_t>> first;
+        for (const auto& pair : pairs)
+            if (seen.insert(pair.first).second)
+                first.push_back(pair);
+        benchmark::DoNotOptimize(first.data());
+    }
+}
+
+BENCHMARK(BM_FirstOfEach_Sorted)->Arg(3000)->Arg(48000);
+BENCHMARK(BM_FirstOfEach_RobinSet)->Arg(3000)->Arg(48000);
+
+// The distinct nets of a selection, in the order met: a few of a short
+// selection, thousands of a select all at 16x.
+void BM_Distinct_DistinctValues(benchmark::State& state)
+{
+    const std::vector<int32_t> numbers = numbersMet(static_cast<size_t>(state.range(0)) * 4, state.range(0));
+    for (auto _ : state) {
+        DistinctValues distinct;
+        for (const int32_t number : numbers)
+            distinct.add(number);
+        benchmark::DoNotOptimize(distinct.values().data());
+    }
+}
+
+void BM_Distinct_RobinSet(benchmark::State& state)
+{
+    const std::vector<int32_t> numbers = numbersMet(static_cast<size_t>(state.range(0)) * 4, state.range(0));
+    for (auto _ : state) {
+        tsl::robin_set<int32_t> seen;
+        std::vector<int32_t> distinct;
+        for (const int32_t number : numbers)
+            if (seen.insert(number).second)
+                distinct.push_back(number);
+        benchmark::DoNotOptimize(distinct.data());
+    }
+}
+
+BENCHMARK(BM_Distinct_DistinctValues)->Arg(4)->Arg(22400);
+BENCHMARK(BM_Distinct_RobinSet)->Arg(4)->Arg(22400);
 
 } // namespace
 

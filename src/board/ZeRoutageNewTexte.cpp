@@ -17,6 +17,7 @@
 #include "objects/GerberLayerLists.h"
 #include "objects/ObjectDocument.h"
 #include "objects/ViewState.h"
+#include "objects/ZeEnsemble.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
 #include "platform/SafeMath.h"
@@ -468,6 +469,12 @@ void ZeRoutageNewTexte::Event_NouveauParFichier(ByteReader& stream, int32_t vers
     }
     Schema = false;
     Routage = true;
+    // A placeholder box, so that the text is measured rather than laid out
+    // now: the group that reads it lays it out as it sets its fields.
+    if (ZeEnsemble::readingMembers() && !LeRectangle) {
+        LeRectangle = std::make_unique<ZeRoutagePolygone>(X, Y, X, Y, MonDoc);
+        countGlyphs();
+    }
 }
 
 void ZeRoutageNewTexte::Event_ChangePropriete(int32_t code, int32_t value)
@@ -502,12 +509,33 @@ int32_t ZeRoutageNewTexte::Event_ChercheTXT(const QString& text, bool, bool inBo
 // what they hold already: the strokes then stand as they are.
 void ZeRoutageNewTexte::Event_Set_Info_Event(const QString& name, const QString& value)
 {
+    if (takeField(name, value))
+        layOutWhenChanged();
+}
+
+// Every field first, so that the strokes are laid out once, for the last.
+void ZeRoutageNewTexte::setAllFields(const QStringList& names, const QStringList& values)
+{
+    takeField(QString(), QString());
+    for (qsizetype j = 0; j < names.size() && j < values.size(); ++j)
+        takeField(names[j], values[j]);
+    layOutWhenChanged();
+    CalcMinMax();
+}
+
+bool ZeRoutageNewTexte::takeField(const QString& name, const QString& value)
+{
     if (TextTools::equalsIgnoreCase(name, Texte))
         TexteAEcrire = value;
     else if (name.isEmpty())
         TexteAEcrire.clear();
     else
-        return;
+        return false;
+    return true;
+}
+
+void ZeRoutageNewTexte::layOutWhenChanged()
+{
     if (LesCaracteres.empty() || !(disposition() == lastLayout))
         Definir_Rectangle_Cara();
 }

@@ -93,6 +93,7 @@ protected:
     void Event_ChangePropriete(int32_t code, int32_t value) override;
     int32_t Event_ChercheTXT(const QString& text, bool inSchematic, bool inBoard, const QString& replacement) override;
     void Event_Set_Info_Event(const QString& name, const QString& value) override;
+    void setAllFields(const QStringList& names, const QStringList& values) override;
     void Event_ExportGerber(QByteArray& text, int32_t layer) override;
     void Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView) override;
 
@@ -121,6 +122,9 @@ private:
     QString rawText() const { return TexteAEcrire.isEmpty() ? Texte : TexteAEcrire; }
 
     bool toLayOut() const { return !LeRectangle || LesCaracteres.empty(); }
+    // The field, when it is the one the text shows or none (a refresh).
+    bool takeField(const QString& name, const QString& value);
+    void layOutWhenChanged();
     // Counts this text among those a redraw would lay out, or not.
     void countGlyphs();
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/HashTable.h"
+#include <tsl/robin_set.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -9,8 +9,7 @@
 
 // The values met, each once, in the order first met: what
 // MethodesGlobales::Table_Ajoute_Entree builds, in constant time per value.
-// A short table is searched; a long one keeps a hash table beside it, in
-// one array rather than a node per value.
+// A short table is searched; a long one keeps a hash set beside it.
 class DistinctValues {
 public:
     void add(int32_t value)
@@ -22,8 +21,8 @@ public:
         }
         if (seen.empty())
             for (const int32_t met : list)
-                seen.tryEmplace(met);
-        if (seen.tryEmplace(value).second)
+                seen.insert(met);
+        if (seen.insert(value).second)
             list.push_back(value);
     }
 
@@ -34,5 +33,5 @@ private:
     static constexpr size_t ShortLength = 16;
 
     std::vector<int32_t> list;
-    HashTable<int32_t, char> seen;
+    tsl::robin_set<int32_t> seen;
 };

@@ -10,7 +10,7 @@ void ChangeWatch::note(const ZeSuperObjet& object)
 {
     if (!known)
         return;
-    *noted.tryEmplace(reinterpret_cast<uintptr_t>(&object), -1).first = object.objectListPlace;
+    noted.insert_or_assign(reinterpret_cast<uintptr_t>(&object), object.objectListPlace);
     if (noted.size() > MostNoted)
         forget();
 }
@@ -34,11 +34,12 @@ std::optional<std::vector<size_t>> ChangeWatch::placesToVisit(
         return std::nullopt;
     if (std::optional<std::vector<size_t>> places = notedPlaces(objects, others))
         return places;
-    HashTable<uintptr_t, int32_t> wanted = noted;
+    AddressMap<int32_t> wanted = noted;
     for (const ZeSuperObjet* object : others)
-        wanted.tryEmplace(reinterpret_cast<uintptr_t>(object), -1);
+        wanted.try_emplace(reinterpret_cast<uintptr_t>(object), -1);
     auto filter = std::make_unique<AddressFilter>();
-    wanted.forEach([&filter](uintptr_t address, int32_t) { filter->note(reinterpret_cast<const void*>(address)); });
+    for (const auto& entry : wanted)
+        filter->note(reinterpret_cast<const void*>(entry.first));
     std::vector<size_t> places;
     for (size_t i = 0; i < objects.size() && !wanted.empty(); ++i) {
         const ZeSuperObjet* object = objects[i].get();
@@ -55,9 +56,11 @@ void ChangeWatch::objectsLeaving(const std::vector<std::pair<size_t, uintptr_t>>
     if (!known || leaving.empty())
         return;
     std::vector<uintptr_t> gone;
-    noted.forEach([&](uintptr_t address, int32_t& place) {
+    for (auto entry = noted.begin(); entry != noted.end(); ++entry) {
+        const uintptr_t address = entry->first;
+        int32_t& place = entry.value();
         if (place < 0)
-            return;
+            continue;
         const auto before
             = std::ranges::lower_bound(leaving, static_cast<size_t>(place), {}, &std::pair<size_t, uintptr_t>::first);
         if (before != leaving.end() && before->first == static_cast<size_t>(place)) {
@@ -65,10 +68,10 @@ void ChangeWatch::objectsLeaving(const std::vector<std::pair<size_t, uintptr_t>>
                 gone.push_back(address);
             else
                 place = -1;
-            return;
+            continue;
         }
         place -= static_cast<int32_t>(before - leaving.begin());
-    });
+    }
     for (const uintptr_t address : gone)
         noted.erase(address);
 }
@@ -80,12 +83,12 @@ std::optional<std::vector<size_t>> ChangeWatch::notedPlaces(
     std::vector<size_t> places;
     places.reserve(noted.size() + others.size());
     bool held = true;
-    noted.forEach([&](uintptr_t address, int32_t place) {
+    for (const auto& [address, place] : noted) {
         held = held && place >= 0 && static_cast<size_t>(place) < objects.size()
             && reinterpret_cast<uintptr_t>(objects[static_cast<size_t>(place)].get()) == address;
         if (held)
             places.push_back(static_cast<size_t>(place));
-    });
+    }
     for (const ZeSuperObjet* object : others) {
         if (!held || !ObjectPlaces::held(objects, *object))
             return std::nullopt;

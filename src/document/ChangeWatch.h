@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/HashTable.h"
+#include "core/HashMaps.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -48,5 +48,5 @@ private:
     // every object does.
     static constexpr size_t MostNoted = 65536;
     bool known = false;
-    HashTable<uintptr_t, int32_t> noted; // the place noted; -1
+    AddressMap<int32_t> noted; // the place noted; -1
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/HashMaps.h"
 #include "core/SharedVector.h"
 #include "document/ChangeWatch.h"
 #include "document/ListKeys.h"
@@ -530,7 +531,7 @@ private:
     };
     // The place and rank of each selected object, by descending place.
     std::vector<std::pair<size_t, size_t>> selectedPlaces() const;
-    bool notedPlaces(const HashTable<uintptr_t, size_t>& rank, std::vector<std::pair<size_t, size_t>>& places) const;
+    bool notedPlaces(const AddressMap<size_t>& rank, std::vector<std::pair<size_t, size_t>>& places) const;
     std::optional<Leaving> leavingEntries(
         const NetTables& tables, const std::vector<std::pair<size_t, size_t>>& objects);
     void dropNetsOfLeaving(const Leaving& leaving);

@@ -1,7 +1,7 @@
 #include "document/Class_Document.h"
 
 #include "core/FirstOfEach.h"
-#include "core/HashTable.h"
+#include "core/HashMaps.h"
 #include "core/PlaceMap.h"
 #include "document/ObjectEntries.h"
 #include "document/ObjectPlaces.h"
@@ -27,13 +27,13 @@ using Pairs = std::vector<std::pair<ZeSuperObjet*, ZeSuperObjet*>>;
 // found once.
 bool replaceEntries(List& list, const Pairs& pairs)
 {
-    HashTable<uintptr_t, ZeSuperObjet*> replacements;
+    AddressMap<ZeSuperObjet*> replacements;
     replacements.reserve(pairs.size());
     for (const auto& [gone, copy] : pairs)
-        replacements.tryEmplace(reinterpret_cast<uintptr_t>(gone), copy);
+        replacements.try_emplace(reinterpret_cast<uintptr_t>(gone), copy);
     size_t replaced = 0;
     for (ZeSuperObjet*& entry : list)
-        if (ZeSuperObjet* const* fresh = replacements.find(reinterpret_cast<uintptr_t>(entry))) {
+        if (ZeSuperObjet* const* fresh = valueIn(replacements, reinterpret_cast<uintptr_t>(entry))) {
             entry = *fresh;
             ++replaced;
         }
@@ -335,8 +335,7 @@ std::optional<Class_Document::RemovedBlocks> Class_Document::removedBlocks(
 // The objects that left come back, from the last in the list to the first,
 // their entries as the blocks give, and the lists' front entries leave;
 // kept tables that describe the lists as they are follow.
-void Class_Document::giveBackRemoved(
-    NetTables* tables, const RemovedBlocks& blocks, const std::array<size_t, 3>& front)
+void Class_Document::giveBackRemoved(NetTables* tables, const RemovedBlocks& blocks, const std::array<size_t, 3>& front)
 {
     const uint32_t snapshot = DocSauve->snapshotMark();
     const std::vector<ZeSuperObjet*> restored = DocSauve->removedCopies();

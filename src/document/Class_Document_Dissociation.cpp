@@ -5,7 +5,7 @@
 // a rebuild lists the objects from the last, so the members, now last, come
 // first, and the others keep their order without the groups' entries.
 #include "core/AddressFilter.h"
-#include "core/HashTable.h"
+#include "core/HashMaps.h"
 #include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"
 #include "core/PlaceMap.h"
@@ -76,7 +76,7 @@ std::optional<Blocks> groupBlocks(const Lists& lists, const std::array<size_t, 3
     };
     for (size_t k = 0; k < lists.size(); ++k) {
         const List& list = *lists[k];
-        HashTable<uintptr_t, size_t> groupOfFirst;
+        AddressMap<size_t> groupOfFirst;
         AddressFilter firsts;
         std::vector<bool> placed(firstMembers.size(), false);
         for (size_t g = 0; g < firstMembers.size(); ++g) {
@@ -86,7 +86,7 @@ std::optional<Blocks> groupBlocks(const Lists& lists, const std::array<size_t, 3
             blocks[k].emplace_back(placed[g] && !entries.empty() ? static_cast<size_t>(place) : 0, entries.size());
             if (placed[g])
                 continue;
-            if (!groupOfFirst.tryEmplace(reinterpret_cast<uintptr_t>(entries[0]), g).second)
+            if (!groupOfFirst.try_emplace(reinterpret_cast<uintptr_t>(entries[0]), g).second)
                 return std::nullopt;
             firsts.note(entries[0]);
         }
@@ -94,7 +94,7 @@ std::optional<Blocks> groupBlocks(const Lists& lists, const std::array<size_t, 3
         for (size_t i = 0; i < sizesBefore[k] && found < groupOfFirst.size(); ++i) {
             if (!firsts.mayHold(list[i]))
                 continue;
-            const size_t* g = groupOfFirst.find(reinterpret_cast<uintptr_t>(list[i]));
+            const size_t* g = valueIn(groupOfFirst, reinterpret_cast<uintptr_t>(list[i]));
             if (g == nullptr || placed[*g] || !holdsAt(list, sizesBefore[k], static_cast<int64_t>(i), entriesOf(*g, k)))
                 continue;
             blocks[k][*g].first = i;

@@ -1,6 +1,7 @@
 // Editing of the selection as a whole, and the whole-document edits.
 #include "core/DistinctValues.h"
-#include "core/HashTable.h"
+#include "core/HashMaps.h"
+
 #include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"
 #include "core/PageOrigin.h"
@@ -14,6 +15,7 @@
 #include "platform/ParallelScan.h"
 #include "platform/PrefetchAhead.h"
 #include "ports/PropertiesDialog.h"
+#include <tsl/robin_set.h>
 
 #include <algorithm>
 
@@ -53,8 +55,8 @@ std::vector<std::unique_ptr<ZeSuperObjet>> Class_Document::removeSelection()
     ++listRebuilds;
     listedObjects = 0;
     // The dropped numbers.
-    HashTable<int32_t, bool> met;
-    const auto drop = [&met](int32_t number) { met.tryEmplace(number, true); };
+    tsl::robin_set<int32_t> met;
+    const auto drop = [&met](int32_t number) { met.insert(number); };
     std::vector<ZeSuperObjet*> leaving;
     removeSelectedEntries(Electric_List_Objet_Schema, [&](ZeSuperObjet& entry) {
         drop(entry.Potentiel_L);
@@ -92,13 +94,13 @@ std::vector<std::unique_ptr<ZeSuperObjet>> Class_Document::removeSelection()
         leaving[i]->SetPotentiel_L(0);
         leaving[i]->SetPotentiel_R(0);
     }
-    HashTable<uintptr_t, size_t> rank;
+    AddressMap<size_t> rank;
     for (size_t i = 0; i < ObjetsSelectionnes.size(); ++i)
-        rank.tryEmplace(reinterpret_cast<uintptr_t>(ObjetsSelectionnes[i]), i);
+        rank.try_emplace(reinterpret_cast<uintptr_t>(ObjetsSelectionnes[i]), i);
     std::vector<std::unique_ptr<ZeSuperObjet>> removed(ObjetsSelectionnes.size());
     keepOrderForUndo();
     for (auto& object : Objets) {
-        const size_t* found = rank.find(reinterpret_cast<uintptr_t>(object.get()));
+        const size_t* found = valueIn(rank, reinterpret_cast<uintptr_t>(object.get()));
         if (found != nullptr && removed[*found] == nullptr)
             removed[*found] = std::move(object);
     }

@@ -17,6 +17,7 @@
 #include "platform/EventLoop.h"
 #include "platform/FileNames.h"
 #include "platform/Files.h"
+#include "platform/PrefetchAhead.h"
 #include "platform/TextTools.h"
 #include "ports/DocumentFileTags.h"
 #include "ports/DocumentWindow.h"
@@ -151,8 +152,9 @@ void Class_Document::writeFile(ByteWriter& stream)
     }
     stream.writeString(QStringLiteral("NombreObjets"));
     stream.writeInt32(static_cast<int32_t>(Objets.size()) - 1);
-    for (const auto& object : Objets) {
-        object->Enregistrer(stream);
+    for (size_t i = 0; i < Objets.size(); ++i) {
+        PrefetchAhead::entryAndContent(Objets, i + PrefetchAhead::Distance, i + PrefetchAhead::Distance / 2);
+        Objets[i]->Enregistrer(stream);
         EventLoop::yield();
     }
     // A group cuts a field too long for the file as it writes it, without

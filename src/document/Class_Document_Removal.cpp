@@ -2,7 +2,7 @@
 // step: on a big board it costs what leaves and the nets it was on.
 #include "core/AddressFilter.h"
 #include "core/DistinctValues.h"
-#include "core/HashTable.h"
+#include "core/HashMaps.h"
 #include "document/Class_Document.h"
 #include "document/ObjectPlaces.h"
 #include "document/nets/DocumentConnectivity.h"
@@ -46,11 +46,11 @@ int64_t placeIn(const List& list, const ZeSuperObjet* entry)
 // ranks in the selection.
 std::vector<std::pair<size_t, size_t>> Class_Document::selectedPlaces() const
 {
-    HashTable<uintptr_t, size_t> rank;
+    AddressMap<size_t> rank;
     rank.reserve(ObjetsSelectionnes.size());
     AddressFilter selected;
     for (size_t i = 0; i < ObjetsSelectionnes.size(); ++i) {
-        rank.tryEmplace(reinterpret_cast<uintptr_t>(ObjetsSelectionnes[i]), i);
+        rank.try_emplace(reinterpret_cast<uintptr_t>(ObjetsSelectionnes[i]), i);
         selected.note(ObjetsSelectionnes[i]);
     }
     std::vector<std::pair<size_t, size_t>> places;
@@ -61,7 +61,7 @@ std::vector<std::pair<size_t, size_t>> Class_Document::selectedPlaces() const
         const ZeSuperObjet* object = Objets[i].get();
         if (!selected.mayHold(object))
             continue;
-        if (const size_t* found = rank.find(reinterpret_cast<uintptr_t>(object))) {
+        if (const size_t* found = valueIn(rank, reinterpret_cast<uintptr_t>(object))) {
             ObjectPlaces::note(Objets, i);
             places.emplace_back(i, *found);
         }
@@ -71,15 +71,14 @@ std::vector<std::pair<size_t, size_t>> Class_Document::selectedPlaces() const
 
 // The places the selected objects noted, descending, when the list still
 // holds each there.
-bool Class_Document::notedPlaces(
-    const HashTable<uintptr_t, size_t>& rank, std::vector<std::pair<size_t, size_t>>& places) const
+bool Class_Document::notedPlaces(const AddressMap<size_t>& rank, std::vector<std::pair<size_t, size_t>>& places) const
 {
     for (size_t i = 0; i < ObjetsSelectionnes.size(); ++i) {
         const ZeSuperObjet& object = *ObjetsSelectionnes[i];
         if (!ObjectPlaces::held(Objets, object))
             return false;
         // An object selected twice counts once, with its first rank.
-        if (*rank.find(reinterpret_cast<uintptr_t>(&object)) == i)
+        if (rank.at(reinterpret_cast<uintptr_t>(&object)) == i)
             places.emplace_back(static_cast<size_t>(object.objectListPlace), i);
     }
     std::ranges::sort(places, std::greater {});

@@ -352,9 +352,7 @@ void ZeEnsemble::Event_Set_Info_Event(const QString& name, const QString& value)
 {
     for (const auto& member : SousObjets) {
         if (name.isEmpty()) {
-            member->Set_Info(QString(), QString());
-            for (qsizetype j = 0; j < Descri_Infos.size(); ++j)
-                member->Set_Info(Descri_Infos[j], Infos[j]);
+            member->setAllFields(Descri_Infos, Infos);
         } else {
             member->Set_Info(name, value);
         }
@@ -476,8 +474,10 @@ void ZeEnsemble::Event_Enregistre(ByteWriter& stream)
         EventLoop::yield();
     }
     stream.writeInt32(static_cast<int32_t>(SousObjets.size()) - 1);
-    for (const auto& member : SousObjets) {
-        member->Enregistrer(stream);
+    constexpr size_t advance = PrefetchAhead::Distance / 4;
+    for (size_t i = 0; i < SousObjets.size(); ++i) {
+        PrefetchAhead::entryAndContent(SousObjets, i + advance, i + advance / 2);
+        SousObjets[i]->Enregistrer(stream);
         EventLoop::yield();
     }
 }
@@ -499,8 +499,23 @@ void ZeEnsemble::Event_NouveauParFichier(ByteReader& stream, int32_t)
         Set_Info(QString(), QString());
 }
 
+namespace {
+
+thread_local int groupsReading = 0;
+
+} // namespace
+
+bool ZeEnsemble::readingMembers()
+{
+    return groupsReading > 0;
+}
+
 void ZeEnsemble::readMembers(ByteReader& stream)
 {
+    struct Reading {
+        Reading() { ++groupsReading; }
+        ~Reading() { --groupsReading; }
+    } reading;
     const int64_t members = int64_t { stream.readInt32() } + 1;
     if (!stream.canRead(members, PlusPetitEnregistrement))
         return;

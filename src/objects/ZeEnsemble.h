@@ -66,6 +66,10 @@ public:
     ZeSuperObjet* LastCliquedObj = nullptr;
     ZeSuperObjet* MinObj = nullptr;
 
+    // While a group reads its members: it sets their fields once they are
+    // all read, which lays its texts out.
+    static bool readingMembers();
+
 protected:
     bool isGroup() const override { return true; }
 

@@ -152,6 +152,14 @@ void ZeSuperObjet::Set_Info(const QString& name, const QString& value)
     CalcMinMax();
 }
 
+void ZeSuperObjet::setAllFields(const QStringList& names, const QStringList& values)
+{
+    Event_Set_Info_Event(QString(), QString());
+    for (qsizetype j = 0; j < names.size() && j < values.size(); ++j)
+        Event_Set_Info_Event(names[j], values[j]);
+    CalcMinMax();
+}
+
 bool ZeSuperObjet::Purger()
 {
     CalcMinMax();
@@ -468,7 +476,7 @@ bool ZeSuperObjet::contactBox(bool, ContactBox&) const
 void ZeSuperObjet::copyNetsTo(ZeSuperObjet& copy, const KeptNets* kept) const
 {
     const std::pair<int32_t, int32_t>* found
-        = kept != nullptr ? kept->find(reinterpret_cast<uintptr_t>(this)) : nullptr;
+        = kept != nullptr ? valueIn(*kept, reinterpret_cast<uintptr_t>(this)) : nullptr;
     copy.Potentiel_L = found != nullptr ? found->first : Potentiel_L;
     copy.Potentiel_R = found != nullptr ? found->second : Potentiel_R;
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "core/HashTable.h"
+#include "core/HashMaps.h"
 #include "platform/BlockPool.h"
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -84,6 +85,9 @@ public:
     virtual void Biseauter(int32_t step, int32_t x, int32_t y);
     virtual void GetProperties_Fenetre_ObjProp();
     virtual void Set_Info(const QString& name, const QString& value);
+    // A group's refresh of a member: Set_Info without a name, then of each
+    // field in turn, the box measured once at the end.
+    virtual void setAllFields(const QStringList& names, const QStringList& values);
     // True when the object is degenerate and is to be removed.
     virtual bool Purger();
     // Whether Purger would change what Undo gives back, or answer True: a
@@ -145,7 +149,7 @@ public:
 
     // The net and copper group a part had before they changed, by the part's
     // address.
-    using KeptNets = HashTable<uintptr_t, std::pair<int32_t, int32_t>>;
+    using KeptNets = AddressMap<std::pair<int32_t, int32_t>>;
     // Gives a copy this object's net and copper group (a junction node also
     // the net name it imposes); a group also gives each member copy its
     // member's, at every depth. A part found in kept gives the numbers kept

@@ -412,6 +412,46 @@ TEST_F(BoardText, ComponentFieldsShowInClonedTexts)
     EXPECT_EQ(legend.Chercher_Texte(QStringLiteral("ABC"), true, true, QString()), 0);
 }
 
+// A component read from a file: each text shows its field (in a nested
+// group, the outer group's over its own), or its own text when no field has
+// its name, with the strokes and box a layout gives.
+TEST_F(BoardText, ComponentReadFromAFileShowsItsFields)
+{
+    auto inner = std::make_unique<ZeEnsemble>(&doc);
+    inner->Descri_Infos << QStringLiteral("Value");
+    inner->Infos << QStringLiteral("BE");
+    inner->SousObjets.push_back(texte(QStringLiteral("value"), 5000, 0));
+    inner->SousObjets.push_back(texte(QStringLiteral("ref"), 9000, 0));
+    ZeEnsemble component(&doc);
+    component.Descri_Infos << QStringLiteral("Ref") << QStringLiteral("Value");
+    component.Infos << QStringLiteral("ABC") << QStringLiteral("Be");
+    component.SousObjets.push_back(texte(QStringLiteral("ref"), 300, -400));
+    component.SousObjets.push_back(texte(QStringLiteral("AB"), -3000, 0));
+    component.SousObjets.push_back(std::move(inner));
+    component.Set_Info(QString(), QString());
+
+    ByteReader stream(record(component));
+    const std::unique_ptr<ZeSuperObjet> read = doc.Fichier_LireObjet(stream);
+    ASSERT_NE(read, nullptr);
+    const auto& group = static_cast<ZeEnsemble&>(*read);
+    const auto& nested = static_cast<ZeEnsemble&>(*group.SousObjets.at(2));
+    const std::vector<std::pair<ZeSuperObjet*, QString>> shown { { group.SousObjets[0].get(), "ABC" },
+        { group.SousObjets[1].get(), "" }, { nested.SousObjets.at(0).get(), "Be" },
+        { nested.SousObjets.at(1).get(), "ABC" } };
+    for (const auto& [member, field] : shown) {
+        auto& text = static_cast<ZeRoutageNewTexte&>(*member);
+        SCOPED_TRACE(text.Texte.toStdString());
+        EXPECT_EQ(text.TexteAEcrire, field);
+        const auto box = std::tie(text.XRMin, text.YRMin, text.XRMax, text.YRMax);
+        const auto kept = std::tuple(text.XRMin, text.YRMin, text.XRMax, text.YRMax);
+        expectLaidOutAnew(text);
+        EXPECT_EQ(box, kept);
+    }
+    EXPECT_EQ(static_cast<ZeRoutageNewTexte&>(*group.SousObjets[0]).characters().size(), 3u);
+    EXPECT_EQ(std::tie(group.XRMin, group.YRMin, group.XRMax, group.YRMax),
+        std::tie(component.XRMin, component.YRMin, component.XRMax, component.YRMax));
+}
+
 TEST_F(BoardText, LayerDeletionBelowMovesTextBoxAndStrokes)
 {
     doc.RoutageCoucheDeTravail = 3;

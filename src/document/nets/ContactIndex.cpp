@@ -174,7 +174,7 @@ bool ContactIndex::backAsBuilt(size_t slot, const BuiltBox& before)
 {
     if (slot >= builtSlots)
         return false;
-    return filedAs(slot, *builtBoxes.tryEmplace(static_cast<uint32_t>(slot), before).first);
+    return filedAs(slot, builtBoxes.try_emplace(static_cast<uint32_t>(slot), before).first->second);
 }
 
 bool ContactIndex::filedAs(size_t slot, const BuiltBox& box) const
@@ -193,7 +193,7 @@ void ContactIndex::fileMoved(size_t i)
     if (bounded[slot] && emptyBoxes[slot])
         return;
     const bool filed = bounded[slot] && forEachCell(boxAt(slot), cellSide, [this, i](uint64_t cell) {
-        int32_t& last = *movedCells.tryEmplace(cell, -1).first;
+        int32_t& last = movedCells.try_emplace(cell, -1).first.value();
         if (last < 0 || movedLinks[static_cast<size_t>(last)].member != i) {
             movedLinks.push_back({ static_cast<uint32_t>(i), last });
             last = static_cast<int32_t>(movedLinks.size() - 1);
@@ -232,7 +232,7 @@ void ContactIndex::keepMoved(const ContactBox& box, Query& query) const
     if (box.empty || movedCells.empty())
         return;
     const bool byCells = forEachCell(box, cellSide, [&](uint64_t cell) {
-        const int32_t* last = movedCells.find(cell);
+        const int32_t* last = valueIn(movedCells, cell);
         for (int32_t link = last != nullptr ? *last : -1; link >= 0;) {
             const MovedLink& moved = movedLinks[static_cast<size_t>(link)];
             if (moved.member != PlaceMap::Gone && meets(moved.member))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/HashTable.h"
+#include "core/HashMaps.h"
 #include "core/PlaceMap.h"
 #include "document/BoxGrid.h"
 #include "document/ListKeys.h"
@@ -127,7 +127,7 @@ private:
         bool empty;
         bool bounded;
     };
-    HashTable<uint32_t, BuiltBox> builtBoxes;
+    tsl::robin_map<uint32_t, BuiltBox> builtBoxes;
     bool backAsBuilt(size_t slot, const BuiltBox& before);
     // The member is filed under that box.
     bool filedAs(size_t slot, const BuiltBox& box) const;
@@ -138,7 +138,7 @@ private:
         uint32_t member; // PlaceMap::Gone once it left
         int32_t next; // -1
     };
-    HashTable<uint64_t, int32_t> movedCells;
+    tsl::robin_map<uint64_t, int32_t, MixedHash> movedCells;
     std::vector<MovedLink> movedLinks;
     std::vector<size_t> movedEverywhere;
     size_t filings = 0;

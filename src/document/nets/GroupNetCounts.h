@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/HashTable.h"
+#include "core/HashMaps.h"
 #include "document/ListKeys.h"
 
 #include <cstddef>
@@ -19,7 +19,11 @@ public:
     {
     }
 
-    void reserve(size_t groups) { groupInfo.reserve(groups); }
+    void reserve(size_t groups)
+    {
+        groupAt.reserve(groups);
+        groupInfo.reserve(groups);
+    }
     // The entry at the place (a link or board-only) counts, or no longer
     // does, in the group and net.
     void count(uint32_t place, int32_t group, int32_t net, bool link);
@@ -42,7 +46,7 @@ public:
         // One of them left or changed since: the group's members are read again.
         bool stale = false;
     };
-    Best& best(int32_t group) { return groupInfo[group].best; }
+    Best& best(int32_t group) { return groupOf(group).best; }
     // Whether the entry at the place comes after the one of the key.
     bool after(uint32_t place, uint32_t key) const
     {
@@ -74,7 +78,15 @@ private:
     void removePair(int32_t group, int32_t net, uint32_t place);
 
     const ListKeys* keys;
-    HashTable<uint64_t, Pair> pairs; // of each group and net that has members
-    HashTable<int32_t, Group> groupInfo;
-    HashTable<int32_t, int32_t> groupsPerNet; // number of distinct groups
+    tsl::robin_map<uint64_t, Pair, MixedHash> pairs; // of each group and net that has members
+    // Where each group's counts are, so that growing the table moves none.
+    tsl::robin_map<int32_t, uint32_t> groupAt;
+    std::vector<Group> groupInfo;
+    Group& groupOf(int32_t group);
+    const Group* findGroup(int32_t group) const;
+    Group* findGroup(int32_t group)
+    {
+        return const_cast<Group*>(static_cast<const GroupNetCounts*>(this)->findGroup(group));
+    }
+    tsl::robin_map<int32_t, int32_t> groupsPerNet; // number of distinct groups
 };

@@ -11,12 +11,12 @@ void GroupZeroDeferral::start()
 void GroupZeroDeferral::linkEnters(int32_t net)
 {
     if (net != 0)
-        ++state.nets.tryEmplace(net, Presence { 0, state.clock }).first->links;
+        ++state.nets.try_emplace(net, Presence { 0, state.clock }).first.value().links;
 }
 
 void GroupZeroDeferral::linkLeaves(int32_t net)
 {
-    Presence* present = state.nets.find(net);
+    Presence* present = valueIn(state.nets, net);
     if (present == nullptr || --present->links > 0)
         return;
     writeMark(net, *present);
@@ -33,17 +33,17 @@ void GroupZeroDeferral::netRenamed(int32_t oldNet, int32_t newNet)
 {
     if (state.pending && state.net == oldNet)
         state.net = newNet;
-    if (const Presence* present = state.nets.find(oldNet); present != nullptr) {
+    if (const Presence* present = valueIn(state.nets, oldNet); present != nullptr) {
         const int32_t links = present->links;
         writeMark(oldNet, *present);
         state.nets.erase(oldNet);
-        state.nets.tryEmplace(newNet, Presence { 0, state.clock }).first->links += links;
+        state.nets.try_emplace(newNet, Presence { 0, state.clock }).first.value().links += links;
     }
 }
 
 void GroupZeroDeferral::netAdded(int32_t net)
 {
-    if (Presence* present = state.nets.find(net); present != nullptr)
+    if (Presence* present = valueIn(state.nets, net); present != nullptr)
         present->since = state.clock;
 }
 
@@ -60,7 +60,7 @@ void GroupZeroDeferral::giveOut(int32_t net, std::vector<int32_t> linkNets)
     ++state.clock;
     for (const int32_t linkNet : linkNets) {
         mark(linkNet, shorted);
-        if (Presence* present = state.nets.find(linkNet); present != nullptr)
+        if (Presence* present = valueIn(state.nets, linkNet); present != nullptr)
             present->since = state.clock;
     }
     state.last = state.clock;
@@ -69,7 +69,8 @@ void GroupZeroDeferral::giveOut(int32_t net, std::vector<int32_t> linkNets)
 
 std::optional<int32_t> GroupZeroDeferral::end()
 {
-    state.nets.forEach([this](int32_t net, const Presence& presence) { writeMark(net, presence); });
+    for (const auto& [net, presence] : state.nets)
+        writeMark(net, presence);
     const std::optional<int32_t> net = state.pending ? std::optional(state.net) : std::nullopt;
     state = {};
     return net;

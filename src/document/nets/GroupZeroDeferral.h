@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/HashTable.h"
+#include "core/HashMaps.h"
 
 #include <cstdint>
 #include <functional>
@@ -49,7 +49,7 @@ private:
         bool active = false;
         bool pending = false; // a net was handed out
         int32_t net = 0; // the net group 0's board-only members take
-        HashTable<int32_t, Presence> nets;
+        tsl::robin_map<int32_t, Presence> nets;
         uint64_t clock = 0; // hand-outs so far
         uint64_t last = 0; // the last one to group 0
         bool shorted = false; // and the mark it gave

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/HashTable.h"
+#include "core/HashMaps.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -37,7 +37,8 @@ public:
             }
             return { &byRank[rank], added };
         }
-        return others.tryEmplace(number, place);
+        const auto [found, added] = others.try_emplace(number, place);
+        return { &found.value(), added };
     }
 
     bool erase(int32_t number)
@@ -49,7 +50,7 @@ public:
             --ranked;
             return true;
         }
-        return others.erase(number);
+        return others.erase(number) > 0;
     }
 
     // Empty, the ranks reserved kept.
@@ -68,15 +69,15 @@ public:
         if (ranks <= byRank.size())
             return;
         byRank.resize(ranks, None);
-        HashTable<int32_t, int32_t> beyond;
-        others.forEach([&](int32_t number, int32_t place) {
+        tsl::robin_map<int32_t, int32_t> beyond;
+        for (const auto& [number, place] : others) {
             if (const size_t rank = rankOf(number); rank < byRank.size()) {
                 byRank[rank] = place;
                 ++ranked;
             } else {
-                beyond.tryEmplace(number, place);
+                beyond.try_emplace(number, place);
             }
-        });
+        }
         others = std::move(beyond);
     }
 
@@ -87,7 +88,7 @@ private:
     {
         if (const size_t rank = table.rankOf(number); rank < table.byRank.size())
             return table.byRank[rank] == None ? nullptr : &table.byRank[rank];
-        return table.others.find(number);
+        return valueIn(table.others, number);
     }
 
     // SIZE_MAX for a number outside the sequence.
@@ -101,5 +102,5 @@ private:
     int32_t stepSize;
     std::vector<int32_t> byRank;
     size_t ranked = 0; // numbers in byRank
-    HashTable<int32_t, int32_t> others;
+    tsl::robin_map<int32_t, int32_t> others;
 };

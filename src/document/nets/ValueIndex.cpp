@@ -16,6 +16,7 @@ void ValueIndex::reserve(size_t entries, size_t values)
     valueOf.reserve(room);
     inZero.reserve(room);
     byValue.reserve(values);
+    lists.reserve(values);
 }
 
 void ValueIndex::place(Members& members) const
@@ -26,9 +27,25 @@ void ValueIndex::place(Members& members) const
     members.placedAt = *moves;
 }
 
+ValueIndex::Members* ValueIndex::find(int32_t value)
+{
+    const uint32_t* at = valueIn(byValue, value);
+    return at != nullptr ? &lists[*at] : nullptr;
+}
+
 ValueIndex::Members& ValueIndex::membersOf(int32_t value)
 {
-    Members& members = byValue[value];
+    auto [found, added] = byValue.try_emplace(value, 0);
+    if (added) {
+        if (freeLists.empty()) {
+            found.value() = static_cast<uint32_t>(lists.size());
+            lists.emplace_back();
+        } else {
+            found.value() = freeLists.back();
+            freeLists.pop_back();
+        }
+    }
+    Members& members = lists[found->second];
     if (members.keys.empty()) {
         members.places.clear();
         members.placedAt = *moves;
@@ -78,7 +95,7 @@ void ValueIndex::moveEntry(uint32_t place, int32_t from, int32_t to)
     if (from == to)
         return;
     if (from != 0)
-        leave(*byValue.find(from), keys->keyAt(place));
+        leave(*find(from), keys->keyAt(place));
     add(place, to);
 }
 
@@ -92,10 +109,12 @@ void ValueIndex::renameValue(int32_t from, int32_t to)
             moveEntry(place, from, to);
         return;
     }
-    Members* found = byValue.find(from);
+    Members* found = find(from);
     if (found == nullptr)
         return;
     Members moved = std::move(*found);
+    *found = Members();
+    freeLists.push_back(byValue.at(from));
     byValue.erase(from);
     for (const uint32_t key : moved.keys)
         valueOf[key] = to;
@@ -143,7 +162,7 @@ const std::vector<uint32_t>& ValueIndex::members(int32_t value)
         zeroPlaces.resize(kept);
         return zeroPlaces;
     }
-    Members* found = byValue.find(value);
+    Members* found = find(value);
     if (found == nullptr)
         return noMembers;
     if (!placed(*found))
@@ -155,19 +174,20 @@ void ValueIndex::removeEntry(uint32_t place)
 {
     const uint32_t key = keys->keyAt(place);
     if (const int32_t value = valueOfKey(key); value != 0)
-        leave(*byValue.find(value), key);
+        leave(*find(value), key);
 }
 
 void ValueIndex::keysRestarting(size_t listSize)
 {
     std::vector<uint32_t> slotOfPlace(listSize, 0);
-    byValue.forEach([this, &slotOfPlace](int32_t, Members& members) {
+    for (const auto& entry : byValue) {
+        Members& members = lists[entry.second];
         if (!placed(members))
             place(members);
         members.keys = members.places;
         for (size_t k = 0; k < members.keys.size(); ++k)
             slotOfPlace[members.keys[k]] = static_cast<uint32_t>(k);
-    });
+    }
     std::vector<int32_t> valueOfPlace(listSize, 0);
     for (size_t place = 0; place < listSize; ++place)
         valueOfPlace[place] = valueAt(place);

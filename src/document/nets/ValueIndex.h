@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/HashTable.h"
+#include "core/HashMaps.h"
 #include "document/ListKeys.h"
 
 #include <cstddef>
@@ -60,6 +60,7 @@ private:
     bool placed(const Members& members) const { return members.placedAt == *moves; }
     void place(Members& members) const;
     Members& membersOf(int32_t value);
+    Members* find(int32_t value);
     void leave(Members& members, uint32_t key);
 
     const ListKeys* keys;
@@ -67,7 +68,11 @@ private:
     const bool* keysArePlaces;
     // 0 apart. A list stays, emptied, when its last entry leaves: the Undo
     // of a delete brings most values back.
-    HashTable<int32_t, Members> byValue;
+    // A check makes and drops thousands of values: the table holds where
+    // each value's lists are, so that growing it moves no list.
+    tsl::robin_map<int32_t, uint32_t> byValue;
+    std::vector<Members> lists;
+    std::vector<uint32_t> freeLists; // of values dropped
     std::vector<uint32_t> slot; // of each key in its value's list
     std::vector<int32_t> valueOf; // of each key
     // Value 0 (no net, no group) holds most entries while orphans are

@@ -1,7 +1,7 @@
 #include "document/undo/DocumentSauve.h"
 
 #include "core/AddressFilter.h"
-#include "core/HashTable.h"
+#include "core/HashMaps.h"
 #include "document/ObjectPlaces.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/BackgroundDisposal.h"
@@ -64,14 +64,14 @@ void DocumentSauve::keep(const ZeSuperObjet& object)
 {
     if (copies.contains(keyOf(&object)))
         return;
-    copies.tryEmplace(keyOf(&object), Copy { copyOf(object, true), false });
+    copies.try_emplace(keyOf(&object), Copy { copyOf(object, true), false });
 }
 
 const ZeSuperObjet::KeptNets& DocumentSauve::keptNets() const
 {
     for (; keptNumbersIndexed < keptNumbers.size(); ++keptNumbersIndexed) {
         const KeptNumbers& kept = keptNumbers[keptNumbersIndexed];
-        byPart.tryEmplace(reinterpret_cast<uintptr_t>(kept.part), { kept.l, kept.r });
+        byPart.try_emplace(reinterpret_cast<uintptr_t>(kept.part), kept.l, kept.r);
     }
     return byPart;
 }
@@ -99,7 +99,7 @@ void DocumentSauve::takeRemoved(std::unique_ptr<ZeSuperObjet> object)
     if (copies.contains(keyOf(key)))
         gone.push_back(std::move(object));
     else
-        copies.tryEmplace(keyOf(key), Copy { std::move(object), true });
+        copies.try_emplace(keyOf(key), Copy { std::move(object), true });
 }
 
 // A copy kept before is measured now, with the edit, so that the Undo that
@@ -108,7 +108,7 @@ void DocumentSauve::takeRemovedAt(size_t place, std::unique_ptr<ZeSuperObjet> ob
 {
     if (!frozenOrder && object != nullptr)
         removals.push_back({ place, object.get() });
-    if (const Copy* copy = copies.find(keyOf(object.get())); copy != nullptr && copy->object != nullptr)
+    if (const Copy* copy = valueIn(copies, keyOf(object.get())); copy != nullptr && copy->object != nullptr)
         copy->object->CalcMinMax();
     takeRemoved(std::move(object));
 }
@@ -118,7 +118,7 @@ void DocumentSauve::noteRemovedAt(size_t place, const ZeSuperObjet& object)
     if (frozenOrder)
         return;
     removals.push_back({ place, &object });
-    if (const Copy* copy = copies.find(keyOf(&object)); copy != nullptr && copy->object != nullptr)
+    if (const Copy* copy = valueIn(copies, keyOf(&object)); copy != nullptr && copy->object != nullptr)
         copy->object->CalcMinMax();
 }
 
@@ -156,7 +156,7 @@ DocumentSauve::Objets DocumentSauve::restoredCopies(const Objets& objects) const
 {
     Objets restored;
     for (const ZeSuperObjet* object : snapshotOrder(objects)) {
-        const Copy* kept = copies.find(keyOf(object));
+        const Copy* kept = valueIn(copies, keyOf(object));
         std::unique_ptr<ZeSuperObjet> copy
             = copyOf(kept != nullptr ? *kept->object : *object, kept == nullptr || kept->original);
         if (copy != nullptr)
@@ -183,16 +183,16 @@ DocumentSauve::Objets DocumentSauve::restoredObjects(Objets& objects)
 {
     if (!removals.empty())
         keepOrder(objects);
-    HashTable<uintptr_t, size_t> places;
+    AddressMap<size_t> places;
     if (frozenOrder)
         for (size_t i = 0; i < objects.size(); ++i)
-            places.tryEmplace(reinterpret_cast<uintptr_t>(objects[i].get()), i);
+            places.try_emplace(reinterpret_cast<uintptr_t>(objects[i].get()), i);
     restoreNets();
     const std::vector<const ZeSuperObjet*> order = snapshotOrder(objects);
     Objets restored;
     restored.reserve(order.size());
     for (size_t i = 0; i < order.size(); ++i) {
-        Copy* copy = copies.find(keyOf(order[i]));
+        Copy* copy = valueIn(copies, keyOf(order[i]));
         std::unique_ptr<ZeSuperObjet> object;
         if (copy != nullptr) {
             object = std::move(copy->object);
@@ -200,7 +200,7 @@ DocumentSauve::Objets DocumentSauve::restoredObjects(Objets& objects)
                 object->CalcMinMax();
         } else if (!frozenOrder) {
             object = std::move(objects[i]);
-        } else if (const size_t* place = places.find(reinterpret_cast<uintptr_t>(order[i]))) {
+        } else if (const size_t* place = valueIn(places, reinterpret_cast<uintptr_t>(order[i]))) {
             object = std::move(objects[*place]);
         }
         if (object != nullptr)
@@ -242,9 +242,7 @@ bool DocumentSauve::onlyAppended() const
 {
     if (frozenOrder || !removals.empty())
         return false;
-    bool all = true;
-    copies.forEach([&all](uintptr_t, const Copy& copy) { all = all && copy.object != nullptr; });
-    return all;
+    return std::ranges::all_of(copies, [](const auto& entry) { return entry.second.object != nullptr; });
 }
 
 bool DocumentSauve::onlyRemovedAndAppended() const
@@ -252,7 +250,7 @@ bool DocumentSauve::onlyRemovedAndAppended() const
     if (frozenOrder || removals.empty() || copies.size() != removals.size())
         return false;
     return std::ranges::all_of(removals, [this](const Removal& removal) {
-        const Copy* copy = copies.find(keyOf(removal.object));
+        const Copy* copy = valueIn(copies, keyOf(removal.object));
         return copy != nullptr && copy->object != nullptr;
     });
 }
@@ -261,7 +259,7 @@ std::vector<ZeSuperObjet*> DocumentSauve::removedCopies() const
 {
     std::vector<ZeSuperObjet*> kept;
     for (const Removal& removal : removals)
-        kept.push_back(copies.find(keyOf(removal.object))->object.get());
+        kept.push_back(valueIn(copies, keyOf(removal.object))->object.get());
     return kept;
 }
 
@@ -275,7 +273,7 @@ void DocumentSauve::restoreRemoved(Objets& objects, SharedVector<ObjetPotentiel>
         mergeRemoved(objects);
     else
         for (auto removal = removals.rbegin(); removal != removals.rend(); ++removal) {
-            std::unique_ptr<ZeSuperObjet> object = std::move(copies.find(keyOf(removal->object))->object);
+            std::unique_ptr<ZeSuperObjet> object = std::move(valueIn(copies, keyOf(removal->object))->object);
             objects.insert(objects.begin() + static_cast<std::ptrdiff_t>(std::min(removal->place, objects.size())),
                 std::move(object));
         }
@@ -297,7 +295,7 @@ void DocumentSauve::mergeRemoved(Objets& objects)
         std::move_backward(at - after, at, objects.data() + end);
         kept -= after;
         end -= after;
-        objects[--end] = std::move(copies.find(keyOf(removal.object))->object);
+        objects[--end] = std::move(valueIn(copies, keyOf(removal.object))->object);
     }
 }
 
@@ -308,13 +306,13 @@ std::vector<DocumentSauve::KeptInPlace> DocumentSauve::keptInPlace(const Objets&
     if (std::optional<std::vector<KeptInPlace>> kept = keptAtNotedPlaces(objects))
         return *std::move(kept);
     AddressFilter maybeKept;
-    copies.forEach(
-        [&maybeKept](uintptr_t object, const Copy&) { maybeKept.note(reinterpret_cast<const void*>(object)); });
+    for (const auto& entry : copies)
+        maybeKept.note(reinterpret_cast<const void*>(entry.first));
     std::vector<KeptInPlace> kept;
     for (size_t i = 0; i < objectCount && i < objects.size() && kept.size() < copies.size(); ++i) {
         if (!maybeKept.mayHold(objects[i].get()))
             continue;
-        if (const Copy* copy = copies.find(keyOf(objects[i].get()))) {
+        if (const Copy* copy = valueIn(copies, keyOf(objects[i].get()))) {
             ObjectPlaces::note(objects, i);
             kept.push_back({ i, copy->object.get() });
         }
@@ -329,12 +327,12 @@ std::optional<std::vector<DocumentSauve::KeptInPlace>> DocumentSauve::keptAtNote
     std::vector<KeptInPlace> kept;
     kept.reserve(copies.size());
     bool held = true;
-    copies.forEach([&](uintptr_t key, const Copy& copy) {
+    for (const auto& [key, copy] : copies) {
         const auto* object = reinterpret_cast<const ZeSuperObjet*>(key);
         held = held && ObjectPlaces::held(objects, *object);
         if (held && static_cast<size_t>(object->objectListPlace) < objectCount)
             kept.push_back({ static_cast<size_t>(object->objectListPlace), copy.object.get() });
-    });
+    }
     if (!held)
         return std::nullopt;
     std::ranges::sort(kept, {}, &KeptInPlace::place);
@@ -350,7 +348,7 @@ void DocumentSauve::restoreInPlace(Objets& objects, const std::vector<KeptInPlac
     replaced->reserve(kept.size());
     for (const KeptInPlace& entry : kept) {
         std::unique_ptr<ZeSuperObjet>& object = objects[entry.place];
-        std::unique_ptr<ZeSuperObjet> copy = std::move(copies.find(keyOf(object.get()))->object);
+        std::unique_ptr<ZeSuperObjet> copy = std::move(valueIn(copies, keyOf(object.get()))->object);
         replaced->push_back(std::exchange(object, std::move(copy)));
         object->CalcMinMax();
     }
@@ -389,7 +387,8 @@ void DocumentSauve::restart(const Objets& objects)
 void DocumentSauve::followLayerChange(bool insert, int32_t layer, int32_t newLayer, const Objets& objects)
 {
     savedLayers.reset();
-    copies.forEach([&](uintptr_t, Copy& copy) { copy.object->ChangeCouche(insert, layer, newLayer); });
+    for (const auto& entry : copies)
+        entry.second.object->ChangeCouche(insert, layer, newLayer);
     if (!verificationAsked())
         return;
     fingerprints.clear();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ClassPage.h"
-#include "core/HashTable.h"
+#include "core/HashMaps.h"
 #include "core/SharedVector.h"
 #include "document/nets/ObjetPotentiel.h"
 #include "objects/Couche.h"
@@ -195,7 +195,7 @@ private:
     std::vector<Removal> removals; // while the order is not frozen
     // By the address of the object each stands for: a big edit keeps a
     // thousand, which a table of nodes would allocate one by one.
-    HashTable<uintptr_t, Copy> copies;
+    AddressMap<Copy> copies;
     static uintptr_t keyOf(const ZeSuperObjet* object) { return reinterpret_cast<uintptr_t>(object); }
     // The numbers kept, in the order the parts were marked; looked up by part
     // only when the snapshot is copied out, which is rare.
