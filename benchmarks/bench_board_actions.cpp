@@ -12,6 +12,7 @@
 // bench_board_draw and bench_board_window.
 
 #include "BoardBenchSupport.h"
+#include "core/View.h"
 
 #include "document/Documents.h"
 #include "document/nets/VerifDeFond.h"
@@ -81,9 +82,9 @@ void closePalettes()
     Variables::CurrentDocument = nullptr;
 }
 
-void selectArea(Class_Document& doc, bool side)
+void selectArea(Class_Document& doc, View side)
 {
-    const int32_t* area = side ? SchematicArea : BoardArea;
+    const int32_t* area = side == View::Schematic ? SchematicArea : BoardArea;
     doc.Selection_Desselectionner();
     doc.Selectionner_Zone(area[0], area[1], area[2], area[3], side);
 }
@@ -129,7 +130,7 @@ Times seconds(const std::function<void()>& call)
         threadFaults() - faults };
 }
 
-using Command = std::function<void(Class_Document&, bool side)>;
+using Command = std::function<void(Class_Document&, View side)>;
 
 // As the program handles a key or a menu command: one event, whose end
 // rebuilds the nets palette once, however many nets changed.
@@ -173,7 +174,7 @@ void measure(benchmark::State& state, Palettes palettes, const std::function<voi
     closePalettes();
 }
 
-void areaCommand(benchmark::State& state, bool side, const Command& command)
+void areaCommand(benchmark::State& state, View side, const Command& command)
 {
     measure(
         state, Palettes::Closed, [side](Class_Document& doc) { selectArea(doc, side); },
@@ -181,12 +182,12 @@ void areaCommand(benchmark::State& state, bool side, const Command& command)
 }
 
 // The window's commands, as its menus, keys and palettes give them.
-void duplicate(Class_Document& doc, bool)
+void duplicate(Class_Document& doc, View)
 {
     doc.Selection_Dupliquer();
 }
 
-void arrowKey(Class_Document& doc, bool side)
+void arrowKey(Class_Document& doc, View side)
 {
     doc.edit([&] { doc.Selection_Translater(doc.gridStep(side), 0, side); });
 }
@@ -194,13 +195,13 @@ void arrowKey(Class_Document& doc, bool side)
 // The window of a drag: the pointer's button is down.
 class ButtonDown final : public DocumentWindow {
 public:
-    int32_t Get_PasGrille(bool side) const override { return ViewState::defaultGridStep(side); }
+    int32_t Get_PasGrille(View side) const override { return ViewState::defaultGridStep(side); }
     void activer_Document() override { }
     bool mouseButtonDown() const override { return true; }
 };
 
 // A drag of ten pointer steps: the nets wait for the button's release.
-void mouseDrag(Class_Document& doc, bool side)
+void mouseDrag(Class_Document& doc, View side)
 {
     doc.Annuler_Sauver();
     ButtonDown held;
@@ -208,67 +209,68 @@ void mouseDrag(Class_Document& doc, bool side)
     for (int32_t step = 0; step < 10; ++step)
         doc.Selection_Translater(doc.gridStep(side), doc.gridStep(side), side);
     doc.MyWindow = nullptr;
-    if (side)
+    if (side == View::Schematic)
         doc.Electric_Potentiel_Selection_L();
     else
         doc.Electric_Potentiel_Selection_R();
 }
 
-void rotate(Class_Document& doc, bool side)
+void rotate(Class_Document& doc, View side)
 {
-    doc.Selection_Tourner(side ? SchematicArea[0] : BoardArea[0], side ? SchematicArea[2] : BoardArea[2], 90, side);
+    doc.Selection_Tourner(side == View::Schematic ? SchematicArea[0] : BoardArea[0],
+        side == View::Schematic ? SchematicArea[2] : BoardArea[2], 90, side);
 }
 
-void mirror(Class_Document& doc, bool side)
+void mirror(Class_Document& doc, View side)
 {
-    doc.Selection_Miroir(side ? SchematicArea[1] : BoardArea[1], 0, true, side);
+    doc.Selection_Miroir(side == View::Schematic ? SchematicArea[1] : BoardArea[1], 0, true, side);
 }
 
-void deleteSelection(Class_Document& doc, bool)
+void deleteSelection(Class_Document& doc, View)
 {
     doc.Selection_Supprimer();
 }
 
-void group(Class_Document& doc, bool)
+void group(Class_Document& doc, View)
 {
     doc.Selection_Assembler();
 }
 
 // The components of the area dissolved.
-void ungroup(Class_Document& doc, bool)
+void ungroup(Class_Document& doc, View)
 {
     doc.Selection_Dissocier();
 }
 
 // Another sheet, or the other copper layer, from the sheets-and-layers palette.
-void otherSheetOrLayer(Class_Document& doc, bool side)
+void otherSheetOrLayer(Class_Document& doc, View side)
 {
     doc.Annuler_Sauver();
-    if (side)
+    if (side == View::Schematic)
         SheetsLayersActions::moveToSheet(&doc, 1);
     else
         SheetsLayersActions::moveToLayer(&doc, 3);
 }
 
 // The properties dialog's OK after a new width: what it applies, then the nets of both views.
-void properties(Class_Document& doc, bool)
+void properties(Class_Document& doc, View)
 {
     doc.edit([&] { doc.Selection_ModifObjets(1, 777); }, Class_Document::EditNets::Selection);
 }
 
-void purge(Class_Document& doc, bool)
+void purge(Class_Document& doc, View)
 {
     doc.Purger();
 }
 
-void numberComponents(Class_Document& doc, bool)
+void numberComponents(Class_Document& doc, View)
 {
     doc.NumeroterLesTextes();
 }
 
 void BM_AreaCommand(benchmark::State& state, Command command)
 {
-    areaCommand(state, state.range(1) != 0, command);
+    areaCommand(state, state.range(1) != 0 ? View::Schematic : View::Board, command);
 }
 
 void areaRuns(benchmark::internal::Benchmark* benchmark)
@@ -290,7 +292,7 @@ void areaRuns(benchmark::internal::Benchmark* benchmark)
 void BM_AreaSelection(benchmark::State& state)
 {
     Class_Document& doc = checkedBoard(state.range(0));
-    const bool side = state.range(1) != 0;
+    const View side = state.range(1) != 0 ? View::Schematic : View::Board;
     for (auto _ : state) {
         doc.Selection_Desselectionner();
         state.SetIterationTime(seconds([&] { selectArea(doc, side); }).wall);
@@ -314,7 +316,7 @@ void BM_SelectAllDuplicate(benchmark::State& state, Palettes palettes)
 void BM_AreaDuplicateWithPalettes(benchmark::State& state, Palettes palettes)
 {
     measure(
-        state, palettes, [](Class_Document& doc) { selectArea(doc, false); },
+        state, palettes, [](Class_Document& doc) { selectArea(doc, View::Board); },
         [](Class_Document& doc) { doc.Selection_Dupliquer(); });
 }
 

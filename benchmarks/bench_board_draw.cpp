@@ -5,6 +5,7 @@
 
 #include "BoardBenchSupport.h"
 #include "GerberBenchSupport.h"
+#include "core/View.h"
 
 #include "document/drawing/CanvasLayers.h"
 #include "document/nets/VerifDeFond.h"
@@ -108,7 +109,7 @@ using Edit = void (*)(Class_Document&);
 
 void arrowKey(Class_Document& doc)
 {
-    doc.edit([&] { doc.Selection_Translater(doc.gridStep(false), 0, false); });
+    doc.edit([&] { doc.Selection_Translater(doc.gridStep(View::Board), 0, View::Board); });
 }
 
 void duplicate(Class_Document& doc)
@@ -144,7 +145,7 @@ void BM_RedrawAfterEdit(benchmark::State& state, Edit edit)
     double undoSeconds = 0;
     for (auto _ : state) {
         doc.Selection_Desselectionner();
-        doc.Selectionner_Zone(15000, 137500, 15000, 95000, false);
+        doc.Selectionner_Zone(15000, 137500, 15000, 95000, View::Board);
         edit(doc);
         state.SetIterationTime(secondsOf([&] { doc.Dessiner_Objets(canvas); }));
         doc.Annuler();

@@ -3,6 +3,7 @@
 // checked board, a big delete and the move of one pad.
 
 #include "BoardBenchSupport.h"
+#include "core/View.h"
 
 #include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutagePastille.h"
@@ -85,7 +86,7 @@ void BM_DeleteCopperLayer(benchmark::State& state)
         state.PauseTiming();
         BoardGenerator::Board board = checked(state.range(0));
         Class_Document& doc = *board.document;
-        doc.Selectionner_Couche(2, false, false);
+        doc.Selectionner_Couche(2, false, View::Board);
         state.ResumeTiming();
         doc.Selection_Supprimer();
         state.PauseTiming(); // the board's destruction is not the delete
@@ -112,7 +113,7 @@ void BM_MovePad(benchmark::State& state)
     int32_t step = 1;
     for (auto _ : state) {
         doc.Annuler_Sauver();
-        doc.Selection_Translater(step, 0, false);
+        doc.Selection_Translater(step, 0, View::Board);
         step = -step;
     }
     state.counters["group_members"] = static_cast<double>(std::ranges::count_if(doc.Electric_List_Objet_Routage,

@@ -3,6 +3,7 @@
 // rebuild it, and the duplicate of the whole board with the palette open.
 
 #include "BoardBenchSupport.h"
+#include "core/View.h"
 
 #include "document/Documents.h"
 #include "document/nets/VerifDeFond.h"
@@ -68,8 +69,8 @@ void BM_DuplicateEverythingWithPaletteOpen(benchmark::State& state, bool filter)
     Window_Document window(*fixture.board.document);
     fixture.board.document->MyWindow = &window;
     window.Event_Resized(0, 0, 1920, 1080);
-    window.Zoom_Total(true);
-    window.Zoom_Total(false);
+    window.Zoom_Total(View::Schematic);
+    window.Zoom_Total(View::Board);
     QApplication::processEvents();
     double undo = 0;
     for (auto _ : state) {

@@ -5,6 +5,7 @@
 // at each scale, and of a small design of three parts.
 
 #include "BoardBenchSupport.h"
+#include "core/View.h"
 
 #include "board/ZeRoutageCourbe.h"
 #include "core/ClassPage.h"
@@ -79,8 +80,8 @@ void place(Class_Document& design, const QString& component, int32_t dx, int32_t
 void BM_PrintThreeParts(benchmark::State& state)
 {
     Class_Document design;
-    design.SetPage(ClassPage(297000, 210000, 0, 0, true, QStringLiteral("A4 H")), true);
-    design.SetPage(ClassPage(297000, 210000, 0, 0, true, QStringLiteral("A4 H")), false);
+    design.SetPage(ClassPage(297000, 210000, 0, 0, true, QStringLiteral("A4 H")), View::Schematic);
+    design.SetPage(ClassPage(297000, 210000, 0, 0, true, QStringLiteral("A4 H")), View::Board);
     place(design, QStringLiteral("Passives/Resistor.OND"), 60000, 60000);
     place(design, QStringLiteral("Passives/Resistor.OND"), 60000, 90000);
     place(design, QStringLiteral("Connectors/Pin header 1x02.OND"), 120000, 70000);

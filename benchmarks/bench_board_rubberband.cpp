@@ -5,6 +5,7 @@
 // track). The whole board shows at half zoom in a 1920 x 1080 view.
 
 #include "BoardBenchSupport.h"
+#include "core/View.h"
 
 #include "objects/ZeObjt_MultiPts.h"
 #include "window/Canvas_Etendu.h"
@@ -23,7 +24,7 @@ void BM_RubberBandOfALongTrack(benchmark::State& state)
     Window_Document window(doc);
     doc.MyWindow = &window;
     Canvas_Etendu& view = window.Canvas_R;
-    window.Swap(false);
+    window.Swap(View::Board);
     view.setSize(1920, 1080);
     view.setZoom(50);
     view.setEdges(0, 0);
@@ -38,7 +39,7 @@ void BM_RubberBandOfALongTrack(benchmark::State& state)
         window.Action_suivante(20000 + column * 3 * Grid, 20000 + row * 4 * Grid);
     }
     window.Dessin_bloque = false;
-    window.Dessiner(true, true, true, false);
+    window.Dessiner(true, true, true, View::Board);
 
     // Two pointer positions a grid step apart: every move changes the snapped point.
     const CanvasPointer here { 1500, 800 };

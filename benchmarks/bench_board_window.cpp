@@ -3,6 +3,7 @@
 // must fit in one frame (16 ms).
 
 #include "BoardBenchSupport.h"
+#include "core/View.h"
 
 #include "window/Window_Document.h"
 
@@ -18,8 +19,8 @@ struct BoardWindow {
         Variables::AfficherGrilleSchema = true;
         Variables::AfficherGrilleRoutage = true;
         window.Event_Resized(0, 0, 1920, 1080);
-        window.Zoom_Total(true);
-        window.Zoom_Total(false);
+        window.Zoom_Total(View::Schematic);
+        window.Zoom_Total(View::Board);
     }
     ~BoardWindow() { board.document->MyWindow = nullptr; }
 
@@ -31,8 +32,8 @@ void BM_RedrawBothViews(benchmark::State& state)
 {
     BoardWindow fixture;
     for (auto _ : state) {
-        fixture.window.Dessiner(true, true, true, true);
-        fixture.window.Dessiner(true, true, true, false);
+        fixture.window.Dessiner(true, true, true, View::Schematic);
+        fixture.window.Dessiner(true, true, true, View::Board);
     }
     state.counters["objects"] = static_cast<double>(fixture.board.document->NmbOBJTot());
     state.counters["zoom_board"] = fixture.window.Canvas_R.Zoom();
@@ -46,7 +47,7 @@ void BM_ScrollOnePage(benchmark::State& state)
     const int32_t page = view.WinXMax - view.WinXMin;
     int32_t direction = 1;
     for (auto _ : state) {
-        fixture.window.Scroll(direction * page, 0, false, true);
+        fixture.window.Scroll(direction * page, 0, View::Board, true);
         direction = -direction;
     }
 }

@@ -1,8 +1,18 @@
 #include "ScriptDocument.h"
 
+#include "core/View.h"
 #include "document/Class_Document.h"
 #include "window/Window_Document.h"
 #include "window/tools/ToolCode.h"
+
+namespace {
+
+View viewOf(bool schematic)
+{
+    return schematic ? View::Schematic : View::Board;
+}
+
+}
 
 ScriptDocument::ScriptDocument(Window_Document& window)
     : window(window)
@@ -49,27 +59,27 @@ void ScriptDocument::Action_Automatique(const QString& action)
 
 bool ScriptDocument::CoteActif() const
 {
-    return window.CoteActif();
+    return window.CoteActif() == View::Schematic;
 }
 
-void ScriptDocument::Swap(bool side)
+void ScriptDocument::Swap(bool schematic)
 {
-    window.Swap(side);
+    window.Swap(viewOf(schematic));
 }
 
-bool ScriptDocument::Selectionner_XY(int x, int y, bool side)
+bool ScriptDocument::Selectionner_XY(int x, int y, bool schematic)
 {
-    return window.Selectionner_XY(x, y, side);
+    return window.Selectionner_XY(x, y, viewOf(schematic));
 }
 
-void ScriptDocument::Selectionner_Zone(bool side)
+void ScriptDocument::Selectionner_Zone(bool schematic)
 {
-    window.Selectionner_Zone(side);
+    window.Selectionner_Zone(viewOf(schematic));
 }
 
-void ScriptDocument::Selection_Translater(int dx, int dy, bool side)
+void ScriptDocument::Selection_Translater(int dx, int dy, bool schematic)
 {
-    window.Selection_Translater(dx, dy, side);
+    window.Selection_Translater(dx, dy, viewOf(schematic));
 }
 
 void ScriptDocument::Selection_Desselectionner()
@@ -117,24 +127,24 @@ void ScriptDocument::Bouton_Dissocier()
     window.Bouton_Dissocier();
 }
 
-void ScriptDocument::Zoom_Total(bool side)
+void ScriptDocument::Zoom_Total(bool schematic)
 {
-    window.Zoom_Total(side);
+    window.Zoom_Total(viewOf(schematic));
 }
 
-void ScriptDocument::Zoom_Plus(bool side)
+void ScriptDocument::Zoom_Plus(bool schematic)
 {
-    window.Zoom_Plus(side);
+    window.Zoom_Plus(viewOf(schematic));
 }
 
-void ScriptDocument::Zoom_Moins(bool side)
+void ScriptDocument::Zoom_Moins(bool schematic)
 {
-    window.Zoom_Moins(side);
+    window.Zoom_Moins(viewOf(schematic));
 }
 
-void ScriptDocument::Scroll(int dx, int dy, bool side)
+void ScriptDocument::Scroll(int dx, int dy, bool schematic)
 {
-    window.Scroll(dx, dy, side, true);
+    window.Scroll(dx, dy, viewOf(schematic), true);
 }
 
 // The snapshot the last change took, as Edit > Undo restores it.

@@ -15,6 +15,7 @@ class ScriptDocument : public QObject {
 public:
     explicit ScriptDocument(Window_Document& window);
 
+    // A view is named by a Boolean: true for the schematic.
     // Tool engine, in document micrometres of the active view.
     Q_INVOKABLE void Action_Preparer(int code);
     // What the canvas does on a pointer move: the tool in progress follows.
@@ -26,12 +27,12 @@ public:
     Q_INVOKABLE void Action_Repeter();
     Q_INVOKABLE void Action_Automatique(const QString& action);
     Q_INVOKABLE bool CoteActif() const;
-    Q_INVOKABLE void Swap(bool side);
+    Q_INVOKABLE void Swap(bool schematic);
 
     // Selection.
-    Q_INVOKABLE bool Selectionner_XY(int x, int y, bool side);
-    Q_INVOKABLE void Selectionner_Zone(bool side);
-    Q_INVOKABLE void Selection_Translater(int dx, int dy, bool side);
+    Q_INVOKABLE bool Selectionner_XY(int x, int y, bool schematic);
+    Q_INVOKABLE void Selectionner_Zone(bool schematic);
+    Q_INVOKABLE void Selection_Translater(int dx, int dy, bool schematic);
     Q_INVOKABLE void Selection_Desselectionner();
 
     // Editing buttons on the selection.
@@ -45,10 +46,10 @@ public:
     Q_INVOKABLE void Bouton_Dissocier();
 
     // Views.
-    Q_INVOKABLE void Zoom_Total(bool side);
-    Q_INVOKABLE void Zoom_Plus(bool side);
-    Q_INVOKABLE void Zoom_Moins(bool side);
-    Q_INVOKABLE void Scroll(int dx, int dy, bool side);
+    Q_INVOKABLE void Zoom_Total(bool schematic);
+    Q_INVOKABLE void Zoom_Plus(bool schematic);
+    Q_INVOKABLE void Zoom_Moins(bool schematic);
+    Q_INVOKABLE void Scroll(int dx, int dy, bool schematic);
 
     // Document.
     Q_INVOKABLE void Annuler();

@@ -5,6 +5,7 @@
 #include "core/PageCatalogue.h"
 #include "core/UnitConversions.h"
 #include "core/Variables.h"
+#include "core/View.h"
 #include "document/Documents.h"
 #include "document/ObjectPlaces.h"
 #include "document/drawing/BandedDrawing.h"
@@ -26,8 +27,8 @@
 
 Class_Document::Class_Document(bool withWindow)
 {
-    setDefaultPage(Variables::PageL_Default, true);
-    setDefaultPage(Variables::PageR_Default, false);
+    setDefaultPage(Variables::PageL_Default, View::Schematic);
+    setDefaultPage(Variables::PageR_Default, View::Board);
     Variables::AfficherPointVert = true;
     ListeFeuilles << LANGAGE::Langue(QStringLiteral("Sheet"), QStringLiteral("Document")) + QStringLiteral(" 1");
     Couches.emplace_back(QColor(0x00, 0x00, 0x00), Couche::TypeBords,
@@ -66,7 +67,7 @@ Class_Document::~Class_Document()
     Objets.clear();
 }
 
-void Class_Document::setDefaultPage(const QString& name, bool side)
+void Class_Document::setDefaultPage(const QString& name, View side)
 {
     if (const ClassPage* page = Variables::Page_Get(name))
         SetPage(*page, side);
@@ -93,23 +94,23 @@ void Class_Document::SetName(const QString& name)
         MyWindow->setTitle(name);
 }
 
-void Class_Document::Get_PageSize(int32_t& width, int32_t& height, bool side) const
+void Class_Document::Get_PageSize(int32_t& width, int32_t& height, View side) const
 {
-    const ClassPage& page = side ? *PageL : *PageR;
+    const ClassPage& page = side == View::Schematic ? *PageL : *PageR;
     width = page.SizeH;
     height = page.SizeV;
 }
 
-void Class_Document::SetPage(const ClassPage& page, bool side)
+void Class_Document::SetPage(const ClassPage& page, View side)
 {
-    std::unique_ptr<ClassPage>& held = side ? PageL : PageR;
+    std::unique_ptr<ClassPage>& held = side == View::Schematic ? PageL : PageR;
     // A copy, so that a catalogue entry or a caller's page never changes the document.
     held = std::make_unique<ClassPage>(page);
     if (MyWindow != nullptr)
         MyWindow->setCanvasPage(side, held.get());
 }
 
-int32_t Class_Document::gridStep(bool side) const
+int32_t Class_Document::gridStep(View side) const
 {
     if (MyWindow != nullptr)
         return MyWindow->Get_PasGrille(side);
@@ -321,10 +322,10 @@ void Class_Document::Dessiner_selection(CanvasLayers& canvas)
     finishLayer(canvas);
 }
 
-void Class_Document::IO_ImprimerPage(int32_t layer, Graphics& picture, bool side)
+void Class_Document::IO_ImprimerPage(int32_t layer, Graphics& picture, View side)
 {
     for (const auto& object : Objets)
-        object->Imprimer(layer, picture, side);
+        object->Imprimer(layer, picture, side == View::Schematic);
 }
 
 QString Class_Document::IO_Exporter_Nomenclature()

@@ -2,6 +2,7 @@
 
 #include "core/HashMaps.h"
 #include "core/SharedVector.h"
+#include "core/View.h"
 #include "document/ChangeWatch.h"
 #include "document/ListKeys.h"
 #include "document/ObjectEntries.h"
@@ -48,7 +49,7 @@ public:
     Class_Document& operator=(const Class_Document&) = delete;
 
     // The window's grid step, or the view's default for a document without a window.
-    int32_t gridStep(bool side) const override;
+    int32_t gridStep(View side) const override;
     // An index without entry becomes 0; the first such index of a read is
     // reported (resetReadReports starts a read).
     int32_t storedLayerIndex(int32_t stored) override;
@@ -82,9 +83,9 @@ public:
     // Refreshes the open palettes and the window for this document.
     void Activer();
     void SetName(const QString& name);
-    void Get_PageSize(int32_t& width, int32_t& height, bool side) const;
+    void Get_PageSize(int32_t& width, int32_t& height, View side) const;
     // The document keeps its own copy of the page and hands it to the canvas.
-    void SetPage(const ClassPage& page, bool side);
+    void SetPage(const ClassPage& page, View side);
 
     int32_t lastSheetIndex() const { return static_cast<int32_t>(ListeFeuilles.size()) - 1; }
     void AjouterFeuille(const QString& name);
@@ -106,27 +107,27 @@ public:
     // Adds every unselected object hit; while Shift is down and no net is
     // being shown, toggles every object hit instead. True when the selection
     // is not empty afterwards.
-    bool Selectionner_XY(int32_t x, int32_t y, bool side);
+    bool Selectionner_XY(int32_t x, int32_t y, View side);
     // Whether a selected object lies under the point.
-    bool Selection_Cliquer(int32_t x, int32_t y, bool side);
+    bool Selection_Cliquer(int32_t x, int32_t y, View side);
     // Adds the unselected objects of the view whose box lies inside the
     // rectangle, edges included; corners in any order. Schematic: the
     // current sheet only; board: the working layer only while
     // SelectionCoucheSeulement is on.
-    void Selectionner_Zone(int32_t x1, int32_t x2, int32_t y1, int32_t y2, bool side);
+    void Selectionner_Zone(int32_t x1, int32_t x2, int32_t y1, int32_t y2, View side);
     // Adds every object of the named views, every sheet and layer.
     void Selectionner_Tout(bool schematic, bool board);
     // The objects of the view that were not selected become the selection;
     // everything else is deselected.
-    void Selectionner_Inverser(bool side);
-    // Adds the objects of a sheet (side True) or layer, -2 naming the current
+    void Selectionner_Inverser(View side);
+    // Adds the objects of a sheet (schematic view) or layer, -2 naming the current
     // sheet or the working layer; with visibleLayers, also the board objects
     // of every visible layer.
-    void Selectionner_Couche(int32_t index, bool visibleLayers, bool side);
+    void Selectionner_Couche(int32_t index, bool visibleLayers, View side);
     int32_t NmbOBJTot() const { return static_cast<int32_t>(Objets.size()); }
     bool HasSelection() const { return !ObjetsSelectionnes.empty(); }
     // Whether some object lies under the point.
-    bool HasObjectAt(int32_t x, int32_t y, bool side);
+    bool HasObjectAt(int32_t x, int32_t y, View side);
     void Hightlight_off();
     // Toggles the objects of one kind under the point; key is one of the
     // context menu's kinds ("L_wire", "R_road", …), compared ignoring case.
@@ -135,31 +136,31 @@ public:
 
     // --- Handles, vertex editing and snapping (Class_Document_Poignees.cpp) ---
     // The handle of a selected object exactly at the point, or nullptr.
-    ZeSuperPoignee* Selection_GetCliqued_Poignee(int32_t x, int32_t y, bool side);
+    ZeSuperPoignee* Selection_GetCliqued_Poignee(int32_t x, int32_t y, View side);
     // Drags vertex i of the selected objects; keepLines keeps the adjacent
     // horizontal and vertical segments so.
-    void Selection_TranslaterPoint(int32_t i, int32_t dx, int32_t dy, bool keepLines, bool side);
+    void Selection_TranslaterPoint(int32_t i, int32_t dx, int32_t dy, bool keepLines, View side);
     // Drags segment i (vertices i - 1 and i) of the selected objects.
-    void Selection_TranslaterSegment(int32_t i, int32_t dx, int32_t dy, bool side);
+    void Selection_TranslaterSegment(int32_t i, int32_t dx, int32_t dy, View side);
     // After a reshape step: recomputes the nets of the view once the mouse
     // button is up, and marks the document modified.
-    void Selection_Translater_VerifElec(bool side);
+    void Selection_Translater_VerifElec(View side);
     // Inserts a vertex on the segment under the point, or removes the vertex
     // at the point, in the selected objects of the view.
-    void Selection_AjoutSupriPT(int32_t x, int32_t y, bool add, bool side);
+    void Selection_AjoutSupriPT(int32_t x, int32_t y, bool add, View side);
     // The pipette: every object under the point gives its sizes, the last wins.
-    void Get_Object_properties(int32_t x, int32_t y, bool side);
+    void Get_Object_properties(int32_t x, int32_t y, View side);
     // Moves (x, y) onto the nearest snap point closer than radius (it
     // becomes snapRadius) and highlights its object; the earlier object wins
     // a tie. True when something was snapped to.
-    bool Attirance_Detecter_Obj(int32_t& x, int32_t& y, bool side, int32_t radius);
+    bool Attirance_Detecter_Obj(int32_t& x, int32_t& y, View side, int32_t radius);
 
     // --- Selection editing (Class_Document_Edition.cpp) ---
     // Each takes the edited view where it names one (True: schematic) and
     // draws nothing; the window command that calls it redraws.
-    void Selection_Translater(int32_t dx, int32_t dy, bool side);
-    void Selection_Tourner(int32_t cx, int32_t cy, int32_t degrees, bool side);
-    void Selection_Miroir(int32_t cx, int32_t cy, bool horizontal, bool side);
+    void Selection_Translater(int32_t dx, int32_t dy, View side);
+    void Selection_Tourner(int32_t cx, int32_t cy, int32_t degrees, View side);
+    void Selection_Miroir(int32_t cx, int32_t cy, bool horizontal, View side);
     // Adds offset clones of the selection, which become the selection.
     void Selection_Dupliquer();
     // Replaces the selection by one new group; fewer than two objects need
@@ -176,9 +177,9 @@ public:
     void Selection_Copier();
     void Selection_ModifObjets(int32_t code, int32_t value);
     void Selection_AfficherProprietes();
-    void SetOrigine(int32_t x, int32_t y, bool side);
+    void SetOrigine(int32_t x, int32_t y, View side);
     // Scales every object of one view about (0, 0), factor in thousandths.
-    void Echelle(int32_t factor, bool side);
+    void Echelle(int32_t factor, View side);
 
     // --- Text search, replace and numbering (Class_Document_Textes.cpp) ---
     // Sets each matching text and field value of the objects (or of the
@@ -199,7 +200,7 @@ public:
     std::vector<ZeSuperObjet*> Objets_Ajouter(std::vector<std::unique_ptr<ZeSuperObjet>> objects) override;
     void Dessiner_Objets(CanvasLayers& canvas);
     void Dessiner_selection(CanvasLayers& canvas);
-    void IO_ImprimerPage(int32_t layer, Graphics& picture, bool side);
+    void IO_ImprimerPage(int32_t layer, Graphics& picture, View side);
     // The parts-list rows of the components, last object first, each after a CR.
     QString IO_Exporter_Nomenclature();
 
@@ -393,7 +394,7 @@ private:
     friend class DocumentTestAccess;
     bool modified = false;
     void finishEdit(EditNets nets);
-    void setDefaultPage(const QString& name, bool side);
+    void setDefaultPage(const QString& name, View side);
     void selectSheet(int32_t sheet);
     void keepOnExistingSheetsAndLayers(int32_t layersOfSnapshot);
     void restoreSheetsAndLayers(const DocumentSauve& saved);
@@ -489,7 +490,7 @@ private:
     DrawingIndex drawingIndex;
     // Groups editing their members, nested: the drawing indexes file list objects only.
     int memberEditDepth = 0;
-    DrawingIndex schematicIndex { DrawingIndex::View::Schematic };
+    DrawingIndex schematicIndex { View::Schematic };
     std::unique_ptr<NetTables> keptTables;
     void declareShortCircuit(std::vector<int32_t> nets);
     // Ratsnest lines of one net's links, taken from the end of the board list.

@@ -7,6 +7,7 @@
 #include "core/PageOrigin.h"
 #include "core/UnitConversions.h"
 #include "core/Variables.h"
+#include "core/View.h"
 #include "document/Class_Document.h"
 #include "objects/ObjectLists.h"
 #include "objects/ZeEnsemble.h"
@@ -121,35 +122,35 @@ void Class_Document::finishRemoval(const std::vector<std::unique_ptr<ZeSuperObje
     modified = true;
 }
 
-void Class_Document::Selection_Translater(int32_t dx, int32_t dy, bool side)
+void Class_Document::Selection_Translater(int32_t dx, int32_t dy, View side)
 {
     keepForUndo(ObjetsSelectionnes);
-    MethodesGlobales::Obj_Translation(ObjetsSelectionnes, dx, dy, side);
+    MethodesGlobales::Obj_Translation(ObjetsSelectionnes, dx, dy, side == View::Schematic);
     Selection_Translater_VerifElec(side);
 }
 
-void Class_Document::Selection_Tourner(int32_t cx, int32_t cy, int32_t degrees, bool side)
+void Class_Document::Selection_Tourner(int32_t cx, int32_t cy, int32_t degrees, View side)
 {
     Annuler_Sauver();
     if (degrees == 0)
         return;
     keepForUndo(ObjetsSelectionnes);
-    MethodesGlobales::Obj_Tourner(ObjetsSelectionnes, cx, cy, degrees, side);
-    if (side)
+    MethodesGlobales::Obj_Tourner(ObjetsSelectionnes, cx, cy, degrees, side == View::Schematic);
+    if (side == View::Schematic)
         Electric_Potentiel_Selection_L();
     else
         Electric_Potentiel_Selection_R();
     modified = true;
 }
 
-void Class_Document::Selection_Miroir(int32_t cx, int32_t cy, bool horizontal, bool side)
+void Class_Document::Selection_Miroir(int32_t cx, int32_t cy, bool horizontal, View side)
 {
     edit(
         [&] {
             keepForUndo(ObjetsSelectionnes);
-            MethodesGlobales::Obj_Miroir(ObjetsSelectionnes, cx, cy, horizontal, side);
+            MethodesGlobales::Obj_Miroir(ObjetsSelectionnes, cx, cy, horizontal, side == View::Schematic);
         },
-        side ? EditNets::SchematicSelection : EditNets::BoardSelection);
+        side == View::Schematic ? EditNets::SchematicSelection : EditNets::BoardSelection);
 }
 
 // The clones' nets are those their addition checks give them: each clone's
@@ -163,9 +164,9 @@ void Class_Document::Selection_Dupliquer()
 // go right.
 void Class_Document::duplicateSelection()
 {
-    const int32_t dxL = Variables::DupliqueADroite ? gridStep(true) : 0;
+    const int32_t dxL = Variables::DupliqueADroite ? gridStep(View::Schematic) : 0;
     const int32_t dyL = Variables::DupliqueEnBas ? dxL : 0;
-    const int32_t dxR = Variables::DupliqueADroite ? gridStep(false) : 0;
+    const int32_t dxR = Variables::DupliqueADroite ? gridStep(View::Board) : 0;
     std::vector<std::unique_ptr<ZeSuperObjet>> made;
     for (ZeSuperObjet* source : ObjetsSelectionnes) {
         std::unique_ptr<ZeSuperObjet> clone = source->Cloner();
@@ -367,17 +368,17 @@ void Class_Document::Selection_AfficherProprietes()
         dialog->Charger_Objets(ObjetsSelectionnes);
 }
 
-void Class_Document::SetOrigine(int32_t x, int32_t y, bool side)
+void Class_Document::SetOrigine(int32_t x, int32_t y, View side)
 {
-    ClassPage& page = side ? *PageL : *PageR;
+    ClassPage& page = side == View::Schematic ? *PageL : *PageR;
     page.OrigineX = PageOrigin::inRange(x);
     page.OrigineY = PageOrigin::inRange(y);
 }
 
-void Class_Document::Echelle(int32_t factor, bool side)
+void Class_Document::Echelle(int32_t factor, View side)
 {
     for (const auto& object : Objets) {
         keepForUndo(*object);
-        object->Zoomer(factor, factor, 0, 0, side);
+        object->Zoomer(factor, factor, 0, 0, side == View::Schematic);
     }
 }

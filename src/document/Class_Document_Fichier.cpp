@@ -1,6 +1,7 @@
 // The native file of a document: its writer, its reader and the choice of
 // where a save goes.
 
+#include "core/View.h"
 #include "document/Class_Document.h"
 
 #include "core/FileReports.h"
@@ -40,7 +41,7 @@ QByteArray defaultViewState()
     ByteWriter block;
     for (int32_t value : { 0, 0, 0, 0, 500 })
         block.writeInt32(value);
-    for (bool side : { true, false }) {
+    for (View side : { View::Schematic, View::Board }) {
         block.writeInt32(ViewState::defaultGridStep(side));
         block.writeInt32(0);
         block.writeInt32(0);
@@ -362,8 +363,8 @@ void Class_Document::takeContent(FileContent& content)
         PageR = std::move(content.pageR);
     // The canvases show the pages read, not the ones just freed.
     if (MyWindow != nullptr) {
-        MyWindow->setCanvasPage(true, PageL.get());
-        MyWindow->setCanvasPage(false, PageR.get());
+        MyWindow->setCanvasPage(View::Schematic, PageL.get());
+        MyWindow->setCanvasPage(View::Board, PageR.get());
     }
     if (content.nextComp) {
         X_NextComp_SCH = (*content.nextComp)[0];

@@ -1,3 +1,4 @@
+#include "core/View.h"
 #include "document/Class_Document.h"
 
 #include "core/Variables.h"
@@ -5,30 +6,30 @@
 #include "objects/ZeSuperPoignee.h"
 #include "ports/DocumentWindow.h"
 
-ZeSuperPoignee* Class_Document::Selection_GetCliqued_Poignee(int32_t x, int32_t y, bool side)
+ZeSuperPoignee* Class_Document::Selection_GetCliqued_Poignee(int32_t x, int32_t y, View side)
 {
     for (ZeSuperObjet* object : ObjetsSelectionnes) {
-        if (ZeSuperPoignee* handle = object->Get_CliquedPoignee(x, y, side))
+        if (ZeSuperPoignee* handle = object->Get_CliquedPoignee(x, y, side == View::Schematic))
             return handle;
     }
     return nullptr;
 }
 
-void Class_Document::Selection_TranslaterPoint(int32_t i, int32_t dx, int32_t dy, bool keepLines, bool side)
+void Class_Document::Selection_TranslaterPoint(int32_t i, int32_t dx, int32_t dy, bool keepLines, View side)
 {
     keepForUndo(ObjetsSelectionnes);
     for (ZeSuperObjet* object : ObjetsSelectionnes) {
-        object->Translater_Point(i, dx, dy, keepLines, side);
+        object->Translater_Point(i, dx, dy, keepLines, side == View::Schematic);
         object->CalcMinMax();
     }
     Selection_Translater_VerifElec(side);
 }
 
-void Class_Document::Selection_TranslaterSegment(int32_t i, int32_t dx, int32_t dy, bool side)
+void Class_Document::Selection_TranslaterSegment(int32_t i, int32_t dx, int32_t dy, View side)
 {
     keepForUndo(ObjetsSelectionnes);
     for (ZeSuperObjet* object : ObjetsSelectionnes) {
-        object->Translater_Segment(i, dx, dy, side);
+        object->Translater_Segment(i, dx, dy, side == View::Schematic);
         object->CalcMinMax();
     }
     Selection_Translater_VerifElec(side);
@@ -36,10 +37,10 @@ void Class_Document::Selection_TranslaterSegment(int32_t i, int32_t dx, int32_t 
 
 // While the button is down the nets wait: the window recomputes them when
 // it is released.
-void Class_Document::Selection_Translater_VerifElec(bool side)
+void Class_Document::Selection_Translater_VerifElec(View side)
 {
     if (MyWindow == nullptr || !MyWindow->mouseButtonDown()) {
-        if (side)
+        if (side == View::Schematic)
             Electric_Potentiel_Selection_L();
         else
             Electric_Potentiel_Selection_R();
@@ -47,11 +48,11 @@ void Class_Document::Selection_Translater_VerifElec(bool side)
     modified = true;
 }
 
-void Class_Document::Selection_AjoutSupriPT(int32_t x, int32_t y, bool add, bool side)
+void Class_Document::Selection_AjoutSupriPT(int32_t x, int32_t y, bool add, View side)
 {
     keepForUndo(ObjetsSelectionnes);
     for (ZeSuperObjet* object : ObjetsSelectionnes) {
-        if (side ? object->Schema : object->Routage) {
+        if (side == View::Schematic ? object->Schema : object->Routage) {
             if (add)
                 object->AjouterPoint(x, y, -2);
             else
@@ -61,19 +62,19 @@ void Class_Document::Selection_AjoutSupriPT(int32_t x, int32_t y, bool add, bool
     Selectionner_ConstruirePoignee();
 }
 
-void Class_Document::Get_Object_properties(int32_t x, int32_t y, bool side)
+void Class_Document::Get_Object_properties(int32_t x, int32_t y, View side)
 {
     for (const auto& object : Objets)
-        object->Get_Properties(x, y, side);
+        object->Get_Properties(x, y, side == View::Schematic);
 }
 
-bool Class_Document::Attirance_Detecter_Obj(int32_t& x, int32_t& y, bool side, int32_t radius)
+bool Class_Document::Attirance_Detecter_Obj(int32_t& x, int32_t& y, View side, int32_t radius)
 {
     snapRadius = radius;
     int32_t best = ZeSuperObjet::NoTarget;
     ZeSuperObjet* taken = nullptr;
     for (const auto& object : Objets) {
-        const int32_t d = object->Attirance_Proximite(x, y, side);
+        const int32_t d = object->Attirance_Proximite(x, y, side == View::Schematic);
         if (d < radius && d < best) {
             best = d;
             taken = object.get();

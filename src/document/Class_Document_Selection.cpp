@@ -1,3 +1,4 @@
+#include "core/View.h"
 #include "document/Class_Document.h"
 
 #include "board/ZeRoutageCourbe.h"
@@ -25,9 +26,9 @@
 
 namespace {
 
-bool inView(const ZeSuperObjet& object, bool side)
+bool inView(const ZeSuperObjet& object, View side)
 {
-    return side ? object.Schema : object.Routage;
+    return side == View::Schematic ? object.Schema : object.Routage;
 }
 
 // --- Selection by kind ---
@@ -134,16 +135,16 @@ void Class_Document::Selectionner_ConstruirePoignee()
         object->ConstruirePoignees(false);
 }
 
-bool Class_Document::Selectionner_XY(int32_t x, int32_t y, bool side)
+bool Class_Document::Selectionner_XY(int32_t x, int32_t y, View side)
 {
     const bool toggle = Keyboard::shiftKeyDown() && !Variables::MontrerPotentiel;
     const size_t count = Objets.size();
     for (size_t i = 0; i < count; ++i) {
         ZeSuperObjet* object = Objets[i].get();
         if (toggle) {
-            if (object->Point_SourisXY(x, y, side))
+            if (object->Point_SourisXY(x, y, side == View::Schematic))
                 Selectionner_InvEtat(object);
-        } else if (!object->IsSelected && object->Point_SourisXY(x, y, side)) {
+        } else if (!object->IsSelected && object->Point_SourisXY(x, y, side == View::Schematic)) {
             ObjetsSelectionnes.push_back(object);
             object->Selectionner();
         }
@@ -152,13 +153,13 @@ bool Class_Document::Selectionner_XY(int32_t x, int32_t y, bool side)
     return !ObjetsSelectionnes.empty();
 }
 
-bool Class_Document::Selection_Cliquer(int32_t x, int32_t y, bool side)
+bool Class_Document::Selection_Cliquer(int32_t x, int32_t y, View side)
 {
-    return std::ranges::any_of(
-        ObjetsSelectionnes, [&](ZeSuperObjet* object) { return object->Point_SourisXY(x, y, side); });
+    return std::ranges::any_of(ObjetsSelectionnes,
+        [&](ZeSuperObjet* object) { return object->Point_SourisXY(x, y, side == View::Schematic); });
 }
 
-void Class_Document::Selectionner_Zone(int32_t x1, int32_t x2, int32_t y1, int32_t y2, bool side)
+void Class_Document::Selectionner_Zone(int32_t x1, int32_t x2, int32_t y1, int32_t y2, View side)
 {
     const int32_t xMin = std::min(x1, x2);
     const int32_t xMax = std::max(x1, x2);
@@ -169,13 +170,13 @@ void Class_Document::Selectionner_Zone(int32_t x1, int32_t x2, int32_t y1, int32
     };
     // Only the objects near the zone are read; a copy of the index's answer,
     // which a redraw would overwrite.
-    DrawingIndex& index = side ? schematicIndex : drawingIndex;
+    DrawingIndex& index = side == View::Schematic ? schematicIndex : drawingIndex;
     const std::vector<uint32_t> near = index.objectsMeeting(Objets, { xMin, yMin, xMax, yMax }, boxRevision);
     for (const uint32_t i : near) {
         ZeSuperObjet* object = Objets[i].get();
         if (object->IsSelected)
             continue;
-        const bool qualifies = side
+        const bool qualifies = side == View::Schematic
             ? object->Schema && object->Couche_L == FeuilleEnCours
                 && inside(object->XLMin, object->XLMax, object->YLMin, object->YLMax)
             : (!Variables::SelectionCoucheSeulement || object->Couche_R == RoutageCoucheDeTravail) && object->Routage
@@ -206,7 +207,7 @@ void Class_Document::Selectionner_Tout(bool schematic, bool board)
 
 // Objects of the other view leave the selection with their mark cleared, so
 // that the list and the marks agree.
-void Class_Document::Selectionner_Inverser(bool side)
+void Class_Document::Selectionner_Inverser(View side)
 {
     for (ZeSuperObjet* dropped : ObjetsSelectionnes)
         if (!inView(*dropped, side))
@@ -225,14 +226,14 @@ void Class_Document::Selectionner_Inverser(bool side)
     Selectionner_ConstruirePoignee();
 }
 
-void Class_Document::Selectionner_Couche(int32_t index, bool visibleLayers, bool side)
+void Class_Document::Selectionner_Couche(int32_t index, bool visibleLayers, View side)
 {
     if (index == -2)
-        index = side ? FeuilleEnCours : RoutageCoucheDeTravail;
+        index = side == View::Schematic ? FeuilleEnCours : RoutageCoucheDeTravail;
     for (const auto& entry : Objets) {
         ZeSuperObjet* object = entry.get();
         bool qualifies = false;
-        if (side) {
+        if (side == View::Schematic) {
             qualifies = object->Schema && object->Couche_L == index;
         } else if (object->Routage) {
             const Couche* layer = layerAt(object->Couche_R);
@@ -246,11 +247,11 @@ void Class_Document::Selectionner_Couche(int32_t index, bool visibleLayers, bool
     Selectionner_ConstruirePoignee();
 }
 
-bool Class_Document::HasObjectAt(int32_t x, int32_t y, bool side)
+bool Class_Document::HasObjectAt(int32_t x, int32_t y, View side)
 {
     const size_t count = Objets.size();
     for (size_t i = 0; i < count; ++i) {
-        if (Objets[i]->Point_SourisXY(x, y, side))
+        if (Objets[i]->Point_SourisXY(x, y, side == View::Schematic))
             return true;
     }
     return false;

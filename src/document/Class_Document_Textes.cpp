@@ -1,4 +1,5 @@
 // Text search, replace and the numbering of component designators.
+#include "core/View.h"
 #include "document/Class_Document.h"
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeSuperObjet.h"
@@ -55,8 +56,8 @@ int32_t Class_Document::Chercher_Texte(const QString& text, bool inSchematic, bo
         Objets[i]->Hightlight(found[i]);
     highlightsShown = count > 0;
     if (count > 0 && MyWindow != nullptr) {
-        MyWindow->Dessiner(true, true, true, true);
-        MyWindow->Dessiner(true, true, true, false);
+        MyWindow->Dessiner(true, true, true, View::Schematic);
+        MyWindow->Dessiner(true, true, true, View::Board);
     }
     return count;
 }

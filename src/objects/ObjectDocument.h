@@ -2,6 +2,7 @@
 
 #include "core/ClassPage.h"
 #include "core/PlaceArray.h"
+#include "core/View.h"
 #include "objects/Couche.h"
 
 #include <QString>
@@ -80,8 +81,8 @@ public:
 
     // --- What the objects ask ---
 
-    // Grid step of the schematic view (side True) or the board view.
-    virtual int32_t gridStep(bool side) const = 0;
+    // Grid step of the schematic view or the board view.
+    virtual int32_t gridStep(View side) const = 0;
     // The document's layer for a layer index stored in the file being read.
     virtual int32_t storedLayerIndex(int32_t stored) = 0;
     virtual int32_t NmbOBJSel() const = 0;

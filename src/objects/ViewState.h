@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/View.h"
+
 #include <cstdint>
 
 class Graphics;
@@ -10,7 +12,10 @@ class Graphics;
 struct ViewState {
     static constexpr int32_t PasSchemaDefaut = 2000;
     static constexpr int32_t PasRoutageDefaut = 2540;
-    static constexpr int32_t defaultGridStep(bool side) { return side ? PasSchemaDefaut : PasRoutageDefaut; }
+    static constexpr int32_t defaultGridStep(View side)
+    {
+        return side == View::Schematic ? PasSchemaDefaut : PasRoutageDefaut;
+    }
 
     bool Schema_Routage = true; // True for the schematic view
     // Visible rectangle, micrometres.

@@ -1,4 +1,5 @@
 #include "objects/ZeSuperRond.h"
+#include "core/View.h"
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
 
@@ -66,7 +67,8 @@ void ZeSuperRond::ConstruirePoignees(bool show)
     Poignees.clear();
     if (!show)
         return;
-    const double step = MonDoc != nullptr ? MonDoc->gridStep(Schema) : ViewState::defaultGridStep(Schema);
+    const View view = Schema ? View::Schematic : View::Board;
+    const double step = MonDoc != nullptr ? MonDoc->gridStep(view) : ViewState::defaultGridStep(view);
     const int32_t mx = SafeMath::truncateToInt32(MethodesGlobales::Convert_Arrondir_um(X + Largeur / 2.0, step));
     const int32_t my = SafeMath::truncateToInt32(MethodesGlobales::Convert_Arrondir_um(Y + Hauteur / 2.0, step));
     const int32_t right = SafeMath::add(X, Largeur);

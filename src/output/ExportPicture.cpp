@@ -2,6 +2,7 @@
 
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
+#include "core/View.h"
 #include "document/Class_Document.h"
 #include "output/ExportOptions.h"
 #include "output/OutputFolder.h"
@@ -35,7 +36,7 @@ bool ExportPicture::sheets(Class_Document& document, bool toFiles)
     Variables::IMP_PointMin = 1;
     int32_t w = 0;
     int32_t h = 0;
-    document.Get_PageSize(w, h, true);
+    document.Get_PageSize(w, h, View::Schematic);
     const bool all = options.Feuille == ExportOptions::ToutesFeuilles;
     for (int32_t i = 0; i <= document.lastSheetIndex(); ++i) {
         if ((all && document.ListeFeuilles[i] != QLatin1String("0")) || i == document.FeuilleEnCours) {
@@ -63,7 +64,7 @@ bool ExportPicture::layers(Class_Document& document, bool toFiles)
         return true;
     int32_t w = 0;
     int32_t h = 0;
-    document.Get_PageSize(w, h, false);
+    document.Get_PageSize(w, h, View::Board);
     QImage picture;
     for (int32_t i = document.lastLayerIndex(); i >= 0; --i) {
         if (exportedLayer(document, i)) {

@@ -2,6 +2,7 @@
 
 #include "board/ZeRoutageNewTexte.h"
 #include "board/ZeRoutagePastilleEtendue.h"
+#include "core/View.h"
 #include "document/Class_Document.h"
 #include "objects/Graphics.h"
 
@@ -52,7 +53,7 @@ QImage inkOf(const QImage& picture)
 
 // Every object prints itself, in drawing order, as the document's page
 // printing does; the stop is read between objects.
-void printObjects(Class_Document& document, int32_t index, Graphics& port, bool side, const std::atomic<bool>* stop)
+void printObjects(Class_Document& document, int32_t index, Graphics& port, View side, const std::atomic<bool>* stop)
 {
     if (stop == nullptr) {
         document.IO_ImprimerPage(index, port, side);
@@ -61,7 +62,7 @@ void printObjects(Class_Document& document, int32_t index, Graphics& port, bool 
     for (const auto& object : document.Objets) {
         if (*stop)
             return;
-        object->Imprimer(index, port, side);
+        object->Imprimer(index, port, side == View::Schematic);
     }
 }
 
@@ -122,7 +123,7 @@ void PaperPicture::printSheet(Class_Document& document, int32_t sheet, QImage& p
 {
     Graphics port(&picture);
     drawFrame(port, picture.width(), picture.height());
-    printObjects(document, sheet, port, true, stop);
+    printObjects(document, sheet, port, View::Schematic, stop);
     port.end();
 }
 
@@ -135,8 +136,8 @@ void PaperPicture::printLayer(Class_Document& document, int32_t layer, QImage& p
 
 void PaperPicture::printLayer(Class_Document& document, int32_t layer, Graphics& port, const std::atomic<bool>* stop)
 {
-    printObjects(document, layer, port, false, stop);
-    printObjects(document, 0, port, false, stop);
+    printObjects(document, layer, port, View::Board, stop);
+    printObjects(document, 0, port, View::Board, stop);
 }
 
 void PaperPicture::layOutTexts(Class_Document& document)

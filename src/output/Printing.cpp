@@ -3,6 +3,7 @@
 #include "core/ClassPage.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
+#include "core/View.h"
 #include "document/Class_Document.h"
 #include "objects/Couche.h"
 #include "objects/Graphics.h"
@@ -158,7 +159,7 @@ int32_t Printing::sheetResolution(const Class_Document& document, const PageGrap
         return Variables::PrintL_Res;
     int32_t w = 0;
     int32_t h = 0;
-    document.Get_PageSize(w, h, true);
+    document.Get_PageSize(w, h, View::Schematic);
     if (w <= 0 || h <= 0)
         return Variables::PrintL_Res;
     return resolutionSchema(w, fittedSize(w, h, page.Width(), page.Height()).width(), page.PixelsParUnite());
@@ -179,7 +180,7 @@ PrintedPage Printing::sheetPage(
 {
     int32_t w = 0;
     int32_t h = 0;
-    document.Get_PageSize(w, h, true);
+    document.Get_PageSize(w, h, View::Schematic);
     PrintedPage printed;
     QImage picture = PaperPicture::creer(
         (int64_t { w } + 1) * Variables::PrintL_Res / 1000, (int64_t { h } + 1) * Variables::PrintL_Res / 1000);
@@ -208,7 +209,7 @@ PrintedPage Printing::layerPage(
 {
     int32_t w = 0;
     int32_t h = 0;
-    document.Get_PageSize(w, h, false);
+    document.Get_PageSize(w, h, View::Board);
     const QSize whole(
         static_cast<int>(std::min<int64_t>(PaperPicture::sideLength(w, Variables::PrintR_Res), INT32_MAX)),
         static_cast<int>(std::min<int64_t>(PaperPicture::sideLength(h, Variables::PrintR_Res), INT32_MAX)));

@@ -3,6 +3,7 @@
 #include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
+#include "core/View.h"
 #include "document/Class_Document.h"
 #include "document/undo/DocumentSauve.h"
 #include "objects/ZeSuperObjet.h"
@@ -81,8 +82,8 @@ void FindPaletteModel::replace(Class_Document& document) const
         },
         document.TotalVerif ? Class_Document::EditNets::None : Class_Document::EditNets::Whole);
     if (changed && document.MyWindow != nullptr) {
-        document.MyWindow->Dessiner(true, true, true, true);
-        document.MyWindow->Dessiner(true, true, true, false);
+        document.MyWindow->Dessiner(true, true, true, View::Schematic);
+        document.MyWindow->Dessiner(true, true, true, View::Board);
     }
     findText(document, Champ_Remplace);
 }

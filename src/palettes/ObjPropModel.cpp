@@ -1,6 +1,7 @@
 #include "palettes/ObjPropModel.h"
 
 #include "core/LANGAGE.h"
+#include "core/View.h"
 #include "document/Class_Document.h"
 #include "objects/ZeEnsemble.h"
 #include "palettes/SizeEntry.h"
@@ -158,8 +159,8 @@ bool ObjPropModel::apply(Class_Document* document)
         },
         Class_Document::EditNets::Selection);
     if (document->MyWindow != nullptr) {
-        document->MyWindow->Dessiner(false, true, true, true);
-        document->MyWindow->Dessiner(false, true, true, false);
+        document->MyWindow->Dessiner(false, true, true, View::Schematic);
+        document->MyWindow->Dessiner(false, true, true, View::Board);
     }
     return true;
 }

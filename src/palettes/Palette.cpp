@@ -3,6 +3,7 @@
 #include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
+#include "core/View.h"
 #include "document/Documents.h"
 #include "palettes/BoutonAvecIcone.h"
 #include "palettes/ChoixCouleur.h"
@@ -187,7 +188,7 @@ void Palette::connectProperties()
         Class_Document* document = Variables::CurrentDocument;
         document->Selection_Biseauter();
         if (document->MyWindow != nullptr)
-            document->MyWindow->Dessiner(false, true, true, false);
+            document->MyWindow->Dessiner(false, true, true, View::Board);
     });
 
     BoutonAvecIcone* padList = bouton(QStringLiteral("MenuTypePastilles"));

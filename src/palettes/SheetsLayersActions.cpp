@@ -1,6 +1,7 @@
 #include "palettes/SheetsLayersActions.h"
 
 #include "core/Variables.h"
+#include "core/View.h"
 #include "document/Class_Document.h"
 #include "platform/ByteWriter.h"
 #include "ports/DocumentWindow.h"
@@ -36,7 +37,7 @@ void SheetsLayersActions::chooseSheet(Class_Document* document, int32_t row)
         return;
     document->FeuilleEnCours = row;
     if (document->MyWindow != nullptr)
-        document->MyWindow->Dessiner(true, true, true, true);
+        document->MyWindow->Dessiner(true, true, true, View::Schematic);
 }
 
 void SheetsLayersActions::renameSheet(Class_Document* document, int32_t row, const QString& name)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/View.h"
 #include "ports/DelayedAction.h"
 
 #include <QString>
@@ -15,33 +16,33 @@ class DocumentWindow {
 public:
     virtual ~DocumentWindow() = default;
 
-    // Grid step in micrometres of the schematic view (side True) or the board view.
-    virtual int32_t Get_PasGrille(bool side) const = 0;
+    // Grid step in micrometres of the schematic view or the board view.
+    virtual int32_t Get_PasGrille(View side) const = 0;
     // Redraws the window and brings it to the front with the keyboard.
     virtual void activer_Document() = 0;
 
     // The window's title; the document's name.
     virtual void setTitle(const QString&) { }
-    // The page frame the schematic canvas (side True) or the board canvas
+    // The page frame the schematic canvas or the board canvas
     // draws; owned by the document, which hands the new one at every change.
-    virtual void setCanvasPage(bool, ClassPage*) { }
-    // Fits the schematic view (side True) or the board view to its whole
+    virtual void setCanvasPage(View, ClassPage*) { }
+    // Fits the schematic view or the board view to its whole
     // page, scrolled to the origin, and redraws it.
-    virtual void Zoom_Total(bool) { }
+    virtual void Zoom_Total(View) { }
     // Closes the window; the document is going.
     virtual void Close() { }
 
-    // Whether the schematic view (side True) or the board view is shown:
+    // Whether the schematic view or the board view is shown:
     // connectivity of a hidden view is not computed.
-    virtual bool Onglet_Visible(bool) const { return true; }
+    virtual bool Onglet_Visible(View) const { return true; }
     // Redraws the board canvas: objects and selection, no grid.
     virtual void RedessinerRoutage() { }
 
     // Redraws the asked layers (grid background, objects, selection and tool
-    // in progress) of the schematic canvas (side True) or the board canvas.
-    virtual void Dessiner(bool, bool, bool, bool) { }
-    // The view being worked in: True for the schematic.
-    virtual bool CoteActif() const { return true; }
+    // in progress) of the schematic canvas or the board canvas.
+    virtual void Dessiner(bool, bool, bool, View) { }
+    // The view being worked in.
+    virtual View CoteActif() const { return View::Schematic; }
     // Whether the pointer's button is down in a view: the nets of a drag
     // wait for its release.
     virtual bool mouseButtonDown() const { return false; }
@@ -49,5 +50,5 @@ public:
     // Performs a delayed action with its clicked points, [x, y] for one
     // click and [x1, y1, x2, y2] for two, in the view side the action was
     // armed in; the click-collecting object of the tool in progress calls it.
-    virtual void ActionImmediate(DelayedAction, const std::vector<int32_t>&, bool) { }
+    virtual void ActionImmediate(DelayedAction, const std::vector<int32_t>&, View) { }
 };

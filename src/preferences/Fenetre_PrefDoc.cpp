@@ -1,6 +1,7 @@
 #include "preferences/Fenetre_PrefDoc.h"
 
 #include "core/LANGAGE.h"
+#include "core/View.h"
 #include "document/Documents.h"
 #include "ports/PrefDocOpener.h"
 #include "preferences/LayerManager.h"
@@ -113,8 +114,8 @@ void Fenetre_PrefDoc::buildSizePage(QWidget* page)
     LoadSize_btn->setObjectName(QStringLiteral("LoadSize_btn"));
     placeAt(LoadSize_btn, 244, 222, 176, 20);
 
-    connect(Taille_L, &QComboBox::currentIndexChanged, this, [this](int row) { Taille_Change(row, true); });
-    connect(Taille_R, &QComboBox::currentIndexChanged, this, [this](int row) { Taille_Change(row, false); });
+    connect(Taille_L, &QComboBox::currentIndexChanged, this, [this](int row) { Taille_Change(row, View::Schematic); });
+    connect(Taille_R, &QComboBox::currentIndexChanged, this, [this](int row) { Taille_Change(row, View::Board); });
     connect(OpenSize_btn, &QPushButton::clicked, this, [] { PageSizes::OpenSize(); });
     connect(LoadSize_btn, &QPushButton::clicked, this, [this] {
         PageSizes::LoadSize();
@@ -186,7 +187,7 @@ void Fenetre_PrefDoc::GenererListeCouches()
         document != nullptr ? LayerManager::GenererListeCouches(*document) : std::vector<LayerManager::Row>());
 }
 
-void Fenetre_PrefDoc::Taille_Change(int32_t row, bool side)
+void Fenetre_PrefDoc::Taille_Change(int32_t row, View side)
 {
     if (Class_Document* document = Variables::CurrentDocument)
         PageSizes::Taille_Change(*document, row, side);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/View.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -61,7 +63,7 @@ private:
     void buildSizePage(QWidget* page);
     void buildLayersPage(QWidget* page);
     void translated();
-    void Taille_Change(int32_t row, bool side);
+    void Taille_Change(int32_t row, View side);
     void BoutonAjouter_Action();
     void BoutonSupprimer_Action();
     void ListeGauche_DoubleClick();

@@ -3,6 +3,7 @@
 #include "core/ClassPage.h"
 #include "core/PageCatalogue.h"
 #include "core/Variables.h"
+#include "core/View.h"
 #include "document/Class_Document.h"
 #include "platform/Files.h"
 #include "platform/PlatformServices.h"
@@ -22,11 +23,11 @@ PageSizes::Liste PageSizes::GenererListePages(const ClassPage& page)
     return list;
 }
 
-bool PageSizes::Taille_Change(Class_Document& document, int32_t row, bool side)
+bool PageSizes::Taille_Change(Class_Document& document, int32_t row, View side)
 {
     if (row < 0 || row >= static_cast<int32_t>(Variables::PagesList.size()))
         return false;
-    const ClassPage before = side ? *document.PageL : *document.PageR;
+    const ClassPage before = side == View::Schematic ? *document.PageL : *document.PageR;
     document.edit([&] {
         document.DocSauve->savedPage = DocumentSauve::SavedPage { side, before };
         // A copy: rereading the catalogue must not change or free the document's page.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/View.h"
+
 #include <QStringList>
 
 #include <cstdint>
@@ -19,11 +21,11 @@ public:
     // The list of one view, preselecting the document's page of that view.
     static Liste GenererListePages(const ClassPage& page);
     // Gives the document its own copy of catalogue entry row as the page of
-    // the schematic view (side True) or the board view, takes the undo
+    // the schematic view or the board view, takes the undo
     // snapshot, which gives the page back, marks the document modified and
     // fits that view to the page.
     // A row outside the catalogue does nothing and gives False.
-    static bool Taille_Change(Class_Document& document, int32_t row, bool side);
+    static bool Taille_Change(Class_Document& document, int32_t row, View side);
     // Hands the catalogue file to the application the system opens it with.
     static void OpenSize();
     // Rereads the catalogue; a missing file leaves it as it is.

@@ -4,6 +4,7 @@
 #include "core/MethodesGlobales.h"
 #include "core/UnitConversions.h"
 #include "core/Variables.h"
+#include "core/View.h"
 #include "document/Documents.h"
 #include "objects/Graphics.h"
 #include "platform/Keyboard.h"
@@ -221,7 +222,7 @@ void Canvas_Etendu::MouseSaveValue(int32_t x, int32_t y)
 // where a click would act. Only the active view moves the tool in progress.
 void Canvas_Etendu::Event_MouseMove(const CanvasPointer& pointer)
 {
-    const bool side = Schema_Routage();
+    const View side = Schema_Routage();
     MouseSaveValue(pointer.x, pointer.y);
     if (window.CoteActif() != side) {
         window.showCoordinates(side, SourisArrondiX, SourisArrondiY);
@@ -245,7 +246,7 @@ void Canvas_Etendu::Event_MouseMove(const CanvasPointer& pointer)
 // tool in progress brought there, so that a part is placed where clicked.
 bool Canvas_Etendu::Event_MouseDown(const CanvasPointer& pointer)
 {
-    const bool side = Schema_Routage();
+    const View side = Schema_Routage();
     window.Swap(side);
     MouseSaveValue(pointer.x, pointer.y);
     if (window.Tools.CurrentAction)
@@ -279,14 +280,14 @@ bool Canvas_Etendu::Event_MouseDown(const CanvasPointer& pointer)
         window.showCoordinates(side, SourisArrondiX, SourisArrondiY);
     if (redraw) {
         window.Dessiner(true, true, true, side);
-        window.Dessiner(true, true, true, !side);
+        window.Dessiner(true, true, true, otherView(side));
     }
     return result;
 }
 
 bool Canvas_Etendu::singlePress(const CanvasPointer& pointer, bool& redraw)
 {
-    const bool side = Schema_Routage();
+    const View side = Schema_Routage();
     redraw = false;
     window.focusCanvas(side);
     MethodesGlobales::MessageEffacer();
@@ -327,7 +328,7 @@ bool Canvas_Etendu::singlePress(const CanvasPointer& pointer, bool& redraw)
 
 bool Canvas_Etendu::doublePress()
 {
-    const bool side = Schema_Routage();
+    const View side = Schema_Routage();
     const bool toolRan = window.Tools.CurrentAction != nullptr;
     if (toolRan) {
         window.Action_Terminer();
@@ -341,7 +342,7 @@ bool Canvas_Etendu::doublePress()
 
 void Canvas_Etendu::Event_MouseDrag(const CanvasPointer& pointer)
 {
-    const bool side = Schema_Routage();
+    const View side = Schema_Routage();
     MouseSaveValue(pointer.x, pointer.y);
     Layers.Graph_Temp = QImage();
     const int32_t dx = SourisArrondiX - window.SourisX2;
@@ -367,12 +368,12 @@ void Canvas_Etendu::Event_MouseDrag(const CanvasPointer& pointer)
 
 void Canvas_Etendu::Event_MouseUp(const CanvasPointer& pointer)
 {
-    const bool side = Schema_Routage();
+    const View side = Schema_Routage();
     window.EtatSouris = 0;
     if (window.Drag_EnCours || window.Deform_EnCours)
         window.VerifElec(side);
     window.Dessiner(false, true, true, side);
-    window.Dessiner(false, true, true, !side);
+    window.Dessiner(false, true, true, otherView(side));
     window.SourisDwnX = 0;
     window.SourisDwnY = 0;
     window.Drag_EnCours = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/View.h"
 #include "document/drawing/CanvasLayers.h"
 
 #include <QColor>
@@ -29,7 +30,7 @@ class Canvas_Etendu {
 public:
     Canvas_Etendu(Window_Document& window, bool schematic);
 
-    bool Schema_Routage() const { return Layers.View.Schema_Routage; }
+    View Schema_Routage() const { return Layers.View.Schema_Routage ? View::Schematic : View::Board; }
     int32_t Width() const { return Layers.Width; }
     int32_t Height() const { return Layers.Height; }
     // A new size drops the layers and makes a new backdrop.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/View.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -22,13 +24,13 @@ public:
     // Lays the controls out from the model's split line and visibility.
     virtual void layoutViews() { }
     // Shows the composed layers of a view again.
-    virtual void repaintCanvas(bool) { }
-    virtual void setZoomCaption(bool, const QString&) { }
-    virtual void setGridCaption(bool, const QString&) { }
-    virtual void setCoordinates(bool, const QString&) { }
+    virtual void repaintCanvas(View) { }
+    virtual void setZoomCaption(View, const QString&) { }
+    virtual void setGridCaption(View, const QString&) { }
+    virtual void setCoordinates(View, const QString&) { }
     // Top left of the green point, window pixels.
     virtual void moveGreenPoint(int32_t, int32_t) { }
     virtual void setViewToggles(bool /*board*/, bool /*schematic*/) { }
     // Takes the keyboard focus away from the controls to the canvases.
-    virtual void focusCanvas(bool) { }
+    virtual void focusCanvas(View) { }
 };

@@ -4,6 +4,7 @@
 #include "core/MethodesGlobales.h"
 #include "core/UnitConversions.h"
 #include "core/Variables.h"
+#include "core/View.h"
 #include "document/Class_Document.h"
 #include "document/Documents.h"
 #include "platform/ByteReader.h"
@@ -47,16 +48,16 @@ Window_Document::Window_Document(Class_Document& doc, WindowView* shell)
     Canvas_R.MaPage = doc.PageR.get();
     Canvas_R.setUnite_Pas(preference("Default Document", "PCB Step", ViewState::PasRoutageDefaut));
     Canvas_L.setUnite_Pas(preference("Default Document", "SCH Step", ViewState::PasSchemaDefaut));
-    for (bool side : { true, false }) {
+    for (View side : { View::Schematic, View::Board }) {
         barH(side).ValueAsChanged = [this, side](int64_t value) { ScrollBarChanged(side, true, value); };
         barV(side).ValueAsChanged = [this, side](int64_t value) { ScrollBarChanged(side, false, value); };
     }
     Set_Proportion(preference("EnvPrefs", "Window proportion", 500));
     Canvas_R.setZoom(preference("EnvPrefs", "PCB Zoom", 100));
     Canvas_L.setZoom(preference("EnvPrefs", "SCH Zoom", 100));
-    Swap(true);
-    Zoom_Total(false);
-    Zoom_Total(true);
+    Swap(View::Schematic);
+    Zoom_Total(View::Board);
+    Zoom_Total(View::Schematic);
 }
 
 Window_Document::~Window_Document()
@@ -76,7 +77,7 @@ void Window_Document::setView(WindowView* shell)
     view = shell != nullptr ? shell : &defaultView;
 }
 
-int32_t Window_Document::Get_PasGrille(bool side) const
+int32_t Window_Document::Get_PasGrille(View side) const
 {
     return canvas(side).Unite_Pas();
 }
@@ -92,8 +93,8 @@ void Window_Document::Event_Activate()
 
 void Window_Document::activer_Document()
 {
-    Dessiner(true, true, true, true);
-    Dessiner(true, true, true, false);
+    Dessiner(true, true, true, View::Schematic);
+    Dessiner(true, true, true, View::Board);
     view->bringToFront();
 }
 
@@ -102,7 +103,7 @@ void Window_Document::setTitle(const QString& title)
     view->setTitle(title);
 }
 
-void Window_Document::setCanvasPage(bool side, ClassPage* page)
+void Window_Document::setCanvasPage(View side, ClassPage* page)
 {
     canvas(side).MaPage = page;
 }
@@ -128,14 +129,14 @@ void Window_Document::Close()
         palettes->documentWindowClosed();
 }
 
-bool Window_Document::Onglet_Visible(bool side) const
+bool Window_Document::Onglet_Visible(View side) const
 {
-    return side ? Proportion_Onglets > 99 : Proportion_Onglets < 901;
+    return side == View::Schematic ? Proportion_Onglets > 99 : Proportion_Onglets < 901;
 }
 
 void Window_Document::RedessinerRoutage()
 {
-    Dessiner(false, true, true, false);
+    Dessiner(false, true, true, View::Board);
 }
 
 bool Window_Document::Event_CancelClose()
@@ -200,15 +201,15 @@ void Window_Document::Set_Proportion(int32_t p)
     Dessin_bloque = true;
     applySplit(p);
     Dessin_bloque = false;
-    Dessiner(true, true, true, true);
-    Dessiner(true, true, true, false);
+    Dessiner(true, true, true, View::Schematic);
+    Dessiner(true, true, true, View::Board);
     fitPendingViews();
 }
 
 void Window_Document::fitPendingViews()
 {
-    for (bool side : { true, false }) {
-        bool& pending = viewsToFit[side ? 0 : 1];
+    for (View side : { View::Schematic, View::Board }) {
+        bool& pending = viewsToFit[side == View::Schematic ? 0 : 1];
         if (pending && hasRealSize && Onglet_Visible(side) && canvas(side).Width() > 0 && canvas(side).Height() > 0) {
             pending = false;
             Zoom_Total(side);
@@ -228,35 +229,37 @@ void Window_Document::applySplit(int32_t p)
     LigneSeparation
         = SafeMath::truncateToInt32(static_cast<double>(below * Proportion_Onglets) / 1000.0 + HauteurBandeau);
     if (Proportion_Onglets > 900)
-        Swap(true);
+        Swap(View::Schematic);
     else if (Proportion_Onglets < 100)
-        Swap(false);
+        Swap(View::Board);
     Onglet_Routage = Proportion_Onglets < 901;
     Onglet_Schematic = Proportion_Onglets > 99;
     view->setViewToggles(Onglet_Routage, Onglet_Schematic);
     layoutCanvases();
     view->layoutViews();
-    refaire_Ascensseurs(true);
-    refaire_Ascensseurs(false);
+    refaire_Ascensseurs(View::Schematic);
+    refaire_Ascensseurs(View::Board);
 }
 
 // A hidden view keeps no size: it is never drawn.
 void Window_Document::layoutCanvases()
 {
     const int32_t width = std::max(FrameWidth - LargeurAscenseur, 0);
-    Canvas_L.setSize(Onglet_Visible(true) ? width : 0, Onglet_Visible(true) ? LigneSeparation - 50 : 0);
-    Canvas_R.setSize(Onglet_Visible(false) ? width : 0, Onglet_Visible(false) ? FrameHeight - LigneSeparation - 16 : 0);
+    Canvas_L.setSize(
+        Onglet_Visible(View::Schematic) ? width : 0, Onglet_Visible(View::Schematic) ? LigneSeparation - 50 : 0);
+    Canvas_R.setSize(
+        Onglet_Visible(View::Board) ? width : 0, Onglet_Visible(View::Board) ? FrameHeight - LigneSeparation - 16 : 0);
 }
 
-QRect Window_Document::canvasRect(bool side) const
+QRect Window_Document::canvasRect(View side) const
 {
-    const int32_t top = side ? HauteurBandeau : LigneSeparation;
+    const int32_t top = side == View::Schematic ? HauteurBandeau : LigneSeparation;
     return QRect(0, top, canvas(side).Width(), canvas(side).Height());
 }
 
-int32_t Window_Document::rowTop(bool side) const
+int32_t Window_Document::rowTop(View side) const
 {
-    return side ? LigneSeparation - HauteurLigne : FrameHeight - HauteurLigne;
+    return side == View::Schematic ? LigneSeparation - HauteurLigne : FrameHeight - HauteurLigne;
 }
 
 void Window_Document::MasquerCanvas(bool boardDown, bool schematicDown)
@@ -271,7 +274,7 @@ void Window_Document::MasquerCanvas(bool boardDown, bool schematicDown)
         Set_Proportion(500);
 }
 
-void Window_Document::Swap(bool side)
+void Window_Document::Swap(View side)
 {
     if (side == activeSide)
         return;
@@ -279,12 +282,12 @@ void Window_Document::Swap(bool side)
     PaletteBridge* palettes = PaletteBridge::current();
     if (palettes != nullptr)
         palettes->Deboutonner();
-    if (side ? Proportion_Onglets < 100 : Proportion_Onglets > 900)
+    if (side == View::Schematic ? Proportion_Onglets < 100 : Proportion_Onglets > 900)
         Set_Proportion(500);
     if (palettes != nullptr) {
         if (Variables::Voir_Fen_Layer)
-            palettes->setLayerPage(side ? 0 : 1);
-        palettes->setToolPage(side ? 0 : 1);
+            palettes->setLayerPage(side == View::Schematic ? 0 : 1);
+        palettes->setToolPage(side == View::Schematic ? 0 : 1);
     }
 }
 
@@ -293,14 +296,14 @@ bool Window_Document::greenPointVisible() const
     return Tools.CurrentAction ? Tools.actionShowsGreenPoint() : Variables::VoirRondVert;
 }
 
-void Window_Document::DisplayPeripheral(bool side)
+void Window_Document::DisplayPeripheral(View side)
 {
     showCoordinates(side, SourisX2, SourisY2);
     if (greenPointVisible())
         placeGreenPoint(side);
 }
 
-void Window_Document::showCoordinates(bool side, int32_t x, int32_t y)
+void Window_Document::showCoordinates(View side, int32_t x, int32_t y)
 {
     const Canvas_Etendu& view_ = canvas(side);
     const int32_t originX = view_.MaPage != nullptr ? view_.MaPage->OrigineX : 0;
@@ -310,7 +313,7 @@ void Window_Document::showCoordinates(bool side, int32_t x, int32_t y)
             side, DisplayCoordonnee(SafeMath::add(x, -int64_t { originX }), SafeMath::add(y, -int64_t { originY })));
 }
 
-void Window_Document::placeGreenPoint(bool side)
+void Window_Document::placeGreenPoint(View side)
 {
     const Canvas_Etendu& view_ = canvas(side);
     const QRect area = canvasRect(side);
@@ -339,7 +342,7 @@ QStringList Window_Document::widestCoordinates()
     return texts;
 }
 
-void Window_Document::Set_Zoom(int32_t zoom, bool side, bool redraw)
+void Window_Document::Set_Zoom(int32_t zoom, View side, bool redraw)
 {
     Canvas_Etendu& view_ = canvas(side);
     view_.setZoom(zoom);
@@ -351,7 +354,7 @@ void Window_Document::Set_Zoom(int32_t zoom, bool side, bool redraw)
         Dessiner(true, true, true, side);
 }
 
-void Window_Document::Zoom_Total(bool side)
+void Window_Document::Zoom_Total(View side)
 {
     Dessin_bloque = true;
     Zoom_AutoCalc(side);
@@ -364,7 +367,7 @@ void Window_Document::Zoom_Total(bool side)
 }
 
 // A hidden view has no size to fit; it keeps its zoom until shown.
-void Window_Document::Zoom_AutoCalc(bool side)
+void Window_Document::Zoom_AutoCalc(View side)
 {
     if (!Onglet_Visible(side) || MyDocument == nullptr)
         return;
@@ -383,7 +386,7 @@ void Window_Document::Zoom_AutoCalc(bool side)
 
 // The bars hold the centred scroll form, the one their moves write, so a
 // zoom keeps the point at the middle of the view where it was.
-void Window_Document::refaire_Ascensseurs(bool side)
+void Window_Document::refaire_Ascensseurs(View side)
 {
     Canvas_Etendu& view_ = canvas(side);
     view_.SetWinMaxMin();
@@ -406,7 +409,7 @@ void Window_Document::refaire_Ascensseurs(bool side)
         vertical.SetValue(view_.ScrollYO);
 }
 
-void Window_Document::Scroll(int32_t dx, int32_t dy, bool side, bool bars)
+void Window_Document::Scroll(int32_t dx, int32_t dy, View side, bool bars)
 {
     canvas(side).Scroller(dx, dy);
     Dessiner(true, true, true, side);
@@ -416,7 +419,7 @@ void Window_Document::Scroll(int32_t dx, int32_t dy, bool side, bool bars)
     }
 }
 
-void Window_Document::ChoisirPas(const QString& entry, bool side)
+void Window_Document::ChoisirPas(const QString& entry, View side)
 {
     view->setGridCaption(side, entry);
     canvas(side).setUnite_Pas(SafeMath::truncateToInt32(1000.0 * leadingNumber(entry)));
@@ -430,7 +433,7 @@ double Window_Document::leadingNumber(const QString& entry)
     return match.hasMatch() ? match.captured(1).toDouble() : 0.0;
 }
 
-void Window_Document::ScrollBarChanged(bool side, bool horizontal, int64_t value)
+void Window_Document::ScrollBarChanged(View side, bool horizontal, int64_t value)
 {
     const int32_t v = SafeMath::saturate(value);
     if (horizontal)
@@ -442,13 +445,13 @@ void Window_Document::ScrollBarChanged(bool side, bool horizontal, int64_t value
         Dessiner(true, true, true, side);
 }
 
-void Window_Document::Dessiner(bool fond, bool doc, bool temp, bool side)
+void Window_Document::Dessiner(bool fond, bool doc, bool temp, View side)
 {
     if (Dessin_bloque || !Onglet_Visible(side))
         return;
     Canvas_Etendu& view_ = canvas(side);
-    const bool grid = side ? Variables::AfficherGrilleSchema : Variables::AfficherGrilleRoutage;
-    const bool dots = side ? Variables::GrilleDePointsSchema : Variables::GrilleDePointsRoutage;
+    const bool grid = side == View::Schematic ? Variables::AfficherGrilleSchema : Variables::AfficherGrilleRoutage;
+    const bool dots = side == View::Schematic ? Variables::GrilleDePointsSchema : Variables::GrilleDePointsRoutage;
     if (fond) {
         view_.DessinerGrille(view_.Unite_Pas(), dots, grid);
         view_.Afficher_Fond();
@@ -473,7 +476,7 @@ void Window_Document::Dessiner(bool fond, bool doc, bool temp, bool side)
     view->repaintCanvas(side);
 }
 
-void Window_Document::Dessiner_SourisRectSelect(int32_t, int32_t, bool side)
+void Window_Document::Dessiner_SourisRectSelect(int32_t, int32_t, View side)
 {
     Canvas_Etendu& view_ = canvas(side);
     if (view_.Layers.Graph_Temp.isNull())
@@ -497,7 +500,7 @@ void Window_Document::FileTags_Export(ByteWriter& stream)
 {
     for (int32_t value : { FrameLeft, FrameTop, FrameWidth, FrameHeight, Proportion_Onglets })
         stream.writeInt32(value);
-    for (bool side : { true, false }) {
+    for (View side : { View::Schematic, View::Board }) {
         const Canvas_Etendu& view_ = canvas(side);
         for (int32_t value : { view_.Unite_Pas(), view_.ScrollX(), view_.ScrollY(), view_.Zoom() })
             stream.writeInt32(value);
@@ -532,8 +535,8 @@ void Window_Document::FileTags_Import(ByteReader& stream)
     viewsToFit[0] = viewsToFit[1] = false;
     Dessin_bloque = true;
     applySplit(values[4]);
-    for (bool side : { true, false }) {
-        const int32_t* stored = values.data() + (side ? 5 : 9);
+    for (View side : { View::Schematic, View::Board }) {
+        const int32_t* stored = values.data() + (side == View::Schematic ? 5 : 9);
         Canvas_Etendu& view_ = canvas(side);
         view_.setUnite_Pas(stored[0]);
         view_.setZoom(stored[3]);
@@ -543,6 +546,6 @@ void Window_Document::FileTags_Import(ByteReader& stream)
         view_.setEdges(stored[1], stored[2]);
     }
     Dessin_bloque = false;
-    Dessiner(true, true, true, true);
-    Dessiner(true, true, true, false);
+    Dessiner(true, true, true, View::Schematic);
+    Dessiner(true, true, true, View::Board);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/View.h"
 #include "objects/ZeSuperPoignee.h"
 #include "ports/DocumentFileTags.h"
 #include "ports/DocumentWindow.h"
@@ -42,15 +43,15 @@ public:
     void setView(WindowView* view);
 
     // --- DocumentWindow ---
-    int32_t Get_PasGrille(bool side) const override;
+    int32_t Get_PasGrille(View side) const override;
     void activer_Document() override;
     void setTitle(const QString& title) override;
-    void setCanvasPage(bool side, ClassPage* page) override;
+    void setCanvasPage(View side, ClassPage* page) override;
     void Close() override;
-    bool Onglet_Visible(bool side) const override;
+    bool Onglet_Visible(View side) const override;
     void RedessinerRoutage() override;
-    void Dessiner(bool fond, bool doc, bool temp, bool side) override;
-    bool CoteActif() const override { return activeSide; }
+    void Dessiner(bool fond, bool doc, bool temp, View side) override;
+    View CoteActif() const override { return activeSide; }
     bool mouseButtonDown() const override { return EtatSouris != 0; }
 
     // --- DocumentFileTags ---
@@ -93,36 +94,36 @@ public:
     void Set_Proportion(int32_t p);
     // From the two toolbar toggles, as the user left them.
     void MasquerCanvas(bool boardDown, bool schematicDown);
-    void Swap(bool side);
-    void DisplayPeripheral(bool side);
+    void Swap(View side);
+    void DisplayPeripheral(View side);
     // The view's read-out of a point: where it lies from the page origin.
-    void showCoordinates(bool side, int32_t x, int32_t y);
+    void showCoordinates(View side, int32_t x, int32_t y);
     // The read-out text of a point, micrometres.
     static QString DisplayCoordonnee(int32_t x, int32_t y);
     // The read-out of a far point in each of its forms, for its width.
     static QStringList widestCoordinates();
     // Where the widgets of a view lie, window pixels.
-    QRect canvasRect(bool side) const;
-    int32_t rowTop(bool side) const;
+    QRect canvasRect(View side) const;
+    int32_t rowTop(View side) const;
 
     // --- Zoom, grid step and scrolling ---
-    void Set_Zoom(int32_t zoom, bool side, bool redraw);
-    void Zoom_Total(bool side) override;
-    void Zoom_AutoCalc(bool side);
-    void refaire_Ascensseurs(bool side);
-    void Scroll(int32_t dx, int32_t dy, bool side, bool bars);
+    void Set_Zoom(int32_t zoom, View side, bool redraw);
+    void Zoom_Total(View side) override;
+    void Zoom_AutoCalc(View side);
+    void refaire_Ascensseurs(View side);
+    void Scroll(int32_t dx, int32_t dy, View side, bool bars);
     // A grid-step menu entry ("2.54 mm = 1/10'"): its leading number in millimetres.
-    void ChoisirPas(const QString& entry, bool side);
+    void ChoisirPas(const QString& entry, View side);
     // The number a menu entry starts with; 0 when none.
     static double leadingNumber(const QString& entry);
     // A scroll bar moved by the user, logical value.
-    void ScrollBarChanged(bool side, bool horizontal, int64_t value);
+    void ScrollBarChanged(View side, bool horizontal, int64_t value);
 
     // --- Controls of the views and the toolbar (Window_Document_Controles.cpp) ---
-    void Zoom_Plus(bool side);
-    void Zoom_Moins(bool side);
+    void Zoom_Plus(View side);
+    void Zoom_Moins(View side);
     // A zoom menu entry: its leading number in percent.
-    void ChoisirZoom(const QString& entry, bool side);
+    void ChoisirZoom(const QString& entry, View side);
     // The entries of a zoom or grid-step menu of the preferences; entries
     // whose number is below 1 are left out.
     static QStringList menuRows(const QString& key);
@@ -140,7 +141,7 @@ public:
     void Bouton_Dissocier();
 
     // --- Drawing ---
-    void Dessiner_SourisRectSelect(int32_t x, int32_t y, bool side);
+    void Dessiner_SourisRectSelect(int32_t x, int32_t y, View side);
 
     // --- The tool engine's entry points, passed on to Tools (Window_Document_Tools.cpp) ---
     void Action_Preparer(ToolCode code);
@@ -148,7 +149,7 @@ public:
     void Action_Automatique(const QString& action);
     void Action_ChangeProperties();
     // The pending objects of the tool in progress follow the pointer.
-    void Action_Suivre(int32_t x, int32_t y, int32_t dx, int32_t dy, bool side);
+    void Action_Suivre(int32_t x, int32_t y, int32_t dx, int32_t dy, View side);
     // The step that ends the tool becomes the current one (double click).
     void Action_Terminer();
     // Return and Enter: the tool ends at its current step; a delayed action
@@ -159,31 +160,31 @@ public:
     void Action_Repeter();
     // Arms a delayed action collecting clicks (1 or 2) points in the active
     // view and shows the prompt as given; side is not used.
-    void ActionRetardee_Preparer(DelayedAction code, int32_t clicks, const QString& prompt, bool side);
-    void ActionImmediate(DelayedAction code, const std::vector<int32_t>& points, bool side) override;
+    void ActionRetardee_Preparer(DelayedAction code, int32_t clicks, const QString& prompt, View side);
+    void ActionImmediate(DelayedAction code, const std::vector<int32_t>& points, View side) override;
     // A pointer move to (x, y) in the active view, already snapped: the
     // pending objects follow it when it changed.
     void Deplacer_Pointeur(int32_t x, int32_t y);
-    void VerifElec(bool side);
+    void VerifElec(View side);
 
     // --- Selection and pointer shape (Window_Document_Selection.cpp) ---
     void Change_MouseCursor();
-    bool Selection_Cliquer(bool side);
-    void Selection_Translater(int32_t dx, int32_t dy, bool side);
-    void Selectionner_Zone(bool side);
-    bool Selectionner_XY(int32_t x, int32_t y, bool side);
+    bool Selection_Cliquer(View side);
+    void Selection_Translater(int32_t dx, int32_t dy, View side);
+    void Selectionner_Zone(View side);
+    bool Selectionner_XY(int32_t x, int32_t y, View side);
     void Selection_Desselectionner();
-    bool Attirance_Detecter_Obj(int32_t& x, int32_t& y, bool side, int32_t radius);
+    bool Attirance_Detecter_Obj(int32_t& x, int32_t& y, View side, int32_t radius);
 
     // --- Insertion, net search (Window_Document_Commandes.cpp) ---
     void ChercherPotentiel(const QString& name);
     void AjouterComposant(const QString& path);
 
-    Canvas_Etendu& canvas(bool side) { return side ? Canvas_L : Canvas_R; }
-    const Canvas_Etendu& canvas(bool side) const { return side ? Canvas_L : Canvas_R; }
-    TotalesScrollBar& barH(bool side) { return side ? ScrollBar_LH : ScrollBar_RH; }
-    TotalesScrollBar& barV(bool side) { return side ? ScrollBar_LV : ScrollBar_RV; }
-    void focusCanvas(bool side) { view->focusCanvas(side); }
+    Canvas_Etendu& canvas(View side) { return side == View::Schematic ? Canvas_L : Canvas_R; }
+    const Canvas_Etendu& canvas(View side) const { return side == View::Schematic ? Canvas_L : Canvas_R; }
+    TotalesScrollBar& barH(View side) { return side == View::Schematic ? ScrollBar_LH : ScrollBar_RH; }
+    TotalesScrollBar& barV(View side) { return side == View::Schematic ? ScrollBar_LV : ScrollBar_RV; }
+    void focusCanvas(View side) { view->focusCanvas(side); }
     // The document, or nullptr once it has gone.
     Class_Document* document() const { return MyDocument; }
 
@@ -208,7 +209,7 @@ public:
     int32_t SourisY2 = 0;
     int32_t EtatSouris = 0; // in either view: 0 up, 1000 button down, 1100 dragging
     bool Drag_EnCours = false;
-    bool CoteSurvole = false;
+    View CoteSurvole = View::Board;
     bool Deform_EnCours = false;
     ZeSuperPoignee* Poignee_Tempo = nullptr;
     QString LastComponentPath;
@@ -240,9 +241,9 @@ private:
     // Fits the views not fitted yet that are shown at the window's real size.
     void fitPendingViews();
     // Puts the green point on the last snapped point of the view.
-    void placeGreenPoint(bool side);
+    void placeGreenPoint(View side);
 
-    bool activeSide = false;
+    View activeSide = View::Board;
     // Views to fit once the window has its real size (schematic, board); a
     // view state read from the file leaves them as read.
     bool viewsToFit[2] = { true, true };
@@ -312,11 +313,11 @@ public:
     bool Event_KeyDown(int32_t code);
 
     // The context menu of a view at the pointer.
-    void TraitementCxtMenu(bool side);
-    bool Selection_GetCliqued_Poignee(bool side);
+    void TraitementCxtMenu(View side);
+    bool Selection_GetCliqued_Poignee(View side);
     // The menu of TraitementCxtMenu in order: the English names (dispatch)
     // and the texts shown.
-    static QStringList ElementsMenuCxt(bool side);
+    static QStringList ElementsMenuCxt(View side);
 
     // Widgets the window shows through hooks plugged in by the application,
     // whose widgets the window layer cannot see. The context pop-up answers the name of the chosen item or "" when

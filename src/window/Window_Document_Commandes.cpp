@@ -1,3 +1,4 @@
+#include "core/View.h"
 #include "window/Window_Document.h"
 
 #include "core/FileReading.h"
@@ -12,7 +13,7 @@
 
 // The object rebuilds its handles as it is reshaped, so the window keeps its
 // own copy of the one grabbed: a drag step never reads a handle that is gone.
-bool Window_Document::Selection_GetCliqued_Poignee(bool side)
+bool Window_Document::Selection_GetCliqued_Poignee(View side)
 {
     const ZeSuperPoignee* found
         = MyDocument != nullptr ? MyDocument->Selection_GetCliqued_Poignee(SourisX2, SourisY2, side) : nullptr;
@@ -20,7 +21,8 @@ bool Window_Document::Selection_GetCliqued_Poignee(bool side)
     Poignee_Tempo = nullptr;
     if (found == nullptr)
         return false;
-    grabbedHandle = std::make_unique<ZeSuperPoignee>(found->X, found->Y, found->Segment, 0, found->Type, nullptr, side);
+    grabbedHandle = std::make_unique<ZeSuperPoignee>(
+        found->X, found->Y, found->Segment, 0, found->Type, nullptr, side == View::Schematic);
     Poignee_Tempo = grabbedHandle.get();
     return true;
 }
@@ -33,8 +35,8 @@ void Window_Document::ChercherPotentiel(const QString& name)
     const int32_t net = name.contains(QStringLiteral("\u25CA ")) ? name.mid(2).toInt()
                                                                  : MyDocument->Electric_Potentiels_TrouverNum(name);
     MyDocument->Chercher_Potentiel(net);
-    Dessiner(false, true, true, true);
-    Dessiner(false, true, true, false);
+    Dessiner(false, true, true, View::Schematic);
+    Dessiner(false, true, true, View::Board);
 }
 
 // The component's objects, read for this document, become the pending

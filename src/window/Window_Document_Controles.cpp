@@ -1,3 +1,4 @@
+#include "core/View.h"
 #include "window/Window_Document.h"
 
 #include "core/Variables.h"
@@ -5,17 +6,17 @@
 #include "document/Documents.h"
 #include "platform/SafeMath.h"
 
-void Window_Document::Zoom_Plus(bool side)
+void Window_Document::Zoom_Plus(View side)
 {
     Set_Zoom(SafeMath::saturate(SafeMath::mul64(canvas(side).Zoom(), 2)), side, true);
 }
 
-void Window_Document::Zoom_Moins(bool side)
+void Window_Document::Zoom_Moins(View side)
 {
     Set_Zoom(canvas(side).Zoom() / 2, side, true);
 }
 
-void Window_Document::ChoisirZoom(const QString& entry, bool side)
+void Window_Document::ChoisirZoom(const QString& entry, View side)
 {
     Set_Zoom(SafeMath::truncateToInt32(leadingNumber(entry)), side, true);
 }
@@ -71,8 +72,8 @@ void Window_Document::Bouton_Effacer()
 {
     if (Class_Document* document = documentToEdit(MyDocument)) {
         document->Selection_Supprimer();
-        Dessiner(false, true, true, true);
-        Dessiner(false, true, true, false);
+        Dessiner(false, true, true, View::Schematic);
+        Dessiner(false, true, true, View::Board);
     }
 }
 
@@ -80,8 +81,8 @@ void Window_Document::Bouton_Dupliquer()
 {
     if (Class_Document* document = documentToEdit(MyDocument)) {
         document->Selection_Dupliquer();
-        Dessiner(false, true, true, true);
-        Dessiner(false, true, true, false);
+        Dessiner(false, true, true, View::Schematic);
+        Dessiner(false, true, true, View::Board);
     }
 }
 

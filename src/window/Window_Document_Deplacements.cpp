@@ -1,3 +1,4 @@
+#include "core/View.h"
 #include "window/Window_Document.h"
 
 #include "board/ZeRoutagePastille.h"
@@ -86,7 +87,7 @@ void Window_Document::Selection_Translater_pas_unique(int32_t dx, int32_t dy)
 {
     if (MyDocument == nullptr || MyDocument->NmbOBJSel() == 0)
         return;
-    const bool side = CoteActif();
+    const View side = CoteActif();
     const double step = Get_PasGrille(side);
     const double divisor = Keyboard::shiftKeyDown() ? std::max(1, Variables::NmbPasTranslation) : 1;
     const auto x = static_cast<int32_t>(dx * step / divisor);

@@ -1,3 +1,4 @@
+#include "core/View.h"
 #include "window/Window_Document.h"
 
 #include "core/LANGAGE.h"
@@ -6,9 +7,9 @@
 
 #include <cmath>
 
-QStringList Window_Document::ElementsMenuCxt(bool side)
+QStringList Window_Document::ElementsMenuCxt(View side)
 {
-    if (side)
+    if (side == View::Schematic)
         return { QStringLiteral("Select line"), QStringLiteral("Select wire"), QStringLiteral("Select knot"),
             QStringLiteral("Select BUS"), QStringLiteral("Select BUS I/O"), QStringLiteral("Select oval"),
             QStringLiteral("Select polygon"), QStringLiteral("Select text"), QStringLiteral("Select link"),
@@ -20,7 +21,7 @@ QStringList Window_Document::ElementsMenuCxt(bool side)
 }
 
 // The choice is told by the English name, whatever the language shown.
-void Window_Document::TraitementCxtMenu(bool side)
+void Window_Document::TraitementCxtMenu(View side)
 {
     if (MyDocument == nullptr || !ChoisirMenuCxtHook)
         return;
@@ -37,7 +38,7 @@ void Window_Document::TraitementCxtMenu(bool side)
     bool change = false;
     if (chosen.contains(QStringLiteral("Select "))) {
         QString key = chosen;
-        key.replace(QStringLiteral("Select "), side ? QStringLiteral("L_") : QStringLiteral("R_"));
+        key.replace(QStringLiteral("Select "), side == View::Schematic ? QStringLiteral("L_") : QStringLiteral("R_"));
         change = MyDocument->Selectionner_Type(x, y, key);
     } else if (chosen == QStringLiteral("Add a point") || chosen == QStringLiteral("Delete a point")) {
         // Only a selection can change; without one nothing is recorded.

@@ -1,3 +1,4 @@
+#include "core/View.h"
 #include "window/Window_Document.h"
 
 #include "core/LANGAGE.h"
@@ -12,7 +13,7 @@
 QStringList Window_Document::Event_EnableMenuItems() const
 {
     const int32_t n = MyDocument != nullptr ? MyDocument->NmbOBJSel() : 0;
-    const bool schematic = CoteActif();
+    const bool schematic = CoteActif() == View::Schematic;
     QStringList names { QStringLiteral("FichierFermer"), QStringLiteral("FichierEnregistrerSous"),
         QStringLiteral("FichierExporter"), QStringLiteral("FichierImprimer"), QStringLiteral("EditUndo"),
         QStringLiteral("EditionToutSelectionner"), QStringLiteral("AbsolumentToutSelectionner"),
@@ -85,8 +86,8 @@ const std::vector<std::pair<QString, Window_Document::MenuCommand>>& Window_Docu
 
 void Window_Document::redrawBothViews(bool fond, bool doc, bool temp)
 {
-    Dessiner(fond, doc, temp, true);
-    Dessiner(fond, doc, temp, false);
+    Dessiner(fond, doc, temp, View::Schematic);
+    Dessiner(fond, doc, temp, View::Board);
 }
 
 void Window_Document::applyEdit(const std::function<void(Class_Document&)>& edit)
@@ -188,7 +189,7 @@ bool Window_Document::_EditionToutSelectionner_Action()
     if (MyDocument == nullptr)
         return false;
     MyDocument->Selection_Desselectionner();
-    MyDocument->Selectionner_Tout(CoteActif(), !CoteActif());
+    MyDocument->Selectionner_Tout(CoteActif() == View::Schematic, CoteActif() == View::Board);
     redrawBothViews(false, true, true);
     return false;
 }
@@ -288,7 +289,7 @@ bool Window_Document::_ObjetBiseauter_Action()
     if (MyDocument == nullptr)
         return false;
     MyDocument->Selection_Biseauter();
-    Dessiner(false, true, true, false);
+    Dessiner(false, true, true, View::Board);
     return false;
 }
 
@@ -298,7 +299,7 @@ bool Window_Document::_ObjetNormaliser_Action()
     if (MyDocument == nullptr || MyDocument->NmbOBJSel() == 0)
         return false;
     applyEdit([](Class_Document& doc) { doc.Selection_ModifObjets(13, 0); });
-    Dessiner(false, true, true, false);
+    Dessiner(false, true, true, View::Board);
     return false;
 }
 

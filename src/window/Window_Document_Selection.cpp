@@ -1,6 +1,7 @@
 // Between the views and the document: selection, snapping and the pointer
 // shape.
 
+#include "core/View.h"
 #include "window/Window_Document.h"
 
 #include "document/Class_Document.h"
@@ -9,12 +10,12 @@
 #include "window/CursorSink.h"
 #include "window/tools/ActionClass.h"
 
-bool Window_Document::Selection_Cliquer(bool side)
+bool Window_Document::Selection_Cliquer(View side)
 {
     return MyDocument != nullptr && MyDocument->Selection_Cliquer(SourisX2, SourisY2, side);
 }
 
-void Window_Document::Selection_Translater(int32_t dx, int32_t dy, bool side)
+void Window_Document::Selection_Translater(int32_t dx, int32_t dy, View side)
 {
     if (MyDocument == nullptr)
         return;
@@ -26,13 +27,13 @@ void Window_Document::Selection_Translater(int32_t dx, int32_t dy, bool side)
         MyDocument->Selection_TranslaterSegment(Poignee_Tempo->Segment, dx, dy, side);
 }
 
-void Window_Document::Selectionner_Zone(bool side)
+void Window_Document::Selectionner_Zone(View side)
 {
     if (MyDocument != nullptr)
         MyDocument->Selectionner_Zone(SourisDwnX, SourisX, SourisDwnY, SourisY, side);
 }
 
-bool Window_Document::Selectionner_XY(int32_t x, int32_t y, bool side)
+bool Window_Document::Selectionner_XY(int32_t x, int32_t y, View side)
 {
     return MyDocument != nullptr && MyDocument->Selectionner_XY(x, y, side);
 }
@@ -43,7 +44,7 @@ void Window_Document::Selection_Desselectionner()
         MyDocument->Selection_Desselectionner();
 }
 
-bool Window_Document::Attirance_Detecter_Obj(int32_t& x, int32_t& y, bool side, int32_t radius)
+bool Window_Document::Attirance_Detecter_Obj(int32_t& x, int32_t& y, View side, int32_t radius)
 {
     return MyDocument != nullptr && MyDocument->Attirance_Detecter_Obj(x, y, side, radius);
 }

@@ -1,6 +1,7 @@
 // The window's side of the tool engine: what the views, keys and menus ask
 // of the tool in progress goes on to the engine; the pointer stays here.
 
+#include "core/View.h"
 #include "window/Window_Document.h"
 
 #include "document/Class_Document.h"
@@ -25,7 +26,7 @@ void Window_Document::Action_ChangeProperties()
     Tools.Action_ChangeProperties();
 }
 
-void Window_Document::Action_Suivre(int32_t x, int32_t y, int32_t dx, int32_t dy, bool side)
+void Window_Document::Action_Suivre(int32_t x, int32_t y, int32_t dx, int32_t dy, View side)
 {
     Tools.Action_Suivre(x, y, dx, dy, side);
 }
@@ -45,21 +46,21 @@ void Window_Document::Action_Repeter()
     Tools.Action_Repeter();
 }
 
-void Window_Document::ActionRetardee_Preparer(DelayedAction code, int32_t clicks, const QString& prompt, bool side)
+void Window_Document::ActionRetardee_Preparer(DelayedAction code, int32_t clicks, const QString& prompt, View side)
 {
     Tools.ActionRetardee_Preparer(code, clicks, prompt, side);
 }
 
-void Window_Document::ActionImmediate(DelayedAction code, const std::vector<int32_t>& points, bool side)
+void Window_Document::ActionImmediate(DelayedAction code, const std::vector<int32_t>& points, View side)
 {
     Tools.ActionImmediate(code, points, side);
 }
 
-void Window_Document::VerifElec(bool side)
+void Window_Document::VerifElec(View side)
 {
     if (MyDocument == nullptr)
         return;
-    if (side)
+    if (side == View::Schematic)
         MyDocument->Electric_Potentiel_Selection_L();
     else
         MyDocument->Electric_Potentiel_Selection_R();

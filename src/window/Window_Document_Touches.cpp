@@ -1,3 +1,4 @@
+#include "core/View.h"
 #include "window/Window_Document.h"
 
 #include "core/MethodesGlobales.h"
@@ -38,7 +39,7 @@ bool Window_Document::Event_KeyDown(int32_t code)
     const bool command = Keyboard::commandKeyDown();
     if (command && !testCommand(code))
         return false;
-    const bool side = CoteActif();
+    const View side = CoteActif();
     switch (code) {
     case 0x60: // F5
     case 0x61: // F6
@@ -117,7 +118,7 @@ bool Window_Document::Event_KeyDown(int32_t code)
 // Set_Zoom keeps the zoom within its bounds.
 void Window_Document::zoomClavier(bool plus)
 {
-    const bool side = CoteActif();
+    const View side = CoteActif();
     const int64_t zoom = canvas(side).Zoom();
     Set_Zoom(static_cast<int32_t>(std::min<int64_t>(plus ? zoom * 2 : zoom / 2, Canvas_Etendu::ZoomMax)), side, true);
 }

@@ -1,4 +1,5 @@
 #include "AppTestState.h"
+#include "core/View.h"
 
 #include "DocumentTestAccess.h"
 #include "palettes/DocumentsPaletteActions.h"
@@ -93,7 +94,10 @@ TEST_F(DocumentWindows, ChoosingADocumentBringsItsWindowInFrontWithTheKeyboard)
 {
     const std::pair<const char*, std::function<void()>> ways[] {
         { "Window > Open Documents", [] { Menu::shared().trigger(QStringLiteral("ItemDoc"), 0); } },
-        { "Ctrl+0", [this] { QTest::keyClick(windowOf(second)->canvasWidget(true), Qt::Key_0, Qt::ControlModifier); } },
+        { "Ctrl+0",
+            [this] {
+                QTest::keyClick(windowOf(second)->canvasWidget(View::Schematic), Qt::Key_0, Qt::ControlModifier);
+            } },
         { "the documents palette", [] { DocumentsPaletteActions::activate(0); } },
     };
     for (const auto& [way, choose] : ways) {

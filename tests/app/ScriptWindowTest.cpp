@@ -1,4 +1,5 @@
 #include "../window/ToolEngineFixture.h"
+#include "core/View.h"
 
 #include "app/AppHooks.h"
 #include "app/Menu.h"
@@ -22,7 +23,7 @@ protected:
     ScriptWindowTest()
     {
         globals.set(Variables::CurrentWindow, &window);
-        window.Swap(false);
+        window.Swap(View::Board);
     }
     ~ScriptWindowTest() override
     {
@@ -190,7 +191,7 @@ TEST_F(ScriptWindowTest, EachRunTakesTheWindowOfTheDocumentCurrentThen)
     Window_Document other { second };
     second.MyWindow = &other;
     other.Curseurs = &cursor;
-    other.Swap(false);
+    other.Swap(View::Board);
     run(QStringLiteral("Action_Preparer(205); Action_suivante(0, 0);"));
     globals.set(Variables::CurrentDocument, &second);
     QTest::mouseClick(ScriptWindow::instance().PushButton1, Qt::LeftButton);

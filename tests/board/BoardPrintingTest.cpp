@@ -5,6 +5,7 @@
 #include "board/ZeRoutagePastilleEtendue.h"
 #include "board/ZeRoutagePolygone.h"
 #include "board/ZeRoutageRond.h"
+#include "core/View.h"
 
 #include <QPoint>
 
@@ -50,8 +51,8 @@ protected:
     // What the layer print does: the layer, then layer 0 over it.
     void printLayer(int32_t layer)
     {
-        doc.IO_ImprimerPage(layer, *port, false);
-        doc.IO_ImprimerPage(0, *port, false);
+        doc.IO_ImprimerPage(layer, *port, View::Board);
+        doc.IO_ImprimerPage(0, *port, View::Board);
     }
 };
 

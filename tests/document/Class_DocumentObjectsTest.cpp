@@ -1,3 +1,4 @@
+#include "core/View.h"
 #include "document/Class_Document.h"
 #include "document/drawing/CanvasLayers.h"
 
@@ -170,10 +171,10 @@ TEST_F(ObjectList, PrintAndPartsListWalkTheListInTheirOrders)
     add(3, true, true).row = QStringLiteral("B\tC1");
     QImage image(4, 4, QImage::Format_ARGB32_Premultiplied);
     Graphics picture(&image);
-    doc.IO_ImprimerPage(2, picture, false);
+    doc.IO_ImprimerPage(2, picture, View::Board);
     EXPECT_EQ(log, QStringList({ "Imprime 2 2", "Imprime 2 3" })) << "only the objects of the view asked";
     log.clear();
-    doc.IO_ImprimerPage(0, picture, true);
+    doc.IO_ImprimerPage(0, picture, View::Schematic);
     EXPECT_EQ(log, QStringList({ "Imprime 0 1", "Imprime 0 3" }));
 
     EXPECT_EQ(doc.IO_Exporter_Nomenclature(), QStringLiteral("\rB\tC1\rA\tR1"));

@@ -1,4 +1,5 @@
 #include "document/Class_Document.h"
+#include "core/View.h"
 #include "objects/ZeSuperObjet.h"
 
 #include "CoreTestState.h"
@@ -64,13 +65,13 @@ TEST(Class_Document, LayerAccessIsBoundsChecked)
 TEST(Class_Document, GridStepComesFromTheWindowOrTheViewDefault)
 {
     Class_Document doc;
-    EXPECT_EQ(doc.gridStep(true), 2000);
-    EXPECT_EQ(doc.gridStep(false), 2540);
+    EXPECT_EQ(doc.gridStep(View::Schematic), 2000);
+    EXPECT_EQ(doc.gridStep(View::Board), 2540);
     QStringList log;
     FakeWindow window(log);
     doc.MyWindow = &window;
-    EXPECT_EQ(doc.gridStep(true), 500);
-    EXPECT_EQ(doc.gridStep(false), 635);
+    EXPECT_EQ(doc.gridStep(View::Schematic), 500);
+    EXPECT_EQ(doc.gridStep(View::Board), 635);
     doc.MyWindow = nullptr;
 }
 
@@ -150,11 +151,11 @@ TEST(Class_Document, PagesFromTheCatalogueAreTheDocumentsOwnCopies)
     const Class_Document doc;
     int32_t width = 0;
     int32_t height = 0;
-    doc.Get_PageSize(width, height, true);
+    doc.Get_PageSize(width, height, View::Schematic);
     EXPECT_EQ(width, 297000) << "the last entry of that name";
     EXPECT_EQ(height, 210000);
     EXPECT_FALSE(doc.PageL->Orientation_Paysage);
-    doc.Get_PageSize(width, height, false);
+    doc.Get_PageSize(width, height, View::Board);
     EXPECT_EQ(width, 100000);
     EXPECT_EQ(height, 160000);
     Variables::PagesList[1]->SizeH = 7;
@@ -203,7 +204,7 @@ TEST(Class_Document, WindowlessDocumentActivatesOnlyThePalettes)
         Class_Document doc(false);
         EXPECT_EQ(doc.MyWindow, nullptr);
         doc.SetName(QStringLiteral("Board"));
-        doc.SetPage(ClassPage(1000, 2000, 0, 0, true, QString()), true);
+        doc.SetPage(ClassPage(1000, 2000, 0, 0, true, QString()), View::Schematic);
         EXPECT_EQ(doc.NomDocument, QStringLiteral("Board"));
     }
     EXPECT_EQ(log, QStringList { "RefaireListe 1 sheets, sheet 0, 5 layers, layer 0" });
@@ -220,17 +221,17 @@ TEST(Class_Document, NameAndPageReachTheWindow)
     doc.SetName(QStringLiteral("Amplifier"));
     EXPECT_EQ(doc.NomDocument, QStringLiteral("Amplifier"));
     ClassPage page(297000, 210000, 1, 2, true, QStringLiteral("A4 H"));
-    doc.SetPage(page, false);
+    doc.SetPage(page, View::Board);
     EXPECT_EQ(log, QStringList({ "setTitle Amplifier", "setCanvasPage 0" }));
     EXPECT_EQ(window.pageR, doc.PageR.get()) << "the canvas draws the document's own page";
     EXPECT_NE(doc.PageR.get(), &page);
     page.SizeH = 5;
     int32_t width = 0;
     int32_t height = 0;
-    doc.Get_PageSize(width, height, false);
+    doc.Get_PageSize(width, height, View::Board);
     EXPECT_EQ(width, 297000) << "the page given is copied, not shared";
     EXPECT_EQ(height, 210000);
-    doc.Get_PageSize(width, height, true);
+    doc.Get_PageSize(width, height, View::Schematic);
     EXPECT_EQ(width, 20000) << "the other view keeps its page";
     doc.MyWindow = nullptr;
 }
@@ -242,7 +243,7 @@ TEST(Class_Document, PageFrameThroughItsTextForm)
     Class_Document doc;
     doc.SetPage(ClassPage(QStringLiteral("New page\rname : Euro : 100x160\rsize H : 160000\rsize V : 100000\r"
                                          "origin X : -3\rorigin Y : 4\r")),
-        false);
+        View::Board);
     const ClassPage back(doc.PageR->Export());
     EXPECT_EQ(back.Name, QStringLiteral("Euro"));
     EXPECT_EQ(back.SizeH, 160000);

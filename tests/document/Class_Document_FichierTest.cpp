@@ -1,4 +1,5 @@
 #include "NativeFileSupport.h"
+#include "core/View.h"
 
 #include "DocumentDoubles.h"
 
@@ -79,7 +80,7 @@ TEST_F(NativeFile, NewDocumentIsWrittenSectionBySection)
     expected.writeString(QStringLiteral("WindowConfig"));
     for (int32_t value : { 0, 0, 0, 0, 500 })
         expected.writeInt32(value);
-    for (bool side : { true, false }) {
+    for (View side : { View::Schematic, View::Board }) {
         for (int32_t value : { ViewState::defaultGridStep(side), 0, 0, 100 })
             expected.writeInt32(value);
     }
@@ -253,8 +254,8 @@ TEST_F(NativeFile, DocumentOfEveryKindComesBackEqual)
 TEST_F(NativeFile, TheWindowShowsThePagesRead)
 {
     Class_Document doc;
-    doc.SetPage(ClassPage(297000, 210000, 10, 20, true, QStringLiteral("A4 H")), true);
-    doc.SetPage(ClassPage(160000, 100000, 30, 40, false, QStringLiteral("100x160")), false);
+    doc.SetPage(ClassPage(297000, 210000, 10, 20, true, QStringLiteral("A4 H")), View::Schematic);
+    doc.SetPage(ClassPage(160000, 100000, 30, 40, false, QStringLiteral("100x160")), View::Board);
     QStringList log;
     FakeWindow window(log);
     Class_Document back;
@@ -867,8 +868,8 @@ TEST_P(FarOrigin, IsBroughtIntoRangeOnReading)
     const FarOriginCase& c = GetParam();
     Class_Document shape;
     // Eleven characters, as the origins the file is then given.
-    shape.SetOrigine(-1111111111, -1111111111, true);
-    shape.SetOrigine(-1111111111, -1111111111, false);
+    shape.SetOrigine(-1111111111, -1111111111, View::Schematic);
+    shape.SetOrigine(-1111111111, -1111111111, View::Board);
     shape.Objets.push_back(std::make_unique<ZeRoutageRond>(0, 0, 1000, 1000, &shape));
     QByteArray bytes = shape.fileBytes();
     const QByteArray written = QByteArray(c.written).rightJustified(11, ' ');

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/View.h"
 #include "document/Class_Document.h"
 #include "objects/ZeSuperObjet.h"
 #include "ports/DocumentWindow.h"
@@ -87,9 +88,9 @@ struct Circuit {
 // A window whose views can be hidden; counts the board redraws.
 class ViewsWindow : public DocumentWindow {
 public:
-    int32_t Get_PasGrille(bool) const override { return 500; }
+    int32_t Get_PasGrille(View) const override { return 500; }
     void activer_Document() override { }
-    bool Onglet_Visible(bool side) const override { return side ? schematic : onBoard; }
+    bool Onglet_Visible(View side) const override { return side == View::Schematic ? schematic : onBoard; }
     void RedessinerRoutage() override { ++redraws; }
 
     bool schematic = true;

@@ -7,6 +7,7 @@
 #include "SettingsSnapshot.h"
 #include "core/PageCatalogue.h"
 #include "core/Variables.h"
+#include "core/View.h"
 #include "document/Class_Document.h"
 #include "document/nets/DocumentConnectivity.h"
 #include "objects/Graphics.h"
@@ -24,13 +25,13 @@ public:
         : log(log)
     {
     }
-    int32_t Get_PasGrille(bool side) const override { return side ? 500 : 635; }
+    int32_t Get_PasGrille(View side) const override { return side == View::Schematic ? 500 : 635; }
     void activer_Document() override { log << "activer_Document"; }
     void setTitle(const QString& title) override { log << "setTitle " + title; }
-    void setCanvasPage(bool side, ClassPage* page) override
+    void setCanvasPage(View side, ClassPage* page) override
     {
-        (side ? pageL : pageR) = page;
-        log << QStringLiteral("setCanvasPage %1").arg(side);
+        (side == View::Schematic ? pageL : pageR) = page;
+        log << QStringLiteral("setCanvasPage %1").arg(side == View::Schematic);
     }
     void Close() override { log << "Close"; }
 

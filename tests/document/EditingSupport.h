@@ -10,6 +10,7 @@
 #include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutagePastille.h"
 #include "core/Variables.h"
+#include "core/View.h"
 #include "document/Class_Document.h"
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeLien.h"
@@ -56,9 +57,13 @@ public:
         : FakeWindow(log)
     {
     }
-    void Dessiner(bool background, bool objects, bool overlay, bool side) override
+    void Dessiner(bool background, bool objects, bool overlay, View side) override
     {
-        log << QStringLiteral("Dessiner %1 %2 %3 %4").arg(background).arg(objects).arg(overlay).arg(side);
+        log << QStringLiteral("Dessiner %1 %2 %3 %4")
+                   .arg(background)
+                   .arg(objects)
+                   .arg(overlay)
+                   .arg(side == View::Schematic);
     }
 
     QStringList log;

@@ -1,5 +1,6 @@
 #include "RecordingSizesPalette.h"
 #include "SelectionSupport.h"
+#include "core/View.h"
 
 #include "ButtonDown.h"
 #include "board/ZeRoutageCourbe.h"
@@ -22,8 +23,8 @@ namespace {
 
 using Points = std::vector<std::pair<int32_t, int32_t>>;
 
-constexpr bool Schematic = true;
-constexpr bool Board = false;
+constexpr View Schematic = View::Schematic;
+constexpr View Board = View::Board;
 constexpr int32_t CopperLayer = 2;
 
 // The vertices of a point-list object; the two corners of an ellipse's box.
@@ -106,7 +107,7 @@ TEST_F(Handles, OnlyASingleSelectedObjectHasHandles)
 struct DragCase {
     const char* name;
     std::function<std::unique_ptr<ZeSuperObjet>(Class_Document&)> make;
-    bool side;
+    View side;
     int32_t x, y; // the handle clicked
     int32_t type;
     Points expected; // after a drag of (100, 50)
@@ -226,14 +227,14 @@ TEST_F(Handles, VertexAddOrDeleteAwayFromTheObjectStillRebuildsTheHandles)
 // --- Net re-check after a reshape step ---
 
 struct VerifCase {
-    bool side;
+    View side;
     int32_t mouse;
     QStringList expected;
 };
 
 void PrintTo(const VerifCase& c, std::ostream* os)
 {
-    *os << (c.side ? "schematic" : "board") << ", mouse state " << c.mouse;
+    *os << (c.side == View::Schematic ? "schematic" : "board") << ", mouse state " << c.mouse;
 }
 
 class NetRecheck : public ::testing::TestWithParam<VerifCase> {
@@ -339,7 +340,7 @@ TEST_F(Handles, SnapRedrawsTheActiveViewOnlyWhenTheSnappedObjectChanges)
 {
     ZeRoutagePastille& a = pad(0, 0);
     ZeRoutagePastille& b = pad(20000, 0);
-    window.side = true;
+    window.side = View::Schematic;
     struct Step {
         int32_t x, y;
         ZeSuperObjet* snapped;

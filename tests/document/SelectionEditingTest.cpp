@@ -1,4 +1,5 @@
 #include "EditingSupport.h"
+#include "core/View.h"
 
 #include "ButtonDown.h"
 #include "DocumentTestAccess.h"
@@ -83,21 +84,21 @@ TEST_F(SelectionEditing, AMoveRecomputesTheNetsOnlyOnceTheButtonIsUp)
     select({ &w3 });
     {
         const ButtonDown held(doc);
-        doc.Selection_Translater(-5000, 0, true);
+        doc.Selection_Translater(-5000, 0, View::Schematic);
         EXPECT_EQ(points(w3), (Points { { 10000, 0 }, { 20000, 0 } }));
         EXPECT_EQ(w3.Potentiel_L, before);
         EXPECT_TRUE(doc.Modifie());
         EXPECT_EQ(doc.DocSauve, nullptr) << "the window takes the snapshot of a drag";
     }
-    doc.Selection_Translater(0, 0, true);
+    doc.Selection_Translater(0, 0, View::Schematic);
     EXPECT_EQ(w3.Potentiel_L, w1.Potentiel_L);
     EXPECT_TRUE(netsConsistent(doc));
 }
 
 struct GeometricEdit {
     const char* name;
-    bool side;
-    std::function<void(Class_Document&, bool)> edit;
+    View side;
+    std::function<void(Class_Document&, View)> edit;
     int32_t trackLayer = 2; // a mirrored board object goes to the mirror layer: from 3 to 2
 };
 
@@ -107,7 +108,7 @@ class GeometricEdits : public SelectionEditing, public ::testing::WithParamInter
 // onto its neighbour's net, and the other one stays where it was.
 TEST_P(GeometricEdits, TheEditedViewMovesAndJoinsWhatItNowTouches)
 {
-    const bool side = GetParam().side;
+    const View side = GetParam().side;
     const Points schematicBefore = points(w3);
     const Points boardBefore = points(t2);
     const int32_t netBefore = w3.Potentiel_L;
@@ -117,7 +118,7 @@ TEST_P(GeometricEdits, TheEditedViewMovesAndJoinsWhatItNowTouches)
     GetParam().edit(doc, side);
     EXPECT_TRUE(doc.Modifie());
     EXPECT_TRUE(netsConsistent(doc));
-    if (side) {
+    if (side == View::Schematic) {
         EXPECT_NE(points(w3), schematicBefore);
         EXPECT_EQ(w3.Potentiel_L, w1.Potentiel_L);
         EXPECT_EQ(points(t2), boardBefore);
@@ -132,31 +133,34 @@ TEST_P(GeometricEdits, TheEditedViewMovesAndJoinsWhatItNowTouches)
     }
 }
 
-void moveLeft(Class_Document& doc, bool side)
+void moveLeft(Class_Document& doc, View side)
 {
     doc.Selection_Translater(-5000, 0, side);
 }
 
-void turnHalf(Class_Document& doc, bool side)
+void turnHalf(Class_Document& doc, View side)
 {
     doc.Selection_Tourner(12500, 0, 180, side);
 }
 
-void mirror(Class_Document& doc, bool side)
+void mirror(Class_Document& doc, View side)
 {
     doc.Selection_Miroir(12500, 0, true, side);
 }
 
 INSTANTIATE_TEST_SUITE_P(SelectionEditing, GeometricEdits,
-    ::testing::Values(GeometricEdit { "MoveSchematic", true, moveLeft }, GeometricEdit { "MoveBoard", false, moveLeft },
-        GeometricEdit { "RotateSchematic", true, turnHalf }, GeometricEdit { "RotateBoard", false, turnHalf },
-        GeometricEdit { "MirrorSchematic", true, mirror }, GeometricEdit { "MirrorBoard", false, mirror, 3 }),
+    ::testing::Values(GeometricEdit { "MoveSchematic", View::Schematic, moveLeft },
+        GeometricEdit { "MoveBoard", View::Board, moveLeft },
+        GeometricEdit { "RotateSchematic", View::Schematic, turnHalf },
+        GeometricEdit { "RotateBoard", View::Board, turnHalf },
+        GeometricEdit { "MirrorSchematic", View::Schematic, mirror },
+        GeometricEdit { "MirrorBoard", View::Board, mirror, 3 }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SelectionEditing, ARotationByNoAngleTakesTheSnapshotAndChangesNothing)
 {
     select({ &w3 });
-    doc.Selection_Tourner(0, 0, 0, true);
+    doc.Selection_Tourner(0, 0, 0, View::Schematic);
     EXPECT_NE(doc.DocSauve, nullptr);
     EXPECT_FALSE(doc.Modifie());
     EXPECT_EQ(points(w3), (Points { { 15000, 0 }, { 25000, 0 } }));
@@ -415,10 +419,10 @@ TEST_F(SelectionEditing, APurgeAfterAPurgeFindsWhatEditsAndUndoFlattened)
     doc.Purger();
     select({ &t2 });
     doc.Annuler_Sauver();
-    doc.Selection_TranslaterPoint(1, -10000, 0, false, false);
+    doc.Selection_TranslaterPoint(1, -10000, 0, false, View::Board);
     ASSERT_TRUE(t2.purgeWouldChange());
     doc.Annuler_Sauver();
-    doc.Selection_TranslaterPoint(1, 10000, 0, false, false);
+    doc.Selection_TranslaterPoint(1, 10000, 0, false, View::Board);
     doc.Annuler();
     const auto flat = [this] {
         return std::ranges::count_if(doc.Objets, [](const auto& object) { return object->purgeWouldChange(); });
@@ -510,12 +514,12 @@ TEST_F(SelectionEditing, TheOriginGoesToThePageOfTheNamedView)
 {
     const int32_t boardX = doc.PageR->OrigineX;
     const int32_t boardY = doc.PageR->OrigineY;
-    doc.SetOrigine(1270, -2540, true);
+    doc.SetOrigine(1270, -2540, View::Schematic);
     EXPECT_EQ(doc.PageL->OrigineX, 1270);
     EXPECT_EQ(doc.PageL->OrigineY, -2540);
     EXPECT_EQ(doc.PageR->OrigineX, boardX);
     EXPECT_EQ(doc.PageR->OrigineY, boardY);
-    doc.SetOrigine(5, 6, false);
+    doc.SetOrigine(5, 6, View::Board);
     EXPECT_EQ(doc.PageR->OrigineX, 5);
     EXPECT_EQ(doc.PageR->OrigineY, 6);
     EXPECT_FALSE(doc.Modifie());
@@ -525,9 +529,9 @@ TEST_F(SelectionEditing, TheOriginGoesToThePageOfTheNamedView)
 TEST_F(SelectionEditing, ScaleMultipliesTheCoordinatesOfOneViewWithoutOverflow)
 {
     ZeLogiqueCourbe& w = wire({ { 5000, 4000 }, { 5000, 4200 } });
-    doc.Echelle(1000, true);
+    doc.Echelle(1000, View::Schematic);
     EXPECT_EQ(points(w), (Points { { 5000, 4000 }, { 5000, 4200 } }));
-    doc.Echelle(500000, true);
+    doc.Echelle(500000, View::Schematic);
     EXPECT_EQ(points(w), (Points { { 2500000, 2000000 }, { 2500000, 2100000 } }));
     EXPECT_EQ(points(w3), (Points { { 7500000, 0 }, { 12500000, 0 } }));
     EXPECT_EQ(points(t2), (Points { { 25000, 0 }, { 35000, 0 } }));

@@ -8,6 +8,7 @@
 #include "DocumentDoubles.h"
 #include "GlobalsGuard.h"
 #include "core/Variables.h"
+#include "core/View.h"
 #include "document/Class_Document.h"
 #include "objects/ZeSuperObjet.h"
 #include "ports/DocumentWindow.h"
@@ -59,14 +60,18 @@ inline ::testing::AssertionResult marksAgree(const Class_Document& doc)
 // Records the redraws the document asks of its window.
 class DrawingWindow : public DocumentWindow {
 public:
-    int32_t Get_PasGrille(bool) const override { return 500; }
+    int32_t Get_PasGrille(View) const override { return 500; }
     void activer_Document() override { }
-    void Dessiner(bool background, bool objects, bool overlay, bool side) override
+    void Dessiner(bool background, bool objects, bool overlay, View side) override
     {
-        log << QStringLiteral("Dessiner %1 %2 %3 %4").arg(background).arg(objects).arg(overlay).arg(side);
+        log << QStringLiteral("Dessiner %1 %2 %3 %4")
+                   .arg(background)
+                   .arg(objects)
+                   .arg(overlay)
+                   .arg(side == View::Schematic);
     }
-    bool CoteActif() const override { return side; }
+    View CoteActif() const override { return side; }
 
-    bool side = false;
+    View side = View::Board;
     QStringList log;
 };

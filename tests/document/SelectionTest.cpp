@@ -1,4 +1,5 @@
 #include "SelectionSupport.h"
+#include "core/View.h"
 
 #include "board/ZeRoutagePastille.h"
 #include "platform/Keyboard.h"
@@ -42,8 +43,8 @@ protected:
     }
 };
 
-constexpr bool Schematic = true;
-constexpr bool Board = false;
+constexpr View Schematic = View::Schematic;
+constexpr View Board = View::Board;
 
 class SelectionFixture {
 protected:
@@ -165,7 +166,7 @@ void PrintTo(const ZoneCase& c, std::ostream* os)
     *os << "x " << c.x1 << ", " << c.x2 << " y " << c.y1 << ", " << c.y2;
 }
 
-class Zone : public SelectionFixture, public ::testing::TestWithParam<std::tuple<ZoneCase, bool>> { };
+class Zone : public SelectionFixture, public ::testing::TestWithParam<std::tuple<ZoneCase, View>> { };
 
 TEST_P(Zone, TakesTheBoxesInsideTheRectangleEdgesIncluded)
 {
@@ -181,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Corners, Zone,
                            ZoneCase { -5000, 5000, -5000, 5000, true }, ZoneCase { 101, 200, 100, 200, false },
                            ZoneCase { 100, 199, 100, 200, false }, ZoneCase { 100, 200, 101, 200, false },
                            ZoneCase { 200, 100, 199, 100, false }),
-        ::testing::Bool()));
+        ::testing::Values(View::Schematic, View::Board)));
 
 TEST_F(Selection, ZoneOfZeroWidthTakesAnObjectOfZeroWidthThere)
 {
@@ -232,23 +233,25 @@ TEST_F(Selection, ZoneOnTheBoardFollowsTheWorkingLayerSetting)
 // taken where it went and no longer where it was.
 TEST_F(Selection, ZoneTakesAnObjectWhereEachMoveLeftIt)
 {
-    for (const bool side : { Schematic, Board }) {
+    for (const View side : { Schematic, Board }) {
         doc.Objets.clear();
-        ZeSuperObjet* object = side ? doc.Objet_Ajouter(std::make_unique<ZeLogiqueRond>(0, 0, 100, 100, &doc), false)
-                                    : doc.Objet_Ajouter(std::make_unique<ZeRoutagePastille>(50, 50, &doc), false);
+        ZeSuperObjet* object = side == View::Schematic
+            ? doc.Objet_Ajouter(std::make_unique<ZeLogiqueRond>(0, 0, 100, 100, &doc), false)
+            : doc.Objet_Ajouter(std::make_unique<ZeRoutagePastille>(50, 50, &doc), false);
         const auto takenAround = [&](int32_t x) {
             doc.Selection_Desselectionner();
             doc.Selectionner_Zone(x - 2000, x + 2000, -2000, 2000, side);
             return doc.NmbOBJSel() == 1;
         };
-        ASSERT_TRUE(takenAround(0)) << side;
+        ASSERT_TRUE(takenAround(0)) << (side == View::Schematic ? "schematic" : "board");
         for (const int32_t x : { 5000, 10000, 15000 }) {
             doc.Selection_Desselectionner();
             doc.Selectionner_InvEtat(object);
             doc.Selection_Translater(2000, 0, side);
             doc.Selection_Translater(3000, 0, side);
-            EXPECT_TRUE(takenAround(x)) << side << " moved to " << x;
-            EXPECT_FALSE(takenAround(x - 5000)) << side << " moved from " << x - 5000;
+            EXPECT_TRUE(takenAround(x)) << (side == View::Schematic ? "schematic" : "board") << " moved to " << x;
+            EXPECT_FALSE(takenAround(x - 5000))
+                << (side == View::Schematic ? "schematic" : "board") << " moved from " << x - 5000;
         }
     }
 }
@@ -299,7 +302,7 @@ struct LayerCase {
     const char* name;
     int32_t index;
     bool visibleLayers;
-    bool side;
+    View side;
     int32_t currentSheet;
     int32_t workingLayer;
     Ids expected;
@@ -334,13 +337,13 @@ TEST_P(SelectLayer, TakesTheObjectsOfOneSheetOrLayer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SelectLayer,
-    ::testing::Values(LayerCase { "CurrentSheet", -2, false, true, 1, 0, { 2, 6 } },
-        LayerCase { "CurrentSheetZero", -2, false, true, 0, 0, { 1 } },
-        LayerCase { "SheetZeroByIndex", 0, false, true, 1, 0, { 1 } },
-        LayerCase { "WorkingLayer", -2, false, false, 0, 2, { 4, 6 } },
-        LayerCase { "HiddenWorkingLayer", -2, false, false, 0, 3, { 5 } },
-        LayerCase { "VisibleLayers", -1, true, false, 0, 2, { 3, 4, 6 } },
-        LayerCase { "VisibleLayersOnTheSchematic", -1, true, true, 1, 2, {} }),
+    ::testing::Values(LayerCase { "CurrentSheet", -2, false, View::Schematic, 1, 0, { 2, 6 } },
+        LayerCase { "CurrentSheetZero", -2, false, View::Schematic, 0, 0, { 1 } },
+        LayerCase { "SheetZeroByIndex", 0, false, View::Schematic, 1, 0, { 1 } },
+        LayerCase { "WorkingLayer", -2, false, View::Board, 0, 2, { 4, 6 } },
+        LayerCase { "HiddenWorkingLayer", -2, false, View::Board, 0, 3, { 5 } },
+        LayerCase { "VisibleLayers", -1, true, View::Board, 0, 2, { 3, 4, 6 } },
+        LayerCase { "VisibleLayersOnTheSchematic", -1, true, View::Schematic, 1, 2, {} }),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

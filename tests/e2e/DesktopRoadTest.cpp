@@ -21,6 +21,7 @@
 #include "Desktop.h"
 #include "UserDriver.h"
 #include "UserRoad.h"
+#include "core/View.h"
 
 #include "app/App.h"
 #include "app/FenetreAPropos.h"
@@ -320,7 +321,7 @@ private:
     // two points of the view.
     void rectangle(QPoint from, QPoint to)
     {
-        CanvasWidget& board = *first->canvasWidget(false);
+        CanvasWidget& board = *first->canvasWidget(View::Board);
         driver.clickAt(board, { 5, 5 });
         ASSERT_TRUE(UserDriver::waitFor([&] { return palette->EnsembleBoutons->currentIndex() == 1; }, Patience))
             << "the palette does not show the board tools";
@@ -495,7 +496,7 @@ private:
         Class_Document& document = documentOf(*first);
         ASSERT_EQ(shapesOf(document).size(), 2U);
         document.Selection_Desselectionner();
-        CanvasWidget& board = *first->canvasWidget(false);
+        CanvasWidget& board = *first->canvasWidget(View::Board);
         driver.answerModals([this](QWidget& modal) {
             if (qobject_cast<QMenu*>(&modal) == nullptr)
                 return false;
@@ -586,7 +587,7 @@ private:
 
     // The point of the view under a pixel of it, on the view's grid: where a
     // click there acts.
-    static QPoint snapped(Window_Document& model, bool side, QPoint pixel)
+    static QPoint snapped(Window_Document& model, View side, QPoint pixel)
     {
         const Canvas_Etendu& view = model.canvas(side);
         const auto onGrid = [&](int32_t pixels, int32_t edge) {
@@ -608,7 +609,7 @@ private:
         Desktop::key(QStringLiteral("ctrl+1"));
         inFront(*second, *first, "Ctrl+1");
         Window_Document& model = second->model();
-        ASSERT_TRUE(model.CoteActif()) << "a new document starts in its schematic";
+        ASSERT_EQ(model.CoteActif(), View::Schematic) << "a new document starts in its schematic";
         ASSERT_NO_FATAL_FAILURE(menu(*second, { "FenetreMenu", "FenetreComposants" }));
         NavigateurModule* browser = nullptr;
         ASSERT_TRUE(UserDriver::waitFor(
@@ -656,8 +657,8 @@ private:
             << "the place tool is not armed";
 
         // Points of each view clear of the palettes in front of it.
-        CanvasWidget& schematic = *second->canvasWidget(true);
-        CanvasWidget& board = *second->canvasWidget(false);
+        CanvasWidget& schematic = *second->canvasWidget(View::Schematic);
+        CanvasWidget& board = *second->canvasWidget(View::Board);
         const auto clear = [](CanvasWidget& view, QPoint from) {
             for (QPoint at = from; at.x() < view.width() - 20; at += QPoint(20, 0))
                 if (QApplication::widgetAt(view.mapToGlobal(at)) == &view)
@@ -668,30 +669,32 @@ private:
         const QPoint schematicPixel = clear(schematic, QPoint(schematic.width() / 3, schematic.height() / 2));
         ASSERT_GE(boardPixel.x(), 0) << "the board view is covered";
         ASSERT_GE(schematicPixel.x(), 0) << "the schematic view is covered";
-        const QPoint boardPoint = snapped(model, false, boardPixel);
-        const QPoint schematicPoint = snapped(model, true, schematicPixel);
+        const QPoint boardPoint = snapped(model, View::Board, boardPixel);
+        const QPoint schematicPoint = snapped(model, View::Schematic, schematicPixel);
 
         // The board view is not active: its read-out follows the pointer.
-        const auto readOut = [&](bool side) {
-            return second->findChild<QToolButton*>(side ? QStringLiteral("BoutonXY_L") : QStringLiteral("BoutonXY_R"));
+        const auto readOut = [&](View side) {
+            return second->findChild<QToolButton*>(
+                side == View::Schematic ? QStringLiteral("BoutonXY_L") : QStringLiteral("BoutonXY_R"));
         };
-        ASSERT_NE(readOut(false), nullptr);
-        const auto shown = [&](bool side, QPoint at) {
+        ASSERT_NE(readOut(View::Board), nullptr);
+        const auto shown = [&](View side, QPoint at) {
             const ClassPage& page = *model.canvas(side).MaPage;
             return Window_Document::DisplayCoordonnee(at.x() - page.OrigineX, at.y() - page.OrigineY);
         };
-        const int buttonsLeft = readOut(false)->geometry().right();
+        const int buttonsLeft = readOut(View::Board)->geometry().right();
         Desktop::moveTo(board.mapToGlobal(boardPixel - QPoint(40, 30)));
         Desktop::moveTo(board.mapToGlobal(boardPixel));
-        EXPECT_TRUE(UserDriver::waitFor([&] { return readOut(false)->text() == shown(false, boardPoint); }, Patience))
-            << "the board's read-out shows " << readOut(false)->text().toStdString();
-        EXPECT_EQ(readOut(false)->geometry().right(), buttonsLeft) << "the read-out changed its width";
+        EXPECT_TRUE(UserDriver::waitFor(
+            [&] { return readOut(View::Board)->text() == shown(View::Board, boardPoint); }, Patience))
+            << "the board's read-out shows " << readOut(View::Board)->text().toStdString();
+        EXPECT_EQ(readOut(View::Board)->geometry().right(), buttonsLeft) << "the read-out changed its width";
         driver.screenshot(QStringLiteral("8-read-out"));
         Desktop::click(board.mapToGlobal(boardPixel), 1);
         ASSERT_TRUE(UserDriver::waitFor(
             [&] { return model.Tools.CurrentAction && model.Tools.CurrentAction->NextAction == 1; }, Patience))
             << "the click in the board placed nothing";
-        EXPECT_TRUE(model.CoteActif()) << "the schematic's turn";
+        EXPECT_EQ(model.CoteActif(), View::Schematic) << "the schematic's turn";
         Desktop::moveTo(schematic.mapToGlobal(schematicPixel + QPoint(30, 20)));
         Desktop::click(schematic.mapToGlobal(schematicPixel), 1);
         ASSERT_TRUE(UserDriver::waitFor([&] { return !model.Tools.CurrentAction; }, Patience))
@@ -720,8 +723,8 @@ private:
                 pads.emplace_back(link->XRout, link->YRout);
             }
         }
-        const int32_t schematicStep = model.canvas(true).Unite_Pas();
-        const int32_t boardStep = model.canvas(false).Unite_Pas();
+        const int32_t schematicStep = model.canvas(View::Schematic).Unite_Pas();
+        const int32_t boardStep = model.canvas(View::Board).Unite_Pas();
         EXPECT_EQ(pinEnds, (std::vector<QPoint> { schematicPoint, schematicPoint + QPoint(0, schematicStep) }))
             << "the schematic click at " << schematicPoint.x() << ", " << schematicPoint.y();
         EXPECT_EQ(pads, (std::vector<QPoint> { boardPoint, boardPoint + QPoint(0, boardStep) }))

@@ -13,6 +13,7 @@
 #include "PdfTools.h"
 #include "QtPrinters.h"
 #include "UserDriver.h"
+#include "core/View.h"
 
 #include "app/App.h"
 #include "app/FenetreAPropos.h"
@@ -126,7 +127,7 @@ DocumentPrint printOf(DocumentMainWindow& window)
     for (const ObjetPotentiel& net : document.Electric_Potentiels)
         print.nets << net.Names.join(u'|');
     print.nets.sort();
-    for (bool side : { true, false }) {
+    for (View side : { View::Schematic, View::Board }) {
         const Canvas_Etendu& view = window.model().canvas(side);
         print.view.insert(print.view.end(), { view.Zoom(), view.ScrollX(), view.ScrollY() });
     }
@@ -246,8 +247,8 @@ private:
     void draw()
     {
         Class_Document& document = *window->model().document();
-        CanvasWidget& schematic = *window->canvasWidget(true);
-        CanvasWidget& board = *window->canvasWidget(false);
+        CanvasWidget& schematic = *window->canvasWidget(View::Schematic);
+        CanvasWidget& board = *window->canvasWidget(View::Board);
         ASSERT_TRUE(schematic.isVisible() && board.isVisible()) << "both views are shown";
 
         driver.clickAt(schematic, { 20, 20 });
@@ -331,9 +332,10 @@ private:
             browser.ListModules->visualItemRect(rows.front()).center());
         driver.click(*browser.OuvrirModule);
         ASSERT_TRUE(window->model().Tools.CurrentAction) << "the place tool is not armed";
-        const bool schematicFirst = window->model().CoteActif();
-        driver.clickAt(*window->canvasWidget(schematicFirst), schematicFirst ? schematicPoint : boardPoint);
-        driver.clickAt(*window->canvasWidget(!schematicFirst), schematicFirst ? boardPoint : schematicPoint);
+        const View first = window->model().CoteActif();
+        const bool schematicFirst = first == View::Schematic;
+        driver.clickAt(*window->canvasWidget(first), schematicFirst ? schematicPoint : boardPoint);
+        driver.clickAt(*window->canvasWidget(otherView(first)), schematicFirst ? boardPoint : schematicPoint);
         ASSERT_FALSE(window->model().Tools.CurrentAction) << "the component was not placed in both views";
     }
 
@@ -351,7 +353,7 @@ private:
     // Where a schematic point lies in the schematic view.
     QPoint inSchematic(int32_t x, int32_t y) const
     {
-        const Canvas_Etendu& view = window->model().canvas(true);
+        const Canvas_Etendu& view = window->model().canvas(View::Schematic);
         return { MethodesGlobales::ConvertUnitToPix(x, view.Zoom(), view.ScrollX()),
             MethodesGlobales::ConvertUnitToPix(y, view.Zoom(), view.ScrollY()) };
     }
@@ -383,7 +385,7 @@ private:
 
         const QPoint from = inSchematic(resistor[0]->XSchem, resistor[0]->YSchem);
         const QPoint to = inSchematic(led[0]->XSchem, led[0]->YSchem);
-        CanvasWidget& schematic = *window->canvasWidget(true);
+        CanvasWidget& schematic = *window->canvasWidget(View::Schematic);
         driver.clickAt(schematic, { 20, 20 });
         ASSERT_NO_FATAL_FAILURE(tool("BoutLLiaison", 0));
         line(schematic, { from, QPoint(from.x() - 20, from.y()), QPoint(from.x() - 20, to.y()), to });
@@ -419,18 +421,20 @@ private:
         const auto wires = objectsOf<ZeLogiqueCourbe>(document);
         ASSERT_EQ(components.size(), 2U);
         ASSERT_EQ(wires.size(), 3U);
-        for (const bool side : { true, false }) {
+        for (const View side : { View::Schematic, View::Board }) {
             CanvasWidget& view = *window->canvasWidget(side);
             driver.clickAt(view, { 20, 20 });
-            ASSERT_NO_FATAL_FAILURE(tool("Boutonfleche", side ? 0 : 1));
-            ASSERT_TRUE(selectedOf(document).empty()) << side;
-            driver.dragAt(view, { side ? 290 : 370, side ? 2 : 100 }, { view.width() - 2, view.height() - 2 });
+            ASSERT_NO_FATAL_FAILURE(tool("Boutonfleche", side == View::Schematic ? 0 : 1));
+            ASSERT_TRUE(selectedOf(document).empty()) << (side == View::Schematic ? "schematic" : "board");
+            driver.dragAt(view, { side == View::Schematic ? 290 : 370, side == View::Schematic ? 2 : 100 },
+                { view.width() - 2, view.height() - 2 });
             QTest::qWait(100);
-            driver.screenshot(side ? QStringLiteral("3-schematic-band") : QStringLiteral("3-board-band"));
+            driver.screenshot(
+                side == View::Schematic ? QStringLiteral("3-schematic-band") : QStringLiteral("3-board-band"));
             std::vector<const ZeSuperObjet*> expected { components[0], components[1] };
-            if (side)
+            if (side == View::Schematic)
                 expected.push_back(wires.back());
-            EXPECT_EQ(selectedOf(document), expected) << (side ? "schematic" : "board");
+            EXPECT_EQ(selectedOf(document), expected) << (side == View::Schematic ? "schematic" : "board");
             driver.clickAt(view, { 20, 20 });
         }
         EXPECT_TRUE(selectedOf(document).empty());

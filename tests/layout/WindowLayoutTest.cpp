@@ -8,6 +8,7 @@
 #include "ContactSheet.h"
 #include "CutTexts.h"
 #include "TempDataFolder.h"
+#include "core/View.h"
 
 #include "app/App.h"
 #include "app/FenetreAPropos.h"
@@ -135,7 +136,7 @@ void documentWindowState(const Inspect& inspect)
             widestRow(*button->menu())->trigger();
     }
     Window_Document& model = window.model();
-    for (bool side : { true, false }) {
+    for (View side : { View::Schematic, View::Board }) {
         model.SourisX2 = -148500;
         model.SourisY2 = -105000;
         model.DisplayPeripheral(side);

@@ -1,5 +1,6 @@
 #include "SettingsGuard.h"
 #include "TestKinds.h"
+#include "core/View.h"
 
 #include "ports/DocumentWindow.h"
 
@@ -19,7 +20,7 @@ void PrintTo(const Box& b, std::ostream* os)
 
 class WindowWithGrid : public DocumentWindow {
 public:
-    int32_t Get_PasGrille(bool side) const override { return side ? schematicStep : boardStep; }
+    int32_t Get_PasGrille(View side) const override { return side == View::Schematic ? schematicStep : boardStep; }
     void activer_Document() override { }
     int32_t schematicStep = 2000;
     int32_t boardStep = 2540;

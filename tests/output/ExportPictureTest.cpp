@@ -1,6 +1,7 @@
 #include "output/ExportPicture.h"
 #include "OutputTestSupport.h"
 #include "board/ZeRoutageCourbe.h"
+#include "core/View.h"
 #include "output/ExportOptions.h"
 #include "output/PictureDestination.h"
 
@@ -52,7 +53,7 @@ TEST_F(ExportPictureRun, SheetsInIndexOrderSkippingSheetsNamedZeroUnlessCurrent)
             const QImage& picture = destination.saved[i];
             // 297 x 210 mm at 1 pixel per millimetre, plus one.
             EXPECT_EQ(picture.size(), QSize(298, 211));
-            EXPECT_TRUE(mark(picture, sheets[i], true)) << sheets[i];
+            EXPECT_TRUE(mark(picture, sheets[i], View::Schematic)) << sheets[i];
             for (const QPoint corner : { QPoint(0, 0), QPoint(297, 0), QPoint(0, 210), QPoint(297, 210) })
                 EXPECT_EQ(picture.pixelColor(corner), QColor(0, 0, 0));
             EXPECT_EQ(picture.pixelColor(1, 1), QColor(255, 255, 255));
@@ -63,7 +64,7 @@ TEST_F(ExportPictureRun, SheetsInIndexOrderSkippingSheetsNamedZeroUnlessCurrent)
     destination.saved.clear();
     exporter();
     ASSERT_EQ(destination.saved.size(), 1u);
-    EXPECT_TRUE(mark(destination.saved[0], 2, true));
+    EXPECT_TRUE(mark(destination.saved[0], 2, View::Schematic));
 }
 
 TEST_F(ExportPictureRun, LayersFromTheLastDownEachWithLayerZeroOverIt)
@@ -76,9 +77,9 @@ TEST_F(ExportPictureRun, LayersFromTheLastDownEachWithLayerZeroOverIt)
     const int32_t layers[] = { 4, 2, 0 };
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(destination.saved[i].size(), QSize(101, 81));
-        EXPECT_TRUE(mark(destination.saved[i], layers[i], false));
-        EXPECT_TRUE(mark(destination.saved[i], 0, false));
-        EXPECT_FALSE(mark(destination.saved[i], 3, false));
+        EXPECT_TRUE(mark(destination.saved[i], layers[i], View::Board));
+        EXPECT_TRUE(mark(destination.saved[i], 0, View::Board));
+        EXPECT_FALSE(mark(destination.saved[i], 3, View::Board));
     }
 
     options.Couches = ExportOptions::CoucheDeTravail;
@@ -97,7 +98,7 @@ TEST_F(ExportPictureRun, LayersShareOnePictureOnTheClipboard)
     EXPECT_TRUE(destination.saved.empty());
     ASSERT_EQ(destination.clipboard.size(), 1u);
     for (int32_t layer = 0; layer <= 4; ++layer)
-        EXPECT_TRUE(mark(destination.clipboard[0], layer, false)) << layer;
+        EXPECT_TRUE(mark(destination.clipboard[0], layer, View::Board)) << layer;
 }
 
 TEST_F(ExportPictureRun, CancellingEndsTheRunAndPutsTheColourSettingBack)

@@ -5,6 +5,7 @@
 
 #include "CoreTestState.h"
 #include "GlobalsGuard.h"
+#include "core/View.h"
 #include "document/Class_Document.h"
 #include "objects/Graphics.h"
 #include "objects/ZeSuperObjet.h"
@@ -35,9 +36,9 @@ private:
     QStringList& log;
 };
 
-inline bool mark(const QImage& picture, int32_t index, bool side)
+inline bool mark(const QImage& picture, int32_t index, View side)
 {
-    return picture.pixelColor(10 * index + 21, side ? 21 : 41) == QColor(0, 0, 0);
+    return picture.pixelColor(10 * index + 21, side == View::Schematic ? 21 : 41) == QColor(0, 0, 0);
 }
 
 // A document with sheets "A", "0", "B" and the five default layers, whose

@@ -2,6 +2,7 @@
 #include "OutputTestSupport.h"
 #include "board/ZeRoutageCourbe.h"
 #include "board_generator/BoardGenerator.h"
+#include "core/View.h"
 #include "objects/ZeEnsemble.h"
 #include "output/PaperPicture.h"
 #include "output/PrintChoice.h"
@@ -99,7 +100,7 @@ TEST_F(SheetPrinting, ASheetIsFramedAndFittedKeepingTheFrameProportions)
     for (const QPoint corner : { QPoint(0, 0), QPoint(5939, 0), QPoint(0, 4199), QPoint(5939, 4199) })
         EXPECT_EQ(picture.pixelColor(corner), QColor(0, 0, 0));
     EXPECT_EQ(picture.pixelColor(1, 1), QColor(255, 255, 255));
-    EXPECT_TRUE(mark(picture, 2, true));
+    EXPECT_TRUE(mark(picture, 2, View::Schematic));
 }
 
 TEST_F(SheetPrinting, ATiledSheetStartsANewPageBeforeEveryTileButTheFirst)

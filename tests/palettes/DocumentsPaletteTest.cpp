@@ -1,4 +1,5 @@
 #include "PaletteTestSupport.h"
+#include "core/View.h"
 
 #include "palettes/BoutonAvecIcone.h"
 #include "palettes/DocumentsPaletteActions.h"
@@ -26,7 +27,7 @@ public:
         , name(std::move(name))
     {
     }
-    int32_t Get_PasGrille(bool) const override { return 500; }
+    int32_t Get_PasGrille(View) const override { return 500; }
     void activer_Document() override { log << QStringLiteral("front ") + name; }
 
     QStringList& log;

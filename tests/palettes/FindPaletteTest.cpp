@@ -1,4 +1,5 @@
 #include "PaletteTestSupport.h"
+#include "core/View.h"
 
 #include "board/ZeRoutageNewTexte.h"
 #include "document/undo/DocumentSauve.h"
@@ -20,9 +21,12 @@ namespace {
 
 class RedrawLog : public DocumentWindow {
 public:
-    int32_t Get_PasGrille(bool) const override { return 500; }
+    int32_t Get_PasGrille(View) const override { return 500; }
     void activer_Document() override { log << QStringLiteral("front"); }
-    void Dessiner(bool, bool, bool, bool side) override { log << QStringLiteral("draw %1").arg(side); }
+    void Dessiner(bool, bool, bool, View side) override
+    {
+        log << QStringLiteral("draw %1").arg(side == View::Schematic);
+    }
 
     QStringList log;
 };

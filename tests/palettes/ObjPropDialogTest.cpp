@@ -1,5 +1,6 @@
 #include "NetsOfAWholeCheck.h"
 #include "PaletteTestSupport.h"
+#include "core/View.h"
 
 #include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutageNewTexte.h"
@@ -29,9 +30,9 @@ namespace {
 
 class CountingWindow : public DocumentWindow {
 public:
-    int32_t Get_PasGrille(bool) const override { return 1000; }
+    int32_t Get_PasGrille(View) const override { return 1000; }
     void activer_Document() override { }
-    void Dessiner(bool, bool document, bool, bool) override { redraws += document ? 1 : 0; }
+    void Dessiner(bool, bool document, bool, View) override { redraws += document ? 1 : 0; }
     int32_t redraws = 0;
 };
 

@@ -1,4 +1,5 @@
 #include "PaletteTestSupport.h"
+#include "core/View.h"
 
 #include "board/ZeRoutageRond.h"
 #include "core/ClassPage.h"
@@ -32,8 +33,8 @@ protected:
         : document(*Variables::Documents.emplace_back(std::make_unique<Class_Document>()))
     {
         qApp->installEventFilter(&tracker);
-        document.SetPage(ClassPage(297000, 210000, 0, 0, true, QStringLiteral("A4 H")), true);
-        document.SetPage(ClassPage(297000, 210000, 0, 0, true, QStringLiteral("A4 H")), false);
+        document.SetPage(ClassPage(297000, 210000, 0, 0, true, QStringLiteral("A4 H")), View::Schematic);
+        document.SetPage(ClassPage(297000, 210000, 0, 0, true, QStringLiteral("A4 H")), View::Board);
         ellipse
             = document.Objet_Ajouter(std::make_unique<ZeRoutageRond>(50800, 50800, 127000, 76200, &document), false);
         document.Selectionner_InvEtat(ellipse);
@@ -82,7 +83,7 @@ protected:
     bool toolRunning() { return window->model().Tools.CurrentAction != nullptr; }
     void runTool()
     {
-        window->model().ActionRetardee_Preparer(DelayedAction::Rotate90, 1, QStringLiteral("Click"), false);
+        window->model().ActionRetardee_Preparer(DelayedAction::Rotate90, 1, QStringLiteral("Click"), View::Board);
     }
 
     PaletteTestState state;

@@ -1,5 +1,6 @@
 #include "PaletteTestSupport.h"
 #include "ToolCodePrinters.h"
+#include "core/View.h"
 
 #include "palettes/BoutonAvecIcone.h"
 #include "palettes/ChoixCouleur.h"
@@ -197,9 +198,12 @@ TEST_F(ToolPaletteFixture, APadFileNameHoldingAnAmpersandShowsAndOpensAsItIs)
 // Records the redraws the palette asks of the document's window.
 class RedrawRecorder : public DocumentWindow {
 public:
-    int32_t Get_PasGrille(bool) const override { return 2540; }
+    int32_t Get_PasGrille(View) const override { return 2540; }
     void activer_Document() override { }
-    void Dessiner(bool fond, bool doc, bool temp, bool side) override { redraws.push_back({ fond, doc, temp, side }); }
+    void Dessiner(bool fond, bool doc, bool temp, View side) override
+    {
+        redraws.push_back({ fond, doc, temp, side == View::Schematic });
+    }
 
     std::vector<std::array<bool, 4>> redraws;
 };

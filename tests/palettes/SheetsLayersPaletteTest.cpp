@@ -1,4 +1,5 @@
 #include "PaletteTestSupport.h"
+#include "core/View.h"
 
 #include "DocumentTestAccess.h"
 #include "board/ZeRoutageCourbe.h"
@@ -110,7 +111,7 @@ TEST_F(LayersFixture, TickingALayerRedrawsTheBoardView)
     track->Epaisseur = { 1000, 1000 };
     track->CalcMinMax();
     document.Objet_Ajouter(std::move(track), false);
-    window.Dessiner(true, true, true, false);
+    window.Dessiner(true, true, true, View::Board);
     const QImage hidden = window.Canvas_R.Layers.Graph_Doc;
     palette->ListeCouche->item(3)->setCheckState(Qt::Checked);
     EXPECT_FALSE(window.Canvas_R.Layers.Graph_Doc == hidden) << "the track is drawn";

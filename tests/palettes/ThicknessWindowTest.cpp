@@ -1,4 +1,5 @@
 #include "PaletteTestSupport.h"
+#include "core/View.h"
 
 #include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutagePastille.h"
@@ -179,7 +180,7 @@ TEST_F(ThicknessFixture, EyedropperOnAPadAndOnATrack)
     track->CalcMinMax();
     document.Objet_Ajouter(std::move(track), false);
 
-    document.Get_Object_properties(0, 0, false);
+    document.Get_Object_properties(0, 0, View::Board);
     ThicknessWindow* palette = ThicknessWindow::existing();
     ASSERT_NE(palette, nullptr);
     EXPECT_EQ(palette->PageEp->currentIndex(), 0);
@@ -189,7 +190,7 @@ TEST_F(ThicknessFixture, EyedropperOnAPadAndOnATrack)
     EXPECT_EQ(Variables::PastilleTrou, 900);
 
     palette->ChoixRoute[0]->setChecked(true);
-    document.Get_Object_properties(15000, 0, false);
+    document.Get_Object_properties(15000, 0, View::Board);
     EXPECT_EQ(palette->PageEp->currentIndex(), 1);
     EXPECT_EQ(palette->RouteEpaisseur[2]->text(), QString::fromUtf8("400 µm"));
     EXPECT_EQ(Variables::EpaisseurRouteTab, (std::array<int32_t, 3> { 500, 700, 400 }));

@@ -4,12 +4,13 @@
 #include "PrefDocTestSupport.h"
 #include "TranslationState.h"
 #include "core/ClassPage.h"
-#include "widgets/TxtTraduit.h"
+#include "core/View.h"
 #include "output/ExportGerber.h"
 #include "output/ExportGerberControls.h"
 #include "output/ExportGerberDestination.h"
 #include "ports/PrefDocOpener.h"
 #include "preferences/ListeCouches.h"
+#include "widgets/TxtTraduit.h"
 #include "window/Window_Document.h"
 
 #include <QComboBox>
@@ -36,8 +37,8 @@ protected:
         writeCatalogue(
             record("A4 H", 297000, 210000) + record("A3 H", 420000, 297000) + record("Euro", 100000, 160000));
         Variables::LoadPages();
-        doc.SetPage(*Variables::PagesList[0], true);
-        doc.SetPage(ClassPage(100000, 160000, 0, 0, true, QStringLiteral("euro")), false);
+        doc.SetPage(*Variables::PagesList[0], View::Schematic);
+        doc.SetPage(ClassPage(100000, 160000, 0, 0, true, QStringLiteral("euro")), View::Board);
         state.globals.set(Variables::CurrentDocument, &doc);
     }
     ~PrefDocWindowFixture() override
@@ -138,8 +139,8 @@ TEST_F(PrefDocWindowFixture, ChoosingABoardSizeFitsTheBoardViewAndSurvivesAReloa
     doc.MyWindow = &window;
     window.Canvas_L.setSize(602, 296);
     window.Canvas_R.setSize(602, 296);
-    window.Set_Zoom(40, true, false);
-    window.Set_Zoom(40, false, false);
+    window.Set_Zoom(40, View::Schematic, false);
+    window.Set_Zoom(40, View::Board, false);
     Fenetre_PrefDoc& prefs = *Fenetre_PrefDoc::instance();
 
     prefs.Taille_R->setCurrentIndex(1);

@@ -1,6 +1,7 @@
 #include "preferences/PageSizes.h"
 #include "PrefDocTestSupport.h"
 #include "core/ClassPage.h"
+#include "core/View.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ TEST_F(PageSizesFixture, ChoosingABoardSizeGivesTheBoardItsOwnCopy)
 {
     ClassPage* schematic = doc.PageL.get();
     const ClassPage* entry = Variables::PagesList[1].get();
-    ASSERT_TRUE(PageSizes::Taille_Change(doc, 1, false));
+    ASSERT_TRUE(PageSizes::Taille_Change(doc, 1, View::Board));
 
     EXPECT_NE(doc.PageR.get(), entry);
     EXPECT_EQ(doc.PageR->Name, QStringLiteral("A3 H"));
@@ -73,7 +74,7 @@ TEST_F(PageSizesFixture, ChoosingABoardSizeGivesTheBoardItsOwnCopy)
 
     // Two documents that choose the same entry share nothing.
     Class_Document other;
-    ASSERT_TRUE(PageSizes::Taille_Change(other, 1, false));
+    ASSERT_TRUE(PageSizes::Taille_Change(other, 1, View::Board));
     EXPECT_NE(other.PageR.get(), doc.PageR.get());
 }
 
@@ -81,7 +82,7 @@ TEST_F(PageSizesFixture, ARowOutsideTheCatalogueChangesNothing)
 {
     const ClassPage* board = doc.PageR.get();
     for (const int32_t row : { -1, 3, 1000 })
-        EXPECT_FALSE(PageSizes::Taille_Change(doc, row, false)) << row;
+        EXPECT_FALSE(PageSizes::Taille_Change(doc, row, View::Board)) << row;
     EXPECT_EQ(doc.PageR.get(), board);
     EXPECT_FALSE(doc.Modifie());
     EXPECT_EQ(doc.DocSauve, nullptr);
@@ -90,7 +91,7 @@ TEST_F(PageSizesFixture, ARowOutsideTheCatalogueChangesNothing)
 
 TEST_F(PageSizesFixture, AReloadedCatalogueLeavesTheDocumentsPageAsItWas)
 {
-    ASSERT_TRUE(PageSizes::Taille_Change(doc, 0, true));
+    ASSERT_TRUE(PageSizes::Taille_Change(doc, 0, View::Schematic));
     const ClassPage* page = doc.PageL.get();
     // The entry is rewritten with other sizes and a page with no size is added.
     state.core.data.write(QStringLiteral("English/pages_description.txt"),

@@ -9,6 +9,7 @@
 #include "board_generator/BoardGenerator.h"
 #include "core/PageCatalogue.h"
 #include "core/Variables.h"
+#include "core/View.h"
 #include "document/Class_Document.h"
 #include "document/Documents.h"
 #include "objects/ZeEnsemble.h"
@@ -46,10 +47,10 @@ public:
 // Records the fitting and activation the document asks of its window.
 class RecordingDocumentWindow : public DocumentWindow {
 public:
-    int32_t Get_PasGrille(bool) const override { return 1000; }
+    int32_t Get_PasGrille(View) const override { return 1000; }
     void activer_Document() override { ++activations; }
-    void setCanvasPage(bool side, ClassPage* page) override { (side ? pageL : pageR) = page; }
-    void Zoom_Total(bool side) override { fitted.push_back(side); }
+    void setCanvasPage(View side, ClassPage* page) override { (side == View::Schematic ? pageL : pageR) = page; }
+    void Zoom_Total(View side) override { fitted.push_back(side == View::Schematic); }
 
     int activations = 0;
     ClassPage* pageL = nullptr;

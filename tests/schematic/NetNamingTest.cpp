@@ -1,3 +1,4 @@
+#include "core/View.h"
 #include "document/Class_Document.h"
 #include "document/nets/VerifDeFond.h"
 #include "platform/ByteReader.h"
@@ -41,7 +42,7 @@ TEST(NetNaming, AJunctionMovedThenPutBackStillNamesItsNet)
     doc.Selectionner_InvEtat(&nodeItem(doc, 0, "GND", true));
     nodeItem(doc, 100000, "GND", true);
     doc.Annuler_Sauver();
-    doc.Selection_Translater(2540, 0, true);
+    doc.Selection_Translater(2540, 0, View::Schematic);
     doc.Annuler();
     VerifDeFond(doc, true, true, true).Event_Run();
     const int32_t net = doc.Objets[1]->Potentiel_L;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/View.h"
 #include "document/Class_Document.h"
 #include "objects/ViewState.h"
 #include "ports/DocumentWindow.h"
@@ -20,7 +21,7 @@ public:
 
     bool mouseButtonDown() const override { return true; }
 
-    int32_t Get_PasGrille(bool side) const override
+    int32_t Get_PasGrille(View side) const override
     {
         return previous != nullptr ? previous->Get_PasGrille(side) : ViewState::defaultGridStep(side);
     }
@@ -34,29 +35,29 @@ public:
         if (previous != nullptr)
             previous->setTitle(title);
     }
-    void setCanvasPage(bool side, ClassPage* page) override
+    void setCanvasPage(View side, ClassPage* page) override
     {
         if (previous != nullptr)
             previous->setCanvasPage(side, page);
     }
-    void Zoom_Total(bool side) override
+    void Zoom_Total(View side) override
     {
         if (previous != nullptr)
             previous->Zoom_Total(side);
     }
-    bool Onglet_Visible(bool side) const override { return previous == nullptr || previous->Onglet_Visible(side); }
+    bool Onglet_Visible(View side) const override { return previous == nullptr || previous->Onglet_Visible(side); }
     void RedessinerRoutage() override
     {
         if (previous != nullptr)
             previous->RedessinerRoutage();
     }
-    void Dessiner(bool fond, bool doc, bool temp, bool side) override
+    void Dessiner(bool fond, bool doc, bool temp, View side) override
     {
         if (previous != nullptr)
             previous->Dessiner(fond, doc, temp, side);
     }
-    bool CoteActif() const override { return previous == nullptr || previous->CoteActif(); }
-    void ActionImmediate(DelayedAction code, const std::vector<int32_t>& points, bool side) override
+    View CoteActif() const override { return previous == nullptr ? View::Schematic : previous->CoteActif(); }
+    void ActionImmediate(DelayedAction code, const std::vector<int32_t>& points, View side) override
     {
         if (previous != nullptr)
             previous->ActionImmediate(code, points, side);

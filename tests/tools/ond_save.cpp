@@ -8,6 +8,7 @@
 #include "ToolErrors.h"
 #include "ToolInput.h"
 #include "core/MethodesGlobales.h"
+#include "core/View.h"
 #include "document/Class_Document.h"
 #include "platform/Files.h"
 
@@ -32,7 +33,7 @@ int main(int argc, char** argv)
         return failure();
     constexpr int32_t Step = 1270;
     document.Selectionner_Tout(true, true);
-    document.edit([&] { document.Selection_Translater(Step, 0, false); });
+    document.edit([&] { document.Selection_Translater(Step, 0, View::Board); });
     if (!Files::writeAtomically(expected, document.fileBytes()))
         return failure();
     std::printf("saving\n");

@@ -1,4 +1,5 @@
 #include "CoreTestState.h"
+#include "core/View.h"
 
 #include "board/ZeRoutageCourbe.h"
 #include "document/Class_Document.h"
@@ -38,10 +39,10 @@ TEST_F(ActionClassTest, StartsEmptyWithTheGreenPointAndNoRepeat)
     EXPECT_TRUE(tool.AfficherPointVert);
     EXPECT_FALSE(tool.Repeter);
     EXPECT_EQ(tool.MouseCursor, CursorShape::Aucun);
-    EXPECT_FALSE(tool.Schema_Routage(true));
-    EXPECT_FALSE(tool.Schema_Routage(false));
+    EXPECT_FALSE(tool.Schema_Routage(View::Schematic));
+    EXPECT_FALSE(tool.Schema_Routage(View::Board));
     handOver();
-    tool.Suivre(10, 10, 10, 10, true);
+    tool.Suivre(10, 10, 10, 10, View::Schematic);
     EXPECT_EQ(doc.NmbOBJTot(), 0);
 }
 
@@ -93,8 +94,8 @@ TEST_F(ActionClassTest, ALoneObjectUnderConstructionReshapesAndAnythingElseMoves
         moving.Actions = { c.step };
         for (int i = 0; i < c.objects; ++i)
             moving.ObjetsEnAttente.push_back(std::make_unique<ZeLogiqueTexte>("T", 9, 100, 100, &doc));
-        moving.Suivre(4700, 5600, 4700, 5600, true);
-        moving.Suivre(5000, 6000, 300, 400, true);
+        moving.Suivre(4700, 5600, 4700, 5600, View::Schematic);
+        moving.Suivre(5000, 6000, 300, 400, View::Schematic);
         // A text's rubber band puts it at the pointer; a move shifts it by
         // where the pointer went since the view's last move.
         const auto& text = dynamic_cast<const ZeLogiqueTexte&>(*moving.ObjetsEnAttente.front());
@@ -111,9 +112,9 @@ TEST_F(ActionClassTest, EachViewsPartFollowsFromWhereItStoodInThatView)
     auto link = std::make_unique<ZeLien>(1000, 2000, 3000, 4000, &doc);
     const ZeLien& placed = *link;
     placing.ObjetsEnAttente.push_back(std::move(link));
-    placing.Suivre(20000, 10000, 20000, 10000, true);
-    placing.Suivre(24000, 12000, 4000, 2000, true);
-    placing.Suivre(50800, 25400, 26800, 13400, false);
+    placing.Suivre(20000, 10000, 20000, 10000, View::Schematic);
+    placing.Suivre(24000, 12000, 4000, 2000, View::Schematic);
+    placing.Suivre(50800, 25400, 26800, 13400, View::Board);
     EXPECT_EQ(QPoint(placed.XSchem, placed.YSchem), QPoint(25000, 14000));
     EXPECT_EQ(QPoint(placed.XRout, placed.YRout), QPoint(53800, 29400));
 }
@@ -121,10 +122,10 @@ TEST_F(ActionClassTest, EachViewsPartFollowsFromWhereItStoodInThatView)
 TEST_F(ActionClassTest, SaysWhichViewsItsObjectsBelongTo)
 {
     tool.ObjetsEnAttente.push_back(std::make_unique<ZeRoutageCourbe>(&doc));
-    EXPECT_FALSE(tool.Schema_Routage(true));
-    EXPECT_TRUE(tool.Schema_Routage(false));
+    EXPECT_FALSE(tool.Schema_Routage(View::Schematic));
+    EXPECT_TRUE(tool.Schema_Routage(View::Board));
     knot(0, 0);
-    EXPECT_TRUE(tool.Schema_Routage(true));
+    EXPECT_TRUE(tool.Schema_Routage(View::Schematic));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "WindowTestSupport.h"
+#include "core/View.h"
 
 #include "board/ZeRoutageRond.h"
 #include "core/Variables.h"
@@ -76,7 +77,7 @@ TEST_F(GridDrawing, PageEdgesAreThePixelsOfThePageCorners)
 TEST_F(GridDrawing, OriginLinesCrossTheWholeCanvas)
 {
     ClassPage page(297000, 210000, 25400, 12700, true, QStringLiteral("P"));
-    window.document.SetPage(page, false);
+    window.document.SetPage(page, View::Board);
     show(100, -12700, -12700);
     view.DessinerGrille(2540, false, false);
     EXPECT_EQ(at(0, 200), origin);
@@ -125,11 +126,11 @@ protected:
 TEST_F(ViewDrawing, ASelectedObjectIsDrawnOnlyInTheOverlay)
 {
     ASSERT_NE(object, nullptr);
-    window->Dessiner(false, true, true, false);
+    window->Dessiner(false, true, true, View::Board);
     EXPECT_GT(countPainted(board().Graph_Doc), 0);
     EXPECT_EQ(countPainted(board().Graph_Temp), 0);
     window.document.Selectionner_InvEtat(object);
-    window->Dessiner(false, true, true, false);
+    window->Dessiner(false, true, true, View::Board);
     EXPECT_EQ(countPainted(board().Graph_Doc), 0);
     EXPECT_GT(countPainted(board().Graph_Temp), 0);
 }
@@ -138,20 +139,20 @@ TEST_F(ViewDrawing, AHiddenViewIsNeverDrawn)
 {
     window->Set_Proportion(1000);
     const qint64 doc = board().Graph_Doc.cacheKey();
-    const int repaints = window.view.repaintsOf(false);
-    window->Dessiner(true, true, true, false);
+    const int repaints = window.view.repaintsOf(View::Board);
+    window->Dessiner(true, true, true, View::Board);
     EXPECT_EQ(board().Graph_Doc.cacheKey(), doc);
-    EXPECT_EQ(window.view.repaintsOf(false), repaints);
+    EXPECT_EQ(window.view.repaintsOf(View::Board), repaints);
 }
 
 TEST_F(ViewDrawing, NothingIsDrawnWhileDrawingIsBlocked)
 {
     window->Dessin_bloque = true;
     const qint64 doc = board().Graph_Doc.cacheKey();
-    const int repaints = window.view.repaintsOf(false);
-    window->Dessiner(true, true, true, false);
+    const int repaints = window.view.repaintsOf(View::Board);
+    window->Dessiner(true, true, true, View::Board);
     EXPECT_EQ(board().Graph_Doc.cacheKey(), doc);
-    EXPECT_EQ(window.view.repaintsOf(false), repaints);
+    EXPECT_EQ(window.view.repaintsOf(View::Board), repaints);
 }
 
 // The page frame follows the view even with the grid hidden.
@@ -161,9 +162,9 @@ TEST_F(ViewDrawing, TheBackgroundIsRebuiltWithTheGridHidden)
     Canvas_Etendu& view = window->Canvas_R;
     view.Couleur_Fond = QColor(255, 255, 255);
     view.CouleurGrille = QColor(255, 0, 0);
-    window->Set_Zoom(100, false, true);
+    window->Set_Zoom(100, View::Board, true);
     const int32_t left = view.BorneXGauche;
-    window->Scroll(-12700, 0, false, true);
+    window->Scroll(-12700, 0, View::Board, true);
     EXPECT_EQ(view.BorneXGauche, left + 100);
     EXPECT_EQ(countColour(board().Graph_fond, view.CouleurGrille), 0);
     EXPECT_FALSE(board().Graph_fond.isNull());
@@ -173,7 +174,7 @@ TEST_F(ViewDrawing, TheBackdropShowsTheObjectsOverTheBackground)
 {
     Canvas_Etendu& view = window->Canvas_R;
     view.Couleur_Fond = QColor(255, 255, 255);
-    window->Dessiner(true, true, true, false);
+    window->Dessiner(true, true, true, View::Board);
     EXPECT_EQ(view.Backdrop.size(), QSize(view.Width(), view.Height()));
     EXPECT_LT(countColour(view.Backdrop, view.Couleur_Fond), view.Width() * view.Height());
 }
@@ -183,19 +184,19 @@ TEST_F(ViewDrawing, TheRubberBandGoesFromThePressToThePointerEitherWay)
     window->EtatSouris = 1000;
     window.globals.set(Variables::Color_RectSelect, QColor(0, 200, 0));
     Canvas_Etendu& view = window->Canvas_R;
-    window->Set_Zoom(100, false, false);
+    window->Set_Zoom(100, View::Board, false);
     window->SourisDwnX = view.ScrollX() + 50 * 127;
     window->SourisDwnY = view.ScrollY() + 60 * 127;
     window->SourisX = view.ScrollX() + 20 * 127;
     window->SourisY = view.ScrollY() + 10 * 127;
-    window->Dessiner(false, false, true, false);
+    window->Dessiner(false, false, true, View::Board);
     const QImage& overlay = board().Graph_Temp;
     EXPECT_EQ(QColor(overlay.pixel(20, 10)), QColor(0, 200, 0));
     EXPECT_EQ(QColor(overlay.pixel(50, 60)), QColor(0, 200, 0));
     EXPECT_EQ(QColor(overlay.pixel(35, 10)), QColor(0, 200, 0));
     EXPECT_EQ(qAlpha(overlay.pixel(35, 35)), 0);
     window->Drag_EnCours = true;
-    window->Dessiner(false, false, true, false);
+    window->Dessiner(false, false, true, View::Board);
     EXPECT_EQ(countPainted(board().Graph_Temp), 0);
 }
 

@@ -1,4 +1,5 @@
 #include "ToolEngineFixture.h"
+#include "core/View.h"
 
 #include "DocumentTestAccess.h"
 #include "board/ZeRoutageCourbe.h"
@@ -44,7 +45,7 @@ TEST_F(DelayedActions, AMoveTakesTwoClickedPoints)
     ZeLogiqueNoeud& selected = knot(2000, 0);
     resetMarks();
     window.ActionRetardee_Preparer(
-        DelayedAction::Move, 2, QStringLiteral("Click 2 points for a vectorial displacement."), true);
+        DelayedAction::Move, 2, QStringLiteral("Click 2 points for a vectorial displacement."), View::Schematic);
     EXPECT_EQ(status.current, "Click 2 points for a vectorial displacement.");
     EXPECT_EQ(tool().Actions, (std::vector<Step> { Step::AddSinglePoint, Step::PerformDelayed }));
     EXPECT_EQ(tool().MouseCursor, CursorShape::Cible);
@@ -76,7 +77,7 @@ TEST_F(DelayedActions, RotationsAndMirrorsTakeOneClickedPoint)
         clearDocument();
         ZeLogiqueNoeud& selected = knot(2000, 0);
         resetMarks();
-        window.ActionRetardee_Preparer(c.code, 1, QStringLiteral("Click on rotation center."), true);
+        window.ActionRetardee_Preparer(c.code, 1, QStringLiteral("Click on rotation center."), View::Schematic);
         EXPECT_EQ(tool().Actions, (std::vector<Step> { Step::PerformDelayed }));
         click(0, 0);
         EXPECT_EQ(at(selected), c.after);
@@ -88,8 +89,9 @@ TEST_F(DelayedActions, RotationsAndMirrorsTakeOneClickedPoint)
 TEST_F(DelayedActions, TheViewIsTheOneActiveWhenArmed)
 {
     ZeLogiqueNoeud& selected = knot(2000, 0);
-    window.ActionRetardee_Preparer(DelayedAction::Rotate90, 1, QStringLiteral("Click on rotation center."), false);
-    window.Swap(false);
+    window.ActionRetardee_Preparer(
+        DelayedAction::Rotate90, 1, QStringLiteral("Click on rotation center."), View::Board);
+    window.Swap(View::Board);
     click(0, 0);
     EXPECT_EQ(at(selected), std::make_pair(0, 2000));
 }
@@ -98,7 +100,8 @@ TEST_F(DelayedActions, BoardOnlyRotationsDoNothingOnTheSchematic)
 {
     ZeLogiqueNoeud& selected = knot(2000, 0);
     resetMarks();
-    window.ActionRetardee_Preparer(DelayedAction::Rotate45, 1, QStringLiteral("Click on rotation center."), true);
+    window.ActionRetardee_Preparer(
+        DelayedAction::Rotate45, 1, QStringLiteral("Click on rotation center."), View::Schematic);
     click(0, 0);
     EXPECT_EQ(at(selected), std::make_pair(2000, 0));
     EXPECT_EQ(doc.DocSauve, nullptr);
@@ -107,18 +110,20 @@ TEST_F(DelayedActions, BoardOnlyRotationsDoNothingOnTheSchematic)
 
 TEST_F(DelayedActions, AnAskedAngleTurnsAndACancelledPromptChangesNothing)
 {
-    window.Swap(false);
+    window.Swap(View::Board);
     ZeRoutagePastille& selected = pad(5080, 0);
     asks.answers = { QString() };
     resetMarks();
-    window.ActionRetardee_Preparer(DelayedAction::RotateByAngle, 1, QStringLiteral("Click on rotation center."), false);
+    window.ActionRetardee_Preparer(
+        DelayedAction::RotateByAngle, 1, QStringLiteral("Click on rotation center."), View::Board);
     click(0, 0);
     EXPECT_EQ(asks.asked, QStringList { "Rotation in ° : | Rotation" });
     EXPECT_EQ(std::make_pair(selected.X, selected.Y), std::make_pair(5080, 0));
     EXPECT_EQ(doc.DocSauve, nullptr);
 
     asks.answers = { QStringLiteral("90.7") };
-    window.ActionRetardee_Preparer(DelayedAction::RotateByAngle, 1, QStringLiteral("Click on rotation center."), false);
+    window.ActionRetardee_Preparer(
+        DelayedAction::RotateByAngle, 1, QStringLiteral("Click on rotation center."), View::Board);
     click(0, 0);
     EXPECT_EQ(std::make_pair(selected.X, selected.Y), std::make_pair(0, 5080));
     EXPECT_NE(doc.DocSauve, nullptr);
@@ -128,13 +133,13 @@ TEST_F(DelayedActions, AWrongNumberOfPointsIsReportedAndNothingMoves)
 {
     ZeLogiqueNoeud& selected = knot(2000, 0);
     resetMarks();
-    window.ActionImmediate(DelayedAction::Move, { 0, 0 }, true);
-    window.ActionImmediate(DelayedAction::Rotate90, { 0, 0, 1, 1 }, true);
+    window.ActionImmediate(DelayedAction::Move, { 0, 0 }, View::Schematic);
+    window.ActionImmediate(DelayedAction::Rotate90, { 0, 0, 1, 1 }, View::Schematic);
     EXPECT_EQ(
         errors.reported(), "2 : NumberPoint Error in ActionImmediate\n2 : NumberPoint Error in ActionImmediate\n");
     EXPECT_EQ(at(selected), std::make_pair(2000, 0));
     EXPECT_EQ(doc.DocSauve, nullptr);
-    window.ActionImmediate(static_cast<DelayedAction>(300), { 0, 0 }, true);
+    window.ActionImmediate(static_cast<DelayedAction>(300), { 0, 0 }, View::Schematic);
     EXPECT_EQ(doc.DocSauve, nullptr);
 }
 
@@ -146,7 +151,7 @@ TEST_F(DelayedActions, ReturnOrSpaceCancelADelayedAction)
         SCOPED_TRACE(space ? "Space" : "Return");
         resetMarks();
         window.ActionRetardee_Preparer(
-            DelayedAction::Move, 2, QStringLiteral("Click 2 points for a vectorial displacement."), true);
+            DelayedAction::Move, 2, QStringLiteral("Click 2 points for a vectorial displacement."), View::Schematic);
         click(1000, 1000);
         if (space)
             window.Action_Repeter();
@@ -158,7 +163,7 @@ TEST_F(DelayedActions, ReturnOrSpaceCancelADelayedAction)
         EXPECT_EQ(doc.DocSauve, nullptr);
         EXPECT_FALSE(doc.Modifie());
     }
-    window.Swap(false);
+    window.Swap(View::Board);
     window.Action_Preparer(ToolCode::BevelCorner);
     window.Action_Repeter();
     EXPECT_FALSE(window.Tools.CurrentAction) << "Space drops the bevel tool rather than arming it again";
@@ -179,7 +184,7 @@ public:
 
 TEST_F(Bevel, BevelsTheCornerAtTheClickEvenAtXZeroAndRepeats)
 {
-    window.Swap(false);
+    window.Swap(View::Board);
     ZeRoutageCourbe& corner = track({ { 0, 0 }, { 0, 5080 }, { 5080, 5080 } });
     ZeRoutageCourbe& other = track({ { 10160, 0 }, { 10160, 5080 }, { 15240, 5080 } });
     resetMarks();

@@ -1,5 +1,6 @@
 #include "CoreTestState.h"
 #include "GlobalsGuard.h"
+#include "core/View.h"
 
 #include "DocumentTestAccess.h"
 #include "board/ZeRoutagePolygone.h"
@@ -34,17 +35,17 @@ protected:
         qApp->installEventFilter(&tracker);
         globals.set(Variables::AfficherCommentaires, true);
         globals.set(Variables::NmbPasTranslation, 4);
-        document.SetPage(ClassPage(297000, 210000, 0, 0, true, QStringLiteral("A4 H")), true);
-        document.SetPage(ClassPage(297000, 210000, 0, 0, true, QStringLiteral("A4 H")), false);
+        document.SetPage(ClassPage(297000, 210000, 0, 0, true, QStringLiteral("A4 H")), View::Schematic);
+        document.SetPage(ClassPage(297000, 210000, 0, 0, true, QStringLiteral("A4 H")), View::Board);
         ellipse = static_cast<ZeRoutageRond*>(
             document.Objet_Ajouter(std::make_unique<ZeRoutageRond>(50800, 50800, 127000, 76200, &document), false));
         document.Selectionner_InvEtat(ellipse);
         window = new DocumentMainWindow(document);
         document.MyWindow = &model();
         window->show();
-        model().Swap(false);
+        model().Swap(View::Board);
         model().Set_Proportion(0);
-        model().Set_Zoom(100, false, false);
+        model().Set_Zoom(100, View::Board, false);
         model().Canvas_R.setUnite_Pas(2000);
         board()->setFocus();
         DocumentTestAccess::setModified(document, false);
@@ -58,7 +59,7 @@ protected:
     }
 
     Window_Document& model() { return window->model(); }
-    CanvasWidget* board() { return window->canvasWidget(false); }
+    CanvasWidget* board() { return window->canvasWidget(View::Board); }
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(board(), k, modifiers); }
     // A key goes down in the window and its release goes elsewhere.
     void pressOnly(Qt::Key k, Qt::KeyboardModifiers modifiers = {}) { QTest::keyPress(board(), k, modifiers); }
@@ -92,11 +93,11 @@ protected:
 
 TEST_F(Keys, HomeFitsThePageAndEndShowsOneHundredPercent)
 {
-    model().Set_Zoom(37, false, false);
+    model().Set_Zoom(37, View::Board, false);
     key(Qt::Key_Home);
     const int32_t fitted = zoom();
-    model().Set_Zoom(37, false, false);
-    model().Zoom_Total(false);
+    model().Set_Zoom(37, View::Board, false);
+    model().Zoom_Total(View::Board);
     EXPECT_EQ(fitted, zoom());
     EXPECT_NE(fitted, 37);
     key(Qt::Key_End);
@@ -145,7 +146,7 @@ TEST_F(Keys, DeleteAndBackspaceDeleteTheSelection)
 
 TEST_F(Keys, EscapeCancelsTheToolTheTextAndHandScrolling)
 {
-    model().ActionRetardee_Preparer(DelayedAction::Move, 2, QStringLiteral("Click"), false);
+    model().ActionRetardee_Preparer(DelayedAction::Move, 2, QStringLiteral("Click"), View::Board);
     model().Tools.NextText = QStringLiteral("R#++");
     model().Scroll_Main = true;
     key(Qt::Key_Escape);
@@ -173,7 +174,7 @@ TEST_F(Keys, EscapeClearsThePromptOfTheToolItEnds)
 TEST_F(Keys, ReturnAndSpaceEndTheToolInProgress)
 {
     for (const Qt::Key k : { Qt::Key_Return, Qt::Key_Space }) {
-        model().ActionRetardee_Preparer(DelayedAction::Rotate90, 1, QStringLiteral("Click"), false);
+        model().ActionRetardee_Preparer(DelayedAction::Rotate90, 1, QStringLiteral("Click"), View::Board);
         key(k);
         EXPECT_FALSE(model().Tools.CurrentAction) << k;
     }
@@ -192,7 +193,7 @@ TEST_F(Keys, ZoomKeysActWithCtrlOnly)
     EXPECT_EQ(zoom(), 200);
     key(Qt::Key_Equal, Qt::ControlModifier);
     EXPECT_EQ(zoom(), 100);
-    model().Set_Zoom(25, false, false);
+    model().Set_Zoom(25, View::Board, false);
     key(Qt::Key_Equal, Qt::ControlModifier);
     EXPECT_EQ(zoom(), 12) << "the half is dropped";
     key(Qt::Key_Plus, Qt::KeypadModifier);
@@ -276,7 +277,7 @@ TEST_F(Keys, KeysActWithOptionHeld)
     EXPECT_EQ(ellipse->X - x, 2000);
     key(Qt::Key_R, Qt::AltModifier);
     EXPECT_EQ(ellipse->Largeur, 25400);
-    model().Set_Zoom(37, false, false);
+    model().Set_Zoom(37, View::Board, false);
     key(Qt::Key_Home, Qt::AltModifier);
     EXPECT_NE(zoom(), 37);
     key(Qt::Key_Delete, Qt::AltModifier);
@@ -285,7 +286,7 @@ TEST_F(Keys, KeysActWithOptionHeld)
 
 TEST_F(Keys, OSetsTheOriginAtThePointerOnTheGrid)
 {
-    model().CoteSurvole = false;
+    model().CoteSurvole = View::Board;
     model().SourisX = 10999;
     model().SourisY = 3001;
     key(Qt::Key_O);
@@ -332,7 +333,7 @@ TEST_F(Keys, CtrlChordsDoNotReachTheKeyTable)
     EXPECT_TRUE(status.current.isEmpty());
     key(Qt::Key_Meta, Qt::MetaModifier);
     EXPECT_EQ(status.current, QStringLiteral("59"));
-    model().Set_Zoom(37, false, false);
+    model().Set_Zoom(37, View::Board, false);
     key(Qt::Key_Home, Qt::MetaModifier);
     EXPECT_NE(zoom(), 37);
 }
@@ -343,7 +344,7 @@ TEST_F(Keys, ACtrlReleasedInADialogLeavesTheKeysToTheWindow)
 {
     pressOnly(Qt::Key_Control, Qt::ControlModifier);
     modalComesAndGoes();
-    model().Set_Zoom(37, false, false);
+    model().Set_Zoom(37, View::Board, false);
     key(Qt::Key_Home);
     EXPECT_NE(zoom(), 37) << "Home fits the page";
     key(Qt::Key_Delete);
@@ -360,7 +361,7 @@ TEST_F(Keys, AReturnThatClosedADialogDoesNotHideDelete)
 
 TEST_F(Keys, AnOReleasedInAnotherWindowDoesNotTakeTheArrows)
 {
-    model().CoteSurvole = false;
+    model().CoteSurvole = View::Board;
     model().SourisX = 10000;
     pressOnly(Qt::Key_O);
     ASSERT_NO_FATAL_FAILURE(otherWindowComesAndGoes());

@@ -1,5 +1,6 @@
 #include "CoreTestState.h"
 #include "GlobalsGuard.h"
+#include "core/View.h"
 
 #include "board/ZeRoutageRond.h"
 #include "core/ClassPage.h"
@@ -41,21 +42,21 @@ protected:
     {
         globals.set(Variables::Temp_DoubleClique, int64_t { 30 });
         globals.set(Variables::AttiranceObj, false);
-        document.SetPage(ClassPage(297000, 210000, 0, 0, true, QStringLiteral("A4 H")), true);
-        document.SetPage(ClassPage(297000, 210000, 0, 0, true, QStringLiteral("A4 H")), false);
+        document.SetPage(ClassPage(297000, 210000, 0, 0, true, QStringLiteral("A4 H")), View::Schematic);
+        document.SetPage(ClassPage(297000, 210000, 0, 0, true, QStringLiteral("A4 H")), View::Board);
         circle = static_cast<ZeRoutageRond*>(
             document.Objet_Ajouter(std::make_unique<ZeRoutageRond>(50800, 50800, 76200, 76200, &document), false));
         window = new DocumentMainWindow(document);
         document.MyWindow = &model();
         window->show();
         model().Set_Proportion(0);
-        model().Set_Zoom(100, false, false);
+        model().Set_Zoom(100, View::Board, false);
         model().Canvas_R.setEdges(25400, 25400);
     }
     ~CanvasMouse() override { delete window.data(); }
 
     Window_Document& model() { return window->model(); }
-    CanvasWidget* board() { return window->canvasWidget(false); }
+    CanvasWidget* board() { return window->canvasWidget(View::Board); }
     QPoint corner() const { return QPoint(circle->X, circle->Y); }
 
     CoreTestState core;
@@ -187,7 +188,7 @@ TEST_F(CanvasMouse, AfterTheContextMenuTheButtonIsUpAgain)
     QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(300, 300));
     EXPECT_TRUE(circle->IsSelected);
     QTest::mouseMove(board(), QPoint(500, 450));
-    model().Dessiner(false, false, true, false);
+    model().Dessiner(false, false, true, View::Board);
     const QImage& overlay = model().Canvas_R.Layers.Graph_Temp;
     EXPECT_EQ(qAlpha(overlay.pixel(400, 450)), 0);
     EXPECT_EQ(qAlpha(overlay.pixel(500, 400)), 0);
@@ -198,7 +199,7 @@ TEST_F(CanvasMouse, AfterTheContextMenuTheButtonIsUpAgain)
 void expectOverlayUpToDate(Window_Document& model)
 {
     const QImage shown = model.Canvas_R.Layers.Graph_Temp;
-    model.Dessiner(false, false, true, false);
+    model.Dessiner(false, false, true, View::Board);
     EXPECT_TRUE(shown == model.Canvas_R.Layers.Graph_Temp) << "the overlay shows what is no longer there";
 }
 
@@ -235,7 +236,7 @@ TEST_F(CanvasMouse, TheGreenPointFollowsAZoom)
     QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("BouttonZoomPlus_R")), Qt::LeftButton);
     ASSERT_EQ(model().Canvas_R.Zoom(), 200);
     const Canvas_Etendu& view = model().Canvas_R;
-    const QPoint expected = model().canvasRect(false).topLeft() - QPoint(2, 2)
+    const QPoint expected = model().canvasRect(View::Board).topLeft() - QPoint(2, 2)
         + QPoint(MethodesGlobales::ConvertUnitToPix(model().SourisX2, 200, view.ScrollX()),
             MethodesGlobales::ConvertUnitToPix(model().SourisY2, 200, view.ScrollY()));
     EXPECT_NE(expected, before);
@@ -245,12 +246,12 @@ TEST_F(CanvasMouse, TheGreenPointFollowsAZoom)
 TEST_F(CanvasMouse, APressInTheInactiveViewActsAtItsOwnPoint)
 {
     model().Set_Proportion(500);
-    model().Swap(false);
-    model().Set_Zoom(100, true, false);
+    model().Swap(View::Board);
+    model().Set_Zoom(100, View::Schematic, false);
     model().Canvas_L.setEdges(0, 0);
-    CanvasWidget* schematic = window->canvasWidget(true);
+    CanvasWidget* schematic = window->canvasWidget(View::Schematic);
     QTest::mousePress(schematic, Qt::LeftButton, {}, QPoint(100, 40));
-    EXPECT_TRUE(model().CoteActif());
+    EXPECT_EQ(model().CoteActif(), View::Schematic);
     EXPECT_EQ(model().SourisDwnX, 100 * 127);
     EXPECT_EQ(model().SourisDwnY, 40 * 127);
     EXPECT_EQ(model().SourisX2, 12000);
@@ -263,7 +264,7 @@ TEST_F(CanvasMouse, MovesOverTheInactiveViewShowThePointerThereOnly)
 {
     globals.set(Variables::AfficherCoordonneeXY, true);
     model().Set_Proportion(500);
-    model().Swap(true);
+    model().Swap(View::Schematic);
     model().SourisX2 = 7;
     auto* readOut = window->findChild<QToolButton*>(QStringLiteral("BoutonXY_R"));
     auto* step = window->findChild<QToolButton*>(QStringLiteral("MenuPas_R"));
@@ -278,7 +279,7 @@ TEST_F(CanvasMouse, MovesOverTheInactiveViewShowThePointerThereOnly)
         EXPECT_EQ(step->geometry(), stepPlace) << "the grid button moved";
     }
     EXPECT_EQ(model().SourisX2, 7);
-    EXPECT_TRUE(model().CoteActif());
+    EXPECT_EQ(model().CoteActif(), View::Schematic);
 }
 
 TEST_F(CanvasMouse, TheHandToolScrollsTheViewUnderThePointer)

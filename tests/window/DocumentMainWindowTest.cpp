@@ -1,5 +1,6 @@
 #include "CoreTestState.h"
 #include "GlobalsGuard.h"
+#include "core/View.h"
 
 #include "DocumentTestAccess.h"
 #include "board/ZeRoutageCourbe.h"
@@ -102,7 +103,7 @@ protected:
     }
 
     // A view is fitted when fitting it again changes nothing.
-    static bool fitted(DocumentMainWindow& window, bool side)
+    static bool fitted(DocumentMainWindow& window, View side)
     {
         Window_Document& model = window.model();
         const int32_t zoom = model.canvas(side).Zoom();
@@ -126,17 +127,17 @@ TEST_F(OpenedWindows, OpenBelowThePalette)
 TEST_F(OpenedWindows, FitTheirViewsOnceTheyHaveTheirSize)
 {
     DocumentMainWindow& window = open();
-    EXPECT_TRUE(fitted(window, true));
-    EXPECT_TRUE(fitted(window, false));
+    EXPECT_TRUE(fitted(window, View::Schematic));
+    EXPECT_TRUE(fitted(window, View::Board));
 
     Variables::Preferences = std::make_unique<Classe_Preference>(core.data.file(QStringLiteral("prefs")));
     Variables::Preferences->Val_Write(QStringLiteral("EnvPrefs"), QStringLiteral("Window proportion"), 1000);
     DocumentMainWindow& schematicOnly = open();
     Variables::Preferences.reset();
-    ASSERT_FALSE(schematicOnly.model().Onglet_Visible(false));
+    ASSERT_FALSE(schematicOnly.model().Onglet_Visible(View::Board));
     schematicOnly.model().MasquerCanvas(false, false);
-    ASSERT_TRUE(schematicOnly.model().Onglet_Visible(false));
-    EXPECT_TRUE(fitted(schematicOnly, false));
+    ASSERT_TRUE(schematicOnly.model().Onglet_Visible(View::Board));
+    EXPECT_TRUE(fitted(schematicOnly, View::Board));
 }
 
 // The layers palette on the left grows for the new document's layer names
@@ -183,7 +184,7 @@ protected:
             ADD_FAILURE() << "no button " << name;
         return found != nullptr ? *found : *window->findChild<QToolButton*>();
     }
-    CanvasWidget* board() { return window->canvasWidget(false); }
+    CanvasWidget* board() { return window->canvasWidget(View::Board); }
 
     CoreTestState core;
     RecordingErrorDisplay errors;
@@ -249,7 +250,7 @@ TEST_F(ShownDocumentWindow, EachCursorIsTheProgramsOwnPicture)
         { CursorShape::Regle, 176 }, { CursorShape::Aucun, 170 } };
     for (const auto& [shape, number] : shapes) {
         window->setCursor(shape);
-        for (const bool side : { true, false }) {
+        for (const View side : { View::Schematic, View::Board }) {
             const QCursor shown = window->canvasWidget(side)->cursor();
             const QCursor& expected = Pictures::cursor(number);
             EXPECT_EQ(shown.shape(), Qt::BitmapCursor) << number;
@@ -323,7 +324,7 @@ TEST_P(Toolbar, ARefusedActionLeavesThePreviousEditUndoable)
     const QByteArray original = document.fileBytes();
     // The edit before: the oval turned by the document, then the file saved.
     document.Selectionner_InvEtat(objects[0]);
-    document.Selection_Tourner(22000, 2000, 90, false);
+    document.Selection_Tourner(22000, 2000, 90, View::Board);
     document.Selection_Desselectionner();
     DocumentTestAccess::setModified(document, false);
     const QByteArray before = document.fileBytes();

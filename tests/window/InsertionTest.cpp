@@ -3,6 +3,7 @@
 
 #include "ToolEngineFixture.h"
 #include "WindowTestSupport.h"
+#include "core/View.h"
 
 #include "board/ZeRoutagePastille.h"
 #include "board/ZeRoutageRond.h"
@@ -57,8 +58,8 @@ public:
     {
         Class_Document comp;
         nameLayers(comp, { "Edges", "Top parts", "Top copper", "Bottom copper", "Bottom parts", "Silk" });
-        comp.SetOrigine(5000, 3000, false);
-        comp.SetOrigine(1000, 2000, true);
+        comp.SetOrigine(5000, 3000, View::Board);
+        comp.SetOrigine(1000, 2000, View::Schematic);
         auto roundItem = std::make_unique<ZeLogiqueRond>(1000, 2000, 9000, 7000, &comp);
         roundItem->Potentiel_L = 12;
         comp.Objets.push_back(std::move(roundItem));
@@ -137,8 +138,8 @@ TEST_F(InsertionTest, LayersMatchByNameNumbersAreClearedAndTheLinkStays)
 TEST_F(InsertionTest, AComponentWithFarOriginsIsPlacedWithinRange)
 {
     Class_Document comp;
-    comp.SetOrigine(-1111111111, -1111111111, true);
-    comp.SetOrigine(-1111111111, -1111111111, false);
+    comp.SetOrigine(-1111111111, -1111111111, View::Schematic);
+    comp.SetOrigine(-1111111111, -1111111111, View::Board);
     comp.Objets.push_back(padItem(comp, 0, 0, 0));
     QByteArray bytes = comp.fileBytes();
     ASSERT_EQ(bytes.count("-1111111111"), 4);
@@ -357,19 +358,19 @@ TEST_F(InsertionTest, AHandleLookupThatFindsNothingClearsTheLastOne)
     doc.Selectionner_Tout(false, true);
     window.SourisX2 = 10000;
     window.SourisY2 = 10000;
-    ASSERT_TRUE(window.Selection_GetCliqued_Poignee(false));
+    ASSERT_TRUE(window.Selection_GetCliqued_Poignee(View::Board));
     ASSERT_NE(window.Poignee_Tempo, nullptr);
     EXPECT_EQ(QPoint(window.Poignee_Tempo->X, window.Poignee_Tempo->Y), QPoint(10000, 10000));
     window.SourisX2 = 50000;
-    EXPECT_FALSE(window.Selection_GetCliqued_Poignee(false));
+    EXPECT_FALSE(window.Selection_GetCliqued_Poignee(View::Board));
     EXPECT_EQ(window.Poignee_Tempo, nullptr);
 }
 
 TEST_F(InsertionTest, ArrowKeysMoveByAStepOrAFractionOfIt)
 {
     globals.set(Variables::NmbPasTranslation, 3);
-    window.Swap(false);
-    window.canvas(false).setUnite_Pas(2000);
+    window.Swap(View::Board);
+    window.canvas(View::Board).setUnite_Pas(2000);
     // Nothing selected: nothing changes, and Undo still takes back the edit
     // before, the pad's placing.
     doc.Annuler_Sauver();
@@ -409,8 +410,8 @@ TEST_F(InsertionTest, ArrowKeysMoveByAStepOrAFractionOfIt)
 TEST_F(InsertionTest, AutomaticPlacementOfTwentyPartsWrapsWithoutOverlap)
 {
     globals.set(Variables::EcartAutoPlace, 2540);
-    for (const bool side : { true, false }) {
-        SCOPED_TRACE(side);
+    for (const View side : { View::Schematic, View::Board }) {
+        SCOPED_TRACE(side == View::Schematic ? "schematic" : "board");
         doc.Objets.clear();
         doc.ObjetsSelectionnes.clear();
         const ClassPage* page = window.canvas(side).MaPage;
@@ -421,22 +422,23 @@ TEST_F(InsertionTest, AutomaticPlacementOfTwentyPartsWrapsWithoutOverlap)
             const int32_t w = widthValue / 7 + 1000 * i;
             const int32_t h = 5000 + 3000 * (i % 4);
             std::vector<std::unique_ptr<ZeSuperObjet>> objects;
-            if (side)
+            if (side == View::Schematic)
                 objects.push_back(std::make_unique<ZeLogiqueRond>(-3000, -2000, w - 3000, h - 2000, &doc));
             else
                 objects.push_back(padItem(doc, 0, 0, 2));
-            if (!side) {
+            if (side == View::Board) {
                 auto& roundItem = dynamic_cast<ZeRoutageRond&>(*objects.back());
                 roundItem.Translater(-3000, -2000, false);
                 objects.push_back(std::make_unique<ZeRoutageRond>(-3000, -2000, w - 3000, h - 2000, &doc));
             }
             for (const auto& object : objects)
                 object->CalcMinMax();
-            const int32_t nextX = side ? doc.X_NextComp_SCH : doc.X_NextComp_PCB;
+            const int32_t nextX = side == View::Schematic ? doc.X_NextComp_SCH : doc.X_NextComp_PCB;
             window.Tools.Placer_Composant_Auto(objects, side);
             const ZeSuperObjet& big = *objects.back();
-            const QRect boxRect = side ? QRect(QPoint(big.XLMin, big.YLMin), QPoint(big.XLMax - 1, big.YLMax - 1))
-                                       : QRect(QPoint(big.XRMin, big.YRMin), QPoint(big.XRMax - 1, big.YRMax - 1));
+            const QRect boxRect = side == View::Schematic
+                ? QRect(QPoint(big.XLMin, big.YLMin), QPoint(big.XLMax - 1, big.YLMax - 1))
+                : QRect(QPoint(big.XRMin, big.YRMin), QPoint(big.XRMax - 1, big.YRMax - 1));
             EXPECT_EQ(boxRect.left(), nextX);
             EXPECT_LE(boxRect.left(), widthValue) << "a part starts on the page";
             for (const QRect& otherView : boxes)
@@ -445,7 +447,7 @@ TEST_F(InsertionTest, AutomaticPlacementOfTwentyPartsWrapsWithoutOverlap)
             for (auto& object : objects)
                 doc.Objet_Ajouter(std::move(object), false);
         }
-        EXPECT_GT(side ? doc.Y_NextComp_SCH : doc.Y_NextComp_PCB, 30000) << "several rows";
+        EXPECT_GT(side == View::Schematic ? doc.Y_NextComp_SCH : doc.Y_NextComp_PCB, 30000) << "several rows";
     }
 }
 
@@ -481,25 +483,25 @@ TEST_P(PlacingByClicks, EachViewsPartLandsWhereThatViewWasPressed)
 {
     globals.set(Variables::AttiranceObj, false);
     window.Set_Proportion(500);
-    for (const bool side : { true, false }) {
+    for (const View side : { View::Schematic, View::Board }) {
         window.canvas(side).setZoom(100);
         window.canvas(side).setEdges(0, 0);
     }
-    window.Swap(true);
+    window.Swap(View::Schematic);
     window.AjouterComposant(writeComponent());
     ASSERT_TRUE(window.Tools.CurrentAction);
-    ASSERT_TRUE(window.CoteActif()) << "the schematic was active: its part goes first";
+    ASSERT_EQ(window.CoteActif(), View::Schematic) << "the schematic was active: its part goes first";
     int presses = 0;
     for (const PointerEvent& event : GetParam().events) {
         const CanvasPointer pointer { event.x, event.y };
-        Canvas_Etendu& view = window.canvas(event.schematic);
+        Canvas_Etendu& view = window.canvas(event.schematic ? View::Schematic : View::Board);
         if (!event.press) {
             view.Event_MouseMove(pointer);
             continue;
         }
         view.Event_MouseDown(pointer);
         if (++presses == 1) {
-            EXPECT_EQ(window.CoteActif(), !event.schematic) << "the other view's turn";
+            EXPECT_EQ(window.CoteActif(), event.schematic ? View::Board : View::Schematic) << "the other view's turn";
             EXPECT_EQ(status.current,
                 event.schematic ? "Click on PCB to place the component."
                                 : "Click on  the scheme to place the component.");
@@ -542,21 +544,21 @@ TEST_F(InsertionTest, TheReadOutOfTheInactiveViewFollowsThePointer)
     globals.set(Variables::AfficherCoordonneeXY, true);
     globals.set(Variables::MesuresEnPouces, false);
     window.Set_Proportion(500);
-    for (const bool side : { true, false }) {
+    for (const View side : { View::Schematic, View::Board }) {
         window.canvas(side).setZoom(100);
         window.canvas(side).setEdges(0, 0);
     }
-    window.Swap(true);
+    window.Swap(View::Schematic);
     window.AjouterComposant(writeComponent());
-    window.canvas(true).Event_MouseMove({ 100, 40 });
-    window.canvas(false).Event_MouseMove({ 300, 200 });
-    const auto readOut = [&](bool side, int32_t x, int32_t y) {
+    window.canvas(View::Schematic).Event_MouseMove({ 100, 40 });
+    window.canvas(View::Board).Event_MouseMove({ 300, 200 });
+    const auto readOut = [&](View side, int32_t x, int32_t y) {
         const ClassPage& page = *window.canvas(side).MaPage;
         return Window_Document::DisplayCoordonnee(x - page.OrigineX, y - page.OrigineY);
     };
-    EXPECT_EQ(shell.coordinates[1], readOut(false, 38100, 25400));
-    EXPECT_EQ(shell.coordinates[0], readOut(true, 12000, 6000));
+    EXPECT_EQ(shell.coordinates[1], readOut(View::Board, 38100, 25400));
+    EXPECT_EQ(shell.coordinates[0], readOut(View::Schematic, 12000, 6000));
     EXPECT_EQ(QPoint(window.SourisX2, window.SourisY2), QPoint(12000, 6000)) << "the tool's point stays";
-    EXPECT_TRUE(window.CoteActif());
+    EXPECT_EQ(window.CoteActif(), View::Schematic);
     window.setView(nullptr);
 }

@@ -5,6 +5,7 @@
 
 #include "WindowTestSupport.h"
 #include "board_generator/BoardGenerator.h"
+#include "core/View.h"
 
 #include "board/Polices.h"
 #include "board/ZeRoutagePastilleEtendue.h"
@@ -20,11 +21,11 @@ namespace {
 
 // The colours of the opaque pixels of a view's document layer, the whole
 // page in sight.
-std::set<QRgb> coloursDrawn(Window_Document& window, bool side)
+std::set<QRgb> coloursDrawn(Window_Document& window, View side)
 {
     window.Zoom_Total(side);
     window.Dessiner(false, true, true, side);
-    const QImage& picture = (side ? window.Canvas_L : window.Canvas_R).Layers.Graph_Doc;
+    const QImage& picture = (side == View::Schematic ? window.Canvas_L : window.Canvas_R).Layers.Graph_Doc;
     std::set<QRgb> colours;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
@@ -103,8 +104,8 @@ TEST_F(PasteColours, PastedObjectsAreDrawnInTheirColoursAtOnce)
     ASSERT_NO_FATAL_FAILURE(paste());
     ASSERT_EQ(target.document.Objets.size(), source->Objets.size());
     target.document.Selection_Desselectionner();
-    for (const bool side : { false, true }) {
-        SCOPED_TRACE(side ? "schematic" : "board");
+    for (const View side : { View::Board, View::Schematic }) {
+        SCOPED_TRACE(side == View::Schematic ? "schematic" : "board");
         const std::set<QRgb> wanted = coloursDrawn(*sourceWindow, side);
         ASSERT_GT(wanted.size(), 1u);
         EXPECT_EQ(names(coloursDrawn(*target, side)), names(wanted));

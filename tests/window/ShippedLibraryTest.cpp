@@ -3,6 +3,7 @@
 // a net and a copper group of its own, and its fields come along.
 
 #include "ToolEngineFixture.h"
+#include "core/View.h"
 
 #include "board/ZeRoutageNewTexte.h"
 #include "board/ZeRoutagePastille.h"
@@ -245,7 +246,7 @@ TEST_F(ShippedLibraryTest, EachPartLiesOnTheDefaultGridsAndItsBodyAnswersAClick)
         Window_Document& docWindow = fresh.window;
         globals.set(Variables::CurrentDocument, &target);
         docWindow.Set_Proportion(500);
-        docWindow.Swap(true);
+        docWindow.Swap(View::Schematic);
         docWindow.AjouterComposant(libraryFolder + QString::fromUtf8(part.path));
         for (const QPoint& at : { schematicClick, boardClick }) {
             ASSERT_TRUE(docWindow.Tools.CurrentAction);
@@ -299,7 +300,7 @@ TEST_F(ShippedLibraryTest, EachPartLiesOnTheDefaultGridsAndItsBodyAnswersAClick)
                 continue;
             answered = true;
             target.Selection_Desselectionner();
-            EXPECT_TRUE(docWindow.Selectionner_XY(hits.front().x(), hits.front().y(), true));
+            EXPECT_TRUE(docWindow.Selectionner_XY(hits.front().x(), hits.front().y(), View::Schematic));
             EXPECT_TRUE(group->IsSelected) << "a click at " << hits.front().x() << ", " << hits.front().y();
         }
         EXPECT_TRUE(answered) << "no part of the body answers a click on the grid";

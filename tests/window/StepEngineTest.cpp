@@ -1,4 +1,5 @@
 #include "ToolEngineFixture.h"
+#include "core/View.h"
 
 #include "board/ZeRoutageCourbe.h"
 #include "schematic/ZeLogiqueNoeud.h"
@@ -10,7 +11,7 @@ using StepEngine = ToolEngineTest;
 
 TEST_F(StepEngine, ATrackGrowsItsStepsAndPromptsClickByClick)
 {
-    window.Swap(false);
+    window.Swap(View::Board);
     window.Action_Preparer(ToolCode::Track);
     click(0, 0);
     EXPECT_EQ(tool().Actions, (std::vector<Step> { Step::AddPoint, Step::AddPoint }));
@@ -24,7 +25,7 @@ TEST_F(StepEngine, ATrackGrowsItsStepsAndPromptsClickByClick)
 
 TEST_F(StepEngine, ADoubleClickEndsATrackWithoutRepeatAndEndsTheTextSeries)
 {
-    window.Swap(false);
+    window.Swap(View::Board);
     window.Tools.NextText = QStringLiteral("5#++");
     window.Action_Preparer(ToolCode::Track);
     tool().Repeter = true;
@@ -130,7 +131,7 @@ TEST_F(OtherView, AComponentOfBothViewsIsPlacedInOneThenTheOther)
     EXPECT_EQ(tool().MouseCursor, CursorShape::Construire);
     EXPECT_EQ(status.current, "Click on  the scheme to place the component.");
     click(2000, 4000);
-    EXPECT_FALSE(window.CoteActif());
+    EXPECT_EQ(window.CoteActif(), View::Board);
     EXPECT_EQ(status.current, "Click on PCB to place the component.");
     EXPECT_EQ(std::make_pair(window.SourisX2, window.SourisY2), std::make_pair(0, 0));
     move(5080, 5080);
@@ -150,22 +151,22 @@ TEST_F(OtherView, WithTheBoardHiddenTheFirstClickEndsThePlacement)
     click(2000, 4000);
     EXPECT_EQ(doc.NmbOBJTot(), 2);
     EXPECT_FALSE(window.Tools.CurrentAction);
-    EXPECT_TRUE(window.CoteActif());
+    EXPECT_EQ(window.CoteActif(), View::Schematic);
 }
 
 TEST_F(OtherView, AComponentOfOneViewMakesThatViewActiveAndTakesOneClick)
 {
-    window.Swap(false);
+    window.Swap(View::Board);
     window.Tools.CurrentAction = std::make_unique<ActionClass>();
     tool().ObjetsEnAttente.push_back(std::make_unique<ZeLogiqueNoeud>(0, 0, &doc));
     window.Action_Preparer(ToolCode::PlaceComponent);
-    EXPECT_TRUE(window.CoteActif());
+    EXPECT_EQ(window.CoteActif(), View::Schematic);
     EXPECT_EQ(tool().Actions, (std::vector<Step> { Step::Finish }));
     EXPECT_EQ(window.Tools.DerniereAction, ToolCode::PlaceComponent);
 
     window.Tools.CurrentAction = std::make_unique<ActionClass>();
     window.Action_Preparer(ToolCode::PlaceComponent);
-    EXPECT_FALSE(window.CoteActif()) << "an empty component turns to the other view";
+    EXPECT_EQ(window.CoteActif(), View::Board) << "an empty component turns to the other view";
     EXPECT_EQ(tool().Actions, (std::vector<Step> { Step::Finish }));
 }
 
@@ -187,7 +188,7 @@ int drawnPixels(const QImage& picture)
 
 TEST_F(StepEngine, TheToolInProgressIsDrawnInTheOverlayOfItsView)
 {
-    window.Swap(false);
+    window.Swap(View::Board);
     Canvas_Etendu& view = window.Canvas_R;
     view.setSize(200, 200);
     view.setZoom(100);
@@ -195,7 +196,7 @@ TEST_F(StepEngine, TheToolInProgressIsDrawnInTheOverlayOfItsView)
     window.Action_Preparer(ToolCode::Track);
     click(2540, 2540);
     move(20320, 2540);
-    window.Dessiner(false, false, true, false);
+    window.Dessiner(false, false, true, View::Board);
     EXPECT_GT(drawnPixels(view.Layers.Graph_Temp), 100);
     window.Action_Preparer(ToolCode::CancelTool);
     EXPECT_EQ(drawnPixels(view.Layers.Graph_Temp), 0);
@@ -209,9 +210,9 @@ TEST_F(StepEngine, VerifElecTouchesOnlyItsView)
     ZeSuperObjet* added = doc.Objet_Ajouter(std::move(track), true);
     doc.Selectionner_InvEtat(added);
     added->Potentiel_R = 0;
-    window.VerifElec(true);
+    window.VerifElec(View::Schematic);
     EXPECT_EQ(added->Potentiel_R, 0);
-    window.VerifElec(false);
+    window.VerifElec(View::Board);
     EXPECT_NE(added->Potentiel_R, 0);
 }
 

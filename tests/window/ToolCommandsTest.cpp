@@ -1,4 +1,5 @@
 #include "ToolEngineFixture.h"
+#include "core/View.h"
 
 #include "board/ZeRoutagePastille.h"
 #include "core/ClassPage.h"
@@ -102,14 +103,14 @@ TEST_F(ToolCommands, TheLinkNeedsACopperWorkingLayer)
     doc.RoutageCoucheDeTravail = 4; // a legend layer
     window.Action_Preparer(ToolCode::Link);
     EXPECT_EQ(errors.reported(), "3 : Choose first a copper layer.\n");
-    EXPECT_FALSE(window.CoteActif());
+    EXPECT_EQ(window.CoteActif(), View::Board);
     EXPECT_EQ(window.Tools.CurrentAction.get(), running);
     EXPECT_EQ(window.Tools.DerniereAction, ToolCode::Link);
 }
 
 TEST_F(ToolCommands, TheLinkFromTheBoardPromptsForTheScheme)
 {
-    window.Swap(false);
+    window.Swap(View::Board);
     window.Action_Preparer(ToolCode::Link);
     EXPECT_FALSE(tool().AfficherPointVert);
     EXPECT_EQ(tool().ListMessages, QStringList { "Place now the link in the scheme." });
@@ -118,8 +119,8 @@ TEST_F(ToolCommands, TheLinkFromTheBoardPromptsForTheScheme)
 
 TEST_F(ToolCommands, TheOriginGoesToTheGridPointUnderTheMouse)
 {
-    window.Swap(true);
-    window.CoteSurvole = false;
+    window.Swap(View::Schematic);
+    window.CoteSurvole = View::Board;
     window.SourisX = 3800;
     window.SourisY = 1200;
     window.Action_Preparer(ToolCode::SetOrigin);
@@ -181,7 +182,8 @@ TEST_F(ToolCommands, APropertyChangeWithoutAToolDoesNothingAndReplacesADelayedAc
     window.Action_ChangeProperties();
     EXPECT_FALSE(window.Tools.CurrentAction);
     window.Action_Preparer(ToolCode::Junction);
-    window.ActionRetardee_Preparer(DelayedAction::Rotate90, 1, QStringLiteral("Click on rotation center."), true);
+    window.ActionRetardee_Preparer(
+        DelayedAction::Rotate90, 1, QStringLiteral("Click on rotation center."), View::Schematic);
     window.Action_ChangeProperties();
     ASSERT_TRUE(window.Tools.CurrentAction);
     EXPECT_EQ(tool().Actions, (std::vector<Step> { Step::Finish }));

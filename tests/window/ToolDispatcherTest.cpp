@@ -1,4 +1,5 @@
 #include "ToolEngineFixture.h"
+#include "core/View.h"
 
 #include "DocumentTestAccess.h"
 #include "board/ZeRoutageCourbe.h"
@@ -188,7 +189,7 @@ const std::vector<Row> rows {
     { ToolCode::Link, {}, CursorShape::Construire,
         [](ToolEngineTest& t) {
             t.click(1000, 2000);
-            EXPECT_FALSE(t.window.CoteActif());
+            EXPECT_EQ(t.window.CoteActif(), View::Board);
             t.move(5080, 7620);
             t.click(5080, 7620);
         },
@@ -212,7 +213,7 @@ TEST_P(ToolDispatcherTable, CreatesExactlyItsObjects)
 {
     const Row& row = GetParam();
     const bool board = (toolNumber(row.code) >= 200 && toolNumber(row.code) < 300);
-    window.Swap(!board);
+    window.Swap(board ? View::Board : View::Schematic);
     for (const QString& answer : row.answers)
         asks.answers.push_back(answer);
     DocumentTestAccess::setModified(doc, false);

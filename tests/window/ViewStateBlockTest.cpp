@@ -1,4 +1,5 @@
 #include "WindowTestSupport.h"
+#include "core/View.h"
 
 #include "platform/ByteReader.h"
 #include "platform/ByteWriter.h"
@@ -26,10 +27,10 @@ void showState(Window_Document& window)
     window.Event_Resized(40, 50, 800, 600);
     window.Set_Proportion(300);
     window.Canvas_L.setUnite_Pas(1000);
-    window.Set_Zoom(50, true, false);
+    window.Set_Zoom(50, View::Schematic, false);
     window.Canvas_L.setEdges(-5000, 7000);
     window.Canvas_R.setUnite_Pas(635);
-    window.Set_Zoom(400, false, false);
+    window.Set_Zoom(400, View::Board, false);
     window.Canvas_R.setEdges(123456, -654321);
 }
 
@@ -54,7 +55,7 @@ TEST(ViewStateBlock, ReadBackShowsTheSavedArea)
     window->FileTags_Import(reader);
     EXPECT_EQ(window.view.frame, QRect(40, 50, 800, 600));
     EXPECT_EQ(window->Proportion_Onglets, 300);
-    for (bool side : { true, false }) {
+    for (View side : { View::Schematic, View::Board }) {
         const Canvas_Etendu& expected = saved->canvas(side);
         const Canvas_Etendu& view = window->canvas(side);
         EXPECT_EQ(view.Unite_Pas(), expected.Unite_Pas());
@@ -62,7 +63,7 @@ TEST(ViewStateBlock, ReadBackShowsTheSavedArea)
         EXPECT_EQ(view.ScrollX(), expected.ScrollX());
         EXPECT_EQ(view.ScrollY(), expected.ScrollY());
         EXPECT_EQ(view.Layers.View.WinXMax, expected.Layers.View.WinXMax);
-        EXPECT_EQ(window.view.zoomCaption[side ? 0 : 1], QString::number(expected.Zoom()));
+        EXPECT_EQ(window.view.zoomCaption[side == View::Schematic ? 0 : 1], QString::number(expected.Zoom()));
     }
     EXPECT_TRUE(window.errors.shown.empty());
 }

@@ -3,6 +3,7 @@
 #include "CoreTestState.h"
 #include "GlobalsGuard.h"
 #include "core/ClassPage.h"
+#include "core/View.h"
 #include "document/Class_Document.h"
 #include "document/Documents.h"
 #include "window/CurrentWindow.h"
@@ -24,14 +25,23 @@ public:
         frame = QRect(left, top, width, height);
     }
     void closeWindow() override { closed = true; }
-    void repaintCanvas(bool side) override { ++repaints[side ? 0 : 1]; }
-    void setZoomCaption(bool side, const QString& caption) override { zoomCaption[side ? 0 : 1] = caption; }
-    void setGridCaption(bool side, const QString& caption) override { gridCaption[side ? 0 : 1] = caption; }
-    void setCoordinates(bool side, const QString& text) override { coordinates[side ? 0 : 1] = text; }
+    void repaintCanvas(View side) override { ++repaints[side == View::Schematic ? 0 : 1]; }
+    void setZoomCaption(View side, const QString& caption) override
+    {
+        zoomCaption[side == View::Schematic ? 0 : 1] = caption;
+    }
+    void setGridCaption(View side, const QString& caption) override
+    {
+        gridCaption[side == View::Schematic ? 0 : 1] = caption;
+    }
+    void setCoordinates(View side, const QString& text) override
+    {
+        coordinates[side == View::Schematic ? 0 : 1] = text;
+    }
     void moveGreenPoint(int32_t left, int32_t top) override { greenPoint = QPoint(left, top); }
     void setViewToggles(bool board, bool schematic) override { toggles = { board, schematic }; }
 
-    int repaintsOf(bool side) const { return repaints[side ? 0 : 1]; }
+    int repaintsOf(View side) const { return repaints[side == View::Schematic ? 0 : 1]; }
 
     QRect frame;
     bool closed = false;
@@ -67,8 +77,8 @@ class TestWindow {
 public:
     TestWindow()
     {
-        document.SetPage(a4Page(), true);
-        document.SetPage(a4Page(), false);
+        document.SetPage(a4Page(), View::Schematic);
+        document.SetPage(a4Page(), View::Board);
         window = std::make_unique<Window_Document>(document, &view);
         document.MyWindow = window.get();
     }

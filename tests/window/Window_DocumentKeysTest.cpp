@@ -1,4 +1,5 @@
 #include "WindowTestSupport.h"
+#include "core/View.h"
 
 #include "board/ZeRoutageRond.h"
 #include "platform/Keyboard.h"
@@ -26,10 +27,10 @@ TEST_P(KeyRedraw, RedrawsWhatTheKeyChanged)
     Class_Document& document = window.document;
     document.Selectionner_InvEtat(
         document.Objet_Ajouter(std::make_unique<ZeRoutageRond>(0, 0, 5000, 5000, &document), false));
-    window->Swap(false);
+    window->Swap(View::Board);
     if (c.toolRunning) {
         document.Selection_Desselectionner();
-        window->ActionRetardee_Preparer(DelayedAction::Rotate90, 1, QStringLiteral("Click"), false);
+        window->ActionRetardee_Preparer(DelayedAction::Rotate90, 1, QStringLiteral("Click"), View::Board);
     }
     const auto before = window.view.repaints;
     window->Event_KeyDown(c.key);
@@ -37,9 +38,10 @@ TEST_P(KeyRedraw, RedrawsWhatTheKeyChanged)
         EXPECT_FALSE(window->Tools.CurrentAction) << "the tool still runs";
     else
         EXPECT_TRUE(document.Objets.empty()) << "nothing deleted";
-    EXPECT_GT(window.view.repaintsOf(false), before[1]) << "the board view keeps what the key removed";
+    EXPECT_GT(window.view.repaintsOf(View::Board), before[1]) << "the board view keeps what the key removed";
     if (c.bothViews)
-        EXPECT_GT(window.view.repaintsOf(true), before[0]) << "the schematic view keeps what the key removed";
+        EXPECT_GT(window.view.repaintsOf(View::Schematic), before[0])
+            << "the schematic view keeps what the key removed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyRedraw,

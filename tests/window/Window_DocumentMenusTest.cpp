@@ -1,4 +1,5 @@
 #include "ToolEngineFixture.h"
+#include "core/View.h"
 
 #include "DocumentTestAccess.h"
 #include "board/ZeRoutageNewTexte.h"
@@ -55,7 +56,7 @@ TEST_P(Enabling, EnablesExactlyTheEntriesThatApply)
         if (i < c.selected)
             doc.Selectionner_InvEtat(circle);
     }
-    window.Swap(c.schematic);
+    window.Swap(c.schematic ? View::Schematic : View::Board);
     if (c.clipboard)
         Variables::ObjetsCopier.push_back(std::make_unique<ZeRoutageRond>(0, 0, 10, 10, nullptr));
     for (int i = 0; i < c.documentsOpen; ++i)
@@ -88,9 +89,9 @@ INSTANTIATE_TEST_SUITE_P(Window_DocumentMenus, Enabling,
 class RecordingView : public WindowView {
 public:
     void closeWindow() override { closed = true; }
-    void focusCanvas(bool side) override { focused << side; }
-    void repaintCanvas(bool side) override { ++repaints[side ? 0 : 1]; }
-    int repaintsOf(bool side) const { return repaints[side ? 0 : 1]; }
+    void focusCanvas(View side) override { focused << (side == View::Schematic); }
+    void repaintCanvas(View side) override { ++repaints[side == View::Schematic ? 0 : 1]; }
+    int repaintsOf(View side) const { return repaints[side == View::Schematic ? 0 : 1]; }
     bool closed = false;
     int repaints[2] {};
     QList<bool> focused;
@@ -145,7 +146,7 @@ public:
             doc.Selectionner_InvEtat(board);
         }
         globals.set(Variables::AfficherCommentaires, true);
-        window.Swap(false);
+        window.Swap(View::Board);
         doc.DocSauve.reset();
         DocumentTestAccess::setModified(doc, false);
     }
@@ -369,7 +370,7 @@ public:
     }
     ~ContextMenu() override { Window_Document::ChoisirMenuCxtHook = {}; }
 
-    void choose(bool side, const QString& item, int32_t x, int32_t y)
+    void choose(View side, const QString& item, int32_t x, int32_t y)
     {
         choice = item;
         window.SourisX = x;
@@ -385,12 +386,12 @@ public:
 
 TEST_F(ContextMenu, EachViewOffersItsOwnKinds)
 {
-    choose(true, QString(), 0, 0);
+    choose(View::Schematic, QString(), 0, 0);
     EXPECT_EQ(offered.size(), 12);
     EXPECT_EQ(offered.indexOf(QStringLiteral("-")), 9);
     EXPECT_FALSE(offered.contains(QStringLiteral("Select road")));
     EXPECT_EQ(shown, offered) << "English texts translate to themselves";
-    choose(false, QString(), 0, 0);
+    choose(View::Board, QString(), 0, 0);
     EXPECT_EQ(offered.size(), 10);
     EXPECT_EQ(offered.indexOf(QStringLiteral("-")), 7);
     EXPECT_FALSE(offered.contains(QStringLiteral("Select wire")));
@@ -403,14 +404,14 @@ TEST_F(ContextMenu, EachViewOffersItsOwnKinds)
 TEST_F(ContextMenu, SelectByKindToggles)
 {
     struct Case {
-        bool side;
+        View side;
         const char* other;
         const char* kind;
         int32_t x, y;
         ZeSuperObjet* Commands::*object;
     };
-    const Case cases[] { { true, "Select line", "Select wire", 10000, 0, &Commands::wire },
-        { false, "Select road", "Select oval", 40000, 40000, &Commands::circle } };
+    const Case cases[] { { View::Schematic, "Select line", "Select wire", 10000, 0, &Commands::wire },
+        { View::Board, "Select road", "Select oval", 40000, 40000, &Commands::circle } };
     for (const Case& c : cases) {
         ZeSuperObjet* object = this->*c.object;
         const int before = view.repaintsOf(c.side);
@@ -432,12 +433,12 @@ TEST_F(ContextMenu, SelectByKindToggles)
 TEST_F(ContextMenu, AddAndDeleteAPointAtTheGridRoundedPosition)
 {
     doc.Selectionner_InvEtat(wire);
-    choose(true, QStringLiteral("Add a point"), 2999 + 4000, 999);
+    choose(View::Schematic, QStringLiteral("Add a point"), 2999 + 4000, 999);
     ASSERT_EQ(wireOf().X.size(), 3u);
     EXPECT_NE(std::ranges::find(wireOf().X, 6000), wireOf().X.end());
     EXPECT_NE(doc.DocSauve, nullptr);
     EXPECT_TRUE(doc.Modifie());
-    choose(true, QStringLiteral("Delete a point"), 6999, -999);
+    choose(View::Schematic, QStringLiteral("Delete a point"), 6999, -999);
     EXPECT_EQ(wireOf().X.size(), 2u);
     window._EditUndo_Action();
     const auto& restored = static_cast<const ZeObjt_MultiPts&>(*doc.Objets.at(0));
@@ -446,7 +447,7 @@ TEST_F(ContextMenu, AddAndDeleteAPointAtTheGridRoundedPosition)
 
 TEST_F(ContextMenu, APointWithoutSelectionRecordsNothing)
 {
-    choose(false, QStringLiteral("Add a point"), 40000, 40000);
+    choose(View::Board, QStringLiteral("Add a point"), 40000, 40000);
     EXPECT_EQ(doc.DocSauve, nullptr);
     EXPECT_FALSE(doc.Modifie());
 }

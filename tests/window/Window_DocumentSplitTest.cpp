@@ -1,4 +1,5 @@
 #include "WindowTestSupport.h"
+#include "core/View.h"
 
 #include <gtest/gtest.h>
 
@@ -20,19 +21,19 @@ TEST_P(SplitOfTheDesignFrame, LaysTheViewsOut)
 {
     const SplitCase& c = GetParam();
     TestWindow window;
-    window->Swap(true);
+    window->Swap(View::Schematic);
     window->Set_Proportion(c.asked);
     EXPECT_EQ(window->Proportion_Onglets, c.proportion);
     EXPECT_EQ(window->LigneSeparation, c.line);
     EXPECT_EQ(window->Canvas_L.Height(), c.schematicHeight);
     EXPECT_EQ(window->Canvas_R.Height(), c.boardHeight);
-    EXPECT_EQ(window->Onglet_Visible(true), c.proportion > 99);
-    EXPECT_EQ(window->Onglet_Visible(false), c.proportion < 901);
+    EXPECT_EQ(window->Onglet_Visible(View::Schematic), c.proportion > 99);
+    EXPECT_EQ(window->Onglet_Visible(View::Board), c.proportion < 901);
     EXPECT_EQ(window.view.toggles, std::make_pair(c.proportion<901, c.proportion> 99));
-    EXPECT_EQ(window->CoteActif(), c.active);
-    EXPECT_EQ(window->canvasRect(false).top(), c.line);
-    EXPECT_EQ(window->rowTop(true), c.line - 16);
-    EXPECT_EQ(window->rowTop(false), 680);
+    EXPECT_EQ(window->CoteActif() == View::Schematic, c.active);
+    EXPECT_EQ(window->canvasRect(View::Board).top(), c.line);
+    EXPECT_EQ(window->rowTop(View::Schematic), c.line - 16);
+    EXPECT_EQ(window->rowTop(View::Board), 680);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SplitOfTheDesignFrame,
@@ -79,13 +80,13 @@ TEST(Swap, ReleasesTheToolsAndTurnsThePalettesOnlyWhenTheSideChanges)
     TestWindow window;
     RecordingPaletteBridge palettes;
     window.globals.set(Variables::Voir_Fen_Layer, true);
-    window->Swap(true);
+    window->Swap(View::Schematic);
     EXPECT_EQ(palettes.released, 0);
-    window->Swap(false);
+    window->Swap(View::Board);
     EXPECT_EQ(palettes.released, 1);
     EXPECT_EQ(palettes.toolPage, 1);
     EXPECT_EQ(palettes.layerPage, 1);
-    window->Swap(true);
+    window->Swap(View::Schematic);
     EXPECT_EQ(palettes.toolPage, 0);
     EXPECT_EQ(palettes.layerPage, 0);
 }
@@ -94,9 +95,9 @@ TEST(Swap, ToAHiddenViewBringsItBackWithAnEvenSplit)
 {
     TestWindow window;
     window->Set_Proportion(1000);
-    window->Swap(false);
+    window->Swap(View::Board);
     EXPECT_EQ(window->Proportion_Onglets, 500);
-    EXPECT_FALSE(window->CoteActif());
+    EXPECT_EQ(window->CoteActif(), View::Board);
 }
 
 TEST(SplitHandle, DragSetsTheShareFromThePointerAndSkipsStillEvents)
@@ -179,13 +180,13 @@ TEST(Placement, WindowsOpenBelowThePaletteEachOffsetFromTheOneBefore)
 TEST(Construction, MakesTheSchematicViewActiveAndFitsBothPages)
 {
     TestWindow window;
-    EXPECT_TRUE(window->CoteActif());
+    EXPECT_EQ(window->CoteActif(), View::Schematic);
     EXPECT_EQ(window.document.FileTags, window.window.get());
     // 611 x 314 and 611 x 316 pixels on A4: the height limits both fits.
     EXPECT_EQ(window->Canvas_L.Zoom(), 18);
     EXPECT_EQ(window->Canvas_R.Zoom(), 18);
-    EXPECT_EQ(window->Get_PasGrille(true), 2000);
-    EXPECT_EQ(window->Get_PasGrille(false), 2540);
+    EXPECT_EQ(window->Get_PasGrille(View::Schematic), 2000);
+    EXPECT_EQ(window->Get_PasGrille(View::Board), 2540);
 }
 
 TEST(Construction, AStoredSplitUnder100OpensEvenlySplit)
@@ -214,7 +215,7 @@ TEST(Closing, LeavesNothingPointingAtTheGoneDocumentOrWindow)
     EXPECT_EQ(window->document(), nullptr);
     EXPECT_EQ(Variables::CurrentDocument, nullptr);
     EXPECT_EQ(Variables::CurrentWindow, nullptr);
-    window->Dessiner(true, true, true, true);
+    window->Dessiner(true, true, true, View::Schematic);
     EXPECT_FALSE(window->Event_CancelClose());
 }
 

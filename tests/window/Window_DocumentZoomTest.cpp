@@ -1,4 +1,5 @@
 #include "WindowTestSupport.h"
+#include "core/View.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@ TEST(ZoomFit, TakesTheSmallerRatioOfTheView)
 {
     TestWindow window;
     window->Canvas_L.setSize(602, 296);
-    window->Zoom_AutoCalc(true);
+    window->Zoom_AutoCalc(View::Schematic);
     // zx = 592 / 297000 x 12700 = 25.3, zy = 286 / 210000 x 12700 = 17.3
     EXPECT_EQ(window->Canvas_L.Zoom(), 17);
     EXPECT_EQ(window.view.zoomCaption[0], QStringLiteral("17"));
@@ -17,9 +18,9 @@ TEST(ZoomFit, TakesTheSmallerRatioOfTheView)
 TEST(ZoomFit, AViewTooSmallIsReportedAndKeepsItsZoom)
 {
     TestWindow window;
-    window->Set_Zoom(40, true, false);
+    window->Set_Zoom(40, View::Schematic, false);
     window->Canvas_L.setSize(10, 300);
-    window->Zoom_AutoCalc(true);
+    window->Zoom_AutoCalc(View::Schematic);
     EXPECT_EQ(window->Canvas_L.Zoom(), 40);
     ASSERT_EQ(window.errors.shown.size(), 1U);
     EXPECT_EQ(window.errors.shown[0], std::make_pair(QStringLiteral("Zoom = 0 !"), 2));
@@ -28,7 +29,7 @@ TEST(ZoomFit, AViewTooSmallIsReportedAndKeepsItsZoom)
 TEST(ZoomFit, CentresThePageAndTheBars)
 {
     TestWindow window;
-    window->Zoom_Total(false);
+    window->Zoom_Total(View::Board);
     const Canvas_Etendu& board = window->Canvas_R;
     EXPECT_EQ(board.ScrollXO, 0);
     EXPECT_EQ(board.ScrollYO, 0);
@@ -99,7 +100,7 @@ TEST(Bars, RebuiltForAFarZoomedOutViewCentreThePage)
     view.setSize(612, 306);
     view.setZoom(17);
     view.setEdges(-80100, -9300);
-    window->refaire_Ascensseurs(true);
+    window->refaire_Ascensseurs(View::Schematic);
     const ViewState& state = view.Layers.View;
     // The visible rectangle before the bar's report moved it.
     EXPECT_EQ(window->ScrollBar_LH.DemiLTotale, 387100);
@@ -120,7 +121,7 @@ TEST(Scroll, TheCentredFormPlacesTheLeftEdge)
 {
     TestWindow window;
     ClassPage page(200000, 100000, 0, 0, true, QStringLiteral("P"));
-    window.document.SetPage(page, true);
+    window.document.SetPage(page, View::Schematic);
     Canvas_Etendu& view = window->Canvas_L;
     view.setSize(612, 300);
     view.setZoom(100);
@@ -156,36 +157,36 @@ TEST(Scroll, ScrollerMovesEveryFormByTheOffsetAndNothingElse)
 TEST(Scroll, MovesTheBarsOnlyWhenAsked)
 {
     TestWindow window;
-    window->Set_Zoom(200, false, false);
+    window->Set_Zoom(200, View::Board, false);
     const int32_t bar = window->ScrollBar_RH.Value;
     const int32_t left = window->Canvas_R.ScrollX();
-    const int repaints = window.view.repaintsOf(false);
-    window->Scroll(20000, 0, false, false);
+    const int repaints = window.view.repaintsOf(View::Board);
+    window->Scroll(20000, 0, View::Board, false);
     EXPECT_EQ(window->Canvas_R.ScrollX(), left + 20000);
     EXPECT_EQ(window->ScrollBar_RH.Value, bar);
-    EXPECT_EQ(window.view.repaintsOf(false), repaints + 1);
-    window->Scroll(20000, 0, false, true);
+    EXPECT_EQ(window.view.repaintsOf(View::Board), repaints + 1);
+    window->Scroll(20000, 0, View::Board, true);
     EXPECT_GT(window->ScrollBar_RH.Value, bar);
 }
 
 TEST(Scroll, AUsersBarMoveScrollsAndRedrawsTheView)
 {
     TestWindow window;
-    window->Set_Zoom(400, false, false);
-    const int repaints = window.view.repaintsOf(false);
+    window->Set_Zoom(400, View::Board, false);
+    const int repaints = window.view.repaintsOf(View::Board);
     window->ScrollBar_RV.Event_ValueChanged(100);
     EXPECT_EQ(window->Canvas_R.ScrollYO, window->ScrollBar_RV.GetValue());
-    EXPECT_EQ(window.view.repaintsOf(false), repaints + 1);
+    EXPECT_EQ(window.view.repaintsOf(View::Board), repaints + 1);
 }
 
 TEST(Zoom, KeepsThePointInTheMiddleOfTheView)
 {
     TestWindow window;
-    window->Set_Zoom(100, false, false);
+    window->Set_Zoom(100, View::Board, false);
     window->ScrollBar_RH.Event_ValueChanged(window->ScrollBar_RH.Maximum / 2);
     const ViewState& state = window->Canvas_R.Layers.View;
     const int64_t middle = (int64_t { state.WinXMin } + state.WinXMax) / 2;
-    window->Set_Zoom(400, false, false);
+    window->Set_Zoom(400, View::Board, false);
     EXPECT_NEAR((int64_t { state.WinXMin } + state.WinXMax) / 2, middle, window->ScrollBar_RH.DemiLTotale / 1000 + 1);
 }
 
@@ -193,11 +194,11 @@ TEST(Zoom, WithoutRedrawLeavesThePicturesAsTheyWere)
 {
     TestWindow window;
     const qint64 picture = window->Canvas_R.Layers.Graph_Doc.cacheKey();
-    const int repaints = window.view.repaintsOf(false);
-    window->Set_Zoom(300, false, false);
+    const int repaints = window.view.repaintsOf(View::Board);
+    window->Set_Zoom(300, View::Board, false);
     EXPECT_EQ(window->Canvas_R.Zoom(), 300);
     EXPECT_EQ(window->Canvas_R.Layers.Graph_Doc.cacheKey(), picture);
-    EXPECT_EQ(window.view.repaintsOf(false), repaints);
+    EXPECT_EQ(window.view.repaintsOf(View::Board), repaints);
 }
 
 struct ZoomButtonCase {
@@ -212,11 +213,11 @@ TEST_P(ZoomButtons, DoubleOrHalveWithinTheBounds)
 {
     const ZoomButtonCase& c = GetParam();
     TestWindow window;
-    window->Set_Zoom(c.zoom, true, false);
+    window->Set_Zoom(c.zoom, View::Schematic, false);
     if (c.plus)
-        window->Zoom_Plus(true);
+        window->Zoom_Plus(View::Schematic);
     else
-        window->Zoom_Moins(true);
+        window->Zoom_Moins(View::Schematic);
     EXPECT_EQ(window->Canvas_L.Zoom(), c.result);
     EXPECT_EQ(window.view.zoomCaption[0], QString::number(c.result));
 }
@@ -237,8 +238,8 @@ TEST_P(GridStepEntries, ReadTheirLeadingMillimetres)
 {
     const EntryCase& c = GetParam();
     TestWindow window;
-    window->ChoisirPas(QString::fromUtf8(c.entry), false);
-    EXPECT_EQ(window->Get_PasGrille(false), c.value);
+    window->ChoisirPas(QString::fromUtf8(c.entry), View::Board);
+    EXPECT_EQ(window->Get_PasGrille(View::Board), c.value);
     EXPECT_EQ(window.view.gridCaption[1], QString::fromUtf8(c.entry));
 }
 
@@ -253,7 +254,7 @@ TEST_P(ZoomEntries, ReadTheirLeadingPercent)
 {
     const EntryCase& c = GetParam();
     TestWindow window;
-    window->ChoisirZoom(QString::fromUtf8(c.entry), true);
+    window->ChoisirZoom(QString::fromUtf8(c.entry), View::Schematic);
     EXPECT_EQ(window->Canvas_L.Zoom(), c.value);
     EXPECT_EQ(window.view.zoomCaption[0], QString::number(c.value));
 }
@@ -282,11 +283,11 @@ TEST(ReadOut, ShowsThePointerFromThePageOriginAndPlacesTheGreenPoint)
     window.globals.set(Variables::VoirRondVert, true);
     window.globals.set(Variables::MesuresEnPouces, false);
     ClassPage page(297000, 210000, 10000, 20000, true, QStringLiteral("P"));
-    window.document.SetPage(page, false);
-    window->Set_Zoom(100, false, false);
+    window.document.SetPage(page, View::Board);
+    window->Set_Zoom(100, View::Board, false);
     window->SourisX2 = 22000;
     window->SourisY2 = 23500;
-    window->DisplayPeripheral(false);
+    window->DisplayPeripheral(View::Board);
     EXPECT_EQ(window.view.coordinates[1], QStringLiteral("12000 µm ; 3500 µm"));
     const Canvas_Etendu& view = window->Canvas_R;
     EXPECT_EQ(window.view.greenPoint,
@@ -310,10 +311,10 @@ TEST_P(ReadOutText, ShowsBothCoordinatesInOneFormWithTheUnit)
     TestWindow window;
     window.globals.set(Variables::AfficherCoordonneeXY, true);
     window.globals.set(Variables::MesuresEnPouces, c.inches);
-    window.document.SetPage(ClassPage(297000, 210000, 10000, 20000, true, QStringLiteral("P")), true);
+    window.document.SetPage(ClassPage(297000, 210000, 10000, 20000, true, QStringLiteral("P")), View::Schematic);
     window->SourisX2 = c.x + 10000;
     window->SourisY2 = c.y + 20000;
-    window->DisplayPeripheral(true);
+    window->DisplayPeripheral(View::Schematic);
     EXPECT_EQ(window.view.coordinates[0], QString::fromUtf8(c.shown));
 }
 
@@ -329,7 +330,7 @@ TEST(ReadOut, StaysWhereItWasWhenSwitchedOff)
     TestWindow window;
     window.globals.set(Variables::AfficherCoordonneeXY, false);
     window.globals.set(Variables::VoirRondVert, false);
-    window->DisplayPeripheral(true);
+    window->DisplayPeripheral(View::Schematic);
     EXPECT_TRUE(window.view.coordinates[0].isEmpty());
     EXPECT_EQ(window.view.greenPoint, QPoint());
     EXPECT_EQ(QPoint(window->RondVertX, window->RondVertY), QPoint(-20, 17));

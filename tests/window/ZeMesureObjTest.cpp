@@ -1,4 +1,5 @@
 #include "SettingsGuard.h"
+#include "core/View.h"
 
 #include "CoreTestState.h"
 #include "GlobalsGuard.h"
@@ -164,9 +165,9 @@ TEST_F(MesureTest, ToolObjectsNeverEnterTheDocument)
 
 class RecordingWindow : public DocumentWindow {
 public:
-    int32_t Get_PasGrille(bool) const override { return 1000; }
+    int32_t Get_PasGrille(View) const override { return 1000; }
     void activer_Document() override { }
-    void ActionImmediate(DelayedAction code, const std::vector<int32_t>& points, bool side) override
+    void ActionImmediate(DelayedAction code, const std::vector<int32_t>& points, View side) override
     {
         calls.push_back({ code, points, side });
     }
@@ -174,7 +175,7 @@ public:
     struct Call {
         DelayedAction code;
         std::vector<int32_t> points;
-        bool side;
+        View side;
         bool operator==(const Call&) const = default;
     };
     std::vector<Call> calls;
@@ -192,8 +193,8 @@ TEST_F(ActionObjetTest, OneClickActionRunsAtTheClick)
 {
     ZeActionObjet action(DelayedAction::Rotate90, 1, &doc, false);
     action.AjouterPoint(4000, 5000, -1);
-    EXPECT_EQ(
-        window.calls, (std::vector<RecordingWindow::Call> { { DelayedAction::Rotate90, { 4000, 5000 }, false } }));
+    EXPECT_EQ(window.calls,
+        (std::vector<RecordingWindow::Call> { { DelayedAction::Rotate90, { 4000, 5000 }, View::Board } }));
     EXPECT_TRUE(action.SousObj->Etape1);
     EXPECT_EQ(action.SousObj->X1, 4000);
 }
@@ -211,8 +212,8 @@ TEST_F(ActionObjetTest, TwoClickActionPassesBothPointsAtTheSecondClick)
     EXPECT_TRUE(window.calls.empty());
 
     action.AjouterPoint(900, 700, -1);
-    EXPECT_EQ(
-        window.calls, (std::vector<RecordingWindow::Call> { { DelayedAction::Move, { 100, 200, 900, 700 }, true } }));
+    EXPECT_EQ(window.calls,
+        (std::vector<RecordingWindow::Call> { { DelayedAction::Move, { 100, 200, 900, 700 }, View::Schematic } }));
     EXPECT_EQ(action.SousObj->X1, 900); // and then the second, after the action
 }
 

@@ -4,6 +4,7 @@
 
 #include "board_generator/BoardGenerator.h"
 #include "core/Variables.h"
+#include "core/View.h"
 #include "document/Class_Document.h"
 #include "window/Window_Document.h"
 #include "window/ui/CanvasWidget.h"
@@ -81,10 +82,10 @@ TEST(DocumentWindowOnScreen, ShowsBothViewsOfTheBoardWithGridOriginAndFrame)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     window->resize(1000, 800);
     QTest::qWait(200);
-    window->model().Zoom_Total(true);
-    window->model().Zoom_Total(false);
+    window->model().Zoom_Total(View::Schematic);
+    window->model().Zoom_Total(View::Board);
     // A step wide enough for the grid to show on the far zoomed-out schematic.
-    window->model().ChoisirPas(QStringLiteral("10 mm"), true);
+    window->model().ChoisirPas(QStringLiteral("10 mm"), View::Schematic);
     window->model().Event_Activate();
     QTest::qWait(300);
 
@@ -93,13 +94,13 @@ TEST(DocumentWindowOnScreen, ShowsBothViewsOfTheBoardWithGridOriginAndFrame)
     shot.save(QStringLiteral(ONDES_SCREENSHOT_DIR "/document_window.png"));
     ASSERT_FALSE(shot.isNull());
 
-    for (bool side : { true, false }) {
+    for (View side : { View::Schematic, View::Board }) {
         CanvasWidget* canvas = window->canvasWidget(side);
         const QRect area(
             canvas->mapTo(window, QPoint(0, 0)) * shot.devicePixelRatio(), canvas->size() * shot.devicePixelRatio());
-        ASSERT_TRUE(shot.rect().contains(area)) << side;
+        ASSERT_TRUE(shot.rect().contains(area)) << (side == View::Schematic ? "schematic" : "board");
         const Canvas_Etendu& view = window->model().canvas(side);
-        SCOPED_TRACE(side ? "schematic" : "board");
+        SCOPED_TRACE(side == View::Schematic ? "schematic" : "board");
         // The page frame's left edge, black across the page's height.
         const QRect frameEdge(area.left() + view.BorneXGauche, area.top() + std::max(view.BorneYHaut, 0) + 1, 1,
             std::min(view.BorneYBas, canvas->height() - 1) - std::max(view.BorneYHaut, 0) - 1);

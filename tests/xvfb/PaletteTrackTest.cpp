@@ -5,6 +5,7 @@
 
 #include "CoreTestState.h"
 #include "GlobalsGuard.h"
+#include "core/View.h"
 
 #include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutagePastille.h"
@@ -53,8 +54,8 @@ TEST(PaletteOnX, TrackToolFromThePaletteThenThreeClicksInTheBoardView)
     Variables::Preferences = std::make_unique<Classe_Preference>(QStringLiteral("ONDES 4 Prefs"));
 
     Class_Document document;
-    document.SetPage(ClassPage(297000, 210000, 0, 0, true, QStringLiteral("A4 H")), true);
-    document.SetPage(ClassPage(297000, 210000, 0, 0, true, QStringLiteral("A4 H")), false);
+    document.SetPage(ClassPage(297000, 210000, 0, 0, true, QStringLiteral("A4 H")), View::Schematic);
+    document.SetPage(ClassPage(297000, 210000, 0, 0, true, QStringLiteral("A4 H")), View::Board);
     const std::unique_ptr<Palette> palette(Palette::instance());
     palette->show();
     QPointer<DocumentMainWindow> window = new DocumentMainWindow(document);
@@ -67,7 +68,7 @@ TEST(PaletteOnX, TrackToolFromThePaletteThenThreeClicksInTheBoardView)
 
     // A first press in the board view makes it the edited view: the palette
     // shows its board tools.
-    CanvasWidget* board = window->canvasWidget(false);
+    CanvasWidget* board = window->canvasWidget(View::Board);
     ASSERT_TRUE(board->isVisible());
     QTest::mouseClick(board, Qt::LeftButton, {}, QPoint(40, 40));
     QTest::qWait(100);
@@ -155,7 +156,7 @@ TEST(PaletteOnX, PropertiesDialogAndSizesPaletteTakeTypedSizes)
     sizes->TrouPastilleTXT->selectAll();
     QTest::keyClicks(sizes->TrouPastilleTXT, QStringLiteral("900"));
     EXPECT_EQ(Variables::PastilleTrou, 900);
-    document.Get_Object_properties(0, 0, false);
+    document.Get_Object_properties(0, 0, View::Board);
     EXPECT_EQ(Variables::PastilleHauteur, 2500) << "the eyedropper on the edited pad";
     keep(*sizes, "sizes-palette.png");
 

@@ -4,6 +4,7 @@
 #include "board/ZeRoutagePastille.h"
 #include "board/ZeRoutagePolygone.h"
 #include "core/ClassPage.h"
+#include "core/View.h"
 #include "document/Class_Document.h"
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeLien.h"
@@ -473,9 +474,9 @@ int32_t roundUp(int32_t value, int32_t step)
 // view it is placed in. The page holds the part with a margin all round;
 // its origin lies on the view's grid, so the part is on it where the file
 // itself is opened.
-Point setPage(Class_Document& doc, const Box& box, bool side)
+Point setPage(Class_Document& doc, const Box& box, View side)
 {
-    const int32_t step = side ? Grid : Pitch;
+    const int32_t step = side == View::Schematic ? Grid : Pitch;
     const Point origin { roundUp(Margin - box.minX, step), roundUp(Margin - box.minY, step) };
     const int32_t width = roundUp(origin.x + box.maxX + Margin, step);
     const int32_t height = roundUp(origin.y + box.maxY + Margin, step);
@@ -594,8 +595,8 @@ std::unique_ptr<Class_Document> document(const Part& part)
     auto doc = std::make_unique<Class_Document>();
     doc->FeuilleEnCours = 0;
     doc->RoutageCoucheDeTravail = LayerCopperTop;
-    const Point symbol = setPage(*doc, symbolBox(part), true);
-    const Point footprint = setPage(*doc, footprintBox(part), false);
+    const Point symbol = setPage(*doc, symbolBox(part), View::Schematic);
+    const Point footprint = setPage(*doc, footprintBox(part), View::Board);
     auto group = std::make_unique<ZeEnsemble>(doc.get());
     group->Descri_Infos = QStringList { QStringLiteral("Ref"), QStringLiteral("Value") };
     group->Infos = QStringList { part.reference, part.value };

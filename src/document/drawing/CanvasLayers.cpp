@@ -1,5 +1,7 @@
 #include "document/drawing/CanvasLayers.h"
 
+#include "core/View.h"
+
 #include <algorithm>
 
 CanvasLayers::CanvasLayers(bool schematic, int32_t width, int32_t height)
@@ -7,7 +9,7 @@ CanvasLayers::CanvasLayers(bool schematic, int32_t width, int32_t height)
     , Height(height)
 {
     View.Schema_Routage = schematic;
-    View.Unite_Pas = ViewState::defaultGridStep(schematic);
+    View.Unite_Pas = ViewState::defaultGridStep(schematic ? View::Schematic : View::Board);
 }
 
 CanvasLayers::~CanvasLayers() = default;

@@ -1,6 +1,7 @@
 #include "document/drawing/DrawingIndex.h"
 
 #include "core/PlaceMap.h"
+#include "core/View.h"
 #include "document/undo/DocumentSauve.h"
 #include "objects/ViewState.h"
 #include "objects/ZeEnsemble.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/PlaceArray.h"
+#include "core/View.h"
 #include "document/BoxGrid.h"
 #include "document/ChangeWatch.h"
 
@@ -25,7 +26,6 @@ struct ViewState;
 // changed or too many objects were read again.
 class DrawingIndex {
 public:
-    enum class View { Schematic, Board };
     explicit DrawingIndex(View view = View::Board)
         : indexedView(view)
     {

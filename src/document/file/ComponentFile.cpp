@@ -2,6 +2,7 @@
 
 #include "core/ClassPage.h"
 #include "core/MethodesGlobales.h"
+#include "core/View.h"
 #include "document/Class_Document.h"
 #include "document/file/NativeFileOpener.h"
 #include "objects/ZeEnsemble.h"
@@ -68,8 +69,8 @@ std::optional<std::vector<std::unique_ptr<ZeSuperObjet>>> ComponentFile::read(
 
     const std::vector<int32_t> layers = pairLayers(component, target);
     component.Selectionner_Tout(true, true);
-    component.Selection_Translater(-component.PageL->OrigineX, -component.PageL->OrigineY, true);
-    component.Selection_Translater(-component.PageR->OrigineX, -component.PageR->OrigineY, false);
+    component.Selection_Translater(-component.PageL->OrigineX, -component.PageL->OrigineY, View::Schematic);
+    component.Selection_Translater(-component.PageR->OrigineX, -component.PageR->OrigineY, View::Board);
     component.Selection_Desselectionner();
 
     std::vector<std::unique_ptr<ZeSuperObjet>> objects = std::move(component.Objets);

@@ -2,6 +2,7 @@
 
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
+#include "core/View.h"
 #include "document/Class_Document.h"
 #include "document/file/NativeFileHeader.h"
 #include "objects/Graphics.h"
@@ -30,42 +31,43 @@ QImage newPicture(int width, int height)
     return picture;
 }
 
-void printLayer(Class_Document& document, int32_t sheetOrLayer, Graphics& port, bool side)
+void printLayer(Class_Document& document, int32_t sheetOrLayer, Graphics& port, View side)
 {
     for (const auto& object : document.Objets)
-        object->Imprimer(sheetOrLayer, port, side);
+        object->Imprimer(sheetOrLayer, port, side == View::Schematic);
 }
 
 // Layer 0 last, so that it lies on top.
 void printBoard(Class_Document& document, Graphics& port)
 {
     for (int32_t layer = 1; layer <= document.lastLayerIndex(); ++layer) {
-        printLayer(document, layer, port, false);
+        printLayer(document, layer, port, View::Board);
         EventLoop::yield();
     }
-    printLayer(document, 0, port, false);
+    printLayer(document, 0, port, View::Board);
 }
 
-void renderHalf(Class_Document& document, bool side, QPainter& thumbnail, bool showMessages)
+void renderHalf(Class_Document& document, View side, QPainter& thumbnail, bool showMessages)
 {
-    const ClassPage& page = side ? *document.PageL : *document.PageR;
-    int32_t& setting = side ? Variables::PrintL_Res : Variables::PrintR_Res;
+    const ClassPage& page = side == View::Schematic ? *document.PageL : *document.PageR;
+    int32_t& setting = side == View::Schematic ? Variables::PrintL_Res : Variables::PrintR_Res;
     const int32_t kept = setting;
     setting = DocumentPreview::resolution(page.SizeH, page.SizeV);
     QImage rendering = newPicture(RenderWidth, RenderHeight);
     if (rendering.isNull()) {
-        if (showMessages && side)
+        if (showMessages && side == View::Schematic)
             MethodesGlobales::Erreur(QStringLiteral("Not enough memory for draft export\u00A0!"), QString(), 2);
-        if (showMessages && !side)
+        if (showMessages && side == View::Board)
             MethodesGlobales::Erreur(QStringLiteral("Not enough memory for PCB export\u00A0!"), QString(), 2);
     } else {
         Graphics port(&rendering);
-        if (side)
-            printLayer(document, document.FeuilleEnCours, port, true);
+        if (side == View::Schematic)
+            printLayer(document, document.FeuilleEnCours, port, View::Schematic);
         else
             printBoard(document, port);
         port.end();
-        thumbnail.drawImage(QRect(side ? 0 : HalfWidth + 1, 0, HalfWidth, DocumentPreview::Size), rendering);
+        thumbnail.drawImage(
+            QRect(side == View::Schematic ? 0 : HalfWidth + 1, 0, HalfWidth, DocumentPreview::Size), rendering);
     }
     setting = kept;
 }
@@ -94,8 +96,8 @@ QImage DocumentPreview::build(Class_Document& document, bool showMessages)
         // a thinner line would fall between the pixels taken.
         Variables::IMP_PointMin = Oversampling;
         QPainter painter(&thumbnail);
-        renderHalf(document, true, painter, showMessages);
-        renderHalf(document, false, painter, showMessages);
+        renderHalf(document, View::Schematic, painter, showMessages);
+        renderHalf(document, View::Board, painter, showMessages);
     }
     Variables::ImprimeEnCouleur = colour;
     Variables::IMP_PointMin = thinnest;

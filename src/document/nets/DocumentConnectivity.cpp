@@ -1,6 +1,7 @@
 #include "document/nets/DocumentConnectivity.h"
 
 #include "core/UnitConversions.h"
+#include "core/View.h"
 #include "document/Class_Document.h"
 #include "document/nets/MeasuredContacts.h"
 #include "document/nets/NetTables.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-bool viewHidden(const Class_Document& document, bool side)
+bool viewHidden(const Class_Document& document, View side)
 {
     return document.MyWindow != nullptr && !document.MyWindow->Onglet_Visible(side);
 }
@@ -39,13 +40,19 @@ void refreshNetsPalette(Class_Document& document)
 // The entries of one list that lack a net (schematic) or a copper group
 // (board), counted up to limit: on a big board every entry visited is a
 // cache miss.
-size_t orphansIn(Class_Document& document, bool side, size_t limit)
+size_t orphansIn(Class_Document& document, View side, size_t limit)
 {
-    if (NetTables* index = document.netTablesInUse; index != nullptr && index->valuesReliable(side))
-        return std::min(limit, (side ? index->schematicNetMembers(0) : index->groupMembers(0)).size());
-    const auto& list = side ? document.Electric_List_Objet_Schema : document.Electric_List_Objet_Routage;
+    if (NetTables* index = document.netTablesInUse; index != nullptr && index->valuesReliable(side == View::Schematic))
+        return std::min(
+            limit, (side == View::Schematic ? index->schematicNetMembers(0) : index->groupMembers(0)).size());
+    const auto& list
+        = side == View::Schematic ? document.Electric_List_Objet_Schema : document.Electric_List_Objet_Routage;
     const std::vector<size_t> orphans = ParallelScan::placesWhere(
-        list, [side](const ZeSuperObjet& entry) { return (side ? entry.Potentiel_L : entry.Potentiel_R) == 0; }, limit);
+        list,
+        [side](const ZeSuperObjet& entry) {
+            return (side == View::Schematic ? entry.Potentiel_L : entry.Potentiel_R) == 0;
+        },
+        limit);
     return std::min(orphans.size(), limit);
 }
 
@@ -57,23 +64,24 @@ bool alreadyFound(const std::vector<int32_t>& found, int32_t number)
 }
 
 // The tables that give the nets or groups of one list's entries; none.
-const NetTables* reliableValues(const Class_Document& document, bool side)
+const NetTables* reliableValues(const Class_Document& document, View side)
 {
     const NetTables* index = document.netTablesInUse;
-    return index != nullptr && index->valuesReliable(side) ? index : nullptr;
+    return index != nullptr && index->valuesReliable(side == View::Schematic) ? index : nullptr;
 }
 
 // The members of one list that may touch the object, in list order: the
 // index's own answer, or one found into scratch without an index; sure when
 // they are exactly those that touch it.
 std::span<const size_t> candidatesFor(
-    Class_Document& document, bool side, const ZeSuperObjet& object, std::vector<size_t>& scratch, bool& sure)
+    Class_Document& document, View side, const ZeSuperObjet& object, std::vector<size_t>& scratch, bool& sure)
 {
     if (document.netTablesInUse != nullptr)
-        return document.netTablesInUse->candidates(side, object, sure);
+        return document.netTablesInUse->candidates(side == View::Schematic, object, sure);
     sure = false;
     scratch = ContactIndex::candidatesWithoutIndex(
-        side ? document.Electric_List_Objet_Schema : document.Electric_List_Objet_Routage, side, object);
+        side == View::Schematic ? document.Electric_List_Objet_Schema : document.Electric_List_Objet_Routage,
+        side == View::Schematic, object);
     return scratch;
 }
 
@@ -105,14 +113,14 @@ void removeGroup(Class_Document& document, int32_t group)
 
 void DocumentConnectivity::Electric_Verif_ObjetL(Class_Document& document, ZeSuperObjet& object)
 {
-    if (viewHidden(document, true))
+    if (viewHidden(document, View::Schematic))
         return;
     std::vector<int32_t>& nets = metNumbers;
     nets.clear();
     std::vector<size_t> scratch;
     bool sure = false;
-    const NetTables* index = reliableValues(document, true);
-    for (const size_t i : candidatesFor(document, true, object, scratch, sure)) {
+    const NetTables* index = reliableValues(document, View::Schematic);
+    for (const size_t i : candidatesFor(document, View::Schematic, object, scratch, sure)) {
         ZeSuperObjet& member = *document.Electric_List_Objet_Schema[i];
         const int32_t net = index != nullptr ? index->schematicNetAt(i) : member.Potentiel_L;
         if (alreadyFound(nets, net))
@@ -144,15 +152,15 @@ void DocumentConnectivity::Electric_Verif_ObjetL(Class_Document& document, ZeSup
 
 void DocumentConnectivity::Electric_Verif_ObjetR(Class_Document& document, ZeSuperObjet& object)
 {
-    if (viewHidden(document, false))
+    if (viewHidden(document, View::Board))
         return;
     auto& list = document.Electric_List_Objet_Routage;
     std::vector<int32_t>& groups = metNumbers;
     groups.clear();
     std::vector<size_t> scratch;
     bool sure = false;
-    const NetTables* index = reliableValues(document, false);
-    for (const size_t i : candidatesFor(document, false, object, scratch, sure)) {
+    const NetTables* index = reliableValues(document, View::Board);
+    for (const size_t i : candidatesFor(document, View::Board, object, scratch, sure)) {
         ZeSuperObjet& member = *list[i];
         const int32_t group = index != nullptr ? index->boardGroupAt(i) : member.Potentiel_R;
         if (alreadyFound(groups, group))
@@ -303,30 +311,30 @@ void DocumentConnectivity::runOrphanChecks(Class_Document& document)
     NetTables* index = document.netTablesInUse;
     if (index != nullptr)
         index->deferGroupZero();
-    checkListOrphans(document, true);
+    checkListOrphans(document, View::Schematic);
     if (index != nullptr) {
         index->endGroupZeroDeferral();
         refreshNetsPalette(document);
     }
-    checkListOrphans(document, false);
+    checkListOrphans(document, View::Board);
 }
 
 // The entries of one list without a net (schematic) or copper group
 // (board), from the last to the first, each checked while it still has none.
 // The tables list those entries, which spares reading the others: a check
 // gives numbers and takes none, so the list made first misses none.
-void DocumentConnectivity::checkListOrphans(Class_Document& document, bool side)
+void DocumentConnectivity::checkListOrphans(Class_Document& document, View side)
 {
-    auto& list = side ? document.Electric_List_Objet_Schema : document.Electric_List_Objet_Routage;
+    auto& list = side == View::Schematic ? document.Electric_List_Objet_Schema : document.Electric_List_Objet_Routage;
     const NetTables* numbers = reliableValues(document, side);
     const auto numberAt = [&](size_t i) {
         if (numbers != nullptr)
-            return side ? numbers->schematicNetAt(i) : numbers->boardGroupAt(i);
-        return side ? list[i]->Potentiel_L : list[i]->Potentiel_R;
+            return side == View::Schematic ? numbers->schematicNetAt(i) : numbers->boardGroupAt(i);
+        return side == View::Schematic ? list[i]->Potentiel_L : list[i]->Potentiel_R;
     };
     const auto check = [&](size_t i) {
         if (i < list.size() && numberAt(i) == 0) {
-            if (side)
+            if (side == View::Schematic)
                 document.Electric_Verif_ObjetL(*list[i]);
             else
                 document.Electric_Verif_ObjetR(*list[i]);
@@ -340,7 +348,7 @@ void DocumentConnectivity::checkListOrphans(Class_Document& document, bool side)
         return;
     }
     NetTables& index = *document.netTablesInUse;
-    std::vector<uint32_t> orphans = side ? index.schematicNetMembers(0) : index.groupMembers(0);
+    std::vector<uint32_t> orphans = side == View::Schematic ? index.schematicNetMembers(0) : index.groupMembers(0);
     std::ranges::sort(orphans, std::greater {});
     for (const uint32_t i : orphans)
         check(i);
@@ -355,8 +363,8 @@ void DocumentConnectivity::checkOrphans(Class_Document& document)
 {
     // More than MinEntries orphans in all; both lists' contacts when both have some.
     const size_t limit = NetTables::MinEntries + 1;
-    const size_t schema = orphansIn(document, true, limit);
-    const size_t board = orphansIn(document, false, limit);
+    const size_t schema = orphansIn(document, View::Schematic, limit);
+    const size_t board = orphansIn(document, View::Board, limit);
     document.orphansNone = schema + board == 0;
     if (document.orphansNone)
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/View.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -34,7 +36,7 @@ public:
 
 protected:
     static void runOrphanChecks(Class_Document& document);
-    static void checkListOrphans(Class_Document& document, bool side);
+    static void checkListOrphans(Class_Document& document, View side);
     // Without tables, or through those in service, which take each object's entries.
     static void runAddedChecks(Class_Document& document, const std::vector<ZeSuperObjet*>& objects);
 

@@ -1,6 +1,7 @@
 #include "document/nets/VerifDeFond.h"
 
 #include "core/Variables.h"
+#include "core/View.h"
 #include "document/Class_Document.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/PrefetchAhead.h"
@@ -49,10 +50,10 @@ void VerifDeFond::Event_Run()
     if (tables)
         document.freshNetTables(VSchema && VRoutage, RAZ_Table);
     if (VSchema)
-        pass(true, progress, divisor, 0, lastValue);
+        pass(View::Schematic, progress, divisor, 0, lastValue);
     const double base = VSchema ? lastValue : 0;
     if (VRoutage)
-        pass(false, progress, divisor, base, lastValue);
+        pass(View::Board, progress, divisor, base, lastValue);
     if (tables)
         document.endNetTablesRun();
     document.TotalVerif = false;
@@ -73,16 +74,16 @@ void VerifDeFond::resetCounters()
 
 // The last index is read once; the bound is checked again at every step all
 // the same.
-void VerifDeFond::pass(bool side, bool progress, double divisor, double base, int32_t& lastValue)
+void VerifDeFond::pass(View side, bool progress, double divisor, double base, int32_t& lastValue)
 {
     Class_Document& document = *MyDocument;
-    auto& list = side ? document.Electric_List_Objet_Schema : document.Electric_List_Objet_Routage;
+    auto& list = side == View::Schematic ? document.Electric_List_Objet_Schema : document.Electric_List_Objet_Routage;
     const int32_t last = static_cast<int32_t>(list.size()) - 1;
     for (int32_t i = 0; i <= last && static_cast<size_t>(i) < list.size(); ++i) {
         PrefetchAhead::entry(list, static_cast<size_t>(i) + PrefetchAhead::Distance);
         ZeSuperObjet& entry = *list[static_cast<size_t>(i)];
         if (RAZ_Table || entry.Potentiel_L == 0) {
-            if (side)
+            if (side == View::Schematic)
                 document.Electric_Verif_ObjetL(entry);
             else
                 document.Electric_Verif_ObjetR(entry);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/View.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -21,7 +23,7 @@ public:
 
 private:
     void resetCounters();
-    void pass(bool side, bool progress, double divisor, double base, int32_t& lastValue);
+    void pass(View side, bool progress, double divisor, double base, int32_t& lastValue);
 
     Class_Document* MyDocument;
     std::weak_ptr<int> documentAlive;

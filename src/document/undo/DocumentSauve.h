@@ -3,6 +3,7 @@
 #include "core/ClassPage.h"
 #include "core/HashMaps.h"
 #include "core/SharedVector.h"
+#include "core/View.h"
 #include "document/nets/ObjetPotentiel.h"
 #include "objects/Couche.h"
 #include "objects/ZeSuperObjet.h"
@@ -159,10 +160,10 @@ public:
     // Dropped when layers are inserted, deleted or moved: they would no
     // longer match.
     std::optional<std::vector<Couche>> savedLayers;
-    // The page frame of one view (side True: the schematic), kept only by
+    // The page frame of one view, kept only by
     // the page-size choice.
     struct SavedPage {
-        bool side;
+        View side;
         ClassPage page;
     };
     std::optional<SavedPage> savedPage;

@@ -1,5 +1,6 @@
 #include "window/tools/ActionClass.h"
 
+#include "core/View.h"
 #include "document/Class_Document.h"
 #include "objects/ViewState.h"
 #include "objects/ZeSuperObjet.h"
@@ -51,23 +52,23 @@ Step ActionClass::currentStep() const
     return Actions[static_cast<size_t>(NextAction)];
 }
 
-void ActionClass::Suivre(int32_t x, int32_t y, int32_t /*dx*/, int32_t /*dy*/, bool side)
+void ActionClass::Suivre(int32_t x, int32_t y, int32_t /*dx*/, int32_t /*dy*/, View side)
 {
     // The steps from AddPoint below PlaceInOtherView build a lone object point by point.
     const auto step = static_cast<int32_t>(currentStep());
     if (ObjetsEnAttente.size() == 1 && step >= static_cast<int32_t>(Step::AddPoint)
         && step < static_cast<int32_t>(Step::PlaceInOtherView)) {
-        ObjetsEnAttente.front()->Construire(x, y, side);
+        ObjetsEnAttente.front()->Construire(x, y, side == View::Schematic);
         return;
     }
-    std::array<int32_t, 2>& at = followed[side ? 0 : 1];
+    std::array<int32_t, 2>& at = followed[side == View::Schematic ? 0 : 1];
     const int32_t byX = SafeMath::add(x, -int64_t { at[0] });
     const int32_t byY = SafeMath::add(y, -int64_t { at[1] });
     at = { x, y };
     if (byX == 0 && byY == 0)
         return;
     for (auto object = ObjetsEnAttente.rbegin(); object != ObjetsEnAttente.rend(); ++object)
-        (*object)->Translater(byX, byY, side);
+        (*object)->Translater(byX, byY, side == View::Schematic);
 }
 
 void ActionClass::Dessiner(const ViewState& canvas)
@@ -77,10 +78,10 @@ void ActionClass::Dessiner(const ViewState& canvas)
         object->Tracer(canvas, canvas.Schema_Routage);
 }
 
-bool ActionClass::Schema_Routage(bool side) const
+bool ActionClass::Schema_Routage(View side) const
 {
     for (const auto& object : ObjetsEnAttente) {
-        if (side ? object->Schema : object->Routage)
+        if (side == View::Schematic ? object->Schema : object->Routage)
             return true;
     }
     return false;

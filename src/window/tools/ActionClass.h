@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/View.h"
 #include "window/CursorShape.h"
 #include "window/tools/Step.h"
 #include "window/tools/ToolCode.h"
@@ -36,11 +37,11 @@ public:
     // else moves as a whole, its part in that view brought to (x, y) from
     // where it followed last there, so that a view it has not followed in
     // yet takes it from the origin.
-    virtual void Suivre(int32_t x, int32_t y, int32_t dx, int32_t dy, bool side);
+    virtual void Suivre(int32_t x, int32_t y, int32_t dx, int32_t dy, View side);
     // Draws the pending objects into the view.
     virtual void Dessiner(const ViewState& canvas);
     // Whether some pending object belongs to the view.
-    virtual bool Schema_Routage(bool side) const;
+    virtual bool Schema_Routage(View side) const;
 
     // The step the next click performs; none past the end of the list.
     Step currentStep() const;

@@ -13,6 +13,7 @@
 #include "core/MethodesGlobales.h"
 #include "core/UnitConversions.h"
 #include "core/Variables.h"
+#include "core/View.h"
 #include "document/Class_Document.h"
 #include "objects/ZeLien.h"
 #include "platform/SafeMath.h"
@@ -137,7 +138,8 @@ void ToolEngine::Action_Preparer(ToolCode code)
         tool.ListMessages << Langue(QStringLiteral("Enter second point"), QStringLiteral("WindowDocument"))
                           << QString();
         tool.Actions = { Step::AddSinglePoint, Step::Drop };
-        tool.ObjetsEnAttente.push_back(std::make_unique<ZeMesureObj>(window.MyDocument, window.CoteActif()));
+        tool.ObjetsEnAttente.push_back(
+            std::make_unique<ZeMesureObj>(window.MyDocument, window.CoteActif() == View::Schematic));
         reveal(Langue(QStringLiteral("Measurement tool : enter first point."), QStringLiteral("WindowDocument")));
         break;
     }
@@ -161,7 +163,7 @@ void ToolEngine::Action_Preparer(ToolCode code)
         break;
     case ToolCode::BevelCorner:
         ActionRetardee_Preparer(
-            DelayedAction::BevelCorner, 1, QStringLiteral("Click on the road's corner you want bevel."), false);
+            DelayedAction::BevelCorner, 1, QStringLiteral("Click on the road's corner you want bevel."), View::Board);
         break;
     case ToolCode::RepeatLast:
         if (DerniereAction != ToolCode::None)
@@ -336,7 +338,7 @@ void ToolEngine::setUpLinkTool()
     const Couche* layerEntry = window.MyDocument->layerAt(window.MyDocument->RoutageCoucheDeTravail);
     if (layerEntry == nullptr || layerEntry->Type != Couche::TypeCuivre) {
         MethodesGlobales::Erreur(QStringLiteral("Choose first a copper layer."), QString(), 3);
-        window.Swap(false);
+        window.Swap(View::Board);
         return;
     }
     ActionClass& tool = newTool();
@@ -346,7 +348,7 @@ void ToolEngine::setUpLinkTool()
     tool.ObjetsEnAttente.push_back(std::make_unique<ZeLien>(0, 0, 0, 0, window.MyDocument));
     tool.PromptForView = { Langue(QStringLiteral("Place now the link in the scheme."), window.WinName),
         Langue(QStringLiteral("Place now link in PCB."), window.WinName) };
-    if (window.CoteActif()) {
+    if (window.CoteActif() == View::Schematic) {
         tool.ListMessages << Langue(QStringLiteral("Place now link in PCB."), window.WinName);
         reveal(Langue(QStringLiteral("Click in the scheme to create the link."), window.WinName));
     } else {
@@ -385,18 +387,18 @@ void ToolEngine::setUpComponentTool()
     }
     ActionClass& tool = *CurrentAction;
     if (!tool.Schema_Routage(window.CoteActif()))
-        window.Swap(!window.CoteActif());
+        window.Swap(otherView(window.CoteActif()));
     tool.AfficherPointVert = false;
     tool.Repeter = Variables::RafaleDeModules;
     tool.MouseCursor = CursorShape::Construire;
-    if (tool.Schema_Routage(!window.CoteActif()))
+    if (tool.Schema_Routage(otherView(window.CoteActif())))
         tool.Actions.push_back(Step::PlaceInOtherView);
     tool.Actions.push_back(Step::Finish);
     const QString toSchematic = Langue(QStringLiteral("Click on  the scheme to place the component."), window.WinName);
     const QString toBoard = Langue(QStringLiteral("Click on PCB to place the component."), window.WinName);
-    tool.ListMessages << (window.CoteActif() ? toBoard : toSchematic);
+    tool.ListMessages << (window.CoteActif() == View::Schematic ? toBoard : toSchematic);
     tool.PromptForView = { toSchematic, toBoard };
-    reveal(window.CoteActif() ? toSchematic : toBoard);
+    reveal(window.CoteActif() == View::Schematic ? toSchematic : toBoard);
 }
 
 // The origin goes to the grid point nearest the mouse in the view under it;
@@ -406,7 +408,8 @@ void ToolEngine::placeOrigin()
     const int32_t pas = window.Get_PasGrille(window.CoteSurvole);
     const int32_t x = SafeMath::truncateToInt32(MethodesGlobales::Convert_Arrondir_um(window.SourisX, pas));
     const int32_t y = SafeMath::truncateToInt32(MethodesGlobales::Convert_Arrondir_um(window.SourisY, pas));
-    const ClassPage& page = window.CoteSurvole ? *window.MyDocument->PageL : *window.MyDocument->PageR;
+    const ClassPage& page
+        = window.CoteSurvole == View::Schematic ? *window.MyDocument->PageL : *window.MyDocument->PageR;
     if (page.OrigineX != x || page.OrigineY != y) {
         window.MyDocument->edit([&] { window.MyDocument->SetOrigine(x, y, window.CoteSurvole); });
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/View.h"
 #include "ports/DelayedAction.h"
 #include "window/tools/ActionClass.h"
 #include "window/tools/ToolCode.h"
@@ -38,7 +39,7 @@ public:
     // --- Steps (ToolEngine_Steps.cpp) ---
     void Action_suivante(int32_t x, int32_t y);
     // The pending objects of the tool in progress follow the pointer.
-    void Action_Suivre(int32_t x, int32_t y, int32_t dx, int32_t dy, bool side);
+    void Action_Suivre(int32_t x, int32_t y, int32_t dx, int32_t dy, View side);
     // The tool in progress draws its pending objects into the view's overlay.
     void Action_Dessiner(Canvas_Etendu& canvas);
     // The step that ends the tool becomes the current one (double click).
@@ -53,13 +54,13 @@ public:
     void Action_Repeter();
     // Places objects of a component in the view side by themselves, when
     // that view is hidden (automatic placement).
-    void Placer_Composant_Auto(std::vector<std::unique_ptr<ZeSuperObjet>>& objects, bool side);
+    void Placer_Composant_Auto(std::vector<std::unique_ptr<ZeSuperObjet>>& objects, View side);
 
     // --- Delayed and automatic actions (ToolEngine_Actions.cpp) ---
     // Arms a delayed action collecting clicks (1 or 2) points in the active
     // view and shows the prompt as given; side is not used.
-    void ActionRetardee_Preparer(DelayedAction code, int32_t clicks, const QString& prompt, bool side);
-    void ActionImmediate(DelayedAction code, const std::vector<int32_t>& points, bool side);
+    void ActionRetardee_Preparer(DelayedAction code, int32_t clicks, const QString& prompt, View side);
+    void ActionImmediate(DelayedAction code, const std::vector<int32_t>& points, View side);
     void Action_Automatique(const QString& action);
 
     // The tool in progress; none between tools.

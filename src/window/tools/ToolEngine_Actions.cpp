@@ -1,6 +1,7 @@
 // Delayed actions, performed at the clicked points, and automatic actions,
 // performed at once about the middle of the objects.
 
+#include "core/View.h"
 #include "window/tools/ToolEngine.h"
 
 #include "core/LANGAGE.h"
@@ -26,7 +27,7 @@ bool pointCountRight(DelayedAction code, const std::vector<int32_t>& points)
 
 } // namespace
 
-void ToolEngine::ActionRetardee_Preparer(DelayedAction code, int32_t clicks, const QString& prompt, bool)
+void ToolEngine::ActionRetardee_Preparer(DelayedAction code, int32_t clicks, const QString& prompt, View)
 {
     ActionClass& tool = newTool();
     tool.MouseCursor = CursorShape::Cible;
@@ -37,14 +38,14 @@ void ToolEngine::ActionRetardee_Preparer(DelayedAction code, int32_t clicks, con
     tool.Actions.push_back(Step::PerformDelayed);
     tool.ListMessages << QString();
     tool.ObjetsEnAttente.push_back(
-        std::make_unique<ZeActionObjet>(code, clicks, window.MyDocument, window.CoteActif()));
+        std::make_unique<ZeActionObjet>(code, clicks, window.MyDocument, window.CoteActif() == View::Schematic));
     reveal(prompt);
 }
 
 // The undo snapshot is taken only when the action will run: a wrong number
 // of points, a rotation asked on the schematic, a cancelled angle prompt or
 // a bevel clicked in the schematic leave the last snapshot as it was.
-void ToolEngine::ActionImmediate(DelayedAction code, const std::vector<int32_t>& points, bool side)
+void ToolEngine::ActionImmediate(DelayedAction code, const std::vector<int32_t>& points, View side)
 {
     if (window.MyDocument == nullptr)
         return;
@@ -57,7 +58,7 @@ void ToolEngine::ActionImmediate(DelayedAction code, const std::vector<int32_t>&
     case DelayedAction::MirrorVertical:
     case DelayedAction::Rotate45:
     case DelayedAction::RotateByAngle:
-        if ((code == DelayedAction::Rotate45 || code == DelayedAction::RotateByAngle) && side)
+        if ((code == DelayedAction::Rotate45 || code == DelayedAction::RotateByAngle) && side == View::Schematic)
             return;
         if (!pointCountRight(code, points)) {
             MethodesGlobales::Erreur(QStringLiteral("NumberPoint Error in ActionImmediate"), QString(), 2);
@@ -65,7 +66,7 @@ void ToolEngine::ActionImmediate(DelayedAction code, const std::vector<int32_t>&
         }
         break;
     case DelayedAction::BevelCorner:
-        if (window.CoteActif() || points.size() != 2)
+        if (window.CoteActif() == View::Schematic || points.size() != 2)
             return;
         doc.edit([&] { doc.BiseauterPoint(points[0], points[1]); });
         if (CurrentAction)
@@ -98,10 +99,10 @@ void ToolEngine::ActionImmediate(DelayedAction code, const std::vector<int32_t>&
         doc.Selection_Tourner(x, y, 270, side);
         break;
     case DelayedAction::Rotate45:
-        doc.Selection_Tourner(x, y, 45, false);
+        doc.Selection_Tourner(x, y, 45, View::Board);
         break;
     case DelayedAction::RotateByAngle:
-        doc.Selection_Tourner(x, y, angle, false);
+        doc.Selection_Tourner(x, y, angle, View::Board);
         break;
     case DelayedAction::MirrorHorizontal:
         doc.Selection_Miroir(x, y, true, side);
@@ -118,7 +119,7 @@ void ToolEngine::Action_Automatique(const QString& action)
 {
     if (window.MyDocument == nullptr)
         return;
-    const bool side = window.CoteActif();
+    const View side = window.CoteActif();
     const bool known = action == QLatin1String("MiroirH") || action == QLatin1String("MiroirV")
         || action == QLatin1String("Rotation90") || action == QLatin1String("Rotation270")
         || action == QLatin1String("Rotation180");
@@ -133,19 +134,20 @@ void ToolEngine::Action_Automatique(const QString& action)
     const auto transform = [&] {
         int32_t cx = 0;
         int32_t cy = 0;
-        MethodesGlobales::Obj_PtMilieu(objects, cx, cy, window.Get_PasGrille(side), side);
+        MethodesGlobales::Obj_PtMilieu(objects, cx, cy, window.Get_PasGrille(side), side == View::Schematic);
         if (action == QLatin1String("MiroirH"))
-            MethodesGlobales::Obj_Miroir(objects, cx, cy, true, side);
+            MethodesGlobales::Obj_Miroir(objects, cx, cy, true, side == View::Schematic);
         else if (action == QLatin1String("MiroirV"))
-            MethodesGlobales::Obj_Miroir(objects, cx, cy, false, side);
+            MethodesGlobales::Obj_Miroir(objects, cx, cy, false, side == View::Schematic);
         else if (action == QLatin1String("Rotation90"))
-            MethodesGlobales::Obj_Tourner(objects, cx, cy, 90, side);
+            MethodesGlobales::Obj_Tourner(objects, cx, cy, 90, side == View::Schematic);
         else if (action == QLatin1String("Rotation270"))
-            MethodesGlobales::Obj_Tourner(objects, cx, cy, 270, side);
+            MethodesGlobales::Obj_Tourner(objects, cx, cy, 270, side == View::Schematic);
         else if (action == QLatin1String("Rotation180"))
-            MethodesGlobales::Obj_Tourner(objects, cx, cy, 180, side);
+            MethodesGlobales::Obj_Tourner(objects, cx, cy, 180, side == View::Schematic);
     };
-    const auto nets = side ? Class_Document::EditNets::SchematicSelection : Class_Document::EditNets::BoardSelection;
+    const auto nets = side == View::Schematic ? Class_Document::EditNets::SchematicSelection
+                                              : Class_Document::EditNets::BoardSelection;
     if (CurrentAction) {
         transform();
     } else if (change) {
@@ -155,7 +157,7 @@ void ToolEngine::Action_Automatique(const QString& action)
                 transform();
             },
             nets);
-    } else if (side) {
+    } else if (side == View::Schematic) {
         window.MyDocument->Electric_Potentiel_Selection_L();
     } else {
         window.MyDocument->Electric_Potentiel_Selection_R();

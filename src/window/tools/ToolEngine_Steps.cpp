@@ -1,6 +1,7 @@
 // The step engine: each click, and each key that ends a tool, performs one
 // step of the tool in progress.
 
+#include "core/View.h"
 #include "window/tools/ToolEngine.h"
 
 #include "core/ClassPage.h"
@@ -23,10 +24,10 @@ struct ViewBox {
     int32_t minX, minY, maxX, maxY;
 };
 
-ViewBox boxOf(const ZeSuperObjet& object, bool side)
+ViewBox boxOf(const ZeSuperObjet& object, View side)
 {
-    return side ? ViewBox { object.XLMin, object.YLMin, object.XLMax, object.YLMax }
-                : ViewBox { object.XRMin, object.YRMin, object.XRMax, object.YRMax };
+    return side == View::Schematic ? ViewBox { object.XLMin, object.YLMin, object.XLMax, object.YLMax }
+                                   : ViewBox { object.XRMin, object.YRMin, object.XRMax, object.YRMax };
 }
 
 ViewBox extend(const std::optional<ViewBox>& boxRect, const ViewBox& otherView)
@@ -133,8 +134,8 @@ void ToolEngine::Action_Suivante_Fin()
 {
     handOverObjects();
     CurrentAction.reset();
-    window.Dessiner(false, true, true, true);
-    window.Dessiner(false, true, true, false);
+    window.Dessiner(false, true, true, View::Schematic);
+    window.Dessiner(false, true, true, View::Board);
 }
 
 void ToolEngine::Action_suivante_AjouterPoint(int32_t x, int32_t y)
@@ -152,23 +153,24 @@ void ToolEngine::Action_suivante_AjouterPoint(int32_t x, int32_t y)
 void ToolEngine::stepOtherView(int32_t x, int32_t y)
 {
     ActionClass& tool = *CurrentAction;
-    const bool hidden = window.CoteActif() ? window.Proportion_Onglets == 1000 : window.Proportion_Onglets == 0;
+    const bool hidden
+        = window.CoteActif() == View::Schematic ? window.Proportion_Onglets == 1000 : window.Proportion_Onglets == 0;
     if (hidden) {
-        Placer_Composant_Auto(tool.ObjetsEnAttente, !window.CoteActif());
+        Placer_Composant_Auto(tool.ObjetsEnAttente, otherView(window.CoteActif()));
         ++tool.NextAction;
         Action_suivante(x, y);
         return;
     }
     window.SourisX2 = 0;
     window.SourisY2 = 0;
-    window.Swap(!window.CoteActif());
+    window.Swap(otherView(window.CoteActif()));
     // The first part may have gone to either view: the prompt names the other.
-    const QString& prompt = tool.PromptForView[window.CoteActif() ? 0 : 1];
+    const QString& prompt = tool.PromptForView[window.CoteActif() == View::Schematic ? 0 : 1];
     reveal(prompt.isEmpty() ? stepMessage(tool) : prompt);
     ++tool.NextAction;
 }
 
-void ToolEngine::Action_Suivre(int32_t x, int32_t y, int32_t dx, int32_t dy, bool side)
+void ToolEngine::Action_Suivre(int32_t x, int32_t y, int32_t dx, int32_t dy, View side)
 {
     if (CurrentAction)
         CurrentAction->Suivre(x, y, dx, dy, side);
@@ -234,23 +236,23 @@ void ToolEngine::Action_Repeter()
 // The part goes at the view's next-component position, parts side by side
 // in rows; a row that passes the page width sends the next part below
 // everything, the part just placed included, so that rows never overlap.
-void ToolEngine::Placer_Composant_Auto(std::vector<std::unique_ptr<ZeSuperObjet>>& objects, bool side)
+void ToolEngine::Placer_Composant_Auto(std::vector<std::unique_ptr<ZeSuperObjet>>& objects, View side)
 {
     if (window.MyDocument == nullptr)
         return;
     std::optional<ViewBox> boxRect;
     for (const auto& object : objects)
-        if (side ? object->Schema : object->Routage)
+        if (side == View::Schematic ? object->Schema : object->Routage)
             boxRect = extend(boxRect, boxOf(*object, side));
     if (!boxRect)
         return;
-    int32_t& nextX = side ? window.MyDocument->X_NextComp_SCH : window.MyDocument->X_NextComp_PCB;
-    int32_t& nextY = side ? window.MyDocument->Y_NextComp_SCH : window.MyDocument->Y_NextComp_PCB;
-    const int32_t gap = side ? 0 : Variables::EcartAutoPlace;
+    int32_t& nextX = side == View::Schematic ? window.MyDocument->X_NextComp_SCH : window.MyDocument->X_NextComp_PCB;
+    int32_t& nextY = side == View::Schematic ? window.MyDocument->Y_NextComp_SCH : window.MyDocument->Y_NextComp_PCB;
+    const int32_t gap = side == View::Schematic ? 0 : Variables::EcartAutoPlace;
     const int64_t dx = int64_t { nextX } - boxRect->minX;
     const int64_t dy = int64_t { nextY } - boxRect->minY;
     for (const auto& object : objects)
-        object->Translater(SafeMath::truncateToInt32(dx), SafeMath::truncateToInt32(dy), side);
+        object->Translater(SafeMath::truncateToInt32(dx), SafeMath::truncateToInt32(dy), side == View::Schematic);
     nextX = SafeMath::truncateToInt32(dx + boxRect->maxX + gap);
     const ClassPage* page = window.canvas(side).MaPage;
     if (page == nullptr || page->SizeH >= nextX)

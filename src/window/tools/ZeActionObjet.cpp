@@ -1,5 +1,6 @@
 #include "window/tools/ZeActionObjet.h"
 
+#include "core/View.h"
 #include "document/Class_Document.h"
 #include "ports/DocumentWindow.h"
 #include "window/tools/ZeMesureObj.h"
@@ -34,7 +35,7 @@ void ZeActionObjet::Event_NouveauPoint(int32_t x, int32_t y, int32_t n)
     } else if (window != nullptr) {
         const std::vector<int32_t> points
             = NmbCliques == 1 ? std::vector<int32_t> { x, y } : std::vector<int32_t> { X1, Y1, x, y };
-        window->ActionImmediate(NumAction, points, Schema);
+        window->ActionImmediate(NumAction, points, Schema ? View::Schematic : View::Board);
     }
     SousObj->AjouterPoint(x, y, n);
 }

@@ -3,6 +3,7 @@
 #include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
+#include "core/View.h"
 #include "document/Class_Document.h"
 #include "document/Documents.h"
 #include "platform/EventLoop.h"
@@ -29,14 +30,14 @@
 
 namespace {
 
-int rowIndex(bool side)
+int rowIndex(View side)
 {
-    return side ? 0 : 1;
+    return side == View::Schematic ? 0 : 1;
 }
 
-QString named(const char* name, bool side)
+QString named(const char* name, View side)
 {
-    return QString::fromLatin1(name) + (side ? QStringLiteral("_L") : QStringLiteral("_R"));
+    return QString::fromLatin1(name) + (side == View::Schematic ? QStringLiteral("_L") : QStringLiteral("_R"));
 }
 
 } // namespace
@@ -58,8 +59,8 @@ DocumentMainWindow::DocumentMainWindow(Class_Document& document)
     surface = new QWidget(this);
     setCentralWidget(surface);
     buildToolbar();
-    buildView(true);
-    buildView(false);
+    buildView(View::Schematic);
+    buildView(View::Board);
     resizeGrip = new QFrame(surface);
     resizeGrip->setObjectName(QStringLiteral("Bouton_ReSize_Window"));
     resizeGrip->setFixedSize(5, 5);
@@ -81,7 +82,7 @@ DocumentMainWindow::DocumentMainWindow(Class_Document& document)
     setFrame(viewModel->FrameLeft, viewModel->FrameTop, viewModel->FrameWidth, viewModel->FrameHeight);
     surface->installEventFilter(this);
     setViewToggles(viewModel->Onglet_Routage, viewModel->Onglet_Schematic);
-    for (bool side : { true, false })
+    for (View side : { View::Schematic, View::Board })
         setZoomCaption(side, QString::number(viewModel->canvas(side).Zoom()));
     layoutViews();
 }
@@ -156,10 +157,10 @@ QToolButton* DocumentMainWindow::toolButton(const char* name, int picture, const
     return button;
 }
 
-void DocumentMainWindow::buildView(bool side)
+void DocumentMainWindow::buildView(View side)
 {
     Window_Document& window = *viewModel;
-    CanvasWidget*& canvas = side ? canvasL : canvasR;
+    CanvasWidget*& canvas = side == View::Schematic ? canvasL : canvasR;
     canvas = new CanvasWidget(window.canvas(side), surface);
     canvas->setObjectName(named("Canvas", side));
     ViewRow& row = rows[rowIndex(side)];
@@ -183,15 +184,15 @@ void DocumentMainWindow::buildView(bool side)
         button->setIconSize(QSize(16, 16));
         button->setAutoRaise(true);
     }
-    fillMenu(*row.step, side ? "MenuPasSCH" : "MenuPasPCB", false, side);
-    fillMenu(*row.zoom, side ? "MenuZoomSCH" : "MenuZoomPCB", true, side);
+    fillMenu(*row.step, side == View::Schematic ? "MenuPasSCH" : "MenuPasPCB", false, side);
+    fillMenu(*row.zoom, side == View::Schematic ? "MenuZoomSCH" : "MenuZoomPCB", true, side);
     connect(row.zoomOut, &QToolButton::clicked, this, [this, side] { viewModel->Zoom_Moins(side); });
     connect(row.zoomIn, &QToolButton::clicked, this, [this, side] { viewModel->Zoom_Plus(side); });
     row.horizontal = new ScrollBarAdapter(window.barH(side), Qt::Horizontal, surface);
     row.vertical = new ScrollBarAdapter(window.barV(side), Qt::Vertical, surface);
 }
 
-void DocumentMainWindow::fillMenu(QToolButton& button, const char* key, bool zoom, bool side)
+void DocumentMainWindow::fillMenu(QToolButton& button, const char* key, bool zoom, View side)
 {
     auto* menu = new QMenu(&button);
     for (const QString& entry : Window_Document::menuRows(QString::fromLatin1(key))) {
@@ -245,15 +246,15 @@ void DocumentMainWindow::closeWindow()
 
 void DocumentMainWindow::layoutViews()
 {
-    placeView(true);
-    placeView(false);
+    placeView(View::Schematic);
+    placeView(View::Board);
     const Window_Document& window = *viewModel;
     resizeGrip->move(window.FrameWidth - 10, window.LigneSeparation - 11);
     resizeGrip->raise();
     greenDot->raise();
 }
 
-void DocumentMainWindow::placeView(bool side)
+void DocumentMainWindow::placeView(View side)
 {
     const Window_Document& window = *viewModel;
     const bool visible = window.Onglet_Visible(side);
@@ -289,22 +290,22 @@ void DocumentMainWindow::placeView(bool side)
         control->setVisible(visible);
 }
 
-void DocumentMainWindow::repaintCanvas(bool side)
+void DocumentMainWindow::repaintCanvas(View side)
 {
     canvasWidget(side)->update();
 }
 
-void DocumentMainWindow::setZoomCaption(bool side, const QString& caption)
+void DocumentMainWindow::setZoomCaption(View side, const QString& caption)
 {
     rows[rowIndex(side)].zoom->setText(caption);
 }
 
-void DocumentMainWindow::setGridCaption(bool side, const QString& caption)
+void DocumentMainWindow::setGridCaption(View side, const QString& caption)
 {
     rows[rowIndex(side)].step->setText(caption);
 }
 
-void DocumentMainWindow::setCoordinates(bool side, const QString& text)
+void DocumentMainWindow::setCoordinates(View side, const QString& text)
 {
     QToolButton* coordinates = rows[rowIndex(side)].coordinates;
     coordinates->setText(text);
@@ -323,7 +324,7 @@ void DocumentMainWindow::setViewToggles(bool board, bool schematic)
     schematicTab->setChecked(schematic);
 }
 
-void DocumentMainWindow::focusCanvas(bool side)
+void DocumentMainWindow::focusCanvas(View side)
 {
     canvasWidget(side)->setFocus(Qt::MouseFocusReason);
 }

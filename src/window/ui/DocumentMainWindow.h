@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/View.h"
 #include "window/CursorSink.h"
 #include "window/WindowView.h"
 
@@ -29,7 +30,7 @@ public:
     ~DocumentMainWindow() override;
 
     Window_Document& model() { return *viewModel; }
-    CanvasWidget* canvasWidget(bool side) const { return side ? canvasL : canvasR; }
+    CanvasWidget* canvasWidget(View side) const { return side == View::Schematic ? canvasL : canvasR; }
 
     // Hooks plugged in by the application, which the window layer cannot
     // see. Puts the application's menu bar into each new document window;
@@ -48,13 +49,13 @@ public:
     void bringToFront() override;
     void closeWindow() override;
     void layoutViews() override;
-    void repaintCanvas(bool side) override;
-    void setZoomCaption(bool side, const QString& caption) override;
-    void setGridCaption(bool side, const QString& caption) override;
-    void setCoordinates(bool side, const QString& text) override;
+    void repaintCanvas(View side) override;
+    void setZoomCaption(View side, const QString& caption) override;
+    void setGridCaption(View side, const QString& caption) override;
+    void setCoordinates(View side, const QString& text) override;
     void moveGreenPoint(int32_t left, int32_t top) override;
     void setViewToggles(bool board, bool schematic) override;
-    void focusCanvas(bool side) override;
+    void focusCanvas(View side) override;
 
     // --- CursorSink: the shape over both views ---
     void setCursor(CursorShape cursor) override;
@@ -81,12 +82,12 @@ private:
     };
 
     void buildToolbar();
-    void buildView(bool side);
+    void buildView(View side);
     // A toolbar button showing one of the program's pictures; its
     // description goes to the status line while the pointer is over it.
     QToolButton* toolButton(const char* name, int picture, const QString& description, int32_t left);
-    void fillMenu(QToolButton& button, const char* key, bool zoom, bool side);
-    void placeView(bool side);
+    void fillMenu(QToolButton& button, const char* key, bool zoom, View side);
+    void placeView(View side);
     void reportFrame();
 
     std::unique_ptr<Window_Document> viewModel;

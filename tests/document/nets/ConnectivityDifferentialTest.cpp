@@ -8,6 +8,7 @@
 // misreading the two share cannot pass.
 
 #include "ConnectivityReference.h"
+#include "core/View.h"
 
 #include "ButtonDown.h"
 #include "CoreTestState.h"
@@ -311,12 +312,12 @@ struct Paire {
             }
         }
     }
-    void moveSelection(int32_t dx, int32_t dy, bool side)
+    void moveSelection(int32_t dx, int32_t dy, View side)
     {
         for (Class_Document* doc : { &indexed, &reference }) {
             doc->keepForUndo(doc->ObjetsSelectionnes);
             for (ZeSuperObjet* object : doc->ObjetsSelectionnes)
-                object->Translater(dx, dy, side);
+                object->Translater(dx, dy, side == View::Schematic);
         }
         indexed.Electric_Potentiel_Selection_L();
         indexed.Electric_Potentiel_Selection_R();
@@ -388,7 +389,8 @@ TEST_P(ConnectivityDifferential, IndexedChecksGiveThePlainResults)
             indexes.push_back(static_cast<size_t>(choice.between(2, static_cast<int32_t>(pair.indexed.Objets.size()) - 1)));
         pair.select(indexes);
         if (step % 2 == 0) {
-            pair.moveSelection(choice.between(-2, 2) * Pas, choice.between(-2, 2) * Pas, choice.between(0, 1) == 1);
+            pair.moveSelection(choice.between(-2, 2) * Pas, choice.between(-2, 2) * Pas,
+                choice.between(0, 1) == 1 ? View::Schematic : View::Board);
             ASSERT_EQ(state(pair.indexed), state(pair.reference)) << "move " << step << ", seed " << seed;
             ASSERT_TRUE(contactsHold(pair.indexed)) << "move " << step << ", seed " << seed;
         } else {
@@ -423,7 +425,7 @@ TEST_P(ConnectivityDifferential, LinksListedTwiceGiveThePlainResults)
             if (choice.between(0, 3) == 0)
                 indexes.push_back(i);
         pair.select(indexes);
-        const bool side = choice.between(0, 1) == 1;
+        const View side = choice.between(0, 1) == 1 ? View::Schematic : View::Board;
         pair.moveSelection(choice.between(-2, 2) * Pas, choice.between(-2, 2) * Pas, side);
         ASSERT_EQ(state(pair.indexed), state(pair.reference)) << "move " << step << ", seed " << seed;
     }
@@ -466,14 +468,15 @@ std::vector<uint32_t> sorted(std::vector<uint32_t> indexes)
 }
 
 // The members of the list that the object touches, among the candidates.
-std::vector<size_t> touches(Class_Document& doc, bool side, ZeSuperObjet& object, std::span<const size_t> candidates)
+std::vector<size_t> touches(Class_Document& doc, View side, ZeSuperObjet& object, std::span<const size_t> candidates)
 {
-    const auto& list = side ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage;
+    const auto& list = side == View::Schematic ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage;
     std::vector<size_t> found;
     for (const size_t i : candidates) {
         ZeSuperObjet& member = *list[i];
-        const bool touch = side ? object.Electric_Touche_L(member) || member.Electric_Touche_L(object)
-                                : object.Electric_Touche_R(member) || member.Electric_Touche_R(object);
+        const bool touch = side == View::Schematic
+            ? object.Electric_Touche_L(member) || member.Electric_Touche_L(object)
+            : object.Electric_Touche_R(member) || member.Electric_Touche_R(object);
         if (&member != &object && touch)
             found.push_back(i);
     }
@@ -520,21 +523,21 @@ std::vector<size_t> touches(Class_Document& doc, bool side, ZeSuperObjet& object
     };
     if (relays(*kept) != relays(*fresh))
         differ("relays, kept", kept->relays().size());
-    for (const bool side : { true, false }) {
-        const auto& list = side ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage;
-        for (size_t i = 0; kept->valuesReliable(side) && i < list.size(); ++i)
-            if ((side ? kept->schematicNetAt(i) : kept->boardGroupAt(i))
-                    != (side ? list[i]->Potentiel_L : list[i]->Potentiel_R)
-                || (!side && kept->boardNetAt(i) != list[i]->Potentiel_L))
-                differ("number held for an entry of list", side);
+    for (const View side : { View::Schematic, View::Board }) {
+        const auto& list = side == View::Schematic ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage;
+        for (size_t i = 0; kept->valuesReliable(side == View::Schematic) && i < list.size(); ++i)
+            if ((side == View::Schematic ? kept->schematicNetAt(i) : kept->boardGroupAt(i))
+                    != (side == View::Schematic ? list[i]->Potentiel_L : list[i]->Potentiel_R)
+                || (side == View::Board && kept->boardNetAt(i) != list[i]->Potentiel_L))
+                differ("number held for an entry of list", side == View::Schematic);
         for (ZeSuperObjet* object : list) {
             bool sure = false;
-            const std::span<const size_t> answer = kept->candidates(side, *object, sure);
+            const std::span<const size_t> answer = kept->candidates(side == View::Schematic, *object, sure);
             const std::vector<size_t> mine(answer.begin(), answer.end());
             if (!std::ranges::is_sorted(mine)
                 || touches(doc, side, *object, mine)
-                    != touches(doc, side, *object, fresh->candidates(side, *object, sure)))
-                differ("contacts of an entry of list", side);
+                    != touches(doc, side, *object, fresh->candidates(side == View::Schematic, *object, sure)))
+                differ("contacts of an entry of list", side == View::Schematic);
         }
     }
     kept->keep();
@@ -580,7 +583,7 @@ TEST_P(ConnectivityDifferential, KeptTablesGiveThePlainResultsEditAfterEdit)
             break;
         case 4:
             pair.reference.Annuler_Sauver();
-            pair.indexed.Selection_Tourner(dx, dy, 90, false);
+            pair.indexed.Selection_Tourner(dx, dy, 90, View::Board);
             pair.reference.keepForUndo(moved);
             MethodesGlobales::Obj_Tourner(moved, dx, dy, 90, false);
             ConnectivityReference::Selection_R(pair.reference);
@@ -588,7 +591,7 @@ TEST_P(ConnectivityDifferential, KeptTablesGiveThePlainResultsEditAfterEdit)
         case 5: {
             const ButtonDown held(pair.indexed);
             for (int32_t k = 0; k < 3; ++k)
-                pair.indexed.Selection_Translater(dx, dy, false);
+                pair.indexed.Selection_Translater(dx, dy, View::Board);
         }
             pair.indexed.Electric_Potentiel_Selection_R();
             pair.reference.keepForUndo(moved);
@@ -598,7 +601,7 @@ TEST_P(ConnectivityDifferential, KeptTablesGiveThePlainResultsEditAfterEdit)
         default:
             pair.indexed.Annuler_Sauver();
             pair.reference.Annuler_Sauver();
-            pair.indexed.Selection_Translater(dx, dy, false);
+            pair.indexed.Selection_Translater(dx, dy, View::Board);
             pair.reference.keepForUndo(moved);
             MethodesGlobales::Obj_Translation(moved, dx, dy, false);
             ConnectivityReference::Selection_R(pair.reference);
@@ -719,7 +722,7 @@ TEST_P(ConnectivityDifferential, UndoneEditsLeaveListsTheNextEditsTrust)
         } else {
             // Schematic objects alone moved on the schematic, or any moved on either view.
             doc.Annuler_Sauver();
-            doc.Selection_Translater(2540, 0, kind == 3 || choice.between(0, 1) == 1);
+            doc.Selection_Translater(2540, 0, kind == 3 || choice.between(0, 1) == 1 ? View::Schematic : View::Board);
         }
         doc.Annuler();
         ASSERT_EQ(state(doc), before) << "undo of edit " << kind << ", step " << step << ", seed " << seed;
@@ -840,7 +843,7 @@ TEST_P(ConnectivityDifferential, ListsRebuiltInAnotherOrderDropTheKeptTables)
         }
         ASSERT_TRUE(tablesAgree(pair.indexed)) << "purge " << round << ", seed " << seed;
         pair.select(someObjects());
-        pair.moveSelection(Pas, -Pas, round % 2 == 0);
+        pair.moveSelection(Pas, -Pas, round % 2 == 0 ? View::Schematic : View::Board);
         ASSERT_EQ(state(pair.indexed), state(pair.reference)) << "move after purge " << round << ", seed " << seed;
         ASSERT_TRUE(tablesAgree(pair.indexed)) << "move after purge " << round << ", seed " << seed;
     }
@@ -850,7 +853,7 @@ TEST_P(ConnectivityDifferential, ListsRebuiltInAnotherOrderDropTheKeptTables)
 // selection and arguments on both documents of a pair.
 struct EditCommand {
     const char* nameText;
-    std::function<void(Class_Document&, bool side)> run;
+    std::function<void(Class_Document&, View side)> run;
     // What readies the selection, before the state the Undo gives back.
     std::function<void(Class_Document&)> prepare = [](Class_Document&) {};
 };
@@ -877,9 +880,9 @@ void addDegenerateTrack(Class_Document& doc)
 }
 
 const EditCommand commands[] = {
-    { "duplicate", [](Class_Document& doc, bool) { doc.Selection_Dupliquer(); } },
+    { "duplicate", [](Class_Document& doc, View) { doc.Selection_Dupliquer(); } },
     { "paste",
-        [](Class_Document& doc, bool) {
+        [](Class_Document& doc, View) {
             std::vector<size_t> sources;
             for (ZeSuperObjet* object : doc.ObjetsSelectionnes)
                 for (size_t i = 0; i < doc.Objets.size(); ++i)
@@ -888,14 +891,14 @@ const EditCommand commands[] = {
             doc.Annuler_Sauver();
             doc.Objets_Ajouter(clones(doc, sources));
         } },
-    { "delete", [](Class_Document& doc, bool) { doc.Selection_Supprimer(); } },
+    { "delete", [](Class_Document& doc, View) { doc.Selection_Supprimer(); } },
     { "arrow key",
-        [](Class_Document& doc, bool side) {
+        [](Class_Document& doc, View side) {
             doc.Annuler_Sauver();
             doc.Selection_Translater(Pas, 0, side);
         } },
     { "mouse drag",
-        [](Class_Document& doc, bool side) {
+        [](Class_Document& doc, View side) {
             doc.Annuler_Sauver();
             {
                 const ButtonDown held(doc);
@@ -904,23 +907,24 @@ const EditCommand commands[] = {
             }
             doc.Selection_Translater_VerifElec(side);
         } },
-    { "rotate", [](Class_Document& doc, bool side) { doc.Selection_Tourner(Pas, 2 * Pas, 90, side); } },
-    { "mirror", [](Class_Document& doc, bool side) { doc.Selection_Miroir(3 * Pas, Pas, side, side); } },
+    { "rotate", [](Class_Document& doc, View side) { doc.Selection_Tourner(Pas, 2 * Pas, 90, side); } },
+    { "mirror",
+        [](Class_Document& doc, View side) { doc.Selection_Miroir(3 * Pas, Pas, side == View::Schematic, side); } },
     { "sheet",
-        [](Class_Document& doc, bool) {
+        [](Class_Document& doc, View) {
             doc.Annuler_Sauver();
             doc.Selection_Changer_Feuille(1);
         } },
     { "layer",
-        [](Class_Document& doc, bool) {
+        [](Class_Document& doc, View) {
             doc.Annuler_Sauver();
             doc.Couches_Changer(true, 2, 3, true);
             doc.Electric_Potentiel_Selection_R();
         } },
     // The lists keep what the objects registered before: copper objects
     // leave for a legend layer, and come back.
-    { "layer of another kind", [](Class_Document& doc, bool) { moveToLayer(doc, 4); } },
-    { "copper layer after a legend one", [](Class_Document& doc, bool) { moveToLayer(doc, 3); },
+    { "layer of another kind", [](Class_Document& doc, View) { moveToLayer(doc, 4); } },
+    { "copper layer after a legend one", [](Class_Document& doc, View) { moveToLayer(doc, 3); },
         [](Class_Document& doc) {
             doc.Annuler_Sauver();
             doc.Couches_Changer(true, 2, 4, true);
@@ -928,7 +932,7 @@ const EditCommand commands[] = {
         } },
     // Many steps of a few objects: the same boxes told again and again.
     { "long mouse drag",
-        [](Class_Document& doc, bool side) {
+        [](Class_Document& doc, View side) {
             doc.Annuler_Sauver();
             {
                 const ButtonDown held(doc);
@@ -937,26 +941,26 @@ const EditCommand commands[] = {
             }
             doc.Selection_Translater_VerifElec(side);
         } },
-    { "group", [](Class_Document& doc, bool) { doc.Selection_Assembler(); } },
-    { "ungroup", [](Class_Document& doc, bool) { doc.Selection_Dissocier(); },
+    { "group", [](Class_Document& doc, View) { doc.Selection_Assembler(); } },
+    { "ungroup", [](Class_Document& doc, View) { doc.Selection_Dissocier(); },
         [](Class_Document& doc) { doc.Selection_Assembler(); } },
     { "properties",
-        [](Class_Document& doc, bool) {
+        [](Class_Document& doc, View) {
             doc.Annuler_Sauver();
             doc.Selection_ModifObjets(1, 700);
             doc.Electric_Potentiel_Selection_L();
             doc.Electric_Potentiel_Selection_R();
         } },
-    { "number", [](Class_Document& doc, bool) { doc.NumeroterLesTextes(); } },
-    { "purge", [](Class_Document& doc, bool) { doc.Purger(); } },
+    { "number", [](Class_Document& doc, View) { doc.NumeroterLesTextes(); } },
+    { "purge", [](Class_Document& doc, View) { doc.Purger(); } },
     // After a purge and a recomputation that keeps tables, over lists as a
     // rebuild gives them: the purge changes nothing, the lists and tables stay.
-    { "purge of a clean document", [](Class_Document& doc, bool) { doc.Purger(); },
+    { "purge of a clean document", [](Class_Document& doc, View) { doc.Purger(); },
         [](Class_Document& doc) {
             doc.Purger();
             doc.Electric_Potentiel_Selection_R();
         } },
-    { "purge of a degenerate track", [](Class_Document& doc, bool) { doc.Purger(); },
+    { "purge of a degenerate track", [](Class_Document& doc, View) { doc.Purger(); },
         [](Class_Document& doc) {
             doc.Purger();
             addDegenerateTrack(doc);
@@ -985,7 +989,7 @@ TEST_P(ConnectivityDifferential, EditingCommandsAndTheirUndoGiveThePlainResults)
                 indexes.push_back(
                     static_cast<size_t>(choice.between(2, static_cast<int32_t>(pair.indexed.Objets.size()) - 1)));
             pair.select(indexes);
-            const bool side = choice.between(0, 1) == 1;
+            const View side = choice.between(0, 1) == 1 ? View::Schematic : View::Board;
             for (Class_Document* doc : { &pair.indexed, &pair.reference })
                 command.prepare(*doc);
             const std::string before = state(pair.indexed);
@@ -1092,7 +1096,7 @@ TEST(ConnectivityOnABigBoard, KeysStartAfreshOnceMostLeftAndTheTablesStillAgree)
     // The objects that came back move away: the tables find them to give
     // them their new nets.
     ASSERT_FALSE(doc.ObjetsSelectionnes.empty());
-    doc.edit([&doc] { doc.Selection_Translater(7 * doc.gridStep(false), 0, false); });
+    doc.edit([&doc] { doc.Selection_Translater(7 * doc.gridStep(View::Board), 0, View::Board); });
     EXPECT_NE(state(doc), before);
     EXPECT_TRUE(tablesAgree(doc));
 }

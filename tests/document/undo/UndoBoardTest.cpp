@@ -5,6 +5,7 @@
 #include "board/ZeRoutageNewTexte.h"
 #include "board/ZeRoutagePastille.h"
 #include "board_generator/BoardGenerator.h"
+#include "core/View.h"
 #include "document/BoxGrid.h"
 #include "document/Class_Document.h"
 #include "document/nets/NetTables.h"
@@ -66,7 +67,7 @@ QByteArray state(Class_Document& doc)
 void selectLayer(Class_Document& doc, int32_t layer)
 {
     doc.Selection_Desselectionner();
-    doc.Selectionner_Couche(layer, false, false);
+    doc.Selectionner_Couche(layer, false, View::Board);
 }
 
 // The first object of a kind the test looks for, selected alone.
@@ -127,19 +128,19 @@ const Edition edits[] = {
     { "move a pad", [](Class_Document& doc) { selectFirst(doc, [](const auto& o) { return o.Routage && !o.Schema; }); },
         [](Class_Document& doc) {
             doc.Annuler_Sauver();
-            doc.Selection_Translater(2540, -1270, false);
+            doc.Selection_Translater(2540, -1270, View::Board);
         } },
     { "move a component",
         [](Class_Document& doc) { selectFirst(doc, [](const auto& o) { return o.Routage && o.Schema; }); },
         [](Class_Document& doc) {
             doc.Annuler_Sauver();
-            doc.Selection_Translater(2540, -1270, false);
+            doc.Selection_Translater(2540, -1270, View::Board);
         } },
     { "rotate a component",
         [](Class_Document& doc) { selectFirst(doc, [](const auto& o) { return o.Routage && o.Schema; }); },
-        [](Class_Document& doc) { doc.Selection_Tourner(0, 0, 90, false); } },
+        [](Class_Document& doc) { doc.Selection_Tourner(0, 0, 90, View::Board); } },
     { "mirror the schematic", [](Class_Document& doc) { doc.Selectionner_Tout(true, false); },
-        [](Class_Document& doc) { doc.Selection_Miroir(1000, 1000, true, true); } },
+        [](Class_Document& doc) { doc.Selection_Miroir(1000, 1000, true, View::Schematic); } },
     { "group the copper layer", [](Class_Document& doc) { selectLayer(doc, 2); },
         [](Class_Document& doc) { doc.Selection_Assembler(); } },
     { "dissociate everything", [](Class_Document& doc) { doc.Selectionner_Tout(true, true); },
@@ -189,7 +190,7 @@ const Edition edits[] = {
     { "scale the board", [](Class_Document&) {},
         [](Class_Document& doc) {
             doc.Annuler_Sauver();
-            doc.Echelle(1500, false);
+            doc.Echelle(1500, View::Board);
         } },
     { "move the selection to layer 3", [](Class_Document& doc) { selectLayer(doc, 2); },
         [](Class_Document& doc) {
@@ -354,7 +355,7 @@ std::vector<ZeSuperObjet*> takenByAScan(Class_Document& doc, const BoxGrid::Zone
                 const auto [x1, y1] = at(from.first, from.second);
                 const auto [x2, y2] = at(to.first, to.second);
                 doc.Selection_Desselectionner();
-                doc.Selectionner_Zone(x1, x2, y1, y2, schematic);
+                doc.Selectionner_Zone(x1, x2, y1, y2, schematic ? View::Schematic : View::Board);
                 const BoxGrid::Zone zone { std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2) };
                 if (doc.ObjetsSelectionnes != takenByAScan(doc, zone, schematic))
                     return ::testing::AssertionFailure()
