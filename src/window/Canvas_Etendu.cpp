@@ -208,7 +208,7 @@ void Canvas_Etendu::MouseSaveValue(int32_t x, int32_t y)
     const int32_t snapRadius = ConvertPixToUnit(Variables::AttirancePix, view.Zoom, 0);
     SourisArrondiX = SourisReelX;
     SourisArrondiY = SourisReelY;
-    const bool snapped = Variables::AttiranceObj && window.EtatSouris == 0
+    const bool snapped = Variables::AttiranceObj && window.EtatSouris == MouseState::Up
         && window.Attirance_Detecter_Obj(SourisArrondiX, SourisArrondiY, Schema_Routage(), snapRadius);
     if (!snapped) {
         SourisArrondiX
@@ -267,7 +267,7 @@ bool Canvas_Etendu::Event_MouseDown(const CanvasPointer& pointer)
     if (moved || now - LastClique > static_cast<double>(Variables::Temp_DoubleClique)) {
         result = singlePress(pointer, redraw);
         if (result)
-            window.EtatSouris = 1000;
+            window.EtatSouris = MouseState::ButtonDown;
         LastClique = now;
     } else {
         redraw = !doublePress();
@@ -353,7 +353,7 @@ void Canvas_Etendu::Event_MouseDrag(const CanvasPointer& pointer)
             return;
         }
         if (window.Selection_Cliquer(side) || window.Selection_GetCliqued_Poignee(side)) {
-            window.EtatSouris = 1100;
+            window.EtatSouris = MouseState::Dragging;
             window.Selection_Translater(dx, dy, side);
         } else {
             window.Selection_Desselectionner();
@@ -369,7 +369,7 @@ void Canvas_Etendu::Event_MouseDrag(const CanvasPointer& pointer)
 void Canvas_Etendu::Event_MouseUp(const CanvasPointer& pointer)
 {
     const View side = Schema_Routage();
-    window.EtatSouris = 0;
+    window.EtatSouris = MouseState::Up;
     if (window.Drag_EnCours || window.Deform_EnCours)
         window.VerifElec(side);
     window.Dessiner(false, true, true, side);

@@ -470,7 +470,7 @@ void Window_Document::Dessiner(bool fond, bool doc, bool temp, View side)
         MyDocument->Dessiner_selection(view_.Layers);
         if (Tools.CurrentAction)
             Tools.Action_Dessiner(view_);
-        if (!Drag_EnCours && !Deform_EnCours && EtatSouris != 0 && !Scroll_Main)
+        if (!Drag_EnCours && !Deform_EnCours && EtatSouris != MouseState::Up && !Scroll_Main)
             Dessiner_SourisRectSelect(0, 0, side);
     }
     view->repaintCanvas(side);

@@ -6,6 +6,7 @@
 #include "ports/DocumentWindow.h"
 #include "window/Canvas_Etendu.h"
 #include "window/CursorShape.h"
+#include "window/MouseState.h"
 #include "window/TotalesScrollBar.h"
 #include "window/WindowView.h"
 #include "window/tools/ToolCode.h"
@@ -52,7 +53,7 @@ public:
     void RedessinerRoutage() override;
     void Dessiner(bool fond, bool doc, bool temp, View side) override;
     View CoteActif() const override { return activeSide; }
-    bool mouseButtonDown() const override { return EtatSouris != 0; }
+    bool mouseButtonDown() const override { return EtatSouris != MouseState::Up; }
 
     // --- DocumentFileTags ---
     void FileTags_Export(ByteWriter& stream) override;
@@ -207,7 +208,7 @@ public:
     int32_t SourisY = 0;
     int32_t SourisX2 = 0;
     int32_t SourisY2 = 0;
-    int32_t EtatSouris = 0; // in either view: 0 up, 1000 button down, 1100 dragging
+    MouseState EtatSouris = MouseState::Up;
     bool Drag_EnCours = false;
     View CoteSurvole = View::Board;
     bool Deform_EnCours = false;

@@ -511,7 +511,7 @@ private:
         ASSERT_TRUE(dismissed) << "no context menu came and went";
         Desktop::moveTo(board.mapToGlobal(QPoint(60, 30)));
         QTest::qWait(100);
-        EXPECT_EQ(first->model().EtatSouris, 0) << "the window still takes the button for down";
+        EXPECT_EQ(first->model().EtatSouris, MouseState::Up) << "the window still takes the button for down";
         Desktop::press(1);
         for (const QPoint& point : { QPoint(120, 70), QPoint(220, 110), QPoint(300, 140) })
             Desktop::moveTo(board.mapToGlobal(point));

@@ -181,7 +181,7 @@ TEST_F(ViewDrawing, TheBackdropShowsTheObjectsOverTheBackground)
 
 TEST_F(ViewDrawing, TheRubberBandGoesFromThePressToThePointerEitherWay)
 {
-    window->EtatSouris = 1000;
+    window->EtatSouris = MouseState::ButtonDown;
     window.globals.set(Variables::Color_RectSelect, QColor(0, 200, 0));
     Canvas_Etendu& view = window->Canvas_R;
     window->Set_Zoom(100, View::Board, false);

@@ -71,7 +71,7 @@ TEST_F(CanvasMouse, AClickOnAnObjectSelectsItWithoutStartingADrag)
     QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(300, 300));
     EXPECT_EQ(document.NmbOBJSel(), 1);
     EXPECT_TRUE(circle->IsSelected);
-    EXPECT_EQ(model().EtatSouris, 0);
+    EXPECT_EQ(model().EtatSouris, MouseState::Up);
     EXPECT_EQ(model().SourisDwnX, 25400 + 300 * 127);
     QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(550, 300));
     EXPECT_EQ(document.NmbOBJSel(), 0);
@@ -80,14 +80,14 @@ TEST_F(CanvasMouse, AClickOnAnObjectSelectsItWithoutStartingADrag)
 TEST_F(CanvasMouse, AZoneDragSelectsWhatLiesInsideAndEndsOnRelease)
 {
     QTest::mousePress(board(), Qt::LeftButton, {}, QPoint(150, 150));
-    EXPECT_EQ(model().EtatSouris, 1000);
+    EXPECT_EQ(model().EtatSouris, MouseState::ButtonDown);
     QTest::mouseMove(board(), QPoint(300, 300));
     EXPECT_EQ(document.NmbOBJSel(), 0);
     QTest::mouseMove(board(), QPoint(450, 450));
     EXPECT_EQ(document.NmbOBJSel(), 1);
     EXPECT_GT(model().Canvas_R.Layers.Graph_Temp.width(), 1);
     QTest::mouseRelease(board(), Qt::LeftButton, {}, QPoint(450, 450));
-    EXPECT_EQ(model().EtatSouris, 0);
+    EXPECT_EQ(model().EtatSouris, MouseState::Up);
     EXPECT_EQ(model().SourisDwnX, 0);
     EXPECT_TRUE(circle->IsSelected);
 }
@@ -100,11 +100,11 @@ TEST_F(CanvasMouse, DraggingTheSelectionMovesItByWholeGridSteps)
     QTest::mouseMove(board(), QPoint(305, 300));
     EXPECT_EQ(corner().x(), 50800);
     QTest::mouseMove(board(), QPoint(340, 320));
-    EXPECT_EQ(model().EtatSouris, 1100);
+    EXPECT_EQ(model().EtatSouris, MouseState::Dragging);
     EXPECT_EQ(corner(), QPoint(50800 + 2 * 2540, 50800 + 2540));
     QTest::mouseRelease(board(), Qt::LeftButton, {}, QPoint(340, 320));
     EXPECT_FALSE(model().Drag_EnCours);
-    EXPECT_EQ(model().EtatSouris, 0);
+    EXPECT_EQ(model().EtatSouris, MouseState::Up);
 }
 
 TEST_F(CanvasMouse, APressOnAHandleGrabsItInsteadOfTheSelection)
@@ -116,7 +116,7 @@ TEST_F(CanvasMouse, APressOnAHandleGrabsItInsteadOfTheSelection)
     ASSERT_NE(model().Poignee_Tempo, nullptr);
     EXPECT_EQ(model().Poignee_Tempo->Type, ZeSuperPoignee::TypePoint);
     QTest::mouseMove(board(), QPoint(180, 200));
-    EXPECT_EQ(model().EtatSouris, 1100);
+    EXPECT_EQ(model().EtatSouris, MouseState::Dragging);
     EXPECT_EQ(corner(), QPoint(50800 - 2540, 50800));
     // The reshaped circle made its handles anew; the grab holds.
     QTest::mouseMove(board(), QPoint(180, 180));
@@ -124,7 +124,7 @@ TEST_F(CanvasMouse, APressOnAHandleGrabsItInsteadOfTheSelection)
     EXPECT_EQ(circle->Largeur, 25400 + 2540);
     QTest::mouseRelease(board(), Qt::LeftButton, {}, QPoint(180, 180));
     EXPECT_FALSE(model().Deform_EnCours);
-    EXPECT_EQ(model().EtatSouris, 0);
+    EXPECT_EQ(model().EtatSouris, MouseState::Up);
 }
 
 TEST_F(CanvasMouse, ADoubleClickIsAPressThatStartsNoDrag)
@@ -139,7 +139,7 @@ TEST_F(CanvasMouse, ADoubleClickIsAPressThatStartsNoDrag)
     EXPECT_EQ(properties.shown[0], std::vector<ZeSuperObjet*> { circle });
     EXPECT_FALSE(model().Scroll_Main);
     EXPECT_FALSE(model().Drag_EnCours);
-    EXPECT_EQ(model().EtatSouris, 0);
+    EXPECT_EQ(model().EtatSouris, MouseState::Up);
     EXPECT_TRUE(circle->IsSelected);
 }
 
@@ -181,7 +181,7 @@ TEST_F(CanvasMouse, AfterTheContextMenuTheButtonIsUpAgain)
     QTest::mousePress(board(), Qt::RightButton, {}, QPoint(550, 300));
     QTest::mouseRelease(window.data(), Qt::RightButton, {}, QPoint(5, 5));
     Window_Document::ChoisirMenuCxtHook = {};
-    EXPECT_EQ(model().EtatSouris, 0) << "snapping to objects works with the button up only";
+    EXPECT_EQ(model().EtatSouris, MouseState::Up) << "snapping to objects works with the button up only";
 
     // A click on the circle, then the pointer goes away with the button up:
     // the overlay shows no selection rectangle from the click to the pointer.
@@ -192,7 +192,7 @@ TEST_F(CanvasMouse, AfterTheContextMenuTheButtonIsUpAgain)
     const QImage& overlay = model().Canvas_R.Layers.Graph_Temp;
     EXPECT_EQ(qAlpha(overlay.pixel(400, 450)), 0);
     EXPECT_EQ(qAlpha(overlay.pixel(500, 400)), 0);
-    EXPECT_EQ(model().EtatSouris, 0);
+    EXPECT_EQ(model().EtatSouris, MouseState::Up);
 }
 
 // What the view shows of its overlay is what a redraw of it gives now.
