@@ -60,8 +60,8 @@ void place(Class_Document& doc, std::unique_ptr<ZeRoutagePastilleEtendue> pad)
     objects.push_back(std::move(pad));
     doc.edit([&] { doc.Objets_Ajouter(std::move(objects)); });
     doc.Selectionner_Tout(true, true);
-    doc.Selection_Tourner(0, 0, 90, false);
-    doc.Selection_Miroir(0, 0, true, false);
+    doc.Selection_Tourner(0, 0, 90, View::Board);
+    doc.Selection_Miroir(0, 0, true, View::Board);
 }
 
 } // namespace
