@@ -19,6 +19,16 @@
 
 #include <QStringList>
 
+// How the window doubles log a redraw the document asks for.
+inline QString redrawEntry(bool background, bool objects, bool overlay, View side)
+{
+    return QStringLiteral("Dessiner %1 %2 %3 %4")
+        .arg(background)
+        .arg(objects)
+        .arg(overlay)
+        .arg(side == View::Schematic);
+}
+
 class FakeWindow : public DocumentWindow {
 public:
     explicit FakeWindow(QStringList& log)

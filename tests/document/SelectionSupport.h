@@ -64,11 +64,7 @@ public:
     void activer_Document() override { }
     void Dessiner(bool background, bool objects, bool overlay, View side) override
     {
-        log << QStringLiteral("Dessiner %1 %2 %3 %4")
-                   .arg(background)
-                   .arg(objects)
-                   .arg(overlay)
-                   .arg(side == View::Schematic);
+        log << redrawEntry(background, objects, overlay, side);
     }
     View CoteActif() const override { return side; }
 
