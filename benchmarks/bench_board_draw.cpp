@@ -20,7 +20,7 @@ void BM_RedrawBoard(benchmark::State& state)
 {
     // 25 x 4 components: 400 pads and 1,600 track segments.
     const BoardGenerator::Board board = BoardGenerator({ 1, 25, 1 }).build();
-    CanvasLayers canvas(false, 1920, 1080);
+    CanvasLayers canvas(View::Board, 1920, 1080);
     // Half zoom: one pixel is 254 micrometres, and the whole board shows.
     canvas.View.Zoom = 50;
     canvas.View.WinXMax = canvas.Width * 254;
@@ -62,7 +62,7 @@ void show(CanvasLayers& canvas, int32_t x, int32_t y, int64_t micronsPerPixel)
 void BM_RedrawFixedArea(benchmark::State& state)
 {
     const BoardGenerator::Board board = BoardBench::scaledBoard(state.range(0));
-    CanvasLayers canvas(false, 1920, 1080);
+    CanvasLayers canvas(View::Board, 1920, 1080);
     boardExtent(*board.document, canvas.View);
     show(canvas, canvas.View.WinXMin, canvas.View.WinYMin, 127);
     board.document->Dessiner_Objets(canvas); // the index is built at the first redraw
@@ -80,7 +80,7 @@ void BM_RedrawFixedAreaAfterCheckAndExport(benchmark::State& state)
     Variables::VoirChevelu = false;
     VerifDeFond(*board.document, true, true, true).Event_Run();
     GerberBench::exportOnce(*board.document);
-    CanvasLayers canvas(false, 1920, 1080);
+    CanvasLayers canvas(View::Board, 1920, 1080);
     boardExtent(*board.document, canvas.View);
     show(canvas, canvas.View.WinXMin, canvas.View.WinYMin, 127);
     board.document->Dessiner_Objets(canvas);
@@ -93,7 +93,7 @@ void BM_RedrawFixedAreaAfterCheckAndExport(benchmark::State& state)
 void BM_RedrawWholeBoard(benchmark::State& state)
 {
     const BoardGenerator::Board board = BoardBench::scaledBoard(state.range(0));
-    CanvasLayers canvas(false, 1920, 1080);
+    CanvasLayers canvas(View::Board, 1920, 1080);
     boardExtent(*board.document, canvas.View);
     const int64_t width = int64_t { canvas.View.WinXMax } - canvas.View.WinXMin;
     const int64_t height = int64_t { canvas.View.WinYMax } - canvas.View.WinYMin;
@@ -138,7 +138,7 @@ void BM_RedrawAfterEdit(benchmark::State& state, Edit edit)
     Class_Document& doc = *board.document;
     Variables::VoirChevelu = false;
     VerifDeFond(doc, true, true, true).Event_Run();
-    CanvasLayers canvas(false, 1920, 1080);
+    CanvasLayers canvas(View::Board, 1920, 1080);
     boardExtent(doc, canvas.View);
     show(canvas, canvas.View.WinXMin, canvas.View.WinYMin, 127);
     doc.Dessiner_Objets(canvas);

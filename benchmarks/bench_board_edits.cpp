@@ -73,8 +73,8 @@ std::vector<std::unique_ptr<ZeSuperObjet>> clipboard(const std::vector<ZeSuperOb
         std::unique_ptr<ZeSuperObjet> clone = object->Cloner();
         if (clone == nullptr)
             continue;
-        clone->Translater(1000, 0, true);
-        clone->Translater(1000, 0, false);
+        clone->Translater(1000, 0, View::Schematic);
+        clone->Translater(1000, 0, View::Board);
         clone->CalcMinMax();
         clones.push_back(std::move(clone));
     }

@@ -69,8 +69,8 @@ void place(Class_Document& design, const QString& component, int32_t dx, int32_t
     }
     for (auto& object : part.Objets) {
         object->Changer_Document(&design);
-        object->Translater(dx, dy, true);
-        object->Translater(dx, dy, false);
+        object->Translater(dx, dy, View::Schematic);
+        object->Translater(dx, dy, View::Board);
         design.Objet_Ajouter(std::move(object), false);
     }
     part.Objets.clear();

@@ -107,7 +107,7 @@ void redraw(benchmark::State& state, int32_t zoom)
     defineGlyphs();
     Class_Document doc;
     fill(doc);
-    CanvasLayers canvas(false, Largeur, Hauteur);
+    CanvasLayers canvas(View::Board, Largeur, Hauteur);
     canvas.View.Zoom = zoom;
     canvas.View.WinXMax = static_cast<int32_t>(int64_t { Largeur } * 12700 / zoom);
     canvas.View.WinYMax = static_cast<int32_t>(int64_t { Hauteur } * 12700 / zoom);

@@ -62,8 +62,8 @@ void Polices::fillFrom(const std::vector<std::unique_ptr<ZeSuperObjet>>& objects
         const int32_t c = clone->Chercher_Texte(QStringLiteral("ascii"), true, true, QString());
         if (c < PremierCode || c >= static_cast<int32_t>(table().size()))
             continue;
-        clone->Translater(
-            -((c % Colonnes) * LargeurCellule + ReferenceX), -((c / Colonnes) * HauteurCellule + ReferenceY), false);
+        clone->Translater(-((c % Colonnes) * LargeurCellule + ReferenceX),
+            -((c / Colonnes) * HauteurCellule + ReferenceY), View::Board);
         clone->Changer_Document(nullptr);
         define(c, std::move(clone));
     }

@@ -50,7 +50,8 @@ Kept& kept()
 std::unique_ptr<ZeSuperObjet> sized(const ZeSuperObjet& glyph, const SizedGlyphs::Size& size, ObjectDocument* document)
 {
     std::unique_ptr<ZeSuperObjet> g = glyph.Cloner();
-    g->Zoomer(SafeMath::truncateToInt32(size.width / 4.0), SafeMath::truncateToInt32(size.height / 10.0), 0, 0, false);
+    g->Zoomer(
+        SafeMath::truncateToInt32(size.width / 4.0), SafeMath::truncateToInt32(size.height / 10.0), 0, 0, View::Board);
     // A glyph being made takes its layer before it joins the document: no
     // object of the document moves to a layer of another kind.
     if (size.layer != 0)

@@ -159,9 +159,9 @@ void ZeRoutageCourbe::CalcMinMax()
     }
 }
 
-void ZeRoutageCourbe::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView)
+void ZeRoutageCourbe::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, View side)
 {
-    if (!Routage || SchemaView)
+    if (!Routage || side == View::Schematic)
         return;
     for (int32_t k = 0; k < pointCount(); ++k) {
         X[k] = Geometry::scale(X[k], cx, kx);
@@ -240,9 +240,9 @@ void ZeRoutageCourbe::restoreFixedVertices()
     band->fixes = vertexList();
 }
 
-void ZeRoutageCourbe::Construire(int32_t x, int32_t y, bool SchemaView)
+void ZeRoutageCourbe::Construire(int32_t x, int32_t y, View side)
 {
-    if (SchemaView || !Routage || X.empty())
+    if (side == View::Schematic || !Routage || X.empty())
         return;
     restoreFixedVertices();
     const int32_t fixed = pointCount() - 1;
@@ -343,16 +343,16 @@ bool ZeRoutageCourbe::Event_Electric_Verif_Segment_E(int32_t x1, int32_t y1, int
     return false;
 }
 
-bool ZeRoutageCourbe::Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool SchemaView)
+bool ZeRoutageCourbe::Event_Electric_Verif_Point_E(int32_t x, int32_t y, View side)
 {
-    return !SchemaView && (CliquePoint(x, y) != -1 || CliqueSegment(x, y) != -1);
+    return side == View::Board && (CliquePoint(x, y) != -1 || CliqueSegment(x, y) != -1);
 }
 
 // --- Mouse and properties ---
 
-bool ZeRoutageCourbe::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
+bool ZeRoutageCourbe::Event_Point_Souris_XY(int32_t x, int32_t y, View side)
 {
-    if (SchemaView || MonDoc == nullptr)
+    if (side == View::Schematic || MonDoc == nullptr)
         return false;
     const Couche* layer = MonDoc->layerAt(Couche_R);
     if (layer == nullptr || !layer->Visible)
@@ -362,7 +362,7 @@ bool ZeRoutageCourbe::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaVie
     return CliquePoint(x, y) != -1 || CliqueSegment(x, y) != -1;
 }
 
-void ZeRoutageCourbe::Get_Properties(int32_t x, int32_t y, bool)
+void ZeRoutageCourbe::Get_Properties(int32_t x, int32_t y, View)
 {
     const int32_t k = CliqueSegment(x, y);
     SizesPalette* palette = SizesPalette::current();
@@ -435,16 +435,16 @@ void ZeRoutageCourbe::drawSegments(Graphics& port, const BoardPixels& pixels, co
     }
 }
 
-void ZeRoutageCourbe::Event_Trace(const ViewState& canvas, bool SchemaView)
+void ZeRoutageCourbe::Event_Trace(const ViewState& canvas, View side)
 {
     if (canvas.ActualPicture == nullptr || X.empty() || !BoardDrawing::boxVisible(*this, canvas))
         return;
     canvas.ActualPicture->ForeColor = Couleur_actual;
     drawSegments(*canvas.ActualPicture, BoardPixels::vue(canvas), &canvas);
-    TracePoignees(canvas, SchemaView);
+    TracePoignees(canvas, side);
 }
 
-void ZeRoutageCourbe::Event_Imprime(int32_t layer, Graphics& picture, bool)
+void ZeRoutageCourbe::Event_Imprime(int32_t layer, Graphics& picture, View)
 {
     if (layer != Couche_R)
         return;
@@ -452,10 +452,10 @@ void ZeRoutageCourbe::Event_Imprime(int32_t layer, Graphics& picture, bool)
     drawSegments(picture, BoardPixels::printing(), nullptr);
 }
 
-bool ZeRoutageCourbe::contactBox(bool SchemaView, ContactBox& box) const
+bool ZeRoutageCourbe::contactBox(View side, ContactBox& box) const
 {
     box = {};
-    if (!SchemaView)
+    if (side == View::Board)
         box.include(X, Y);
     return true;
 }

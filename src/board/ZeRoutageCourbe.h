@@ -16,7 +16,7 @@ class BoardPixels;
 // X, Y and Epaisseur always have the same size.
 class ZeRoutageCourbe : public ZeObjt_MultiPts {
 public:
-    bool contactBox(bool SchemaView, ContactBox& box) const override;
+    bool contactBox(View side, ContactBox& box) const override;
     // An empty track on the document's working layer.
     explicit ZeRoutageCourbe(ObjectDocument* doc);
     // The vertices and widths; the copy is not being dragged.
@@ -28,15 +28,15 @@ public:
     void sortOntoGerberLayers(GerberLayerLists& lists) override;
     void SupprimerPoint(int32_t x, int32_t y) override;
     void GetProperties_Fenetre_ObjProp() override;
-    void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override;
+    void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, View side) override;
     void CalcMinMax() override;
     void prefetchForDrawing() const override
     {
         ZeObjt_MultiPts::prefetchForDrawing();
         __builtin_prefetch(Epaisseur.data());
     }
-    void Construire(int32_t x, int32_t y, bool SchemaView) override;
-    void Get_Properties(int32_t x, int32_t y, bool SchemaView) override;
+    void Construire(int32_t x, int32_t y, View side) override;
+    void Get_Properties(int32_t x, int32_t y, View side) override;
     void NouveauPoint(int32_t x, int32_t y, int32_t n) override;
     bool bevelAtPoint(int32_t step, int32_t x, int32_t y) override;
 
@@ -50,14 +50,14 @@ protected:
     bool Event_Electric_Touche_R_E(ZeSuperObjet& other) override;
     void Event_Electric_extraireObjet_E() override;
     bool Event_Electric_Verif_Segment_E(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
-    bool Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView) override;
+    bool Event_Point_Souris_XY(int32_t x, int32_t y, View side) override;
     void Event_ChangePropriete(int32_t code, int32_t value) override;
     void Event_Biseautage(int32_t d, int32_t x, int32_t y) override;
     void Event_NouveauParFichier(ByteReader& stream, int32_t version) override;
     void Event_Enregistre(ByteWriter& stream) override;
-    bool Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool SchemaView) override;
-    void Event_Trace(const ViewState& canvas, bool SchemaView) override;
-    void Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView) override;
+    bool Event_Electric_Verif_Point_E(int32_t x, int32_t y, View side) override;
+    void Event_Trace(const ViewState& canvas, View side) override;
+    void Event_Imprime(int32_t layer, Graphics& picture, View side) override;
 
 private:
     friend class ZeSuperObjet; // readRecord builds tracks from the file

@@ -173,19 +173,19 @@ void ZeRoutageNewTexte::buildBox()
     if (layer != nullptr)
         LeRectangle->Couleur = layer->Couleur;
     if (LAngle != 0)
-        LeRectangle->Tourner(X, Y, LAngle, false);
+        LeRectangle->Tourner(X, Y, LAngle, View::Board);
     LeRectangle->SetGoodColor();
 }
 
 void ZeRoutageNewTexte::placeGlyph(std::unique_ptr<ZeSuperObjet> g, int32_t slot)
 {
-    g->Translater(
-        SafeMath::truncateToInt32((X - StringWidth / 2.0) + (slot - 0.5) * static_cast<double>(Largeur)), Y, false);
+    g->Translater(SafeMath::truncateToInt32((X - StringWidth / 2.0) + (slot - 0.5) * static_cast<double>(Largeur)), Y,
+        View::Board);
     // A turn by whole turns leaves the points where they are; the box follows below.
     if (LAngle % 360 != 0)
-        g->Tourner(X, Y, LAngle, false);
+        g->Tourner(X, Y, LAngle, View::Board);
     if (Inverse)
-        g->Miroir(X, Y, true, false);
+        g->Miroir(X, Y, true, View::Board);
     if (IsSelected)
         g->Selectionner();
     g->CalcMinMax();
@@ -241,32 +241,32 @@ ZeRoutageNewTexte::Layout ZeRoutageNewTexte::disposition() const
     return now;
 }
 
-void ZeRoutageNewTexte::Translater(int32_t dx, int32_t dy, bool SchemaView)
+void ZeRoutageNewTexte::Translater(int32_t dx, int32_t dy, View side)
 {
-    if (SchemaView)
+    if (side == View::Schematic)
         return;
     X = SafeMath::add(X, dx);
     Y = SafeMath::add(Y, dy);
     CalcMinMax();
     if (LeRectangle)
-        LeRectangle->Translater(dx, dy, false);
+        LeRectangle->Translater(dx, dy, View::Board);
     for (auto g = LesCaracteres.rbegin(); g != LesCaracteres.rend(); ++g) {
-        (*g)->Translater(dx, dy, false);
+        (*g)->Translater(dx, dy, View::Board);
     }
 }
 
-void ZeRoutageNewTexte::Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView)
+void ZeRoutageNewTexte::Tourner(int32_t cx, int32_t cy, int32_t angle, View side)
 {
-    if (SchemaView || angle == 0)
+    if (side == View::Schematic || angle == 0)
         return;
     LAngle = angleModulo(LAngle, angle);
     Geometry::turn(X, Y, cx, cy, angle);
     Definir_Rectangle_Cara();
 }
 
-void ZeRoutageNewTexte::Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView)
+void ZeRoutageNewTexte::Miroir(int32_t cx, int32_t cy, bool horizontal, View side)
 {
-    if (SchemaView)
+    if (side == View::Schematic)
         return;
     Inverse = !Inverse;
     LAngle = angleModulo(LAngle, 180);
@@ -274,9 +274,9 @@ void ZeRoutageNewTexte::Miroir(int32_t cx, int32_t cy, bool horizontal, bool Sch
     Definir_Rectangle_Cara();
 }
 
-void ZeRoutageNewTexte::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView)
+void ZeRoutageNewTexte::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, View side)
 {
-    if (SchemaView)
+    if (side == View::Schematic)
         return;
     X = Geometry::scale(X, cx, kx);
     Y = Geometry::scale(Y, cy, ky);
@@ -343,7 +343,7 @@ void ZeRoutageNewTexte::GetProperties_Fenetre_ObjProp()
     dialog->Groupes_Enable(1, false, false, false, true, false, true);
 }
 
-void ZeRoutageNewTexte::Event_Trace(const ViewState& canvas, bool SchemaView)
+void ZeRoutageNewTexte::Event_Trace(const ViewState& canvas, View side)
 {
     if (!BoardDrawing::boxVisible(*this, canvas))
         return;
@@ -354,22 +354,22 @@ void ZeRoutageNewTexte::Event_Trace(const ViewState& canvas, bool SchemaView)
         return;
     // Strokes too small to read cost more than they show: one filled box instead.
     if (BoardPixels::vue(canvas).length(std::min(Hauteur, Largeur)) < PixelsMiniTraits) {
-        LeRectangle->Tracer(canvas, false);
+        LeRectangle->Tracer(canvas, View::Board);
         return;
     }
     for (auto g = LesCaracteres.rbegin(); g != LesCaracteres.rend(); ++g)
-        (*g)->Tracer(canvas, SchemaView);
+        (*g)->Tracer(canvas, side);
 }
 
 // A print lays its texts out first (layOutIfChanged), so that date formulas
 // show the time of printing and pages drawn on threads read the strokes
 // alone: a text laid out to no glyphs stays as it is unless it changed.
-void ZeRoutageNewTexte::Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView)
+void ZeRoutageNewTexte::Event_Imprime(int32_t layer, Graphics& picture, View side)
 {
     if (toLayOut() && !(disposition() == lastLayout))
         Definir_Rectangle_Cara();
     for (const auto& g : LesCaracteres)
-        g->Imprimer(layer, picture, SchemaView);
+        g->Imprimer(layer, picture, side);
 }
 
 void ZeRoutageNewTexte::layOutIfChanged()
@@ -419,16 +419,16 @@ bool ZeRoutageNewTexte::Event_Electric_Touche_R_E(ZeSuperObjet& other)
     return LeRectangle->Electric_Touche_R(other);
 }
 
-bool ZeRoutageNewTexte::Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool SchemaView)
+bool ZeRoutageNewTexte::Event_Electric_Verif_Point_E(int32_t x, int32_t y, View side)
 {
-    return LeRectangle && LeRectangle->Electric_Verif_Point(x, y, SchemaView);
+    return LeRectangle && LeRectangle->Electric_Verif_Point(x, y, side);
 }
 
-bool ZeRoutageNewTexte::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
+bool ZeRoutageNewTexte::Event_Point_Souris_XY(int32_t x, int32_t y, View side)
 {
     if (!LeRectangle)
         Definir_Rectangle_Cara();
-    return LeRectangle->Point_SourisXY(x, y, SchemaView);
+    return LeRectangle->Point_SourisXY(x, y, side);
 }
 
 void ZeRoutageNewTexte::Event_Enregistre(ByteWriter& stream)
@@ -591,7 +591,7 @@ void ZeRoutageNewTexte::Event_ExportGerber(QByteArray& text, int32_t layer)
 
 // The box of the text is its rectangle's; before the rectangle exists the
 // text cannot tell.
-bool ZeRoutageNewTexte::contactBox(bool SchemaView, ContactBox& box) const
+bool ZeRoutageNewTexte::contactBox(View side, ContactBox& box) const
 {
-    return LeRectangle && LeRectangle->contactBox(SchemaView, box);
+    return LeRectangle && LeRectangle->contactBox(side, box);
 }

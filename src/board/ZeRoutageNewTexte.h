@@ -18,7 +18,7 @@ class ZeRoutagePolygone;
 // text's extent answers its hit and contact tests.
 class ZeRoutageNewTexte : public ZeSuperObjet {
 public:
-    bool contactBox(bool SchemaView, ContactBox& box) const override;
+    bool contactBox(View side, ContactBox& box) const override;
     static constexpr int32_t CodeHauteur = 10;
     static constexpr int32_t CodeLargeur = 11;
     static constexpr int32_t CodeEpaisseur = 12;
@@ -37,10 +37,10 @@ public:
     // The board box is the turned extent of the raw string; a text read from
     // a file gets its first layout here, once its layer is mapped.
     void CalcMinMax() override;
-    void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
-    void Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView) override;
-    void Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView) override;
-    void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override;
+    void Translater(int32_t dx, int32_t dy, View side) override;
+    void Tourner(int32_t cx, int32_t cy, int32_t angle, View side) override;
+    void Miroir(int32_t cx, int32_t cy, bool horizontal, View side) override;
+    void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, View side) override;
     // Its copy constructor measures it, with its strokes.
     std::unique_ptr<ZeSuperObjet> Cloner() const override { return cloneOf(*this, CopyBox::AsCopied); }
     void sortOntoGerberLayers(GerberLayerLists& lists) override;
@@ -80,14 +80,14 @@ public:
     bool Inverse = false;
 
 protected:
-    void Event_Trace(const ViewState& canvas, bool SchemaView) override;
+    void Event_Trace(const ViewState& canvas, View side) override;
     void Event_Selectionne() override;
     void Event_Desselectionne() override;
     void Event_DecalerCouche(bool insert, int32_t layer, int32_t newLayer) override;
     void Event_Electric_extraireObjet_E() override;
     bool Event_Electric_Touche_R_E(ZeSuperObjet& other) override;
-    bool Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool SchemaView) override;
-    bool Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView) override;
+    bool Event_Electric_Verif_Point_E(int32_t x, int32_t y, View side) override;
+    bool Event_Point_Souris_XY(int32_t x, int32_t y, View side) override;
     void Event_Enregistre(ByteWriter& stream) override;
     void Event_NouveauParFichier(ByteReader& stream, int32_t version) override;
     void Event_ChangePropriete(int32_t code, int32_t value) override;
@@ -95,7 +95,7 @@ protected:
     void Event_Set_Info_Event(const QString& name, const QString& value) override;
     void setAllFields(const QStringList& names, const QStringList& values) override;
     void Event_ExportGerber(QByteArray& text, int32_t layer) override;
-    void Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView) override;
+    void Event_Imprime(int32_t layer, Graphics& picture, View side) override;
 
 private:
     // Everything the strokes of a layout are made from. While it stays the

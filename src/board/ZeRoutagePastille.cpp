@@ -52,18 +52,18 @@ ZeRoutagePastille::ZeRoutagePastille(ByteReader& stream, ObjectDocument* documen
 {
 }
 
-void ZeRoutagePastille::Translater(int32_t dx, int32_t dy, bool SchemaView)
+void ZeRoutagePastille::Translater(int32_t dx, int32_t dy, View side)
 {
-    if (SchemaView)
+    if (side == View::Schematic)
         return;
     X = SafeMath::add(X, dx);
     Y = SafeMath::add(Y, dy);
     CalcMinMax();
 }
 
-void ZeRoutagePastille::Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView)
+void ZeRoutagePastille::Tourner(int32_t cx, int32_t cy, int32_t angle, View side)
 {
-    if (SchemaView)
+    if (side == View::Schematic)
         return;
     Geometry::turn(X, Y, cx, cy, angle);
     if (angle == 90 || angle == -90 || angle == 270 || angle == -270)
@@ -71,9 +71,9 @@ void ZeRoutagePastille::Tourner(int32_t cx, int32_t cy, int32_t angle, bool Sche
     CalcMinMax();
 }
 
-void ZeRoutagePastille::Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView)
+void ZeRoutagePastille::Miroir(int32_t cx, int32_t cy, bool horizontal, View side)
 {
-    if (SchemaView)
+    if (side == View::Schematic)
         return;
     Geometry::mirrorPoint(X, Y, cx, cy, horizontal);
     Miroir_CoucheR();
@@ -92,9 +92,9 @@ bool ZeRoutagePastille::purgeWouldChange() const
     return Hauteur == 0 || Largeur == 0;
 }
 
-void ZeRoutagePastille::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView)
+void ZeRoutagePastille::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, View side)
 {
-    if (SchemaView)
+    if (side == View::Schematic)
         return;
     X = Geometry::scale(X, cx, kx);
     Y = Geometry::scale(Y, cy, ky);
@@ -119,9 +119,9 @@ int32_t ZeRoutagePastille::drawingOverhang() const
     return SafeMath::saturate(std::max<int64_t>(exceeds, 0) / 2 + 1);
 }
 
-void ZeRoutagePastille::Get_Properties(int32_t x, int32_t y, bool SchemaView)
+void ZeRoutagePastille::Get_Properties(int32_t x, int32_t y, View side)
 {
-    if (!Point_SourisXY(x, y, SchemaView))
+    if (!Point_SourisXY(x, y, side))
         return;
     const QString width = MethodesGlobales::Afficher_Mesure(Largeur, true, true);
     const QString height = MethodesGlobales::Afficher_Mesure(Hauteur, true, true);
@@ -158,9 +158,9 @@ void ZeRoutagePastille::fillProperties(const ZeSuperObjet& pad, int32_t hole)
     dialog->Groupes_Enable(2, false, false, true, false, false, false);
 }
 
-int32_t ZeRoutagePastille::Attirance_Proximite(int32_t x, int32_t y, bool SchemaView)
+int32_t ZeRoutagePastille::Attirance_Proximite(int32_t x, int32_t y, View side)
 {
-    if (!BonCote(SchemaView) || !BoardLayerRules::layerVisible(*this))
+    if (!BonCote(side) || !BoardLayerRules::layerVisible(*this))
         return NoTarget;
     return SafeMath::truncateToInt32(MethodesGlobales::LongueurSegment(X, Y, x, y));
 }
@@ -173,7 +173,7 @@ void ZeRoutagePastille::Attirance_RecupXY(int32_t& x, int32_t& y)
 
 bool ZeRoutagePastille::Event_Electric_Touche_R_E(ZeSuperObjet& other)
 {
-    return &other != this && other.Electric_Verif_Point(X, Y, false);
+    return &other != this && other.Electric_Verif_Point(X, Y, View::Board);
 }
 
 void ZeRoutagePastille::Event_Electric_extraireObjet_E()
@@ -184,9 +184,9 @@ void ZeRoutagePastille::Event_Electric_extraireObjet_E()
     Electric = true;
 }
 
-bool ZeRoutagePastille::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
+bool ZeRoutagePastille::Event_Point_Souris_XY(int32_t x, int32_t y, View side)
 {
-    return !SchemaView && BoardLayerRules::reachable(*this) && inRectangle(x, y);
+    return side == View::Board && BoardLayerRules::reachable(*this) && inRectangle(x, y);
 }
 
 bool ZeRoutagePastille::Event_Electric_Verif_Segment_E(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
@@ -240,9 +240,9 @@ void ZeRoutagePastille::Event_Enregistre(ByteWriter& stream)
         stream.writeInt32(value);
 }
 
-bool ZeRoutagePastille::Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool SchemaView)
+bool ZeRoutagePastille::Event_Electric_Verif_Point_E(int32_t x, int32_t y, View side)
 {
-    return !SchemaView && inRectangle(x, y);
+    return side == View::Board && inRectangle(x, y);
 }
 
 bool ZeRoutagePastille::inRectangle(int32_t x, int32_t y) const
@@ -279,7 +279,7 @@ void ZeRoutagePastille::draw(Graphics& port, const BoardPixels& pixels, const QC
     BoardDrawing::padHole(port, pixels, X, Y, DiametreTrou);
 }
 
-void ZeRoutagePastille::Event_Trace(const ViewState& canvas, bool)
+void ZeRoutagePastille::Event_Trace(const ViewState& canvas, View)
 {
     if (canvas.ActualPicture == nullptr || !BoardDrawing::boxVisible(*this, canvas))
         return;
@@ -288,7 +288,7 @@ void ZeRoutagePastille::Event_Trace(const ViewState& canvas, bool)
 
 // Pads lie on layer 0, printed over every layer; the body keeps the pad's
 // own colour whether the print is in colour or not.
-void ZeRoutagePastille::Event_Imprime(int32_t layer, Graphics& picture, bool)
+void ZeRoutagePastille::Event_Imprime(int32_t layer, Graphics& picture, View)
 {
     if (layer == 0)
         draw(picture, BoardPixels::printing(), Couleur);
@@ -296,10 +296,10 @@ void ZeRoutagePastille::Event_Imprime(int32_t layer, Graphics& picture, bool)
 
 // The rectangle is measured in halves, the octagon's corners truncated: one
 // micrometre more on each side holds both.
-bool ZeRoutagePastille::contactBox(bool SchemaView, ContactBox& box) const
+bool ZeRoutagePastille::contactBox(View side, ContactBox& box) const
 {
     box = {};
-    if (SchemaView)
+    if (side == View::Schematic)
         return true;
     const int64_t dx = std::llabs(int64_t { Largeur }) / 2 + 1;
     const int64_t dy = std::llabs(int64_t { Hauteur }) / 2 + 1;

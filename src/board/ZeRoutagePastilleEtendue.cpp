@@ -62,7 +62,7 @@ ZeRoutagePastilleEtendue::ZeRoutagePastilleEtendue(
     Routage = true;
     if (SousObjet != nullptr) {
         SousObjet->Desselectionner();
-        SousObjet->Translater(x, y, false);
+        SousObjet->Translater(x, y, View::Board);
         Schema = SousObjet->Schema;
     }
     CalcMinMax();
@@ -106,18 +106,18 @@ std::unique_ptr<ZeRoutagePastilleEtendue> ZeRoutagePastilleEtendue::fromFile(
     }
     std::unique_ptr<ZeRoutagePastilleEtendue> pad(new ZeRoutagePastilleEtendue(document));
     pad->DiametreTrou = Variables::PastilleTrou;
-    shape->Zoomer(kx, ky, pad->X, pad->Y, false);
+    shape->Zoomer(kx, ky, pad->X, pad->Y, View::Board);
     pad->Schema = shape->Schema;
     pad->SousObjet = std::move(shape);
     pad->CalcMinMax();
     return pad;
 }
 
-void ZeRoutagePastilleEtendue::Translater(int32_t dx, int32_t dy, bool SchemaView)
+void ZeRoutagePastilleEtendue::Translater(int32_t dx, int32_t dy, View side)
 {
     if (SousObjet != nullptr)
-        SousObjet->Translater(dx, dy, SchemaView);
-    if (!SchemaView) {
+        SousObjet->Translater(dx, dy, side);
+    if (side == View::Board) {
         X = SafeMath::add(X, dx);
         Y = SafeMath::add(Y, dy);
     }
@@ -132,20 +132,20 @@ void ZeRoutagePastilleEtendue::copyNetsTo(ZeSuperObjet& copy, const KeptNets* ke
         SousObjet->copyNetsTo(*pad.SousObjet, kept);
 }
 
-void ZeRoutagePastilleEtendue::Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView)
+void ZeRoutagePastilleEtendue::Tourner(int32_t cx, int32_t cy, int32_t angle, View side)
 {
-    if (!SchemaView)
+    if (side == View::Board)
         Geometry::turn(X, Y, cx, cy, angle);
     if (SousObjet != nullptr)
-        SousObjet->Tourner(cx, cy, angle, SchemaView);
+        SousObjet->Tourner(cx, cy, angle, side);
     CalcMinMax();
 }
 
-void ZeRoutagePastilleEtendue::Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView)
+void ZeRoutagePastilleEtendue::Miroir(int32_t cx, int32_t cy, bool horizontal, View side)
 {
     if (SousObjet != nullptr)
-        SousObjet->Miroir(cx, cy, horizontal, SchemaView);
-    if (SchemaView)
+        SousObjet->Miroir(cx, cy, horizontal, side);
+    if (side == View::Schematic)
         return;
     Geometry::mirrorPoint(X, Y, cx, cy, horizontal);
     CalcMinMax();
@@ -164,15 +164,15 @@ bool ZeRoutagePastilleEtendue::purgeWouldChange() const
     return SousObjet == nullptr || SousObjet->purgeWouldChange();
 }
 
-void ZeRoutagePastilleEtendue::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView)
+void ZeRoutagePastilleEtendue::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, View side)
 {
-    if (!SchemaView) {
+    if (side == View::Board) {
         X = Geometry::scale(X, cx, kx);
         Y = Geometry::scale(Y, cy, ky);
         DiametreTrou = SafeMath::truncateToInt32(DiametreTrou * ((double(kx) + ky) / 2.0) / 1000.0);
     }
     if (SousObjet != nullptr)
-        SousObjet->Zoomer(kx, ky, cx, cy, SchemaView);
+        SousObjet->Zoomer(kx, ky, cx, cy, side);
     CalcMinMax();
 }
 
@@ -227,9 +227,9 @@ void ZeRoutagePastilleEtendue::Event_Electric_extraireObjet_E()
         SousObjet->Electric_ExtraireObjet();
 }
 
-bool ZeRoutagePastilleEtendue::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
+bool ZeRoutagePastilleEtendue::Event_Point_Souris_XY(int32_t x, int32_t y, View side)
 {
-    return SousObjet != nullptr && SousObjet->Point_SourisXY(x, y, SchemaView);
+    return SousObjet != nullptr && SousObjet->Point_SourisXY(x, y, side);
 }
 
 void ZeRoutagePastilleEtendue::resizeTo(int32_t value, bool width)
@@ -241,7 +241,7 @@ void ZeRoutagePastilleEtendue::resizeTo(int32_t value, bool width)
     if (current <= 0)
         return;
     const int32_t k = factor(value, current);
-    SousObjet->Zoomer(width ? k : 1000, width ? 1000 : k, X, Y, false);
+    SousObjet->Zoomer(width ? k : 1000, width ? 1000 : k, X, Y, View::Board);
 }
 
 void ZeRoutagePastilleEtendue::Event_ChangePropriete(int32_t code, int32_t value)
@@ -336,25 +336,25 @@ void ZeRoutagePastilleEtendue::Event_ExportGerber(QByteArray& text, int32_t laye
 // The shape draws by the rules of its own kind and layer; the hole goes over
 // it. A shape that also holds schematic objects shows them there, but the
 // hole belongs to the board alone.
-void ZeRoutagePastilleEtendue::Event_Trace(const ViewState& canvas, bool SchemaView)
+void ZeRoutagePastilleEtendue::Event_Trace(const ViewState& canvas, View side)
 {
-    if (canvas.ActualPicture == nullptr || (!SchemaView && !BoardDrawing::boxVisible(*this, canvas)))
+    if (canvas.ActualPicture == nullptr || (side == View::Board && !BoardDrawing::boxVisible(*this, canvas)))
         return;
     if (SousObjet != nullptr)
-        SousObjet->Tracer(canvas, SchemaView);
-    if (!SchemaView)
+        SousObjet->Tracer(canvas, side);
+    if (side == View::Board)
         BoardDrawing::padHole(*canvas.ActualPicture, BoardPixels::vue(canvas), X, Y, DiametreTrou);
 }
 
-void ZeRoutagePastilleEtendue::Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView)
+void ZeRoutagePastilleEtendue::Event_Imprime(int32_t layer, Graphics& picture, View side)
 {
     if (SousObjet != nullptr)
-        SousObjet->Imprimer(layer, picture, SchemaView);
-    if (layer == 0 && !SchemaView)
+        SousObjet->Imprimer(layer, picture, side);
+    if (layer == 0 && side == View::Board)
         BoardDrawing::padHole(picture, BoardPixels::printing(), X, Y, DiametreTrou);
 }
 
-bool ZeRoutagePastilleEtendue::contactBox(bool, ContactBox& box) const
+bool ZeRoutagePastilleEtendue::contactBox(View, ContactBox& box) const
 {
     box = {};
     return true;

@@ -11,7 +11,7 @@
 class ZeRoutagePastilleEtendue final : public ZeSuperObjet {
 public:
     // It touches nothing itself; its shape object, registered on its own, does.
-    bool contactBox(bool SchemaView, ContactBox& box) const override;
+    bool contactBox(View side, ContactBox& box) const override;
     // The pad made from the pad-shape document at path, its shape scaled to
     // the default pad size about the centre (0, 0). A file that is missing or
     // unreadable, holds no object, or whose shape has no width or no height
@@ -27,7 +27,7 @@ public:
     ZeRoutagePastilleEtendue(const ZeRoutagePastilleEtendue& source);
     ~ZeRoutagePastilleEtendue() override;
 
-    void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
+    void Translater(int32_t dx, int32_t dy, View side) override;
     // Same centre and hole, an independent copy of the shape left in place.
     // A pad without its shape is not copied.
     std::unique_ptr<ZeSuperObjet> Cloner() const override { return SousObjet != nullptr ? cloneOf(*this) : nullptr; }
@@ -36,11 +36,11 @@ public:
     void sortOntoGerberLayers(GerberLayerLists& lists) override;
     // The shape's own, and the hole round the centre.
     int32_t drawingOverhang() const override;
-    void Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView) override;
-    void Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView) override;
+    void Tourner(int32_t cx, int32_t cy, int32_t angle, View side) override;
+    void Miroir(int32_t cx, int32_t cy, bool horizontal, View side) override;
     bool Purger() override;
     bool purgeWouldChange() const override;
-    void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override;
+    void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, View side) override;
     // The shape's box widened to hold the centre.
     void CalcMinMax() override;
     void SetGoodColor() override;
@@ -56,7 +56,7 @@ public:
 protected:
     void Event_ExportGerber(QByteArray& text, int32_t layer) override;
     void Event_Electric_extraireObjet_E() override;
-    bool Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView) override;
+    bool Event_Point_Souris_XY(int32_t x, int32_t y, View side) override;
     void Event_ChangePropriete(int32_t code, int32_t value) override;
     void Event_Selectionne() override;
     void Event_Desselectionne() override;
@@ -64,8 +64,8 @@ protected:
     void Event_NouveauParFichier(ByteReader& stream, int32_t version) override;
     void Event_Potentiel_Change(int32_t oldNet, int32_t newNet) override;
     void Event_DecalerCouche(bool insert, int32_t layer, int32_t newLayer) override;
-    void Event_Trace(const ViewState& canvas, bool SchemaView) override;
-    void Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView) override;
+    void Event_Trace(const ViewState& canvas, View side) override;
+    void Event_Imprime(int32_t layer, Graphics& picture, View side) override;
 
 private:
     explicit ZeRoutagePastilleEtendue(ObjectDocument* document);

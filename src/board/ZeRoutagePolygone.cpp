@@ -107,9 +107,9 @@ bool ZeRoutagePolygone::touchesXY(int32_t x, int32_t y)
     return CliquePoint(x, y) != -1 || CliqueSegment(x, y) != -1 || PointDedans(x, y);
 }
 
-bool ZeRoutagePolygone::Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool SchemaView)
+bool ZeRoutagePolygone::Event_Electric_Verif_Point_E(int32_t x, int32_t y, View side)
 {
-    return !SchemaView && touchesXY(x, y);
+    return side == View::Board && touchesXY(x, y);
 }
 
 void ZeRoutagePolygone::Event_NouveauPoint(int32_t x, int32_t y, int32_t n)
@@ -186,9 +186,9 @@ void ZeRoutagePolygone::Event_ChangePropriete(int32_t code, int32_t value)
         Epaisseur = value;
 }
 
-bool ZeRoutagePolygone::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
+bool ZeRoutagePolygone::Event_Point_Souris_XY(int32_t x, int32_t y, View side)
 {
-    return !SchemaView && BoardLayerRules::reachable(*this) && touchesXY(x, y);
+    return side == View::Board && BoardLayerRules::reachable(*this) && touchesXY(x, y);
 }
 
 bool ZeRoutagePolygone::Event_Electric_Verif_Segment_E(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
@@ -245,7 +245,7 @@ void ZeRoutagePolygone::draw(Graphics& port, const QList<QPoint>& vertexList) co
         port.DrawPolygon(vertexList);
 }
 
-void ZeRoutagePolygone::Event_Trace(const ViewState& canvas, bool SchemaView)
+void ZeRoutagePolygone::Event_Trace(const ViewState& canvas, View side)
 {
     if (canvas.ActualPicture == nullptr || !BoardDrawing::boxVisible(*this, canvas))
         return;
@@ -268,10 +268,10 @@ void ZeRoutagePolygone::Event_Trace(const ViewState& canvas, bool SchemaView)
             SafeMath::truncateToInt32(pixels.x(X[i]) - w / 2.0), SafeMath::truncateToInt32(pixels.y(Y[i]) - w / 2.0)));
     }
     draw(port, vertexList);
-    TracePoignees(canvas, SchemaView);
+    TracePoignees(canvas, side);
 }
 
-void ZeRoutagePolygone::Event_Imprime(int32_t layer, Graphics& picture, bool)
+void ZeRoutagePolygone::Event_Imprime(int32_t layer, Graphics& picture, View)
 {
     if (layer != Couche_R)
         return;
@@ -290,10 +290,10 @@ void ZeRoutagePolygone::Event_Imprime(int32_t layer, Graphics& picture, bool)
     draw(picture, vertexList);
 }
 
-bool ZeRoutagePolygone::contactBox(bool SchemaView, ContactBox& box) const
+bool ZeRoutagePolygone::contactBox(View side, ContactBox& box) const
 {
     box = {};
-    if (!SchemaView)
+    if (side == View::Board)
         box.include(X, Y);
     return true;
 }

@@ -11,7 +11,7 @@
 // an outline. The last vertex joins the first; the first is not repeated.
 class ZeRoutagePolygone : public ZeObjt_MultiPts {
 public:
-    bool contactBox(bool SchemaView, ContactBox& box) const override;
+    bool contactBox(View side, ContactBox& box) const override;
     // On the working layer, filled when new shapes are; no vertex yet. The
     // rectangle tool builds with rectangle True.
     ZeRoutagePolygone(bool rectangle, ObjectDocument* document);
@@ -39,16 +39,16 @@ protected:
     void Event_ExportGerber(QByteArray& text, int32_t layer) override;
     bool hasClosingSegment() const override { return true; }
 
-    bool Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool SchemaView) override;
+    bool Event_Electric_Verif_Point_E(int32_t x, int32_t y, View side) override;
     void Event_NouveauPoint(int32_t x, int32_t y, int32_t n) override;
     void Event_Enregistre(ByteWriter& stream) override;
     void Event_NouveauParFichier(ByteReader& stream, int32_t version) override;
     void Event_ChangePropriete(int32_t code, int32_t value) override;
-    bool Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView) override;
+    bool Event_Point_Souris_XY(int32_t x, int32_t y, View side) override;
     bool Event_Electric_Verif_Segment_E(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
     void Event_Electric_extraireObjet_E() override;
-    void Event_Trace(const ViewState& canvas, bool SchemaView) override;
-    void Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView) override;
+    void Event_Trace(const ViewState& canvas, View side) override;
+    void Event_Imprime(int32_t layer, Graphics& picture, View side) override;
 
 private:
     // The closed outline or the filled area through the vertex list.

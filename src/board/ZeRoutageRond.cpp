@@ -74,9 +74,9 @@ bool ZeRoutageRond::inBox(int32_t x, int32_t y) const
     return X <= x && x <= int64_t { X } + Largeur && Y <= y && y <= int64_t { Y } + Hauteur;
 }
 
-bool ZeRoutageRond::Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool SchemaView)
+bool ZeRoutageRond::Event_Electric_Verif_Point_E(int32_t x, int32_t y, View side)
 {
-    return !SchemaView && inBox(x, y);
+    return side == View::Board && inBox(x, y);
 }
 
 void ZeRoutageRond::Event_Enregistre(ByteWriter& stream)
@@ -94,9 +94,9 @@ void ZeRoutageRond::Event_NouveauParFichier(ByteReader& stream, int32_t)
     Schema = false;
 }
 
-bool ZeRoutageRond::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
+bool ZeRoutageRond::Event_Point_Souris_XY(int32_t x, int32_t y, View side)
 {
-    return !SchemaView && BoardLayerRules::reachable(*this) && inBox(x, y);
+    return side == View::Board && BoardLayerRules::reachable(*this) && inBox(x, y);
 }
 
 void ZeRoutageRond::Event_Electric_extraireObjet_E()
@@ -162,16 +162,16 @@ void ZeRoutageRond::draw(Graphics& port, const BoardPixels& pixels) const
         port.DrawOval(left, top, width, height);
 }
 
-void ZeRoutageRond::Event_Trace(const ViewState& canvas, bool SchemaView)
+void ZeRoutageRond::Event_Trace(const ViewState& canvas, View side)
 {
     if (canvas.ActualPicture == nullptr || !BoardDrawing::boxVisible(*this, canvas))
         return;
     canvas.ActualPicture->ForeColor = Couleur_actual;
     draw(*canvas.ActualPicture, BoardPixels::vue(canvas));
-    TracePoignees(canvas, SchemaView);
+    TracePoignees(canvas, side);
 }
 
-void ZeRoutageRond::Event_Imprime(int32_t layer, Graphics& picture, bool)
+void ZeRoutageRond::Event_Imprime(int32_t layer, Graphics& picture, View)
 {
     if (layer != Couche_R)
         return;
@@ -179,10 +179,10 @@ void ZeRoutageRond::Event_Imprime(int32_t layer, Graphics& picture, bool)
     draw(picture, BoardPixels::printing());
 }
 
-bool ZeRoutageRond::contactBox(bool SchemaView, ContactBox& box) const
+bool ZeRoutageRond::contactBox(View side, ContactBox& box) const
 {
     box = {};
-    if (!SchemaView) {
+    if (side == View::Board) {
         box.include(X, Y);
         box.include(int64_t { X } + Largeur, int64_t { Y } + Hauteur);
     }

@@ -8,7 +8,7 @@ class BoardPixels;
 // use the whole box, ends included.
 class ZeRoutageRond : public ZeSuperRond {
 public:
-    bool contactBox(bool SchemaView, ContactBox& box) const override;
+    bool contactBox(View side, ContactBox& box) const override;
     // The box between two opposite corners, in any order.
     ZeRoutageRond(int32_t x1, int32_t y1, int32_t x2, int32_t y2, ObjectDocument* document);
     ZeRoutageRond(ByteReader& stream, ObjectDocument* document, int32_t version);
@@ -24,13 +24,13 @@ public:
 
 protected:
     void Event_ExportGerber(QByteArray& text, int32_t layer) override;
-    bool Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool SchemaView) override;
+    bool Event_Electric_Verif_Point_E(int32_t x, int32_t y, View side) override;
     void Event_Enregistre(ByteWriter& stream) override;
     void Event_NouveauParFichier(ByteReader& stream, int32_t version) override;
-    bool Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView) override;
+    bool Event_Point_Souris_XY(int32_t x, int32_t y, View side) override;
     void Event_Electric_extraireObjet_E() override;
-    void Event_Trace(const ViewState& canvas, bool SchemaView) override;
-    void Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView) override;
+    void Event_Trace(const ViewState& canvas, View side) override;
+    void Event_Imprime(int32_t layer, Graphics& picture, View side) override;
 
 private:
     // The ellipse of the box, its outline one pixel wide at any scale.

@@ -288,10 +288,10 @@ void finishLayer(CanvasLayers& canvas)
 void Class_Document::Dessiner_Objets(CanvasLayers& canvas)
 {
     canvas.newDocLayer();
-    const bool view = canvas.View.Schema_Routage;
+    const View view = canvas.View.side;
     // A view without an area is drawn whole, as it always was.
     const bool withoutArea = canvas.View.WinXMin >= canvas.View.WinXMax || canvas.View.WinYMin >= canvas.View.WinYMax;
-    if (view || withoutArea) {
+    if (view == View::Schematic || withoutArea) {
         for (size_t i = 0; i < Objets.size(); ++i) {
             if (!Objets[i]->IsSelected)
                 Objets[i]->Tracer(canvas.View, view);
@@ -314,7 +314,7 @@ void Class_Document::Dessiner_Objets(CanvasLayers& canvas)
 void Class_Document::Dessiner_selection(CanvasLayers& canvas)
 {
     canvas.newTempLayer();
-    const bool view = canvas.View.Schema_Routage;
+    const View view = canvas.View.side;
     for (size_t i = 0; i < ObjetsSelectionnes.size(); ++i) {
         ObjetsSelectionnes[i]->Tracer(canvas.View, view);
         EventLoop::yield();
@@ -325,7 +325,7 @@ void Class_Document::Dessiner_selection(CanvasLayers& canvas)
 void Class_Document::IO_ImprimerPage(int32_t layer, Graphics& picture, View side)
 {
     for (const auto& object : Objets)
-        object->Imprimer(layer, picture, side == View::Schematic);
+        object->Imprimer(layer, picture, side);
 }
 
 QString Class_Document::IO_Exporter_Nomenclature()

@@ -43,12 +43,12 @@ bool replaceEntries(List& list, const Pairs& pairs)
 // The same at the places the kept tables noted on each entry, in lists that
 // hold no entry twice: the other entries are not visited. False, changing
 // nothing, when some entry is not at its place.
-bool replaceAtPlaces(List& list, const Pairs& swaps, bool schematic, const NetTables& tables)
+bool replaceAtPlaces(List& list, const Pairs& swaps, View side, const NetTables& tables)
 {
     std::vector<size_t> places;
     places.reserve(swaps.size());
     for (const auto& [now, copy] : swaps) {
-        const int32_t place = tables.listPlace(schematic, *now);
+        const int32_t place = tables.listPlace(side, *now);
         if (place < 0)
             return false;
         places.push_back(static_cast<size_t>(place));
@@ -83,7 +83,7 @@ std::vector<ZeSuperObjet*> entryParts(ZeSuperObjet& object)
 // the object would register now. False unless the copy has as many parts
 // and the list gets back exactly the entries the copy registers.
 bool listedPairs(
-    ZeSuperObjet& object, ZeSuperObjet& copy, const NetTables& tables, bool schematic, Entries restored, Pairs& pairs)
+    ZeSuperObjet& object, ZeSuperObjet& copy, const NetTables& tables, View side, Entries restored, Pairs& pairs)
 {
     const std::vector<ZeSuperObjet*> parts = entryParts(object);
     const std::vector<ZeSuperObjet*> copyParts = entryParts(copy);
@@ -91,7 +91,7 @@ bool listedPairs(
         return false;
     std::vector<ZeSuperObjet*> given;
     for (size_t k = 0; k < parts.size(); ++k) {
-        if (tables.listPlace(schematic, *parts[k]) >= 0) {
+        if (tables.listPlace(side, *parts[k]) >= 0) {
             pairs.emplace_back(parts[k], copyParts[k]);
             given.push_back(copyParts[k]);
         }
@@ -195,7 +195,8 @@ void Class_Document::undoInPlace()
     const uint32_t snapshot = DocSauve->snapshotMark();
     NetTables::Swaps swaps;
     const bool listsRestored = restoreElectricLists(kept, swaps,
-        tables != nullptr && tables->valuesReliable(true) && tables->valuesReliable(false) ? tables : nullptr);
+        tables != nullptr && tables->valuesReliable(View::Schematic) && tables->valuesReliable(View::Board) ? tables
+                                                                                                            : nullptr);
     if (tables == nullptr || !listsRestored || !tables->cutBack(swaps, DocSauve->renumberedParts())) {
         tables = nullptr;
         forgetNetTablesLater();
@@ -248,8 +249,8 @@ bool Class_Document::canUndoUngroup() const
 void Class_Document::undoUngroup()
 {
     const DocumentSauve::UngroupedLists moved = *DocSauve->ungroupedLists;
-    NetTables* tables = keptTables != nullptr && keptTables->current() && keptTables->valuesReliable(true)
-            && keptTables->valuesReliable(false)
+    NetTables* tables = keptTables != nullptr && keptTables->current() && keptTables->valuesReliable(View::Schematic)
+            && keptTables->valuesReliable(View::Board)
         ? keptTables.get()
         : nullptr;
     giveBackRemoved(tables, *removedBlocks(moved.places, nullptr), moved.front);
@@ -407,7 +408,9 @@ bool Class_Document::restoreElectricLists(
             const bool placed = placesFrom != nullptr && i < swaps.size();
             pairs.clear();
             if (!pairInOrder(entries.of(0, i), entries.of(1, i), pairs)
-                && !(placed && listedPairs(object, *entry.copy, *placesFrom, i == 0, entries.of(1, i), pairs)))
+                && !(placed
+                    && listedPairs(object, *entry.copy, *placesFrom, i == 0 ? View::Schematic : View::Board,
+                        entries.of(1, i), pairs)))
                 return false;
             for (const auto& [gone, copy] : pairs)
                 replaced[i].add(gone, copy);
@@ -418,7 +421,8 @@ bool Class_Document::restoreElectricLists(
         if (i < swaps.size())
             swaps[i] = distinct;
         if (distinct.empty()
-            || (placesFrom != nullptr && i < swaps.size() && replaceAtPlaces(*lists[i], distinct, i == 0, *placesFrom)))
+            || (placesFrom != nullptr && i < swaps.size()
+                && replaceAtPlaces(*lists[i], distinct, i == 0 ? View::Schematic : View::Board, *placesFrom)))
             continue;
         if (!replaceEntries(*lists[i], distinct))
             return false;

@@ -182,8 +182,8 @@ std::array<int64_t, 2> Class_Document::firstEntryNoted(ZeSuperObjet& group) cons
     const NetTables* tables = keptTables.get();
     if (tables == nullptr || !tables->current())
         return places;
-    const bool schematic = tables->valuesReliable(true);
-    const bool board = tables->valuesReliable(false);
+    const bool schematic = tables->valuesReliable(View::Schematic);
+    const bool board = tables->valuesReliable(View::Board);
     anyEntryPart(group, [&](ZeSuperObjet& part) {
         if (places[0] < 0 && schematic)
             places[0] = tables->schematicPlace(part);

@@ -125,7 +125,7 @@ void Class_Document::finishRemoval(const std::vector<std::unique_ptr<ZeSuperObje
 void Class_Document::Selection_Translater(int32_t dx, int32_t dy, View side)
 {
     keepForUndo(ObjetsSelectionnes);
-    MethodesGlobales::Obj_Translation(ObjetsSelectionnes, dx, dy, side == View::Schematic);
+    MethodesGlobales::Obj_Translation(ObjetsSelectionnes, dx, dy, side);
     Selection_Translater_VerifElec(side);
 }
 
@@ -135,7 +135,7 @@ void Class_Document::Selection_Tourner(int32_t cx, int32_t cy, int32_t degrees, 
     if (degrees == 0)
         return;
     keepForUndo(ObjetsSelectionnes);
-    MethodesGlobales::Obj_Tourner(ObjetsSelectionnes, cx, cy, degrees, side == View::Schematic);
+    MethodesGlobales::Obj_Tourner(ObjetsSelectionnes, cx, cy, degrees, side);
     if (side == View::Schematic)
         Electric_Potentiel_Selection_L();
     else
@@ -148,7 +148,7 @@ void Class_Document::Selection_Miroir(int32_t cx, int32_t cy, bool horizontal, V
     edit(
         [&] {
             keepForUndo(ObjetsSelectionnes);
-            MethodesGlobales::Obj_Miroir(ObjetsSelectionnes, cx, cy, horizontal, side == View::Schematic);
+            MethodesGlobales::Obj_Miroir(ObjetsSelectionnes, cx, cy, horizontal, side);
         },
         side == View::Schematic ? EditNets::SchematicSelection : EditNets::BoardSelection);
 }
@@ -172,8 +172,8 @@ void Class_Document::duplicateSelection()
         std::unique_ptr<ZeSuperObjet> clone = source->Cloner();
         if (clone == nullptr)
             continue;
-        clone->Translater(dxL, dyL, true);
-        clone->Translater(dxR, 0, false);
+        clone->Translater(dxL, dyL, View::Schematic);
+        clone->Translater(dxR, 0, View::Board);
         clone->CalcMinMax();
         // A clone touching nothing would keep its source's net and group.
         clone->forEachPart([](ZeSuperObjet& part) {
@@ -379,6 +379,6 @@ void Class_Document::Echelle(int32_t factor, View side)
 {
     for (const auto& object : Objets) {
         keepForUndo(*object);
-        object->Zoomer(factor, factor, 0, 0, side == View::Schematic);
+        object->Zoomer(factor, factor, 0, 0, side);
     }
 }

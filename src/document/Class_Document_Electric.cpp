@@ -353,7 +353,7 @@ bool Class_Document::recomputeSelectedNets()
     const bool kept = netTablesInUse == nullptr;
     NetTables& index = kept ? resumeNetTables() : *netTablesInUse;
     // An entry listed twice keeps its number in the tables at its last place only.
-    if (!index.valuesReliable(true) || !index.valuesReliable(false)) {
+    if (!index.valuesReliable(View::Schematic) || !index.valuesReliable(View::Board)) {
         if (kept)
             endNetTablesRun();
         return false;

@@ -476,8 +476,8 @@ std::unique_ptr<ZeSuperObjet> Class_Document::firstObjectOfFile(const QString& p
         return nullptr;
     std::unique_ptr<ZeSuperObjet> object = std::move(source.Objets.front());
     source.Objets.erase(source.Objets.begin());
-    object->Translater(-source.PageL->OrigineX, -source.PageL->OrigineY, true);
-    object->Translater(-source.PageR->OrigineX, -source.PageR->OrigineY, false);
+    object->Translater(-source.PageL->OrigineX, -source.PageL->OrigineY, View::Schematic);
+    object->Translater(-source.PageR->OrigineX, -source.PageR->OrigineY, View::Board);
     return object;
 }
 

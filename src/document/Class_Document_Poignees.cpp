@@ -9,7 +9,7 @@
 ZeSuperPoignee* Class_Document::Selection_GetCliqued_Poignee(int32_t x, int32_t y, View side)
 {
     for (ZeSuperObjet* object : ObjetsSelectionnes) {
-        if (ZeSuperPoignee* handle = object->Get_CliquedPoignee(x, y, side == View::Schematic))
+        if (ZeSuperPoignee* handle = object->Get_CliquedPoignee(x, y, side))
             return handle;
     }
     return nullptr;
@@ -19,7 +19,7 @@ void Class_Document::Selection_TranslaterPoint(int32_t i, int32_t dx, int32_t dy
 {
     keepForUndo(ObjetsSelectionnes);
     for (ZeSuperObjet* object : ObjetsSelectionnes) {
-        object->Translater_Point(i, dx, dy, keepLines, side == View::Schematic);
+        object->Translater_Point(i, dx, dy, keepLines, side);
         object->CalcMinMax();
     }
     Selection_Translater_VerifElec(side);
@@ -29,7 +29,7 @@ void Class_Document::Selection_TranslaterSegment(int32_t i, int32_t dx, int32_t 
 {
     keepForUndo(ObjetsSelectionnes);
     for (ZeSuperObjet* object : ObjetsSelectionnes) {
-        object->Translater_Segment(i, dx, dy, side == View::Schematic);
+        object->Translater_Segment(i, dx, dy, side);
         object->CalcMinMax();
     }
     Selection_Translater_VerifElec(side);
@@ -65,7 +65,7 @@ void Class_Document::Selection_AjoutSupriPT(int32_t x, int32_t y, bool add, View
 void Class_Document::Get_Object_properties(int32_t x, int32_t y, View side)
 {
     for (const auto& object : Objets)
-        object->Get_Properties(x, y, side == View::Schematic);
+        object->Get_Properties(x, y, side);
 }
 
 bool Class_Document::Attirance_Detecter_Obj(int32_t& x, int32_t& y, View side, int32_t radius)
@@ -74,7 +74,7 @@ bool Class_Document::Attirance_Detecter_Obj(int32_t& x, int32_t& y, View side, i
     int32_t best = ZeSuperObjet::NoTarget;
     ZeSuperObjet* taken = nullptr;
     for (const auto& object : Objets) {
-        const int32_t d = object->Attirance_Proximite(x, y, side == View::Schematic);
+        const int32_t d = object->Attirance_Proximite(x, y, side);
         if (d < radius && d < best) {
             best = d;
             taken = object.get();

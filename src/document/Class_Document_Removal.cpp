@@ -125,8 +125,8 @@ std::optional<Class_Document::Leaving> Class_Document::leavingEntries(
 std::optional<std::vector<std::unique_ptr<ZeSuperObjet>>> Class_Document::removeKeepingLists()
 {
     NetTables* tables = keptTables.get();
-    if (tables == nullptr || !tables->current() || !tables->valuesReliable(true) || !tables->valuesReliable(false)
-        || !listsAsRebuilt() || listedObjects != Objets.size())
+    if (tables == nullptr || !tables->current() || !tables->valuesReliable(View::Schematic)
+        || !tables->valuesReliable(View::Board) || !listsAsRebuilt() || listedObjects != Objets.size())
         return std::nullopt;
     const std::vector<std::pair<size_t, size_t>> objects = selectedPlaces();
     const std::optional<Leaving> leaving = leavingEntries(*tables, objects);

@@ -142,9 +142,9 @@ bool Class_Document::Selectionner_XY(int32_t x, int32_t y, View side)
     for (size_t i = 0; i < count; ++i) {
         ZeSuperObjet* object = Objets[i].get();
         if (toggle) {
-            if (object->Point_SourisXY(x, y, side == View::Schematic))
+            if (object->Point_SourisXY(x, y, side))
                 Selectionner_InvEtat(object);
-        } else if (!object->IsSelected && object->Point_SourisXY(x, y, side == View::Schematic)) {
+        } else if (!object->IsSelected && object->Point_SourisXY(x, y, side)) {
             ObjetsSelectionnes.push_back(object);
             object->Selectionner();
         }
@@ -155,8 +155,8 @@ bool Class_Document::Selectionner_XY(int32_t x, int32_t y, View side)
 
 bool Class_Document::Selection_Cliquer(int32_t x, int32_t y, View side)
 {
-    return std::ranges::any_of(ObjetsSelectionnes,
-        [&](ZeSuperObjet* object) { return object->Point_SourisXY(x, y, side == View::Schematic); });
+    return std::ranges::any_of(
+        ObjetsSelectionnes, [&](ZeSuperObjet* object) { return object->Point_SourisXY(x, y, side); });
 }
 
 void Class_Document::Selectionner_Zone(int32_t x1, int32_t x2, int32_t y1, int32_t y2, View side)
@@ -251,7 +251,7 @@ bool Class_Document::HasObjectAt(int32_t x, int32_t y, View side)
 {
     const size_t count = Objets.size();
     for (size_t i = 0; i < count; ++i) {
-        if (Objets[i]->Point_SourisXY(x, y, side == View::Schematic))
+        if (Objets[i]->Point_SourisXY(x, y, side))
             return true;
     }
     return false;
@@ -272,7 +272,7 @@ bool Class_Document::Selectionner_Type(int32_t x, int32_t y, const QString& key)
     for (size_t i = 0; rule != nullptr && i < count; ++i) {
         ZeSuperObjet* object = Objets[i].get();
         if (rule->isOfKind(*object) && meetsConditions(*this, *object, *rule)
-            && object->Point_SourisXY(x, y, isSchematicRule(*rule))) {
+            && object->Point_SourisXY(x, y, isSchematicRule(*rule) ? View::Schematic : View::Board)) {
             Selectionner_InvEtat(object);
             toggled = true;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/View.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -10,11 +12,11 @@ class ZeSuperObjet;
 // other view ignore the command but still get their boxes recomputed.
 namespace MethodesGlobales {
 
-void Obj_Miroir(const std::vector<ZeSuperObjet*>& objects, int32_t cx, int32_t cy, bool horizontal, bool SchemaView);
-void Obj_Tourner(const std::vector<ZeSuperObjet*>& objects, int32_t cx, int32_t cy, int32_t angle, bool SchemaView);
-void Obj_Translation(const std::vector<ZeSuperObjet*>& objects, int32_t dx, int32_t dy, bool SchemaView);
+void Obj_Miroir(const std::vector<ZeSuperObjet*>& objects, int32_t cx, int32_t cy, bool horizontal, View side);
+void Obj_Tourner(const std::vector<ZeSuperObjet*>& objects, int32_t cx, int32_t cy, int32_t angle, View side);
+void Obj_Translation(const std::vector<ZeSuperObjet*>& objects, int32_t dx, int32_t dy, View side);
 // The middle of the boxes of the list in that view, on the grid. The running
 // extremes start at 0 (maxima) and 1 000 000 000 (minima).
-void Obj_PtMilieu(const std::vector<ZeSuperObjet*>& objects, int32_t& x, int32_t& y, int32_t step, bool SchemaView);
+void Obj_PtMilieu(const std::vector<ZeSuperObjet*>& objects, int32_t& x, int32_t& y, int32_t step, View side);
 
 } // namespace MethodesGlobales

@@ -17,7 +17,7 @@ struct ViewState {
         return side == View::Schematic ? PasSchemaDefaut : PasRoutageDefaut;
     }
 
-    bool Schema_Routage = true; // True for the schematic view
+    View side = View::Schematic; // The view drawn
     // Visible rectangle, micrometres.
     int32_t WinXMin = 0;
     int32_t WinXMax = 0;

@@ -92,13 +92,13 @@ void ZeEnsemble::CalcMinMax()
     }
 }
 
-void ZeEnsemble::Translater(int32_t dx, int32_t dy, bool SchemaView)
+void ZeEnsemble::Translater(int32_t dx, int32_t dy, View side)
 {
-    moveMembers(dx, dy, SchemaView);
+    moveMembers(dx, dy, side);
     CalcMinMax();
 }
 
-void ZeEnsemble::moveMembers(int32_t dx, int32_t dy, bool SchemaView)
+void ZeEnsemble::moveMembers(int32_t dx, int32_t dy, View side)
 {
     const MemberEdits edits(MonDoc);
     const bool capsLock = Keyboard::isKeyDown(Keyboard::CapsLock);
@@ -107,41 +107,41 @@ void ZeEnsemble::moveMembers(int32_t dx, int32_t dy, bool SchemaView)
     Variables::DeplacerTexte = capsLock;
     auto* nested = dynamic_cast<ZeEnsemble*>(LastCliquedObj);
     const bool alone = MonDoc != nullptr && MonDoc->NmbOBJSel() == 1;
-    if (Variables::DeplacerSousEnsemble_SCH && SchemaView && Rang1 && alone && nested != nullptr) {
+    if (Variables::DeplacerSousEnsemble_SCH && side == View::Schematic && Rang1 && alone && nested != nullptr) {
         Rang1 = false;
-        nested->Translater(dx, dy, SchemaView);
+        nested->Translater(dx, dy, side);
         Rang1 = true;
     } else if (Variables::DeplacerTexte && LastCliquedObj != nullptr && LastCliquedObj->isText()) {
-        LastCliquedObj->Translater(dx, dy, SchemaView);
+        LastCliquedObj->Translater(dx, dy, side);
     } else {
         for (const auto& member : SousObjets)
-            member->Translater(dx, dy, SchemaView);
+            member->Translater(dx, dy, side);
     }
 }
 
-void ZeEnsemble::Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView)
+void ZeEnsemble::Tourner(int32_t cx, int32_t cy, int32_t angle, View side)
 {
     {
         const MemberEdits edits(MonDoc);
         for (const auto& member : SousObjets)
-            member->Tourner(cx, cy, angle, SchemaView);
+            member->Tourner(cx, cy, angle, side);
     }
     CalcMinMax();
 }
 
-void ZeEnsemble::Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView)
+void ZeEnsemble::Miroir(int32_t cx, int32_t cy, bool horizontal, View side)
 {
     const MemberEdits edits(MonDoc);
     for (const auto& member : SousObjets)
-        member->Miroir(cx, cy, horizontal, SchemaView);
+        member->Miroir(cx, cy, horizontal, side);
 }
 
-void ZeEnsemble::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView)
+void ZeEnsemble::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, View side)
 {
     {
         const MemberEdits edits(MonDoc);
         for (const auto& member : SousObjets)
-            member->Zoomer(kx, ky, cx, cy, SchemaView);
+            member->Zoomer(kx, ky, cx, cy, side);
     }
     CalcMinMax();
 }
@@ -192,14 +192,14 @@ void ZeEnsemble::Changer_Document(ObjectDocument* document)
         member->Changer_Document(document);
 }
 
-int32_t ZeEnsemble::Attirance_Proximite(int32_t x, int32_t y, bool SchemaView)
+int32_t ZeEnsemble::Attirance_Proximite(int32_t x, int32_t y, View side)
 {
     int32_t best = NoTarget;
-    if (!BonCote(SchemaView))
+    if (!BonCote(side))
         return best;
     const int32_t radius = MonDoc != nullptr ? MonDoc->snapRadius : 0;
     for (const auto& member : SousObjets) {
-        const int32_t distance = member->Attirance_Proximite(x, y, SchemaView);
+        const int32_t distance = member->Attirance_Proximite(x, y, side);
         if (distance < radius && distance < best) {
             best = distance;
             MinObj = member.get();
@@ -222,9 +222,9 @@ void ZeEnsemble::Attirance_RecupXY(int32_t& x, int32_t& y)
         MinObj->Attirance_RecupXY(x, y);
 }
 
-void ZeEnsemble::Event_Trace(const ViewState& canvas, bool SchemaView)
+void ZeEnsemble::Event_Trace(const ViewState& canvas, View side)
 {
-    const bool overlaps = SchemaView
+    const bool overlaps = side == View::Schematic
         ? YLMin < canvas.WinYMax && YLMax > canvas.WinYMin && XLMin < canvas.WinXMax && XLMax > canvas.WinXMin
         : YRMin < canvas.WinYMax && YRMax > canvas.WinYMin && XRMin < canvas.WinXMax && XRMax > canvas.WinXMin;
     if (!overlaps)
@@ -234,14 +234,14 @@ void ZeEnsemble::Event_Trace(const ViewState& canvas, bool SchemaView)
     constexpr size_t advance = PrefetchAhead::Distance / 4;
     for (size_t i = 0; i < SousObjets.size(); ++i) {
         PrefetchAhead::entryAndContent(SousObjets, i + advance, i + advance / 2);
-        SousObjets[i]->Tracer(canvas, SchemaView);
+        SousObjets[i]->Tracer(canvas, side);
     }
 }
 
-bool ZeEnsemble::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
+bool ZeEnsemble::Event_Point_Souris_XY(int32_t x, int32_t y, View side)
 {
     for (const auto& member : SousObjets) {
-        if (member->Point_SourisXY(x, y, SchemaView)) {
+        if (member->Point_SourisXY(x, y, side)) {
             LastCliquedObj = member.get();
             return true;
         }
@@ -287,10 +287,10 @@ void ZeEnsemble::Event_Potentiel_Change(int32_t oldNet, int32_t newNet)
         member->Potentiel_Changer(oldNet, newNet);
 }
 
-void ZeEnsemble::Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView)
+void ZeEnsemble::Event_Imprime(int32_t layer, Graphics& picture, View side)
 {
     for (const auto& member : SousObjets)
-        member->Imprimer(layer, picture, SchemaView);
+        member->Imprimer(layer, picture, side);
 }
 
 void ZeEnsemble::Event_ExportGerber(QByteArray& text, int32_t layer)

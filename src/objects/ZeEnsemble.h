@@ -32,12 +32,12 @@ public:
     // the copy.
     ZeEnsemble(const ZeEnsemble& source);
 
-    void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
+    void Translater(int32_t dx, int32_t dy, View side) override;
     std::unique_ptr<ZeSuperObjet> Cloner() const override { return cloneOf(*this, CopyBox::AsCopied); }
     // A copy made by Cloner gets the nets of every member, at every depth.
     void copyNetsTo(ZeSuperObjet& copy, const KeptNets* kept = nullptr) const override;
-    void Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView) override;
-    void Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView) override;
+    void Tourner(int32_t cx, int32_t cy, int32_t angle, View side) override;
+    void Miroir(int32_t cx, int32_t cy, bool horizontal, View side) override;
     void GetProperties_Fenetre_ObjProp() override;
     // Drops the members that purge to nothing; True when none is left.
     bool Purger() override;
@@ -46,13 +46,13 @@ public:
     // A field without a name makes the refresh run again on the members as
     // it is handed on: such a group is taken as changed.
     bool refreshWouldChange(const FieldScope* scope) const override;
-    void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override;
+    void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, View side) override;
     void CalcMinMax() override;
     void SetGoodColor() override;
     void Changer_Document(ObjectDocument* document) override;
     void forEachPart(const std::function<void(ZeSuperObjet&)>& visit) override;
     void sortOntoGerberLayers(GerberLayerLists& lists) override;
-    int32_t Attirance_Proximite(int32_t x, int32_t y, bool SchemaView) override;
+    int32_t Attirance_Proximite(int32_t x, int32_t y, View side) override;
     void Hightlight(bool on) override;
     void Attirance_RecupXY(int32_t& x, int32_t& y) override;
 
@@ -77,11 +77,11 @@ protected:
     QString Event_Export_Nomenclature() override;
     void Event_ChangeFeuille(int32_t sheet) override;
     void Event_ExportGerber(QByteArray& text, int32_t layer) override;
-    bool Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView) override;
+    bool Event_Point_Souris_XY(int32_t x, int32_t y, View side) override;
     void Event_DecalerCouche(bool insert, int32_t layer, int32_t newLayer) override;
     void Event_ChangePropriete(int32_t code, int32_t value) override;
     void Event_Potentiel_Change(int32_t oldNet, int32_t newNet) override;
-    void Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView) override;
+    void Event_Imprime(int32_t layer, Graphics& picture, View side) override;
     QString Event_NumeroteTexte(int32_t n, const QString& pattern) override;
     int32_t Event_ChercheTXT(const QString& text, bool inSchematic, bool inBoard, const QString& replacement) override;
     void Event_Set_Info_Event(const QString& name, const QString& value) override;
@@ -91,12 +91,12 @@ protected:
     void Event_Dissocie() override;
     void Event_Selectionne() override;
     void Event_Desselectionne() override;
-    void Event_Trace(const ViewState& canvas, bool SchemaView) override;
+    void Event_Trace(const ViewState& canvas, View side) override;
 
 private:
     void forget(const ZeSuperObjet* member);
     // All members, or the one the Caps Lock key picks.
-    void moveMembers(int32_t dx, int32_t dy, bool SchemaView);
+    void moveMembers(int32_t dx, int32_t dy, View side);
     QString findPattern();
     int32_t numberMembers(int32_t n, const QString& pattern);
     void readMembers(ByteReader& stream);

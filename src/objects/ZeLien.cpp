@@ -70,36 +70,36 @@ void ZeLien::putOnCopper()
     }
 }
 
-void ZeLien::Translater(int32_t dx, int32_t dy, bool SchemaView)
+void ZeLien::Translater(int32_t dx, int32_t dy, View side)
 {
-    int32_t& x = pointX(SchemaView);
-    int32_t& y = pointY(SchemaView);
+    int32_t& x = pointX(side);
+    int32_t& y = pointY(side);
     x = SafeMath::add(x, dx);
     y = SafeMath::add(y, dy);
     CalcMinMax();
 }
 
-void ZeLien::Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView)
+void ZeLien::Tourner(int32_t cx, int32_t cy, int32_t angle, View side)
 {
-    Geometry::turn(pointX(SchemaView), pointY(SchemaView), cx, cy, angle);
+    Geometry::turn(pointX(side), pointY(side), cx, cy, angle);
 }
 
-void ZeLien::Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView)
+void ZeLien::Miroir(int32_t cx, int32_t cy, bool horizontal, View side)
 {
     if (horizontal)
-        pointX(SchemaView) = Geometry::mirror(pointX(SchemaView), cx);
+        pointX(side) = Geometry::mirror(pointX(side), cx);
     else
-        pointY(SchemaView) = Geometry::mirror(pointY(SchemaView), cy);
-    if (!SchemaView) {
+        pointY(side) = Geometry::mirror(pointY(side), cy);
+    if (side == View::Board) {
         SetGoodColor();
         Miroir_CoucheR();
     }
 }
 
-void ZeLien::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView)
+void ZeLien::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, View side)
 {
-    pointX(SchemaView) = Geometry::scale(pointX(SchemaView), cx, kx);
-    pointY(SchemaView) = Geometry::scale(pointY(SchemaView), cy, ky);
+    pointX(side) = Geometry::scale(pointX(side), cx, kx);
+    pointY(side) = Geometry::scale(pointY(side), cy, ky);
     CalcMinMax();
 }
 
@@ -112,10 +112,10 @@ void ZeLien::CalcMinMax()
     YRMin = YRMax = YRout;
 }
 
-void ZeLien::Construire(int32_t x, int32_t y, bool SchemaView)
+void ZeLien::Construire(int32_t x, int32_t y, View side)
 {
-    pointX(SchemaView) = x;
-    pointY(SchemaView) = y;
+    pointX(side) = x;
+    pointY(side) = y;
     CalcMinMax();
 }
 
@@ -139,15 +139,15 @@ QColor ZeLien::boardColour() const
     return layer != nullptr ? layer->Couleur : Couleur;
 }
 
-int32_t ZeLien::Attirance_Proximite(int32_t x, int32_t y, bool SchemaView)
+int32_t ZeLien::Attirance_Proximite(int32_t x, int32_t y, View side)
 {
     if (MonDoc == nullptr)
         return NoTarget;
-    if (SchemaView && Couche_L == MonDoc->FeuilleEnCours) {
+    if (side == View::Schematic && Couche_L == MonDoc->FeuilleEnCours) {
         AttiranceLasteSide = true;
         return SafeMath::truncateToInt32(MethodesGlobales::LongueurSegment(XSchem, YSchem, x, y));
     }
-    if (!SchemaView && (Couche_R == MonDoc->RoutageCoucheDeTravail || Variables::Attirance_ToutesCouches)) {
+    if (side == View::Board && (Couche_R == MonDoc->RoutageCoucheDeTravail || Variables::Attirance_ToutesCouches)) {
         AttiranceLasteSide = false;
         return SafeMath::truncateToInt32(MethodesGlobales::LongueurSegment(XRout, YRout, x, y));
     }
@@ -160,11 +160,11 @@ void ZeLien::Attirance_RecupXY(int32_t& x, int32_t& y)
     y = AttiranceLasteSide ? YSchem : YRout;
 }
 
-void ZeLien::Event_Trace(const ViewState& canvas, bool SchemaView)
+void ZeLien::Event_Trace(const ViewState& canvas, View side)
 {
     if (!Variables::VoirLesLiens || canvas.ActualPicture == nullptr)
         return;
-    if (SchemaView) {
+    if (side == View::Schematic) {
         if (canvas.WinXMin < XSchem && XSchem < canvas.WinXMax && canvas.WinYMin < YSchem && YSchem < canvas.WinYMax)
             drawMark(canvas, XSchem, YSchem, 9, Couleur_Actual_L);
     } else if (YRMin < canvas.WinYMax && YRMax > canvas.WinYMin && XRMin < canvas.WinXMax && XRMax > canvas.WinXMin) {
@@ -178,19 +178,19 @@ void ZeLien::Event_Trace(const ViewState& canvas, bool SchemaView)
     }
 }
 
-bool ZeLien::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
+bool ZeLien::Event_Point_Souris_XY(int32_t x, int32_t y, View side)
 {
     if (!Variables::VoirLesLiens || MonDoc == nullptr)
         return false;
-    if (SchemaView)
+    if (side == View::Schematic)
         return Couche_L == MonDoc->FeuilleEnCours && x == XSchem && y == YSchem;
     return x == XRout && y == YRout
         && (Couche_R == MonDoc->RoutageCoucheDeTravail || !Variables::SelectionCoucheSeulement);
 }
 
-bool ZeLien::Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool SchemaView)
+bool ZeLien::Event_Electric_Verif_Point_E(int32_t x, int32_t y, View side)
 {
-    return SchemaView ? x == XSchem && y == YSchem : x == XRout && y == YRout;
+    return side == View::Schematic ? x == XSchem && y == YSchem : x == XRout && y == YRout;
 }
 
 bool ZeLien::Event_Electric_Verif_Segment_E(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
@@ -202,14 +202,14 @@ bool ZeLien::Event_Electric_Touche_L_E(ZeSuperObjet& other)
 {
     if (&other == this || (Couche_L != other.Couche_L && Couche_L != 0 && other.Couche_L != 0))
         return false;
-    return other.Electric_Verif_Point(XSchem, YSchem, true);
+    return other.Electric_Verif_Point(XSchem, YSchem, View::Schematic);
 }
 
 bool ZeLien::Event_Electric_Touche_R_E(ZeSuperObjet& other)
 {
     if (&other == this || (Couche_R != other.Couche_R && Couche_R != 0 && other.Couche_R != 0))
         return false;
-    return other.Electric_Verif_Point(XRout, YRout, false);
+    return other.Electric_Verif_Point(XRout, YRout, View::Board);
 }
 
 void ZeLien::Event_Electric_extraireObjet_E()
@@ -246,9 +246,9 @@ void ZeLien::Event_NouveauParFichier(ByteReader& stream, int32_t version)
     Couleur = Bleu;
 }
 
-bool ZeLien::contactBox(bool SchemaView, ContactBox& box) const
+bool ZeLien::contactBox(View side, ContactBox& box) const
 {
     box = {};
-    box.include(SchemaView ? XSchem : XRout, SchemaView ? YSchem : YRout);
+    box.include(side == View::Schematic ? XSchem : XRout, side == View::Schematic ? YSchem : YRout);
     return true;
 }

@@ -11,7 +11,7 @@
 // it names.
 class ZeLien : public ZeSuperObjet {
 public:
-    bool contactBox(bool SchemaView, ContactBox& box) const override;
+    bool contactBox(View side, ContactBox& box) const override;
     static constexpr int32_t TailleEnregistrement = 33; // bytes of "LR_Lien2"
     static constexpr int32_t TailleAncienEnregistrement = 28; // bytes of "LR_Lien"
 
@@ -20,15 +20,15 @@ public:
     ZeLien(ByteReader& stream, ObjectDocument* document, int32_t version);
     ZeLien(const ZeLien&) = default;
 
-    void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
+    void Translater(int32_t dx, int32_t dy, View side) override;
     std::unique_ptr<ZeSuperObjet> Cloner() const override { return cloneOf(*this); }
-    void Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView) override;
-    void Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView) override;
-    void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override;
+    void Tourner(int32_t cx, int32_t cy, int32_t angle, View side) override;
+    void Miroir(int32_t cx, int32_t cy, bool horizontal, View side) override;
+    void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, View side) override;
     void CalcMinMax() override;
-    void Construire(int32_t x, int32_t y, bool SchemaView) override;
+    void Construire(int32_t x, int32_t y, View side) override;
     void SetGoodColor() override;
-    int32_t Attirance_Proximite(int32_t x, int32_t y, bool SchemaView) override;
+    int32_t Attirance_Proximite(int32_t x, int32_t y, View side) override;
     void Attirance_RecupXY(int32_t& x, int32_t& y) override;
 
     int32_t XSchem = 0;
@@ -40,11 +40,11 @@ public:
     bool AttiranceLasteSide = false; // view of the last snap query answered, True: schematic
 
 protected:
-    void Event_Trace(const ViewState& canvas, bool SchemaView) override;
-    bool Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool SchemaView) override;
+    void Event_Trace(const ViewState& canvas, View side) override;
+    bool Event_Electric_Verif_Point_E(int32_t x, int32_t y, View side) override;
     void Event_Enregistre(ByteWriter& stream) override;
     void Event_NouveauParFichier(ByteReader& stream, int32_t version) override;
-    bool Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView) override;
+    bool Event_Point_Souris_XY(int32_t x, int32_t y, View side) override;
     bool Event_Electric_Verif_Segment_E(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
     bool Event_Electric_Touche_L_E(ZeSuperObjet& other) override;
     void Event_Electric_extraireObjet_E() override;
@@ -53,7 +53,7 @@ protected:
 private:
     // The colour of the board view's mark, from the link's state now.
     QColor boardColour() const;
-    int32_t& pointX(bool SchemaView) { return SchemaView ? XSchem : XRout; }
-    int32_t& pointY(bool SchemaView) { return SchemaView ? YSchem : YRout; }
+    int32_t& pointX(View side) { return side == View::Schematic ? XSchem : XRout; }
+    int32_t& pointY(View side) { return side == View::Schematic ? YSchem : YRout; }
     void putOnCopper();
 };

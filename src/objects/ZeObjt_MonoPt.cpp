@@ -6,38 +6,38 @@
 #include "objects/ObjectDocument.h"
 #include "platform/SafeMath.h"
 
-void ZeObjt_MonoPt::Translater(int32_t dx, int32_t dy, bool SchemaView)
+void ZeObjt_MonoPt::Translater(int32_t dx, int32_t dy, View side)
 {
-    if (!BonCote(SchemaView))
+    if (!BonCote(side))
         return;
     X = SafeMath::add(X, dx);
     Y = SafeMath::add(Y, dy);
     CalcMinMax();
 }
 
-void ZeObjt_MonoPt::Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView)
+void ZeObjt_MonoPt::Tourner(int32_t cx, int32_t cy, int32_t angle, View side)
 {
-    if (!BonCote(SchemaView))
+    if (!BonCote(side))
         return;
     Geometry::turn(X, Y, cx, cy, angle);
     CalcMinMax();
 }
 
-void ZeObjt_MonoPt::Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView)
+void ZeObjt_MonoPt::Miroir(int32_t cx, int32_t cy, bool horizontal, View side)
 {
-    if (!BonCote(SchemaView))
+    if (!BonCote(side))
         return;
     Geometry::mirrorPoint(X, Y, cx, cy, horizontal);
-    if (!SchemaView) {
+    if (side == View::Board) {
         Miroir_CoucheR();
         SetGoodColor();
     }
     CalcMinMax();
 }
 
-void ZeObjt_MonoPt::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView)
+void ZeObjt_MonoPt::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, View side)
 {
-    if (!BonCote(SchemaView))
+    if (!BonCote(side))
         return;
     X = Geometry::scale(X, cx, kx);
     Y = Geometry::scale(Y, cy, ky);
@@ -56,22 +56,22 @@ void ZeObjt_MonoPt::CalcMinMax()
     }
 }
 
-bool ZeObjt_MonoPt::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
+bool ZeObjt_MonoPt::Event_Point_Souris_XY(int32_t x, int32_t y, View side)
 {
     if (x != X || y != Y || MonDoc == nullptr)
         return false;
-    if (Schema && SchemaView)
+    if (Schema && side == View::Schematic)
         return Couche_L == MonDoc->FeuilleEnCours;
-    return Routage && !SchemaView
+    return Routage && side == View::Board
         && (Couche_R == MonDoc->RoutageCoucheDeTravail || !Variables::SelectionCoucheSeulement);
 }
 
-int32_t ZeObjt_MonoPt::Attirance_Proximite(int32_t x, int32_t y, bool SchemaView)
+int32_t ZeObjt_MonoPt::Attirance_Proximite(int32_t x, int32_t y, View side)
 {
-    if (!BonCote(SchemaView) || MonDoc == nullptr)
+    if (!BonCote(side) || MonDoc == nullptr)
         return NoTarget;
-    const int32_t own = SchemaView ? Couche_L : Couche_R;
-    const int32_t shown = SchemaView ? MonDoc->FeuilleEnCours : MonDoc->RoutageCoucheDeTravail;
+    const int32_t own = side == View::Schematic ? Couche_L : Couche_R;
+    const int32_t shown = side == View::Schematic ? MonDoc->FeuilleEnCours : MonDoc->RoutageCoucheDeTravail;
     if (own != shown && !Variables::Attirance_ToutesCouches)
         return NoTarget;
     return SafeMath::truncateToInt32(MethodesGlobales::LongueurSegment(X, Y, x, y));

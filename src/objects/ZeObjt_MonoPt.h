@@ -6,12 +6,12 @@
 // moves and snapping.
 class ZeObjt_MonoPt : public ZeSuperObjet {
 public:
-    void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
-    void Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView) override;
-    void Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView) override;
-    void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override;
+    void Translater(int32_t dx, int32_t dy, View side) override;
+    void Tourner(int32_t cx, int32_t cy, int32_t angle, View side) override;
+    void Miroir(int32_t cx, int32_t cy, bool horizontal, View side) override;
+    void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, View side) override;
     void CalcMinMax() override;
-    int32_t Attirance_Proximite(int32_t x, int32_t y, bool SchemaView) override;
+    int32_t Attirance_Proximite(int32_t x, int32_t y, View side) override;
     void Attirance_RecupXY(int32_t& x, int32_t& y) override;
 
     int32_t X = 0;
@@ -20,5 +20,5 @@ public:
 protected:
     using ZeSuperObjet::ZeSuperObjet;
 
-    bool Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView) override;
+    bool Event_Point_Souris_XY(int32_t x, int32_t y, View side) override;
 };

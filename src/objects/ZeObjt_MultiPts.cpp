@@ -47,7 +47,8 @@ void ZeObjt_MultiPts::clearHandles()
 void ZeObjt_MultiPts::appendHandle(int32_t x, int32_t y, int32_t segment, int32_t type)
 {
     const int32_t layer = Schema ? Couche_L : Couche_R;
-    Poignees.push_back(std::make_unique<ZeSuperPoignee>(x, y, segment, layer, type, MonDoc, Schema));
+    Poignees.push_back(
+        std::make_unique<ZeSuperPoignee>(x, y, segment, layer, type, MonDoc, Schema ? View::Schematic : View::Board));
 }
 
 int32_t ZeObjt_MultiPts::CliquePoint(int32_t x, int32_t y) const
@@ -96,15 +97,15 @@ void ZeObjt_MultiPts::Event_NouveauPoint(int32_t x, int32_t y, int32_t n)
     LastNmb_Points = pointCount() - 1;
 }
 
-void ZeObjt_MultiPts::TracePoignees(const ViewState& canvas, bool SchemaView)
+void ZeObjt_MultiPts::TracePoignees(const ViewState& canvas, View side)
 {
     for (const auto& handle : Poignees)
-        handle->Tracer(canvas, SchemaView);
+        handle->Tracer(canvas, side);
 }
 
-void ZeObjt_MultiPts::Construire(int32_t x, int32_t y, bool SchemaView)
+void ZeObjt_MultiPts::Construire(int32_t x, int32_t y, View side)
 {
-    if (!BonCote(SchemaView) || X.empty())
+    if (!BonCote(side) || X.empty())
         return;
     const int32_t fixed = std::clamp(LastNmb_Points, 0, pointCount() - 1);
     X.resize(static_cast<size_t>(fixed) + 1);
@@ -147,15 +148,15 @@ void ZeObjt_MultiPts::ConstruirePoignees(bool withHandles)
         appendHandle(middle(X[n - 1], X[0]), middle(Y[n - 1], Y[0]), n, ZeSuperPoignee::TypeSegment);
 }
 
-ZeSuperPoignee* ZeObjt_MultiPts::Get_CliquedPoignee(int32_t x, int32_t y, bool SchemaView)
+ZeSuperPoignee* ZeObjt_MultiPts::Get_CliquedPoignee(int32_t x, int32_t y, View side)
 {
-    return BonCote(SchemaView) ? handleAt(Poignees, x, y, SchemaView) : nullptr;
+    return BonCote(side) ? handleAt(Poignees, x, y, side) : nullptr;
 }
 
-void ZeObjt_MultiPts::Translater_Point(int32_t i, int32_t dx, int32_t dy, bool keepAligned, bool SchemaView)
+void ZeObjt_MultiPts::Translater_Point(int32_t i, int32_t dx, int32_t dy, bool keepAligned, View side)
 {
     const int32_t n = pointCount();
-    if (!BonCote(SchemaView) || i < 0 || i >= n)
+    if (!BonCote(side) || i < 0 || i >= n)
         return;
     if (keepAligned && n >= 2) {
         // The list is taken as a ring, open lines included.
@@ -177,10 +178,10 @@ void ZeObjt_MultiPts::Translater_Point(int32_t i, int32_t dx, int32_t dy, bool k
     CalcMinMax();
 }
 
-void ZeObjt_MultiPts::Translater_Segment(int32_t i, int32_t dx, int32_t dy, bool SchemaView)
+void ZeObjt_MultiPts::Translater_Segment(int32_t i, int32_t dx, int32_t dy, View side)
 {
     const int32_t n = pointCount();
-    if (!BonCote(SchemaView) || i < 1 || i > n)
+    if (!BonCote(side) || i < 1 || i > n)
         return;
     for (const int32_t v : { i == n ? 0 : i, i - 1 }) {
         X[v] = SafeMath::add(X[v], dx);
@@ -212,31 +213,31 @@ void ZeObjt_MultiPts::Changer_Document(ObjectDocument* document)
         handle->Changer_Document(document);
 }
 
-void ZeObjt_MultiPts::Translater(int32_t dx, int32_t dy, bool SchemaView)
+void ZeObjt_MultiPts::Translater(int32_t dx, int32_t dy, View side)
 {
-    if (!BonCote(SchemaView))
+    if (!BonCote(side))
         return;
     for (size_t i = 0; i < X.size(); ++i) {
         X[i] = SafeMath::add(X[i], dx);
         Y[i] = SafeMath::add(Y[i], dy);
     }
-    followHandles(Poignees, IsSelected, [&](ZeSuperPoignee& handle) { handle.Translater(dx, dy, SchemaView); });
+    followHandles(Poignees, IsSelected, [&](ZeSuperPoignee& handle) { handle.Translater(dx, dy, side); });
     CalcMinMax();
 }
 
-void ZeObjt_MultiPts::Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView)
+void ZeObjt_MultiPts::Tourner(int32_t cx, int32_t cy, int32_t angle, View side)
 {
-    if (!BonCote(SchemaView))
+    if (!BonCote(side))
         return;
     for (size_t i = 0; i < X.size(); ++i)
         Geometry::turn(X[i], Y[i], cx, cy, angle);
-    followHandles(Poignees, IsSelected, [&](ZeSuperPoignee& handle) { handle.Tourner(cx, cy, angle, SchemaView); });
+    followHandles(Poignees, IsSelected, [&](ZeSuperPoignee& handle) { handle.Tourner(cx, cy, angle, side); });
     CalcMinMax();
 }
 
-void ZeObjt_MultiPts::Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView)
+void ZeObjt_MultiPts::Miroir(int32_t cx, int32_t cy, bool horizontal, View side)
 {
-    if (!BonCote(SchemaView))
+    if (!BonCote(side))
         return;
     for (size_t i = 0; i < X.size(); ++i) {
         if (horizontal)
@@ -244,17 +245,17 @@ void ZeObjt_MultiPts::Miroir(int32_t cx, int32_t cy, bool horizontal, bool Schem
         else
             Y[i] = Geometry::mirror(Y[i], cy);
     }
-    followHandles(Poignees, IsSelected, [&](ZeSuperPoignee& handle) { handle.Miroir(cx, cy, horizontal, SchemaView); });
+    followHandles(Poignees, IsSelected, [&](ZeSuperPoignee& handle) { handle.Miroir(cx, cy, horizontal, side); });
     CalcMinMax();
-    if (!SchemaView) {
+    if (side == View::Board) {
         Miroir_CoucheR();
         SetGoodColor();
     }
 }
 
-void ZeObjt_MultiPts::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView)
+void ZeObjt_MultiPts::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, View side)
 {
-    if (!BonCote(SchemaView))
+    if (!BonCote(side))
         return;
     for (size_t i = 0; i < X.size(); ++i) {
         X[i] = Geometry::scale(X[i], cx, kx);
@@ -299,13 +300,13 @@ bool ZeObjt_MultiPts::purgeWouldChange() const
     return X.size() < 2 || X.size() != Y.size() || firstRepeatedPoint() > 0 || firstCollinearPoint() > 0;
 }
 
-int32_t ZeObjt_MultiPts::Attirance_Proximite(int32_t x, int32_t y, bool SchemaView)
+int32_t ZeObjt_MultiPts::Attirance_Proximite(int32_t x, int32_t y, View side)
 {
     int32_t best = NoTarget;
-    if (MonDoc == nullptr || !(Variables::Attirance_Polygones || IsSelected) || !BonCote(SchemaView))
+    if (MonDoc == nullptr || !(Variables::Attirance_Polygones || IsSelected) || !BonCote(side))
         return best;
-    const int32_t own = SchemaView ? Couche_L : Couche_R;
-    const int32_t shown = SchemaView ? MonDoc->FeuilleEnCours : MonDoc->RoutageCoucheDeTravail;
+    const int32_t own = side == View::Schematic ? Couche_L : Couche_R;
+    const int32_t shown = side == View::Schematic ? MonDoc->FeuilleEnCours : MonDoc->RoutageCoucheDeTravail;
     if (own != shown && !Variables::Attirance_ToutesCouches)
         return best;
     const int32_t radius = MonDoc->snapRadius;
@@ -320,7 +321,7 @@ int32_t ZeObjt_MultiPts::Attirance_Proximite(int32_t x, int32_t y, bool SchemaVi
         }
     } else {
         for (const auto& handle : Poignees) {
-            const int32_t d = handle->Attirance_Proximite(x, y, SchemaView);
+            const int32_t d = handle->Attirance_Proximite(x, y, side);
             if (d < radius && d < best) {
                 AttirancePoignee_Min = handle.get();
                 best = d;

@@ -12,21 +12,21 @@
 class ZeObjt_MultiPts : public ZeSuperObjet {
 public:
     void Desselectionner() override;
-    void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
+    void Translater(int32_t dx, int32_t dy, View side) override;
     void SupprimerPoint(int32_t x, int32_t y) override;
-    void Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView) override;
-    void Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView) override;
+    void Tourner(int32_t cx, int32_t cy, int32_t angle, View side) override;
+    void Miroir(int32_t cx, int32_t cy, bool horizontal, View side) override;
     bool Purger() override;
     bool purgeWouldChange() const override;
-    void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override;
+    void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, View side) override;
     void CalcMinMax() override;
-    void Construire(int32_t x, int32_t y, bool SchemaView) override;
+    void Construire(int32_t x, int32_t y, View side) override;
     void ConstruirePoignees(bool withHandles) override;
-    ZeSuperPoignee* Get_CliquedPoignee(int32_t x, int32_t y, bool SchemaView) override;
-    void Translater_Segment(int32_t i, int32_t dx, int32_t dy, bool SchemaView) override;
-    void Translater_Point(int32_t i, int32_t dx, int32_t dy, bool keepAligned, bool SchemaView) override;
+    ZeSuperPoignee* Get_CliquedPoignee(int32_t x, int32_t y, View side) override;
+    void Translater_Segment(int32_t i, int32_t dx, int32_t dy, View side) override;
+    void Translater_Point(int32_t i, int32_t dx, int32_t dy, bool keepAligned, View side) override;
     void Changer_Document(ObjectDocument* document) override;
-    int32_t Attirance_Proximite(int32_t x, int32_t y, bool SchemaView) override;
+    int32_t Attirance_Proximite(int32_t x, int32_t y, View side) override;
     void Attirance_RecupXY(int32_t& x, int32_t& y) override;
 
     // Index of the first vertex equal to (x, y), or -1.
@@ -36,7 +36,7 @@ public:
     virtual void NouveauPoint(int32_t x, int32_t y, int32_t n);
     // Index of the first vertex of the first segment holding (x, y), or -1.
     virtual int32_t CliqueSegment(int32_t x, int32_t y);
-    void TracePoignees(const ViewState& canvas, bool SchemaView);
+    void TracePoignees(const ViewState& canvas, View side);
 
     int32_t pointCount() const { return static_cast<int32_t>(X.size()); }
     void prefetchForDrawing() const override

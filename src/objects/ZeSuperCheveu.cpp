@@ -33,7 +33,7 @@ void ZeSuperCheveu::CalcMinMax()
     YRMin = std::min(Y1, Y2);
 }
 
-void ZeSuperCheveu::Event_Trace(const ViewState& canvas, bool)
+void ZeSuperCheveu::Event_Trace(const ViewState& canvas, View)
 {
     if (canvas.ActualPicture == nullptr)
         return;

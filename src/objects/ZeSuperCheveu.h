@@ -20,5 +20,5 @@ public:
     int32_t PCB_Pot2 = 0;
 
 protected:
-    void Event_Trace(const ViewState& canvas, bool SchemaView) override;
+    void Event_Trace(const ViewState& canvas, View side) override;
 };

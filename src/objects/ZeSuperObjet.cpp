@@ -64,27 +64,27 @@ void ZeSuperObjet::finishRecord(ByteReader& stream, int32_t version)
     SetGoodColor();
 }
 
-bool ZeSuperObjet::isVisible(bool SchemaView) const
+bool ZeSuperObjet::isVisible(View side) const
 {
     if (isGroup())
         return true;
     if (MonDoc == nullptr)
         return false;
-    if (SchemaView)
+    if (side == View::Schematic)
         return Schema && (Couche_L == MonDoc->FeuilleEnCours || Couche_L == 0);
     const Couche* layer = MonDoc->layerAt(Couche_R);
     return Routage && layer != nullptr && layer->Visible;
 }
 
-void ZeSuperObjet::Tracer(const ViewState& canvas, bool SchemaView)
+void ZeSuperObjet::Tracer(const ViewState& canvas, View side)
 {
-    if (isVisible(SchemaView))
-        Event_Trace(canvas, SchemaView);
+    if (isVisible(side))
+        Event_Trace(canvas, side);
 }
 
-bool ZeSuperObjet::Electric_Verif_Point(int32_t x, int32_t y, bool SchemaView)
+bool ZeSuperObjet::Electric_Verif_Point(int32_t x, int32_t y, View side)
 {
-    return Event_Electric_Verif_Point_E(x, y, SchemaView);
+    return Event_Electric_Verif_Point_E(x, y, side);
 }
 
 void ZeSuperObjet::Desselectionner()
@@ -100,7 +100,7 @@ void ZeSuperObjet::AjouterPoint(int32_t x, int32_t y, int32_t n)
     CalcMinMax();
 }
 
-void ZeSuperObjet::Translater(int32_t, int32_t, bool) { }
+void ZeSuperObjet::Translater(int32_t, int32_t, View) { }
 
 void ZeSuperObjet::Selectionner()
 {
@@ -130,11 +130,11 @@ void ZeSuperObjet::SupprimerPoint(int32_t, int32_t)
     CalcMinMax();
 }
 
-void ZeSuperObjet::Tourner(int32_t, int32_t, int32_t, bool) { }
+void ZeSuperObjet::Tourner(int32_t, int32_t, int32_t, View) { }
 
-void ZeSuperObjet::Miroir(int32_t, int32_t, bool, bool SchemaView)
+void ZeSuperObjet::Miroir(int32_t, int32_t, bool, View side)
 {
-    if (BonCote(SchemaView) && Routage)
+    if (BonCote(side) && Routage)
         Miroir_CoucheR();
 }
 
@@ -179,12 +179,12 @@ QString ZeSuperObjet::NumeroterTexte(int32_t n, const QString& prefix)
     return answer;
 }
 
-void ZeSuperObjet::Zoomer(int32_t, int32_t, int32_t, int32_t, bool) { }
+void ZeSuperObjet::Zoomer(int32_t, int32_t, int32_t, int32_t, View) { }
 
-void ZeSuperObjet::Imprimer(int32_t layer, Graphics& picture, bool SchemaView)
+void ZeSuperObjet::Imprimer(int32_t layer, Graphics& picture, View side)
 {
-    if (BonCote(SchemaView))
-        Event_Imprime(layer, picture, SchemaView);
+    if (BonCote(side))
+        Event_Imprime(layer, picture, side);
 }
 
 void ZeSuperObjet::CalcMinMax() { }
@@ -223,9 +223,9 @@ void ZeSuperObjet::ChangeCouche(bool insert, int32_t layer, int32_t newLayer)
     SetGoodColor();
 }
 
-bool ZeSuperObjet::Point_SourisXY(int32_t x, int32_t y, bool SchemaView)
+bool ZeSuperObjet::Point_SourisXY(int32_t x, int32_t y, View side)
 {
-    const bool hit = BonCote(SchemaView) && Event_Point_Souris_XY(x, y, SchemaView);
+    const bool hit = BonCote(side) && Event_Point_Souris_XY(x, y, side);
     if (hit && Variables::MontrerPotentiel && Potentiel_L != 0 && MonDoc != nullptr) {
         MethodesGlobales::Message(MonDoc->Electric_Potentiels_TrouverNom(Potentiel_L));
         MonDoc->Chercher_Potentiel(Potentiel_L);
@@ -252,7 +252,7 @@ void ZeSuperObjet::Changer_Feuille(int32_t sheet)
         Couche_L = sheet;
 }
 
-void ZeSuperObjet::Construire(int32_t, int32_t, bool) { }
+void ZeSuperObjet::Construire(int32_t, int32_t, View) { }
 
 void ZeSuperObjet::forEachPart(const std::function<void(ZeSuperObjet&)>& visit)
 {
@@ -338,18 +338,18 @@ void ZeSuperObjet::SetGoodColor()
 
 void ZeSuperObjet::ConstruirePoignees(bool) { }
 
-ZeSuperPoignee* ZeSuperObjet::Get_CliquedPoignee(int32_t, int32_t, bool)
+ZeSuperPoignee* ZeSuperObjet::Get_CliquedPoignee(int32_t, int32_t, View)
 {
     return nullptr;
 }
 
-void ZeSuperObjet::Translater_Segment(int32_t, int32_t, int32_t, bool) { }
+void ZeSuperObjet::Translater_Segment(int32_t, int32_t, int32_t, View) { }
 
-void ZeSuperObjet::Translater_Point(int32_t, int32_t, int32_t, bool, bool) { }
+void ZeSuperObjet::Translater_Point(int32_t, int32_t, int32_t, bool, View) { }
 
-bool ZeSuperObjet::BonCote(bool SchemaView) const
+bool ZeSuperObjet::BonCote(View side) const
 {
-    return SchemaView ? Schema : Routage;
+    return side == View::Schematic ? Schema : Routage;
 }
 
 void ZeSuperObjet::Miroir_CoucheR()
@@ -395,9 +395,9 @@ void ZeSuperObjet::Changer_Document(ObjectDocument* document)
     MonDoc = document;
 }
 
-void ZeSuperObjet::Get_Properties(int32_t, int32_t, bool) { }
+void ZeSuperObjet::Get_Properties(int32_t, int32_t, View) { }
 
-int32_t ZeSuperObjet::Attirance_Proximite(int32_t, int32_t, bool)
+int32_t ZeSuperObjet::Attirance_Proximite(int32_t, int32_t, View)
 {
     return NoTarget;
 }
@@ -415,8 +415,8 @@ bool ZeSuperObjet::bevelAtPoint(int32_t, int32_t, int32_t)
     return false;
 }
 
-void ZeSuperObjet::Event_Trace(const ViewState&, bool) { }
-bool ZeSuperObjet::Event_Electric_Verif_Point_E(int32_t, int32_t, bool)
+void ZeSuperObjet::Event_Trace(const ViewState&, View) { }
+bool ZeSuperObjet::Event_Electric_Verif_Point_E(int32_t, int32_t, View)
 {
     return false;
 }
@@ -436,11 +436,11 @@ QString ZeSuperObjet::Event_NumeroteTexte(int32_t, const QString&)
 {
     return QString();
 }
-void ZeSuperObjet::Event_Imprime(int32_t, Graphics&, bool) { }
+void ZeSuperObjet::Event_Imprime(int32_t, Graphics&, View) { }
 void ZeSuperObjet::Event_Potentiel_Change(int32_t, int32_t) { }
 void ZeSuperObjet::Event_ChangePropriete(int32_t, int32_t) { }
 void ZeSuperObjet::Event_DecalerCouche(bool, int32_t, int32_t) { }
-bool ZeSuperObjet::Event_Point_Souris_XY(int32_t, int32_t, bool)
+bool ZeSuperObjet::Event_Point_Souris_XY(int32_t, int32_t, View)
 {
     return false;
 }
@@ -468,7 +468,7 @@ bool ZeSuperObjet::Event_Electric_Touche_R_E(ZeSuperObjet&)
     return false;
 }
 
-bool ZeSuperObjet::contactBox(bool, ContactBox&) const
+bool ZeSuperObjet::contactBox(View, ContactBox&) const
 {
     return false;
 }

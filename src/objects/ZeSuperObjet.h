@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/HashMaps.h"
+#include "core/View.h"
 #include "platform/BlockPool.h"
 
 #include <QColor>
@@ -35,7 +36,7 @@ struct ViewState;
 // The public virtual operations are the commands every object takes; the
 // protected Event_ hooks are where a kind supplies its own part, and their
 // defaults give False, 0 or the empty text. Geometric commands take the
-// edited view, SchemaView (True: schematic), and an object that does not
+// edited view, side (True: schematic), and an object that does not
 // belong to that view ignores them.
 class ZeSuperObjet {
 public:
@@ -59,7 +60,7 @@ public:
     }
 
     // Draws the object when it is visible in that view; never overridden.
-    void Tracer(const ViewState& canvas, bool SchemaView);
+    void Tracer(const ViewState& canvas, View side);
     // Asks the memory for what drawing will read beyond the object itself,
     // so that a redraw of many objects does not wait on each in turn.
     virtual void prefetchForDrawing() const { }
@@ -69,10 +70,10 @@ public:
     // True when its contact tests leave it as it is, so that threads may
     // run them at once.
     virtual bool contactTestsChangeNothing() const { return true; }
-    virtual bool Electric_Verif_Point(int32_t x, int32_t y, bool SchemaView);
+    virtual bool Electric_Verif_Point(int32_t x, int32_t y, View side);
     virtual void Desselectionner();
     virtual void AjouterPoint(int32_t x, int32_t y, int32_t n);
-    virtual void Translater(int32_t dx, int32_t dy, bool SchemaView);
+    virtual void Translater(int32_t dx, int32_t dy, View side);
     virtual void Selectionner();
     // An independent deep copy; nothing for kinds that are never copied.
     // Every kind that is copied answers cloneOf(*this).
@@ -80,8 +81,8 @@ public:
     virtual void Dissocier();
     virtual void Enregistrer(ByteWriter& stream);
     virtual void SupprimerPoint(int32_t x, int32_t y);
-    virtual void Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView);
-    virtual void Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView);
+    virtual void Tourner(int32_t cx, int32_t cy, int32_t angle, View side);
+    virtual void Miroir(int32_t cx, int32_t cy, bool horizontal, View side);
     virtual void Biseauter(int32_t step, int32_t x, int32_t y);
     virtual void GetProperties_Fenetre_ObjProp();
     virtual void Set_Info(const QString& name, const QString& value);
@@ -103,20 +104,20 @@ public:
     // Whether a refresh from the groups of the scope (none: the object's own
     // refresh) would change what the object shows.
     virtual bool refreshWouldChange(const FieldScope*) const { return false; }
-    virtual void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView);
-    virtual void Imprimer(int32_t layer, Graphics& picture, bool SchemaView);
+    virtual void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, View side);
+    virtual void Imprimer(int32_t layer, Graphics& picture, View side);
     virtual void CalcMinMax();
     virtual void Potentiel_Changer(int32_t oldNet, int32_t newNet);
     virtual void ChangerProprietes(int32_t code, int32_t value);
     virtual void ChangeCouche(bool insert, int32_t layer, int32_t newLayer);
-    virtual bool Point_SourisXY(int32_t x, int32_t y, bool SchemaView);
+    virtual bool Point_SourisXY(int32_t x, int32_t y, View side);
     virtual bool Electric_VerifSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     virtual void Exporter_Gerber(QByteArray& text, int32_t layer);
     // Puts the object, or its parts, on the lists of the layers where its
     // Event_ExportGerber may write; kinds that write nothing stay off.
     virtual void sortOntoGerberLayers(GerberLayerLists& lists);
     virtual void Changer_Feuille(int32_t sheet);
-    virtual void Construire(int32_t x, int32_t y, bool SchemaView);
+    virtual void Construire(int32_t x, int32_t y, View side);
     virtual QString Exporter_nomenclature();
     // Exact segment tests on integer points; never overridden.
     bool Segment_Croise(
@@ -130,20 +131,20 @@ public:
     // Sets the box of the points where this object can touch another in one
     // view (empty when it touches nothing); False when the kind cannot bound
     // them, and it is then tried against everything.
-    virtual bool contactBox(bool SchemaView, ContactBox& box) const;
+    virtual bool contactBox(View side, ContactBox& box) const;
     virtual void SetGoodColor();
     virtual void ConstruirePoignees(bool show);
     // The handle under the point, owned by this object; nullptr when none.
-    virtual ZeSuperPoignee* Get_CliquedPoignee(int32_t x, int32_t y, bool SchemaView);
-    virtual void Translater_Segment(int32_t index, int32_t dx, int32_t dy, bool SchemaView);
-    virtual void Translater_Point(int32_t index, int32_t dx, int32_t dy, bool keepAligned, bool SchemaView);
-    virtual bool BonCote(bool SchemaView) const;
+    virtual ZeSuperPoignee* Get_CliquedPoignee(int32_t x, int32_t y, View side);
+    virtual void Translater_Segment(int32_t index, int32_t dx, int32_t dy, View side);
+    virtual void Translater_Point(int32_t index, int32_t dx, int32_t dy, bool keepAligned, View side);
+    virtual bool BonCote(View side) const;
     virtual void Miroir_CoucheR();
     virtual QColor GetPrintColor(int32_t layer) const;
     virtual void Changer_Document(ObjectDocument* document);
-    virtual void Get_Properties(int32_t x, int32_t y, bool SchemaView);
+    virtual void Get_Properties(int32_t x, int32_t y, View side);
     // Distance to the object's snap point below the snap radius, else NoTarget.
-    virtual int32_t Attirance_Proximite(int32_t x, int32_t y, bool SchemaView);
+    virtual int32_t Attirance_Proximite(int32_t x, int32_t y, View side);
     virtual void Hightlight(bool on);
     virtual void Attirance_RecupXY(int32_t& x, int32_t& y);
 
@@ -239,8 +240,8 @@ protected:
     // A group is handed to its drawing hook in every view, sheet and layer.
     virtual bool isGroup() const { return false; }
 
-    virtual void Event_Trace(const ViewState& canvas, bool SchemaView);
-    virtual bool Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool SchemaView);
+    virtual void Event_Trace(const ViewState& canvas, View side);
+    virtual bool Event_Electric_Verif_Point_E(int32_t x, int32_t y, View side);
     virtual void Event_NouveauPoint(int32_t x, int32_t y, int32_t n);
     virtual void Event_Selectionne();
     virtual void Event_Desselectionne();
@@ -251,11 +252,11 @@ protected:
     virtual void Event_Set_Info_Event(const QString& name, const QString& value);
     virtual int32_t Event_ChercheTXT(const QString& text, bool inSchematic, bool inBoard, const QString& replacement);
     virtual QString Event_NumeroteTexte(int32_t n, const QString& prefix);
-    virtual void Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView);
+    virtual void Event_Imprime(int32_t layer, Graphics& picture, View side);
     virtual void Event_Potentiel_Change(int32_t oldNet, int32_t newNet);
     virtual void Event_ChangePropriete(int32_t code, int32_t value);
     virtual void Event_DecalerCouche(bool insert, int32_t layer, int32_t newLayer);
-    virtual bool Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView);
+    virtual bool Event_Point_Souris_XY(int32_t x, int32_t y, View side);
     virtual bool Event_Electric_Verif_Segment_E(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     virtual void Event_ExportGerber(QByteArray& text, int32_t layer);
     virtual void Event_ChangeFeuille(int32_t sheet);
@@ -267,6 +268,6 @@ protected:
 
 private:
     void finishRecord(ByteReader& stream, int32_t version);
-    bool isVisible(bool SchemaView) const;
+    bool isVisible(View side) const;
     int32_t Segment_Croise_getSigne(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3) const;
 };

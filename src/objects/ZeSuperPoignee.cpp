@@ -6,22 +6,22 @@
 #include "objects/ViewState.h"
 
 ZeSuperPoignee::ZeSuperPoignee(
-    int32_t x, int32_t y, int32_t segment, int32_t layer, int32_t type, ObjectDocument* document, bool SchemaView)
+    int32_t x, int32_t y, int32_t segment, int32_t layer, int32_t type, ObjectDocument* document, View side)
     : ZeObjt_MonoPt(document)
     , Type(type)
     , Segment(segment)
 {
     X = x;
     Y = y;
-    Schema = SchemaView;
-    Routage = !SchemaView;
-    if (SchemaView)
+    Schema = side == View::Schematic;
+    Routage = side == View::Board;
+    if (side == View::Schematic)
         Couche_L = layer;
     else
         Couche_R = layer;
 }
 
-void ZeSuperPoignee::Event_Trace(const ViewState& canvas, bool)
+void ZeSuperPoignee::Event_Trace(const ViewState& canvas, View)
 {
     if (canvas.ActualPicture == nullptr)
         return;
@@ -34,11 +34,10 @@ void ZeSuperPoignee::Event_Trace(const ViewState& canvas, bool)
     g.FillRect(px - 4, py - 4, 9, 9);
 }
 
-ZeSuperPoignee* handleAt(
-    const std::vector<std::unique_ptr<ZeSuperPoignee>>& handles, int32_t x, int32_t y, bool SchemaView)
+ZeSuperPoignee* handleAt(const std::vector<std::unique_ptr<ZeSuperPoignee>>& handles, int32_t x, int32_t y, View side)
 {
     for (const auto& handle : handles) {
-        if (handle->Point_SourisXY(x, y, SchemaView))
+        if (handle->Point_SourisXY(x, y, side))
             return handle.get();
     }
     return nullptr;

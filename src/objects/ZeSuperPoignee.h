@@ -14,18 +14,17 @@ public:
 
     // layer is the owner's sheet in the schematic view, its board layer otherwise.
     ZeSuperPoignee(
-        int32_t x, int32_t y, int32_t segment, int32_t layer, int32_t type, ObjectDocument* document, bool SchemaView);
+        int32_t x, int32_t y, int32_t segment, int32_t layer, int32_t type, ObjectDocument* document, View side);
 
     int32_t Type = 0;
     int32_t Segment = 0;
 
 protected:
-    void Event_Trace(const ViewState& canvas, bool SchemaView) override;
+    void Event_Trace(const ViewState& canvas, View side) override;
 };
 
 // The first of the handles under the point; nullptr.
-ZeSuperPoignee* handleAt(
-    const std::vector<std::unique_ptr<ZeSuperPoignee>>& handles, int32_t x, int32_t y, bool SchemaView);
+ZeSuperPoignee* handleAt(const std::vector<std::unique_ptr<ZeSuperPoignee>>& handles, int32_t x, int32_t y, View side);
 
 // The handles of a selected object follow its geometric commands, last first.
 template <class Command>

@@ -22,9 +22,9 @@ ZeSuperRond::ZeSuperRond(const ZeSuperRond& source)
 {
 }
 
-void ZeSuperRond::Construire(int32_t x, int32_t y, bool SchemaView)
+void ZeSuperRond::Construire(int32_t x, int32_t y, View side)
 {
-    if (!BonCote(SchemaView))
+    if (!BonCote(side))
         return;
     if (!XY_fixee) {
         X = x;
@@ -59,7 +59,8 @@ bool ZeSuperRond::purgeWouldChange() const
 void ZeSuperRond::appendHandle(int32_t x, int32_t y, int32_t segment, int32_t type)
 {
     const int32_t layer = Schema ? Couche_L : Couche_R;
-    Poignees.push_back(std::make_unique<ZeSuperPoignee>(x, y, segment, layer, type, MonDoc, Schema));
+    Poignees.push_back(
+        std::make_unique<ZeSuperPoignee>(x, y, segment, layer, type, MonDoc, Schema ? View::Schematic : View::Board));
 }
 
 void ZeSuperRond::ConstruirePoignees(bool show)
@@ -83,20 +84,20 @@ void ZeSuperRond::ConstruirePoignees(bool show)
     appendHandle(X, my, 4, ZeSuperPoignee::TypeSegment);
 }
 
-void ZeSuperRond::TracePoignees(const ViewState& canvas, bool SchemaView)
+void ZeSuperRond::TracePoignees(const ViewState& canvas, View side)
 {
     for (const auto& handle : Poignees)
-        handle->Tracer(canvas, SchemaView);
+        handle->Tracer(canvas, side);
 }
 
-ZeSuperPoignee* ZeSuperRond::Get_CliquedPoignee(int32_t x, int32_t y, bool SchemaView)
+ZeSuperPoignee* ZeSuperRond::Get_CliquedPoignee(int32_t x, int32_t y, View side)
 {
-    return BonCote(SchemaView) ? handleAt(Poignees, x, y, SchemaView) : nullptr;
+    return BonCote(side) ? handleAt(Poignees, x, y, side) : nullptr;
 }
 
-void ZeSuperRond::Translater_Point(int32_t k, int32_t dx, int32_t dy, bool, bool SchemaView)
+void ZeSuperRond::Translater_Point(int32_t k, int32_t dx, int32_t dy, bool, View side)
 {
-    if (!BonCote(SchemaView))
+    if (!BonCote(side))
         return;
     switch (k) {
     case 1:
@@ -126,9 +127,9 @@ void ZeSuperRond::Translater_Point(int32_t k, int32_t dx, int32_t dy, bool, bool
     CalcMinMax();
 }
 
-void ZeSuperRond::Translater_Segment(int32_t k, int32_t dx, int32_t dy, bool SchemaView)
+void ZeSuperRond::Translater_Segment(int32_t k, int32_t dx, int32_t dy, View side)
 {
-    if (!BonCote(SchemaView))
+    if (!BonCote(side))
         return;
     switch (k) {
     case 1:
@@ -152,19 +153,19 @@ void ZeSuperRond::Translater_Segment(int32_t k, int32_t dx, int32_t dy, bool Sch
     CalcMinMax();
 }
 
-void ZeSuperRond::Translater(int32_t dx, int32_t dy, bool SchemaView)
+void ZeSuperRond::Translater(int32_t dx, int32_t dy, View side)
 {
-    if (!BonCote(SchemaView))
+    if (!BonCote(side))
         return;
     X = SafeMath::add(X, dx);
     Y = SafeMath::add(Y, dy);
-    followHandles(Poignees, IsSelected, [&](ZeSuperPoignee& handle) { handle.Translater(dx, dy, SchemaView); });
+    followHandles(Poignees, IsSelected, [&](ZeSuperPoignee& handle) { handle.Translater(dx, dy, side); });
     CalcMinMax();
 }
 
-void ZeSuperRond::Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView)
+void ZeSuperRond::Tourner(int32_t cx, int32_t cy, int32_t angle, View side)
 {
-    if (!BonCote(SchemaView))
+    if (!BonCote(side))
         return;
     const double a = angle * 3.14159265359 / 180.0;
     const double ux = X + Largeur / 2.0 - cx;
@@ -176,26 +177,26 @@ void ZeSuperRond::Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView
         std::swap(Largeur, Hauteur);
     X = SafeMath::roundToInt32(turnedX - Largeur / 2.0);
     Y = SafeMath::roundToInt32(turnedY - Hauteur / 2.0);
-    followHandles(Poignees, IsSelected, [&](ZeSuperPoignee& handle) { handle.Tourner(cx, cy, angle, SchemaView); });
+    followHandles(Poignees, IsSelected, [&](ZeSuperPoignee& handle) { handle.Tourner(cx, cy, angle, side); });
     CalcMinMax();
 }
 
-void ZeSuperRond::Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView)
+void ZeSuperRond::Miroir(int32_t cx, int32_t cy, bool horizontal, View side)
 {
-    if (!BonCote(SchemaView))
+    if (!BonCote(side))
         return;
     if (horizontal)
         X = SafeMath::saturate(2 * int64_t { cx } - X - Largeur);
     else
         Y = SafeMath::saturate(2 * int64_t { cy } - Y - Hauteur);
     Miroir_CoucheR();
-    followHandles(Poignees, IsSelected, [&](ZeSuperPoignee& handle) { handle.Miroir(cx, cy, horizontal, SchemaView); });
+    followHandles(Poignees, IsSelected, [&](ZeSuperPoignee& handle) { handle.Miroir(cx, cy, horizontal, side); });
     CalcMinMax();
 }
 
-void ZeSuperRond::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView)
+void ZeSuperRond::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, View side)
 {
-    if (!BonCote(SchemaView))
+    if (!BonCote(side))
         return;
     X = Geometry::scale(X, cx, kx);
     Y = Geometry::scale(Y, cy, ky);

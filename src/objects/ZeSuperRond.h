@@ -17,20 +17,20 @@ public:
     void Desselectionner() override;
     // The first creation click: fixes the corner where the mouse left it.
     void AjouterPoint(int32_t x, int32_t y, int32_t n) override;
-    void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
-    void Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView) override;
-    void Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView) override;
+    void Translater(int32_t dx, int32_t dy, View side) override;
+    void Tourner(int32_t cx, int32_t cy, int32_t angle, View side) override;
+    void Miroir(int32_t cx, int32_t cy, bool horizontal, View side) override;
     bool Purger() override;
     bool purgeWouldChange() const override;
-    void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override;
-    void Construire(int32_t x, int32_t y, bool SchemaView) override;
+    void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, View side) override;
+    void Construire(int32_t x, int32_t y, View side) override;
     void ConstruirePoignees(bool show) override;
-    ZeSuperPoignee* Get_CliquedPoignee(int32_t x, int32_t y, bool SchemaView) override;
-    void Translater_Segment(int32_t k, int32_t dx, int32_t dy, bool SchemaView) override;
-    void Translater_Point(int32_t k, int32_t dx, int32_t dy, bool keepAligned, bool SchemaView) override;
+    ZeSuperPoignee* Get_CliquedPoignee(int32_t x, int32_t y, View side) override;
+    void Translater_Segment(int32_t k, int32_t dx, int32_t dy, View side) override;
+    void Translater_Point(int32_t k, int32_t dx, int32_t dy, bool keepAligned, View side) override;
     void Changer_Document(ObjectDocument* document) override;
 
-    void TracePoignees(const ViewState& canvas, bool SchemaView);
+    void TracePoignees(const ViewState& canvas, View side);
 
     int32_t Largeur = 0;
     int32_t X = 0;

@@ -62,7 +62,7 @@ void printObjects(Class_Document& document, int32_t index, Graphics& port, View 
     for (const auto& object : document.Objets) {
         if (*stop)
             return;
-        object->Imprimer(index, port, side == View::Schematic);
+        object->Imprimer(index, port, side);
     }
 }
 

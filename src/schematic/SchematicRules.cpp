@@ -28,9 +28,9 @@ bool printsOnSheet(const ZeSuperObjet& object, int32_t sheet)
     return object.Couche_L == sheet || sheetName(object.MonDoc, object.Couche_L) == QStringLiteral("0");
 }
 
-bool onCurrentSheet(const ZeSuperObjet& object, bool SchemaView)
+bool onCurrentSheet(const ZeSuperObjet& object, View side)
 {
-    return SchemaView && object.MonDoc != nullptr && object.Couche_L == object.MonDoc->FeuilleEnCours;
+    return side == View::Schematic && object.MonDoc != nullptr && object.Couche_L == object.MonDoc->FeuilleEnCours;
 }
 
 bool sheetsCompatible(const ZeSuperObjet& a, const ZeSuperObjet& b)

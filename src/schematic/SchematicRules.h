@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/View.h"
+
 #include <QPoint>
 #include <QString>
 #include <cstdint>
@@ -21,7 +23,7 @@ bool boxVisible(const ZeSuperObjet& object, const ViewState& canvas);
 // sheet is named "0".
 bool printsOnSheet(const ZeSuperObjet& object, int32_t sheet);
 // Hits count only on the current sheet, sheet 0 included.
-bool onCurrentSheet(const ZeSuperObjet& object, bool SchemaView);
+bool onCurrentSheet(const ZeSuperObjet& object, View side);
 // Two distinct objects on one sheet, or either on sheet 0.
 bool sheetsCompatible(const ZeSuperObjet& a, const ZeSuperObjet& b);
 // The sheet's name, or the empty text for an index without sheet.

@@ -42,34 +42,34 @@ ZeLogiqueBus::ZeLogiqueBus(ByteReader& stream, ObjectDocument* document, int32_t
 {
 }
 
-void ZeLogiqueBus::Translater(int32_t dx, int32_t dy, bool SchemaView)
+void ZeLogiqueBus::Translater(int32_t dx, int32_t dy, View side)
 {
-    if (!SchemaView)
+    if (side == View::Board)
         return;
     if (ObjTexte)
-        ObjTexte->Translater(dx, dy, true);
+        ObjTexte->Translater(dx, dy, View::Schematic);
     if (!Variables::DeplacerTexte)
-        ZeObjt_MultiPts::Translater(dx, dy, SchemaView);
+        ZeObjt_MultiPts::Translater(dx, dy, side);
     CalcMinMax();
 }
 
-void ZeLogiqueBus::Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView)
+void ZeLogiqueBus::Tourner(int32_t cx, int32_t cy, int32_t angle, View side)
 {
-    if (!SchemaView)
+    if (side == View::Board)
         return;
-    ZeObjt_MultiPts::Tourner(cx, cy, angle, SchemaView);
+    ZeObjt_MultiPts::Tourner(cx, cy, angle, side);
     if (ObjTexte)
-        ObjTexte->Tourner(cx, cy, angle, true);
+        ObjTexte->Tourner(cx, cy, angle, View::Schematic);
     CalcMinMax();
 }
 
-void ZeLogiqueBus::Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView)
+void ZeLogiqueBus::Miroir(int32_t cx, int32_t cy, bool horizontal, View side)
 {
-    if (!SchemaView)
+    if (side == View::Board)
         return;
-    ZeObjt_MultiPts::Miroir(cx, cy, horizontal, SchemaView);
+    ZeObjt_MultiPts::Miroir(cx, cy, horizontal, side);
     if (ObjTexte)
-        ObjTexte->Miroir(cx, cy, horizontal, true);
+        ObjTexte->Miroir(cx, cy, horizontal, View::Schematic);
     CalcMinMax();
 }
 
@@ -79,26 +79,26 @@ void ZeLogiqueBus::GetProperties_Fenetre_ObjProp()
         ObjTexte->GetProperties_Fenetre_ObjProp();
 }
 
-void ZeLogiqueBus::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView)
+void ZeLogiqueBus::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, View side)
 {
-    if (!BonCote(SchemaView))
+    if (!BonCote(side))
         return;
-    ZeObjt_MultiPts::Zoomer(kx, ky, cx, cy, SchemaView);
+    ZeObjt_MultiPts::Zoomer(kx, ky, cx, cy, side);
     if (ObjTexte)
-        ObjTexte->Zoomer(kx, ky, cx, cy, SchemaView);
+        ObjTexte->Zoomer(kx, ky, cx, cy, side);
     CalcMinMax();
 }
 
-void ZeLogiqueBus::Construire(int32_t x, int32_t y, bool SchemaView)
+void ZeLogiqueBus::Construire(int32_t x, int32_t y, View side)
 {
-    if (!SchemaView)
+    if (side == View::Board)
         return;
     if (!X.empty()) {
-        ZeObjt_MultiPts::Construire(x, y, SchemaView);
+        ZeObjt_MultiPts::Construire(x, y, side);
         return;
     }
     if (ObjTexte)
-        ObjTexte->Construire(x, y, SchemaView);
+        ObjTexte->Construire(x, y, side);
     CalcMinMax();
 }
 
@@ -136,14 +136,14 @@ void ZeLogiqueBus::Event_Electric_extraireObjet_E()
         MonDoc->Electric_List_Bus.push_back(this);
 }
 
-bool ZeLogiqueBus::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
+bool ZeLogiqueBus::Event_Point_Souris_XY(int32_t x, int32_t y, View side)
 {
-    if (SchematicRules::onCurrentSheet(*this, SchemaView) && onTheTrace(x, y))
+    if (SchematicRules::onCurrentSheet(*this, side) && onTheTrace(x, y))
         return true;
-    return ObjTexte && ObjTexte->Point_SourisXY(x, y, true);
+    return ObjTexte && ObjTexte->Point_SourisXY(x, y, View::Schematic);
 }
 
-void ZeLogiqueBus::Event_Imprime(int32_t layer, Graphics& picture, bool)
+void ZeLogiqueBus::Event_Imprime(int32_t layer, Graphics& picture, View)
 {
     if (!SchematicRules::printsOnSheet(*this, layer))
         return;
@@ -160,7 +160,7 @@ void ZeLogiqueBus::Event_Imprime(int32_t layer, Graphics& picture, bool)
         // not, so that sheets printed at once on threads only read it.
         if (ObjTexte->Couche_L != Couche_L)
             ObjTexte->Couche_L = Couche_L;
-        ObjTexte->Imprimer(layer, picture, true);
+        ObjTexte->Imprimer(layer, picture, View::Schematic);
     }
 }
 
@@ -193,9 +193,9 @@ void ZeLogiqueBus::Event_Selectionne()
         ObjTexte->Selectionner();
 }
 
-bool ZeLogiqueBus::Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool flag)
+bool ZeLogiqueBus::Event_Electric_Verif_Point_E(int32_t x, int32_t y, View side)
 {
-    return flag && onTheTrace(x, y);
+    return side == View::Schematic && onTheTrace(x, y);
 }
 
 void ZeLogiqueBus::Event_Desselectionne()
@@ -204,7 +204,7 @@ void ZeLogiqueBus::Event_Desselectionne()
         ObjTexte->Desselectionner();
 }
 
-void ZeLogiqueBus::Event_Trace(const ViewState& canvas, bool SchemaView)
+void ZeLogiqueBus::Event_Trace(const ViewState& canvas, View side)
 {
     if (!SchematicRules::boxVisible(*this, canvas) || canvas.ActualPicture == nullptr)
         return;
@@ -217,8 +217,8 @@ void ZeLogiqueBus::Event_Trace(const ViewState& canvas, bool SchemaView)
         g.DrawLine(a.x(), a.y(), b.x(), b.y());
     }
     if (Variables::Voir_Nom_BUS && ObjTexte)
-        ObjTexte->Tracer(canvas, true);
-    TracePoignees(canvas, SchemaView);
+        ObjTexte->Tracer(canvas, View::Schematic);
+    TracePoignees(canvas, side);
 }
 
 void ZeLogiqueBus::Event_ChangePropriete(int32_t code, int32_t value)

@@ -12,13 +12,13 @@ public:
     // With a copy of its label.
     ZeLogiqueBus(const ZeLogiqueBus& source);
 
-    void Translater(int32_t dx, int32_t dy, bool SchemaView) override;
+    void Translater(int32_t dx, int32_t dy, View side) override;
     std::unique_ptr<ZeSuperObjet> Cloner() const override { return cloneOf(*this); }
-    void Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView) override;
-    void Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView) override;
+    void Tourner(int32_t cx, int32_t cy, int32_t angle, View side) override;
+    void Miroir(int32_t cx, int32_t cy, bool horizontal, View side) override;
     void GetProperties_Fenetre_ObjProp() override;
-    void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override;
-    void Construire(int32_t x, int32_t y, bool SchemaView) override;
+    void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, View side) override;
+    void Construire(int32_t x, int32_t y, View side) override;
     void SetGoodColor() override;
     void Changer_Document(ObjectDocument* document) override;
     void forEachPart(const std::function<void(ZeSuperObjet&)>& visit) override;
@@ -31,14 +31,14 @@ public:
 protected:
     QString Event_Electric_Nommer_Potentiel_E() override;
     void Event_Electric_extraireObjet_E() override;
-    bool Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView) override;
-    void Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView) override;
+    bool Event_Point_Souris_XY(int32_t x, int32_t y, View side) override;
+    void Event_Imprime(int32_t layer, Graphics& picture, View side) override;
     void Event_NouveauParFichier(ByteReader& stream, int32_t version) override;
     void Event_Enregistre(ByteWriter& stream) override;
     void Event_Selectionne() override;
-    bool Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool flag) override;
+    bool Event_Electric_Verif_Point_E(int32_t x, int32_t y, View side) override;
     void Event_Desselectionne() override;
-    void Event_Trace(const ViewState& canvas, bool SchemaView) override;
+    void Event_Trace(const ViewState& canvas, View side) override;
     void Event_ChangePropriete(int32_t code, int32_t value) override;
     int32_t Event_ChercheTXT(const QString& text, bool inSchematic, bool inBoard, const QString& replacement) override;
     void Event_ChangeFeuille(int32_t sheet) override;

@@ -43,18 +43,18 @@ bool ZeLogiqueCourbe::Event_Electric_Touche_L_E(ZeSuperObjet& other)
     if (!isWire() || !SchematicRules::sheetsCompatible(*this, other))
         return false;
     for (int32_t i = 0; i < pointCount(); ++i) {
-        if (other.Electric_Verif_Point(X[i], Y[i], true))
+        if (other.Electric_Verif_Point(X[i], Y[i], View::Schematic))
             return true;
     }
     return false;
 }
 
-bool ZeLogiqueCourbe::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
+bool ZeLogiqueCourbe::Event_Point_Souris_XY(int32_t x, int32_t y, View side)
 {
-    return SchematicRules::onCurrentSheet(*this, SchemaView) && (CliquePoint(x, y) >= 0 || CliqueSegment(x, y) >= 0);
+    return SchematicRules::onCurrentSheet(*this, side) && (CliquePoint(x, y) >= 0 || CliqueSegment(x, y) >= 0);
 }
 
-void ZeLogiqueCourbe::Event_Imprime(int32_t layer, Graphics& picture, bool)
+void ZeLogiqueCourbe::Event_Imprime(int32_t layer, Graphics& picture, View)
 {
     if (!SchematicRules::printsOnSheet(*this, layer))
         return;
@@ -92,12 +92,12 @@ void ZeLogiqueCourbe::Event_Enregistre(ByteWriter& stream)
     SchematicRules::writePoints(stream, X, Y);
 }
 
-bool ZeLogiqueCourbe::Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool flag)
+bool ZeLogiqueCourbe::Event_Electric_Verif_Point_E(int32_t x, int32_t y, View side)
 {
-    return flag && (CliquePoint(x, y) >= 0 || CliqueSegment(x, y) >= 0);
+    return side == View::Schematic && (CliquePoint(x, y) >= 0 || CliqueSegment(x, y) >= 0);
 }
 
-void ZeLogiqueCourbe::Event_Trace(const ViewState& canvas, bool SchemaView)
+void ZeLogiqueCourbe::Event_Trace(const ViewState& canvas, View side)
 {
     if (!SchematicRules::boxVisible(*this, canvas) || canvas.ActualPicture == nullptr)
         return;
@@ -109,13 +109,13 @@ void ZeLogiqueCourbe::Event_Trace(const ViewState& canvas, bool SchemaView)
         const QPoint b = SchematicRules::toPixel(X[i], Y[i], canvas);
         g.DrawLine(a.x(), a.y(), b.x(), b.y());
     }
-    TracePoignees(canvas, SchemaView);
+    TracePoignees(canvas, side);
 }
 
-bool ZeLogiqueCourbe::contactBox(bool SchemaView, ContactBox& box) const
+bool ZeLogiqueCourbe::contactBox(View side, ContactBox& box) const
 {
     box = {};
-    if (SchemaView)
+    if (side == View::Schematic)
         box.include(X, Y);
     return true;
 }

@@ -6,7 +6,7 @@
 // of what it touches, or a graphic line (any other Style), which does not.
 class ZeLogiqueCourbe : public ZeObjt_MultiPts {
 public:
-    bool contactBox(bool SchemaView, ContactBox& box) const override;
+    bool contactBox(View side, ContactBox& box) const override;
     static constexpr int32_t StyleFil = 1;
 
     ZeLogiqueCourbe(int32_t x, int32_t y, int32_t style, ObjectDocument* doc);
@@ -22,12 +22,12 @@ public:
 protected:
     void Event_Electric_extraireObjet_E() override;
     bool Event_Electric_Touche_L_E(ZeSuperObjet& other) override;
-    bool Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView) override;
-    void Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView) override;
+    bool Event_Point_Souris_XY(int32_t x, int32_t y, View side) override;
+    void Event_Imprime(int32_t layer, Graphics& picture, View side) override;
     void Event_NouveauParFichier(ByteReader& stream, int32_t version) override;
     void Event_Enregistre(ByteWriter& stream) override;
-    bool Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool flag) override;
-    void Event_Trace(const ViewState& canvas, bool SchemaView) override;
+    bool Event_Electric_Verif_Point_E(int32_t x, int32_t y, View side) override;
+    void Event_Trace(const ViewState& canvas, View side) override;
 
 private:
     QColor styleColour() const;

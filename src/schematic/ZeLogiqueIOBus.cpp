@@ -60,33 +60,33 @@ int32_t ZeLogiqueIOBus::yB() const
     return SafeMath::saturate(int64_t { Y } + SafeMath::mul64(Style, Longueur));
 }
 
-void ZeLogiqueIOBus::Translater(int32_t dx, int32_t dy, bool SchemaView)
+void ZeLogiqueIOBus::Translater(int32_t dx, int32_t dy, View side)
 {
-    if (!SchemaView)
+    if (side == View::Board)
         return;
     if (ObjTexte)
-        ObjTexte->Translater(dx, dy, true);
+        ObjTexte->Translater(dx, dy, View::Schematic);
     X = SafeMath::add(X, dx);
     Y = SafeMath::add(Y, dy);
     CalcMinMax();
 }
 
-void ZeLogiqueIOBus::Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView)
+void ZeLogiqueIOBus::Tourner(int32_t cx, int32_t cy, int32_t angle, View side)
 {
-    if (!SchemaView)
+    if (side == View::Board)
         return;
     if (ObjTexte)
-        ObjTexte->Tourner(cx, cy, angle, true);
+        ObjTexte->Tourner(cx, cy, angle, View::Schematic);
     Geometry::turn(X, Y, cx, cy, angle);
     CalcMinMax();
 }
 
-void ZeLogiqueIOBus::Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView)
+void ZeLogiqueIOBus::Miroir(int32_t cx, int32_t cy, bool horizontal, View side)
 {
-    if (!SchemaView)
+    if (side == View::Board)
         return;
     if (ObjTexte)
-        ObjTexte->Miroir(cx, cy, horizontal, true);
+        ObjTexte->Miroir(cx, cy, horizontal, View::Schematic);
     Geometry::mirrorPoint(X, Y, cx, cy, horizontal);
     CalcMinMax();
 }
@@ -97,12 +97,12 @@ void ZeLogiqueIOBus::GetProperties_Fenetre_ObjProp()
         ObjTexte->GetProperties_Fenetre_ObjProp();
 }
 
-void ZeLogiqueIOBus::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView)
+void ZeLogiqueIOBus::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, View side)
 {
-    if (!SchemaView)
+    if (side == View::Board)
         return;
     if (ObjTexte)
-        ObjTexte->Zoomer(kx, ky, cx, cy, true);
+        ObjTexte->Zoomer(kx, ky, cx, cy, View::Schematic);
     X = Geometry::scale(X, cx, kx);
     Y = Geometry::scale(Y, cy, ky);
     CalcMinMax();
@@ -146,15 +146,15 @@ void ZeLogiqueIOBus::Hightlight(bool on)
     SetGoodColor();
 }
 
-bool ZeLogiqueIOBus::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
+bool ZeLogiqueIOBus::Event_Point_Souris_XY(int32_t x, int32_t y, View side)
 {
-    if (SchematicRules::onCurrentSheet(*this, SchemaView)
+    if (SchematicRules::onCurrentSheet(*this, side)
         && (Segment_Point_Superposes(x, y, X, Y) || Segment_Touche(x, y, X, Y, xB(), yB(), -1)))
         return true;
-    return ObjTexte && ObjTexte->Point_SourisXY(x, y, true);
+    return ObjTexte && ObjTexte->Point_SourisXY(x, y, View::Schematic);
 }
 
-void ZeLogiqueIOBus::Event_Imprime(int32_t layer, Graphics& picture, bool)
+void ZeLogiqueIOBus::Event_Imprime(int32_t layer, Graphics& picture, View)
 {
     if (!SchematicRules::printsOnSheet(*this, layer))
         return;
@@ -168,7 +168,7 @@ void ZeLogiqueIOBus::Event_Imprime(int32_t layer, Graphics& picture, bool)
         // not, so that sheets printed at once on threads only read it.
         if (ObjTexte->Couche_L != Couche_L)
             ObjTexte->Couche_L = Couche_L;
-        ObjTexte->Imprimer(layer, picture, true);
+        ObjTexte->Imprimer(layer, picture, View::Schematic);
     }
 }
 
@@ -179,7 +179,7 @@ QString ZeLogiqueIOBus::Event_Electric_Nommer_Potentiel_E()
     // Net building runs this; it does not yield, so the list cannot change
     // under the loop.
     for (ZeSuperObjet* bus : MonDoc->Electric_List_Bus) {
-        if (bus->Electric_Verif_Point(X, Y, true) || bus->Electric_Verif_Point(xB(), yB(), true))
+        if (bus->Electric_Verif_Point(X, Y, View::Schematic) || bus->Electric_Verif_Point(xB(), yB(), View::Schematic))
             return bus->Electric_Nommer_Potentiel() + QLatin1Char('-') + IO_Ref;
     }
     return QString();
@@ -192,9 +192,9 @@ void ZeLogiqueIOBus::Event_Electric_extraireObjet_E()
         MonDoc->Electric_List_Objet_Schema.push_back(this);
 }
 
-bool ZeLogiqueIOBus::Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool flag)
+bool ZeLogiqueIOBus::Event_Electric_Verif_Point_E(int32_t x, int32_t y, View side)
 {
-    return flag && ((x == X && y == Y) || (x == xB() && y == yB()));
+    return side == View::Schematic && ((x == X && y == Y) || (x == xB() && y == yB()));
 }
 
 void ZeLogiqueIOBus::Event_NouveauParFichier(ByteReader& stream, int32_t)
@@ -237,7 +237,7 @@ void ZeLogiqueIOBus::Event_Desselectionne()
         ObjTexte->Desselectionner();
 }
 
-void ZeLogiqueIOBus::Event_Trace(const ViewState& canvas, bool)
+void ZeLogiqueIOBus::Event_Trace(const ViewState& canvas, View)
 {
     if (!SchematicRules::boxVisible(*this, canvas) || canvas.ActualPicture == nullptr)
         return;
@@ -249,7 +249,7 @@ void ZeLogiqueIOBus::Event_Trace(const ViewState& canvas, bool)
     g.DrawLine(a.x(), a.y(), b.x(), b.y());
     if (Variables::Voir_Nom_IOBUS && ObjTexte) {
         ObjTexte->Couche_L = Couche_L;
-        ObjTexte->Tracer(canvas, true);
+        ObjTexte->Tracer(canvas, View::Schematic);
     }
 }
 
@@ -278,10 +278,10 @@ void ZeLogiqueIOBus::Event_ChangeFeuille(int32_t sheet)
         ObjTexte->Changer_Feuille(sheet);
 }
 
-bool ZeLogiqueIOBus::contactBox(bool SchemaView, ContactBox& box) const
+bool ZeLogiqueIOBus::contactBox(View side, ContactBox& box) const
 {
     box = {};
-    if (SchemaView) {
+    if (side == View::Schematic) {
         box.include(X, Y);
         box.include(xB(), yB());
     }

@@ -62,7 +62,7 @@ void ZeLogiqueNoeud::Event_Electric_extraireObjet_E()
 
 bool ZeLogiqueNoeud::Event_Electric_Touche_L_E(ZeSuperObjet& other)
 {
-    return SchematicRules::sheetsCompatible(*this, other) && other.Electric_Verif_Point(X, Y, true);
+    return SchematicRules::sheetsCompatible(*this, other) && other.Electric_Verif_Point(X, Y, View::Schematic);
 }
 
 void ZeLogiqueNoeud::Event_Set_Info_Event(const QString& name, const QString& value)
@@ -78,7 +78,7 @@ bool ZeLogiqueNoeud::refreshWouldChange(const FieldScope* scope) const
     return FieldScope::changesShown(scope, QStringLiteral("#VRef"), Nom_Potentiel);
 }
 
-void ZeLogiqueNoeud::Event_Imprime(int32_t layer, Graphics& picture, bool)
+void ZeLogiqueNoeud::Event_Imprime(int32_t layer, Graphics& picture, View)
 {
     if (!SchematicRules::printsOnSheet(*this, layer))
         return;
@@ -88,10 +88,10 @@ void ZeLogiqueNoeud::Event_Imprime(int32_t layer, Graphics& picture, bool)
     picture.FillOval(p.x() - r, p.y() - r, 2 * r, 2 * r);
 }
 
-void ZeLogiqueNoeud::Event_Trace(const ViewState& canvas, bool SchemaView)
+void ZeLogiqueNoeud::Event_Trace(const ViewState& canvas, View side)
 {
     const bool inside = Y < canvas.WinYMax && Y > canvas.WinYMin && X < canvas.WinXMax && X > canvas.WinXMin;
-    if (!SchemaView || !inside || canvas.ActualPicture == nullptr)
+    if (side == View::Board || !inside || canvas.ActualPicture == nullptr)
         return;
     const QPoint p = SchematicRules::toPixel(X, Y, canvas);
     canvas.ActualPicture->ForeColor = Couleur_actual;
@@ -116,15 +116,15 @@ void ZeLogiqueNoeud::Event_NouveauParFichier(ByteReader& stream, int32_t version
     Schema = true;
 }
 
-bool ZeLogiqueNoeud::Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool flag)
+bool ZeLogiqueNoeud::Event_Electric_Verif_Point_E(int32_t x, int32_t y, View side)
 {
-    return flag && x == X && y == Y;
+    return side == View::Schematic && x == X && y == Y;
 }
 
-bool ZeLogiqueNoeud::contactBox(bool SchemaView, ContactBox& box) const
+bool ZeLogiqueNoeud::contactBox(View side, ContactBox& box) const
 {
     box = {};
-    if (SchemaView)
+    if (side == View::Schematic)
         box.include(X, Y);
     return true;
 }

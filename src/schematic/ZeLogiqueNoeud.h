@@ -6,7 +6,7 @@
 // component names its net from the component's "#VRef" field.
 class ZeLogiqueNoeud : public ZeObjt_MonoPt {
 public:
-    bool contactBox(bool SchemaView, ContactBox& box) const override;
+    bool contactBox(View side, ContactBox& box) const override;
     ZeLogiqueNoeud(int32_t x, int32_t y, ObjectDocument* doc);
     ZeLogiqueNoeud(ByteReader& stream, ObjectDocument* document, int32_t version);
     // Without the net name, as without the net: copyNetsTo gives both.
@@ -24,9 +24,9 @@ protected:
     void Event_Electric_extraireObjet_E() override;
     bool Event_Electric_Touche_L_E(ZeSuperObjet& other) override;
     void Event_Set_Info_Event(const QString& name, const QString& value) override;
-    void Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView) override;
-    void Event_Trace(const ViewState& canvas, bool SchemaView) override;
+    void Event_Imprime(int32_t layer, Graphics& picture, View side) override;
+    void Event_Trace(const ViewState& canvas, View side) override;
     void Event_Enregistre(ByteWriter& stream) override;
     void Event_NouveauParFichier(ByteReader& stream, int32_t version) override;
-    bool Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool flag) override;
+    bool Event_Electric_Verif_Point_E(int32_t x, int32_t y, View side) override;
 };

@@ -68,16 +68,16 @@ bool ZeLogiquePolygone::DedansXY(int32_t x, int32_t y) const
     return inside;
 }
 
-bool ZeLogiquePolygone::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
+bool ZeLogiquePolygone::Event_Point_Souris_XY(int32_t x, int32_t y, View side)
 {
-    if (!SchematicRules::onCurrentSheet(*this, SchemaView))
+    if (!SchematicRules::onCurrentSheet(*this, side))
         return false;
     if (x < XLMin || x > XLMax || y < YLMin || y > YLMax)
         return false;
     return CliquePoint(x, y) != -1 || CliqueSegment(x, y) != -1 || DedansXY(x, y);
 }
 
-void ZeLogiquePolygone::Event_Imprime(int32_t layer, Graphics& picture, bool)
+void ZeLogiquePolygone::Event_Imprime(int32_t layer, Graphics& picture, View)
 {
     if (!SchematicRules::printsOnSheet(*this, layer))
         return;
@@ -111,7 +111,7 @@ void ZeLogiquePolygone::Event_Enregistre(ByteWriter& stream)
     SchematicRules::writePoints(stream, X, Y);
 }
 
-void ZeLogiquePolygone::Event_Trace(const ViewState& canvas, bool SchemaView)
+void ZeLogiquePolygone::Event_Trace(const ViewState& canvas, View side)
 {
     if (!SchematicRules::boxVisible(*this, canvas) || canvas.ActualPicture == nullptr)
         return;
@@ -126,7 +126,7 @@ void ZeLogiquePolygone::Event_Trace(const ViewState& canvas, bool SchemaView)
         g.PenWidth = g.PenHeight = 1;
         g.DrawPolygon(points);
     }
-    TracePoignees(canvas, SchemaView);
+    TracePoignees(canvas, side);
 }
 
 void ZeLogiquePolygone::Event_NouveauPoint(int32_t x, int32_t y, int32_t n)

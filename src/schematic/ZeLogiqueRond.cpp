@@ -64,12 +64,12 @@ void ZeLogiqueRond::CalcMinMax()
     YLMax = SafeMath::add(Y, Hauteur);
 }
 
-bool ZeLogiqueRond::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
+bool ZeLogiqueRond::Event_Point_Souris_XY(int32_t x, int32_t y, View side)
 {
-    return SchematicRules::onCurrentSheet(*this, SchemaView) && XLMin <= x && x <= XLMax && YLMin <= y && y <= YLMax;
+    return SchematicRules::onCurrentSheet(*this, side) && XLMin <= x && x <= XLMax && YLMin <= y && y <= YLMax;
 }
 
-void ZeLogiqueRond::Event_Imprime(int32_t layer, Graphics& picture, bool)
+void ZeLogiqueRond::Event_Imprime(int32_t layer, Graphics& picture, View)
 {
     if (!SchematicRules::printsOnSheet(*this, layer))
         return;
@@ -101,7 +101,7 @@ void ZeLogiqueRond::Event_Enregistre(ByteWriter& stream)
     writeShape(stream);
 }
 
-void ZeLogiqueRond::Event_Trace(const ViewState& canvas, bool SchemaView)
+void ZeLogiqueRond::Event_Trace(const ViewState& canvas, View side)
 {
     if (!SchematicRules::boxVisible(*this, canvas) || canvas.ActualPicture == nullptr)
         return;
@@ -116,7 +116,7 @@ void ZeLogiqueRond::Event_Trace(const ViewState& canvas, bool SchemaView)
         g.PenWidth = g.PenHeight = 1;
         g.DrawOval(corner.x(), corner.y(), width, height);
     }
-    TracePoignees(canvas, SchemaView);
+    TracePoignees(canvas, side);
 }
 
 void ZeLogiqueRond::Event_NouveauPoint(int32_t, int32_t, int32_t)

@@ -18,11 +18,11 @@ public:
     void CalcMinMax() override;
 
 protected:
-    bool Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView) override;
-    void Event_Imprime(int32_t layer, Graphics& picture, bool SchemaView) override;
+    bool Event_Point_Souris_XY(int32_t x, int32_t y, View side) override;
+    void Event_Imprime(int32_t layer, Graphics& picture, View side) override;
     void Event_NouveauParFichier(ByteReader& stream, int32_t version) override;
     void Event_Enregistre(ByteWriter& stream) override;
-    void Event_Trace(const ViewState& canvas, bool SchemaView) override;
+    void Event_Trace(const ViewState& canvas, View side) override;
     void Event_NouveauPoint(int32_t x, int32_t y, int32_t n) override;
 
 private:

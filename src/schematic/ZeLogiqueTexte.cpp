@@ -66,26 +66,26 @@ QString ZeLogiqueTexte::shownText(int32_t sheet) const
     return TextTools::replaceAllIgnoreCase(s, QStringLiteral("#SHEET_NAME"), SchematicRules::sheetName(MonDoc, sheet));
 }
 
-void ZeLogiqueTexte::Translater(int32_t dx, int32_t dy, bool SchemaView)
+void ZeLogiqueTexte::Translater(int32_t dx, int32_t dy, View side)
 {
-    if (!SchemaView)
+    if (side == View::Board)
         return;
     X = SafeMath::add(X, dx);
     Y = SafeMath::add(Y, dy);
     CalcMinMax();
 }
 
-void ZeLogiqueTexte::Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView)
+void ZeLogiqueTexte::Tourner(int32_t cx, int32_t cy, int32_t angle, View side)
 {
-    if (!SchemaView)
+    if (side == View::Board)
         return;
     Geometry::turn(X, Y, cx, cy, angle);
     CalcMinMax();
 }
 
-void ZeLogiqueTexte::Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView)
+void ZeLogiqueTexte::Miroir(int32_t cx, int32_t cy, bool horizontal, View side)
 {
-    if (!SchemaView)
+    if (side == View::Board)
         return;
     Geometry::mirrorPoint(X, Y, cx, cy, horizontal);
     CalcMinMax();
@@ -101,9 +101,9 @@ bool ZeLogiqueTexte::purgeWouldChange() const
     return Texte.isEmpty();
 }
 
-void ZeLogiqueTexte::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView)
+void ZeLogiqueTexte::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, View side)
 {
-    if (!SchemaView || !Schema)
+    if (side == View::Board || !Schema)
         return;
     X = Geometry::scale(X, cx, kx);
     Y = Geometry::scale(Y, cy, ky);
@@ -119,9 +119,9 @@ void ZeLogiqueTexte::CalcMinMax()
     YLMax = SafeMath::truncateToInt32(Y + StringHeight / 2.0 + 1.0);
 }
 
-void ZeLogiqueTexte::Construire(int32_t x, int32_t y, bool SchemaView)
+void ZeLogiqueTexte::Construire(int32_t x, int32_t y, View side)
 {
-    if (!SchemaView)
+    if (side == View::Board)
         return;
     X = x;
     Y = y;
@@ -130,12 +130,12 @@ void ZeLogiqueTexte::Construire(int32_t x, int32_t y, bool SchemaView)
     CalcMinMax();
 }
 
-bool ZeLogiqueTexte::Event_Point_Souris_XY(int32_t x, int32_t y, bool SchemaView)
+bool ZeLogiqueTexte::Event_Point_Souris_XY(int32_t x, int32_t y, View side)
 {
-    return SchematicRules::onCurrentSheet(*this, SchemaView) && x >= XLMin && x <= XLMax && y >= YLMin && y <= YLMax;
+    return SchematicRules::onCurrentSheet(*this, side) && x >= XLMin && x <= XLMax && y >= YLMin && y <= YLMax;
 }
 
-void ZeLogiqueTexte::Event_Imprime(int32_t layer, Graphics& picture, bool)
+void ZeLogiqueTexte::Event_Imprime(int32_t layer, Graphics& picture, View)
 {
     if (!SchematicRules::printsOnSheet(*this, layer))
         return;
@@ -194,7 +194,7 @@ void ZeLogiqueTexte::Event_Enregistre(ByteWriter& stream)
     stream.writeInt32(Couche_L);
 }
 
-void ZeLogiqueTexte::Event_Trace(const ViewState& canvas, bool)
+void ZeLogiqueTexte::Event_Trace(const ViewState& canvas, View)
 {
     if (!SchematicRules::boxVisible(*this, canvas) || canvas.ActualPicture == nullptr)
         return;

@@ -19,13 +19,13 @@
 using MethodesGlobales::ConvertPixToUnit;
 using MethodesGlobales::ConvertUnitToPix;
 
-Canvas_Etendu::Canvas_Etendu(Window_Document& owner, bool schematic)
-    : Layers(schematic, 0, 0)
+Canvas_Etendu::Canvas_Etendu(Window_Document& owner, View side)
+    : Layers(side, 0, 0)
     , window(owner)
 {
-    CouleurGrille = schematic ? Variables::SchemaCouleurDeGrille : Variables::RoutageCouleurDeGrille;
-    CouleurOrigine = schematic ? Variables::ColorOriginLinesSCH : Variables::ColorOriginLinesPCB;
-    Couleur_Fond = schematic ? Variables::SchemaCouleurDeFond : Variables::RoutageCouleurDeFond;
+    CouleurGrille = side == View::Schematic ? Variables::SchemaCouleurDeGrille : Variables::RoutageCouleurDeGrille;
+    CouleurOrigine = side == View::Schematic ? Variables::ColorOriginLinesSCH : Variables::ColorOriginLinesPCB;
+    Couleur_Fond = side == View::Schematic ? Variables::SchemaCouleurDeFond : Variables::RoutageCouleurDeFond;
 }
 
 void Canvas_Etendu::setSize(int32_t width, int32_t height)

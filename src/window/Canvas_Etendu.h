@@ -28,9 +28,9 @@ struct CanvasPointer {
 // and releases into window operations.
 class Canvas_Etendu {
 public:
-    Canvas_Etendu(Window_Document& window, bool schematic);
+    Canvas_Etendu(Window_Document& window, View side);
 
-    View Schema_Routage() const { return Layers.View.Schema_Routage ? View::Schematic : View::Board; }
+    View Schema_Routage() const { return Layers.View.side; }
     int32_t Width() const { return Layers.Width; }
     int32_t Height() const { return Layers.Height; }
     // A new size drops the layers and makes a new backdrop.

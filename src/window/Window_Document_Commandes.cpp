@@ -21,8 +21,7 @@ bool Window_Document::Selection_GetCliqued_Poignee(View side)
     Poignee_Tempo = nullptr;
     if (found == nullptr)
         return false;
-    grabbedHandle = std::make_unique<ZeSuperPoignee>(
-        found->X, found->Y, found->Segment, 0, found->Type, nullptr, side == View::Schematic);
+    grabbedHandle = std::make_unique<ZeSuperPoignee>(found->X, found->Y, found->Segment, 0, found->Type, nullptr, side);
     Poignee_Tempo = grabbedHandle.get();
     return true;
 }

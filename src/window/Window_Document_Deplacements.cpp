@@ -50,9 +50,9 @@ void Window_Document::Selection_Copier()
     }
     for (const auto& clone : copy) {
         if (minXL != PasDeMinimum)
-            clone->Translater(-minXL, -minYL, true);
+            clone->Translater(-minXL, -minYL, View::Schematic);
         if (minXR != PasDeMinimum)
-            clone->Translater(-minXR, -minYR, false);
+            clone->Translater(-minXR, -minYR, View::Board);
         clone->Changer_Document(nullptr);
     }
 }

@@ -46,7 +46,7 @@ class BoardView : public BoardPicture {
 protected:
     BoardView()
     {
-        view.Schema_Routage = false;
+        view.side = View::Board;
         view.ActualPicture = port.get();
         look(100, 0);
     }
@@ -81,7 +81,7 @@ TEST_P(BoardFigure, LandsOnItsPixels)
     const Figure& figure = GetParam();
     look(figure.zoom, figure.scroll);
     std::unique_ptr<ZeSuperObjet> object = figure.make(doc);
-    object->Tracer(view, false);
+    object->Tracer(view, View::Board);
     EXPECT_EQ(drawnBox(), figure.expected);
 }
 
@@ -138,7 +138,7 @@ TEST_F(BoardView, TrackSegmentsKeepTheirOwnWidths)
 {
     auto track = trackItem(doc, CopperLayerNo, px(1), { { 20, 20 }, { 60, 20 }, { 60, 60 } });
     track->Epaisseur[2] = px(4);
-    track->Tracer(view, false);
+    track->Tracer(view, View::Board);
     EXPECT_EQ(at(40, 20), CopperColour);
     EXPECT_EQ(at(40, 21), Fond); // the first segment is one pixel wide
     EXPECT_EQ(boxOf(CopperColour), QRect(20, 18, 42, 44)); // the second four, from 2 up and left
@@ -147,7 +147,7 @@ TEST_F(BoardView, TrackSegmentsKeepTheirOwnWidths)
 TEST_F(BoardView, PadBodyInItsColourAndAWhiteHole)
 {
     auto pad = padItem(doc, px(50), px(50), px(20), px(20));
-    pad->Tracer(view, false);
+    pad->Tracer(view, View::Board);
     EXPECT_EQ(drawnBox(), QRect(40, 40, 20, 20)); // equal sizes: a circle
     EXPECT_EQ(at(50, 42), EdgeColour);
     EXPECT_EQ(boxOf(Blanc), QRect(47, 47, 6, 6));
@@ -161,7 +161,7 @@ TEST_F(BoardView, CustomPadDrawsItsShapeThenTheHole)
     shape->SetGoodColor();
     ZeRoutagePastilleEtendue pad(px(50), px(50), px(6), std::move(shape), &doc);
     pad.SetGoodColor();
-    pad.Tracer(view, false);
+    pad.Tracer(view, View::Board);
     EXPECT_EQ(boxOf(CopperColour), QRect(40, 40, 20, 20));
     EXPECT_EQ(boxOf(Blanc), QRect(47, 47, 6, 6));
 }
@@ -172,7 +172,7 @@ TEST_F(BoardView, CircleOutlineIsOnePixelAtEveryZoom)
         clear();
         look(zoom, 0);
         ZeRoutageRond circle(px(5), px(5), px(20), px(20), &doc);
-        circle.Tracer(view, false);
+        circle.Tracer(view, View::Board);
         int row = 0;
         const int middle = (5 + 20) * zoom / 200;
         for (int x = 0; x < Taille; ++x)
@@ -189,8 +189,8 @@ TEST_F(BoardView, HiddenLayerDrawsNothingNotEvenHandles)
     auto pad = padItem(doc, px(50), px(50), px(10), px(10));
     doc.Couches[CopperLayerNo].Visible = false;
     doc.Couches[EdgesLayerNo].Visible = false; // every pad lies on layer 0
-    track->Tracer(view, false);
-    pad->Tracer(view, false);
+    track->Tracer(view, View::Board);
+    pad->Tracer(view, View::Board);
     EXPECT_TRUE(drawnBox().isEmpty());
 }
 
@@ -211,7 +211,7 @@ TEST_P(BoardCulling, PadAtTheEdgeOfTheVisibleRectangle)
     view.WinXMin = view.WinYMin = px(20);
     view.WinXMax = view.WinYMax = px(60);
     auto pad = padItem(doc, GetParam().x, GetParam().y, px(10), px(10));
-    pad->Tracer(view, false);
+    pad->Tracer(view, View::Board);
     EXPECT_EQ(!drawnBox().isEmpty(), GetParam().drawn);
 }
 
@@ -233,7 +233,7 @@ TEST_F(BoardView, TrackSegmentsOutsideTheViewAreSkipped)
 {
     view.WinXMax = px(50);
     auto track = trackItem(doc, CopperLayerNo, px(1), { { 20, 20 }, { 45, 20 }, { 45, 40 }, { 80, 40 }, { 80, 80 } });
-    track->Tracer(view, false);
+    track->Tracer(view, View::Board);
     EXPECT_EQ(at(60, 40), CopperColour); // crosses the edge
     EXPECT_EQ(at(80, 60), Fond); // wholly right of the view
 }
@@ -243,7 +243,7 @@ TEST_F(BoardView, WideStrokeReachingIntoTheViewIsDrawn)
     // The centre line is 3 pixels below the view, its 10-pixel stroke is not.
     view.WinYMax = px(50);
     auto track = trackItem(doc, CopperLayerNo, px(10), { { 20, 53 }, { 60, 53 } });
-    track->Tracer(view, false);
+    track->Tracer(view, View::Board);
     EXPECT_EQ(boxOf(CopperColour), QRect(15, 48, 50, 10));
 }
 
@@ -265,12 +265,12 @@ TEST_F(BoardTextView, SmallTextShowsItsBoxFromFivePixelsItsStrokes)
     Polices::define('A', stickGlyph());
     ZeRoutageNewTexte text(QStringLiteral("A"), px(50), px(50), &doc);
     text.ChangerProprietes(ZeRoutageNewTexte::CodeLargeur, px(4));
-    text.Tracer(view, false);
+    text.Tracer(view, View::Board);
     EXPECT_EQ(boxOf(CopperColour), QRect(48, 40, 4, 20)); // the filled box
 
     clear();
     text.ChangerProprietes(ZeRoutageNewTexte::CodeLargeur, px(5));
-    text.Tracer(view, false);
+    text.Tracer(view, View::Board);
     EXPECT_EQ(boxOf(CopperColour), QRect(50, 42, 1, 15)); // the one stroke
 }
 
@@ -279,7 +279,7 @@ TEST_F(BoardTextView, TextWithoutGlyphsLaysItselfOutAndShowsThem)
     ZeRoutageNewTexte text(QStringLiteral("A"), px(50), px(50), &doc);
     ASSERT_TRUE(text.characters().empty());
     Polices::define('A', stickGlyph());
-    text.Tracer(view, false);
+    text.Tracer(view, View::Board);
     EXPECT_EQ(text.characters().size(), 1u);
     EXPECT_EQ(boxOf(CopperColour), QRect(50, 42, 1, 15));
 }
@@ -291,10 +291,10 @@ TEST_F(BoardTextView, TurnedTextIsCulledByItsTurnedExtent)
     ZeRoutageNewTexte text(QStringLiteral("AAAAAAAA"), px(50), px(50), &doc);
     text.ChangerProprietes(ZeRoutageNewTexte::CodeHauteur, px(10));
     view.WinYMax = px(35); // above the unturned text, across the turned one
-    text.Tracer(view, false);
+    text.Tracer(view, View::Board);
     EXPECT_TRUE(drawnBox().isEmpty());
-    text.Tourner(px(50), px(50), 90, false);
-    text.Tracer(view, false);
+    text.Tourner(px(50), px(50), 90, View::Board);
+    text.Tracer(view, View::Board);
     EXPECT_FALSE(boxOf(CopperColour).isEmpty());
 }
 
@@ -306,7 +306,7 @@ TEST_F(BoardView, SelectedObjectGoesOnTheTopLayerWithItsHandles)
     ZeSuperObjet* track = owned.get();
     doc.Objets.push_back(std::move(owned));
     doc.Selectionner_InvEtat(track);
-    CanvasLayers canvas(false, Taille, Taille);
+    CanvasLayers canvas(View::Board, Taille, Taille);
     canvas.View = view;
 
     doc.Dessiner_Objets(canvas);
@@ -326,7 +326,7 @@ TEST_F(BoardView, CircleHandlesAtCornersAndMiddles)
 {
     ZeRoutageRond circle(px(20), px(20), px(60), px(60), &doc);
     circle.ConstruirePoignees(true);
-    circle.Tracer(view, false);
+    circle.Tracer(view, View::Board);
     for (const auto& [x, y] :
         { std::pair { 20, 20 }, { 60, 20 }, { 60, 60 }, { 20, 60 }, { 40, 20 }, { 60, 40 }, { 40, 60 }, { 20, 40 } }) {
         for (const auto& [dx, dy] : { std::pair { -4, -4 }, { 4, -4 }, { -4, 4 }, { 4, 4 } })

@@ -47,7 +47,7 @@ std::unique_ptr<ZeRoutagePastille> padItem(Class_Document& doc)
 
 class BoardPrint : public BoardPicture {
 protected:
-    void print(ZeSuperObjet& object, int32_t layer) { object.Imprimer(layer, *port, false); }
+    void print(ZeSuperObjet& object, int32_t layer) { object.Imprimer(layer, *port, View::Board); }
     // What the layer print does: the layer, then layer 0 over it.
     void printLayer(int32_t layer)
     {

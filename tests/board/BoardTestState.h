@@ -68,9 +68,9 @@ public:
     }
 
 protected:
-    bool Event_Electric_Verif_Point_E(int32_t x, int32_t y, bool SchemaView) override
+    bool Event_Electric_Verif_Point_E(int32_t x, int32_t y, View side) override
     {
-        return !SchemaView && CliqueSegment(x, y) != -1;
+        return side == View::Board && CliqueSegment(x, y) != -1;
     }
     bool Event_Electric_Touche_R_E(ZeSuperObjet& other) override
     {

@@ -105,11 +105,11 @@ TEST_F(TrackTest, NeverTouchesItself)
 TEST_F(TrackTest, PointTestFindsVerticesAndCentreLineInTheBoardViewOnly)
 {
     auto t = track(CopperTop, { { 0, 0, 800 }, { 10000, 0, 800 }, { 10000, 10000, 800 } });
-    EXPECT_TRUE(t->Electric_Verif_Point(0, 0, false));
-    EXPECT_TRUE(t->Electric_Verif_Point(10000, 4000, false));
-    EXPECT_TRUE(t->Electric_Verif_Point(3000, 0, false));
-    EXPECT_FALSE(t->Electric_Verif_Point(3000, 1, false));
-    EXPECT_FALSE(t->Electric_Verif_Point(3000, 0, true));
+    EXPECT_TRUE(t->Electric_Verif_Point(0, 0, View::Board));
+    EXPECT_TRUE(t->Electric_Verif_Point(10000, 4000, View::Board));
+    EXPECT_TRUE(t->Electric_Verif_Point(3000, 0, View::Board));
+    EXPECT_FALSE(t->Electric_Verif_Point(3000, 1, View::Board));
+    EXPECT_FALSE(t->Electric_Verif_Point(3000, 0, View::Schematic));
 }
 
 // --- Mouse ---
@@ -117,21 +117,21 @@ TEST_F(TrackTest, PointTestFindsVerticesAndCentreLineInTheBoardViewOnly)
 TEST_F(TrackTest, HitTestOnTheCentreLineOfAVisibleLayer)
 {
     auto t = track(CopperBottom, { { 0, 0, 2000 }, { 10000, 0, 2000 }, { 10000, 10000, 2000 } });
-    EXPECT_TRUE(t->Point_SourisXY(10000, 10000, false));
-    EXPECT_TRUE(t->Point_SourisXY(4000, 0, false));
-    EXPECT_FALSE(t->Point_SourisXY(4000, 1, false));
-    EXPECT_FALSE(t->Point_SourisXY(4000, 0, true));
+    EXPECT_TRUE(t->Point_SourisXY(10000, 10000, View::Board));
+    EXPECT_TRUE(t->Point_SourisXY(4000, 0, View::Board));
+    EXPECT_FALSE(t->Point_SourisXY(4000, 1, View::Board));
+    EXPECT_FALSE(t->Point_SourisXY(4000, 0, View::Schematic));
 
     doc.Couches[CopperBottom].Visible = false;
-    EXPECT_FALSE(t->Point_SourisXY(10000, 10000, false));
-    EXPECT_FALSE(t->Point_SourisXY(4000, 0, false));
+    EXPECT_FALSE(t->Point_SourisXY(10000, 10000, View::Board));
+    EXPECT_FALSE(t->Point_SourisXY(4000, 0, View::Board));
     doc.Couches[CopperBottom].Visible = true;
 
     Variables::SelectionCoucheSeulement = true;
     doc.RoutageCoucheDeTravail = CopperTop;
-    EXPECT_FALSE(t->Point_SourisXY(4000, 0, false));
+    EXPECT_FALSE(t->Point_SourisXY(4000, 0, View::Board));
     doc.RoutageCoucheDeTravail = CopperBottom;
-    EXPECT_TRUE(t->Point_SourisXY(4000, 0, false));
+    EXPECT_TRUE(t->Point_SourisXY(4000, 0, View::Board));
 }
 
 // --- Pipette and properties ---
@@ -141,10 +141,10 @@ TEST_F(TrackTest, PipetteCopiesTheWidthOfTheFirstSegmentThroughThePoint)
     RecordingSizesPalette palette;
     auto t = track(CopperTop, { { 0, 0, 999 }, { 5000, 0, 300 }, { 5000, 5000, 500 } });
     doc.Couches[CopperTop].Visible = false; // neither view nor visibility matters
-    t->Get_Properties(5000, 0, true);
-    t->Get_Properties(0, 0, false);
-    t->Get_Properties(5000, 2000, false);
-    t->Get_Properties(5000, -1, false);
+    t->Get_Properties(5000, 0, View::Schematic);
+    t->Get_Properties(0, 0, View::Board);
+    t->Get_Properties(5000, 2000, View::Board);
+    t->Get_Properties(5000, -1, View::Board);
     EXPECT_EQ(palette.log,
         (QStringList { "PageEp page 1", QString::fromUtf8("RouteEpaisseur(2) 300 µm"), "PageEp page 1",
             QString::fromUtf8("RouteEpaisseur(2) 300 µm"), "PageEp page 1",

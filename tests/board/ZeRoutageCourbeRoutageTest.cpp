@@ -8,7 +8,7 @@ protected:
 
     // The board track tool's clicks.
     void click(int32_t x, int32_t y) { tool.AjouterPoint(x, y, -1); }
-    void move(int32_t x, int32_t y) { tool.Construire(x, y, false); }
+    void move(int32_t x, int32_t y) { tool.Construire(x, y, View::Board); }
 
     ZeRoutageCourbe tool { &doc };
 };
@@ -125,7 +125,7 @@ TEST_F(TrackRouting, RubberBandFollowsTheMouseWithTheSameRules)
     move(3000, 1000);
     EXPECT_EQ(vertexList(tool), (Vertices { { 0, 0, 500 }, { 3000, 0, 500 }, { 3000, 1000, 500 } }));
     EXPECT_EQ(tool.LastNmb_Points, 0);
-    tool.Construire(9000, 9000, true);
+    tool.Construire(9000, 9000, View::Schematic);
     EXPECT_EQ(tool.pointCount(), 3);
     // The click lands where the band is: it takes the band's place.
     click(3000, 1000);

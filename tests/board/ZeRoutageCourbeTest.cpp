@@ -162,12 +162,12 @@ TEST_F(TrackModel, BoxHoldsHalfWidthsWithTheFractionDropped)
 TEST_F(TrackModel, ZoomerScalesVerticesAndWidthsPerMille)
 {
     auto t = track(CopperTop, { { 1000, 3000, 400 }, { -2001, 5000, 401 } });
-    t->Zoomer(2000, 1000, 0, 0, true);
+    t->Zoomer(2000, 1000, 0, 0, View::Schematic);
     EXPECT_EQ(vertexList(*t), (Vertices { { 1000, 3000, 400 }, { -2001, 5000, 401 } }));
-    t->Zoomer(2000, 1000, 0, 0, false);
+    t->Zoomer(2000, 1000, 0, 0, View::Board);
     EXPECT_EQ(vertexList(*t), (Vertices { { 2000, 3000, 600 }, { -4002, 5000, 601 } }));
     EXPECT_EQ(std::tie(t->XRMin, t->XRMax), std::make_tuple(-4302, 2300));
-    t->Zoomer(333, 333, 1000, 1000, false);
+    t->Zoomer(333, 333, 1000, 1000, View::Board);
     // (2000 - 1000) x 0.333 + 1000 = 1333; 600 x 0.333 = 199.8
     EXPECT_EQ(vertexList(*t), (Vertices { { 1333, 1666, 199 }, { -665, 2332, 200 } }));
 }
@@ -175,7 +175,7 @@ TEST_F(TrackModel, ZoomerScalesVerticesAndWidthsPerMille)
 TEST_F(TrackModel, ZoomerNeverWrapsAround)
 {
     auto t = track(CopperTop, { { 2000000000, -2000000000, 2000000000 } });
-    t->Zoomer(1000000, 1000000, 0, 0, false);
+    t->Zoomer(1000000, 1000000, 0, 0, View::Board);
     EXPECT_EQ(vertexList(*t), (Vertices { { INT32_MAX, INT32_MIN, INT32_MAX } }));
 }
 

@@ -120,9 +120,9 @@ TEST_F(BoardText, StrokesTakeTheTextLayerAndWidth)
 TEST_F(BoardText, TurnMirrorAndZoom)
 {
     auto text = texte(QStringLiteral("AB"));
-    text->Tourner(0, 0, 0, false);
+    text->Tourner(0, 0, 0, View::Board);
     EXPECT_EQ(text->LAngle, 0);
-    text->Tourner(0, 0, -90, false);
+    text->Tourner(0, 0, -90, View::Board);
     EXPECT_EQ(text->LAngle, -90);
     // The box stands upright; the board box is its turned extent.
     EXPECT_EQ(text->boxRect()->XRMin, -1000);
@@ -133,30 +133,30 @@ TEST_F(BoardText, TurnMirrorAndZoom)
     EXPECT_EQ(text->boxRect()->YRMax - text->boxRect()->YRMin, 2000);
     EXPECT_EQ(text->XRMax - text->XRMin, 1000);
     EXPECT_EQ(text->YRMax - text->YRMin, 2000);
-    text->Tourner(0, 0, -300, false);
+    text->Tourner(0, 0, -300, View::Board);
     EXPECT_EQ(text->LAngle, -30);
 
     auto mirrored = texte(QStringLiteral("A"), 300, 1000);
-    mirrored->Miroir(0, 0, false, false);
+    mirrored->Miroir(0, 0, false, View::Board);
     EXPECT_EQ(mirrored->Y, -1000);
     EXPECT_EQ(mirrored->LAngle, 180);
     EXPECT_TRUE(mirrored->Inverse);
     // The half turn and the flip give the glyph upside down, not reversed.
     EXPECT_EQ(strokeOf(*mirrored, 0).YRMin, -1000 - 800);
     EXPECT_EQ(strokeOf(*mirrored, 0).XRMin, -200);
-    mirrored->Miroir(0, 0, false, false);
+    mirrored->Miroir(0, 0, false, View::Board);
     EXPECT_EQ(mirrored->Y, 1000);
     EXPECT_EQ(mirrored->LAngle, 0);
     EXPECT_FALSE(mirrored->Inverse);
 
     auto zoomed = texte(QStringLiteral("A"), 1000, 0);
     zoomed->Epaisseur = 100;
-    zoomed->Zoomer(2000, 1000, 0, 0, false);
+    zoomed->Zoomer(2000, 1000, 0, 0, View::Board);
     EXPECT_EQ(zoomed->X, 2000);
     EXPECT_EQ(zoomed->Largeur, 2000);
     EXPECT_EQ(zoomed->Hauteur, 2000);
     EXPECT_EQ(zoomed->Epaisseur, 100);
-    zoomed->Zoomer(2000, 2000, 0, 0, true);
+    zoomed->Zoomer(2000, 2000, 0, 0, View::Schematic);
     EXPECT_EQ(zoomed->X, 2000);
 }
 
@@ -167,7 +167,7 @@ TEST_F(BoardText, MoveCarriesTheStrokesWithoutNewLayout)
     auto& glyph = static_cast<ZeEnsemble&>(*text->characters().front());
     glyph.Descri_Infos << QStringLiteral("marked");
     glyph.Infos << QStringLiteral("1");
-    text->Translater(100, 200, false);
+    text->Translater(100, 200, View::Board);
     EXPECT_TRUE(static_cast<const ZeEnsemble&>(*text->characters().front()).Descri_Infos.contains("marked"));
     EXPECT_EQ(strokeOf(*text, 0).XRMin, -400);
     EXPECT_EQ(text->boxRect()->YRMin, -800);
@@ -191,9 +191,9 @@ TEST_F(BoardText, CopiesTakeTheStrokesALayoutGives)
     std::vector<std::unique_ptr<ZeRoutageNewTexte>> sources;
     sources.push_back(texte(QStringLiteral("AB"), 300, -200));
     sources.push_back(texte(QStringLiteral("ABC"), 1000, 0));
-    sources.back()->Tourner(0, 0, -30, false);
+    sources.back()->Tourner(0, 0, -30, View::Board);
     sources.push_back(texte(QStringLiteral("eA"), 0, 700));
-    sources.back()->Miroir(0, 0, true, false);
+    sources.back()->Miroir(0, 0, true, View::Board);
     sources.push_back(texte(QStringLiteral("B")));
     sources.back()->Selectionner();
     sources.push_back(texte(QStringLiteral("ref")));
@@ -253,13 +253,13 @@ TEST_F(BoardText, GlyphsSizedForAnotherTextAreThoseALayoutGives)
     doc.RoutageCoucheDeTravail = CopperLayerNo;
     const auto first = texte(QStringLiteral("AB"), 300, -200);
     const std::vector<std::pair<const char*, std::function<void(ZeRoutageNewTexte&)>>> cases {
-        { "the same sizes elsewhere", [](ZeRoutageNewTexte& t) { t.Translater(-7001, 4003, false); } },
+        { "the same sizes elsewhere", [](ZeRoutageNewTexte& t) { t.Translater(-7001, 4003, View::Board); } },
         { "another width", [](ZeRoutageNewTexte& t) { t.ChangerProprietes(ZeRoutageNewTexte::CodeLargeur, 1001); } },
         { "another height", [](ZeRoutageNewTexte& t) { t.ChangerProprietes(ZeRoutageNewTexte::CodeHauteur, 3000); } },
         { "another stroke", [](ZeRoutageNewTexte& t) { t.ChangerProprietes(ZeRoutageNewTexte::CodeEpaisseur, 300); } },
         { "another layer", [](ZeRoutageNewTexte& t) { t.ChangeCouche(true, CopperLayerNo, LegendLayerNo); } },
-        { "turned", [](ZeRoutageNewTexte& t) { t.Tourner(0, 0, -30, false); } },
-        { "flipped", [](ZeRoutageNewTexte& t) { t.Miroir(0, 0, true, false); } },
+        { "turned", [](ZeRoutageNewTexte& t) { t.Tourner(0, 0, -30, View::Board); } },
+        { "flipped", [](ZeRoutageNewTexte& t) { t.Miroir(0, 0, true, View::Board); } },
         { "selected", [](ZeRoutageNewTexte& t) { t.Selectionner(); } },
         { "its layer another kind",
             [this](ZeRoutageNewTexte& t) {
@@ -276,7 +276,7 @@ TEST_F(BoardText, GlyphsSizedForAnotherTextAreThoseALayoutGives)
 
     // A new glyph for A, twice as tall: a text of the same sizes shows it.
     auto tall = cellGlyph(65);
-    tall->Zoomer(1000, 2000, 0, 0, false);
+    tall->Zoomer(1000, 2000, 0, 0, View::Board);
     Polices::define(65, std::move(tall));
     const auto after = texte(QStringLiteral("AB"), 300, -200);
     EXPECT_GT(
@@ -325,7 +325,7 @@ TEST_F(BoardText, PropertyCodes)
         return std::tuple(stroke.XRMin, stroke.YRMin, stroke.XRMax, stroke.YRMax);
     };
     const auto laidOut = place();
-    text->characters().front()->Translater(5000, 700, false);
+    text->characters().front()->Translater(5000, 700, View::Board);
     ASSERT_NE(place(), laidOut);
     text->ChangerProprietes(1, 999);
     EXPECT_EQ(place(), laidOut);
@@ -468,9 +468,9 @@ TEST_F(BoardText, HitAndContactThroughTheBox)
 {
     doc.RoutageCoucheDeTravail = CopperLayerNo;
     auto text = texte(QStringLiteral("AB"));
-    EXPECT_TRUE(text->Point_SourisXY(900, 900, false));
-    EXPECT_FALSE(text->Point_SourisXY(1001, 0, false));
-    EXPECT_TRUE(text->Electric_Verif_Point(0, 0, false));
+    EXPECT_TRUE(text->Point_SourisXY(900, 900, View::Board));
+    EXPECT_FALSE(text->Point_SourisXY(1001, 0, View::Board));
+    EXPECT_TRUE(text->Electric_Verif_Point(0, 0, View::Board));
     text->Electric_ExtraireObjet();
     EXPECT_TRUE(text->Electric);
     ASSERT_EQ(doc.Electric_List_Objet_Routage.size(), 1u);

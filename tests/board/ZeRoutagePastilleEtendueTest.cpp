@@ -102,10 +102,10 @@ TEST_F(PastilleEtendue, ShapeIsFittedToTheDefaultPadSizeAboutTheCentre)
     EXPECT_FALSE(p->Schema);
     EXPECT_EQ(state.reported(), "");
 
-    p->Translater(5000, 3000, false);
+    p->Translater(5000, 3000, View::Board);
     EXPECT_EQ(std::pair(p->X, p->Y), std::pair(5000, 3000));
     EXPECT_EQ(box(*shape), (Box { 4000, 6000, 2000, 4000 }));
-    p->Translater(7, 7, true);
+    p->Translater(7, 7, View::Schematic);
     EXPECT_EQ(std::pair(p->X, p->Y), std::pair(5000, 3000));
 }
 
@@ -127,14 +127,14 @@ TEST_F(PastilleEtendue, ShapeOfAnotherSizeAndTheFirstObjectOnly)
 TEST_F(PastilleEtendue, CloneCopiesTheShapeWhereItIs)
 {
     auto p = pad();
-    p->Translater(1000, 500, false);
+    p->Translater(1000, 500, View::Board);
     auto copy = p->Cloner();
     auto* clone = dynamic_cast<ZeRoutagePastilleEtendue*>(copy.get());
     ASSERT_NE(clone, nullptr);
     EXPECT_EQ(record(*clone), record(*p));
     EXPECT_NE(clone->SousObjet.get(), p->SousObjet.get());
     EXPECT_EQ(box(*clone), box(*p));
-    clone->Translater(5000, 0, false);
+    clone->Translater(5000, 0, View::Board);
     EXPECT_EQ(box(*p->SousObjet), (Box { 0, 2000, -500, 1500 }));
     EXPECT_EQ(box(*clone->SousObjet), (Box { 5000, 7000, -500, 1500 }));
 }
@@ -158,17 +158,17 @@ TEST_F(PastilleEtendue, ConnectsThroughItsShapeOnly)
         EXPECT_FALSE(p->Electric_Touche_R(*other));
         EXPECT_FALSE(other->Electric_Touche_R(*p));
     }
-    EXPECT_FALSE(p->Electric_Verif_Point(0, 0, false));
+    EXPECT_FALSE(p->Electric_Verif_Point(0, 0, View::Board));
     EXPECT_FALSE(p->Electric_VerifSegment(-5000, 0, 5000, 0));
 }
 
 TEST_F(PastilleEtendue, HitTestIsTheShapes)
 {
     auto p = pad();
-    EXPECT_TRUE(p->Point_SourisXY(900, -900, false));
-    EXPECT_FALSE(p->Point_SourisXY(1100, 0, false));
+    EXPECT_TRUE(p->Point_SourisXY(900, -900, View::Board));
+    EXPECT_FALSE(p->Point_SourisXY(1100, 0, View::Board));
     doc.Couches[CopperLayerNo].Visible = false;
-    EXPECT_FALSE(p->Point_SourisXY(0, 0, false));
+    EXPECT_FALSE(p->Point_SourisXY(0, 0, View::Board));
 }
 
 TEST_F(PastilleEtendue, PropertyCodesResizeTheShapeAboutTheCentre)
@@ -199,13 +199,13 @@ TEST_F(PastilleEtendue, FlatShapeIsNotResized)
 TEST_F(PastilleEtendue, ScalingMovesTheCentreAndTheHole)
 {
     auto p = pad();
-    p->Translater(1000, 500, false);
+    p->Translater(1000, 500, View::Board);
     p->DiametreTrou = 800;
-    p->Zoomer(2000, 2000, 0, 0, false);
+    p->Zoomer(2000, 2000, 0, 0, View::Board);
     EXPECT_EQ(std::pair(p->X, p->Y), std::pair(2000, 1000));
     EXPECT_EQ(p->DiametreTrou, 1600);
     EXPECT_EQ(box(*p->SousObjet), (Box { 0, 4000, -1000, 3000 }));
-    p->Zoomer(500, 500, 0, 0, true);
+    p->Zoomer(500, 500, 0, 0, View::Schematic);
     EXPECT_EQ(p->DiametreTrou, 1600);
 }
 
@@ -214,12 +214,12 @@ TEST_F(PastilleEtendue, TurningAndMirroringTakeTheShapeAlong)
     Variables::PastilleLargeur = 3000;
     Variables::PastilleHauteur = 1000;
     auto p = pad();
-    p->Translater(1000, 0, false);
-    p->Tourner(0, 0, 90, false);
+    p->Translater(1000, 0, View::Board);
+    p->Tourner(0, 0, 90, View::Board);
     EXPECT_EQ(std::pair(p->X, p->Y), std::pair(0, 1000));
     EXPECT_EQ(box(*p->SousObjet), (Box { -500, 500, -500, 2500 }));
     EXPECT_EQ(p->DiametreTrou, 700);
-    p->Miroir(100, 0, true, false);
+    p->Miroir(100, 0, true, View::Board);
     EXPECT_EQ(std::pair(p->X, p->Y), std::pair(200, 1000));
     EXPECT_EQ(box(*p->SousObjet), (Box { -300, 700, -500, 2500 }));
     EXPECT_EQ(p->SousObjet->Couche_R, 3) << "the shape goes to its layer's mirror layer";
@@ -252,10 +252,10 @@ TEST_F(PastilleEtendue, StateReachesTheShape)
 TEST_F(PastilleEtendue, NoPipetteAndNoSnapping)
 {
     auto p = pad();
-    p->Get_Properties(0, 0, false);
+    p->Get_Properties(0, 0, View::Board);
     EXPECT_EQ(Variables::PastilleLargeur, 2000);
     EXPECT_EQ(Variables::PastilleTrou, 700);
-    EXPECT_EQ(p->Attirance_Proximite(0, 0, false), ZeSuperObjet::NoTarget);
+    EXPECT_EQ(p->Attirance_Proximite(0, 0, View::Board), ZeSuperObjet::NoTarget);
 }
 
 TEST_F(PastilleEtendue, DegenerateShapeIsPurged)
@@ -272,7 +272,7 @@ TEST_F(PastilleEtendue, DegenerateShapeIsPurged)
 TEST_F(PastilleEtendue, RecordNestsTheShapeRecordAndReadsBack)
 {
     auto p = pad();
-    p->Translater(1000, 500, false);
+    p->Translater(1000, 500, View::Board);
     const QByteArray shapeBytes = record(*p->SousObjet);
     const QByteArray bytes = record(*p);
     EXPECT_EQ(bytes, Octets().tag("R_PastEtendue").i32({ 700, 1000, 500 }).raw(shapeBytes).bytes());

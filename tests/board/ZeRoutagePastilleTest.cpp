@@ -44,8 +44,8 @@ TEST_F(Pastille, OddSizesDropTheHalfMicrometreOfTheBox)
     ZeRoutagePastille& p = pad(0, 0, 1001, 3);
     EXPECT_EQ(box(p), (Box { -500, 500, -1, 1 }));
     // The point test keeps the half micrometre.
-    EXPECT_TRUE(p.Electric_Verif_Point(500, 1, false));
-    EXPECT_FALSE(p.Electric_Verif_Point(501, 0, false));
+    EXPECT_TRUE(p.Electric_Verif_Point(500, 1, View::Board));
+    EXPECT_FALSE(p.Electric_Verif_Point(501, 0, View::Board));
 }
 
 TEST_F(Pastille, PropertyCodesSetSizesAndIgnoreZero)
@@ -75,12 +75,12 @@ TEST_F(Pastille, HitTestUsesTheRectangleEdgesIncluded)
 {
     ZeRoutagePastille p(0, 0, &doc);
     for (auto [x, y] : { std::pair { 1000, 1000 }, { -1000, 0 }, { 0, -1000 }, { 1000, -1000 } }) {
-        EXPECT_TRUE(p.Electric_Verif_Point(x, y, false)) << x << "," << y;
-        EXPECT_TRUE(p.Point_SourisXY(x, y, false)) << x << "," << y;
+        EXPECT_TRUE(p.Electric_Verif_Point(x, y, View::Board)) << x << "," << y;
+        EXPECT_TRUE(p.Point_SourisXY(x, y, View::Board)) << x << "," << y;
     }
-    EXPECT_FALSE(p.Point_SourisXY(1001, 0, false));
-    EXPECT_FALSE(p.Point_SourisXY(0, 0, true));
-    EXPECT_FALSE(p.Electric_Verif_Point(0, 0, true));
+    EXPECT_FALSE(p.Point_SourisXY(1001, 0, View::Board));
+    EXPECT_FALSE(p.Point_SourisXY(0, 0, View::Schematic));
+    EXPECT_FALSE(p.Electric_Verif_Point(0, 0, View::Schematic));
 }
 
 TEST_F(Pastille, HitTestFollowsLayerZero)
@@ -88,12 +88,12 @@ TEST_F(Pastille, HitTestFollowsLayerZero)
     ZeRoutagePastille p(0, 0, &doc);
     Variables::SelectionCoucheSeulement = true;
     doc.RoutageCoucheDeTravail = CopperLayerNo;
-    EXPECT_FALSE(p.Point_SourisXY(0, 0, false));
+    EXPECT_FALSE(p.Point_SourisXY(0, 0, View::Board));
     doc.RoutageCoucheDeTravail = 0;
-    EXPECT_TRUE(p.Point_SourisXY(0, 0, false));
+    EXPECT_TRUE(p.Point_SourisXY(0, 0, View::Board));
     doc.Couches[0].Visible = false;
-    EXPECT_FALSE(p.Point_SourisXY(0, 0, false));
-    EXPECT_TRUE(p.Electric_Verif_Point(0, 0, false)) << "contacts ignore layers";
+    EXPECT_FALSE(p.Point_SourisXY(0, 0, View::Board));
+    EXPECT_TRUE(p.Electric_Verif_Point(0, 0, View::Board)) << "contacts ignore layers";
 }
 
 struct Turn {
@@ -105,7 +105,7 @@ class PastilleTurn : public Pastille, public ::testing::WithParamInterface<Turn>
 TEST_P(PastilleTurn, TurnsTheCentreAndLaysAQuarterTurnOnItsSide)
 {
     ZeRoutagePastille& p = pad(1000, 0, 3000, 1000);
-    p.Tourner(0, 0, GetParam().degrees, false);
+    p.Tourner(0, 0, GetParam().degrees, View::Board);
     EXPECT_EQ(p.X, GetParam().x);
     EXPECT_EQ(p.Y, GetParam().y);
     EXPECT_EQ(p.Largeur, GetParam().width);
@@ -121,10 +121,10 @@ TEST_F(Pastille, TurnMirrorAndScaleIgnoreTheSchematicView)
 {
     ZeRoutagePastille& p = pad(1000, 1000, 2000, 1000);
     p.DiametreTrou = 800;
-    p.Tourner(0, 0, 90, true);
-    p.Miroir(0, 0, true, true);
-    p.Zoomer(2000, 1000, 0, 0, true);
-    p.Translater(5, 5, true);
+    p.Tourner(0, 0, 90, View::Schematic);
+    p.Miroir(0, 0, true, View::Schematic);
+    p.Zoomer(2000, 1000, 0, 0, View::Schematic);
+    p.Translater(5, 5, View::Schematic);
     EXPECT_EQ(p.X, 1000);
     EXPECT_EQ(p.Y, 1000);
     EXPECT_EQ(p.Largeur, 2000);
@@ -134,10 +134,10 @@ TEST_F(Pastille, TurnMirrorAndScaleIgnoreTheSchematicView)
 TEST_F(Pastille, MirrorMovesTheCentreOnly)
 {
     ZeRoutagePastille& p = pad(1000, 0, 3000, 1000);
-    p.Miroir(500, 0, true, false);
+    p.Miroir(500, 0, true, View::Board);
     EXPECT_EQ(p.X, 0);
     EXPECT_EQ(p.Y, 0);
-    p.Miroir(0, 300, false, false);
+    p.Miroir(0, 300, false, View::Board);
     EXPECT_EQ(p.Y, 600);
     EXPECT_EQ(p.Largeur, 3000);
     EXPECT_EQ(p.Couche_R, 0);
@@ -148,7 +148,7 @@ TEST_F(Pastille, ScalingMovesTheCentreAndTheHoleFollowsTheMeanFactor)
 {
     ZeRoutagePastille& p = pad(1000, 1000, 2000, 1000);
     p.DiametreTrou = 800;
-    p.Zoomer(2000, 1000, 0, 0, false);
+    p.Zoomer(2000, 1000, 0, 0, View::Board);
     EXPECT_EQ(p.X, 2000);
     EXPECT_EQ(p.Y, 1000);
     EXPECT_EQ(p.Largeur, 4000);
@@ -160,15 +160,15 @@ TEST_F(Pastille, ScalingMovesTheCentreAndTheHoleFollowsTheMeanFactor)
 TEST_F(Pastille, SnapsToItsCentreWhileItsLayerShows)
 {
     ZeRoutagePastille p(1000, 1000, &doc);
-    EXPECT_EQ(p.Attirance_Proximite(1300, 1400, false), 500);
-    EXPECT_EQ(p.Attirance_Proximite(1001, 1001, false), 1) << "1.414 truncated";
-    EXPECT_EQ(p.Attirance_Proximite(1300, 1400, true), ZeSuperObjet::NoTarget);
+    EXPECT_EQ(p.Attirance_Proximite(1300, 1400, View::Board), 500);
+    EXPECT_EQ(p.Attirance_Proximite(1001, 1001, View::Board), 1) << "1.414 truncated";
+    EXPECT_EQ(p.Attirance_Proximite(1300, 1400, View::Schematic), ZeSuperObjet::NoTarget);
     int32_t x = 5;
     int32_t y = 6;
     p.Attirance_RecupXY(x, y);
     EXPECT_EQ(std::pair(x, y), std::pair(1000, 1000));
     doc.Couches[0].Visible = false;
-    EXPECT_EQ(p.Attirance_Proximite(1300, 1400, false), ZeSuperObjet::NoTarget);
+    EXPECT_EQ(p.Attirance_Proximite(1300, 1400, View::Board), ZeSuperObjet::NoTarget);
 }
 
 TEST_F(Pastille, PipetteMakesTheNextPadLikeThisOne)
@@ -176,10 +176,10 @@ TEST_F(Pastille, PipetteMakesTheNextPadLikeThisOne)
     RecordingSizesPalette palette;
     ZeRoutagePastille& p = pad(0, 0, 1500, 2500);
     p.DiametreTrou = 900;
-    p.Get_Properties(5000, 0, false);
+    p.Get_Properties(5000, 0, View::Board);
     EXPECT_EQ(Variables::PastilleLargeur, 2000) << "a miss changes nothing";
     EXPECT_TRUE(palette.log.isEmpty());
-    p.Get_Properties(700, 1200, false);
+    p.Get_Properties(700, 1200, View::Board);
     EXPECT_EQ(palette.log,
         (QStringList { "PageEp page 0", QString::fromUtf8("PastilleLargeurTXT(0) 1500 µm"),
             QString::fromUtf8("HauteurPastilleTXT(0) 2500 µm"), QString::fromUtf8("TrouPastilleTXT(0) 900 µm") }));

@@ -39,8 +39,8 @@ TEST_F(Polygone, RectangleToolAndCornerConstructorOrderTheCornersDifferently)
 {
     ZeRoutagePolygone tool(true, &doc);
     tool.AjouterPoint(10, 20, -1);
-    tool.Construire(25, 25, false);
-    tool.Construire(30, 50, false);
+    tool.Construire(25, 25, View::Board);
+    tool.Construire(30, 50, View::Board);
     EXPECT_EQ(points(tool), (Points { { 10, 20 }, { 10, 50 }, { 30, 50 }, { 30, 20 } }));
     EXPECT_EQ(tool.LastNmb_Points, 0) << "the rubber band keeps only the first corner fixed";
     ZeRoutagePolygone corners(10, 20, 30, 50, &doc);
@@ -97,8 +97,8 @@ TEST_P(PolygoneInside, FilledSquareByTheEvenOddRule)
     const auto [x, y, inside] = GetParam();
     EXPECT_EQ(filled->PointDedans(x, y), inside);
     EXPECT_FALSE(outline->PointDedans(x, y));
-    EXPECT_TRUE(filled->Electric_Verif_Point(x, y, false)) << "every one of these points touches";
-    EXPECT_TRUE(filled->Point_SourisXY(x, y, false));
+    EXPECT_TRUE(filled->Electric_Verif_Point(x, y, View::Board)) << "every one of these points touches";
+    EXPECT_TRUE(filled->Point_SourisXY(x, y, View::Board));
 }
 
 INSTANTIATE_TEST_SUITE_P(Square, PolygoneInside,
@@ -136,14 +136,14 @@ TEST_F(Polygone, InterceptKeepsItsFraction)
 TEST_F(Polygone, OutlineTouchesOnItsVerticesAndEdgesOnly)
 {
     auto outline = squareOf(false);
-    EXPECT_FALSE(outline->Electric_Verif_Point(50, 50, false));
-    EXPECT_FALSE(outline->Point_SourisXY(50, 50, false));
-    EXPECT_TRUE(outline->Electric_Verif_Point(0, 0, false));
-    EXPECT_TRUE(outline->Point_SourisXY(50, 0, false)) << "on the closing edge";
+    EXPECT_FALSE(outline->Electric_Verif_Point(50, 50, View::Board));
+    EXPECT_FALSE(outline->Point_SourisXY(50, 50, View::Board));
+    EXPECT_TRUE(outline->Electric_Verif_Point(0, 0, View::Board));
+    EXPECT_TRUE(outline->Point_SourisXY(50, 0, View::Board)) << "on the closing edge";
     EXPECT_EQ(outline->CliqueSegment(50, 0), 3);
     EXPECT_EQ(outline->CliqueSegment(0, 50), 0);
     EXPECT_EQ(outline->CliqueSegment(50, 51), -1);
-    EXPECT_FALSE(outline->Electric_Verif_Point(0, 0, true));
+    EXPECT_FALSE(outline->Electric_Verif_Point(0, 0, View::Schematic));
 }
 
 TEST_F(Polygone, HitTestFollowsTheLayer)
@@ -151,12 +151,12 @@ TEST_F(Polygone, HitTestFollowsTheLayer)
     auto p = squareOf(true);
     p->Couche_R = CopperLayerNo;
     Variables::SelectionCoucheSeulement = true;
-    EXPECT_FALSE(p->Point_SourisXY(50, 50, false));
+    EXPECT_FALSE(p->Point_SourisXY(50, 50, View::Board));
     doc.RoutageCoucheDeTravail = CopperLayerNo;
-    EXPECT_TRUE(p->Point_SourisXY(50, 50, false));
+    EXPECT_TRUE(p->Point_SourisXY(50, 50, View::Board));
     doc.Couches[CopperLayerNo].Visible = false;
-    EXPECT_FALSE(p->Point_SourisXY(50, 50, false));
-    EXPECT_TRUE(p->Electric_Verif_Point(50, 50, false));
+    EXPECT_FALSE(p->Point_SourisXY(50, 50, View::Board));
+    EXPECT_TRUE(p->Electric_Verif_Point(50, 50, View::Board));
 }
 
 TEST_F(Polygone, NoVertexAndOneVertex)
@@ -164,14 +164,14 @@ TEST_F(Polygone, NoVertexAndOneVertex)
     Variables::FormePleine = true;
     ZeRoutagePolygone empty(false, &doc);
     EXPECT_FALSE(empty.PointDedans(0, 0));
-    EXPECT_FALSE(empty.Electric_Verif_Point(0, 0, false));
+    EXPECT_FALSE(empty.Electric_Verif_Point(0, 0, View::Board));
     EXPECT_FALSE(empty.Electric_VerifSegment(-10, -10, 10, 10));
-    EXPECT_FALSE(empty.Point_SourisXY(0, 0, false));
+    EXPECT_FALSE(empty.Point_SourisXY(0, 0, View::Board));
     ZeRoutagePolygone one(false, &doc);
     one.AjouterPoint(5, 5, -1);
     EXPECT_FALSE(one.PointDedans(5, 5));
-    EXPECT_TRUE(one.Electric_Verif_Point(5, 5, false));
-    EXPECT_FALSE(one.Electric_Verif_Point(5, 6, false));
+    EXPECT_TRUE(one.Electric_Verif_Point(5, 5, View::Board));
+    EXPECT_FALSE(one.Electric_Verif_Point(5, 6, View::Board));
     EXPECT_TRUE(one.Electric_VerifSegment(0, 0, 10, 10));
     EXPECT_FALSE(one.Electric_VerifSegment(0, 1, 10, 11));
 }

@@ -67,10 +67,10 @@ TEST_P(RondBox, TheWholeBoxHitsAndTouches)
         Variables::FormePleine = filled;
         ZeRoutageRond r(30, 50, 10, 20, &doc);
         const auto [x, y, hits] = GetParam();
-        EXPECT_EQ(r.Point_SourisXY(x, y, false), hits);
-        EXPECT_EQ(r.Electric_Verif_Point(x, y, false), hits);
-        EXPECT_FALSE(r.Point_SourisXY(x, y, true));
-        EXPECT_FALSE(r.Electric_Verif_Point(x, y, true));
+        EXPECT_EQ(r.Point_SourisXY(x, y, View::Board), hits);
+        EXPECT_EQ(r.Electric_Verif_Point(x, y, View::Board), hits);
+        EXPECT_FALSE(r.Point_SourisXY(x, y, View::Schematic));
+        EXPECT_FALSE(r.Electric_Verif_Point(x, y, View::Schematic));
     }
 }
 
@@ -84,11 +84,11 @@ TEST_F(Rond, HitTestFollowsTheLayer)
     ZeRoutageRond r(0, 0, 100, 100, &doc);
     doc.RoutageCoucheDeTravail = 3;
     Variables::SelectionCoucheSeulement = true;
-    EXPECT_FALSE(r.Point_SourisXY(50, 50, false));
+    EXPECT_FALSE(r.Point_SourisXY(50, 50, View::Board));
     Variables::SelectionCoucheSeulement = false;
-    EXPECT_TRUE(r.Point_SourisXY(50, 50, false));
+    EXPECT_TRUE(r.Point_SourisXY(50, 50, View::Board));
     doc.Couches[CopperLayerNo].Visible = false;
-    EXPECT_FALSE(r.Point_SourisXY(50, 50, false));
+    EXPECT_FALSE(r.Point_SourisXY(50, 50, View::Board));
 }
 
 TEST_F(Rond, ContactsComeFromPadsOnlyWhateverTheFill)
@@ -125,25 +125,25 @@ TEST_F(Rond, OvalToolBoxIsNormalisedAtHandOver)
 {
     Variables::FormePleine = true;
     ZeRoutageRond r(0, 0, 10, 10, &doc);
-    r.Construire(500, 400, false);
+    r.Construire(500, 400, View::Board);
     EXPECT_EQ(box(r), (Box { 500, 400, 10, 10 })) << "the small box follows the mouse";
     r.AjouterPoint(500, 400, -1);
-    r.Construire(300, 100, false);
+    r.Construire(300, 100, View::Board);
     EXPECT_EQ(box(r), (Box { 500, 400, -200, -300 }));
-    EXPECT_FALSE(r.Point_SourisXY(400, 200, false)) << "a box with negative sizes holds no point";
+    EXPECT_FALSE(r.Point_SourisXY(400, 200, View::Board)) << "a box with negative sizes holds no point";
     EXPECT_FALSE(r.Purger());
     EXPECT_EQ(box(r), (Box { 300, 100, 200, 300 }));
     EXPECT_EQ((std::vector { r.XRMin, r.XRMax, r.YRMin, r.YRMax }), (std::vector { 300, 500, 100, 400 }));
-    EXPECT_TRUE(r.Point_SourisXY(400, 200, false));
+    EXPECT_TRUE(r.Point_SourisXY(400, 200, View::Board));
 }
 
 TEST_F(Rond, ZeroSizeIsDropped)
 {
     ZeRoutageRond r(0, 0, 10, 10, &doc);
     r.AjouterPoint(0, 0, -1);
-    r.Construire(0, 50, false);
+    r.Construire(0, 50, View::Board);
     EXPECT_TRUE(r.Purger());
-    r.Construire(-50, 0, false);
+    r.Construire(-50, 0, View::Board);
     EXPECT_TRUE(r.Purger());
 }
 

@@ -122,7 +122,7 @@ TEST_F(ObjectList, UnselectedObjectsAndTheRatsnestInTheDocumentLayerSelectionAbo
     doc.ObjetsSelectionnes.push_back(&third);
     first.Selectionner();
     doc.ObjetsSelectionnes.push_back(&first);
-    CanvasLayers canvas(true, 8, 2);
+    CanvasLayers canvas(View::Schematic, 8, 2);
     canvas.View.WinXMax = 1000000;
     canvas.View.WinYMax = 1000000;
 
@@ -157,7 +157,7 @@ TEST_F(ObjectList, BoardCanvasDrawsOnlyTheVisibleLayers)
     add(2, false, true).Couche_R = 2;
     add(3, false, true).Couche_R = 3;
     doc.Couches[3].Visible = false;
-    CanvasLayers canvas(false, 4, 1);
+    CanvasLayers canvas(View::Board, 4, 1);
     doc.Dessiner_Objets(canvas);
     EXPECT_EQ(log, QStringList { "Trace 2" });
 }

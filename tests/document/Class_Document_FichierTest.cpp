@@ -195,8 +195,8 @@ std::map<std::string, std::function<std::unique_ptr<ZeSuperObjet>(Class_Document
             [](Class_Document& doc) {
                 auto text = std::make_unique<ZeRoutageNewTexte>(QStringLiteral("Été 7"), 300, -400, &doc);
                 text->Couche_R = 3;
-                text->Tourner(300, -400, -90, false);
-                text->Miroir(300, 0, true, false);
+                text->Tourner(300, -400, -90, View::Board);
+                text->Miroir(300, 0, true, View::Board);
                 return text;
             } },
     };

@@ -140,13 +140,13 @@ protected:
         if (log != nullptr)
             *log << QStringLiteral("%1 %2").arg(what).arg(id());
     }
-    void Event_Trace(const ViewState& canvas, bool) override
+    void Event_Trace(const ViewState& canvas, View) override
     {
         write("Trace");
         canvas.ActualPicture->ForeColor = QColor(255, 255, 255);
         canvas.ActualPicture->FillRect(id(), 0, 1, 1);
     }
-    void Event_Imprime(int32_t layer, Graphics&, bool) override { write(QStringLiteral("Imprime %1").arg(layer)); }
+    void Event_Imprime(int32_t layer, Graphics&, View) override { write(QStringLiteral("Imprime %1").arg(layer)); }
     QString Event_Export_Nomenclature() override { return row; }
     void Event_Electric_extraireObjet_E() override
     {

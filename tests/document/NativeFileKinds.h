@@ -50,11 +50,11 @@ protected:
         Y = stream.readInt32();
     }
     // A 9 x 9 black square at the point, as a printed pad would be.
-    void Event_Imprime(int32_t sheetOrLayer, Graphics& picture, bool SchemaView) override
+    void Event_Imprime(int32_t sheetOrLayer, Graphics& picture, View side) override
     {
-        if ((SchemaView ? Couche_L : Couche_R) != sheetOrLayer)
+        if ((side == View::Schematic ? Couche_L : Couche_R) != sheetOrLayer)
             return;
-        const int32_t resolution = SchemaView ? Variables::PrintL_Res : Variables::PrintR_Res;
+        const int32_t resolution = side == View::Schematic ? Variables::PrintL_Res : Variables::PrintR_Res;
         picture.ForeColor = Qt::black;
         picture.FillRect(int32_t(int64_t(X) * resolution / 1000), int32_t(int64_t(Y) * resolution / 1000), 9, 9);
     }
@@ -72,10 +72,10 @@ public:
         : ZeSuperObjet(stream, document, version)
     {
     }
-    void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override
+    void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, View side) override
     {
         for (auto& member : members)
-            member->Zoomer(kx, ky, cx, cy, SchemaView);
+            member->Zoomer(kx, ky, cx, cy, side);
     }
 
     std::vector<std::unique_ptr<ZeSuperObjet>> members;

@@ -232,8 +232,8 @@ TEST_P(ObjectCopy, WritesTheRecordOfItsSourceAndStaysApart)
     EXPECT_EQ(copy->Potentiel_L, 0) << "copyNetsTo gives the nets where wanted";
     EXPECT_EQ(copy->Potentiel_R, 0);
 
-    source->Translater(7000, 8000, true);
-    source->Translater(7000, 8000, false);
+    source->Translater(7000, 8000, View::Schematic);
+    source->Translater(7000, 8000, View::Board);
     EXPECT_EQ(record(*copy), written);
 }
 

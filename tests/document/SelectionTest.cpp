@@ -36,10 +36,10 @@ public:
     bool handles = false;
 
 protected:
-    bool Event_Point_Souris_XY(int32_t x, int32_t y, bool side) override
+    bool Event_Point_Souris_XY(int32_t x, int32_t y, View side) override
     {
-        return side ? x >= XLMin && x <= XLMax && y >= YLMin && y <= YLMax
-                    : x >= XRMin && x <= XRMax && y >= YRMin && y <= YRMax;
+        return side == View::Schematic ? x >= XLMin && x <= XLMax && y >= YLMin && y <= YLMax
+                                       : x >= XRMin && x <= XRMax && y >= YRMin && y <= YRMax;
     }
 };
 

@@ -94,20 +94,24 @@ public:
         copy->Couche_R = Couche_R;
         return copy;
     }
-    void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, bool SchemaView) override
+    void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, View side) override
     {
-        note(QStringLiteral("Zoomer %1 %2 %3 %4 %5").arg(kx).arg(ky).arg(cx).arg(cy).arg(int(SchemaView)));
-        NoeudTest::Zoomer(kx, ky, cx, cy, SchemaView);
+        note(QStringLiteral("Zoomer %1 %2 %3 %4 %5").arg(kx).arg(ky).arg(cx).arg(cy).arg(int(side == View::Schematic)));
+        NoeudTest::Zoomer(kx, ky, cx, cy, side);
     }
-    void Tourner(int32_t cx, int32_t cy, int32_t angle, bool SchemaView) override
+    void Tourner(int32_t cx, int32_t cy, int32_t angle, View side) override
     {
-        note(QStringLiteral("Tourner %1 %2 %3 %4").arg(cx).arg(cy).arg(angle).arg(int(SchemaView)));
-        NoeudTest::Tourner(cx, cy, angle, SchemaView);
+        note(QStringLiteral("Tourner %1 %2 %3 %4").arg(cx).arg(cy).arg(angle).arg(int(side == View::Schematic)));
+        NoeudTest::Tourner(cx, cy, angle, side);
     }
-    void Miroir(int32_t cx, int32_t cy, bool horizontal, bool SchemaView) override
+    void Miroir(int32_t cx, int32_t cy, bool horizontal, View side) override
     {
-        note(QStringLiteral("Miroir %1 %2 %3 %4").arg(cx).arg(cy).arg(int(horizontal)).arg(int(SchemaView)));
-        NoeudTest::Miroir(cx, cy, horizontal, SchemaView);
+        note(QStringLiteral("Miroir %1 %2 %3 %4")
+                 .arg(cx)
+                 .arg(cy)
+                 .arg(int(horizontal))
+                 .arg(int(side == View::Schematic)));
+        NoeudTest::Miroir(cx, cy, horizontal, side);
     }
     void Changer_Document(ObjectDocument* document) override
     {
@@ -122,9 +126,9 @@ public:
     bool empty = false;
 
 protected:
-    void Event_Trace(const ViewState&, bool SchemaView) override
+    void Event_Trace(const ViewState&, View side) override
     {
-        note(QStringLiteral("Trace %1").arg(int(SchemaView)));
+        note(QStringLiteral("Trace %1").arg(int(side == View::Schematic)));
     }
     void Event_ChangeFeuille(int32_t sheet) override { note(QStringLiteral("Feuille %1 %2").arg(X).arg(sheet)); }
     void Event_Biseautage(int32_t step, int32_t x, int32_t y) override

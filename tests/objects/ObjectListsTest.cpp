@@ -39,7 +39,7 @@ TEST_F(ObjectListsFixture, MiddleOfAnEmptyListIsNearHalfTheRange)
 {
     int32_t x = 0;
     int32_t y = 0;
-    MethodesGlobales::Obj_PtMilieu(list, x, y, 2540, true);
+    MethodesGlobales::Obj_PtMilieu(list, x, y, 2540, View::Schematic);
     EXPECT_EQ(x, 499999000);
     EXPECT_EQ(y, 499999000);
 }
@@ -49,7 +49,7 @@ TEST_F(ObjectListsFixture, MiddleOfOneSchematicObjectOnTheGrid)
     boxed(1000, 3000, 2000, 6000, true);
     int32_t x = 0;
     int32_t y = 0;
-    MethodesGlobales::Obj_PtMilieu(list, x, y, 2540, true);
+    MethodesGlobales::Obj_PtMilieu(list, x, y, 2540, View::Schematic);
     EXPECT_EQ(x, 2540);
     EXPECT_EQ(y, 5080);
 }
@@ -60,7 +60,7 @@ TEST_F(ObjectListsFixture, MiddleOfTwoBoardObjects)
     boxed(20000, 30000, 100, 300, false);
     int32_t x = 0;
     int32_t y = 0;
-    MethodesGlobales::Obj_PtMilieu(list, x, y, 1, false);
+    MethodesGlobales::Obj_PtMilieu(list, x, y, 1, View::Board);
     EXPECT_EQ(x, 15000);
     EXPECT_EQ(y, 200);
 }
@@ -70,9 +70,9 @@ TEST_F(ObjectListsFixture, BoxesBelowZeroStillReachZero)
     boxed(-5000, -1000, 0, 0, true);
     int32_t x = 0;
     int32_t y = 0;
-    MethodesGlobales::Obj_PtMilieu(list, x, y, 1, true);
+    MethodesGlobales::Obj_PtMilieu(list, x, y, 1, View::Schematic);
     EXPECT_EQ(x, -2500);
-    MethodesGlobales::Obj_PtMilieu(list, x, y, 2000, true);
+    MethodesGlobales::Obj_PtMilieu(list, x, y, 2000, View::Schematic);
     EXPECT_EQ(x, -2000);
 }
 
@@ -84,7 +84,7 @@ TEST_F(ObjectListsFixture, EveryObjectCountsInTheMiddleWhateverItsView)
     board.XLMax = 8000;
     int32_t x = 0;
     int32_t y = 0;
-    MethodesGlobales::Obj_PtMilieu(list, x, y, 1, true);
+    MethodesGlobales::Obj_PtMilieu(list, x, y, 1, View::Schematic);
     EXPECT_EQ(x, 4000);
 }
 
@@ -98,18 +98,18 @@ TEST_F(ObjectListsFixture, CommandsGoToEachObjectThenItsBox)
     NoeudTest node(1000, 0, &doc, true);
     const std::vector<ZeSuperObjet*> mixed { &schematic, &board, &node };
 
-    MethodesGlobales::Obj_Translation(mixed, 100, 200, true);
+    MethodesGlobales::Obj_Translation(mixed, 100, 200, View::Schematic);
     EXPECT_EQ(schematic.points(), (std::vector<std::pair<int32_t, int32_t>> { { 1100, 200 }, { 2100, 200 } }));
     EXPECT_EQ(board.points()[0], (std::pair<int32_t, int32_t> { 1000, 0 }));
     EXPECT_EQ(node.X, 1100);
     EXPECT_EQ(schematic.XLMax, 2100);
 
-    MethodesGlobales::Obj_Tourner(mixed, 1100, 200, 90, true);
+    MethodesGlobales::Obj_Tourner(mixed, 1100, 200, 90, View::Schematic);
     EXPECT_EQ(schematic.points()[1], (std::pair<int32_t, int32_t> { 1100, 1200 }));
     EXPECT_EQ(node.X, 1100);
     EXPECT_EQ(board.points()[0], (std::pair<int32_t, int32_t> { 1000, 0 }));
 
-    MethodesGlobales::Obj_Miroir(mixed, 0, 0, true, false);
+    MethodesGlobales::Obj_Miroir(mixed, 0, 0, true, View::Board);
     EXPECT_EQ(board.points()[0], (std::pair<int32_t, int32_t> { -1000, 0 }));
     EXPECT_EQ(board.Couche_R, 3);
     EXPECT_EQ(schematic.points()[1], (std::pair<int32_t, int32_t> { 1100, 1200 }));
@@ -118,9 +118,9 @@ TEST_F(ObjectListsFixture, CommandsGoToEachObjectThenItsBox)
 TEST_F(ObjectListsFixture, BoxesOfTheOtherViewAreRecomputedToo)
 {
     ObjetTest& object = boxed(0, 0, 0, 0, false);
-    MethodesGlobales::Obj_Translation(list, 5, 5, true);
-    MethodesGlobales::Obj_Miroir(list, 5, 5, true, true);
-    MethodesGlobales::Obj_Tourner(list, 5, 5, 90, true);
+    MethodesGlobales::Obj_Translation(list, 5, 5, View::Schematic);
+    MethodesGlobales::Obj_Miroir(list, 5, 5, true, View::Schematic);
+    MethodesGlobales::Obj_Tourner(list, 5, 5, 90, View::Schematic);
     EXPECT_EQ(object.log, (QStringList { "CalcMinMax", "CalcMinMax", "CalcMinMax" }));
 }
 

@@ -45,7 +45,7 @@ public:
 
 protected:
     bool isGroup() const override { return group; }
-    void Event_Trace(const ViewState&, bool) override { log << "Trace"; }
+    void Event_Trace(const ViewState&, View) override { log << "Trace"; }
     void Event_Selectionne() override { log << QStringLiteral("Selectionne %1").arg(int(IsSelected)); }
     void Event_Desselectionne() override { log << QStringLiteral("Desselectionne %1").arg(int(IsSelected)); }
     void Event_NouveauPoint(int32_t x, int32_t y, int32_t n) override
@@ -61,7 +61,7 @@ protected:
         log << QStringLiteral("DecalerCouche %1 %2 %3").arg(int(insert)).arg(layer).arg(newLayer);
     }
     void Event_ChangeFeuille(int32_t sheet) override { log << QStringLiteral("ChangeFeuille %1").arg(sheet); }
-    bool Event_Point_Souris_XY(int32_t, int32_t, bool) override { return hitAnswer; }
+    bool Event_Point_Souris_XY(int32_t, int32_t, View) override { return hitAnswer; }
     bool Event_Electric_Verif_Segment_E(int32_t, int32_t, int32_t, int32_t) override
     {
         log << "Electric_Verif_Segment_E";
@@ -124,7 +124,7 @@ public:
     }
 
 protected:
-    void Event_Trace(const ViewState& canvas, bool SchemaView) override { TracePoignees(canvas, SchemaView); }
+    void Event_Trace(const ViewState& canvas, View side) override { TracePoignees(canvas, side); }
 };
 
 class PolygoneTest : public CourbeTest {

@@ -36,8 +36,8 @@ TEST_F(ZeEnsembleTest, NewGroupIsEmptyInNoViewAndNeverHitOrSnapped)
     EXPECT_EQ(group.YRMin, 100000000);
     EXPECT_EQ(group.XLMax, 0);
     EXPECT_EQ(group.YRMax, 0);
-    EXPECT_FALSE(group.Point_SourisXY(0, 0, true));
-    EXPECT_EQ(group.Attirance_Proximite(0, 0, true), ZeSuperObjet::NoTarget);
+    EXPECT_FALSE(group.Point_SourisXY(0, 0, View::Schematic));
+    EXPECT_EQ(group.Attirance_Proximite(0, 0, View::Schematic), ZeSuperObjet::NoTarget);
     EXPECT_EQ(group.LastCliquedObj, nullptr);
     EXPECT_EQ(group.MinObj, nullptr);
 }
@@ -80,11 +80,11 @@ TEST_F(ZeEnsembleTest, GeometryGoesToEveryMemberAndOnlyMirrorLeavesTheBox)
     addMember<TestMember>(group, 2000, 0, &doc, false, &journal);
     group.CalcMinMax();
 
-    group.Tourner(0, 0, 90, true);
+    group.Tourner(0, 0, 90, View::Schematic);
     EXPECT_EQ(group.YLMax, 1000) << "rotation updates the box at once";
-    group.Zoomer(2000, 2000, 0, 0, true);
+    group.Zoomer(2000, 2000, 0, 0, View::Schematic);
     EXPECT_EQ(group.YLMax, 2000);
-    group.Miroir(0, 0, false, true);
+    group.Miroir(0, 0, false, View::Schematic);
     EXPECT_EQ(group.YLMax, 2000) << "the caller recomputes after a mirror";
     group.CalcMinMax();
     EXPECT_EQ(group.YLMin, -2000);
@@ -142,7 +142,7 @@ TEST_F(ZeEnsembleTest, SelectionAndHighlightReachEveryMember)
 
 struct CullCase {
     const char* name;
-    bool SchemaView;
+    View side;
     int32_t xMin, xMax, yMin, yMax;
     bool drawn;
 };
@@ -165,20 +165,20 @@ TEST_P(Culling, DrawsMembersOnlyWhenTheBoxOverlapsStrictly)
     canvas.WinXMax = c.xMax;
     canvas.WinYMin = c.yMin;
     canvas.WinYMax = c.yMax;
-    group.Tracer(canvas, c.SchemaView);
-    const QString trace = QStringLiteral("Trace %1").arg(int(c.SchemaView));
+    group.Tracer(canvas, c.side);
+    const QString trace = QStringLiteral("Trace %1").arg(int(c.side == View::Schematic));
     EXPECT_EQ(journal, c.drawn ? QStringList({ trace, trace }) : QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Culling,
-    ::testing::Values(CullCase { "SchematicInside", true, 0, 10000, 0, 10000, true },
-        CullCase { "SchematicPartly", true, 2999, 4000, 1999, 4000, true },
-        CullCase { "SchematicTouchesRightEdge", true, 3000, 4000, 0, 10000, false },
-        CullCase { "SchematicTouchesTopEdge", true, 0, 10000, 0, 1000, false },
-        CullCase { "SchematicAside", true, 4000, 9000, 0, 10000, false },
-        CullCase { "BoardInside", false, 4000, 7000, 4000, 6000, true },
-        CullCase { "BoardTouchesLeftEdge", false, 6000, 7000, 4000, 6000, false },
-        CullCase { "BoardFlatBoxAcrossTheRectangle", false, 4000, 7000, 4999, 5001, true }),
+    ::testing::Values(CullCase { "SchematicInside", View::Schematic, 0, 10000, 0, 10000, true },
+        CullCase { "SchematicPartly", View::Schematic, 2999, 4000, 1999, 4000, true },
+        CullCase { "SchematicTouchesRightEdge", View::Schematic, 3000, 4000, 0, 10000, false },
+        CullCase { "SchematicTouchesTopEdge", View::Schematic, 0, 10000, 0, 1000, false },
+        CullCase { "SchematicAside", View::Schematic, 4000, 9000, 0, 10000, false },
+        CullCase { "BoardInside", View::Board, 4000, 7000, 4000, 6000, true },
+        CullCase { "BoardTouchesLeftEdge", View::Board, 6000, 7000, 4000, 6000, false },
+        CullCase { "BoardFlatBoxAcrossTheRectangle", View::Board, 4000, 7000, 4999, 5001, true }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Hit test ---
@@ -192,15 +192,15 @@ TEST_F(ZeEnsembleTest, FirstMemberHitBecomesLastClickedAlongTheNestedPath)
     auto& deep = addMember<TexteTest>(nested, "R", 500, 500, &doc, true);
     group.CalcMinMax();
 
-    EXPECT_TRUE(group.Point_SourisXY(100, 100, true));
+    EXPECT_TRUE(group.Point_SourisXY(100, 100, View::Schematic));
     EXPECT_EQ(group.LastCliquedObj, &first);
-    EXPECT_TRUE(group.Point_SourisXY(500, 500, true));
+    EXPECT_TRUE(group.Point_SourisXY(500, 500, View::Schematic));
     EXPECT_EQ(group.LastCliquedObj, &nested);
     EXPECT_EQ(nested.LastCliquedObj, &deep);
-    EXPECT_FALSE(group.Point_SourisXY(501, 500, true));
+    EXPECT_FALSE(group.Point_SourisXY(501, 500, View::Schematic));
     EXPECT_EQ(group.LastCliquedObj, &nested) << "a miss keeps the last click";
     // A group of the schematic alone is skipped in the board view.
-    EXPECT_FALSE(group.Point_SourisXY(100, 100, false));
+    EXPECT_FALSE(group.Point_SourisXY(100, 100, View::Board));
 }
 
 // --- Caps Lock move rules ---
@@ -237,8 +237,8 @@ TEST_F(CapsLockMove, CapsLockUpMovesEveryMemberAndClearsTheFlags)
     Keyboard::setCapsLock(false);
     Variables::DeplacerTexte = true;
     Variables::DeplacerSousEnsemble_SCH = true;
-    group->Point_SourisXY(100, 0, true);
-    group->Translater(10, 5, true);
+    group->Point_SourisXY(100, 0, View::Schematic);
+    group->Translater(10, 5, View::Schematic);
     EXPECT_EQ(xs(), (std::array { 10, 110, 210, 310 }));
     EXPECT_EQ(texte->Y, 5);
     EXPECT_EQ(group->XLMax, 310);
@@ -248,8 +248,8 @@ TEST_F(CapsLockMove, CapsLockUpMovesEveryMemberAndClearsTheFlags)
 
 TEST_F(CapsLockMove, LastClickedTextMovesAlone)
 {
-    group->Point_SourisXY(100, 0, true);
-    group->Translater(10, 0, true);
+    group->Point_SourisXY(100, 0, View::Schematic);
+    group->Translater(10, 0, View::Schematic);
     EXPECT_EQ(xs(), (std::array { 0, 110, 200, 300 }));
     EXPECT_TRUE(Variables::DeplacerTexte);
     EXPECT_TRUE(Variables::DeplacerSousEnsemble_SCH);
@@ -259,11 +259,11 @@ TEST_F(CapsLockMove, LastClickedTextMovesAlone)
 
 TEST_F(CapsLockMove, SingleSelectedGroupHandsTheMoveToTheClickedNestedGroupOneLevelDeep)
 {
-    group->Point_SourisXY(300, 0, true); // the nested group's text
-    group->Translater(10, 0, true);
+    group->Point_SourisXY(300, 0, View::Schematic); // the nested group's text
+    group->Translater(10, 0, View::Schematic);
     EXPECT_EQ(xs(), (std::array { 0, 100, 200, 310 }));
-    group->Point_SourisXY(200, 0, true); // the nested group's pin
-    group->Translater(10, 0, true);
+    group->Point_SourisXY(200, 0, View::Schematic); // the nested group's pin
+    group->Translater(10, 0, View::Schematic);
     EXPECT_EQ(xs(), (std::array { 0, 100, 210, 320 }));
     EXPECT_TRUE(ZeEnsemble::Rang1);
 }
@@ -272,38 +272,38 @@ TEST_F(CapsLockMove, TwoSelectedObjectsMoveEveryMemberWithTheTextRuleInsideNeste
 {
     NoeudTest other(0, 0, &doc, true);
     doc.ObjetsSelectionnes.push_back(&other);
-    group->Point_SourisXY(300, 0, true);
-    group->Translater(10, 0, true);
+    group->Point_SourisXY(300, 0, View::Schematic);
+    group->Translater(10, 0, View::Schematic);
     EXPECT_EQ(xs(), (std::array { 10, 110, 200, 310 }));
 }
 
 TEST_F(CapsLockMove, BoardViewHasNoNestedGroupRule)
 {
-    group->Point_SourisXY(200, 0, true);
-    group->Translater(10, 0, false);
+    group->Point_SourisXY(200, 0, View::Schematic);
+    group->Translater(10, 0, View::Board);
     // Every member gets the board move; the schematic members ignore it.
     EXPECT_EQ(xs(), (std::array { 0, 100, 200, 300 }));
     auto& boardPin = addMember<NoeudTest>(*nested, 0, 0, &doc, false);
-    group->Translater(10, 0, false);
+    group->Translater(10, 0, View::Board);
     EXPECT_EQ(boardPin.X, 10);
 }
 
 TEST_F(CapsLockMove, SchematicTextClickedThenBoardMoveMovesNothing)
 {
     auto& boardPin = addMember<NoeudTest>(*group, 0, 0, &doc, false);
-    group->Point_SourisXY(100, 0, true);
-    group->Translater(10, 0, false);
+    group->Point_SourisXY(100, 0, View::Schematic);
+    group->Translater(10, 0, View::Board);
     EXPECT_EQ(boardPin.X, 0);
     EXPECT_EQ(xs(), (std::array { 0, 100, 200, 300 }));
 }
 
 TEST_F(CapsLockMove, CopyHasNoLastClickedMemberSoEverythingMoves)
 {
-    group->Point_SourisXY(100, 0, true);
+    group->Point_SourisXY(100, 0, View::Schematic);
     auto copy = group->Cloner();
     auto& copied = static_cast<ZeEnsemble&>(*copy);
     EXPECT_EQ(copied.LastCliquedObj, nullptr);
-    copied.Translater(10, 0, true);
+    copied.Translater(10, 0, View::Schematic);
     EXPECT_EQ(pos(static_cast<TexteTest&>(*copied.SousObjets[1])), std::make_pair(110, 0));
     EXPECT_EQ(pos(static_cast<TestMember&>(*copied.SousObjets[0])), std::make_pair(10, 0));
 }
@@ -317,16 +317,16 @@ TEST_F(ZeEnsembleTest, SnapsThroughTheNearestMemberWithinTheRadius)
     auto& near = addMember<NoeudTest>(group, 300, 0, &doc, true);
     auto& tie = addMember<NoeudTest>(group, -300, 0, &doc, true);
     group.CalcMinMax();
-    EXPECT_EQ(group.Attirance_Proximite(0, 0, true), 300);
+    EXPECT_EQ(group.Attirance_Proximite(0, 0, View::Schematic), 300);
     EXPECT_EQ(group.MinObj, &near) << "the earlier member wins a tie";
     int32_t x = 0;
     int32_t y = 0;
     group.Attirance_RecupXY(x, y);
     EXPECT_EQ(std::make_pair(x, y), std::make_pair(300, 0));
 
-    EXPECT_EQ(group.Attirance_Proximite(5000, 0, true), ZeSuperObjet::NoTarget);
+    EXPECT_EQ(group.Attirance_Proximite(5000, 0, View::Schematic), ZeSuperObjet::NoTarget);
     EXPECT_EQ(group.MinObj, &near) << "no member within the radius keeps the last one";
-    EXPECT_EQ(group.Attirance_Proximite(0, 0, false), ZeSuperObjet::NoTarget) << "no board member";
+    EXPECT_EQ(group.Attirance_Proximite(0, 0, View::Board), ZeSuperObjet::NoTarget) << "no board member";
     (void)far;
     (void)tie;
 }
@@ -360,7 +360,7 @@ TEST_F(ZeEnsembleTest, CloneIsDeepAndCarriesFieldsAndSheetButNoBox)
     EXPECT_NE(&nestedCopy, &nested);
     EXPECT_EQ(nestedCopy.Infos, QStringList { "0805" });
     auto& textCopy = dynamic_cast<TexteTest&>(*nestedCopy.SousObjets[0]);
-    textCopy.Translater(5, 0, true);
+    textCopy.Translater(5, 0, View::Schematic);
     EXPECT_EQ(static_cast<TexteTest&>(*nested.SousObjets[0]).X, 100);
     EXPECT_EQ(dynamic_cast<ZeLien&>(*c.SousObjets[1]).YRout, 4);
 }
@@ -374,8 +374,8 @@ TEST_F(ZeEnsembleTest, UngroupHandsEveryMemberToTheDocumentAndKeepsNothing)
     auto& b = addMember<NoeudTest>(group, 10, 10, &doc, true);
     group.CalcMinMax();
     group.Selectionner();
-    group.Point_SourisXY(10, 10, true);
-    group.Attirance_Proximite(0, 0, true);
+    group.Point_SourisXY(10, 10, View::Schematic);
+    group.Attirance_Proximite(0, 0, View::Schematic);
 
     group.Dissocier();
     EXPECT_TRUE(group.SousObjets.empty());
@@ -397,8 +397,8 @@ TEST_F(ZeEnsembleTest, PurgeDropsEmptyMembersOnceEachAndForgetsThem)
     auto& c = addMember<TestMember>(group, 100, 0, &doc, true);
     auto& d = addMember<TestMember>(group, 150, 0, &doc, true);
     group.CalcMinMax();
-    group.Point_SourisXY(50, 0, true);
-    group.Attirance_Proximite(100, 0, true);
+    group.Point_SourisXY(50, 0, View::Schematic);
+    group.Attirance_Proximite(100, 0, View::Schematic);
     ASSERT_EQ(group.MinObj, &c);
     b.empty = true;
     c.empty = true;

@@ -97,28 +97,30 @@ TEST_P(Transform, MovesOnlyThePointOfTheNamedView)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Transform,
-    ::testing::Values(TransformCase { "TranslateSchematic", [](ZeLien& l) { l.Translater(5, -7, true); },
+    ::testing::Values(TransformCase { "TranslateSchematic", [](ZeLien& l) { l.Translater(5, -7, View::Schematic); },
                           { 1005, -7, 1000, 0 }, true },
-        TransformCase { "TranslateBoard", [](ZeLien& l) { l.Translater(5, -7, false); }, { 1000, 0, 1005, -7 }, true },
         TransformCase {
-            "RotateBoardQuarterTurn", [](ZeLien& l) { l.Tourner(0, 0, 90, false); }, { 1000, 0, 0, 1000 }, false },
+            "TranslateBoard", [](ZeLien& l) { l.Translater(5, -7, View::Board); }, { 1000, 0, 1005, -7 }, true },
+        TransformCase { "RotateBoardQuarterTurn", [](ZeLien& l) { l.Tourner(0, 0, 90, View::Board); },
+            { 1000, 0, 0, 1000 }, false },
         TransformCase {
-            "RotateSchematic", [](ZeLien& l) { l.Tourner(0, 0, 180, true); }, { -1000, 0, 1000, 0 }, false },
+            "RotateSchematic", [](ZeLien& l) { l.Tourner(0, 0, 180, View::Schematic); }, { -1000, 0, 1000, 0 }, false },
+        TransformCase { "MirrorSchematicX", [](ZeLien& l) { l.Miroir(100, 0, true, View::Schematic); },
+            { -800, 0, 1000, 0 }, false },
         TransformCase {
-            "MirrorSchematicX", [](ZeLien& l) { l.Miroir(100, 0, true, true); }, { -800, 0, 1000, 0 }, false },
+            "MirrorBoardY", [](ZeLien& l) { l.Miroir(0, 50, false, View::Board); }, { 1000, 0, 1000, 100 }, false },
         TransformCase {
-            "MirrorBoardY", [](ZeLien& l) { l.Miroir(0, 50, false, false); }, { 1000, 0, 1000, 100 }, false },
+            "ScaleUnchanged", [](ZeLien& l) { l.Zoomer(1000, 1000, 7, 7, View::Board); }, { 1000, 0, 1000, 0 }, false },
         TransformCase {
-            "ScaleUnchanged", [](ZeLien& l) { l.Zoomer(1000, 1000, 7, 7, false); }, { 1000, 0, 1000, 0 }, false },
+            "ScaleBoard", [](ZeLien& l) { l.Zoomer(1500, 2000, 0, 10, View::Board); }, { 1000, 0, 1500, -10 }, true },
         TransformCase {
-            "ScaleBoard", [](ZeLien& l) { l.Zoomer(1500, 2000, 0, 10, false); }, { 1000, 0, 1500, -10 }, true },
-        TransformCase { "RubberBandSchematic", [](ZeLien& l) { l.Construire(3, 4, true); }, { 3, 4, 1000, 0 }, true }),
+            "RubberBandSchematic", [](ZeLien& l) { l.Construire(3, 4, View::Schematic); }, { 3, 4, 1000, 0 }, true }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ZeLienTest, ScalingBeyondThirtyTwoBitProductsIsExact)
 {
     ZeLien link(0, 0, 2000000000, -2000000000, &doc);
-    link.Zoomer(999, 1000, 0, 0, false);
+    link.Zoomer(999, 1000, 0, 0, View::Board);
     EXPECT_EQ(link.XRout, 1998000000);
     EXPECT_EQ(link.YRout, -2000000000);
 }
@@ -127,10 +129,10 @@ TEST_F(ZeLienTest, BoardMirrorTakesTheMirrorLayerSchematicMirrorKeepsTheSheet)
 {
     ZeLien link(0, 0, 0, 0, &doc);
     link.Couche_L = 3;
-    link.Miroir(0, 0, true, true);
+    link.Miroir(0, 0, true, View::Schematic);
     EXPECT_EQ(link.Couche_R, 2);
     EXPECT_EQ(link.Couche_L, 3);
-    link.Miroir(0, 0, true, false);
+    link.Miroir(0, 0, true, View::Board);
     EXPECT_EQ(link.Couche_R, 3);
     EXPECT_EQ(link.Couleur_Actual_R, doc.Couches[3].Couleur);
 }
@@ -139,7 +141,7 @@ TEST_F(ZeLienTest, BoardMirrorTakesTheMirrorLayerSchematicMirrorKeepsTheSheet)
 
 struct HitCase {
     const char* name;
-    bool showLinks, SchemaView;
+    bool showLinks, schematic;
     int32_t x, y, sheet, currentSheet, layer;
     bool workingLayerOnly, hit;
 };
@@ -155,7 +157,7 @@ TEST_P(Hit, OnlyTheExactPointOfTheShownSheetOrUsableLayer)
     ZeLien link(100, 200, 300, 400, &doc);
     link.Couche_L = c.sheet;
     link.Couche_R = c.layer;
-    EXPECT_EQ(link.Point_SourisXY(c.x, c.y, c.SchemaView), c.hit);
+    EXPECT_EQ(link.Point_SourisXY(c.x, c.y, c.schematic ? View::Schematic : View::Board), c.hit);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Hit,
@@ -216,7 +218,7 @@ TEST_F(LinkDrawing, BoardMarkerIsAnEightPixelOutlineInTheLayerColour)
 {
     ZeLien link(2540, 2540, 1270, 1270, &doc); // board point at pixel (10, 10)
     const QColor colour = doc.Couches[2].Couleur;
-    link.Tracer(canvas, false);
+    link.Tracer(canvas, View::Board);
     EXPECT_EQ(pixelsOf(colour), 28);
     EXPECT_TRUE(at(6, 6, colour));
     EXPECT_TRUE(at(13, 13, colour));
@@ -227,7 +229,7 @@ TEST_F(LinkDrawing, BoardMarkerIsAnEightPixelOutlineInTheLayerColour)
 TEST_F(LinkDrawing, SchematicMarkerIsANinePixelOutlineInBlue)
 {
     ZeLien link(1270, 1270, 0, 0, &doc);
-    link.Tracer(canvas, true);
+    link.Tracer(canvas, View::Schematic);
     const QColor blue(0, 0, 255);
     EXPECT_EQ(pixelsOf(blue), 32);
     EXPECT_TRUE(at(6, 6, blue));
@@ -238,12 +240,12 @@ TEST_F(LinkDrawing, NothingOnTheBorderOrWhileLinksAreHidden)
 {
     ZeLien onBorder(1270, 1270, 1270, 1270, &doc);
     canvas.WinXMin = 1270;
-    onBorder.Tracer(canvas, true);
-    onBorder.Tracer(canvas, false);
+    onBorder.Tracer(canvas, View::Schematic);
+    onBorder.Tracer(canvas, View::Board);
     canvas.WinXMin = 0;
     Variables::VoirLesLiens = false;
-    onBorder.Tracer(canvas, true);
-    onBorder.Tracer(canvas, false);
+    onBorder.Tracer(canvas, View::Schematic);
+    onBorder.Tracer(canvas, View::Board);
     EXPECT_EQ(pixelsOf(Qt::white), 1600);
 }
 
@@ -253,25 +255,26 @@ TEST_F(ZeLienTest, SnapsToThePointOfTheAskedViewAndGivesItBack)
 {
     doc.FeuilleEnCours = 1;
     ZeLien link(100, 0, 0, 300, &doc);
-    EXPECT_EQ(link.Attirance_Proximite(100, 40, true), 40);
+    EXPECT_EQ(link.Attirance_Proximite(100, 40, View::Schematic), 40);
     int32_t x = 0;
     int32_t y = 0;
     link.Attirance_RecupXY(x, y);
     EXPECT_EQ(std::make_pair(x, y), std::make_pair(100, 0));
-    EXPECT_EQ(link.Attirance_Proximite(0, 0, false), 300);
+    EXPECT_EQ(link.Attirance_Proximite(0, 0, View::Board), 300);
     link.Attirance_RecupXY(x, y);
     EXPECT_EQ(std::make_pair(x, y), std::make_pair(0, 300));
 
     link.Couche_R = 3;
-    EXPECT_EQ(link.Attirance_Proximite(0, 0, false), ZeSuperObjet::NoTarget);
+    EXPECT_EQ(link.Attirance_Proximite(0, 0, View::Board), ZeSuperObjet::NoTarget);
     link.Attirance_RecupXY(x, y);
     EXPECT_EQ(std::make_pair(x, y), std::make_pair(0, 300)) << "a refused query keeps the last side";
     Variables::Attirance_ToutesCouches = true;
-    EXPECT_EQ(link.Attirance_Proximite(0, 0, false), 300);
+    EXPECT_EQ(link.Attirance_Proximite(0, 0, View::Board), 300);
     link.Couche_L = 0;
-    EXPECT_EQ(link.Attirance_Proximite(100, 0, true), ZeSuperObjet::NoTarget) << "sheet 0 snaps only while shown";
+    EXPECT_EQ(link.Attirance_Proximite(100, 0, View::Schematic), ZeSuperObjet::NoTarget)
+        << "sheet 0 snaps only while shown";
     Variables::VoirLesLiens = false;
-    EXPECT_EQ(link.Attirance_Proximite(0, 0, false), 300) << "hidden links still snap";
+    EXPECT_EQ(link.Attirance_Proximite(0, 0, View::Board), 300) << "hidden links still snap";
 }
 
 // --- Connectivity ---
@@ -279,9 +282,9 @@ TEST_F(ZeLienTest, SnapsToThePointOfTheAskedViewAndGivesItBack)
 TEST_F(ZeLienTest, PointAndSegmentQueriesAreExact)
 {
     ZeLien link(5, 6, 100, 100, &doc);
-    EXPECT_TRUE(link.Electric_Verif_Point(5, 6, true));
-    EXPECT_FALSE(link.Electric_Verif_Point(100, 100, true));
-    EXPECT_TRUE(link.Electric_Verif_Point(100, 100, false));
+    EXPECT_TRUE(link.Electric_Verif_Point(5, 6, View::Schematic));
+    EXPECT_FALSE(link.Electric_Verif_Point(100, 100, View::Schematic));
+    EXPECT_TRUE(link.Electric_Verif_Point(100, 100, View::Board));
     EXPECT_TRUE(link.Electric_VerifSegment(100, 100, 500, 500)) << "at an end";
     EXPECT_TRUE(link.Electric_VerifSegment(0, 0, 200, 200)) << "inside";
     EXPECT_FALSE(link.Electric_VerifSegment(0, 1, 200, 201)) << "beside";

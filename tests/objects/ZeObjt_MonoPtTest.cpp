@@ -16,18 +16,18 @@ protected:
 TEST_F(MonoPt, HitNeedsTheExactPoint)
 {
     NoeudTest node(1000, 2000, &doc, true);
-    EXPECT_TRUE(node.Point_SourisXY(1000, 2000, true));
-    EXPECT_FALSE(node.Point_SourisXY(1001, 2000, true));
-    EXPECT_FALSE(node.Point_SourisXY(1000, 2000, false));
+    EXPECT_TRUE(node.Point_SourisXY(1000, 2000, View::Schematic));
+    EXPECT_FALSE(node.Point_SourisXY(1001, 2000, View::Schematic));
+    EXPECT_FALSE(node.Point_SourisXY(1000, 2000, View::Board));
 }
 
 TEST_F(MonoPt, SchematicHitOnlyOnTheShownSheet)
 {
     NoeudTest node(0, 0, &doc, true);
     doc.FeuilleEnCours = 1;
-    EXPECT_FALSE(node.Point_SourisXY(0, 0, true));
+    EXPECT_FALSE(node.Point_SourisXY(0, 0, View::Schematic));
     doc.FeuilleEnCours = 0;
-    EXPECT_TRUE(node.Point_SourisXY(0, 0, true));
+    EXPECT_TRUE(node.Point_SourisXY(0, 0, View::Schematic));
 }
 
 TEST_F(MonoPt, BoardHitOnWorkingLayerWhenSelectionIsLimited)
@@ -36,9 +36,9 @@ TEST_F(MonoPt, BoardHitOnWorkingLayerWhenSelectionIsLimited)
     node.Couche_R = 2;
     doc.RoutageCoucheDeTravail = 1;
     Variables::SelectionCoucheSeulement = true;
-    EXPECT_FALSE(node.Point_SourisXY(0, 0, false));
+    EXPECT_FALSE(node.Point_SourisXY(0, 0, View::Board));
     Variables::SelectionCoucheSeulement = false;
-    EXPECT_TRUE(node.Point_SourisXY(0, 0, false));
+    EXPECT_TRUE(node.Point_SourisXY(0, 0, View::Board));
 }
 
 TEST_F(MonoPt, BoxOfTheObjectsViewOnly)
@@ -46,7 +46,7 @@ TEST_F(MonoPt, BoxOfTheObjectsViewOnly)
     NoeudTest node(5, 6, &doc, true);
     node.Routage = true;
     node.XRMin = node.XRMax = node.YRMin = node.YRMax = 99;
-    node.Translater(10, 20, true);
+    node.Translater(10, 20, View::Schematic);
     EXPECT_EQ(node.XLMin, 15);
     EXPECT_EQ(node.XLMax, 15);
     EXPECT_EQ(node.YLMin, 26);
@@ -57,10 +57,10 @@ TEST_F(MonoPt, BoxOfTheObjectsViewOnly)
 TEST_F(MonoPt, OtherViewIgnoresEveryCommand)
 {
     NoeudTest node(1000, 0, &doc, true);
-    node.Translater(5, 5, false);
-    node.Tourner(0, 0, 90, false);
-    node.Miroir(0, 0, true, false);
-    node.Zoomer(2000, 2000, 0, 0, false);
+    node.Translater(5, 5, View::Board);
+    node.Tourner(0, 0, 90, View::Board);
+    node.Miroir(0, 0, true, View::Board);
+    node.Zoomer(2000, 2000, 0, 0, View::Board);
     EXPECT_EQ(node.X, 1000);
     EXPECT_EQ(node.Y, 0);
 }
@@ -74,7 +74,7 @@ class MonoPtRotation : public MonoPt, public ::testing::WithParamInterface<Rotat
 TEST_P(MonoPtRotation, TurnsClockwiseOnScreenAndRounds)
 {
     NoeudTest node(1000, 0, &doc, true);
-    node.Tourner(0, 0, GetParam().angle, true);
+    node.Tourner(0, 0, GetParam().angle, View::Schematic);
     EXPECT_EQ(node.X, GetParam().x);
     EXPECT_EQ(node.Y, GetParam().y);
     EXPECT_EQ(node.XLMin, GetParam().x);
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Angles, MonoPtRotation,
 TEST_F(MonoPt, RotationAboutAnotherCentreUsesTheOldPoint)
 {
     NoeudTest node(1500, 700, &doc, false);
-    node.Tourner(500, 700, 90, false);
+    node.Tourner(500, 700, 90, View::Board);
     EXPECT_EQ(node.X, 500);
     EXPECT_EQ(node.Y, 1700);
 }
@@ -95,14 +95,14 @@ TEST_F(MonoPt, RotationAboutAnotherCentreUsesTheOldPoint)
 TEST_F(MonoPt, MirrorFlipsAndChangesBoardSide)
 {
     NoeudTest schematic(130, 40, &doc, true);
-    schematic.Miroir(100, 0, true, true);
+    schematic.Miroir(100, 0, true, View::Schematic);
     EXPECT_EQ(schematic.X, 70);
     EXPECT_EQ(schematic.Y, 40);
     EXPECT_EQ(schematic.Couche_R, 0);
 
     NoeudTest board(130, 40, &doc, false);
     board.Couche_R = 2;
-    board.Miroir(0, 100, false, false);
+    board.Miroir(0, 100, false, View::Board);
     EXPECT_EQ(board.X, 130);
     EXPECT_EQ(board.Y, 160);
     EXPECT_EQ(board.Couche_R, 3);
@@ -112,38 +112,38 @@ TEST_F(MonoPt, MirrorFlipsAndChangesBoardSide)
 TEST_F(MonoPt, ScaleIsPerMilleAndTruncatesTowardZero)
 {
     NoeudTest node(3, -3, &doc, true);
-    node.Zoomer(1000, 1000, 7, 7, true);
+    node.Zoomer(1000, 1000, 7, 7, View::Schematic);
     EXPECT_EQ(node.X, 3);
     EXPECT_EQ(node.Y, -3);
-    node.Zoomer(500, 500, 0, 0, true);
+    node.Zoomer(500, 500, 0, 0, View::Schematic);
     EXPECT_EQ(node.X, 1);
     EXPECT_EQ(node.Y, -1);
     NoeudTest about(13, 0, &doc, true);
-    about.Zoomer(500, 1000, 10, 10, true);
+    about.Zoomer(500, 1000, 10, 10, View::Schematic);
     EXPECT_EQ(about.X, 11);
 }
 
 TEST_F(MonoPt, FarCoordinatesSaturateInsteadOfWrapping)
 {
     NoeudTest node(2000000000, -2000000000, &doc, true);
-    node.Translater(2000000000, -2000000000, true);
+    node.Translater(2000000000, -2000000000, View::Schematic);
     EXPECT_EQ(node.X, INT32_MAX);
     EXPECT_EQ(node.Y, INT32_MIN);
-    node.Zoomer(3000, 3000, 0, 0, true);
+    node.Zoomer(3000, 3000, 0, 0, View::Schematic);
     EXPECT_EQ(node.X, INT32_MAX);
-    node.Miroir(-2000000000, 0, true, true);
+    node.Miroir(-2000000000, 0, true, View::Schematic);
     EXPECT_EQ(node.X, INT32_MIN);
 }
 
 TEST_F(MonoPt, SnapDistanceOnTheShownSheetOrEverywhere)
 {
     NoeudTest node(300, 400, &doc, true);
-    EXPECT_EQ(node.Attirance_Proximite(0, 0, true), 500);
-    EXPECT_EQ(node.Attirance_Proximite(0, 0, false), ZeSuperObjet::NoTarget);
+    EXPECT_EQ(node.Attirance_Proximite(0, 0, View::Schematic), 500);
+    EXPECT_EQ(node.Attirance_Proximite(0, 0, View::Board), ZeSuperObjet::NoTarget);
     node.Couche_L = 2;
-    EXPECT_EQ(node.Attirance_Proximite(0, 0, true), ZeSuperObjet::NoTarget);
+    EXPECT_EQ(node.Attirance_Proximite(0, 0, View::Schematic), ZeSuperObjet::NoTarget);
     Variables::Attirance_ToutesCouches = true;
-    EXPECT_EQ(node.Attirance_Proximite(1, 1, true), 498);
+    EXPECT_EQ(node.Attirance_Proximite(1, 1, View::Schematic), 498);
     int32_t x = 0;
     int32_t y = 0;
     node.Attirance_RecupXY(x, y);
@@ -156,23 +156,23 @@ TEST_F(MonoPt, BoardSnapOnTheWorkingLayer)
     NoeudTest node(0, 10, &doc, false);
     node.Couche_R = 2;
     doc.RoutageCoucheDeTravail = 2;
-    EXPECT_EQ(node.Attirance_Proximite(0, 0, false), 10);
+    EXPECT_EQ(node.Attirance_Proximite(0, 0, View::Board), 10);
     doc.RoutageCoucheDeTravail = 1;
-    EXPECT_EQ(node.Attirance_Proximite(0, 0, false), ZeSuperObjet::NoTarget);
+    EXPECT_EQ(node.Attirance_Proximite(0, 0, View::Board), ZeSuperObjet::NoTarget);
 }
 
 // --- Handles ---
 
 TEST_F(MonoPt, HandleTakesTheViewAndLayerOfItsOwner)
 {
-    const ZeSuperPoignee onSheet(10, 20, 3, 2, ZeSuperPoignee::TypeSegment, &doc, true);
+    const ZeSuperPoignee onSheet(10, 20, 3, 2, ZeSuperPoignee::TypeSegment, &doc, View::Schematic);
     EXPECT_TRUE(onSheet.Schema);
     EXPECT_FALSE(onSheet.Routage);
     EXPECT_EQ(onSheet.Couche_L, 2);
     EXPECT_EQ(onSheet.Couche_R, 0);
     EXPECT_EQ(onSheet.Type, 2);
     EXPECT_EQ(onSheet.Segment, 3);
-    const ZeSuperPoignee onLayer(10, 20, 0, 4, ZeSuperPoignee::TypePoint, &doc, false);
+    const ZeSuperPoignee onLayer(10, 20, 0, 4, ZeSuperPoignee::TypePoint, &doc, View::Board);
     EXPECT_TRUE(onLayer.Routage);
     EXPECT_EQ(onLayer.Couche_R, 4);
     EXPECT_EQ(onLayer.Couche_L, 0);
@@ -209,8 +209,8 @@ protected:
 
 TEST_F(HandleDrawing, NineByNineSquareCentredOnThePoint)
 {
-    ZeSuperPoignee handle(2540, 1270, 0, 0, ZeSuperPoignee::TypePoint, &doc, true);
-    handle.Tracer(canvas, true); // pixel (20, 10)
+    ZeSuperPoignee handle(2540, 1270, 0, 0, ZeSuperPoignee::TypePoint, &doc, View::Schematic);
+    handle.Tracer(canvas, View::Schematic); // pixel (20, 10)
     graphics.end();
     EXPECT_EQ(redPixels(), 81);
     EXPECT_EQ(image.pixel(16, 6), qRgb(255, 0, 0));
@@ -222,19 +222,19 @@ TEST_F(HandleDrawing, NineByNineSquareCentredOnThePoint)
 TEST_F(HandleDrawing, PointOnTheEdgeOfTheVisibleRectangleIsNotDrawn)
 {
     canvas.WinXMin = 2540;
-    ZeSuperPoignee handle(2540, 1270, 0, 0, ZeSuperPoignee::TypePoint, &doc, true);
-    handle.Tracer(canvas, true);
+    ZeSuperPoignee handle(2540, 1270, 0, 0, ZeSuperPoignee::TypePoint, &doc, View::Schematic);
+    handle.Tracer(canvas, View::Schematic);
     EXPECT_EQ(redPixels(), 0);
 }
 
 TEST_F(HandleDrawing, HandleFollowsTheVisibilityOfItsOwnersLayer)
 {
-    ZeSuperPoignee handle(2540, 1270, 0, 3, ZeSuperPoignee::TypePoint, &doc, false);
+    ZeSuperPoignee handle(2540, 1270, 0, 3, ZeSuperPoignee::TypePoint, &doc, View::Board);
     doc.Couches[3].Visible = false;
-    handle.Tracer(canvas, false);
+    handle.Tracer(canvas, View::Board);
     EXPECT_EQ(redPixels(), 0);
     doc.Couches[3].Visible = true;
-    handle.Tracer(canvas, false);
+    handle.Tracer(canvas, View::Board);
     EXPECT_EQ(redPixels(), 81);
 }
 

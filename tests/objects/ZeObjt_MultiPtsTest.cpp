@@ -56,26 +56,26 @@ TEST_F(MultiPts, WithoutOrthogonalityEveryClickAddsOneVertex)
 
 TEST_F(MultiPts, RubberBandFollowsTheMouse)
 {
-    wire.Construire(5, 5, true);
+    wire.Construire(5, 5, View::Schematic);
     EXPECT_TRUE(wire.X.empty());
     const Points a { { 0, 0 } };
     wire.AjouterPoint(0, 0, -1);
-    wire.Construire(1000, 0, true);
-    wire.Construire(2000, 500, true);
+    wire.Construire(1000, 0, View::Schematic);
+    wire.Construire(2000, 500, View::Schematic);
     EXPECT_EQ(wire.points(), (Points { { 0, 0 }, { 2000, 500 } }));
     EXPECT_EQ(wire.LastNmb_Points, 0);
     Variables::Orthogonalite = true;
-    wire.Construire(3000, 500, true);
+    wire.Construire(3000, 500, View::Schematic);
     EXPECT_EQ(wire.points(), (Points { { 0, 0 }, { 3000, 0 }, { 3000, 500 } }));
     EXPECT_EQ(wire.LastNmb_Points, 0);
-    wire.Construire(3000, 500, false);
+    wire.Construire(3000, 500, View::Board);
     EXPECT_EQ(wire.pointCount(), 3);
 }
 
 TEST_F(MultiPts, ClickAfterTheRubberBandFixesItAndRepeatsTheLastPoint)
 {
     wire.AjouterPoint(0, 0, -1);
-    wire.Construire(1000, 0, true);
+    wire.Construire(1000, 0, View::Schematic);
     wire.AjouterPoint(1000, 0, -1);
     EXPECT_EQ(wire.points(), (Points { { 0, 0 }, { 1000, 0 }, { 1000, 0 } }));
     EXPECT_EQ(wire.LastNmb_Points, 2);
@@ -194,16 +194,16 @@ TEST_F(MultiPts, VertexHandleWinsOverSegmentHandle)
 {
     wire.setPoints({ { 0, 0 }, { 0, 0 }, { 10, 0 } });
     wire.ConstruirePoignees(true);
-    ZeSuperPoignee* handle = wire.Get_CliquedPoignee(0, 0, true);
+    ZeSuperPoignee* handle = wire.Get_CliquedPoignee(0, 0, View::Schematic);
     ASSERT_NE(handle, nullptr);
     EXPECT_EQ(handle->Type, 1);
     EXPECT_EQ(handle->Segment, 0);
-    handle = wire.Get_CliquedPoignee(5, 0, true);
+    handle = wire.Get_CliquedPoignee(5, 0, View::Schematic);
     ASSERT_NE(handle, nullptr);
     EXPECT_EQ(handle->Type, 2);
     EXPECT_EQ(handle->Segment, 2);
-    EXPECT_EQ(wire.Get_CliquedPoignee(5, 0, false), nullptr);
-    EXPECT_EQ(wire.Get_CliquedPoignee(6, 0, true), nullptr);
+    EXPECT_EQ(wire.Get_CliquedPoignee(5, 0, View::Board), nullptr);
+    EXPECT_EQ(wire.Get_CliquedPoignee(6, 0, View::Schematic), nullptr);
 }
 
 TEST_F(MultiPts, SelectionAloneBuildsNoHandleAndDeselectionDropsThem)
@@ -213,7 +213,7 @@ TEST_F(MultiPts, SelectionAloneBuildsNoHandleAndDeselectionDropsThem)
     EXPECT_TRUE(wire.Poignees.empty());
     wire.ConstruirePoignees(true);
     doc.snapRadius = 100;
-    EXPECT_EQ(wire.Attirance_Proximite(5, 1, true), 1);
+    EXPECT_EQ(wire.Attirance_Proximite(5, 1, View::Schematic), 1);
     EXPECT_NE(wire.AttirancePoignee_Min, nullptr);
     wire.Desselectionner();
     EXPECT_TRUE(wire.Poignees.empty());
@@ -240,7 +240,7 @@ TEST_P(DragPoint, MovesTheVertexAndItsAlignedNeighbours)
         wire.X.push_back(x);
         wire.Y.push_back(y);
     }
-    wire.Translater_Point(c.index, c.dx, c.dy, c.keepAligned, true);
+    wire.Translater_Point(c.index, c.dx, c.dy, c.keepAligned, View::Schematic);
     EXPECT_EQ(wire.points(), c.after);
 }
 
@@ -262,7 +262,7 @@ TEST_F(MultiPts, DragRebuildsTheHandlesOfASelectedObject)
     wire.setPoints({ { 0, 0 }, { 1000, 0 } });
     wire.Selectionner();
     wire.ConstruirePoignees(true);
-    wire.Translater_Point(1, 0, 1000, false, true);
+    wire.Translater_Point(1, 0, 1000, false, View::Schematic);
     EXPECT_EQ(spots(wire.Poignees).back(), (HandleSpot { 500, 500, 2, 1 }));
     EXPECT_EQ(wire.YLMax, 1000);
 }
@@ -270,13 +270,13 @@ TEST_F(MultiPts, DragRebuildsTheHandlesOfASelectedObject)
 TEST_F(MultiPts, SegmentDragMovesBothEndsIncludingTheClosingSegment)
 {
     polygon.setPoints({ { 0, 0 }, { 1000, 0 }, { 1000, 1000 }, { 0, 1000 } });
-    polygon.Translater_Segment(4, -100, 0, true);
+    polygon.Translater_Segment(4, -100, 0, View::Schematic);
     EXPECT_EQ(polygon.points(), (Points { { -100, 0 }, { 1000, 0 }, { 1000, 1000 }, { -100, 1000 } }));
     EXPECT_EQ(polygon.Poignees.size(), 8u);
-    polygon.Translater_Segment(1, 0, -50, true);
+    polygon.Translater_Segment(1, 0, -50, View::Schematic);
     EXPECT_EQ(polygon.points(), (Points { { -100, -50 }, { 1000, -50 }, { 1000, 1000 }, { -100, 1000 } }));
-    polygon.Translater_Segment(0, 5, 5, true);
-    polygon.Translater_Segment(5, 5, 5, true);
+    polygon.Translater_Segment(0, 5, 5, View::Schematic);
+    polygon.Translater_Segment(5, 5, 5, View::Schematic);
     EXPECT_EQ(polygon.points()[0], (std::pair<int32_t, int32_t> { -100, -50 }));
 }
 
@@ -287,17 +287,17 @@ TEST_F(MultiPts, TransformsMoveEveryVertexAndTheHandlesOfASelectedObject)
     wire.setPoints({ { 1000, 0 }, { 0, 1000 } });
     wire.Selectionner();
     wire.ConstruirePoignees(true);
-    wire.Tourner(0, 0, 90, true);
+    wire.Tourner(0, 0, 90, View::Schematic);
     EXPECT_EQ(wire.points(), (Points { { 0, 1000 }, { -1000, 0 } }));
     EXPECT_EQ(spots(wire.Poignees)[0], (HandleSpot { 0, 1000, 1, 0 }));
-    wire.Translater(10, 20, true);
+    wire.Translater(10, 20, View::Schematic);
     EXPECT_EQ(wire.points(), (Points { { 10, 1020 }, { -990, 20 } }));
     EXPECT_EQ(spots(wire.Poignees)[1], (HandleSpot { -990, 20, 1, 1 }));
     EXPECT_EQ(wire.XLMin, -990);
-    wire.Miroir(500, 0, true, true);
+    wire.Miroir(500, 0, true, View::Schematic);
     EXPECT_EQ(wire.points(), (Points { { 990, 1020 }, { 1990, 20 } }));
     EXPECT_EQ(spots(wire.Poignees)[0], (HandleSpot { 990, 1020, 1, 0 }));
-    wire.Zoomer(2000, 1000, 0, 0, true);
+    wire.Zoomer(2000, 1000, 0, 0, View::Schematic);
     EXPECT_EQ(wire.points(), (Points { { 1980, 1020 }, { 3980, 20 } }));
     EXPECT_EQ(spots(wire.Poignees)[0], (HandleSpot { 990, 1020, 1, 0 }));
 }
@@ -305,16 +305,16 @@ TEST_F(MultiPts, TransformsMoveEveryVertexAndTheHandlesOfASelectedObject)
 TEST_F(MultiPts, RotationsAndScalesOfTheWorkedExamples)
 {
     wire.setPoints({ { 1000, 0 }, { 3, -3 }, { 13, 0 } });
-    wire.Tourner(0, 0, 45, true);
+    wire.Tourner(0, 0, 45, View::Schematic);
     EXPECT_EQ(wire.points()[0], (std::pair<int32_t, int32_t> { 707, 707 }));
     wire.setPoints({ { 3, 0 }, { -3, 0 } });
-    wire.Zoomer(500, 500, 0, 0, true);
+    wire.Zoomer(500, 500, 0, 0, View::Schematic);
     EXPECT_EQ(wire.points(), (Points { { 1, 0 }, { -1, 0 } }));
     wire.setPoints({ { 13, 10 } });
-    wire.Zoomer(500, 500, 10, 10, true);
+    wire.Zoomer(500, 500, 10, 10, View::Schematic);
     EXPECT_EQ(wire.points(), (Points { { 11, 10 } }));
     wire.setPoints({ { 200, 200 } });
-    wire.Miroir(500, 500, false, true);
+    wire.Miroir(500, 500, false, View::Schematic);
     EXPECT_EQ(wire.points(), (Points { { 200, 800 } }));
 }
 
@@ -323,25 +323,25 @@ TEST_F(MultiPts, MirrorChangesTheBoardSideOnly)
     CourbeTest board(&doc, false);
     board.Couche_R = 2;
     board.setPoints({ { 200, 0 }, { 300, 0 } });
-    board.Miroir(500, 0, true, false);
+    board.Miroir(500, 0, true, View::Board);
     EXPECT_EQ(board.points(), (Points { { 800, 0 }, { 700, 0 } }));
     EXPECT_EQ(board.Couche_R, 3);
     EXPECT_EQ(board.XRMin, 700);
     wire.Couche_R = 2;
     wire.setPoints({ { 200, 0 } });
-    wire.Miroir(500, 0, true, true);
+    wire.Miroir(500, 0, true, View::Schematic);
     EXPECT_EQ(wire.Couche_R, 2);
 }
 
 TEST_F(MultiPts, OtherViewIgnoresTheTransforms)
 {
     wire.setPoints({ { 1000, 0 } });
-    wire.Translater(5, 5, false);
-    wire.Tourner(0, 0, 90, false);
-    wire.Miroir(0, 0, true, false);
-    wire.Zoomer(2000, 2000, 0, 0, false);
-    wire.Translater_Point(0, 5, 5, false, false);
-    wire.Translater_Segment(1, 5, 5, false);
+    wire.Translater(5, 5, View::Board);
+    wire.Tourner(0, 0, 90, View::Board);
+    wire.Miroir(0, 0, true, View::Board);
+    wire.Zoomer(2000, 2000, 0, 0, View::Board);
+    wire.Translater_Point(0, 5, 5, false, View::Board);
+    wire.Translater_Segment(1, 5, 5, View::Board);
     EXPECT_EQ(wire.points(), (Points { { 1000, 0 } }));
 }
 
@@ -408,30 +408,30 @@ protected:
 
 TEST_F(Snap, UnselectedObjectSnapsOnlyWhenEveryObjectIsAMagnet)
 {
-    EXPECT_EQ(wire.Attirance_Proximite(1010, 0, true), ZeSuperObjet::NoTarget);
+    EXPECT_EQ(wire.Attirance_Proximite(1010, 0, View::Schematic), ZeSuperObjet::NoTarget);
     Variables::Attirance_Polygones = true;
-    EXPECT_EQ(wire.Attirance_Proximite(1010, 0, true), 10);
+    EXPECT_EQ(wire.Attirance_Proximite(1010, 0, View::Schematic), 10);
     EXPECT_EQ(snapped(wire), (std::pair<int32_t, int32_t> { 1000, 0 }));
-    EXPECT_EQ(wire.Attirance_Proximite(500, 0, true), ZeSuperObjet::NoTarget);
-    EXPECT_EQ(wire.Attirance_Proximite(1000, 0, false), ZeSuperObjet::NoTarget);
+    EXPECT_EQ(wire.Attirance_Proximite(500, 0, View::Schematic), ZeSuperObjet::NoTarget);
+    EXPECT_EQ(wire.Attirance_Proximite(1000, 0, View::Board), ZeSuperObjet::NoTarget);
 }
 
 TEST_F(Snap, RadiusIsExclusiveAndTheLowerIndexWinsATie)
 {
     Variables::Attirance_Polygones = true;
-    EXPECT_EQ(wire.Attirance_Proximite(1000, 900, true), ZeSuperObjet::NoTarget);
+    EXPECT_EQ(wire.Attirance_Proximite(1000, 900, View::Schematic), ZeSuperObjet::NoTarget);
     wire.setPoints({ { 0, 0 }, { 100, 0 }, { 50, 50 } });
-    EXPECT_EQ(wire.Attirance_Proximite(50, 0, true), 50);
+    EXPECT_EQ(wire.Attirance_Proximite(50, 0, View::Schematic), 50);
     EXPECT_EQ(wire.AttirancePointMin, 0);
 }
 
 TEST_F(Snap, SelectedObjectSnapsToItsHandlesIncludingSegmentMiddles)
 {
     wire.Selectionner();
-    EXPECT_EQ(wire.Attirance_Proximite(1000, 990, true), 10);
+    EXPECT_EQ(wire.Attirance_Proximite(1000, 990, View::Schematic), 10);
     EXPECT_EQ(wire.AttirancePoignee_Min, nullptr);
     wire.ConstruirePoignees(true);
-    EXPECT_EQ(wire.Attirance_Proximite(505, 3, true), 5);
+    EXPECT_EQ(wire.Attirance_Proximite(505, 3, View::Schematic), 5);
     EXPECT_EQ(snapped(wire), (std::pair<int32_t, int32_t> { 500, 0 }));
 }
 
@@ -440,11 +440,11 @@ TEST_F(Snap, OnlyTheShownSheetUnlessEverySheetSnaps)
     Variables::Attirance_Polygones = true;
     doc.FeuilleEnCours = 2;
     wire.Couche_L = 0;
-    EXPECT_EQ(wire.Attirance_Proximite(0, 0, true), ZeSuperObjet::NoTarget);
+    EXPECT_EQ(wire.Attirance_Proximite(0, 0, View::Schematic), ZeSuperObjet::NoTarget);
     wire.Couche_L = 1;
-    EXPECT_EQ(wire.Attirance_Proximite(0, 0, true), ZeSuperObjet::NoTarget);
+    EXPECT_EQ(wire.Attirance_Proximite(0, 0, View::Schematic), ZeSuperObjet::NoTarget);
     Variables::Attirance_ToutesCouches = true;
-    EXPECT_EQ(wire.Attirance_Proximite(0, 0, true), 0);
+    EXPECT_EQ(wire.Attirance_Proximite(0, 0, View::Schematic), 0);
 }
 
 TEST_F(Snap, BoardObjectOnTheWorkingLayer)
@@ -453,9 +453,9 @@ TEST_F(Snap, BoardObjectOnTheWorkingLayer)
     CourbeTest board(&doc, false);
     board.Couche_R = 2;
     board.setPoints({ { 0, 0 }, { 10, 0 } });
-    EXPECT_EQ(board.Attirance_Proximite(3, 0, false), ZeSuperObjet::NoTarget);
+    EXPECT_EQ(board.Attirance_Proximite(3, 0, View::Board), ZeSuperObjet::NoTarget);
     doc.RoutageCoucheDeTravail = 2;
-    EXPECT_EQ(board.Attirance_Proximite(3, 0, false), 3);
+    EXPECT_EQ(board.Attirance_Proximite(3, 0, View::Board), 3);
 }
 
 TEST_F(MultiPts, DocumentChangeReachesTheHandles)

@@ -71,7 +71,7 @@ TEST_F(ZeSuperCheveuTest, ColourIsTheRatsnestColourTheShownNetsOrLayerZerosWhenC
 TEST_F(ZeSuperCheveuTest, DrawsATwoPixelLineBetweenItsEnds)
 {
     ZeSuperCheveu line(1, 2, 1270, 1270, 3810, 1270, 5, &doc); // pixels (10, 10) to (30, 10)
-    line.Tracer(canvas, false);
+    line.Tracer(canvas, View::Board);
     const QColor colour(250, 200, 0);
     EXPECT_EQ(pixelsOf(colour), 21 * 2 + 2);
     EXPECT_EQ(image.pixel(10, 11), colour.rgb());
@@ -81,7 +81,8 @@ TEST_F(ZeSuperCheveuTest, DrawsATwoPixelLineBetweenItsEnds)
 
 struct CheveuCullCase {
     const char* name;
-    bool SchemaView, layerZeroVisible;
+    View side;
+    bool layerZeroVisible;
     int32_t xMin, xMax, yMin, yMax;
     bool drawn;
 };
@@ -97,16 +98,16 @@ TEST_P(CheveuCulling, DrawnOnlyOnTheVisibleBoardWhenTheBoxOverlapsStrictly)
     canvas.WinYMin = c.yMin;
     canvas.WinYMax = c.yMax;
     ZeSuperCheveu line(1, 2, 0, 0, 2540, 2540, 5, &doc); // box 0..2540 both ways
-    line.Tracer(canvas, c.SchemaView);
+    line.Tracer(canvas, c.side);
     EXPECT_EQ(pixelsOf(Qt::white) < 1600, c.drawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CheveuCulling,
-    ::testing::Values(CheveuCullCase { "Inside", false, true, -5000, 5000, -5000, 5000, true },
-        CheveuCullCase { "EndsOutsideBoxOverlaps", false, true, 1500, 1600, 0, 1000, true },
-        CheveuCullCase { "TouchesTheEdge", false, true, 2540, 5000, 0, 5000, false },
-        CheveuCullCase { "LayerZeroHidden", false, false, -5000, 5000, -5000, 5000, false },
-        CheveuCullCase { "SchematicView", true, true, -5000, 5000, -5000, 5000, false }),
+    ::testing::Values(CheveuCullCase { "Inside", View::Board, true, -5000, 5000, -5000, 5000, true },
+        CheveuCullCase { "EndsOutsideBoxOverlaps", View::Board, true, 1500, 1600, 0, 1000, true },
+        CheveuCullCase { "TouchesTheEdge", View::Board, true, 2540, 5000, 0, 5000, false },
+        CheveuCullCase { "LayerZeroHidden", View::Board, false, -5000, 5000, -5000, 5000, false },
+        CheveuCullCase { "SchematicView", View::Schematic, true, -5000, 5000, -5000, 5000, false }),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -28,7 +28,8 @@ protected:
 
 struct VisibilityCase {
     const char* name;
-    bool SchemaView, schema, onBoard, group;
+    View side;
+    bool schema, onBoard, group;
     int32_t sheet, currentSheet, layer;
     bool layerVisible, drawn;
 };
@@ -45,21 +46,21 @@ TEST_P(Visibility, DrawsOnlyWhatTheViewShows)
     doc.FeuilleEnCours = c.currentSheet;
     doc.Couches[3].Visible = c.layerVisible;
     object.log.clear();
-    object.Tracer(canvas, c.SchemaView);
+    object.Tracer(canvas, c.side);
     EXPECT_EQ(object.log.contains("Trace"), c.drawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Visibility,
-    ::testing::Values(VisibilityCase { "Sheet0OnEverySheet", true, true, false, false, 0, 2, 0, true, true },
-        VisibilityCase { "CurrentSheet", true, true, false, false, 2, 2, 0, true, true },
-        VisibilityCase { "OtherSheet", true, true, false, false, 2, 1, 0, true, false },
-        VisibilityCase { "SchematicObjectInBoardView", false, true, false, false, 0, 0, 3, true, false },
-        VisibilityCase { "VisibleLayer", false, false, true, false, 0, 0, 3, true, true },
-        VisibilityCase { "HiddenLayer", false, false, true, false, 0, 0, 3, false, false },
-        VisibilityCase { "LayerBeyondTheList", false, false, true, false, 0, 0, 9, true, false },
-        VisibilityCase { "BoardObjectInSchematicView", true, false, true, false, 0, 0, 3, true, false },
-        VisibilityCase { "GroupOnHiddenLayer", false, false, true, true, 0, 0, 3, false, true },
-        VisibilityCase { "GroupOnOtherSheet", true, true, false, true, 5, 1, 0, true, true }),
+    ::testing::Values(VisibilityCase { "Sheet0OnEverySheet", View::Schematic, true, false, false, 0, 2, 0, true, true },
+        VisibilityCase { "CurrentSheet", View::Schematic, true, false, false, 2, 2, 0, true, true },
+        VisibilityCase { "OtherSheet", View::Schematic, true, false, false, 2, 1, 0, true, false },
+        VisibilityCase { "SchematicObjectInBoardView", View::Board, true, false, false, 0, 0, 3, true, false },
+        VisibilityCase { "VisibleLayer", View::Board, false, true, false, 0, 0, 3, true, true },
+        VisibilityCase { "HiddenLayer", View::Board, false, true, false, 0, 0, 3, false, false },
+        VisibilityCase { "LayerBeyondTheList", View::Board, false, true, false, 0, 0, 9, true, false },
+        VisibilityCase { "BoardObjectInSchematicView", View::Schematic, false, true, false, 0, 0, 3, true, false },
+        VisibilityCase { "GroupOnHiddenLayer", View::Board, false, true, true, 0, 0, 3, false, true },
+        VisibilityCase { "GroupOnOtherSheet", View::Schematic, true, false, true, 5, 1, 0, true, true }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Screen colour ---
@@ -216,7 +217,7 @@ TEST_F(MirrorLayer, BoardObjectGoesToTheMirrorLayer)
 {
     ObjetTest& object = add(false, true);
     object.Couche_R = 2;
-    object.Miroir(0, 0, true, false);
+    object.Miroir(0, 0, true, View::Board);
     EXPECT_EQ(object.Couche_R, 3);
     EXPECT_EQ(object.Couleur_actual, QColor(0x00, 0x88, 0x00));
     object.Couche_R = 1;
@@ -232,7 +233,7 @@ TEST_F(MirrorLayer, Layer0StaysAndSchematicViewChangesNothing)
     EXPECT_EQ(board.Couche_R, 0);
     ObjetTest& schematic = add(true, false);
     schematic.Couche_R = 2;
-    schematic.Miroir(0, 0, true, true);
+    schematic.Miroir(0, 0, true, View::Schematic);
     EXPECT_EQ(schematic.Couche_R, 2);
 }
 
@@ -281,18 +282,18 @@ TEST_F(ZeSuperObjetTest, UnhandledHooksGiveTheDefaults)
     QByteArray gerber = "G01*";
     object.Exporter_Gerber(gerber, 2);
     EXPECT_EQ(gerber, "G01*");
-    EXPECT_FALSE(object.Electric_Verif_Point(0, 0, false));
+    EXPECT_FALSE(object.Electric_Verif_Point(0, 0, View::Board));
     EXPECT_FALSE(object.Electric_VerifSegment(0, 0, 1, 1));
     EXPECT_FALSE(object.Electric_Touche_L(other));
     EXPECT_FALSE(object.Electric_Touche_R(other));
-    EXPECT_FALSE(object.Point_SourisXY(0, 0, false));
+    EXPECT_FALSE(object.Point_SourisXY(0, 0, View::Board));
     EXPECT_EQ(object.Chercher_Texte("R1", true, true, ""), 0);
     EXPECT_EQ(object.NumeroterTexte(1, "R#?"), QString());
     EXPECT_EQ(object.Exporter_nomenclature(), QString());
     EXPECT_EQ(object.Electric_Nommer_Potentiel(), QString());
     EXPECT_EQ(object.Cloner(), nullptr);
-    EXPECT_EQ(object.Get_CliquedPoignee(0, 0, false), nullptr);
-    EXPECT_EQ(object.Attirance_Proximite(0, 0, false), ZeSuperObjet::NoTarget);
+    EXPECT_EQ(object.Get_CliquedPoignee(0, 0, View::Board), nullptr);
+    EXPECT_EQ(object.Attirance_Proximite(0, 0, View::Board), ZeSuperObjet::NoTarget);
     EXPECT_FALSE(object.Purger());
     ByteWriter stream;
     object.Enregistrer(stream);
@@ -351,10 +352,10 @@ TEST_F(ZeSuperObjetTest, SegmentCheckAsksOnlyBoardObjects)
 
 TEST_F(ZeSuperObjetTest, BonCoteNamesTheObjectsViews)
 {
-    EXPECT_TRUE(add(true, false).BonCote(true));
-    EXPECT_FALSE(add(true, false).BonCote(false));
-    EXPECT_TRUE(add(false, true).BonCote(false));
-    EXPECT_TRUE(add(true, true).BonCote(true));
+    EXPECT_TRUE(add(true, false).BonCote(View::Schematic));
+    EXPECT_FALSE(add(true, false).BonCote(View::Board));
+    EXPECT_TRUE(add(false, true).BonCote(View::Board));
+    EXPECT_TRUE(add(true, true).BonCote(View::Schematic));
 }
 
 // --- Hit test and net display ---
@@ -366,7 +367,7 @@ TEST_F(ZeSuperObjetTest, HitShowsTheNetWhenAsked)
     ObjetTest& other = add(true, false);
     object.Potentiel_L = 1003;
     other.Potentiel_L = 1003;
-    EXPECT_TRUE(object.Point_SourisXY(0, 0, true));
+    EXPECT_TRUE(object.Point_SourisXY(0, 0, View::Schematic));
     EXPECT_EQ(doc.Potentiel_a_Montrer, 1003);
     EXPECT_EQ(other.Couleur_actual, QColor(255, 0, 255));
 }
@@ -375,12 +376,12 @@ TEST_F(ZeSuperObjetTest, HitWithoutNetOrInOtherViewShowsNothing)
 {
     Variables::MontrerPotentiel = true;
     ObjetTest& object = add(true, false);
-    EXPECT_TRUE(object.Point_SourisXY(0, 0, true));
+    EXPECT_TRUE(object.Point_SourisXY(0, 0, View::Schematic));
     EXPECT_EQ(doc.Potentiel_a_Montrer, -1);
     object.Potentiel_L = 1003;
-    EXPECT_FALSE(object.Point_SourisXY(0, 0, false));
+    EXPECT_FALSE(object.Point_SourisXY(0, 0, View::Board));
     Variables::MontrerPotentiel = false;
-    EXPECT_TRUE(object.Point_SourisXY(0, 0, true));
+    EXPECT_TRUE(object.Point_SourisXY(0, 0, View::Schematic));
     EXPECT_EQ(doc.Potentiel_a_Montrer, -1);
 }
 

@@ -39,27 +39,27 @@ TEST_F(SuperRond, TwoClickConstruction)
 {
     Variables::FormePleine = true;
     Variables::Forme_Couleur = QColor(9, 8, 7);
-    oval.Construire(300, 400, true);
+    oval.Construire(300, 400, View::Schematic);
     EXPECT_EQ(box(), (Box { 300, 400, 10, 10 }));
     EXPECT_FALSE(oval.Plein);
-    oval.Construire(0, 0, true);
+    oval.Construire(0, 0, View::Schematic);
     oval.AjouterPoint(555, 555, -1);
     EXPECT_TRUE(oval.XY_fixee);
     EXPECT_EQ(box(), (Box { 0, 0, 10, 10 }));
-    oval.Construire(-2000, -1000, true);
+    oval.Construire(-2000, -1000, View::Schematic);
     EXPECT_EQ(box(), (Box { 0, 0, -2000, -1000 }));
     EXPECT_TRUE(oval.Plein);
     EXPECT_EQ(oval.Couleur, QColor(9, 8, 7));
     EXPECT_EQ(oval.XLMin, -2000);
     EXPECT_FALSE(oval.Purger());
-    oval.Construire(5, 5, false);
+    oval.Construire(5, 5, View::Board);
     EXPECT_EQ(box(), (Box { 0, 0, -2000, -1000 }));
 }
 
 TEST_F(SuperRond, ZeroSizeIsDropped)
 {
     oval.AjouterPoint(0, 0, -1);
-    oval.Construire(0, 0, true);
+    oval.Construire(0, 0, View::Schematic);
     EXPECT_TRUE(oval.Purger());
     oval.setBox(0, 0, 0, 1000);
     EXPECT_TRUE(oval.Purger());
@@ -102,12 +102,12 @@ TEST_F(SuperRond, NarrowBoxPutsTheEdgeHandleOnTheCornerWhichWins)
     oval.setBox(2000, 0, 800, 600);
     oval.ConstruirePoignees(true);
     EXPECT_EQ(spots(oval.Poignees)[4], (HandleSpot { 2000, 0, 2, 1 }));
-    ZeSuperPoignee* handle = oval.Get_CliquedPoignee(2000, 0, true);
+    ZeSuperPoignee* handle = oval.Get_CliquedPoignee(2000, 0, View::Schematic);
     ASSERT_NE(handle, nullptr);
     EXPECT_EQ(handle->Type, 1);
     EXPECT_EQ(handle->Segment, 1);
-    EXPECT_EQ(oval.Get_CliquedPoignee(2000, 0, false), nullptr);
-    EXPECT_EQ(oval.Get_CliquedPoignee(2001, 0, true), nullptr);
+    EXPECT_EQ(oval.Get_CliquedPoignee(2000, 0, View::Board), nullptr);
+    EXPECT_EQ(oval.Get_CliquedPoignee(2001, 0, View::Schematic), nullptr);
 }
 
 struct DragCase {
@@ -124,9 +124,9 @@ TEST_P(HandleDrag, MovesOneCornerOrEdge)
     const DragCase& c = GetParam();
     oval.setBox(0, 0, 2000, 1000);
     if (c.corner)
-        oval.Translater_Point(c.k, c.dx, c.dy, true, true);
+        oval.Translater_Point(c.k, c.dx, c.dy, true, View::Schematic);
     else
-        oval.Translater_Segment(c.k, c.dx, c.dy, true);
+        oval.Translater_Segment(c.k, c.dx, c.dy, View::Schematic);
     EXPECT_EQ(box(), c.after);
     EXPECT_EQ(oval.Poignees.size(), 8u);
     EXPECT_EQ(spots(oval.Poignees)[2], (HandleSpot { c.after.x + c.after.width, c.after.y + c.after.height, 1, 3 }));
@@ -156,7 +156,7 @@ class Turn : public SuperRond, public ::testing::WithParamInterface<TurnCase> { 
 TEST_P(Turn, TurnsTheCentreAndLaysQuarterTurnsOnTheirSide)
 {
     oval.setBox(0, 0, 2000, 1000);
-    oval.Tourner(GetParam().cx, GetParam().cy, GetParam().angle, true);
+    oval.Tourner(GetParam().cx, GetParam().cy, GetParam().angle, View::Schematic);
     EXPECT_EQ(box(), GetParam().after);
 }
 
@@ -173,17 +173,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, Turn,
 TEST_F(SuperRond, MirrorKeepsTheSizeAndChangesTheBoardSide)
 {
     oval.setBox(0, 0, 2000, 1000);
-    oval.Miroir(0, 0, true, true);
+    oval.Miroir(0, 0, true, View::Schematic);
     EXPECT_EQ(box(), (Box { -2000, 0, 2000, 1000 }));
     EXPECT_EQ(oval.Couche_R, 0);
-    oval.Miroir(0, 100, false, true);
+    oval.Miroir(0, 100, false, View::Schematic);
     EXPECT_EQ(box(), (Box { -2000, -800, 2000, 1000 }));
     RondTest board(&doc, false);
     board.Couche_R = 2;
     board.setBox(0, 0, 10, 10);
-    board.Miroir(0, 0, true, false);
+    board.Miroir(0, 0, true, View::Board);
     EXPECT_EQ(board.Couche_R, 3);
-    board.Miroir(0, 0, true, true);
+    board.Miroir(0, 0, true, View::Schematic);
     EXPECT_EQ(board.Couche_R, 3);
 }
 
@@ -191,10 +191,10 @@ TEST_F(SuperRond, ScaleLeavesTheHandles)
 {
     oval.setBox(100, -200, 2000, -1000);
     oval.ConstruirePoignees(true);
-    oval.Zoomer(2000, 2000, 0, 0, true);
+    oval.Zoomer(2000, 2000, 0, 0, View::Schematic);
     EXPECT_EQ(box(), (Box { 200, -400, 4000, -2000 }));
     EXPECT_EQ(spots(oval.Poignees)[0], (HandleSpot { 100, -200, 1, 1 }));
-    oval.Zoomer(500, 1000, 1, 0, true);
+    oval.Zoomer(500, 1000, 1, 0, View::Schematic);
     EXPECT_EQ(box(), (Box { 100, -400, 2000, -2000 }));
 }
 
@@ -203,12 +203,12 @@ TEST_F(SuperRond, SelectedEllipseCarriesItsHandles)
     oval.setBox(0, 0, 2000, 1000);
     oval.Selectionner();
     oval.ConstruirePoignees(true);
-    oval.Translater(100, 50, true);
+    oval.Translater(100, 50, View::Schematic);
     EXPECT_EQ(box(), (Box { 100, 50, 2000, 1000 }));
     EXPECT_EQ(spots(oval.Poignees)[2], (HandleSpot { 2100, 1050, 1, 3 }));
-    oval.Tourner(1100, 550, 90, true);
+    oval.Tourner(1100, 550, 90, View::Schematic);
     EXPECT_EQ(spots(oval.Poignees)[0], (HandleSpot { 1600, -450, 1, 1 }));
-    oval.Miroir(0, 0, true, true);
+    oval.Miroir(0, 0, true, View::Schematic);
     EXPECT_EQ(spots(oval.Poignees)[0], (HandleSpot { -1600, -450, 1, 1 }));
     oval.Desselectionner();
     EXPECT_TRUE(oval.Poignees.empty());
@@ -219,7 +219,7 @@ TEST_F(SuperRond, UnselectedEllipseLeavesStaleHandlesAlone)
 {
     oval.setBox(0, 0, 2000, 1000);
     oval.ConstruirePoignees(true);
-    oval.Translater(100, 50, true);
+    oval.Translater(100, 50, View::Schematic);
     EXPECT_EQ(spots(oval.Poignees)[0], (HandleSpot { 0, 0, 1, 1 }));
 }
 

@@ -25,11 +25,11 @@ public:
         , log(log)
     {
     }
-    void Imprimer(int32_t layer, Graphics& picture, bool side) override
+    void Imprimer(int32_t layer, Graphics& picture, View side) override
     {
-        log << (side ? QStringLiteral("S") : QStringLiteral("L")) + QString::number(layer);
+        log << (side == View::Schematic ? QStringLiteral("S") : QStringLiteral("L")) + QString::number(layer);
         picture.ForeColor = QColor(0, 0, 0);
-        picture.FillRect(10 * layer + 20, side ? 20 : 40, 4, 4);
+        picture.FillRect(10 * layer + 20, side == View::Schematic ? 20 : 40, 4, 4);
     }
 
 private:

@@ -130,7 +130,7 @@ TEST_F(Contacts, BusEntryConnectsAtItsTwoEndsOnly)
     EXPECT_TRUE(touch(entry, nodeB));
     EXPECT_TRUE(touch(entry, otherSheet)); // the entry is on sheet 0
     EXPECT_FALSE(touch(entry, otherEntry)); // entries never touch directly
-    EXPECT_FALSE(entry.Electric_Verif_Point(10000, 20000, false));
+    EXPECT_FALSE(entry.Electric_Verif_Point(10000, 20000, View::Board));
 }
 
 TEST_F(Contacts, EntryNamesItsNetAfterTheFirstBusItTouches)

@@ -20,15 +20,15 @@ TEST_F(Bus, ToolSequenceWithLabelAndRubberBand)
     ZeLogiqueBus bus(0, 0, QStringLiteral("DATA"), &doc);
     bus.SupprimerPoint(0, 0);
     EXPECT_TRUE(bus.X.empty());
-    bus.Construire(3000, 4000, true); // before the first click the label follows
+    bus.Construire(3000, 4000, View::Schematic); // before the first click the label follows
     EXPECT_EQ(bus.ObjTexte->X, 3000);
     EXPECT_EQ(bus.ObjTexte->Corps, 12);
     bus.AjouterPoint(3000, 4000, -1);
-    bus.Construire(9000, 4000, true);
-    bus.Construire(9000, 8000, true);
+    bus.Construire(9000, 4000, View::Schematic);
+    bus.Construire(9000, 8000, View::Schematic);
     EXPECT_EQ(points(bus.X, bus.Y), (Points { { 3000, 4000 }, { 9000, 8000 } }));
     bus.AjouterPoint(9000, 8000, -1);
-    bus.Construire(1000, 8000, true);
+    bus.Construire(1000, 8000, View::Schematic);
     EXPECT_EQ(points(bus.X, bus.Y), (Points { { 3000, 4000 }, { 9000, 8000 }, { 9000, 8000 }, { 1000, 8000 } }));
     EXPECT_FALSE(bus.Purger());
     EXPECT_EQ(points(bus.X, bus.Y), (Points { { 3000, 4000 }, { 9000, 8000 }, { 1000, 8000 } }));
@@ -99,15 +99,15 @@ TEST_F(Bus, RecordWithoutItsLabelFailsTheRead)
         EXPECT_EQ(bus->ObjTexte, nullptr);
         // What is left of it stays harmless.
         bus->Selectionner();
-        bus->Translater(10, 10, true);
-        EXPECT_EQ(bus->Cloner()->Point_SourisXY(0, 0, true), false);
+        bus->Translater(10, 10, View::Schematic);
+        EXPECT_EQ(bus->Cloner()->Point_SourisXY(0, 0, View::Schematic), false);
     }
 }
 
 TEST_F(Bus, CloneCopiesLabelAndVerticesAndAnEmptyBusStaysEmpty)
 {
     auto bus = busD();
-    bus->ObjTexte->Translater(0, -500, true);
+    bus->ObjTexte->Translater(0, -500, View::Schematic);
     auto copy = bus->Cloner();
     auto* clone = dynamic_cast<ZeLogiqueBus*>(copy.get());
     ASSERT_NE(clone, nullptr);
@@ -127,25 +127,25 @@ TEST_F(Bus, TransformsCarryTheLabelAndTextOnlyMovesLeaveTheLine)
 {
     ZeLogiqueBus bus(1000, 0, QStringLiteral("B"), &doc);
     bus.AjouterPoint(3000, 500, -1);
-    bus.Tourner(0, 0, 90, true);
+    bus.Tourner(0, 0, 90, View::Schematic);
     EXPECT_EQ(points(bus.X, bus.Y), (Points { { 0, 1000 }, { -500, 3000 } }));
     EXPECT_EQ(bus.ObjTexte->X, 0);
     EXPECT_EQ(bus.ObjTexte->Y, 1000);
-    bus.Tourner(0, 0, -90, true);
-    bus.Miroir(1000, 0, true, true);
+    bus.Tourner(0, 0, -90, View::Schematic);
+    bus.Miroir(1000, 0, true, View::Schematic);
     EXPECT_EQ(points(bus.X, bus.Y), (Points { { 1000, 0 }, { -1000, 500 } }));
-    bus.Miroir(0, 0, false, true);
+    bus.Miroir(0, 0, false, View::Schematic);
     EXPECT_EQ(points(bus.X, bus.Y), (Points { { 1000, 0 }, { -1000, -500 } }));
     EXPECT_EQ(bus.ObjTexte->X, 1000);
 
     Variables::DeplacerTexte = true;
     const int32_t xMin = bus.XLMin;
-    bus.Translater(100, 100, true);
+    bus.Translater(100, 100, View::Schematic);
     EXPECT_EQ(bus.XLMin, xMin);
     EXPECT_EQ(bus.X[0], 1000);
     EXPECT_EQ(bus.ObjTexte->X, 1100);
     Variables::DeplacerTexte = false;
-    bus.Translater(100, 100, true);
+    bus.Translater(100, 100, View::Schematic);
     EXPECT_EQ(bus.X[0], 1100);
     EXPECT_EQ(bus.ObjTexte->X, 1200);
 }
@@ -170,16 +170,16 @@ TEST_F(Bus, HitOnTheLineOnlyOnItsSheetAndOnTheLabel)
     auto bus = busD();
     bus->Changer_Feuille(2);
     doc.FeuilleEnCours = 2;
-    EXPECT_TRUE(bus->Point_SourisXY(3000, 2000, true));
-    EXPECT_FALSE(bus->Point_SourisXY(3000, 2001, true));
+    EXPECT_TRUE(bus->Point_SourisXY(3000, 2000, View::Schematic));
+    EXPECT_FALSE(bus->Point_SourisXY(3000, 2001, View::Schematic));
     doc.FeuilleEnCours = 1;
-    EXPECT_FALSE(bus->Point_SourisXY(3000, 2000, true));
+    EXPECT_FALSE(bus->Point_SourisXY(3000, 2000, View::Schematic));
     bus->Changer_Feuille(0);
-    EXPECT_FALSE(bus->Point_SourisXY(3000, 2000, true));
+    EXPECT_FALSE(bus->Point_SourisXY(3000, 2000, View::Schematic));
     doc.FeuilleEnCours = 0;
-    EXPECT_TRUE(bus->Point_SourisXY(1000, 2000, true)); // vertex, and the label's box
-    bus->ObjTexte->Translater(0, -1000, true);
-    EXPECT_TRUE(bus->Point_SourisXY(1000, 1000, true)); // the label alone
+    EXPECT_TRUE(bus->Point_SourisXY(1000, 2000, View::Schematic)); // vertex, and the label's box
+    bus->ObjTexte->Translater(0, -1000, View::Schematic);
+    EXPECT_TRUE(bus->Point_SourisXY(1000, 1000, View::Schematic)); // the label alone
 }
 
 TEST_F(Bus, DrawsThreePixelsWideAndItsLabelOnlyWhenAsked)
@@ -187,22 +187,22 @@ TEST_F(Bus, DrawsThreePixelsWideAndItsLabelOnlyWhenAsked)
     doc.FeuilleEnCours = 0;
     ZeLogiqueBus bus(1270, 12700, QStringLiteral("DATA"), &doc);
     bus.AjouterPoint(12700, 12700, -1);
-    bus.ObjTexte->Translater(5000, 5000, true);
+    bus.ObjTexte->Translater(5000, 5000, View::Schematic);
     Variables::Voir_Nom_BUS = false;
-    bus.Tracer(view, true);
+    bus.Tracer(view, View::Schematic);
     EXPECT_EQ(pixel(50, 100), green);
     EXPECT_EQ(pixel(50, 102), green);
     EXPECT_EQ(pixel(50, 103), QColor(Qt::white));
     EXPECT_EQ(countPixels(QColor(0, 0, 0)), 0);
     Variables::Voir_Nom_BUS = true;
-    bus.Tracer(view, true);
+    bus.Tracer(view, View::Schematic);
     EXPECT_GT(countPixels(QColor(0, 0, 0)), 0);
 
     // Out of view the bus draws nothing, its label neither.
     clearPicture();
-    bus.Translater(0, 30000, true);
-    bus.ObjTexte->Translater(0, -30000, true);
-    bus.Tracer(view, true);
+    bus.Translater(0, 30000, View::Schematic);
+    bus.ObjTexte->Translater(0, -30000, View::Schematic);
+    bus.Tracer(view, View::Schematic);
     EXPECT_EQ(countPixels(QColor(0, 0, 0)), 0);
     EXPECT_EQ(countPixels(green), 0);
 }
@@ -215,7 +215,7 @@ TEST_F(Bus, LabelIsPrintedWhateverTheDisplaySetting)
     page.fill(Qt::white);
     {
         Graphics g(&page);
-        bus->Imprimer(1, g, true);
+        bus->Imprimer(1, g, View::Schematic);
     }
     // The line: 3 pen widths, shifted up-left by one pen.
     EXPECT_EQ(page.pixelColor(50, 39), QColor(0, 0, 0));

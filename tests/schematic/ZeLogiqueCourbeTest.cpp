@@ -62,9 +62,9 @@ TEST_F(Courbe, RubberBandFollowsTheMouseWithItsCorner)
 {
     Variables::Orthogonalite = true;
     auto wire = trace(doc, 1, { { 0, 0 } });
-    wire->Construire(3000, 1000, true);
+    wire->Construire(3000, 1000, View::Schematic);
     EXPECT_EQ(points(wire->X, wire->Y), (Points { { 0, 0 }, { 3000, 0 }, { 3000, 1000 } }));
-    wire->Construire(500, 2000, true);
+    wire->Construire(500, 2000, View::Schematic);
     EXPECT_EQ(points(wire->X, wire->Y), (Points { { 0, 0 }, { 0, 2000 }, { 500, 2000 } }));
     wire->AjouterPoint(500, 2000, -1);
     EXPECT_EQ(wire->LastNmb_Points, 3);
@@ -158,29 +158,29 @@ TEST_F(Courbe, CloneOfALineWithoutVerticesIsEmpty)
 TEST_F(Courbe, HitIsExactAndOnlyOnTheShownSheet)
 {
     auto wire = trace(doc, 1, { { 0, 0 }, { 10000, 10000 } });
-    EXPECT_TRUE(wire->Point_SourisXY(5000, 5000, true));
-    EXPECT_TRUE(wire->Point_SourisXY(10000, 10000, true));
-    EXPECT_FALSE(wire->Point_SourisXY(5000, 5001, true));
-    EXPECT_FALSE(wire->Point_SourisXY(5000, 5000, false));
+    EXPECT_TRUE(wire->Point_SourisXY(5000, 5000, View::Schematic));
+    EXPECT_TRUE(wire->Point_SourisXY(10000, 10000, View::Schematic));
+    EXPECT_FALSE(wire->Point_SourisXY(5000, 5001, View::Schematic));
+    EXPECT_FALSE(wire->Point_SourisXY(5000, 5000, View::Board));
     // Sheet 0 shows everywhere but is hit only while it is the current sheet.
     doc.FeuilleEnCours = 1;
-    EXPECT_FALSE(wire->Point_SourisXY(5000, 5000, true));
+    EXPECT_FALSE(wire->Point_SourisXY(5000, 5000, View::Schematic));
     wire->Couche_L = 1;
-    EXPECT_TRUE(wire->Point_SourisXY(5000, 5000, true));
+    EXPECT_TRUE(wire->Point_SourisXY(5000, 5000, View::Schematic));
 }
 
 TEST_F(Courbe, TransformsMoveEveryVertex)
 {
     auto wire = trace(doc, 1, { { 1000, 0 }, { 3000, 500 } });
-    wire->Tourner(0, 0, 90, true);
+    wire->Tourner(0, 0, 90, View::Schematic);
     EXPECT_EQ(points(wire->X, wire->Y), (Points { { 0, 1000 }, { -500, 3000 } }));
-    wire->Miroir(1000, 0, true, true);
+    wire->Miroir(1000, 0, true, View::Schematic);
     EXPECT_EQ(points(wire->X, wire->Y), (Points { { 2000, 1000 }, { 2500, 3000 } }));
-    wire->Zoomer(2000, 1000, 0, 0, true);
+    wire->Zoomer(2000, 1000, 0, 0, View::Schematic);
     EXPECT_EQ(points(wire->X, wire->Y), (Points { { 4000, 1000 }, { 5000, 3000 } }));
-    wire->Translater(-4000, 0, true);
+    wire->Translater(-4000, 0, View::Schematic);
     EXPECT_EQ(points(wire->X, wire->Y), (Points { { 0, 1000 }, { 1000, 3000 } }));
-    wire->Translater(7, 7, false);
+    wire->Translater(7, 7, View::Board);
     EXPECT_EQ(wire->XLMin, 0);
     EXPECT_EQ(wire->YLMax, 3000);
 }
@@ -188,19 +188,19 @@ TEST_F(Courbe, TransformsMoveEveryVertex)
 TEST_F(Courbe, DrawsSegmentsInItsColourAndCullsAtTheEdge)
 {
     auto wire = trace(doc, 1, { { 0, 1270 }, { 12700, 1270 } });
-    wire->Tracer(view, true);
+    wire->Tracer(view, View::Schematic);
     EXPECT_EQ(pixel(5, 10), QColor(0, 0, 255));
     EXPECT_EQ(pixel(5, 11), QColor(Qt::white));
     // A box that only touches the visible rectangle's edge is not drawn.
     clearPicture();
     view.WinXMin = 12700;
-    wire->Tracer(view, true);
+    wire->Tracer(view, View::Schematic);
     EXPECT_EQ(countPixels(QColor(0, 0, 255)), 0);
     // Nor is an object of another sheet than the current one or 0.
     view.WinXMin = 0;
     wire->Couche_L = 1;
     doc.FeuilleEnCours = 3;
-    wire->Tracer(view, true);
+    wire->Tracer(view, View::Schematic);
     EXPECT_EQ(countPixels(QColor(0, 0, 255)), 0);
 }
 
@@ -212,7 +212,7 @@ TEST_F(Courbe, PrintsBlackUnlessInColourAndOnSheetsNamedZero)
     wire->Couche_L = 2; // named "0": prints with every sheet
     {
         Graphics g(&page);
-        wire->Imprimer(3, g, true);
+        wire->Imprimer(3, g, View::Schematic);
     }
     EXPECT_EQ(page.pixelColor(10, 20), QColor(0, 0, 0));
     EXPECT_EQ(page.pixelColor(41, 20), QColor(Qt::white));
@@ -221,9 +221,9 @@ TEST_F(Courbe, PrintsBlackUnlessInColourAndOnSheetsNamedZero)
     wire->Couche_L = 1;
     {
         Graphics g(&page);
-        wire->Imprimer(3, g, true);
+        wire->Imprimer(3, g, View::Schematic);
         EXPECT_EQ(page.pixelColor(10, 20), QColor(Qt::white));
-        wire->Imprimer(1, g, true);
+        wire->Imprimer(1, g, View::Schematic);
     }
     EXPECT_EQ(page.pixelColor(10, 20), QColor(0, 0, 255));
 }

@@ -57,20 +57,20 @@ TEST_F(IOBus, RecordWithoutItsLabelFailsTheRead)
 TEST_F(IOBus, TransformsMoveTheAnchorAndKeepTheStub)
 {
     ZeLogiqueIOBus entry(3000, 0, QStringLiteral("1"), 1, &doc);
-    entry.Miroir(1000, 0, true, true);
+    entry.Miroir(1000, 0, true, View::Schematic);
     EXPECT_EQ(entry.X, -1000);
     EXPECT_EQ(std::make_pair(entry.xB(), entry.yB()), std::make_pair(1000, 2000));
     EXPECT_EQ(entry.ObjTexte->X, -1002);
-    entry.Tourner(0, 0, 90, true);
+    entry.Tourner(0, 0, 90, View::Schematic);
     EXPECT_EQ(std::make_pair(entry.X, entry.Y), std::make_pair(0, -1000));
     EXPECT_EQ(entry.Style, 1);
-    entry.Zoomer(2000, 2000, 0, 0, true);
+    entry.Zoomer(2000, 2000, 0, 0, View::Schematic);
     EXPECT_EQ(entry.Y, -2000);
     EXPECT_EQ(entry.yB(), 0);
-    entry.Translater(5, 5, false);
+    entry.Translater(5, 5, View::Board);
     EXPECT_EQ(entry.X, 0);
     // The tool carries a pending entry by its pointer offsets.
-    entry.Translater(1000, 3000, true);
+    entry.Translater(1000, 3000, View::Schematic);
     EXPECT_EQ(std::make_pair(entry.X, entry.Y), std::make_pair(1000, 1000));
     EXPECT_EQ(entry.ObjTexte->Y, -2004 + 3000);
 }
@@ -90,7 +90,7 @@ TEST_F(IOBus, BoxIsTheAnchorCornerWithTheLabel)
     view.ScrollY = 21000;
     view.WinXMax = 11000 + 200 * 127;
     view.WinYMax = 21000 + 200 * 127;
-    entry.Tracer(view, true);
+    entry.Tracer(view, View::Schematic);
     EXPECT_EQ(countPixels(darkGreen), 0);
 }
 
@@ -98,21 +98,21 @@ TEST_F(IOBus, DrawsTheStubAndHitsOnItsSheet)
 {
     Variables::Voir_Nom_IOBUS = false;
     ZeLogiqueIOBus entry(1270, 1270, QStringLiteral("1"), 1, &doc);
-    entry.Tracer(view, true);
+    entry.Tracer(view, View::Schematic);
     EXPECT_EQ(pixel(10, 10), darkGreen);
     EXPECT_EQ(pixel(20, 20), darkGreen);
     EXPECT_EQ(pixel(25, 25), darkGreen);
     EXPECT_EQ(pixel(26, 26), QColor(Qt::white));
 
-    EXPECT_TRUE(entry.Point_SourisXY(2270, 2270, true)); // inside the stub
-    EXPECT_TRUE(entry.Point_SourisXY(3270, 3270, true));
-    EXPECT_FALSE(entry.Point_SourisXY(2270, 2271, true));
+    EXPECT_TRUE(entry.Point_SourisXY(2270, 2270, View::Schematic)); // inside the stub
+    EXPECT_TRUE(entry.Point_SourisXY(3270, 3270, View::Schematic));
+    EXPECT_FALSE(entry.Point_SourisXY(2270, 2271, View::Schematic));
     entry.Changer_Feuille(2);
     EXPECT_EQ(entry.ObjTexte->Couche_L, 2);
     doc.FeuilleEnCours = 1;
-    EXPECT_FALSE(entry.Point_SourisXY(1270, 1270, true));
+    EXPECT_FALSE(entry.Point_SourisXY(1270, 1270, View::Schematic));
     doc.FeuilleEnCours = 2;
-    EXPECT_TRUE(entry.Point_SourisXY(1270, 1270, true));
+    EXPECT_TRUE(entry.Point_SourisXY(1270, 1270, View::Schematic));
 }
 
 TEST_F(IOBus, ShownNetColoursTheStubNotTheLabel)

@@ -51,11 +51,11 @@ TEST_F(Noeud, FieldsNameTheNet)
 TEST_F(Noeud, HitOnlyOnItsPointAndSheet)
 {
     ZeLogiqueNoeud node(0, 0, &doc); // the node tool carries it to its place
-    node.Translater(100, 200, true);
-    EXPECT_TRUE(node.Point_SourisXY(100, 200, true));
-    EXPECT_FALSE(node.Point_SourisXY(101, 200, true));
+    node.Translater(100, 200, View::Schematic);
+    EXPECT_TRUE(node.Point_SourisXY(100, 200, View::Schematic));
+    EXPECT_FALSE(node.Point_SourisXY(101, 200, View::Schematic));
     doc.FeuilleEnCours = 1;
-    EXPECT_FALSE(node.Point_SourisXY(100, 200, true));
+    EXPECT_FALSE(node.Point_SourisXY(100, 200, View::Schematic));
 }
 
 class NoeudZoom : public SchemaTest, public ::testing::WithParamInterface<int32_t> { };
@@ -66,7 +66,7 @@ TEST_P(NoeudZoom, DrawnNinePixelsWideAtEveryZoom)
     view.WinXMax = view.WinYMax = 100000000;
     const int32_t at = (50 * 12700 + GetParam() - 1) / GetParam(); // pixel 50 at this zoom
     ZeLogiqueNoeud node(at, at, &doc);
-    node.Tracer(view, true);
+    node.Tracer(view, View::Schematic);
     EXPECT_EQ(countPixels(QColor(0, 0, 255)), 69); // the 9 x 9 disc
     EXPECT_EQ(pixel(46, 50), QColor(0, 0, 255));
     EXPECT_EQ(pixel(54, 50), QColor(0, 0, 255));
@@ -79,10 +79,10 @@ INSTANTIATE_TEST_SUITE_P(Zooms, NoeudZoom, ::testing::Values(25, 100, 400));
 TEST_F(Noeud, DrawnOnlyStrictlyInsideTheView)
 {
     ZeLogiqueNoeud node(0, 1270, &doc);
-    node.Tracer(view, true);
+    node.Tracer(view, View::Schematic);
     EXPECT_EQ(countPixels(QColor(0, 0, 255)), 0);
-    node.Translater(1, 0, true);
-    node.Tracer(view, true);
+    node.Translater(1, 0, View::Schematic);
+    node.Tracer(view, View::Schematic);
     EXPECT_GT(countPixels(QColor(0, 0, 255)), 0);
 }
 
@@ -93,7 +93,7 @@ TEST_F(Noeud, PrintsADiscTwoMillimetresAcross)
     ZeLogiqueNoeud node(2000, 2000, &doc);
     {
         Graphics g(&page);
-        node.Imprimer(0, g, true);
+        node.Imprimer(0, g, View::Schematic);
     }
     EXPECT_EQ(page.pixelColor(40, 40), QColor(0, 0, 0));
     EXPECT_EQ(page.pixelColor(21, 40), QColor(0, 0, 0));

@@ -27,7 +27,7 @@ TEST_P(PolygoneRectangle, FirstCornerThenRubberBand)
     const auto& moves = GetParam().pointer;
     rectangle.AjouterPoint(moves[0].first, moves[0].second, -1);
     for (size_t i = 1; i < moves.size(); ++i)
-        rectangle.Construire(moves[i].first, moves[i].second, true);
+        rectangle.Construire(moves[i].first, moves[i].second, View::Schematic);
     EXPECT_EQ(points(rectangle.X, rectangle.Y), GetParam().vertices);
     EXPECT_FALSE(rectangle.Purger());
 }
@@ -56,7 +56,7 @@ class PolygoneHit : public Polygone, public ::testing::WithParamInterface<HitCas
 TEST_P(PolygoneHit, VerticesEdgesAndInside)
 {
     auto polygon = squareOf(GetParam().filled);
-    EXPECT_EQ(polygon->Point_SourisXY(GetParam().x, GetParam().y, true), GetParam().hit);
+    EXPECT_EQ(polygon->Point_SourisXY(GetParam().x, GetParam().y, View::Schematic), GetParam().hit);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PolygoneHit,
@@ -68,10 +68,10 @@ TEST_F(Polygone, HitOnlyOnTheShownSheet)
 {
     auto polygon = squareOf(true);
     doc.FeuilleEnCours = 1;
-    EXPECT_FALSE(polygon->Point_SourisXY(5000, 5000, true));
+    EXPECT_FALSE(polygon->Point_SourisXY(5000, 5000, View::Schematic));
     polygon->Couche_L = 1;
-    EXPECT_TRUE(polygon->Point_SourisXY(5000, 5000, true));
-    EXPECT_FALSE(polygon->Point_SourisXY(5000, 5000, false));
+    EXPECT_TRUE(polygon->Point_SourisXY(5000, 5000, View::Schematic));
+    EXPECT_FALSE(polygon->Point_SourisXY(5000, 5000, View::Board));
 }
 
 TEST_F(Polygone, InsideTestCountsAVertexOnceAndKeepsSteepEdgesExact)
@@ -182,13 +182,13 @@ TEST_F(Polygone, CloneIsFilledAlikeAndNoRectangle)
 TEST_F(Polygone, DrawsFilledOrOutlined)
 {
     auto filled = squareOf(true);
-    filled->Translater(1270, 1270, true); // pixels 10 to 88
-    filled->Tracer(view, true);
+    filled->Translater(1270, 1270, View::Schematic); // pixels 10 to 88
+    filled->Tracer(view, View::Schematic);
     EXPECT_EQ(pixel(50, 50), QColor(0, 128, 0));
     clearPicture();
     auto outline = squareOf(false);
-    outline->Translater(1270, 1270, true);
-    outline->Tracer(view, true);
+    outline->Translater(1270, 1270, View::Schematic);
+    outline->Tracer(view, View::Schematic);
     EXPECT_EQ(pixel(50, 50), QColor(Qt::white));
     EXPECT_EQ(pixel(50, 10), QColor(0, 0, 0));
     EXPECT_EQ(pixel(10, 50), QColor(0, 0, 0));
@@ -201,13 +201,13 @@ TEST_F(Polygone, PrintsBlackUnlessInColour)
     page.fill(Qt::white);
     {
         Graphics g(&page);
-        polygon->Imprimer(0, g, true);
+        polygon->Imprimer(0, g, View::Schematic);
     }
     EXPECT_EQ(page.pixelColor(100, 100), QColor(0, 0, 0));
     Variables::ImprimeEnCouleur = true;
     {
         Graphics g(&page);
-        polygon->Imprimer(0, g, true);
+        polygon->Imprimer(0, g, View::Schematic);
     }
     EXPECT_EQ(page.pixelColor(100, 100), QColor(0, 128, 0));
 }

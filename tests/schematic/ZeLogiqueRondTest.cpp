@@ -10,10 +10,10 @@ namespace {
 std::unique_ptr<ZeLogiqueRond> tool(Class_Document& doc, SchemaTest::Points moves)
 {
     auto oval = std::make_unique<ZeLogiqueRond>(0, 0, 10, 10, &doc);
-    oval->Construire(moves[0].first, moves[0].second, true);
+    oval->Construire(moves[0].first, moves[0].second, View::Schematic);
     oval->AjouterPoint(moves[0].first, moves[0].second, -1);
     for (size_t i = 1; i < moves.size(); ++i)
-        oval->Construire(moves[i].first, moves[i].second, true);
+        oval->Construire(moves[i].first, moves[i].second, View::Schematic);
     return oval;
 }
 
@@ -46,7 +46,7 @@ TEST_F(Rond, DrawnUpOrLeftIsNormalisedAtHandOver)
     EXPECT_EQ(oval->Hauteur, 15000);
     EXPECT_EQ(oval->XLMin, 10000);
     EXPECT_EQ(oval->YLMax, 20000);
-    EXPECT_TRUE(oval->Point_SourisXY(12000, 6000, true));
+    EXPECT_TRUE(oval->Point_SourisXY(12000, 6000, View::Schematic));
 }
 
 TEST_F(Rond, ClicksWithoutMoveKeepTenMicrometresAndAFlatOneIsDropped)
@@ -89,11 +89,11 @@ TEST_F(Rond, RecordFilledAndOlderRecord)
 TEST_F(Rond, HitTakesTheWholeBoxOnTheShownSheet)
 {
     ZeLogiqueRond oval(0, 0, 1000, 500, &doc);
-    EXPECT_TRUE(oval.Point_SourisXY(0, 0, true)); // a corner, outside the ellipse
-    EXPECT_TRUE(oval.Point_SourisXY(1000, 500, true));
-    EXPECT_FALSE(oval.Point_SourisXY(1001, 500, true));
+    EXPECT_TRUE(oval.Point_SourisXY(0, 0, View::Schematic)); // a corner, outside the ellipse
+    EXPECT_TRUE(oval.Point_SourisXY(1000, 500, View::Schematic));
+    EXPECT_FALSE(oval.Point_SourisXY(1001, 500, View::Schematic));
     doc.FeuilleEnCours = 3;
-    EXPECT_FALSE(oval.Point_SourisXY(500, 250, true));
+    EXPECT_FALSE(oval.Point_SourisXY(500, 250, View::Schematic));
 }
 
 TEST_F(Rond, CloneIsAnExactCopy)
@@ -138,14 +138,14 @@ TEST_F(Rond, UndoOfAPurgeGivesBackTheSizesRead)
 TEST_F(Rond, TransformsKeepItAxisAligned)
 {
     ZeLogiqueRond oval(1000, 0, 5000, 2000, &doc);
-    oval.Tourner(0, 0, 90, true);
+    oval.Tourner(0, 0, 90, View::Schematic);
     EXPECT_EQ(oval.Largeur, 2000);
     EXPECT_EQ(oval.Hauteur, 4000);
     EXPECT_EQ(oval.X, -2000);
     EXPECT_EQ(oval.Y, 1000);
-    oval.Miroir(0, 0, true, true);
+    oval.Miroir(0, 0, true, View::Schematic);
     EXPECT_EQ(oval.X, 0);
-    oval.Zoomer(500, 500, 0, 0, true);
+    oval.Zoomer(500, 500, 0, 0, View::Schematic);
     EXPECT_EQ(oval.Largeur, 1000);
     EXPECT_EQ(oval.YLMax, 2500);
 }
@@ -154,7 +154,7 @@ TEST_F(Rond, WidthIsConvertedOnItsOwn)
 {
     ZeLogiqueRond oval(100, 0, 1100, 1270, &doc);
     view.WinYMin = -1;
-    oval.Tracer(view, true);
+    oval.Tracer(view, View::Schematic);
     // 1000 µm is 7 pixels from pixel 0, although 1100 µm is pixel 8.
     EXPECT_EQ(pixel(0, 5), QColor(0, 0, 0));
     EXPECT_EQ(pixel(6, 5), QColor(0, 0, 0));
@@ -162,7 +162,7 @@ TEST_F(Rond, WidthIsConvertedOnItsOwn)
     EXPECT_EQ(pixel(3, 5), QColor(Qt::white)); // an outline
     clearPicture();
     oval.Plein = true;
-    oval.Tracer(view, true);
+    oval.Tracer(view, View::Schematic);
     EXPECT_EQ(pixel(3, 5), QColor(0, 0, 0));
 }
 
@@ -175,10 +175,10 @@ TEST_F(Rond, PrintsInItsOwnColourEvenWithoutColourPrinting)
     page.fill(Qt::white);
     {
         Graphics g(&page);
-        oval.Imprimer(0, g, true);
+        oval.Imprimer(0, g, View::Schematic);
         oval.Couche_L = 1;
-        oval.Translater(5000, 0, true);
-        oval.Imprimer(3, g, true); // another sheet: not printed
+        oval.Translater(5000, 0, View::Schematic);
+        oval.Imprimer(3, g, View::Schematic); // another sheet: not printed
     }
     EXPECT_EQ(page.pixelColor(50, 50), QColor(255, 0, 0));
     EXPECT_EQ(page.pixelColor(150, 50), QColor(Qt::white));

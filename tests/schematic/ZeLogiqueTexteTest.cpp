@@ -81,15 +81,15 @@ TEST_F(Texte, SearchAndReplace)
 TEST_F(Texte, TransformsMoveOnlyTheCentre)
 {
     ZeLogiqueTexte text(QStringLiteral("T"), 10, 1000, 0, &doc);
-    text.Tourner(0, 0, 90, true);
+    text.Tourner(0, 0, 90, View::Schematic);
     EXPECT_EQ(text.X, 0);
     EXPECT_EQ(text.Y, 1000);
-    text.Miroir(0, 3000, false, true);
+    text.Miroir(0, 3000, false, View::Schematic);
     EXPECT_EQ(text.Y, 5000);
-    text.Zoomer(500, 500, 0, 0, true);
+    text.Zoomer(500, 500, 0, 0, View::Schematic);
     EXPECT_EQ(text.Y, 2500);
     EXPECT_EQ(text.Corps, 10);
-    text.Translater(100, 100, false);
+    text.Translater(100, 100, View::Board);
     EXPECT_EQ(text.X, 0);
     text.ChangerProprietes(14, 18);
     EXPECT_EQ(text.Corps, 18);
@@ -100,22 +100,22 @@ TEST_F(Texte, TransformsMoveOnlyTheCentre)
 TEST_F(Texte, HitInsideTheBoxOnTheShownSheetOnly)
 {
     ZeLogiqueTexte text(QStringLiteral("T"), 10, 1000, 1000, &doc);
-    EXPECT_TRUE(text.Point_SourisXY(999, 1001, true));
-    EXPECT_FALSE(text.Point_SourisXY(998, 1000, true));
+    EXPECT_TRUE(text.Point_SourisXY(999, 1001, View::Schematic));
+    EXPECT_FALSE(text.Point_SourisXY(998, 1000, View::Schematic));
     doc.FeuilleEnCours = 1;
-    EXPECT_FALSE(text.Point_SourisXY(1000, 1000, true));
+    EXPECT_FALSE(text.Point_SourisXY(1000, 1000, View::Schematic));
 }
 
 TEST_F(Texte, DrawsAboveSixPixelsAndMeasuresWhatItDraws)
 {
     ZeLogiqueTexte text(QStringLiteral("HHHH"), 9, 10000, 10000, &doc);
     view.Zoom = 50; // 9 x 50 / 80 = 5 pixels: too small
-    text.Tracer(view, true);
+    text.Tracer(view, View::Schematic);
     EXPECT_EQ(countPixels(QColor(0, 0, 0)), 0);
     EXPECT_EQ(text.StringWidth, 0);
 
     view.Zoom = 100; // 11 pixels
-    text.Tracer(view, true);
+    text.Tracer(view, View::Schematic);
     EXPECT_GT(countPixels(QColor(0, 0, 0)), 20);
     EXPECT_EQ(picture.TextSize, 11);
     const int32_t width = picture.StringWidth(QStringLiteral("HHHH"));
@@ -143,7 +143,7 @@ TEST_F(Texte, DrawsAboveSixPixelsAndMeasuresWhatItDraws)
     clearPicture();
     const int32_t measured = text.StringWidth;
     view.Zoom = 50;
-    text.Tracer(view, true);
+    text.Tracer(view, View::Schematic);
     EXPECT_EQ(text.StringWidth, measured);
 }
 
@@ -154,7 +154,7 @@ TEST_F(Texte, PrintFontFollowsTheSizeAndTheResolution)
     ZeLogiqueTexte text(QStringLiteral("#SHEET_NUM"), 10, 10000, 10000, &doc);
     text.Couche_L = 2; // sheet named "0": with every printed sheet
     Graphics g(&page);
-    text.Imprimer(3, g, true);
+    text.Imprimer(3, g, View::Schematic);
     EXPECT_EQ(g.TextSize, 37); // (10 + 2) x 155 µm at 20 px/mm
     g.end();
     int black = 0;

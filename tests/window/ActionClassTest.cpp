@@ -49,7 +49,7 @@ TEST_F(ActionClassTest, StartsEmptyWithTheGreenPointAndNoRepeat)
 TEST_F(ActionClassTest, HandsOverLastFirstAndNeverToolOrDegenerateObjects)
 {
     ZeSuperObjet* a = knot(1000, 0);
-    tool.ObjetsEnAttente.push_back(std::make_unique<ZeMesureObj>(&doc, true));
+    tool.ObjetsEnAttente.push_back(std::make_unique<ZeMesureObj>(&doc, View::Schematic));
     ZeSuperObjet* b = knot(2000, 0);
     tool.ObjetsEnAttente.push_back(std::make_unique<ZeRoutageCourbe>(&doc)); // no vertex: degenerate
     ZeSuperObjet* c = knot(3000, 0);

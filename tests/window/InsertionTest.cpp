@@ -428,7 +428,7 @@ TEST_F(InsertionTest, AutomaticPlacementOfTwentyPartsWrapsWithoutOverlap)
                 objects.push_back(padItem(doc, 0, 0, 2));
             if (side == View::Board) {
                 auto& roundItem = dynamic_cast<ZeRoutageRond&>(*objects.back());
-                roundItem.Translater(-3000, -2000, false);
+                roundItem.Translater(-3000, -2000, View::Board);
                 objects.push_back(std::make_unique<ZeRoutageRond>(-3000, -2000, w - 3000, h - 2000, &doc));
             }
             for (const auto& object : objects)

@@ -61,7 +61,7 @@ protected:
         EXPECT_NE(pad, nullptr);
         if (pad == nullptr)
             return;
-        pad->Translater(20000, 20000, false);
+        pad->Translater(20000, 20000, View::Board);
         pad->Couche_R = 3;
         pad->SetGoodColor();
         source->Objet_Ajouter(std::move(pad), false);

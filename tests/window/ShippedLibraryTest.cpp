@@ -187,7 +187,7 @@ TEST_F(ShippedLibraryTest, EachPartIsPlacedWithItsPinsLinkedToItsPadsAndItsField
             // Its board end lies on one pad, whose copper group it shares.
             std::vector<ZeSuperObjet*> under;
             for (ZeSuperObjet* pad : pads)
-                if (pad->Electric_Verif_Point(link->XRout, link->YRout, false))
+                if (pad->Electric_Verif_Point(link->XRout, link->YRout, View::Board))
                     under.push_back(pad);
             ASSERT_EQ(under.size(), 1u) << link->XRout << ", " << link->YRout;
             linkedPads.insert(under.front());
@@ -222,7 +222,7 @@ std::vector<QPoint> gridHits(ZeSuperObjet& member, int32_t step)
     std::vector<QPoint> hits;
     for (int32_t x = member.XLMin / step * step; x <= member.XLMax; x += step)
         for (int32_t y = member.YLMin / step * step; y <= member.YLMax; y += step)
-            if (member.Point_SourisXY(x, y, true))
+            if (member.Point_SourisXY(x, y, View::Schematic))
                 hits.emplace_back(x, y);
     return hits;
 }

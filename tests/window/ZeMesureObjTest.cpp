@@ -66,14 +66,14 @@ void PrintTo(const Texte& text, std::ostream* out)
 
 TEST_F(MesureTest, MeasuresTheRightTriangleFromTheFirstPointToTheMouse)
 {
-    ZeMesureObj measure(&doc, true);
+    ZeMesureObj measure(&doc, View::Schematic);
     measure.AjouterPoint(0, 0, -1);
     ASSERT_TRUE(measure.Etape1);
     EXPECT_EQ(vertices(*measure.Triangle), (std::vector<std::pair<int32_t, int32_t>>(5, { 0, 0 })));
     EXPECT_EQ(schematicText(*measure.TxtDiag).shown, "val");
     EXPECT_EQ(status.current, "");
 
-    measure.Construire(3000, -4000, false); // the view argument is ignored
+    measure.Construire(3000, -4000, View::Board); // the view argument is ignored
     EXPECT_EQ(vertices(*measure.Triangle),
         (std::vector<std::pair<int32_t, int32_t>> { { 0, 0 }, { 3000, 0 }, { 3000, -4000 }, { 0, 0 }, { 0, 0 } }));
     EXPECT_EQ(schematicText(*measure.TxtH), (Texte { 1500, 0, "3000" }));
@@ -98,19 +98,19 @@ TEST_F(MesureTest, StatusLineFollowsTheUnit)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         globals.set(Variables::MesuresEnPouces, c.inches);
-        ZeMesureObj measure(&doc, true);
+        ZeMesureObj measure(&doc, View::Schematic);
         measure.AjouterPoint(0, 0, -1);
-        measure.Construire(1, 1, true);
-        measure.Construire(c.x2, c.y2, true);
+        measure.Construire(1, 1, View::Schematic);
+        measure.Construire(c.x2, c.y2, View::Schematic);
         EXPECT_EQ(status.current.toStdString(), c.line);
     }
 }
 
 TEST_F(MesureTest, DiagonalTextKeepsItsFraction)
 {
-    ZeMesureObj measure(&doc, true);
+    ZeMesureObj measure(&doc, View::Schematic);
     measure.AjouterPoint(0, 0, -1);
-    measure.Construire(2000, 3000, true);
+    measure.Construire(2000, 3000, View::Schematic);
     EXPECT_EQ(schematicText(*measure.TxtDiag).shown, "3605.55");
 }
 
@@ -118,22 +118,22 @@ TEST_F(MesureTest, WithoutTheDistanceSettingTheTriangleFollowsAndTheStatusLineSt
 {
     globals.set(Variables::AfficherDistancePoint, false);
     status.current = "kept";
-    ZeMesureObj measure(&doc, true);
+    ZeMesureObj measure(&doc, View::Schematic);
     measure.AjouterPoint(100, 100, -1);
-    measure.Construire(600, 100, true);
+    measure.Construire(600, 100, View::Schematic);
     EXPECT_EQ(vertices(*measure.Triangle)[1], std::make_pair(600, 100));
     EXPECT_EQ(status.current, "kept");
 }
 
 TEST_F(MesureTest, NothingHappensBeforeTheFirstPointAndANewPointStartsOver)
 {
-    ZeMesureObj measure(&doc, true);
-    measure.Construire(500, 500, true);
+    ZeMesureObj measure(&doc, View::Schematic);
+    measure.Construire(500, 500, View::Schematic);
     EXPECT_FALSE(measure.Etape1);
     EXPECT_EQ(measure.Triangle, nullptr);
 
     measure.AjouterPoint(0, 0, -1);
-    measure.Construire(1000, 0, true);
+    measure.Construire(1000, 0, View::Schematic);
     measure.AjouterPoint(7000, 8000, -1);
     EXPECT_EQ(vertices(*measure.Triangle), (std::vector<std::pair<int32_t, int32_t>>(5, { 7000, 8000 })));
     EXPECT_EQ(schematicText(*measure.TxtH), (Texte { 7000, 8000, "val" }));
@@ -142,11 +142,11 @@ TEST_F(MesureTest, NothingHappensBeforeTheFirstPointAndANewPointStartsOver)
 TEST_F(MesureTest, OnTheBoardItMeasuresWithBoardTextsOnTheWorkingLayer)
 {
     doc.RoutageCoucheDeTravail = 3;
-    ZeMesureObj measure(&doc, false);
+    ZeMesureObj measure(&doc, View::Board);
     EXPECT_TRUE(measure.Routage);
     EXPECT_FALSE(measure.Schema);
     measure.AjouterPoint(0, 0, -1);
-    measure.Construire(3000, -4000, true);
+    measure.Construire(3000, -4000, View::Schematic);
     const auto& diagonal = dynamic_cast<const ZeRoutageNewTexte&>(*measure.TxtDiag);
     EXPECT_EQ(diagonal.TexteAEcrire, "5000");
     EXPECT_EQ(std::make_pair(diagonal.X, diagonal.Y), std::make_pair(1500, -2000));
@@ -156,8 +156,9 @@ TEST_F(MesureTest, OnTheBoardItMeasuresWithBoardTextsOnTheWorkingLayer)
 
 TEST_F(MesureTest, ToolObjectsNeverEnterTheDocument)
 {
-    EXPECT_EQ(doc.Objet_Ajouter(std::make_unique<ZeMesureObj>(&doc, true), false), nullptr);
-    EXPECT_EQ(doc.Objet_Ajouter(std::make_unique<ZeActionObjet>(DelayedAction::Move, 2, &doc, true), true), nullptr);
+    EXPECT_EQ(doc.Objet_Ajouter(std::make_unique<ZeMesureObj>(&doc, View::Schematic), false), nullptr);
+    EXPECT_EQ(doc.Objet_Ajouter(std::make_unique<ZeActionObjet>(DelayedAction::Move, 2, &doc, View::Schematic), true),
+        nullptr);
     EXPECT_EQ(doc.NmbOBJTot(), 0);
 }
 
@@ -191,7 +192,7 @@ protected:
 
 TEST_F(ActionObjetTest, OneClickActionRunsAtTheClick)
 {
-    ZeActionObjet action(DelayedAction::Rotate90, 1, &doc, false);
+    ZeActionObjet action(DelayedAction::Rotate90, 1, &doc, View::Board);
     action.AjouterPoint(4000, 5000, -1);
     EXPECT_EQ(window.calls,
         (std::vector<RecordingWindow::Call> { { DelayedAction::Rotate90, { 4000, 5000 }, View::Board } }));
@@ -201,13 +202,13 @@ TEST_F(ActionObjetTest, OneClickActionRunsAtTheClick)
 
 TEST_F(ActionObjetTest, TwoClickActionPassesBothPointsAtTheSecondClick)
 {
-    ZeActionObjet action(DelayedAction::Move, 2, &doc, true);
+    ZeActionObjet action(DelayedAction::Move, 2, &doc, View::Schematic);
     action.AjouterPoint(100, 200, -1);
     EXPECT_TRUE(window.calls.empty());
     EXPECT_TRUE(action.Point1);
     EXPECT_EQ(action.SousObj->X1, 100); // the measure got the first click too
 
-    action.Construire(900, 200, false);
+    action.Construire(900, 200, View::Board);
     EXPECT_EQ(action.SousObj->X2, 900);
     EXPECT_TRUE(window.calls.empty());
 

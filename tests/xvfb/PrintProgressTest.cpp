@@ -123,7 +123,7 @@ public:
         : ZeSuperObjet(document)
     {
     }
-    void Imprimer(int32_t, Graphics&, bool) override { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
+    void Imprimer(int32_t, Graphics&, View) override { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
 };
 
 QStringList leftBeside(const QTemporaryDir& folder)

@@ -48,7 +48,7 @@ void drawList(const std::vector<std::unique_ptr<ZeSuperObjet>>& objects, const s
         readAhead(objects, list, k);
         const uint32_t i = list[k];
         if (i < objects.size() && !objects[i]->IsSelected)
-            objects[i]->Tracer(view, false);
+            objects[i]->Tracer(view, View::Board);
         if (yieldToEvents && k % EventLoop::ObjectsBetweenYields == 0)
             EventLoop::yield();
     }

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-CanvasLayers::CanvasLayers(bool schematic, int32_t width, int32_t height)
+CanvasLayers::CanvasLayers(::View side, int32_t width, int32_t height)
     : Width(width)
     , Height(height)
 {
-    View.Schema_Routage = schematic;
-    View.Unite_Pas = ViewState::defaultGridStep(schematic ? View::Schematic : View::Board);
+    View.side = side;
+    View.Unite_Pas = ViewState::defaultGridStep(side);
 }
 
 CanvasLayers::~CanvasLayers() = default;

@@ -16,7 +16,7 @@
 // layers in that order.
 class CanvasLayers {
 public:
-    CanvasLayers(bool schematic, int32_t width, int32_t height);
+    CanvasLayers(::View side, int32_t width, int32_t height);
     ~CanvasLayers();
     CanvasLayers(const CanvasLayers&) = delete;
     CanvasLayers& operator=(const CanvasLayers&) = delete;

@@ -18,7 +18,7 @@ void ConversionFormat3::convert(Class_Document& document)
 {
     constexpr int32_t perMille = Factor * 1000;
     for (const auto& object : document.Objets)
-        object->Zoomer(perMille, perMille, 0, 0, true);
+        object->Zoomer(perMille, perMille, 0, 0, View::Schematic);
     ClassPage& page = *document.PageL;
     page.SizeH = scaled(page.SizeH);
     page.SizeV = scaled(page.SizeV);

@@ -34,7 +34,7 @@ QImage newPicture(int width, int height)
 void printLayer(Class_Document& document, int32_t sheetOrLayer, Graphics& port, View side)
 {
     for (const auto& object : document.Objets)
-        object->Imprimer(sheetOrLayer, port, side == View::Schematic);
+        object->Imprimer(sheetOrLayer, port, side);
 }
 
 // Layer 0 last, so that it lies on top.

@@ -41,9 +41,9 @@ template <class F> bool forEachCell(const ContactBox& box, int64_t cellSide, F f
 } // namespace
 
 // One micrometre of margin absorbs the rounding of the kinds' own tests.
-bool ContactIndex::contactBoxOf(const ZeSuperObjet& object, bool SchemaView, ContactBox& box)
+bool ContactIndex::contactBoxOf(const ZeSuperObjet& object, View side, ContactBox& box)
 {
-    if (!object.contactBox(SchemaView, box))
+    if (!object.contactBox(side, box))
         return false;
     if (!box.empty) {
         box.xMin = clampTo32(box.xMin - 1);
@@ -54,11 +54,11 @@ bool ContactIndex::contactBoxOf(const ZeSuperObjet& object, bool SchemaView, Con
     return true;
 }
 
-ContactIndex::ContactIndex(const ElectricList& list, bool SchemaView)
+ContactIndex::ContactIndex(const ElectricList& list, View side)
     : builtSlots(list.size())
     , indexedList(list)
     , listSize(list.size())
-    , schematic(SchemaView)
+    , side(side)
 {
     // Room for the members an edit appends: growing would copy every box.
     // The memory is only reserved, its pages are taken when written.
@@ -84,7 +84,7 @@ ContactIndex::ContactIndex(const ElectricList& list, bool SchemaView)
     for (size_t i = listSize; i-- > 0;) {
         PrefetchAhead::entryAndContent(list, i - PrefetchAhead::Distance, i - PrefetchAhead::Distance / 2);
         ContactBox box;
-        bounded[i] = contactBoxOf(*list[i], schematic, box);
+        bounded[i] = contactBoxOf(*list[i], side, box);
         if (!bounded[i]) {
             everywhere.push_back(i);
             continue;
@@ -143,7 +143,7 @@ bool ContactIndex::refile(size_t index, const ZeSuperObjet& object)
     const size_t slot = slotOf(index);
     const BuiltBox before { packedBoxes[slot], emptyBoxes[slot] != 0, bounded[slot] != 0 };
     ContactBox box;
-    bounded[slot] = contactBoxOf(object, schematic, box);
+    bounded[slot] = contactBoxOf(object, side, box);
     fileBox(slot, box);
     // A box told again unchanged (a recomputation tells those a move told
     // already) is filed as it is: in the grid, or among the moved ones.
@@ -367,7 +367,7 @@ const std::vector<size_t>& ContactIndex::candidates(const ZeSuperObjet& object, 
     ContactBox box;
     bool boxKnown = false;
     if (!memberBox(object, place, box, boxKnown))
-        boxKnown = contactBoxOf(object, schematic, box);
+        boxKnown = contactBoxOf(object, side, box);
     return search(box, boxKnown, ownQuery);
 }
 
@@ -453,15 +453,15 @@ bool ContactIndex::memberBox(const ZeSuperObjet& object, int32_t place, ContactB
 }
 
 std::vector<size_t> ContactIndex::candidatesWithoutIndex(
-    const ElectricList& list, bool SchemaView, const ZeSuperObjet& object)
+    const ElectricList& list, View side, const ZeSuperObjet& object)
 {
     std::vector<size_t> result;
     ContactBox box;
-    const bool boxKnown = contactBoxOf(object, SchemaView, box);
+    const bool boxKnown = contactBoxOf(object, side, box);
     ContactBox other;
     for (size_t i = 0; i < list.size(); ++i) {
         PrefetchAhead::entryAndContent(list, i + PrefetchAhead::Distance, i + PrefetchAhead::Distance / 2);
-        if (!boxKnown || !contactBoxOf(*list[i], SchemaView, other) || other.meets(box))
+        if (!boxKnown || !contactBoxOf(*list[i], side, other) || other.meets(box))
             result.push_back(i);
     }
     return result;

@@ -23,7 +23,7 @@ class ZeSuperObjet;
 // (Deplacer) before the next query.
 class ContactIndex {
 public:
-    ContactIndex(const ElectricList& list, bool SchemaView);
+    ContactIndex(const ElectricList& list, View side);
 
     // What one query writes: its answer, and the query that last kept each
     // member.
@@ -60,11 +60,10 @@ public:
     bool renumbered();
     bool takeInserted(const std::vector<uint32_t>& places);
     // The same, from one scan of the list, for a single query without an index.
-    static std::vector<size_t> candidatesWithoutIndex(
-        const ElectricList& list, bool SchemaView, const ZeSuperObjet& object);
+    static std::vector<size_t> candidatesWithoutIndex(const ElectricList& list, View side, const ZeSuperObjet& object);
 
 private:
-    static bool contactBoxOf(const ZeSuperObjet& object, bool SchemaView, ContactBox& box);
+    static bool contactBoxOf(const ZeSuperObjet& object, View side, ContactBox& box);
 
     // The box of the member at the place, as built; False when the object
     // is not there.
@@ -106,7 +105,7 @@ private:
 
     const ElectricList& indexedList;
     size_t listSize;
-    bool schematic;
+    View side;
     std::vector<PackedBox> packedBoxes;
     std::vector<char> emptyBoxes;
     std::vector<char> bounded; // the kind bounds its contacts

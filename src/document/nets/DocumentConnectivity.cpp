@@ -42,7 +42,7 @@ void refreshNetsPalette(Class_Document& document)
 // cache miss.
 size_t orphansIn(Class_Document& document, View side, size_t limit)
 {
-    if (NetTables* index = document.netTablesInUse; index != nullptr && index->valuesReliable(side == View::Schematic))
+    if (NetTables* index = document.netTablesInUse; index != nullptr && index->valuesReliable(side))
         return std::min(
             limit, (side == View::Schematic ? index->schematicNetMembers(0) : index->groupMembers(0)).size());
     const auto& list
@@ -67,7 +67,7 @@ bool alreadyFound(const std::vector<int32_t>& found, int32_t number)
 const NetTables* reliableValues(const Class_Document& document, View side)
 {
     const NetTables* index = document.netTablesInUse;
-    return index != nullptr && index->valuesReliable(side == View::Schematic) ? index : nullptr;
+    return index != nullptr && index->valuesReliable(side) ? index : nullptr;
 }
 
 // The members of one list that may touch the object, in list order: the
@@ -77,11 +77,11 @@ std::span<const size_t> candidatesFor(
     Class_Document& document, View side, const ZeSuperObjet& object, std::vector<size_t>& scratch, bool& sure)
 {
     if (document.netTablesInUse != nullptr)
-        return document.netTablesInUse->candidates(side == View::Schematic, object, sure);
+        return document.netTablesInUse->candidates(side, object, sure);
     sure = false;
     scratch = ContactIndex::candidatesWithoutIndex(
-        side == View::Schematic ? document.Electric_List_Objet_Schema : document.Electric_List_Objet_Routage,
-        side == View::Schematic, object);
+        side == View::Schematic ? document.Electric_List_Objet_Schema : document.Electric_List_Objet_Routage, side,
+        object);
     return scratch;
 }
 
@@ -125,7 +125,7 @@ void DocumentConnectivity::Electric_Verif_ObjetL(Class_Document& document, ZeSup
         const int32_t net = index != nullptr ? index->schematicNetAt(i) : member.Potentiel_L;
         if (alreadyFound(nets, net))
             continue;
-        if (sure || MeasuredContacts::touch(true, object, member))
+        if (sure || MeasuredContacts::touch(View::Schematic, object, member))
             nets.push_back(net);
     }
     QString name = object.Electric_Nommer_Potentiel();
@@ -165,7 +165,7 @@ void DocumentConnectivity::Electric_Verif_ObjetR(Class_Document& document, ZeSup
         const int32_t group = index != nullptr ? index->boardGroupAt(i) : member.Potentiel_R;
         if (alreadyFound(groups, group))
             continue;
-        if (sure || MeasuredContacts::touch(false, object, member))
+        if (sure || MeasuredContacts::touch(View::Board, object, member))
             groups.push_back(group);
     }
     if (groups.empty()) {

@@ -22,7 +22,7 @@ struct Batch {
     std::vector<size_t> counts;
 };
 
-void measure(const ElectricList& list, const std::vector<char>& unchanging, const ContactIndex& index, bool SchemaView,
+void measure(const ElectricList& list, const std::vector<char>& unchanging, const ContactIndex& index, View side,
     size_t first, size_t last, ContactIndex::Query& query, Batch& batch)
 {
     for (size_t place = first; place < last; ++place) {
@@ -39,7 +39,7 @@ void measure(const ElectricList& list, const std::vector<char>& unchanging, cons
                 sure = false;
                 break;
             }
-            if (MeasuredContacts::touch(SchemaView, object, member))
+            if (MeasuredContacts::touch(side, object, member))
                 batch.members.push_back(i);
         }
         if (!sure)
@@ -50,7 +50,7 @@ void measure(const ElectricList& list, const std::vector<char>& unchanging, cons
 
 } // namespace
 
-MeasuredContacts::MeasuredContacts(const ElectricList& list, const ContactIndex& index, bool SchemaView, size_t threads)
+MeasuredContacts::MeasuredContacts(const ElectricList& list, const ContactIndex& index, View side, size_t threads)
 {
     const size_t n = list.size();
     const size_t pieces = (n + PlacesPerBatch - 1) / PlacesPerBatch;
@@ -65,7 +65,7 @@ MeasuredContacts::MeasuredContacts(const ElectricList& list, const ContactIndex&
     std::vector<Batch> batches(pieces);
     std::vector<ContactIndex::Query> queries(threads);
     ParallelWork::forEach(threads, pieces, [&](size_t k, size_t thread) {
-        measure(list, unchanging, index, SchemaView, k * PlacesPerBatch, std::min(n, (k + 1) * PlacesPerBatch),
+        measure(list, unchanging, index, side, k * PlacesPerBatch, std::min(n, (k + 1) * PlacesPerBatch),
             queries[thread], batches[k]);
     });
     size_t total = 0;
@@ -96,10 +96,10 @@ bool MeasuredContacts::TouchingBefore(size_t place, std::span<const size_t>& mem
     return true;
 }
 
-bool MeasuredContacts::touch(bool SchemaView, ZeSuperObjet& a, ZeSuperObjet& b)
+bool MeasuredContacts::touch(View side, ZeSuperObjet& a, ZeSuperObjet& b)
 {
     if (&a == &b)
         return false;
-    return SchemaView ? a.Electric_Touche_L(b) || b.Electric_Touche_L(a)
-                      : a.Electric_Touche_R(b) || b.Electric_Touche_R(a);
+    return side == View::Schematic ? a.Electric_Touche_L(b) || b.Electric_Touche_L(a)
+                                   : a.Electric_Touche_R(b) || b.Electric_Touche_R(a);
 }

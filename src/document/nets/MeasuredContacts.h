@@ -18,7 +18,7 @@ class ZeSuperObjet;
 class MeasuredContacts {
 public:
     // Measures through the list's contact index on this many threads.
-    MeasuredContacts(const ElectricList& list, const ContactIndex& index, bool SchemaView, size_t threads);
+    MeasuredContacts(const ElectricList& list, const ContactIndex& index, View side, size_t threads);
 
     // The places before place of the members that touch the member there,
     // ascending; False when they could not be measured (a member had to
@@ -26,7 +26,7 @@ public:
     bool TouchingBefore(size_t place, std::span<const size_t>& members) const;
 
     // The contact test of the check: either object touches the other.
-    static bool touch(bool SchemaView, ZeSuperObjet& a, ZeSuperObjet& b);
+    static bool touch(View side, ZeSuperObjet& a, ZeSuperObjet& b);
 
 private:
     std::vector<size_t> starts; // of each place's members, and the end

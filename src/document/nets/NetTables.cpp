@@ -48,10 +48,10 @@ NetTables::NetTables(Class_Document& document, Contacts contacts)
 NetTables::NetTables(Class_Document& document, bool build, Contacts contacts)
     : doc(document)
     , life(build ? Life::Kept : Life::NotBuilt)
-    , schematicByNet(keys(true), keyMoves[0], keysArePlaces[0])
-    , byGroup(keys(false), keyMoves[1], keysArePlaces[1])
-    , boardByNet(keys(false), keyMoves[1], keysArePlaces[1])
-    , counts(keys(false))
+    , schematicByNet(keys(View::Schematic), keyMoves[0], keysArePlaces[0])
+    , byGroup(keys(View::Board), keyMoves[1], keysArePlaces[1])
+    , boardByNet(keys(View::Board), keyMoves[1], keysArePlaces[1])
+    , counts(keys(View::Board))
     , numbering(document.Electric_Potentiels, document.Electric_Groupes_Pistes)
     , zero([this](int32_t net, bool shorted) { mark(net, shorted); })
 {
@@ -81,15 +81,16 @@ void NetTables::buildTables(Contacts contacts)
     if (contacts != Contacts::OnDemand) {
         if (schema.size() >= EntriesPerThread)
             threads.emplace_back([this, &schema, measured, perList] {
-                schematicContacts = std::make_unique<ContactIndex>(schema, true);
+                schematicContacts = std::make_unique<ContactIndex>(schema, View::Schematic);
                 if (measured)
-                    schematicMeasured = std::make_unique<MeasuredContacts>(schema, *schematicContacts, true, perList);
+                    schematicMeasured
+                        = std::make_unique<MeasuredContacts>(schema, *schematicContacts, View::Schematic, perList);
             });
         if (board.size() >= EntriesPerThread)
             boardContactsBuild = std::jthread([this, &board, measured, perList] {
-                boardContacts = std::make_unique<ContactIndex>(board, false);
+                boardContacts = std::make_unique<ContactIndex>(board, View::Board);
                 if (measured)
-                    boardMeasured = std::make_unique<MeasuredContacts>(board, *boardContacts, false, perList);
+                    boardMeasured = std::make_unique<MeasuredContacts>(board, *boardContacts, View::Board, perList);
             });
     }
     // A run gives out about as many numbers as the document holds.
@@ -100,10 +101,10 @@ void NetTables::buildTables(Contacts contacts)
     boardByNet.reserve(board.size(), nets);
     counts.reserve(groups);
     linkOf.reserve(ListKeys::mostKeys(board.size()) + 1);
-    keys(true).reserve(schema.size());
-    keys(false).reserve(board.size());
-    keys(true).cutBack(schema.size());
-    keys(false).cutBack(board.size());
+    keys(View::Schematic).reserve(schema.size());
+    keys(View::Board).reserve(board.size());
+    keys(View::Schematic).cutBack(schema.size());
+    keys(View::Board).cutBack(board.size());
     for (uint32_t i = 0; i < schema.size(); ++i) {
         PrefetchAhead::entry(schema, i + PrefetchAhead::Distance);
         fileSchematic(i, true);
@@ -131,9 +132,9 @@ void NetTables::forgetMeasures()
 }
 
 // An object listed twice is found at its last place.
-int32_t NetTables::keyFor(bool SchemaView, uint32_t i, bool keepKey)
+int32_t NetTables::keyFor(View side, uint32_t i, bool keepKey)
 {
-    ListKeys& listKeys = keys(SchemaView);
+    ListKeys& listKeys = keys(side);
     if (const uint32_t key = listKeys.keyAt(i);
         keepKey && key != PlaceMap::Gone && listKeys.placeOf(static_cast<int32_t>(key)) == i)
         return static_cast<int32_t>(key);
@@ -144,7 +145,7 @@ void NetTables::fileSchematic(uint32_t i, bool keepKey)
 {
     ZeSuperObjet& entry = *doc.Electric_List_Objet_Schema[i];
     schematicDuplicates = schematicDuplicates || listedElsewhere(schematicPlace(entry), i);
-    entry.schematicListKey = keyFor(true, i, keepKey);
+    entry.schematicListKey = keyFor(View::Schematic, i, keepKey);
     keysArePlaces[0] = keysArePlaces[0] && entry.schematicListKey == static_cast<int32_t>(i);
     schematicByNet.add(i, entry.Potentiel_L);
     filed[0] = std::max<size_t>(filed[0], i + 1);
@@ -154,7 +155,7 @@ void NetTables::fileBoard(uint32_t i, bool keepKey)
 {
     ZeSuperObjet& entry = *doc.Electric_List_Objet_Routage[i];
     boardDuplicates = boardDuplicates || listedElsewhere(boardPlace(entry), i);
-    const auto key = static_cast<uint32_t>(keyFor(false, i, keepKey));
+    const auto key = static_cast<uint32_t>(keyFor(View::Board, i, keepKey));
     entry.boardListKey = static_cast<int32_t>(key);
     keysArePlaces[1] = keysArePlaces[1] && key == i;
     if (linkOf.size() <= key)
@@ -280,8 +281,8 @@ bool NetTables::cutBack(const Swaps& swaps, const std::vector<ZeSuperObjet*>& re
         dropSchematic(i);
     for (auto i = static_cast<uint32_t>(board.size()); i < filed[1]; ++i)
         dropBoard(i);
-    keys(true).cutBack(schema.size());
-    keys(false).cutBack(board.size());
+    keys(View::Schematic).cutBack(schema.size());
+    keys(View::Board).cutBack(board.size());
     filed = { schema.size(), board.size() };
     forgetRelaysGone();
     renumberedSchematic.clear();
@@ -292,17 +293,17 @@ bool NetTables::cutBack(const Swaps& swaps, const std::vector<ZeSuperObjet*>& re
         if (boardPlace(*part) >= 0)
             renumberedBoard.push_back(static_cast<uint32_t>(part->boardListKey));
     }
-    for (size_t side = 0; side < swaps.size(); ++side) {
-        const bool SchemaView = side == 0;
-        const auto& list = SchemaView ? schema : board;
-        for (const auto& [gone, copy] : swaps[side]) {
-            const int32_t key = SchemaView ? gone->schematicListKey : gone->boardListKey;
-            const uint32_t place = keys(SchemaView).placeOf(key);
+    for (size_t s = 0; s < swaps.size(); ++s) {
+        const View side = s == 0 ? View::Schematic : View::Board;
+        const auto& list = side == View::Schematic ? schema : board;
+        for (const auto& [gone, copy] : swaps[s]) {
+            const int32_t key = side == View::Schematic ? gone->schematicListKey : gone->boardListKey;
+            const uint32_t place = keys(side).placeOf(key);
             if (place >= list.size() || list[place] != copy)
                 return false;
-            (SchemaView ? copy->schematicListKey : copy->boardListKey) = key;
-            (SchemaView ? renumberedSchematic : renumberedBoard).push_back(static_cast<uint32_t>(key));
-            if (!SchemaView && isRelay(*copy))
+            (side == View::Schematic ? copy->schematicListKey : copy->boardListKey) = key;
+            (side == View::Schematic ? renumberedSchematic : renumberedBoard).push_back(static_cast<uint32_t>(key));
+            if (side == View::Board && isRelay(*copy))
                 relayEntries.push_back(copy);
         }
     }
@@ -318,10 +319,10 @@ void NetTables::numbersRestored(uint32_t mark)
     const auto& board = doc.Electric_List_Objet_Routage;
     // An entry filed again since (the Undo replaced it) has its numbers already.
     for (const uint32_t key : renumberedSchematic)
-        if (const uint32_t i = placeOf(true, key); i < schema.size())
+        if (const uint32_t i = placeOf(View::Schematic, key); i < schema.size())
             schematicByNet.moveEntry(i, schematicByNet.valueAt(i), schema[i]->Potentiel_L);
     for (const uint32_t key : renumberedBoard) {
-        const uint32_t i = placeOf(false, key);
+        const uint32_t i = placeOf(View::Board, key);
         if (i >= board.size())
             continue;
         const int32_t group = board[i]->Potentiel_R;
@@ -452,12 +453,12 @@ void NetTables::renumber(const Renumberings& moves)
     if (boardContacts != nullptr)
         boardContacts->renumber(board, work);
     if (schema.movesAny()) {
-        work.push_back([&] { keys(true).follow(schema); });
+        work.push_back([&] { keys(View::Schematic).follow(schema); });
         ++keyMoves[0];
         keysArePlaces[0] = false;
     }
     if (board.movesAny()) {
-        work.push_back([&] { keys(false).follow(board); });
+        work.push_back([&] { keys(View::Board).follow(board); });
         ++keyMoves[1];
         keysArePlaces[1] = false;
     }
@@ -471,21 +472,21 @@ void NetTables::renumber(const Renumberings& moves)
     filed = { doc.Electric_List_Objet_Schema.size(), doc.Electric_List_Objet_Routage.size() };
 }
 
-ListKeys& NetTables::keys(bool SchemaView) const
+ListKeys& NetTables::keys(View side) const
 {
-    return doc.electricListKeys[SchemaView ? 0 : 1];
+    return doc.electricListKeys[side == View::Schematic ? 0 : 1];
 }
 
 // An object listed twice keeps the key of its last place, as when filed.
-void NetTables::restartKeys(bool SchemaView)
+void NetTables::restartKeys(View side)
 {
-    const auto& list = SchemaView ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage;
+    const auto& list = side == View::Schematic ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage;
     const size_t size = list.size();
-    const auto toPlace = [this, SchemaView](uint32_t& key) {
+    const auto toPlace = [this, side](uint32_t& key) {
         if (key != PlaceMap::Gone)
-            key = placeOf(SchemaView, key);
+            key = placeOf(side, key);
     };
-    if (SchemaView) {
+    if (side == View::Schematic) {
         schematicByNet.keysRestarting(size);
         std::ranges::for_each(renumberedSchematic, toPlace);
     } else {
@@ -500,22 +501,22 @@ void NetTables::restartKeys(bool SchemaView)
         toPlace(lastJoined);
     }
     for (auto& [schematicKey, boardKey] : changedBoxes)
-        toPlace(SchemaView ? schematicKey : boardKey);
-    keys(SchemaView).restart(size);
-    ++keyMoves[SchemaView ? 0 : 1];
-    keysArePlaces[SchemaView ? 0 : 1] = true;
+        toPlace(side == View::Schematic ? schematicKey : boardKey);
+    keys(side).restart(size);
+    ++keyMoves[side == View::Schematic ? 0 : 1];
+    keysArePlaces[side == View::Schematic ? 0 : 1] = true;
     for (uint32_t i = 0; i < size; ++i) {
         PrefetchAhead::entryToWrite(list, i + PrefetchAhead::Distance);
-        (SchemaView ? list[i]->schematicListKey : list[i]->boardListKey) = static_cast<int32_t>(i);
+        (side == View::Schematic ? list[i]->schematicListKey : list[i]->boardListKey) = static_cast<int32_t>(i);
     }
 }
 
 void NetTables::restartKeysWhenMostlyGone()
 {
-    if (keys(true).worthRestarting(doc.Electric_List_Objet_Schema.size()))
-        restartKeys(true);
-    if (keys(false).worthRestarting(doc.Electric_List_Objet_Routage.size()))
-        restartKeys(false);
+    if (keys(View::Schematic).worthRestarting(doc.Electric_List_Objet_Schema.size()))
+        restartKeys(View::Schematic);
+    if (keys(View::Board).worthRestarting(doc.Electric_List_Objet_Routage.size()))
+        restartKeys(View::Board);
 }
 
 // The keys are noted while the object is alive: one that leaves the lists
@@ -558,8 +559,9 @@ void NetTables::refileBoxes()
     const auto& schema = doc.Electric_List_Objet_Schema;
     const auto& board = doc.Electric_List_Objet_Routage;
     for (const auto& [schematicKey, boardKey] : changedBoxes) {
-        const uint32_t schematic = schematicKey == PlaceMap::Gone ? PlaceMap::Gone : placeOf(true, schematicKey);
-        const uint32_t onBoard = boardKey == PlaceMap::Gone ? PlaceMap::Gone : placeOf(false, boardKey);
+        const uint32_t schematic
+            = schematicKey == PlaceMap::Gone ? PlaceMap::Gone : placeOf(View::Schematic, schematicKey);
+        const uint32_t onBoard = boardKey == PlaceMap::Gone ? PlaceMap::Gone : placeOf(View::Board, boardKey);
         if (schematic < schema.size() && schematicContacts != nullptr
             && !schematicContacts->refile(schematic, *schema[schematic]))
             schematicContacts.reset();
@@ -570,24 +572,24 @@ void NetTables::refileBoxes()
     allBoxes = false;
 }
 
-std::span<const size_t> NetTables::candidates(bool SchemaView, const ZeSuperObjet& object, bool& sure)
+std::span<const size_t> NetTables::candidates(View side, const ZeSuperObjet& object, bool& sure)
 {
-    if (!SchemaView)
+    if (side == View::Board)
         awaitBoardContacts();
-    const std::unique_ptr<MeasuredContacts>& measured = SchemaView ? schematicMeasured : boardMeasured;
+    const std::unique_ptr<MeasuredContacts>& measured = side == View::Schematic ? schematicMeasured : boardMeasured;
     std::span<const size_t> touching;
     if (measured != nullptr) {
-        const int32_t place = listPlace(SchemaView, object);
+        const int32_t place = listPlace(side, object);
         sure = place >= 0 && measured->TouchingBefore(static_cast<size_t>(place), touching);
         if (sure)
             return touching;
     }
     sure = false;
-    std::unique_ptr<ContactIndex>& index = SchemaView ? schematicContacts : boardContacts;
+    std::unique_ptr<ContactIndex>& index = side == View::Schematic ? schematicContacts : boardContacts;
     if (!index)
         index = std::make_unique<ContactIndex>(
-            SchemaView ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage, SchemaView);
-    return index->candidates(object, listPlace(SchemaView, object));
+            side == View::Schematic ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage, side);
+    return index->candidates(object, listPlace(side, object));
 }
 
 void NetTables::netAdded(int32_t net)
@@ -611,7 +613,7 @@ void NetTables::setGroup(ZeSuperObjet& object, int32_t group)
         byGroup.moveEntry(i, object.Potentiel_R, group);
         counts.uncount(i, object.Potentiel_R, object.Potentiel_L, isLink(i));
         counts.count(i, group, object.Potentiel_L, isLink(i));
-        lastJoined = keyAt(false, i);
+        lastJoined = keyAt(View::Board, i);
     }
     object.SetPotentiel_R(group);
 }
@@ -662,7 +664,8 @@ void NetTables::renameNet(int32_t oldNet, int32_t newNet)
 
 int32_t NetTables::netR(size_t place) const
 {
-    return valuesReliable(false) ? boardByNet.valueAt(place) : doc.Electric_List_Objet_Routage[place]->Potentiel_L;
+    return valuesReliable(View::Board) ? boardByNet.valueAt(place)
+                                       : doc.Electric_List_Objet_Routage[place]->Potentiel_L;
 }
 
 int32_t NetTables::groupNet(int32_t group)
@@ -674,13 +677,13 @@ int32_t NetTables::groupNet(int32_t group)
             if (netR(i) == 0)
                 continue;
             if (counts.after(i, best.any))
-                best.any = keyAt(false, i);
+                best.any = keyAt(View::Board, i);
             if (isLink(i) && counts.after(i, best.link))
-                best.link = keyAt(false, i);
+                best.link = keyAt(View::Board, i);
         }
     }
     const uint32_t chosen = best.link != PlaceMap::Gone ? best.link : best.any;
-    return chosen == PlaceMap::Gone ? 0 : netR(placeOf(false, chosen));
+    return chosen == PlaceMap::Gone ? 0 : netR(placeOf(View::Board, chosen));
 }
 
 // Mostly the entry that joined the group last alone lacks the net: the
@@ -689,7 +692,7 @@ void NetTables::giveNetToGroup(int32_t group, int32_t net)
 {
     const auto& list = doc.Electric_List_Objet_Routage;
     if (counts.lacking(group, net) == 1 && lastJoined != PlaceMap::Gone) {
-        const uint32_t last = placeOf(false, lastJoined);
+        const uint32_t last = placeOf(View::Board, lastJoined);
         if (last < list.size() && byGroup.valueAt(last) == group && !isLink(last) && netR(last) != net) {
             setNet(*list[last], net);
             return;
@@ -709,10 +712,10 @@ bool NetTables::isGroupZeroLink(const ZeSuperObjet& object, int32_t boardPlace)
     return boardPlace >= 0 && object.Schema && object.Potentiel_R == 0;
 }
 
-int32_t NetTables::listPlace(bool SchemaView, const ZeSuperObjet& object) const
+int32_t NetTables::listPlace(View side, const ZeSuperObjet& object) const
 {
-    const auto& list = SchemaView ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage;
-    const uint32_t place = keys(SchemaView).placeOf(SchemaView ? object.schematicListKey : object.boardListKey);
+    const auto& list = side == View::Schematic ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage;
+    const uint32_t place = keys(side).placeOf(side == View::Schematic ? object.schematicListKey : object.boardListKey);
     return place < list.size() && list[place] == &object ? static_cast<int32_t>(place) : -1;
 }
 

@@ -86,9 +86,9 @@ public:
     // their next use when out of service.
     void boxChanged(const ZeSuperObjet& object);
     // The object's index in the schematic or board list; -1.
-    int32_t listPlace(bool SchemaView, const ZeSuperObjet& object) const;
-    int32_t boardPlace(const ZeSuperObjet& object) const { return listPlace(false, object); }
-    int32_t schematicPlace(const ZeSuperObjet& object) const { return listPlace(true, object); }
+    int32_t listPlace(View side, const ZeSuperObjet& object) const;
+    int32_t boardPlace(const ZeSuperObjet& object) const { return listPlace(View::Board, object); }
+    int32_t schematicPlace(const ZeSuperObjet& object) const { return listPlace(View::Schematic, object); }
     // Kept tables out of service that still describe the document.
     bool current() const;
     // An Undo in place cut the electrical lists back to their lengths at the
@@ -136,7 +136,7 @@ public:
     // Ascending indexes of the members of one list that may touch the
     // object; sure when they are exactly those that touch it and may have a
     // number (measured ones).
-    std::span<const size_t> candidates(bool SchemaView, const ZeSuperObjet& object, bool& sure);
+    std::span<const size_t> candidates(View side, const ZeSuperObjet& object, bool& sure);
 
     // Index of the net in Electric_Potentiels, its first entry; -1.
     int32_t netIndex(int32_t net) const { return numbering.netIndex(net); }
@@ -163,7 +163,7 @@ public:
     // index, as the tables hold them: read without visiting the object,
     // which on a big board is a wait on the memory. Only where valuesReliable:
     // a change of an object listed twice reaches its last place alone.
-    bool valuesReliable(bool SchemaView) const { return SchemaView ? !schematicDuplicates : !boardDuplicates; }
+    bool valuesReliable(View side) const { return side == View::Schematic ? !schematicDuplicates : !boardDuplicates; }
     int32_t schematicNetAt(size_t index) const { return schematicByNet.valueAt(index); }
     int32_t boardGroupAt(size_t index) const { return byGroup.valueAt(index); }
     int32_t boardNetAt(size_t index) const { return boardByNet.valueAt(index); }
@@ -215,7 +215,7 @@ private:
     // Every entry of one list takes its place as its key, the keys of the
     // entries that left forgotten, once they outnumber the others; the
     // tables holding keys take the new ones.
-    void restartKeys(bool SchemaView);
+    void restartKeys(View side);
     void restartKeysWhenMostlyGone();
     // The entries at the places leave the values and counts, or are filed.
     void dropSchematic(uint32_t place);
@@ -227,23 +227,20 @@ private:
     // kept ones leave the kept ones' keys valid.
     void fileSchematic(uint32_t i, bool keepKey = false);
     void fileBoard(uint32_t i, bool keepKey = false);
-    int32_t keyFor(bool SchemaView, uint32_t i, bool keepKey);
+    int32_t keyFor(View side, uint32_t i, bool keepKey);
     void forgetRelaysGone();
     void refileBoxes();
     // The keys the entries of one list note, the document's.
-    ListKeys& keys(bool SchemaView) const;
+    ListKeys& keys(View side) const;
     // The key of the entry at the place; PlaceMap::Gone.
-    uint32_t keyAt(bool SchemaView, size_t place) const { return keys(SchemaView).keyAt(place); }
-    uint32_t placeOf(bool SchemaView, uint32_t key) const
-    {
-        return keys(SchemaView).placeOf(static_cast<int32_t>(key));
-    }
+    uint32_t keyAt(View side, size_t place) const { return keys(side).keyAt(place); }
+    uint32_t placeOf(View side, uint32_t key) const { return keys(side).placeOf(static_cast<int32_t>(key)); }
     // Whether the board entry at the place is a link (in both lists): read
     // from the tables, not from the object, which on a big board is a wait
     // on the memory.
     bool isLink(size_t place) const
     {
-        const uint32_t key = keysArePlaces[1] ? static_cast<uint32_t>(place) : keyAt(false, place);
+        const uint32_t key = keysArePlaces[1] ? static_cast<uint32_t>(place) : keyAt(View::Board, place);
         return key < linkOf.size() && linkOf[key] != 0;
     }
     int32_t netR(size_t place) const;

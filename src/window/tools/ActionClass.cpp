@@ -58,7 +58,7 @@ void ActionClass::Suivre(int32_t x, int32_t y, int32_t /*dx*/, int32_t /*dy*/, V
     const auto step = static_cast<int32_t>(currentStep());
     if (ObjetsEnAttente.size() == 1 && step >= static_cast<int32_t>(Step::AddPoint)
         && step < static_cast<int32_t>(Step::PlaceInOtherView)) {
-        ObjetsEnAttente.front()->Construire(x, y, side == View::Schematic);
+        ObjetsEnAttente.front()->Construire(x, y, side);
         return;
     }
     std::array<int32_t, 2>& at = followed[side == View::Schematic ? 0 : 1];
@@ -68,14 +68,14 @@ void ActionClass::Suivre(int32_t x, int32_t y, int32_t /*dx*/, int32_t /*dy*/, V
     if (byX == 0 && byY == 0)
         return;
     for (auto object = ObjetsEnAttente.rbegin(); object != ObjetsEnAttente.rend(); ++object)
-        (*object)->Translater(byX, byY, side == View::Schematic);
+        (*object)->Translater(byX, byY, side);
 }
 
 void ActionClass::Dessiner(const ViewState& canvas)
 {
     // No yield here: this runs inside a paint event.
     for (const auto& object : ObjetsEnAttente)
-        object->Tracer(canvas, canvas.Schema_Routage);
+        object->Tracer(canvas, canvas.side);
 }
 
 bool ActionClass::Schema_Routage(View side) const

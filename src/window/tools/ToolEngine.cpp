@@ -138,8 +138,7 @@ void ToolEngine::Action_Preparer(ToolCode code)
         tool.ListMessages << Langue(QStringLiteral("Enter second point"), QStringLiteral("WindowDocument"))
                           << QString();
         tool.Actions = { Step::AddSinglePoint, Step::Drop };
-        tool.ObjetsEnAttente.push_back(
-            std::make_unique<ZeMesureObj>(window.MyDocument, window.CoteActif() == View::Schematic));
+        tool.ObjetsEnAttente.push_back(std::make_unique<ZeMesureObj>(window.MyDocument, window.CoteActif()));
         reveal(Langue(QStringLiteral("Measurement tool : enter first point."), QStringLiteral("WindowDocument")));
         break;
     }

@@ -38,7 +38,7 @@ void ToolEngine::ActionRetardee_Preparer(DelayedAction code, int32_t clicks, con
     tool.Actions.push_back(Step::PerformDelayed);
     tool.ListMessages << QString();
     tool.ObjetsEnAttente.push_back(
-        std::make_unique<ZeActionObjet>(code, clicks, window.MyDocument, window.CoteActif() == View::Schematic));
+        std::make_unique<ZeActionObjet>(code, clicks, window.MyDocument, window.CoteActif()));
     reveal(prompt);
 }
 
@@ -134,17 +134,17 @@ void ToolEngine::Action_Automatique(const QString& action)
     const auto transform = [&] {
         int32_t cx = 0;
         int32_t cy = 0;
-        MethodesGlobales::Obj_PtMilieu(objects, cx, cy, window.Get_PasGrille(side), side == View::Schematic);
+        MethodesGlobales::Obj_PtMilieu(objects, cx, cy, window.Get_PasGrille(side), side);
         if (action == QLatin1String("MiroirH"))
-            MethodesGlobales::Obj_Miroir(objects, cx, cy, true, side == View::Schematic);
+            MethodesGlobales::Obj_Miroir(objects, cx, cy, true, side);
         else if (action == QLatin1String("MiroirV"))
-            MethodesGlobales::Obj_Miroir(objects, cx, cy, false, side == View::Schematic);
+            MethodesGlobales::Obj_Miroir(objects, cx, cy, false, side);
         else if (action == QLatin1String("Rotation90"))
-            MethodesGlobales::Obj_Tourner(objects, cx, cy, 90, side == View::Schematic);
+            MethodesGlobales::Obj_Tourner(objects, cx, cy, 90, side);
         else if (action == QLatin1String("Rotation270"))
-            MethodesGlobales::Obj_Tourner(objects, cx, cy, 270, side == View::Schematic);
+            MethodesGlobales::Obj_Tourner(objects, cx, cy, 270, side);
         else if (action == QLatin1String("Rotation180"))
-            MethodesGlobales::Obj_Tourner(objects, cx, cy, 180, side == View::Schematic);
+            MethodesGlobales::Obj_Tourner(objects, cx, cy, 180, side);
     };
     const auto nets = side == View::Schematic ? Class_Document::EditNets::SchematicSelection
                                               : Class_Document::EditNets::BoardSelection;

@@ -252,7 +252,7 @@ void ToolEngine::Placer_Composant_Auto(std::vector<std::unique_ptr<ZeSuperObjet>
     const int64_t dx = int64_t { nextX } - boxRect->minX;
     const int64_t dy = int64_t { nextY } - boxRect->minY;
     for (const auto& object : objects)
-        object->Translater(SafeMath::truncateToInt32(dx), SafeMath::truncateToInt32(dy), side == View::Schematic);
+        object->Translater(SafeMath::truncateToInt32(dx), SafeMath::truncateToInt32(dy), side);
     nextX = SafeMath::truncateToInt32(dx + boxRect->maxX + gap);
     const ClassPage* page = window.canvas(side).MaPage;
     if (page == nullptr || page->SizeH >= nextX)

@@ -7,22 +7,22 @@
 
 #include <vector>
 
-ZeActionObjet::ZeActionObjet(DelayedAction numAction, int32_t nmbCliques, Class_Document* document, bool SchemaView)
+ZeActionObjet::ZeActionObjet(DelayedAction numAction, int32_t nmbCliques, Class_Document* document, View side)
     : ZeSuperObjet(document)
     , NumAction(numAction)
     , NmbCliques(nmbCliques)
-    , SousObj(std::make_unique<ZeMesureObj>(document, SchemaView))
+    , SousObj(std::make_unique<ZeMesureObj>(document, side))
     , document(document)
 {
-    Schema = SchemaView;
-    Routage = !SchemaView;
+    Schema = side == View::Schematic;
+    Routage = side == View::Board;
 }
 
 ZeActionObjet::~ZeActionObjet() = default;
 
-void ZeActionObjet::Construire(int32_t x, int32_t y, bool SchemaView)
+void ZeActionObjet::Construire(int32_t x, int32_t y, View side)
 {
-    SousObj->Construire(x, y, SchemaView);
+    SousObj->Construire(x, y, side);
 }
 
 void ZeActionObjet::Event_NouveauPoint(int32_t x, int32_t y, int32_t n)
@@ -40,7 +40,7 @@ void ZeActionObjet::Event_NouveauPoint(int32_t x, int32_t y, int32_t n)
     SousObj->AjouterPoint(x, y, n);
 }
 
-void ZeActionObjet::Event_Trace(const ViewState& canvas, bool SchemaView)
+void ZeActionObjet::Event_Trace(const ViewState& canvas, View side)
 {
-    SousObj->Tracer(canvas, SchemaView);
+    SousObj->Tracer(canvas, side);
 }

@@ -14,10 +14,10 @@ class ZeMesureObj;
 // to a tool in progress only.
 class ZeActionObjet : public ZeSuperObjet {
 public:
-    ZeActionObjet(DelayedAction numAction, int32_t nmbCliques, Class_Document* document, bool SchemaView);
+    ZeActionObjet(DelayedAction numAction, int32_t nmbCliques, Class_Document* document, View side);
     ~ZeActionObjet() override;
 
-    void Construire(int32_t x, int32_t y, bool SchemaView) override;
+    void Construire(int32_t x, int32_t y, View side) override;
     bool isToolObject() const override { return true; }
 
     DelayedAction NumAction = DelayedAction::Move;
@@ -28,7 +28,7 @@ public:
     std::unique_ptr<ZeMesureObj> SousObj;
 
 protected:
-    void Event_Trace(const ViewState& canvas, bool SchemaView) override;
+    void Event_Trace(const ViewState& canvas, View side) override;
     // A click: keeps the first of two points, or runs the action.
     void Event_NouveauPoint(int32_t x, int32_t y, int32_t n) override;
 

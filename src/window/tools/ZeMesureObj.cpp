@@ -24,11 +24,11 @@ int32_t gap(int32_t a, int32_t b)
 
 } // namespace
 
-ZeMesureObj::ZeMesureObj(ObjectDocument* document, bool SchemaView)
+ZeMesureObj::ZeMesureObj(ObjectDocument* document, View side)
     : ZeSuperObjet(document)
 {
-    Schema = SchemaView;
-    Routage = !SchemaView;
+    Schema = side == View::Schematic;
+    Routage = side == View::Board;
 }
 
 ZeMesureObj::~ZeMesureObj() = default;
@@ -65,7 +65,7 @@ void ZeMesureObj::Event_NouveauPoint(int32_t x, int32_t y, int32_t)
     TxtDiag = newText(x, y);
 }
 
-void ZeMesureObj::Construire(int32_t x, int32_t y, bool)
+void ZeMesureObj::Construire(int32_t x, int32_t y, View)
 {
     if (!Etape1)
         return;
@@ -74,16 +74,16 @@ void ZeMesureObj::Construire(int32_t x, int32_t y, bool)
     X2 = x;
     Y2 = y;
     // Vertex 1 stays at (X2, Y1) and vertex 2 at (X2, Y2): the right triangle.
-    Triangle->Translater_Point(1, dx, 0, false, Schema);
-    Triangle->Translater_Point(2, dx, dy, false, Schema);
+    Triangle->Translater_Point(1, dx, 0, false, Schema ? View::Schematic : View::Board);
+    Triangle->Translater_Point(2, dx, dy, false, Schema ? View::Schematic : View::Board);
     // The texts follow the middles of the sides by halves of each movement.
     const int32_t hx = SafeMath::truncateToInt32(dx / 2.0);
     const int32_t hy = SafeMath::truncateToInt32(dy / 2.0);
-    TxtH->Translater(hx, 0, Schema);
+    TxtH->Translater(hx, 0, Schema ? View::Schematic : View::Board);
     TxtH->Set_Info(TexteMesure, QString::number(gap(X1, X2)));
-    TxtV->Translater(dx, hy, Schema);
+    TxtV->Translater(dx, hy, Schema ? View::Schematic : View::Board);
     TxtV->Set_Info(TexteMesure, QString::number(gap(Y1, Y2)));
-    TxtDiag->Translater(hx, hy, Schema);
+    TxtDiag->Translater(hx, hy, Schema ? View::Schematic : View::Board);
     TxtDiag->Set_Info(QStringLiteral("Val"), QString::number(MethodesGlobales::LongueurSegment(X1, Y1, X2, Y2)));
     MessageDistance(X1, X2, Y1, Y2);
 }
@@ -105,12 +105,12 @@ void ZeMesureObj::MessageDistance(int32_t x1, int32_t x2, int32_t y1, int32_t y2
         QStringLiteral("App"), values));
 }
 
-void ZeMesureObj::Event_Trace(const ViewState& canvas, bool SchemaView)
+void ZeMesureObj::Event_Trace(const ViewState& canvas, View side)
 {
     if (Triangle)
-        Triangle->Tracer(canvas, SchemaView);
+        Triangle->Tracer(canvas, side);
     for (const auto* text : { &TxtH, &TxtV, &TxtDiag }) {
         if (*text)
-            (*text)->Tracer(canvas, Schema);
+            (*text)->Tracer(canvas, Schema ? View::Schematic : View::Board);
     }
 }

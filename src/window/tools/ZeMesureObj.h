@@ -10,12 +10,12 @@
 // in progress only: never to a document, a selection or a file.
 class ZeMesureObj : public ZeSuperObjet {
 public:
-    ZeMesureObj(ObjectDocument* document, bool SchemaView);
+    ZeMesureObj(ObjectDocument* document, View side);
     ~ZeMesureObj() override;
 
     // The rubber band: the second point follows the mouse. It always works in
-    // its own view, whatever SchemaView says.
-    void Construire(int32_t x, int32_t y, bool SchemaView) override;
+    // its own view, whatever side says.
+    void Construire(int32_t x, int32_t y, View side) override;
     bool isToolObject() const override { return true; }
 
     // Writes the three distances on the status line when AfficherDistancePoint is on.
@@ -33,7 +33,7 @@ public:
     int32_t Y2 = 0;
 
 protected:
-    void Event_Trace(const ViewState& canvas, bool SchemaView) override;
+    void Event_Trace(const ViewState& canvas, View side) override;
     // The first point; a later one starts over there.
     void Event_NouveauPoint(int32_t x, int32_t y, int32_t n) override;
 

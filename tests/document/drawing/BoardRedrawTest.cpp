@@ -85,7 +85,7 @@ protected:
         const double whole = std::max(double(large) / Largeur, double(top) / Hauteur);
         const auto perPixel = static_cast<int64_t>(std::ceil(whole * v.part));
         ViewState view;
-        view.Schema_Routage = false;
+        view.side = View::Board;
         view.Zoom = static_cast<int32_t>(std::max<int64_t>(1, 127 * 100 / perPixel));
         const int64_t pixel = 127 * 100 / view.Zoom;
         view.ScrollX = view.WinXMin = static_cast<int32_t>(xMin + static_cast<int64_t>(v.left * double(large)));
@@ -98,15 +98,15 @@ protected:
     // Every unselected object of the list, then the ratsnest, in order.
     QImage eachObject(const ViewState& view, bool ratsnest = true)
     {
-        CanvasLayers canvas(false, Largeur, Hauteur);
+        CanvasLayers canvas(View::Board, Largeur, Hauteur);
         canvas.View = view;
         Graphics& port = canvas.newDocLayer();
         for (const auto& object : board.document->Objets)
             if (!object->IsSelected)
-                object->Tracer(canvas.View, false);
+                object->Tracer(canvas.View, View::Board);
         if (ratsnest) {
             for (const auto& line : board.document->Objets_Cheveux)
-                line->Tracer(canvas.View, false);
+                line->Tracer(canvas.View, View::Board);
         }
         port.end();
         return canvas.Graph_Doc;
@@ -163,7 +163,7 @@ TEST_P(BoardRedraw, TheIndexedRedrawDrawsWhatEveryObjectDraws)
     const ViewState view = vue(GetParam());
     ASSERT_NE(Polices::glyphFor('R'), nullptr);
     const QImage expectedBands = eachObject(view);
-    CanvasLayers canvas(false, Largeur, Hauteur);
+    CanvasLayers canvas(View::Board, Largeur, Hauteur);
     canvas.View = view;
     // The second redraw reads the index the first one built.
     for (int times = 0; times < 2; ++times) {
@@ -182,7 +182,7 @@ TEST_P(BoardRedraw, BandsDrawWhatOnePassDraws)
     std::vector<std::pair<int32_t, QImage>> images;
     // A thread a row puts band borders under nearly every object.
     for (const int32_t wires : { 2, 3, 7, Hauteur }) {
-        CanvasLayers canvas(false, Largeur, Hauteur);
+        CanvasLayers canvas(View::Board, Largeur, Hauteur);
         canvas.View = view;
         canvas.newDocLayer();
         const std::vector<uint32_t> visible = index.visibleObjects(board.document->Objets, canvas.View, 0);
@@ -200,7 +200,7 @@ TEST_P(BoardRedraw, BandsDrawWhatOnePassDraws)
 // at most, whatever the machine has: on one CPU in one pass.
 TEST(BoardRedrawBands, ThreadsAreTheCpusTheProcessMayUse)
 {
-    CanvasLayers canvas(false, Largeur, Hauteur);
+    CanvasLayers canvas(View::Board, Largeur, Hauteur);
     canvas.newDocLayer();
     for (const int32_t cpus : { 1, 2 }) {
         int32_t crowded = 0;
@@ -223,7 +223,7 @@ TEST(BoardRedrawBands, ATextToLayOutKeepsTheRedrawInOnePass)
 {
     if (UsableCpus::count() < 2)
         GTEST_SKIP() << "one CPU draws in one pass anyway";
-    CanvasLayers canvas(false, Largeur, Hauteur);
+    CanvasLayers canvas(View::Board, Largeur, Hauteur);
     canvas.newDocLayer();
     ASSERT_TRUE(onNarrowedThread(2, [&] {
         EXPECT_EQ(BandedDrawing::threadCount(canvas, 1'000'000), 2);

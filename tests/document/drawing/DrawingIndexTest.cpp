@@ -41,7 +41,7 @@ protected:
     ViewState view(int32_t left, int32_t top, int32_t right, int32_t bottom) const
     {
         ViewState v;
-        v.Schema_Routage = false;
+        v.side = View::Board;
         v.WinXMin = xMin + (xMax - xMin) / 8 * left;
         v.WinYMin = yMin + (yMax - yMin) / 8 * top;
         v.WinXMax = xMin + (xMax - xMin) / 8 * right;
@@ -59,7 +59,7 @@ protected:
 
     void moveObject(ZeSuperObjet& object)
     {
-        object.Translater(5080, -2540, false);
+        object.Translater(5080, -2540, View::Board);
         index.boxChanged(object);
     }
 
@@ -121,7 +121,7 @@ TEST_F(DrawingIndexFollowing, AnswersAsANewIndexAfterEachEdit)
             [&] {
                 for (size_t i = 3; i < list.size(); i += 13) {
                     std::unique_ptr<ZeSuperObjet> copy = list[i]->Cloner();
-                    copy->Translater(-2540, 2540, false);
+                    copy->Translater(-2540, 2540, View::Board);
                     gone.push_back(std::exchange(list[i], std::move(copy)));
                 }
             } },

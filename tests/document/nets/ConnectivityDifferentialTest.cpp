@@ -317,7 +317,7 @@ struct Paire {
         for (Class_Document* doc : { &indexed, &reference }) {
             doc->keepForUndo(doc->ObjetsSelectionnes);
             for (ZeSuperObjet* object : doc->ObjetsSelectionnes)
-                object->Translater(dx, dy, side == View::Schematic);
+                object->Translater(dx, dy, side);
         }
         indexed.Electric_Potentiel_Selection_L();
         indexed.Electric_Potentiel_Selection_R();
@@ -525,18 +525,18 @@ std::vector<size_t> touches(Class_Document& doc, View side, ZeSuperObjet& object
         differ("relays, kept", kept->relays().size());
     for (const View side : { View::Schematic, View::Board }) {
         const auto& list = side == View::Schematic ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage;
-        for (size_t i = 0; kept->valuesReliable(side == View::Schematic) && i < list.size(); ++i)
+        for (size_t i = 0; kept->valuesReliable(side) && i < list.size(); ++i)
             if ((side == View::Schematic ? kept->schematicNetAt(i) : kept->boardGroupAt(i))
                     != (side == View::Schematic ? list[i]->Potentiel_L : list[i]->Potentiel_R)
                 || (side == View::Board && kept->boardNetAt(i) != list[i]->Potentiel_L))
                 differ("number held for an entry of list", side == View::Schematic);
         for (ZeSuperObjet* object : list) {
             bool sure = false;
-            const std::span<const size_t> answer = kept->candidates(side == View::Schematic, *object, sure);
+            const std::span<const size_t> answer = kept->candidates(side, *object, sure);
             const std::vector<size_t> mine(answer.begin(), answer.end());
             if (!std::ranges::is_sorted(mine)
                 || touches(doc, side, *object, mine)
-                    != touches(doc, side, *object, fresh->candidates(side == View::Schematic, *object, sure)))
+                    != touches(doc, side, *object, fresh->candidates(side, *object, sure)))
                 differ("contacts of an entry of list", side == View::Schematic);
         }
     }
@@ -577,7 +577,7 @@ TEST_P(ConnectivityDifferential, KeptTablesGiveThePlainResultsEditAfterEdit)
             // Its nets left as they were, as some property edits do.
             for (Class_Document* doc : { &pair.indexed, &pair.reference }) {
                 doc->keepForUndo(*doc->Objets[indexes.front() - 1]);
-                doc->Objets[indexes.front() - 1]->Translater(dx, dy, false);
+                doc->Objets[indexes.front() - 1]->Translater(dx, dy, View::Board);
             }
             stale = true;
             break;
@@ -585,7 +585,7 @@ TEST_P(ConnectivityDifferential, KeptTablesGiveThePlainResultsEditAfterEdit)
             pair.reference.Annuler_Sauver();
             pair.indexed.Selection_Tourner(dx, dy, 90, View::Board);
             pair.reference.keepForUndo(moved);
-            MethodesGlobales::Obj_Tourner(moved, dx, dy, 90, false);
+            MethodesGlobales::Obj_Tourner(moved, dx, dy, 90, View::Board);
             ConnectivityReference::Selection_R(pair.reference);
             break;
         case 5: {
@@ -595,7 +595,7 @@ TEST_P(ConnectivityDifferential, KeptTablesGiveThePlainResultsEditAfterEdit)
         }
             pair.indexed.Electric_Potentiel_Selection_R();
             pair.reference.keepForUndo(moved);
-            MethodesGlobales::Obj_Translation(moved, 3 * dx, 3 * dy, false);
+            MethodesGlobales::Obj_Translation(moved, 3 * dx, 3 * dy, View::Board);
             ConnectivityReference::Selection_R(pair.reference);
             break;
         default:
@@ -603,7 +603,7 @@ TEST_P(ConnectivityDifferential, KeptTablesGiveThePlainResultsEditAfterEdit)
             pair.reference.Annuler_Sauver();
             pair.indexed.Selection_Translater(dx, dy, View::Board);
             pair.reference.keepForUndo(moved);
-            MethodesGlobales::Obj_Translation(moved, dx, dy, false);
+            MethodesGlobales::Obj_Translation(moved, dx, dy, View::Board);
             ConnectivityReference::Selection_R(pair.reference);
         }
         ASSERT_EQ(state(pair.indexed), state(pair.reference)) << "edit " << step << ", seed " << seed;
@@ -623,7 +623,7 @@ std::vector<std::unique_ptr<ZeSuperObjet>> clones(const Class_Document& doc, con
         std::unique_ptr<ZeSuperObjet> clone = doc.Objets[index]->Cloner();
         if (clone == nullptr)
             continue;
-        clone->Translater(Pas, 0, false);
+        clone->Translater(Pas, 0, View::Board);
         clone->CalcMinMax();
         made.push_back(std::move(clone));
     }

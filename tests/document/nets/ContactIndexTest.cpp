@@ -37,7 +37,7 @@ protected:
     ::testing::AssertionResult offersWhatAScanFinds(ContactIndex& index)
     {
         for (ZeSuperObjet* query : list) {
-            const std::vector<size_t> scanned = ContactIndex::candidatesWithoutIndex(list, false, *query);
+            const std::vector<size_t> scanned = ContactIndex::candidatesWithoutIndex(list, View::Board, *query);
             const std::vector<size_t>& offered = index.candidates(*query);
             if (!std::ranges::is_sorted(offered))
                 return ::testing::AssertionFailure() << "candidates out of list order";
@@ -60,7 +60,7 @@ TEST_F(ContactIndexMoves, OffersEveryMemberAScanFinds)
 {
     for (int32_t i = 0; i < 400; ++i)
         pad(anywhere(), anywhere(), 600);
-    ContactIndex index(list, false);
+    ContactIndex index(list, View::Board);
     ASSERT_TRUE(offersWhatAScanFinds(index));
 
     // A long drag files one member again and again, far more often than the
@@ -91,7 +91,7 @@ TEST_F(ContactIndexMoves, FollowsTheMembersThatStayWhenOthersLeave)
 {
     for (int32_t i = 0; i < 400; ++i)
         pad(anywhere(), anywhere(), 600);
-    ContactIndex index(list, false);
+    ContactIndex index(list, View::Board);
     for (const size_t i : { 5, 6, 200, 399 }) {
         moveTo(*list[i], anywhere(), anywhere());
         ASSERT_TRUE(index.refile(i, *list[i]));
@@ -115,11 +115,11 @@ TEST_F(ContactIndexMoves, OffersTheMembersThatLeaveAndComeBackAgainAndAgain)
 {
     for (int32_t i = 0; i < 400; ++i)
         pad(anywhere(), anywhere(), 600);
-    auto built = std::make_unique<ContactIndex>(list, false);
+    auto built = std::make_unique<ContactIndex>(list, View::Board);
     int32_t rebuilds = 0;
     const auto rebuiltWhenWorn = [&](bool good) {
         if (!good) {
-            built = std::make_unique<ContactIndex>(list, false);
+            built = std::make_unique<ContactIndex>(list, View::Board);
             ++rebuilds;
         }
     };
@@ -158,7 +158,7 @@ TEST_F(ContactIndexMoves, OffersTheMembersThatLeaveAndComeBackAgainAndAgain)
     EXPECT_LT(rebuilds, 20) << "the index wore out at nearly every edit";
     EXPECT_TRUE(offersWhatAScanFinds(*built)) << "after the moves";
 
-    built = std::make_unique<ContactIndex>(list, false);
+    built = std::make_unique<ContactIndex>(list, View::Board);
     for (int32_t i = 0; i < 20; ++i)
         pad(anywhere(), anywhere(), 600);
     ASSERT_TRUE(built->takeAppended());
