@@ -38,7 +38,8 @@ int32_t preference(const char* chapter, const char* key, int32_t fallback)
 } // namespace
 
 Window_Document::Window_Document(Class_Document& doc, WindowView* shell)
-    : Canvas_L(*this, true)
+    : Tools(*this)
+    , Canvas_L(*this, true)
     , Canvas_R(*this, false)
 {
     setView(shell);

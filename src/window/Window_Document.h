@@ -11,6 +11,7 @@
 #include "window/WindowView.h"
 #include "window/tools/ToolCode.h"
 #include "window/tools/ToolEngine.h"
+#include "window/tools/ToolWindow.h"
 
 #include <QImage>
 #include <QPoint>
@@ -31,7 +32,7 @@ class CursorSink;
 // split between them, zoom, scrolling, drawing, the pointer and the
 // view-state block; the tool engine it owns (Tools) arms and runs the tools.
 // The Qt window shows it through a WindowView and forwards its events here.
-class Window_Document : public DocumentWindow, public DocumentFileTags {
+class Window_Document : public DocumentWindow, public DocumentFileTags, public ToolWindow {
 public:
     // Builds the window for the document; the document stores it in its
     // MyWindow once this returns.
@@ -54,6 +55,15 @@ public:
     void Dessiner(bool fond, bool doc, bool temp, View side) override;
     View CoteActif() const override { return activeSide; }
     bool mouseButtonDown() const override { return EtatSouris != MouseState::Up; }
+
+    // --- ToolWindow (the rest is above or below) ---
+    const ClassPage* pageShown(View side) const override { return canvas(side).MaPage; }
+    View hoveredView() const override { return CoteSurvole; }
+    QPoint pointerPosition() const override { return { SourisX, SourisY }; }
+    QPoint followedPoint() const override { return { SourisX2, SourisY2 }; }
+    void resetFollowedPoint() override;
+    void setHandScroll(bool on) override { Scroll_Main = on; }
+    void insertLastComponent() override;
 
     // --- DocumentFileTags ---
     void FileTags_Export(ByteWriter& stream) override;
@@ -95,7 +105,7 @@ public:
     void Set_Proportion(int32_t p);
     // From the two toolbar toggles, as the user left them.
     void MasquerCanvas(bool boardDown, bool schematicDown);
-    void Swap(View side);
+    void Swap(View side) override;
     void DisplayPeripheral(View side);
     // The view's read-out of a point: where it lies from the page origin.
     void showCoordinates(View side, int32_t x, int32_t y);
@@ -187,7 +197,7 @@ public:
     TotalesScrollBar& barV(View side) { return side == View::Schematic ? ScrollBar_LV : ScrollBar_RV; }
     void focusCanvas(View side) { view->focusCanvas(side); }
     // The document, or nullptr once it has gone.
-    Class_Document* document() const { return MyDocument; }
+    Class_Document* document() const override { return MyDocument; }
 
     // Layout in window pixels, as Set_Proportion left it.
     static constexpr int32_t HauteurBandeau = 32;
@@ -226,7 +236,7 @@ public:
     bool Onglet_Routage = true;
 
     // The tool engine: the tool in progress, the last tool and the text series.
-    ToolEngine Tools { *this };
+    ToolEngine Tools;
 
     Canvas_Etendu Canvas_L;
     Canvas_Etendu Canvas_R;
@@ -336,7 +346,7 @@ public:
     void ChangerCotePiste();
 
     // Redraws the chosen layers of both views.
-    void redrawBothViews(bool fond, bool doc, bool temp);
+    void redrawBothViews(bool fond, bool doc, bool temp) override;
 
 private:
     // An edit that the document operation does not record: snapshot first,

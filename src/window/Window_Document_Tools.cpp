@@ -56,6 +56,18 @@ void Window_Document::ActionImmediate(DelayedAction code, const std::vector<int3
     Tools.ActionImmediate(code, points, side);
 }
 
+void Window_Document::resetFollowedPoint()
+{
+    SourisX2 = 0;
+    SourisY2 = 0;
+}
+
+void Window_Document::insertLastComponent()
+{
+    if (!LastComponentPath.isEmpty())
+        AjouterComposant(LastComponentPath);
+}
+
 void Window_Document::VerifElec(View side)
 {
     if (MyDocument == nullptr)
