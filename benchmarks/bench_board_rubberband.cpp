@@ -23,7 +23,7 @@ void BM_RubberBandOfALongTrack(benchmark::State& state)
     Class_Document& doc = *board.document;
     Window_Document window(doc);
     doc.MyWindow = &window;
-    Canvas_Etendu& view = window.Canvas_R;
+    Canvas_Etendu& view = window.canvas(View::Board);
     window.Swap(View::Board);
     view.setSize(1920, 1080);
     view.setZoom(50);
@@ -32,13 +32,13 @@ void BM_RubberBandOfALongTrack(benchmark::State& state)
     // A serpentine over the board, 50 points a row; drawing is held while it
     // is clicked and done once after.
     window.Action_Preparer(ToolCode::Track);
-    window.Dessin_bloque = true;
+    window.setDrawingBlocked(true);
     for (int32_t i = 0; i < Clicks; ++i) {
         const int32_t row = i / 50;
         const int32_t column = row % 2 == 0 ? i % 50 : 49 - i % 50;
         window.Action_suivante(20000 + column * 3 * Grid, 20000 + row * 4 * Grid);
     }
-    window.Dessin_bloque = false;
+    window.setDrawingBlocked(false);
     window.Dessiner(true, true, true, View::Board);
 
     // Two pointer positions a grid step apart: every move changes the snapped point.
@@ -50,8 +50,8 @@ void BM_RubberBandOfALongTrack(benchmark::State& state)
         flip = !flip;
     }
     state.counters["track_points"] = static_cast<double>(
-        dynamic_cast<const ZeObjt_MultiPts&>(*window.Tools.CurrentAction->ObjetsEnAttente.front()).pointCount());
-    window.Tools.CurrentAction.reset();
+        dynamic_cast<const ZeObjt_MultiPts&>(*window.tools().CurrentAction->ObjetsEnAttente.front()).pointCount());
+    window.tools().CurrentAction.reset();
     doc.MyWindow = nullptr;
 }
 

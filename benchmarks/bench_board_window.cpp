@@ -36,14 +36,14 @@ void BM_RedrawBothViews(benchmark::State& state)
         fixture.window.Dessiner(true, true, true, View::Board);
     }
     state.counters["objects"] = static_cast<double>(fixture.board.document->NmbOBJTot());
-    state.counters["zoom_board"] = fixture.window.Canvas_R.Zoom();
+    state.counters["zoom_board"] = fixture.window.canvas(View::Board).Zoom();
 }
 
 // Back and forth by the width of the view, so every step shows new ground.
 void BM_ScrollOnePage(benchmark::State& state)
 {
     BoardWindow fixture;
-    const ViewState& view = fixture.window.Canvas_R.Layers.View;
+    const ViewState& view = fixture.window.canvas(View::Board).Layers.View;
     const int32_t page = view.WinXMax - view.WinXMin;
     int32_t direction = 1;
     for (auto _ : state) {

@@ -200,21 +200,22 @@ void Canvas_Etendu::Afficher_Doc()
 
 void Canvas_Etendu::MouseSaveValue(int32_t x, int32_t y)
 {
+    PointerState& mouse = window.pointer();
     const ViewState& view = Layers.View;
     SourisReelX = ConvertPixToUnit(x, view.Zoom, view.ScrollX);
     SourisReelY = ConvertPixToUnit(y, view.Zoom, view.ScrollY);
-    window.SourisX = SourisReelX;
-    window.SourisY = SourisReelY;
+    mouse.SourisX = SourisReelX;
+    mouse.SourisY = SourisReelY;
     const int32_t snapRadius = ConvertPixToUnit(Variables::AttirancePix, view.Zoom, 0);
     SourisArrondiX = SourisReelX;
     SourisArrondiY = SourisReelY;
-    const bool snapped = Variables::AttiranceObj && window.EtatSouris == MouseState::Up
+    const bool snapped = Variables::AttiranceObj && mouse.EtatSouris == MouseState::Up
         && window.Attirance_Detecter_Obj(SourisArrondiX, SourisArrondiY, Schema_Routage(), snapRadius);
     if (!snapped) {
         SourisArrondiX
-            = SafeMath::truncateToInt32(MethodesGlobales::Convert_Arrondir_um(window.SourisX, view.Unite_Pas));
+            = SafeMath::truncateToInt32(MethodesGlobales::Convert_Arrondir_um(mouse.SourisX, view.Unite_Pas));
         SourisArrondiY
-            = SafeMath::truncateToInt32(MethodesGlobales::Convert_Arrondir_um(window.SourisY, view.Unite_Pas));
+            = SafeMath::truncateToInt32(MethodesGlobales::Convert_Arrondir_um(mouse.SourisY, view.Unite_Pas));
     }
 }
 
@@ -222,18 +223,19 @@ void Canvas_Etendu::MouseSaveValue(int32_t x, int32_t y)
 // where a click would act. Only the active view moves the tool in progress.
 void Canvas_Etendu::Event_MouseMove(const CanvasPointer& pointer)
 {
+    PointerState& mouse = window.pointer();
     const View side = Schema_Routage();
     MouseSaveValue(pointer.x, pointer.y);
     if (window.CoteActif() != side) {
         window.showCoordinates(side, SourisArrondiX, SourisArrondiY);
         return;
     }
-    const int32_t dx = SourisArrondiX - window.SourisX2;
-    const int32_t dy = SourisArrondiY - window.SourisY2;
+    const int32_t dx = SourisArrondiX - mouse.SourisX2;
+    const int32_t dy = SourisArrondiY - mouse.SourisY2;
     if (dx != 0 || dy != 0) {
-        window.SourisX2 = SourisArrondiX;
-        window.SourisY2 = SourisArrondiY;
-        if (window.Tools.CurrentAction) {
+        mouse.SourisX2 = SourisArrondiX;
+        mouse.SourisY2 = SourisArrondiY;
+        if (window.tools().CurrentAction) {
             window.Action_Suivre(SourisArrondiX, SourisArrondiY, dx, dy, side);
             window.Dessiner(false, false, true, side);
         }
@@ -246,16 +248,17 @@ void Canvas_Etendu::Event_MouseMove(const CanvasPointer& pointer)
 // tool in progress brought there, so that a part is placed where clicked.
 bool Canvas_Etendu::Event_MouseDown(const CanvasPointer& pointer)
 {
+    PointerState& mouse = window.pointer();
     const View side = Schema_Routage();
     window.Swap(side);
     MouseSaveValue(pointer.x, pointer.y);
-    if (window.Tools.CurrentAction)
+    if (window.tools().CurrentAction)
         window.Action_Suivre(
-            SourisArrondiX, SourisArrondiY, SourisArrondiX - window.SourisX2, SourisArrondiY - window.SourisY2, side);
-    window.SourisX2 = SourisArrondiX;
-    window.SourisY2 = SourisArrondiY;
-    window.SourisDwnX = SourisReelX;
-    window.SourisDwnY = SourisReelY;
+            SourisArrondiX, SourisArrondiY, SourisArrondiX - mouse.SourisX2, SourisArrondiY - mouse.SourisY2, side);
+    mouse.SourisX2 = SourisArrondiX;
+    mouse.SourisY2 = SourisArrondiY;
+    mouse.SourisDwnX = SourisReelX;
+    mouse.SourisDwnY = SourisReelY;
     const bool moved = SourisArrondiX != SourisDwnXArrondi || SourisArrondiY != SourisDwnYArrondi;
     if (moved) {
         SourisDwnXArrondi = SourisArrondiX;
@@ -267,7 +270,7 @@ bool Canvas_Etendu::Event_MouseDown(const CanvasPointer& pointer)
     if (moved || now - LastClique > static_cast<double>(Variables::Temp_DoubleClique)) {
         result = singlePress(pointer, redraw);
         if (result)
-            window.EtatSouris = MouseState::ButtonDown;
+            mouse.EtatSouris = MouseState::ButtonDown;
         LastClique = now;
     } else {
         redraw = !doublePress();
@@ -291,9 +294,9 @@ bool Canvas_Etendu::singlePress(const CanvasPointer& pointer, bool& redraw)
     redraw = false;
     window.focusCanvas(side);
     MethodesGlobales::MessageEffacer();
-    if (window.Scroll_Main)
+    if (window.pointer().Scroll_Main)
         return true;
-    if (window.Tools.CurrentAction) {
+    if (window.tools().CurrentAction) {
         window.Action_suivante(SourisArrondiX, SourisArrondiY);
         return false;
     }
@@ -309,13 +312,13 @@ bool Canvas_Etendu::singlePress(const CanvasPointer& pointer, bool& redraw)
         return false;
     }
     if (window.Selection_GetCliqued_Poignee(side)) {
-        window.Deform_EnCours = true;
+        window.pointer().Deform_EnCours = true;
         window.Action_Preparer(ToolCode::SnapshotBeforeDrag);
         redraw = true;
         return true;
     }
     if (window.Selection_Cliquer(side)) {
-        window.Drag_EnCours = true;
+        window.pointer().Drag_EnCours = true;
         window.Action_Preparer(ToolCode::SnapshotBeforeDrag);
         redraw = true;
         return true;
@@ -329,38 +332,39 @@ bool Canvas_Etendu::singlePress(const CanvasPointer& pointer, bool& redraw)
 bool Canvas_Etendu::doublePress()
 {
     const View side = Schema_Routage();
-    const bool toolRan = window.Tools.CurrentAction != nullptr;
+    const bool toolRan = window.tools().CurrentAction != nullptr;
     if (toolRan) {
         window.Action_Terminer();
         window.Action_suivante(SourisArrondiX, SourisArrondiY);
     }
     if (window.Selection_Cliquer(side))
         window.Action_Preparer(ToolCode::SelectionProperties);
-    window.Scroll_Main = false;
+    window.pointer().Scroll_Main = false;
     return toolRan;
 }
 
 void Canvas_Etendu::Event_MouseDrag(const CanvasPointer& pointer)
 {
+    PointerState& mouse = window.pointer();
     const View side = Schema_Routage();
     MouseSaveValue(pointer.x, pointer.y);
     Layers.Graph_Temp = QImage();
-    const int32_t dx = SourisArrondiX - window.SourisX2;
-    const int32_t dy = SourisArrondiY - window.SourisY2;
+    const int32_t dx = SourisArrondiX - mouse.SourisX2;
+    const int32_t dy = SourisArrondiY - mouse.SourisY2;
     if (dx != 0 || dy != 0) {
-        if (window.Scroll_Main) {
+        if (mouse.Scroll_Main) {
             window.Scroll(-dx, -dy, side, true);
             return;
         }
         if (window.Selection_Cliquer(side) || window.Selection_GetCliqued_Poignee(side)) {
-            window.EtatSouris = MouseState::Dragging;
+            mouse.EtatSouris = MouseState::Dragging;
             window.Selection_Translater(dx, dy, side);
         } else {
             window.Selection_Desselectionner();
             window.Selectionner_Zone(side);
         }
-        window.SourisX2 = SourisArrondiX;
-        window.SourisY2 = SourisArrondiY;
+        mouse.SourisX2 = SourisArrondiX;
+        mouse.SourisY2 = SourisArrondiY;
     }
     window.DisplayPeripheral(side);
     window.Dessiner(false, false, true, side);
@@ -368,22 +372,23 @@ void Canvas_Etendu::Event_MouseDrag(const CanvasPointer& pointer)
 
 void Canvas_Etendu::Event_MouseUp(const CanvasPointer& pointer)
 {
+    PointerState& mouse = window.pointer();
     const View side = Schema_Routage();
-    window.EtatSouris = MouseState::Up;
-    if (window.Drag_EnCours || window.Deform_EnCours)
+    mouse.EtatSouris = MouseState::Up;
+    if (mouse.Drag_EnCours || mouse.Deform_EnCours)
         window.VerifElec(side);
     window.Dessiner(false, true, true, side);
     window.Dessiner(false, true, true, otherView(side));
-    window.SourisDwnX = 0;
-    window.SourisDwnY = 0;
-    window.Drag_EnCours = false;
-    window.Deform_EnCours = false;
+    mouse.SourisDwnX = 0;
+    mouse.SourisDwnY = 0;
+    mouse.Drag_EnCours = false;
+    mouse.Deform_EnCours = false;
     LastClique = pointer.ticks;
 }
 
 void Canvas_Etendu::Event_MouseEnter()
 {
-    window.CoteSurvole = Schema_Routage();
+    window.pointer().CoteSurvole = Schema_Routage();
     if (window.document() != nullptr && window.document() == Variables::CurrentDocument)
         window.focusCanvas(Schema_Routage());
 }

@@ -38,7 +38,8 @@ int32_t preference(const char* chapter, const char* key, int32_t fallback)
 } // namespace
 
 Window_Document::Window_Document(Class_Document& doc, WindowView* shell)
-    : Canvas_L(*this, View::Schematic)
+    : Tools(*this)
+    , Canvas_L(*this, View::Schematic)
     , Canvas_R(*this, View::Board)
 {
     setView(shell);
@@ -156,6 +157,12 @@ void Window_Document::Event_Maximize()
     HasBeenMaximize = true;
 }
 
+void Window_Document::Event_Moved(int32_t left, int32_t top)
+{
+    FrameLeft = left;
+    FrameTop = top;
+}
+
 void Window_Document::Event_Resized(int32_t left, int32_t top, int32_t width, int32_t height)
 {
     FrameLeft = left;
@@ -232,9 +239,7 @@ void Window_Document::applySplit(int32_t p)
         Swap(View::Schematic);
     else if (Proportion_Onglets < 100)
         Swap(View::Board);
-    Onglet_Routage = Proportion_Onglets < 901;
-    Onglet_Schematic = Proportion_Onglets > 99;
-    view->setViewToggles(Onglet_Routage, Onglet_Schematic);
+    view->setViewToggles(Onglet_Visible(View::Board), Onglet_Visible(View::Schematic));
     layoutCanvases();
     view->layoutViews();
     refaire_Ascensseurs(View::Schematic);
@@ -298,7 +303,7 @@ bool Window_Document::greenPointVisible() const
 
 void Window_Document::DisplayPeripheral(View side)
 {
-    showCoordinates(side, SourisX2, SourisY2);
+    showCoordinates(side, mouse.SourisX2, mouse.SourisY2);
     if (greenPointVisible())
         placeGreenPoint(side);
 }
@@ -317,8 +322,8 @@ void Window_Document::placeGreenPoint(View side)
 {
     const Canvas_Etendu& view_ = canvas(side);
     const QRect area = canvasRect(side);
-    RondVertX = SafeMath::add(ConvertUnitToPix(SourisX2, view_.Zoom(), view_.ScrollX()), area.left() - 2);
-    RondVertY = SafeMath::add(ConvertUnitToPix(SourisY2, view_.Zoom(), view_.ScrollY()), area.top() - 2);
+    RondVertX = SafeMath::add(ConvertUnitToPix(mouse.SourisX2, view_.Zoom(), view_.ScrollX()), area.left() - 2);
+    RondVertY = SafeMath::add(ConvertUnitToPix(mouse.SourisY2, view_.Zoom(), view_.ScrollY()), area.top() - 2);
     greenPointPlaced = true;
     view->moveGreenPoint(RondVertX, RondVertY);
 }
@@ -470,7 +475,7 @@ void Window_Document::Dessiner(bool fond, bool doc, bool temp, View side)
         MyDocument->Dessiner_selection(view_.Layers);
         if (Tools.CurrentAction)
             Tools.Action_Dessiner(view_);
-        if (!Drag_EnCours && !Deform_EnCours && EtatSouris != MouseState::Up && !Scroll_Main)
+        if (!mouse.Drag_EnCours && !mouse.Deform_EnCours && mouse.EtatSouris != MouseState::Up && !mouse.Scroll_Main)
             Dessiner_SourisRectSelect(0, 0, side);
     }
     view->repaintCanvas(side);
@@ -482,10 +487,10 @@ void Window_Document::Dessiner_SourisRectSelect(int32_t, int32_t, View side)
     if (view_.Layers.Graph_Temp.isNull())
         return;
     const int32_t zoom = view_.Zoom();
-    const int32_t x1 = ConvertUnitToPix(SourisDwnX, zoom, view_.ScrollX());
-    const int32_t y1 = ConvertUnitToPix(SourisDwnY, zoom, view_.ScrollY());
-    const int32_t x2 = ConvertUnitToPix(SourisX, zoom, view_.ScrollX());
-    const int32_t y2 = ConvertUnitToPix(SourisY, zoom, view_.ScrollY());
+    const int32_t x1 = ConvertUnitToPix(mouse.SourisDwnX, zoom, view_.ScrollX());
+    const int32_t y1 = ConvertUnitToPix(mouse.SourisDwnY, zoom, view_.ScrollY());
+    const int32_t x2 = ConvertUnitToPix(mouse.SourisX, zoom, view_.ScrollX());
+    const int32_t y2 = ConvertUnitToPix(mouse.SourisY, zoom, view_.ScrollY());
     Graphics port(&view_.Layers.Graph_Temp);
     port.ForeColor = Variables::Color_RectSelect;
     port.PenWidth = 1;

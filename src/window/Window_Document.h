@@ -6,11 +6,12 @@
 #include "ports/DocumentWindow.h"
 #include "window/Canvas_Etendu.h"
 #include "window/CursorShape.h"
-#include "window/MouseState.h"
+#include "window/PointerState.h"
 #include "window/TotalesScrollBar.h"
 #include "window/WindowView.h"
 #include "window/tools/ToolCode.h"
 #include "window/tools/ToolEngine.h"
+#include "window/tools/ToolWindow.h"
 
 #include <QImage>
 #include <QPoint>
@@ -31,7 +32,7 @@ class CursorSink;
 // split between them, zoom, scrolling, drawing, the pointer and the
 // view-state block; the tool engine it owns (Tools) arms and runs the tools.
 // The Qt window shows it through a WindowView and forwards its events here.
-class Window_Document : public DocumentWindow, public DocumentFileTags {
+class Window_Document : public DocumentWindow, public DocumentFileTags, public ToolWindow {
 public:
     // Builds the window for the document; the document stores it in its
     // MyWindow once this returns.
@@ -53,7 +54,16 @@ public:
     void RedessinerRoutage() override;
     void Dessiner(bool fond, bool doc, bool temp, View side) override;
     View CoteActif() const override { return activeSide; }
-    bool mouseButtonDown() const override { return EtatSouris != MouseState::Up; }
+    bool mouseButtonDown() const override { return mouse.EtatSouris != MouseState::Up; }
+
+    // --- ToolWindow (the rest is above or below) ---
+    const ClassPage* pageShown(View side) const override { return canvas(side).MaPage; }
+    View hoveredView() const override { return mouse.CoteSurvole; }
+    QPoint pointerPosition() const override { return { mouse.SourisX, mouse.SourisY }; }
+    QPoint followedPoint() const override { return { mouse.SourisX2, mouse.SourisY2 }; }
+    void resetFollowedPoint() override;
+    void setHandScroll(bool on) override { mouse.Scroll_Main = on; }
+    void insertLastComponent() override;
 
     // --- DocumentFileTags ---
     void FileTags_Export(ByteWriter& stream) override;
@@ -95,7 +105,7 @@ public:
     void Set_Proportion(int32_t p);
     // From the two toolbar toggles, as the user left them.
     void MasquerCanvas(bool boardDown, bool schematicDown);
-    void Swap(View side);
+    void Swap(View side) override;
     void DisplayPeripheral(View side);
     // The view's read-out of a point: where it lies from the page origin.
     void showCoordinates(View side, int32_t x, int32_t y);
@@ -187,53 +197,48 @@ public:
     TotalesScrollBar& barV(View side) { return side == View::Schematic ? ScrollBar_LV : ScrollBar_RV; }
     void focusCanvas(View side) { view->focusCanvas(side); }
     // The document, or nullptr once it has gone.
-    Class_Document* document() const { return MyDocument; }
+    Class_Document* document() const override { return MyDocument; }
 
     // Layout in window pixels, as Set_Proportion left it.
     static constexpr int32_t HauteurBandeau = 32;
     static constexpr int32_t HauteurLigne = 16;
     static constexpr int32_t LargeurAscenseur = 16;
-    int32_t LigneSeparation = 0;
-    int32_t FrameLeft = 0;
-    int32_t FrameTop = 0;
-    int32_t FrameWidth = 627;
-    int32_t FrameHeight = 696;
+    // The window's frame, screen pixels.
+    QRect frame() const { return { FrameLeft, FrameTop, FrameWidth, FrameHeight }; }
+    // The window moved on the screen; its size stays.
+    void Event_Moved(int32_t left, int32_t top);
+    // Window y of the line between the views.
+    int32_t splitLine() const { return LigneSeparation; }
+    // The schematic view's share of the height in thousandths: 0 or 1000
+    // when one view fills the window.
+    int32_t proportion() const { return Proportion_Onglets; }
+    // Window y of the pointer at the split handle's last press or move.
+    int32_t splitHandleY() const { return LastYBoutonRsz; }
+    // A maximize waits for the next resize to place the window.
+    bool maximizePending() const { return HasBeenMaximize; }
+    // Drawing waits while a batch of view settings lands.
+    void setDrawingBlocked(bool blocked) { Dessin_bloque = blocked; }
+    // Top left of the green point, window pixels.
+    QPoint greenPoint() const { return { RondVertX, RondVertY }; }
 
-    // --- Fields of the window ---
-    int32_t Proportion_Onglets = 500;
-    Class_Document* MyDocument = nullptr;
-    int32_t SourisDwnX = 0;
-    int32_t SourisDwnY = 0;
-    int32_t SourisX = 0;
-    int32_t SourisY = 0;
-    int32_t SourisX2 = 0;
-    int32_t SourisY2 = 0;
-    MouseState EtatSouris = MouseState::Up;
-    bool Drag_EnCours = false;
-    View CoteSurvole = View::Board;
-    bool Deform_EnCours = false;
-    ZeSuperPoignee* Poignee_Tempo = nullptr;
-    QString LastComponentPath;
-    int32_t LastYBoutonRsz = 0;
-    bool Scroll_Main = false;
-    QString WinName = QStringLiteral("WindowDocument");
-    bool HasBeenMaximize = false;
-    bool Dessin_bloque = false;
-    // Green point, window pixels; off the visible area until first placed.
-    int32_t RondVertX = -20;
-    int32_t RondVertY = 17;
-    bool Onglet_Schematic = true;
-    bool Onglet_Routage = true;
+    // The pointer, shared with the two canvases.
+    PointerState& pointer() { return mouse; }
+    const PointerState& pointer() const { return mouse; }
+    // The handle of the selection the last press grabbed; nullptr when none.
+    const ZeSuperPoignee* handleGrabbed() const { return Poignee_Tempo; }
+    // The component file inserted last, which the component tool inserts
+    // again when no part is pending.
+    const QString& lastComponentPath() const { return LastComponentPath; }
+    void setLastComponentPath(const QString& path) { LastComponentPath = path; }
 
     // The tool engine: the tool in progress, the last tool and the text series.
-    ToolEngine Tools { *this };
+    ToolEngine& tools() { return Tools; }
+    const ToolEngine& tools() const { return Tools; }
 
-    Canvas_Etendu Canvas_L;
-    Canvas_Etendu Canvas_R;
-    TotalesScrollBar ScrollBar_LH;
-    TotalesScrollBar ScrollBar_LV;
-    TotalesScrollBar ScrollBar_RH;
-    TotalesScrollBar ScrollBar_RV;
+    // Where the pointer shape goes; the Qt window sets it.
+    void setCursorSink(CursorSink* sink) { Curseurs = sink; }
+    // The shape last chosen by Change_MouseCursor.
+    CursorShape currentCursor() const { return CurseurActuel; }
 
 private:
     void applySplit(int32_t p);
@@ -243,6 +248,35 @@ private:
     void fitPendingViews();
     // Puts the green point on the last snapped point of the view.
     void placeGreenPoint(View side);
+
+    static inline const QString WinName = QStringLiteral("WindowDocument");
+
+    int32_t LigneSeparation = 0;
+    int32_t FrameLeft = 0;
+    int32_t FrameTop = 0;
+    int32_t FrameWidth = 627;
+    int32_t FrameHeight = 696;
+    int32_t Proportion_Onglets = 500;
+    Class_Document* MyDocument = nullptr;
+    PointerState mouse;
+    ZeSuperPoignee* Poignee_Tempo = nullptr;
+    QString LastComponentPath;
+    int32_t LastYBoutonRsz = 0;
+    bool HasBeenMaximize = false;
+    bool Dessin_bloque = false;
+    // Green point, window pixels; off the visible area until first placed.
+    int32_t RondVertX = -20;
+    int32_t RondVertY = 17;
+
+    ToolEngine Tools;
+    Canvas_Etendu Canvas_L;
+    Canvas_Etendu Canvas_R;
+    TotalesScrollBar ScrollBar_LH;
+    TotalesScrollBar ScrollBar_LV;
+    TotalesScrollBar ScrollBar_RH;
+    TotalesScrollBar ScrollBar_RV;
+    CursorSink* Curseurs = nullptr;
+    CursorShape CurseurActuel = CursorShape::Normal;
 
     View activeSide = View::Board;
     // Views to fit once the window has its real size (schematic, board); a
@@ -257,11 +291,6 @@ private:
     WindowView* view = &defaultView;
 
 public:
-    // Where the pointer shape goes; the Qt window sets it.
-    CursorSink* Curseurs = nullptr;
-    // The shape last chosen by Change_MouseCursor.
-    CursorShape CurseurActuel = CursorShape::Normal;
-
     // --- Menus, keys and context menu (Window_Document_Menus.cpp,
     // Window_Document_Touches.cpp, Window_Document_MenuCxt.cpp) ---
     // The names of the window's menu entries that can be chosen now; the
@@ -336,7 +365,7 @@ public:
     void ChangerCotePiste();
 
     // Redraws the chosen layers of both views.
-    void redrawBothViews(bool fond, bool doc, bool temp);
+    void redrawBothViews(bool fond, bool doc, bool temp) override;
 
 private:
     // An edit that the document operation does not record: snapshot first,

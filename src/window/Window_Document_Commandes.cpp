@@ -15,8 +15,9 @@
 // own copy of the one grabbed: a drag step never reads a handle that is gone.
 bool Window_Document::Selection_GetCliqued_Poignee(View side)
 {
-    const ZeSuperPoignee* found
-        = MyDocument != nullptr ? MyDocument->Selection_GetCliqued_Poignee(SourisX2, SourisY2, side) : nullptr;
+    const ZeSuperPoignee* found = MyDocument != nullptr
+        ? MyDocument->Selection_GetCliqued_Poignee(mouse.SourisX2, mouse.SourisY2, side)
+        : nullptr;
     grabbedHandle.reset();
     Poignee_Tempo = nullptr;
     if (found == nullptr)

@@ -103,8 +103,8 @@ void Window_Document::ChangerCotePiste()
     if (MyDocument == nullptr || !Tools.CurrentAction || Tools.CurrentAction->Code != ToolCode::Track
         || Tools.DerniereAction != ToolCode::Track)
         return;
-    const int32_t x = SourisX2;
-    const int32_t y = SourisY2;
+    const int32_t x = mouse.SourisX2;
+    const int32_t y = mouse.SourisY2;
     ActionClass& tool = *Tools.CurrentAction;
     if (tool.NextAction < 0 || tool.NextAction >= static_cast<int32_t>(tool.Actions.size()))
         return;

@@ -26,8 +26,8 @@ void Window_Document::TraitementCxtMenu(View side)
     if (MyDocument == nullptr || !ChoisirMenuCxtHook)
         return;
     const double step = canvas(side).Unite_Pas();
-    const auto x = static_cast<int32_t>(std::lround(MethodesGlobales::Convert_Arrondir_um(SourisX, step)));
-    const auto y = static_cast<int32_t>(std::lround(MethodesGlobales::Convert_Arrondir_um(SourisY, step)));
+    const auto x = static_cast<int32_t>(std::lround(MethodesGlobales::Convert_Arrondir_um(mouse.SourisX, step)));
+    const auto y = static_cast<int32_t>(std::lround(MethodesGlobales::Convert_Arrondir_um(mouse.SourisY, step)));
     const QStringList names = ElementsMenuCxt(side);
     QStringList texts;
     for (const QString& name : names)

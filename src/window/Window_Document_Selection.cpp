@@ -12,25 +12,25 @@
 
 bool Window_Document::Selection_Cliquer(View side)
 {
-    return MyDocument != nullptr && MyDocument->Selection_Cliquer(SourisX2, SourisY2, side);
+    return MyDocument != nullptr && MyDocument->Selection_Cliquer(mouse.SourisX2, mouse.SourisY2, side);
 }
 
 void Window_Document::Selection_Translater(int32_t dx, int32_t dy, View side)
 {
     if (MyDocument == nullptr)
         return;
-    if (Drag_EnCours)
+    if (mouse.Drag_EnCours)
         MyDocument->Selection_Translater(dx, dy, side);
-    else if (Deform_EnCours && Poignee_Tempo != nullptr && Poignee_Tempo->Type == ZeSuperPoignee::TypePoint)
+    else if (mouse.Deform_EnCours && Poignee_Tempo != nullptr && Poignee_Tempo->Type == ZeSuperPoignee::TypePoint)
         MyDocument->Selection_TranslaterPoint(Poignee_Tempo->Segment, dx, dy, Keyboard::shiftKeyDown(), side);
-    else if (Deform_EnCours && Poignee_Tempo != nullptr && Poignee_Tempo->Type == ZeSuperPoignee::TypeSegment)
+    else if (mouse.Deform_EnCours && Poignee_Tempo != nullptr && Poignee_Tempo->Type == ZeSuperPoignee::TypeSegment)
         MyDocument->Selection_TranslaterSegment(Poignee_Tempo->Segment, dx, dy, side);
 }
 
 void Window_Document::Selectionner_Zone(View side)
 {
     if (MyDocument != nullptr)
-        MyDocument->Selectionner_Zone(SourisDwnX, SourisX, SourisDwnY, SourisY, side);
+        MyDocument->Selectionner_Zone(mouse.SourisDwnX, mouse.SourisX, mouse.SourisDwnY, mouse.SourisY, side);
 }
 
 bool Window_Document::Selectionner_XY(int32_t x, int32_t y, View side)
@@ -51,7 +51,7 @@ bool Window_Document::Attirance_Detecter_Obj(int32_t& x, int32_t& y, View side, 
 
 void Window_Document::Change_MouseCursor()
 {
-    if (Scroll_Main)
+    if (mouse.Scroll_Main)
         CurseurActuel = CursorShape::Main;
     else if (Tools.CurrentAction && Tools.CurrentAction->MouseCursor != CursorShape::Aucun)
         CurseurActuel = Tools.CurrentAction->MouseCursor;

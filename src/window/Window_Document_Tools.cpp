@@ -56,6 +56,18 @@ void Window_Document::ActionImmediate(DelayedAction code, const std::vector<int3
     Tools.ActionImmediate(code, points, side);
 }
 
+void Window_Document::resetFollowedPoint()
+{
+    mouse.SourisX2 = 0;
+    mouse.SourisY2 = 0;
+}
+
+void Window_Document::insertLastComponent()
+{
+    if (!LastComponentPath.isEmpty())
+        AjouterComposant(LastComponentPath);
+}
+
 void Window_Document::VerifElec(View side)
 {
     if (MyDocument == nullptr)
@@ -68,12 +80,12 @@ void Window_Document::VerifElec(View side)
 
 void Window_Document::Deplacer_Pointeur(int32_t x, int32_t y)
 {
-    const int32_t dx = x - SourisX2;
-    const int32_t dy = y - SourisY2;
-    SourisX = x;
-    SourisY = y;
-    SourisX2 = x;
-    SourisY2 = y;
+    const int32_t dx = x - mouse.SourisX2;
+    const int32_t dy = y - mouse.SourisY2;
+    mouse.SourisX = x;
+    mouse.SourisY = y;
+    mouse.SourisX2 = x;
+    mouse.SourisY2 = y;
     if ((dx != 0 || dy != 0) && Tools.CurrentAction)
         Tools.Action_Suivre(x, y, dx, dy, CoteActif());
 }

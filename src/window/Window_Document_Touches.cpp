@@ -133,5 +133,5 @@ void Window_Document::pressEscape()
     if (MyDocument != nullptr)
         MyDocument->Hightlight_off();
     Dessiner(true, true, true, CoteActif());
-    Scroll_Main = false;
+    mouse.Scroll_Main = false;
 }

@@ -120,18 +120,18 @@ TEST_F(ScriptWindowTest, TheDefaultWatchdogStopsAfterTenSeconds)
 TEST_F(ScriptWindowTest, AToolNumberThatNamesNoToolArmsNothingAndSaysNothing)
 {
     run(QStringLiteral("Action_Preparer(106);\n"));
-    ASSERT_TRUE(window.Tools.CurrentAction);
+    ASSERT_TRUE(window.tools().CurrentAction);
     // A mark no step reads tells the wire tool from one armed afresh.
     tool().Code = static_cast<ToolCode>(-1);
     for (const std::string number : { "7", "0", "-1", "150", "2147483647" }) {
-        window.Scroll_Main = true;
+        window.pointer().Scroll_Main = true;
         run(QStringLiteral("Action_Preparer(%1);\n").arg(QString::fromStdString(number)));
         EXPECT_EQ(errors.reported(), "") << number;
-        ASSERT_TRUE(window.Tools.CurrentAction);
+        ASSERT_TRUE(window.tools().CurrentAction);
         EXPECT_EQ(tool().Code, static_cast<ToolCode>(-1)) << number;
-        EXPECT_FALSE(window.Scroll_Main) << number;
+        EXPECT_FALSE(window.pointer().Scroll_Main) << number;
     }
-    EXPECT_EQ(window.Tools.DerniereAction, ToolCode { 150 }) << "a number among the tools' is kept as the last tool";
+    EXPECT_EQ(window.tools().DerniereAction, ToolCode { 150 }) << "a number among the tools' is kept as the last tool";
 }
 
 TEST_F(ScriptWindowTest, WithoutADocumentNothingRuns)
@@ -141,7 +141,7 @@ TEST_F(ScriptWindowTest, WithoutADocumentNothingRuns)
     ASSERT_EQ(errors.shown.size(), 1u);
     EXPECT_EQ(errors.shown[0].second, 2);
     EXPECT_TRUE(errors.shown[0].first.startsWith("Error : ")) << errors.reported();
-    EXPECT_FALSE(window.Tools.CurrentAction);
+    EXPECT_FALSE(window.tools().CurrentAction);
 }
 
 namespace {
@@ -190,7 +190,7 @@ TEST_F(ScriptWindowTest, EachRunTakesTheWindowOfTheDocumentCurrentThen)
     Class_Document second;
     Window_Document other { second };
     second.MyWindow = &other;
-    other.Curseurs = &cursor;
+    other.setCursorSink(&cursor);
     other.Swap(View::Board);
     run(QStringLiteral("Action_Preparer(205); Action_suivante(0, 0);"));
     globals.set(Variables::CurrentDocument, &second);

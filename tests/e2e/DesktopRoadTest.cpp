@@ -441,9 +441,9 @@ private:
 
         clickOn(*palette->bouton(QStringLiteral("BoutRoutPiste")), "the track tool");
         Window_Document& model = first->model();
-        ASSERT_TRUE(model.Tools.CurrentAction) << "the track tool did not start";
+        ASSERT_TRUE(model.tools().CurrentAction) << "the track tool did not start";
         Desktop::key(QStringLiteral("Escape"));
-        EXPECT_TRUE(UserDriver::waitFor([&] { return !model.Tools.CurrentAction; }, Patience))
+        EXPECT_TRUE(UserDriver::waitFor([&] { return !model.tools().CurrentAction; }, Patience))
             << "Escape after picking the track tool did not stop it";
 
         PalettePotentiels* nets = PalettePotentiels::existing();
@@ -511,7 +511,7 @@ private:
         ASSERT_TRUE(dismissed) << "no context menu came and went";
         Desktop::moveTo(board.mapToGlobal(QPoint(60, 30)));
         QTest::qWait(100);
-        EXPECT_EQ(first->model().EtatSouris, MouseState::Up) << "the window still takes the button for down";
+        EXPECT_EQ(first->model().pointer().EtatSouris, MouseState::Up) << "the window still takes the button for down";
         Desktop::press(1);
         for (const QPoint& point : { QPoint(120, 70), QPoint(220, 110), QPoint(300, 140) })
             Desktop::moveTo(board.mapToGlobal(point));
@@ -653,7 +653,7 @@ private:
         neitherMinimiseNorMaximise(*preview);
         driver.screenshot(QStringLiteral("8-preview"));
         Desktop::click(browser->OuvrirModule->mapToGlobal(browser->OuvrirModule->rect().center()), 1);
-        ASSERT_TRUE(UserDriver::waitFor([&] { return bool(model.Tools.CurrentAction); }, Patience))
+        ASSERT_TRUE(UserDriver::waitFor([&] { return bool(model.tools().CurrentAction); }, Patience))
             << "the place tool is not armed";
 
         // Points of each view clear of the palettes in front of it.
@@ -692,12 +692,12 @@ private:
         driver.screenshot(QStringLiteral("8-read-out"));
         Desktop::click(board.mapToGlobal(boardPixel), 1);
         ASSERT_TRUE(UserDriver::waitFor(
-            [&] { return model.Tools.CurrentAction && model.Tools.CurrentAction->NextAction == 1; }, Patience))
+            [&] { return model.tools().CurrentAction && model.tools().CurrentAction->NextAction == 1; }, Patience))
             << "the click in the board placed nothing";
         EXPECT_EQ(model.CoteActif(), View::Schematic) << "the schematic's turn";
         Desktop::moveTo(schematic.mapToGlobal(schematicPixel + QPoint(30, 20)));
         Desktop::click(schematic.mapToGlobal(schematicPixel), 1);
-        ASSERT_TRUE(UserDriver::waitFor([&] { return !model.Tools.CurrentAction; }, Patience))
+        ASSERT_TRUE(UserDriver::waitFor([&] { return !model.tools().CurrentAction; }, Patience))
             << "the component was not placed in both views";
         driver.screenshot(QStringLiteral("8-placed"));
 

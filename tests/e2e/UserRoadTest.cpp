@@ -21,8 +21,6 @@
 #include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutagePolygone.h"
 #include "core/UnitConversions.h"
-#include "widgets/FenetreErreur.h"
-#include "widgets/FenetreLangage.h"
 #include "document/Class_Document.h"
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeLien.h"
@@ -35,6 +33,8 @@
 #include "palettes/PaletteLayer.h"
 #include "schematic/ZeLogiqueCourbe.h"
 #include "schematic/ZeLogiqueNoeud.h"
+#include "widgets/FenetreErreur.h"
+#include "widgets/FenetreLangage.h"
 #include "window/Window_Document.h"
 #include "window/ui/CanvasWidget.h"
 #include "window/ui/DocumentMainWindow.h"
@@ -131,7 +131,7 @@ DocumentPrint printOf(DocumentMainWindow& window)
         const Canvas_Etendu& view = window.model().canvas(side);
         print.view.insert(print.view.end(), { view.Zoom(), view.ScrollX(), view.ScrollY() });
     }
-    print.view.push_back(window.model().Proportion_Onglets);
+    print.view.push_back(window.model().proportion());
     return print;
 }
 
@@ -331,12 +331,12 @@ private:
         QTest::mouseClick(browser.ListModules->viewport(), Qt::LeftButton, {},
             browser.ListModules->visualItemRect(rows.front()).center());
         driver.click(*browser.OuvrirModule);
-        ASSERT_TRUE(window->model().Tools.CurrentAction) << "the place tool is not armed";
+        ASSERT_TRUE(window->model().tools().CurrentAction) << "the place tool is not armed";
         const View first = window->model().CoteActif();
         const bool schematicFirst = first == View::Schematic;
         driver.clickAt(*window->canvasWidget(first), schematicFirst ? schematicPoint : boardPoint);
         driver.clickAt(*window->canvasWidget(otherView(first)), schematicFirst ? boardPoint : schematicPoint);
-        ASSERT_FALSE(window->model().Tools.CurrentAction) << "the component was not placed in both views";
+        ASSERT_FALSE(window->model().tools().CurrentAction) << "the component was not placed in both views";
     }
 
     // The links of a placed component, its pins first to last.

@@ -137,8 +137,8 @@ void documentWindowState(const Inspect& inspect)
     }
     Window_Document& model = window.model();
     for (View side : { View::Schematic, View::Board }) {
-        model.SourisX2 = -148500;
-        model.SourisY2 = -105000;
+        model.pointer().SourisX2 = -148500;
+        model.pointer().SourisY2 = -105000;
         model.DisplayPeripheral(side);
     }
     look(window, inspect);

@@ -120,7 +120,7 @@ TEST_F(BrowserWindow, ClickPreviewsAndPlaceArmsTheToolOrOpensWithAlt)
     browser->move(0, 200);
 
     QTest::mouseClick(browser->OuvrirModule, Qt::LeftButton);
-    EXPECT_EQ(window.Tools.CurrentAction, nullptr) << "nothing selected, nothing placed";
+    EXPECT_EQ(window.tools().CurrentAction, nullptr) << "nothing selected, nothing placed";
 
     clickRow(browser->ListModules, 0);
     EXPECT_EQ(browser->viewModel.Selection, 0);
@@ -130,9 +130,9 @@ TEST_F(BrowserWindow, ClickPreviewsAndPlaceArmsTheToolOrOpensWithAlt)
     EXPECT_FALSE(preview->frameGeometry().intersects(browser->frameGeometry()));
 
     QTest::mouseClick(browser->OuvrirModule, Qt::LeftButton);
-    ASSERT_NE(window.Tools.CurrentAction, nullptr);
-    EXPECT_EQ(window.Tools.CurrentAction->ObjetsEnAttente.size(), 1U);
-    EXPECT_EQ(window.LastComponentPath, component);
+    ASSERT_NE(window.tools().CurrentAction, nullptr);
+    EXPECT_EQ(window.tools().CurrentAction->ObjetsEnAttente.size(), 1U);
+    EXPECT_EQ(window.lastComponentPath(), component);
 
     Keyboard::setKeyDown(Keyboard::Option, true);
     QTest::mouseClick(browser->OuvrirModule, Qt::LeftButton);

@@ -80,7 +80,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&palette));
         handle->setFlag(Qt::WindowDoesNotAcceptFocus, true);
     }
-    bool toolRunning() { return window->model().Tools.CurrentAction != nullptr; }
+    bool toolRunning() { return window->model().tools().CurrentAction != nullptr; }
     void runTool()
     {
         window->model().ActionRetardee_Preparer(DelayedAction::Rotate90, 1, QStringLiteral("Click"), View::Board);

@@ -112,11 +112,11 @@ TEST_F(LayersFixture, TickingALayerRedrawsTheBoardView)
     track->CalcMinMax();
     document.Objet_Ajouter(std::move(track), false);
     window.Dessiner(true, true, true, View::Board);
-    const QImage hidden = window.Canvas_R.Layers.Graph_Doc;
+    const QImage hidden = window.canvas(View::Board).Layers.Graph_Doc;
     palette->ListeCouche->item(3)->setCheckState(Qt::Checked);
-    EXPECT_FALSE(window.Canvas_R.Layers.Graph_Doc == hidden) << "the track is drawn";
+    EXPECT_FALSE(window.canvas(View::Board).Layers.Graph_Doc == hidden) << "the track is drawn";
     palette->ListeCouche->item(3)->setCheckState(Qt::Unchecked);
-    EXPECT_TRUE(window.Canvas_R.Layers.Graph_Doc == hidden) << "and gone again";
+    EXPECT_TRUE(window.canvas(View::Board).Layers.Graph_Doc == hidden) << "and gone again";
 }
 
 TEST_F(LayersFixture, RowsLeftFromAClosedDocumentChangeNothing)

@@ -113,9 +113,9 @@ TEST_F(ThicknessFixture, TypingRearmsThePadToolInProgressWithEachCharacter)
     palette->HauteurPastilleTXT->clear();
     for (const QChar c : QStringLiteral("150")) {
         QTest::keyClick(palette->HauteurPastilleTXT, c.toLatin1());
-        ASSERT_TRUE(window.Tools.CurrentAction);
+        ASSERT_TRUE(window.tools().CurrentAction);
         heights.push_back(
-            static_cast<const ZeRoutagePastille&>(*window.Tools.CurrentAction->ObjetsEnAttente.front()).Hauteur);
+            static_cast<const ZeRoutagePastille&>(*window.tools().CurrentAction->ObjetsEnAttente.front()).Hauteur);
     }
     EXPECT_EQ(heights, (std::vector<int32_t> { 1, 15, 150 }));
 }

@@ -137,19 +137,19 @@ TEST_F(PrefDocWindowFixture, ChoosingABoardSizeFitsTheBoardViewAndSurvivesAReloa
 {
     Window_Document window(doc);
     doc.MyWindow = &window;
-    window.Canvas_L.setSize(602, 296);
-    window.Canvas_R.setSize(602, 296);
+    window.canvas(View::Schematic).setSize(602, 296);
+    window.canvas(View::Board).setSize(602, 296);
     window.Set_Zoom(40, View::Schematic, false);
     window.Set_Zoom(40, View::Board, false);
     Fenetre_PrefDoc& prefs = *Fenetre_PrefDoc::instance();
 
     prefs.Taille_R->setCurrentIndex(1);
     EXPECT_EQ(doc.PageR->Name, QStringLiteral("A3 H"));
-    EXPECT_EQ(window.Canvas_R.MaPage, doc.PageR.get());
-    EXPECT_NE(window.Canvas_R.Zoom(), 40);
-    const ViewState& board = window.Canvas_R.Layers.View;
+    EXPECT_EQ(window.canvas(View::Board).MaPage, doc.PageR.get());
+    EXPECT_NE(window.canvas(View::Board).Zoom(), 40);
+    const ViewState& board = window.canvas(View::Board).Layers.View;
     EXPECT_NEAR((int64_t { board.WinXMin } + board.WinXMax) / 2, 420000 / 2, 1); // the whole page, centred
-    EXPECT_EQ(window.Canvas_L.Zoom(), 40);
+    EXPECT_EQ(window.canvas(View::Schematic).Zoom(), 40);
     EXPECT_EQ(doc.PageL->Name, QStringLiteral("A4 H"));
     EXPECT_TRUE(doc.Modifie());
 
@@ -158,7 +158,7 @@ TEST_F(PrefDocWindowFixture, ChoosingABoardSizeFitsTheBoardViewAndSurvivesAReloa
     EXPECT_EQ(prefs.Taille_R->count(), 2);
     EXPECT_EQ(prefs.Taille_R->currentText(), QStringLiteral("A3 H"));
     EXPECT_EQ(prefs.Taille_L->currentIndex(), -1); // no entry named A4 H any more
-    EXPECT_EQ(window.Canvas_R.MaPage, doc.PageR.get());
+    EXPECT_EQ(window.canvas(View::Board).MaPage, doc.PageR.get());
     EXPECT_EQ(doc.PageR->SizeH, 420000);
     EXPECT_EQ(doc.PageL->Name, QStringLiteral("A4 H"));
 
@@ -173,7 +173,7 @@ TEST_F(PrefDocWindowFixture, UndoGivesBackThePageSizeChosenBefore)
     Window_Document window(doc);
     doc.MyWindow = &window;
     Fenetre_PrefDoc& prefs = *Fenetre_PrefDoc::instance();
-    const int32_t fitted = window.Canvas_R.Zoom();
+    const int32_t fitted = window.canvas(View::Board).Zoom();
     prefs.Taille_R->setCurrentIndex(1);
     ASSERT_EQ(doc.PageR->Name, QStringLiteral("A3 H"));
     DocumentTestAccess::setModified(doc, false);
@@ -181,8 +181,8 @@ TEST_F(PrefDocWindowFixture, UndoGivesBackThePageSizeChosenBefore)
     window._EditUndo_Action();
     EXPECT_EQ(doc.PageR->Name, QStringLiteral("euro"));
     EXPECT_EQ(doc.PageR->SizeH, 100000);
-    EXPECT_EQ(window.Canvas_R.MaPage, doc.PageR.get());
-    EXPECT_EQ(window.Canvas_R.Zoom(), fitted);
+    EXPECT_EQ(window.canvas(View::Board).MaPage, doc.PageR.get());
+    EXPECT_EQ(window.canvas(View::Board).Zoom(), fitted);
     EXPECT_EQ(doc.PageL->Name, QStringLiteral("A4 H"));
 }
 

@@ -17,7 +17,7 @@ const QColor frameRect(0, 0, 0);
 class GridDrawing : public ::testing::Test {
 protected:
     GridDrawing()
-        : view(window->Canvas_R)
+        : view(window->canvas(View::Board))
     {
         view.Couleur_Fond = fond;
         view.CouleurGrille = grid;
@@ -117,7 +117,7 @@ protected:
         object = window.document.Objet_Ajouter(std::move(circle), false);
     }
 
-    CanvasLayers& board() { return window->Canvas_R.Layers; }
+    CanvasLayers& board() { return window->canvas(View::Board).Layers; }
 
     TestWindow window;
     ZeSuperObjet* object = nullptr;
@@ -147,7 +147,7 @@ TEST_F(ViewDrawing, AHiddenViewIsNeverDrawn)
 
 TEST_F(ViewDrawing, NothingIsDrawnWhileDrawingIsBlocked)
 {
-    window->Dessin_bloque = true;
+    window->setDrawingBlocked(true);
     const qint64 doc = board().Graph_Doc.cacheKey();
     const int repaints = window.view.repaintsOf(View::Board);
     window->Dessiner(true, true, true, View::Board);
@@ -159,7 +159,7 @@ TEST_F(ViewDrawing, NothingIsDrawnWhileDrawingIsBlocked)
 TEST_F(ViewDrawing, TheBackgroundIsRebuiltWithTheGridHidden)
 {
     window.globals.set(Variables::AfficherGrilleRoutage, false);
-    Canvas_Etendu& view = window->Canvas_R;
+    Canvas_Etendu& view = window->canvas(View::Board);
     view.Couleur_Fond = QColor(255, 255, 255);
     view.CouleurGrille = QColor(255, 0, 0);
     window->Set_Zoom(100, View::Board, true);
@@ -172,7 +172,7 @@ TEST_F(ViewDrawing, TheBackgroundIsRebuiltWithTheGridHidden)
 
 TEST_F(ViewDrawing, TheBackdropShowsTheObjectsOverTheBackground)
 {
-    Canvas_Etendu& view = window->Canvas_R;
+    Canvas_Etendu& view = window->canvas(View::Board);
     view.Couleur_Fond = QColor(255, 255, 255);
     window->Dessiner(true, true, true, View::Board);
     EXPECT_EQ(view.Backdrop.size(), QSize(view.Width(), view.Height()));
@@ -181,21 +181,21 @@ TEST_F(ViewDrawing, TheBackdropShowsTheObjectsOverTheBackground)
 
 TEST_F(ViewDrawing, TheRubberBandGoesFromThePressToThePointerEitherWay)
 {
-    window->EtatSouris = MouseState::ButtonDown;
+    window->pointer().EtatSouris = MouseState::ButtonDown;
     window.globals.set(Variables::Color_RectSelect, QColor(0, 200, 0));
-    Canvas_Etendu& view = window->Canvas_R;
+    Canvas_Etendu& view = window->canvas(View::Board);
     window->Set_Zoom(100, View::Board, false);
-    window->SourisDwnX = view.ScrollX() + 50 * 127;
-    window->SourisDwnY = view.ScrollY() + 60 * 127;
-    window->SourisX = view.ScrollX() + 20 * 127;
-    window->SourisY = view.ScrollY() + 10 * 127;
+    window->pointer().SourisDwnX = view.ScrollX() + 50 * 127;
+    window->pointer().SourisDwnY = view.ScrollY() + 60 * 127;
+    window->pointer().SourisX = view.ScrollX() + 20 * 127;
+    window->pointer().SourisY = view.ScrollY() + 10 * 127;
     window->Dessiner(false, false, true, View::Board);
     const QImage& overlay = board().Graph_Temp;
     EXPECT_EQ(QColor(overlay.pixel(20, 10)), QColor(0, 200, 0));
     EXPECT_EQ(QColor(overlay.pixel(50, 60)), QColor(0, 200, 0));
     EXPECT_EQ(QColor(overlay.pixel(35, 10)), QColor(0, 200, 0));
     EXPECT_EQ(qAlpha(overlay.pixel(35, 35)), 0);
-    window->Drag_EnCours = true;
+    window->pointer().Drag_EnCours = true;
     window->Dessiner(false, false, true, View::Board);
     EXPECT_EQ(countPainted(board().Graph_Temp), 0);
 }

@@ -60,7 +60,7 @@ TEST_F(DelayedActions, AMoveTakesTwoClickedPoints)
     EXPECT_EQ(status.current, "");
     EXPECT_NE(doc.DocSauve, nullptr);
     EXPECT_TRUE(doc.Modifie());
-    EXPECT_FALSE(window.Tools.CurrentAction);
+    EXPECT_FALSE(window.tools().CurrentAction);
     EXPECT_EQ(doc.NmbOBJTot(), 1) << "the click collector never enters the document";
 }
 
@@ -82,7 +82,7 @@ TEST_F(DelayedActions, RotationsAndMirrorsTakeOneClickedPoint)
         click(0, 0);
         EXPECT_EQ(at(selected), c.after);
         EXPECT_NE(doc.DocSauve, nullptr);
-        EXPECT_FALSE(window.Tools.CurrentAction) << "a rotation is not repeated";
+        EXPECT_FALSE(window.tools().CurrentAction) << "a rotation is not repeated";
     }
 }
 
@@ -146,7 +146,7 @@ TEST_F(DelayedActions, AWrongNumberOfPointsIsReportedAndNothingMoves)
 TEST_F(DelayedActions, ReturnOrSpaceCancelADelayedAction)
 {
     ZeLogiqueNoeud& selected = knot(2000, 0);
-    window.Tools.DerniereAction = ToolCode::Wire;
+    window.tools().DerniereAction = ToolCode::Wire;
     for (bool space : { false, true }) {
         SCOPED_TRACE(space ? "Space" : "Return");
         resetMarks();
@@ -157,7 +157,7 @@ TEST_F(DelayedActions, ReturnOrSpaceCancelADelayedAction)
             window.Action_Repeter();
         else
             window.Action_Finir();
-        EXPECT_FALSE(window.Tools.CurrentAction);
+        EXPECT_FALSE(window.tools().CurrentAction);
         EXPECT_EQ(doc.NmbOBJTot(), 1);
         EXPECT_EQ(at(selected), std::make_pair(2000, 0));
         EXPECT_EQ(doc.DocSauve, nullptr);
@@ -166,7 +166,7 @@ TEST_F(DelayedActions, ReturnOrSpaceCancelADelayedAction)
     window.Swap(View::Board);
     window.Action_Preparer(ToolCode::BevelCorner);
     window.Action_Repeter();
-    EXPECT_FALSE(window.Tools.CurrentAction) << "Space drops the bevel tool rather than arming it again";
+    EXPECT_FALSE(window.tools().CurrentAction) << "Space drops the bevel tool rather than arming it again";
 }
 
 // --- The bevel tool ---
@@ -189,7 +189,7 @@ TEST_F(Bevel, BevelsTheCornerAtTheClickEvenAtXZeroAndRepeats)
     ZeRoutageCourbe& other = track({ { 10160, 0 }, { 10160, 5080 }, { 15240, 5080 } });
     resetMarks();
     window.Action_Preparer(ToolCode::BevelCorner);
-    EXPECT_EQ(window.Tools.DerniereAction, ToolCode::BevelCorner);
+    EXPECT_EQ(window.tools().DerniereAction, ToolCode::BevelCorner);
     EXPECT_EQ(status.current, "Click on the road's corner you want bevel.");
     EXPECT_EQ(tool().MouseCursor, CursorShape::Cible);
     click(0, 5080);
@@ -198,12 +198,12 @@ TEST_F(Bevel, BevelsTheCornerAtTheClickEvenAtXZeroAndRepeats)
     EXPECT_EQ(other.pointCount(), 3) << "only the corner at the point";
     EXPECT_TRUE(doc.Modifie());
     EXPECT_NE(doc.DocSauve, nullptr);
-    ASSERT_TRUE(window.Tools.CurrentAction) << "the bevel tool arms itself again";
+    ASSERT_TRUE(window.tools().CurrentAction) << "the bevel tool arms itself again";
     EXPECT_TRUE(dynamic_cast<ZeActionObjet*>(tool().ObjetsEnAttente.front().get()) != nullptr);
     click(10160, 5080);
     EXPECT_EQ(other.pointCount(), 4);
     window.Action_Preparer(ToolCode::CancelTool);
-    EXPECT_FALSE(window.Tools.CurrentAction);
+    EXPECT_FALSE(window.tools().CurrentAction);
 }
 
 TEST_F(Bevel, DoesNothingWhileTheSchematicIsActive)
@@ -215,7 +215,7 @@ TEST_F(Bevel, DoesNothingWhileTheSchematicIsActive)
     EXPECT_EQ(corner.pointCount(), 3);
     EXPECT_FALSE(doc.Modifie());
     EXPECT_EQ(doc.DocSauve, nullptr);
-    EXPECT_FALSE(window.Tools.CurrentAction);
+    EXPECT_FALSE(window.tools().CurrentAction);
 }
 
 // --- Automatic actions ---
@@ -259,7 +259,7 @@ TEST_F(DelayedActions, AutomaticActionsByName)
 
 TEST_F(DelayedActions, AutomaticRotationOfAPendingPlacementLeavesTheDocumentAlone)
 {
-    window.Tools.CurrentAction = std::make_unique<ActionClass>();
+    window.tools().CurrentAction = std::make_unique<ActionClass>();
     tool().ObjetsEnAttente.push_back(std::make_unique<ZeLogiqueNoeud>(2000, 2000, &doc));
     tool().ObjetsEnAttente.push_back(std::make_unique<ZeLogiqueNoeud>(6000, 2000, &doc));
     window.Action_Preparer(ToolCode::PlaceComponent);

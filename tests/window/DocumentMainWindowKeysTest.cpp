@@ -46,7 +46,7 @@ protected:
         model().Swap(View::Board);
         model().Set_Proportion(0);
         model().Set_Zoom(100, View::Board, false);
-        model().Canvas_R.setUnite_Pas(2000);
+        model().canvas(View::Board).setUnite_Pas(2000);
         board()->setFocus();
         DocumentTestAccess::setModified(document, false);
         status.current.clear();
@@ -80,7 +80,7 @@ protected:
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
-    int32_t zoom() { return model().Canvas_R.Zoom(); }
+    int32_t zoom() { return model().canvas(View::Board).Zoom(); }
 
     CoreTestState core;
     RecordingStatusLine status;
@@ -147,12 +147,12 @@ TEST_F(Keys, DeleteAndBackspaceDeleteTheSelection)
 TEST_F(Keys, EscapeCancelsTheToolTheTextAndHandScrolling)
 {
     model().ActionRetardee_Preparer(DelayedAction::Move, 2, QStringLiteral("Click"), View::Board);
-    model().Tools.NextText = QStringLiteral("R#++");
-    model().Scroll_Main = true;
+    model().tools().NextText = QStringLiteral("R#++");
+    model().pointer().Scroll_Main = true;
     key(Qt::Key_Escape);
-    EXPECT_FALSE(model().Tools.CurrentAction);
-    EXPECT_TRUE(model().Tools.NextText.isEmpty());
-    EXPECT_FALSE(model().Scroll_Main);
+    EXPECT_FALSE(model().tools().CurrentAction);
+    EXPECT_TRUE(model().tools().NextText.isEmpty());
+    EXPECT_FALSE(model().pointer().Scroll_Main);
 }
 
 // The prompt of the tool goes with it; with no tool, what the status line
@@ -163,7 +163,7 @@ TEST_F(Keys, EscapeClearsThePromptOfTheToolItEnds)
     model().Action_suivante(2000, 2000);
     ASSERT_FALSE(status.current.isEmpty()) << "the rectangle asks for its second corner";
     key(Qt::Key_Escape);
-    EXPECT_FALSE(model().Tools.CurrentAction);
+    EXPECT_FALSE(model().tools().CurrentAction);
     EXPECT_EQ(status.current, "");
     status.current = QStringLiteral("Note");
     key(Qt::Key_Escape);
@@ -176,7 +176,7 @@ TEST_F(Keys, ReturnAndSpaceEndTheToolInProgress)
     for (const Qt::Key k : { Qt::Key_Return, Qt::Key_Space }) {
         model().ActionRetardee_Preparer(DelayedAction::Rotate90, 1, QStringLiteral("Click"), View::Board);
         key(k);
-        EXPECT_FALSE(model().Tools.CurrentAction) << k;
+        EXPECT_FALSE(model().tools().CurrentAction) << k;
     }
     const int32_t x = ellipse->X;
     key(Qt::Key_Return);
@@ -286,9 +286,9 @@ TEST_F(Keys, KeysActWithOptionHeld)
 
 TEST_F(Keys, OSetsTheOriginAtThePointerOnTheGrid)
 {
-    model().CoteSurvole = View::Board;
-    model().SourisX = 10999;
-    model().SourisY = 3001;
+    model().pointer().CoteSurvole = View::Board;
+    model().pointer().SourisX = 10999;
+    model().pointer().SourisY = 3001;
     key(Qt::Key_O);
     EXPECT_EQ(document.PageR->OrigineX, 10000);
     EXPECT_EQ(document.PageR->OrigineY, 4000);
@@ -297,9 +297,9 @@ TEST_F(Keys, OSetsTheOriginAtThePointerOnTheGrid)
 TEST_F(Keys, SSwapsTheSplit)
 {
     key(Qt::Key_S);
-    EXPECT_EQ(model().Proportion_Onglets, 1000);
+    EXPECT_EQ(model().proportion(), 1000);
     key(Qt::Key_S, Qt::AltModifier);
-    EXPECT_EQ(model().Proportion_Onglets, 0) << "Option does not matter";
+    EXPECT_EQ(model().proportion(), 0) << "Option does not matter";
 }
 
 TEST_F(Keys, VWithoutTheTrackToolDoesNothing)
@@ -328,7 +328,7 @@ TEST_F(Keys, CtrlChordsDoNotReachTheKeyTable)
     key(Qt::Key_S, Qt::ControlModifier);
     key(Qt::Key_Delete, Qt::ControlModifier);
     key(Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(model().Proportion_Onglets, 0);
+    EXPECT_EQ(model().proportion(), 0);
     EXPECT_EQ(document.Objets.size(), 1u);
     EXPECT_TRUE(status.current.isEmpty());
     key(Qt::Key_Meta, Qt::MetaModifier);
@@ -361,13 +361,13 @@ TEST_F(Keys, AReturnThatClosedADialogDoesNotHideDelete)
 
 TEST_F(Keys, AnOReleasedInAnotherWindowDoesNotTakeTheArrows)
 {
-    model().CoteSurvole = View::Board;
-    model().SourisX = 10000;
+    model().pointer().CoteSurvole = View::Board;
+    model().pointer().SourisX = 10000;
     pressOnly(Qt::Key_O);
     ASSERT_NO_FATAL_FAILURE(otherWindowComesAndGoes());
     const int32_t originX = document.PageR->OrigineX;
     const int32_t x = ellipse->X;
-    model().SourisX = 20000;
+    model().pointer().SourisX = 20000;
     key(Qt::Key_Right);
     EXPECT_EQ(ellipse->X - x, 2000) << "the selection moves";
     EXPECT_EQ(document.PageR->OrigineX, originX) << "the origin stays";

@@ -51,7 +51,7 @@ protected:
         window->show();
         model().Set_Proportion(0);
         model().Set_Zoom(100, View::Board, false);
-        model().Canvas_R.setEdges(25400, 25400);
+        model().canvas(View::Board).setEdges(25400, 25400);
     }
     ~CanvasMouse() override { delete window.data(); }
 
@@ -71,8 +71,8 @@ TEST_F(CanvasMouse, AClickOnAnObjectSelectsItWithoutStartingADrag)
     QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(300, 300));
     EXPECT_EQ(document.NmbOBJSel(), 1);
     EXPECT_TRUE(circle->IsSelected);
-    EXPECT_EQ(model().EtatSouris, MouseState::Up);
-    EXPECT_EQ(model().SourisDwnX, 25400 + 300 * 127);
+    EXPECT_EQ(model().pointer().EtatSouris, MouseState::Up);
+    EXPECT_EQ(model().pointer().SourisDwnX, 25400 + 300 * 127);
     QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(550, 300));
     EXPECT_EQ(document.NmbOBJSel(), 0);
 }
@@ -80,15 +80,15 @@ TEST_F(CanvasMouse, AClickOnAnObjectSelectsItWithoutStartingADrag)
 TEST_F(CanvasMouse, AZoneDragSelectsWhatLiesInsideAndEndsOnRelease)
 {
     QTest::mousePress(board(), Qt::LeftButton, {}, QPoint(150, 150));
-    EXPECT_EQ(model().EtatSouris, MouseState::ButtonDown);
+    EXPECT_EQ(model().pointer().EtatSouris, MouseState::ButtonDown);
     QTest::mouseMove(board(), QPoint(300, 300));
     EXPECT_EQ(document.NmbOBJSel(), 0);
     QTest::mouseMove(board(), QPoint(450, 450));
     EXPECT_EQ(document.NmbOBJSel(), 1);
-    EXPECT_GT(model().Canvas_R.Layers.Graph_Temp.width(), 1);
+    EXPECT_GT(model().canvas(View::Board).Layers.Graph_Temp.width(), 1);
     QTest::mouseRelease(board(), Qt::LeftButton, {}, QPoint(450, 450));
-    EXPECT_EQ(model().EtatSouris, MouseState::Up);
-    EXPECT_EQ(model().SourisDwnX, 0);
+    EXPECT_EQ(model().pointer().EtatSouris, MouseState::Up);
+    EXPECT_EQ(model().pointer().SourisDwnX, 0);
     EXPECT_TRUE(circle->IsSelected);
 }
 
@@ -96,35 +96,35 @@ TEST_F(CanvasMouse, DraggingTheSelectionMovesItByWholeGridSteps)
 {
     QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(300, 300));
     QTest::mousePress(board(), Qt::LeftButton, {}, QPoint(300, 300), 1000);
-    EXPECT_TRUE(model().Drag_EnCours);
+    EXPECT_TRUE(model().pointer().Drag_EnCours);
     QTest::mouseMove(board(), QPoint(305, 300));
     EXPECT_EQ(corner().x(), 50800);
     QTest::mouseMove(board(), QPoint(340, 320));
-    EXPECT_EQ(model().EtatSouris, MouseState::Dragging);
+    EXPECT_EQ(model().pointer().EtatSouris, MouseState::Dragging);
     EXPECT_EQ(corner(), QPoint(50800 + 2 * 2540, 50800 + 2540));
     QTest::mouseRelease(board(), Qt::LeftButton, {}, QPoint(340, 320));
-    EXPECT_FALSE(model().Drag_EnCours);
-    EXPECT_EQ(model().EtatSouris, MouseState::Up);
+    EXPECT_FALSE(model().pointer().Drag_EnCours);
+    EXPECT_EQ(model().pointer().EtatSouris, MouseState::Up);
 }
 
 TEST_F(CanvasMouse, APressOnAHandleGrabsItInsteadOfTheSelection)
 {
     QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(300, 300));
     QTest::mousePress(board(), Qt::LeftButton, {}, QPoint(200, 200), 1000);
-    EXPECT_TRUE(model().Deform_EnCours);
-    EXPECT_FALSE(model().Drag_EnCours);
-    ASSERT_NE(model().Poignee_Tempo, nullptr);
-    EXPECT_EQ(model().Poignee_Tempo->Type, ZeSuperPoignee::TypePoint);
+    EXPECT_TRUE(model().pointer().Deform_EnCours);
+    EXPECT_FALSE(model().pointer().Drag_EnCours);
+    ASSERT_NE(model().handleGrabbed(), nullptr);
+    EXPECT_EQ(model().handleGrabbed()->Type, ZeSuperPoignee::TypePoint);
     QTest::mouseMove(board(), QPoint(180, 200));
-    EXPECT_EQ(model().EtatSouris, MouseState::Dragging);
+    EXPECT_EQ(model().pointer().EtatSouris, MouseState::Dragging);
     EXPECT_EQ(corner(), QPoint(50800 - 2540, 50800));
     // The reshaped circle made its handles anew; the grab holds.
     QTest::mouseMove(board(), QPoint(180, 180));
     EXPECT_EQ(corner(), QPoint(50800 - 2540, 50800 - 2540));
     EXPECT_EQ(circle->Largeur, 25400 + 2540);
     QTest::mouseRelease(board(), Qt::LeftButton, {}, QPoint(180, 180));
-    EXPECT_FALSE(model().Deform_EnCours);
-    EXPECT_EQ(model().EtatSouris, MouseState::Up);
+    EXPECT_FALSE(model().pointer().Deform_EnCours);
+    EXPECT_EQ(model().pointer().EtatSouris, MouseState::Up);
 }
 
 TEST_F(CanvasMouse, ADoubleClickIsAPressThatStartsNoDrag)
@@ -132,14 +132,14 @@ TEST_F(CanvasMouse, ADoubleClickIsAPressThatStartsNoDrag)
     // The test driver puts half a second between a click and a double click.
     globals.set(Variables::Temp_DoubleClique, int64_t { 60 });
     QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(300, 300));
-    model().Scroll_Main = true;
+    model().pointer().Scroll_Main = true;
     RecordingPropertiesDialog properties;
     QTest::mouseDClick(board(), Qt::LeftButton, {}, QPoint(300, 300));
     ASSERT_EQ(properties.shown.size(), 1U);
     EXPECT_EQ(properties.shown[0], std::vector<ZeSuperObjet*> { circle });
-    EXPECT_FALSE(model().Scroll_Main);
-    EXPECT_FALSE(model().Drag_EnCours);
-    EXPECT_EQ(model().EtatSouris, MouseState::Up);
+    EXPECT_FALSE(model().pointer().Scroll_Main);
+    EXPECT_FALSE(model().pointer().Drag_EnCours);
+    EXPECT_EQ(model().pointer().EtatSouris, MouseState::Up);
     EXPECT_TRUE(circle->IsSelected);
 }
 
@@ -156,7 +156,7 @@ class DoubleClickTiming : public CanvasMouse, public ::testing::WithParamInterfa
 TEST_P(DoubleClickTiming, CountsFromTheLastClickAtTheSameSnappedPoint)
 {
     const DoubleClickCase& c = GetParam();
-    Canvas_Etendu& view = model().Canvas_R;
+    Canvas_Etendu& view = model().canvas(View::Board);
     CanvasPointer first;
     first.x = 300;
     first.y = 300;
@@ -166,7 +166,7 @@ TEST_P(DoubleClickTiming, CountsFromTheLastClickAtTheSameSnappedPoint)
     second.x = c.pixel;
     second.ticks = 1000 + c.after;
     EXPECT_EQ(view.Event_MouseDown(second), !c.doubleClick);
-    EXPECT_EQ(model().Drag_EnCours, !c.doubleClick);
+    EXPECT_EQ(model().pointer().Drag_EnCours, !c.doubleClick);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DoubleClickTiming,
@@ -181,7 +181,7 @@ TEST_F(CanvasMouse, AfterTheContextMenuTheButtonIsUpAgain)
     QTest::mousePress(board(), Qt::RightButton, {}, QPoint(550, 300));
     QTest::mouseRelease(window.data(), Qt::RightButton, {}, QPoint(5, 5));
     Window_Document::ChoisirMenuCxtHook = {};
-    EXPECT_EQ(model().EtatSouris, MouseState::Up) << "snapping to objects works with the button up only";
+    EXPECT_EQ(model().pointer().EtatSouris, MouseState::Up) << "snapping to objects works with the button up only";
 
     // A click on the circle, then the pointer goes away with the button up:
     // the overlay shows no selection rectangle from the click to the pointer.
@@ -189,18 +189,18 @@ TEST_F(CanvasMouse, AfterTheContextMenuTheButtonIsUpAgain)
     EXPECT_TRUE(circle->IsSelected);
     QTest::mouseMove(board(), QPoint(500, 450));
     model().Dessiner(false, false, true, View::Board);
-    const QImage& overlay = model().Canvas_R.Layers.Graph_Temp;
+    const QImage& overlay = model().canvas(View::Board).Layers.Graph_Temp;
     EXPECT_EQ(qAlpha(overlay.pixel(400, 450)), 0);
     EXPECT_EQ(qAlpha(overlay.pixel(500, 400)), 0);
-    EXPECT_EQ(model().EtatSouris, MouseState::Up);
+    EXPECT_EQ(model().pointer().EtatSouris, MouseState::Up);
 }
 
 // What the view shows of its overlay is what a redraw of it gives now.
 void expectOverlayUpToDate(Window_Document& model)
 {
-    const QImage shown = model.Canvas_R.Layers.Graph_Temp;
+    const QImage shown = model.canvas(View::Board).Layers.Graph_Temp;
     model.Dessiner(false, false, true, View::Board);
-    EXPECT_TRUE(shown == model.Canvas_R.Layers.Graph_Temp) << "the overlay shows what is no longer there";
+    EXPECT_TRUE(shown == model.canvas(View::Board).Layers.Graph_Temp) << "the overlay shows what is no longer there";
 }
 
 // A move by two clicks and a rotation by one: the measure and its "val"
@@ -213,14 +213,14 @@ TEST_F(CanvasMouse, ADelayedActionLeavesNothingOfItsMeasureDrawn)
     QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(300, 300));
     QTest::mouseMove(board(), QPoint(400, 380));
     QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(400, 380));
-    EXPECT_FALSE(model().Tools.CurrentAction);
+    EXPECT_FALSE(model().tools().CurrentAction);
     EXPECT_EQ(corner(), QPoint(50800 + 5 * 2540, 50800 + 4 * 2540));
     expectOverlayUpToDate(model());
 
     model()._ObjetRotation90_Action();
     QTest::mouseMove(board(), QPoint(500, 300));
     QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(500, 300));
-    EXPECT_FALSE(model().Tools.CurrentAction);
+    EXPECT_FALSE(model().tools().CurrentAction);
     expectOverlayUpToDate(model());
 }
 
@@ -234,11 +234,11 @@ TEST_F(CanvasMouse, TheGreenPointFollowsAZoom)
     ASSERT_NE(point, nullptr);
     const QPoint before = point->pos();
     QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("BouttonZoomPlus_R")), Qt::LeftButton);
-    ASSERT_EQ(model().Canvas_R.Zoom(), 200);
-    const Canvas_Etendu& view = model().Canvas_R;
+    ASSERT_EQ(model().canvas(View::Board).Zoom(), 200);
+    const Canvas_Etendu& view = model().canvas(View::Board);
     const QPoint expected = model().canvasRect(View::Board).topLeft() - QPoint(2, 2)
-        + QPoint(MethodesGlobales::ConvertUnitToPix(model().SourisX2, 200, view.ScrollX()),
-            MethodesGlobales::ConvertUnitToPix(model().SourisY2, 200, view.ScrollY()));
+        + QPoint(MethodesGlobales::ConvertUnitToPix(model().pointer().SourisX2, 200, view.ScrollX()),
+            MethodesGlobales::ConvertUnitToPix(model().pointer().SourisY2, 200, view.ScrollY()));
     EXPECT_NE(expected, before);
     EXPECT_EQ(point->pos(), expected);
 }
@@ -248,13 +248,13 @@ TEST_F(CanvasMouse, APressInTheInactiveViewActsAtItsOwnPoint)
     model().Set_Proportion(500);
     model().Swap(View::Board);
     model().Set_Zoom(100, View::Schematic, false);
-    model().Canvas_L.setEdges(0, 0);
+    model().canvas(View::Schematic).setEdges(0, 0);
     CanvasWidget* schematic = window->canvasWidget(View::Schematic);
     QTest::mousePress(schematic, Qt::LeftButton, {}, QPoint(100, 40));
     EXPECT_EQ(model().CoteActif(), View::Schematic);
-    EXPECT_EQ(model().SourisDwnX, 100 * 127);
-    EXPECT_EQ(model().SourisDwnY, 40 * 127);
-    EXPECT_EQ(model().SourisX2, 12000);
+    EXPECT_EQ(model().pointer().SourisDwnX, 100 * 127);
+    EXPECT_EQ(model().pointer().SourisDwnY, 40 * 127);
+    EXPECT_EQ(model().pointer().SourisX2, 12000);
     QTest::mouseRelease(schematic, Qt::LeftButton, {}, QPoint(100, 40));
 }
 
@@ -265,7 +265,7 @@ TEST_F(CanvasMouse, MovesOverTheInactiveViewShowThePointerThereOnly)
     globals.set(Variables::AfficherCoordonneeXY, true);
     model().Set_Proportion(500);
     model().Swap(View::Schematic);
-    model().SourisX2 = 7;
+    model().pointer().SourisX2 = 7;
     auto* readOut = window->findChild<QToolButton*>(QStringLiteral("BoutonXY_R"));
     auto* step = window->findChild<QToolButton*>(QStringLiteral("MenuPas_R"));
     ASSERT_NE(readOut, nullptr);
@@ -278,19 +278,19 @@ TEST_F(CanvasMouse, MovesOverTheInactiveViewShowThePointerThereOnly)
         EXPECT_EQ(readOut->text(), Window_Document::DisplayCoordonnee(x, y)) << at.x() << ", " << at.y();
         EXPECT_EQ(step->geometry(), stepPlace) << "the grid button moved";
     }
-    EXPECT_EQ(model().SourisX2, 7);
+    EXPECT_EQ(model().pointer().SourisX2, 7);
     EXPECT_EQ(model().CoteActif(), View::Schematic);
 }
 
 TEST_F(CanvasMouse, TheHandToolScrollsTheViewUnderThePointer)
 {
-    model().Scroll_Main = true;
-    const int32_t left = model().Canvas_R.ScrollX();
+    model().pointer().Scroll_Main = true;
+    const int32_t left = model().canvas(View::Board).ScrollX();
     QTest::mousePress(board(), Qt::LeftButton, {}, QPoint(300, 300));
     QTest::mouseMove(board(), QPoint(340, 300));
-    EXPECT_EQ(model().Canvas_R.ScrollX(), left - 2 * 2540);
+    EXPECT_EQ(model().canvas(View::Board).ScrollX(), left - 2 * 2540);
     QTest::mouseRelease(board(), Qt::LeftButton, {}, QPoint(340, 300));
-    EXPECT_TRUE(model().Scroll_Main);
+    EXPECT_TRUE(model().pointer().Scroll_Main);
 }
 
 } // namespace

@@ -7,11 +7,11 @@
 #include "board/ZeRoutageRond.h"
 #include "core/Classe_Preference.h"
 #include "core/Variables.h"
-#include "widgets/Pictures.h"
 #include "document/Class_Document.h"
 #include "document/Documents.h"
 #include "objects/ZeEnsemble.h"
 #include "ports/DocumentWindowFactory.h"
+#include "widgets/Pictures.h"
 #include "window/Window_Document.h"
 #include "window/ui/CanvasWidget.h"
 #include "window/ui/DocumentMainWindow.h"
@@ -154,7 +154,7 @@ TEST(DocumentMainWindow, OpensBesideThePalettesOnTheLeftAsWideAsTheyHaveGrown)
     palettesRight = left + 100;
     window->bringToFront();
     EXPECT_EQ(window->x(), left + 100);
-    EXPECT_EQ(window->model().FrameLeft, left + 100);
+    EXPECT_EQ(window->model().frame().left(), left + 100);
     DocumentMainWindow::droitePalettesHook = nullptr;
     DocumentWindowFactory::install(nullptr);
     delete window;

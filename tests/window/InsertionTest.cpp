@@ -99,8 +99,8 @@ TEST_F(InsertionTest, LayersMatchByNameNumbersAreClearedAndTheLinkStays)
     errors.shown.clear();
     window.AjouterComposant(path);
 
-    ASSERT_TRUE(window.Tools.CurrentAction);
-    EXPECT_EQ(window.LastComponentPath, path);
+    ASSERT_TRUE(window.tools().CurrentAction);
+    EXPECT_EQ(window.lastComponentPath(), path);
     ASSERT_EQ(doc.Couches.size(), 6u);
     EXPECT_EQ(doc.Couches[4].Nom, "Bottom parts");
     EXPECT_EQ(doc.Couches[5].Nom, "Silk");
@@ -149,7 +149,7 @@ TEST_F(InsertionTest, AComponentWithFarOriginsIsPlacedWithinRange)
     errors.shown.clear();
     window.AjouterComposant(path);
 
-    ASSERT_TRUE(window.Tools.CurrentAction);
+    ASSERT_TRUE(window.tools().CurrentAction);
     const std::vector<ZeSuperObjet*> objects = pending();
     ASSERT_EQ(objects.size(), 1u);
     const auto& pad = static_cast<const ZeRoutageRond&>(*objects[0]);
@@ -163,7 +163,7 @@ TEST_F(InsertionTest, TheSamePartIsPlacedAgainAndAgain)
     window.Set_Proportion(1000);
     window.AjouterComposant(writeComponent());
     for (int32_t i = 0; i < 3; ++i) {
-        ASSERT_TRUE(window.Tools.CurrentAction) << i;
+        ASSERT_TRUE(window.tools().CurrentAction) << i;
         click(20000 * (i + 1), 10000);
     }
     window.Action_Preparer(ToolCode::CancelTool);
@@ -196,12 +196,12 @@ TEST_F(InsertionTest, AFileThatCannotBeOpenedOrReadChangesNothing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = state.data.file(QString::fromLatin1(c.name));
-        window.LastComponentPath = QStringLiteral("/before.OND");
+        window.setLastComponentPath(QStringLiteral("/before.OND"));
         window.Action_Preparer(ToolCode::Track);
         errors.shown.clear();
         window.AjouterComposant(path);
-        EXPECT_EQ(window.LastComponentPath, QStringLiteral("/before.OND"));
-        ASSERT_TRUE(window.Tools.CurrentAction);
+        EXPECT_EQ(window.lastComponentPath(), QStringLiteral("/before.OND"));
+        ASSERT_TRUE(window.tools().CurrentAction);
         EXPECT_EQ(tool().Code, ToolCode::Track);
         ASSERT_FALSE(errors.shown.empty());
         EXPECT_TRUE(
@@ -253,8 +253,8 @@ TEST_F(ClipboardTest, PasteIntoADocumentWithFewerLayersTwice)
     window.Action_Preparer(ToolCode::CancelTool);
     for (int32_t times = 0; times < 2; ++times) {
         window.Objets_Coller();
-        ASSERT_TRUE(window.Tools.CurrentAction);
-        EXPECT_EQ(window.Tools.DerniereAction, ToolCode::SchematicLine) << "Space brings back the tool used before";
+        ASSERT_TRUE(window.tools().CurrentAction);
+        EXPECT_EQ(window.tools().DerniereAction, ToolCode::SchematicLine) << "Space brings back the tool used before";
         EXPECT_EQ(tool().ObjetsEnAttente.size(), 3u);
         // Nothing is schematic-only here, so the board view must take the part too.
         window.Set_Proportion(1000);
@@ -280,7 +280,7 @@ TEST_F(ClipboardTest, CopyWithNothingSelectedEmptiesTheClipboardAndPasteDoesNoth
     EXPECT_TRUE(Variables::ObjetsCopier.empty());
     window.Action_Preparer(ToolCode::Track);
     window.Objets_Coller();
-    ASSERT_TRUE(window.Tools.CurrentAction);
+    ASSERT_TRUE(window.tools().CurrentAction);
     EXPECT_EQ(tool().Code, ToolCode::Track);
 }
 
@@ -300,7 +300,7 @@ TEST_F(InsertionTest, VSwitchesTheTrackSideOnlyDuringTheTrackTool)
     doc.Objets[0]->CalcMinMax();
     EXPECT_GE(doc.Objets[0]->XRMax, 5000) << "the track ends at the pointer";
     EXPECT_EQ(doc.RoutageCoucheDeTravail, 2);
-    ASSERT_TRUE(window.Tools.CurrentAction);
+    ASSERT_TRUE(window.tools().CurrentAction);
     EXPECT_EQ(tool().Code, ToolCode::Track);
     EXPECT_EQ(tool().NextAction, 1) << "the new track has its first point";
     doc.Annuler();
@@ -321,11 +321,11 @@ TEST_F(InsertionTest, VDuringAPasteOrADelayedActionDoesNothing)
     };
     for (const auto& armed : arm) {
         armed();
-        ASSERT_TRUE(window.Tools.CurrentAction);
-        const ActionClass* beforeEdit = window.Tools.CurrentAction.get();
+        ASSERT_TRUE(window.tools().CurrentAction);
+        const ActionClass* beforeEdit = window.tools().CurrentAction.get();
         const int32_t layerNumber = doc.RoutageCoucheDeTravail;
         window.ChangerCotePiste();
-        EXPECT_EQ(window.Tools.CurrentAction.get(), beforeEdit);
+        EXPECT_EQ(window.tools().CurrentAction.get(), beforeEdit);
         EXPECT_TRUE(doc.Objets.empty());
         EXPECT_EQ(doc.RoutageCoucheDeTravail, layerNumber);
         window.Action_Preparer(ToolCode::CancelTool);
@@ -356,14 +356,14 @@ TEST_F(InsertionTest, AHandleLookupThatFindsNothingClearsTheLastOne)
 {
     doc.Objets.push_back(padItem(doc, 10000, 10000, 2));
     doc.Selectionner_Tout(false, true);
-    window.SourisX2 = 10000;
-    window.SourisY2 = 10000;
+    window.pointer().SourisX2 = 10000;
+    window.pointer().SourisY2 = 10000;
     ASSERT_TRUE(window.Selection_GetCliqued_Poignee(View::Board));
-    ASSERT_NE(window.Poignee_Tempo, nullptr);
-    EXPECT_EQ(QPoint(window.Poignee_Tempo->X, window.Poignee_Tempo->Y), QPoint(10000, 10000));
-    window.SourisX2 = 50000;
+    ASSERT_NE(window.handleGrabbed(), nullptr);
+    EXPECT_EQ(QPoint(window.handleGrabbed()->X, window.handleGrabbed()->Y), QPoint(10000, 10000));
+    window.pointer().SourisX2 = 50000;
     EXPECT_FALSE(window.Selection_GetCliqued_Poignee(View::Board));
-    EXPECT_EQ(window.Poignee_Tempo, nullptr);
+    EXPECT_EQ(window.handleGrabbed(), nullptr);
 }
 
 TEST_F(InsertionTest, ArrowKeysMoveByAStepOrAFractionOfIt)
@@ -434,7 +434,7 @@ TEST_F(InsertionTest, AutomaticPlacementOfTwentyPartsWrapsWithoutOverlap)
             for (const auto& object : objects)
                 object->CalcMinMax();
             const int32_t nextX = side == View::Schematic ? doc.X_NextComp_SCH : doc.X_NextComp_PCB;
-            window.Tools.Placer_Composant_Auto(objects, side);
+            window.tools().Placer_Composant_Auto(objects, side);
             const ZeSuperObjet& big = *objects.back();
             const QRect boxRect = side == View::Schematic
                 ? QRect(QPoint(big.XLMin, big.YLMin), QPoint(big.XLMax - 1, big.YLMax - 1))
@@ -489,7 +489,7 @@ TEST_P(PlacingByClicks, EachViewsPartLandsWhereThatViewWasPressed)
     }
     window.Swap(View::Schematic);
     window.AjouterComposant(writeComponent());
-    ASSERT_TRUE(window.Tools.CurrentAction);
+    ASSERT_TRUE(window.tools().CurrentAction);
     ASSERT_EQ(window.CoteActif(), View::Schematic) << "the schematic was active: its part goes first";
     int presses = 0;
     for (const PointerEvent& event : GetParam().events) {
@@ -507,7 +507,7 @@ TEST_P(PlacingByClicks, EachViewsPartLandsWhereThatViewWasPressed)
                                 : "Click on  the scheme to place the component.");
         }
     }
-    ASSERT_FALSE(window.Tools.CurrentAction) << "placed in both views";
+    ASSERT_FALSE(window.tools().CurrentAction) << "placed in both views";
     ASSERT_EQ(doc.Objets.size(), 3u);
     auto* outer = dynamic_cast<ZeEnsemble*>(doc.Objets[1].get());
     ASSERT_NE(outer, nullptr);
@@ -558,7 +558,8 @@ TEST_F(InsertionTest, TheReadOutOfTheInactiveViewFollowsThePointer)
     };
     EXPECT_EQ(shell.coordinates[1], readOut(View::Board, 38100, 25400));
     EXPECT_EQ(shell.coordinates[0], readOut(View::Schematic, 12000, 6000));
-    EXPECT_EQ(QPoint(window.SourisX2, window.SourisY2), QPoint(12000, 6000)) << "the tool's point stays";
+    EXPECT_EQ(QPoint(window.pointer().SourisX2, window.pointer().SourisY2), QPoint(12000, 6000))
+        << "the tool's point stays";
     EXPECT_EQ(window.CoteActif(), View::Schematic);
     window.setView(nullptr);
 }

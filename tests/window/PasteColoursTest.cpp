@@ -25,7 +25,8 @@ std::set<QRgb> coloursDrawn(Window_Document& window, View side)
 {
     window.Zoom_Total(side);
     window.Dessiner(false, true, true, side);
-    const QImage& picture = (side == View::Schematic ? window.Canvas_L : window.Canvas_R).Layers.Graph_Doc;
+    const QImage& picture
+        = (side == View::Schematic ? window.canvas(View::Schematic) : window.canvas(View::Board)).Layers.Graph_Doc;
     std::set<QRgb> colours;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
@@ -81,11 +82,11 @@ protected:
     void paste()
     {
         target->_EditPaste_Action();
-        for (int clicks = 0; target->Tools.CurrentAction && clicks < 3; ++clicks) {
+        for (int clicks = 0; target->tools().CurrentAction && clicks < 3; ++clicks) {
             target->Deplacer_Pointeur(60000, 60000);
             target->Action_suivante(60000, 60000);
         }
-        ASSERT_FALSE(target->Tools.CurrentAction) << "the paste was not placed";
+        ASSERT_FALSE(target->tools().CurrentAction) << "the paste was not placed";
     }
 
     TestWindow target;

@@ -101,7 +101,7 @@ struct NewDocument {
     explicit NewDocument(CursorSink& cursor)
     {
         doc.MyWindow = &window;
-        window.Curseurs = &cursor;
+        window.setCursorSink(&cursor);
     }
     ~NewDocument() { doc.MyWindow = nullptr; }
 
@@ -142,10 +142,10 @@ TEST_F(ShippedLibraryTest, EachPartIsPlacedWithItsPinsLinkedToItsPadsAndItsField
         // The board view hidden: one click on the schematic places both views.
         docWindow.Set_Proportion(1000);
         docWindow.AjouterComposant(libraryFolder + QString::fromUtf8(part.path));
-        ASSERT_TRUE(docWindow.Tools.CurrentAction);
+        ASSERT_TRUE(docWindow.tools().CurrentAction);
         docWindow.Deplacer_Pointeur(clickX, clickY);
         docWindow.Action_suivante(clickX, clickY);
-        EXPECT_FALSE(docWindow.Tools.CurrentAction);
+        EXPECT_FALSE(docWindow.tools().CurrentAction);
         EXPECT_EQ(errors.reported(), "");
         EXPECT_EQ(target.Couches.size(), layers) << "its layers are those of a new document";
         ASSERT_EQ(target.Objets.size(), 1u);
@@ -249,11 +249,11 @@ TEST_F(ShippedLibraryTest, EachPartLiesOnTheDefaultGridsAndItsBodyAnswersAClick)
         docWindow.Swap(View::Schematic);
         docWindow.AjouterComposant(libraryFolder + QString::fromUtf8(part.path));
         for (const QPoint& at : { schematicClick, boardClick }) {
-            ASSERT_TRUE(docWindow.Tools.CurrentAction);
+            ASSERT_TRUE(docWindow.tools().CurrentAction);
             docWindow.Deplacer_Pointeur(at.x(), at.y());
             docWindow.Action_suivante(at.x(), at.y());
         }
-        ASSERT_FALSE(docWindow.Tools.CurrentAction);
+        ASSERT_FALSE(docWindow.tools().CurrentAction);
         ASSERT_EQ(target.Objets.size(), 1u);
         auto* group = dynamic_cast<ZeEnsemble*>(target.Objets[0].get());
         ASSERT_NE(group, nullptr);

@@ -26,7 +26,7 @@ TEST_F(StepEngine, ATrackGrowsItsStepsAndPromptsClickByClick)
 TEST_F(StepEngine, ADoubleClickEndsATrackWithoutRepeatAndEndsTheTextSeries)
 {
     window.Swap(View::Board);
-    window.Tools.NextText = QStringLiteral("5#++");
+    window.tools().NextText = QStringLiteral("5#++");
     window.Action_Preparer(ToolCode::Track);
     tool().Repeter = true;
     click(0, 0);
@@ -36,8 +36,8 @@ TEST_F(StepEngine, ADoubleClickEndsATrackWithoutRepeatAndEndsTheTextSeries)
     EXPECT_EQ(dynamic_cast<ZeRoutageCourbe&>(*doc.Objets[0]).X, (std::vector<int32_t> { 0, 5080 }));
     EXPECT_TRUE(doc.Modifie());
     EXPECT_NE(doc.DocSauve, nullptr);
-    EXPECT_FALSE(window.Tools.CurrentAction);
-    EXPECT_EQ(window.Tools.NextText, "");
+    EXPECT_FALSE(window.tools().CurrentAction);
+    EXPECT_EQ(window.tools().NextText, "");
 }
 
 TEST_F(StepEngine, ADoubleClickOnATwoCornerToolDropsItAndKeepsTheSnapshot)
@@ -49,7 +49,7 @@ TEST_F(StepEngine, ADoubleClickOnATwoCornerToolDropsItAndKeepsTheSnapshot)
         EXPECT_EQ(doc.NmbOBJTot(), 0);
         EXPECT_FALSE(doc.Modifie());
         EXPECT_EQ(doc.DocSauve, nullptr);
-        EXPECT_FALSE(window.Tools.CurrentAction);
+        EXPECT_FALSE(window.tools().CurrentAction);
     }
 }
 
@@ -57,7 +57,7 @@ TEST_F(StepEngine, ReturnOnAnEmptyShapeChangesNothing)
 {
     window.Action_Preparer(ToolCode::Wire);
     window.Action_Finir();
-    EXPECT_FALSE(window.Tools.CurrentAction);
+    EXPECT_FALSE(window.tools().CurrentAction);
     EXPECT_EQ(doc.NmbOBJTot(), 0);
     EXPECT_FALSE(doc.Modifie());
     EXPECT_EQ(doc.DocSauve, nullptr);
@@ -76,7 +76,7 @@ TEST_F(StepEngine, WithoutAToolAClickIsReportedAndAStepPastTheEndIsIgnored)
 
 TEST_F(StepEngine, UnknownStepsOnlyAdvance)
 {
-    window.Tools.CurrentAction = std::make_unique<ActionClass>();
+    window.tools().CurrentAction = std::make_unique<ActionClass>();
     tool().Actions = { Step::None, static_cast<Step>(77), Step::Drop };
     click(0, 0);
     click(0, 0);
@@ -90,7 +90,7 @@ TEST_F(StepEngine, StepThirteenDropsAndRearmsWithoutSnapshot)
     click(1000, 1000);
     EXPECT_EQ(doc.DocSauve, nullptr);
     EXPECT_FALSE(doc.Modifie());
-    ASSERT_TRUE(window.Tools.CurrentAction);
+    ASSERT_TRUE(window.tools().CurrentAction);
     EXPECT_EQ(tool().MouseCursor, CursorShape::Regle);
 }
 
@@ -101,7 +101,7 @@ TEST_F(StepEngine, SpaceEndsTheToolThenArmsTheLastOneAgain)
     click(2000, 0);
     window.Action_Repeter();
     EXPECT_EQ(doc.NmbOBJTot(), 1);
-    ASSERT_TRUE(window.Tools.CurrentAction);
+    ASSERT_TRUE(window.tools().CurrentAction);
     EXPECT_EQ(tool().Actions, (std::vector<Step> { Step::AddPoint }));
     EXPECT_EQ(tool().ObjetsEnAttente.size(), 1u);
 }
@@ -113,7 +113,7 @@ public:
     // A component with a schematic part and a board part, as insertion fills it.
     void armComponent()
     {
-        window.Tools.CurrentAction = std::make_unique<ActionClass>();
+        window.tools().CurrentAction = std::make_unique<ActionClass>();
         tool().ObjetsEnAttente.push_back(std::make_unique<ZeLogiqueNoeud>(0, 0, &doc));
         auto track = std::make_unique<ZeRoutageCourbe>(&doc);
         track->AjouterPoint(0, 0, -1);
@@ -133,7 +133,7 @@ TEST_F(OtherView, AComponentOfBothViewsIsPlacedInOneThenTheOther)
     click(2000, 4000);
     EXPECT_EQ(window.CoteActif(), View::Board);
     EXPECT_EQ(status.current, "Click on PCB to place the component.");
-    EXPECT_EQ(std::make_pair(window.SourisX2, window.SourisY2), std::make_pair(0, 0));
+    EXPECT_EQ(std::make_pair(window.pointer().SourisX2, window.pointer().SourisY2), std::make_pair(0, 0));
     move(5080, 5080);
     click(5080, 5080);
     ASSERT_EQ(doc.NmbOBJTot(), 2);
@@ -150,21 +150,21 @@ TEST_F(OtherView, WithTheBoardHiddenTheFirstClickEndsThePlacement)
     armComponent();
     click(2000, 4000);
     EXPECT_EQ(doc.NmbOBJTot(), 2);
-    EXPECT_FALSE(window.Tools.CurrentAction);
+    EXPECT_FALSE(window.tools().CurrentAction);
     EXPECT_EQ(window.CoteActif(), View::Schematic);
 }
 
 TEST_F(OtherView, AComponentOfOneViewMakesThatViewActiveAndTakesOneClick)
 {
     window.Swap(View::Board);
-    window.Tools.CurrentAction = std::make_unique<ActionClass>();
+    window.tools().CurrentAction = std::make_unique<ActionClass>();
     tool().ObjetsEnAttente.push_back(std::make_unique<ZeLogiqueNoeud>(0, 0, &doc));
     window.Action_Preparer(ToolCode::PlaceComponent);
     EXPECT_EQ(window.CoteActif(), View::Schematic);
     EXPECT_EQ(tool().Actions, (std::vector<Step> { Step::Finish }));
-    EXPECT_EQ(window.Tools.DerniereAction, ToolCode::PlaceComponent);
+    EXPECT_EQ(window.tools().DerniereAction, ToolCode::PlaceComponent);
 
-    window.Tools.CurrentAction = std::make_unique<ActionClass>();
+    window.tools().CurrentAction = std::make_unique<ActionClass>();
     window.Action_Preparer(ToolCode::PlaceComponent);
     EXPECT_EQ(window.CoteActif(), View::Board) << "an empty component turns to the other view";
     EXPECT_EQ(tool().Actions, (std::vector<Step> { Step::Finish }));
@@ -189,7 +189,7 @@ int drawnPixels(const QImage& picture)
 TEST_F(StepEngine, TheToolInProgressIsDrawnInTheOverlayOfItsView)
 {
     window.Swap(View::Board);
-    Canvas_Etendu& view = window.Canvas_R;
+    Canvas_Etendu& view = window.canvas(View::Board);
     view.setSize(200, 200);
     view.setZoom(100);
     view.setEdges(0, 0);

@@ -29,16 +29,16 @@ TEST_F(TextSeries, NumberedTextsFollowOneAnotherWithoutAPrompt)
     window.Action_Preparer(ToolCode::SchematicText);
     EXPECT_EQ(tool().MouseCursor, CursorShape::BlancPlus);
     EXPECT_TRUE(tool().Repeter);
-    EXPECT_EQ(window.Tools.NextText, "2#++");
+    EXPECT_EQ(window.tools().NextText, "2#++");
     click(0, 0);
     click(0, 2000);
     click(0, 4000);
     EXPECT_EQ(placedTexts(doc), "1 2 3");
     EXPECT_EQ(asks.asked.size(), 1);
-    EXPECT_EQ(window.Tools.NextText, "5#++");
+    EXPECT_EQ(window.tools().NextText, "5#++");
     window.Action_Preparer(ToolCode::CancelTool);
-    EXPECT_EQ(window.Tools.NextText, "");
-    EXPECT_FALSE(window.Tools.CurrentAction);
+    EXPECT_EQ(window.tools().NextText, "");
+    EXPECT_FALSE(window.tools().CurrentAction);
 }
 
 TEST_F(TextSeries, TheNumberIsTheLeadingNumberOfTheText)
@@ -75,8 +75,8 @@ TEST_F(TextSeries, APlainTextIsPlacedOnce)
     EXPECT_FALSE(tool().Repeter);
     click(0, 0);
     EXPECT_EQ(placedTexts(doc), "7");
-    EXPECT_FALSE(window.Tools.CurrentAction);
-    EXPECT_EQ(window.Tools.NextText, "");
+    EXPECT_FALSE(window.tools().CurrentAction);
+    EXPECT_EQ(window.tools().NextText, "");
 }
 
 TEST_F(TextSeries, TheSeriesCarriesOverToTheOtherTextTools)
@@ -88,7 +88,7 @@ TEST_F(TextSeries, TheSeriesCarriesOverToTheOtherTextTools)
     click(2000, 0);
     EXPECT_EQ(placedTexts(doc), "12 13");
     EXPECT_EQ(asks.asked, QStringList { "Enter your text. | Creating text" });
-    EXPECT_EQ(window.Tools.NextText, "15#++");
+    EXPECT_EQ(window.tools().NextText, "15#++");
 }
 
 TEST_F(TextSeries, ThePromptsOfTheTextTools)
@@ -135,20 +135,20 @@ TEST_F(TextSeries, APropertyChangeOnAPlainTextAsksAgain)
 TEST_F(TextSeries, ACancelledPromptArmsNothingAndRepeatAsksAgain)
 {
     window.Action_Preparer(ToolCode::Wire);
-    const ActionClass* running = window.Tools.CurrentAction.get();
+    const ActionClass* running = window.tools().CurrentAction.get();
     window.Action_Preparer(ToolCode::SchematicText);
-    EXPECT_EQ(window.Tools.CurrentAction.get(), running) << "the tool in progress stays";
+    EXPECT_EQ(window.tools().CurrentAction.get(), running) << "the tool in progress stays";
     window.Action_Preparer(ToolCode::RepeatLast);
     EXPECT_EQ(asks.asked.size(), 2);
 }
 
 TEST_F(TextSeries, TheBusToolAlwaysAsksAndLeavesTheSeries)
 {
-    window.Tools.NextText = QStringLiteral("3#++");
+    window.tools().NextText = QStringLiteral("3#++");
     asks.answers = { QStringLiteral("ADDR") };
     window.Action_Preparer(ToolCode::Bus);
     EXPECT_EQ(asks.asked, QStringList { "Enter the bus name. | Creating BUS" });
-    EXPECT_EQ(window.Tools.NextText, "3#++");
+    EXPECT_EQ(window.tools().NextText, "3#++");
     EXPECT_EQ(status.current, "Enter the bus name.");
 }
 

@@ -35,11 +35,11 @@ TEST_F(ToolCommands, EveryCodeEndsHandScrollingAndTheNetDisplay)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         Variables::MontrerPotentiel = true;
-        window.Scroll_Main = true;
+        window.pointer().Scroll_Main = true;
         palettes.released.clear();
         row.act(window);
         EXPECT_EQ(Variables::MontrerPotentiel, row.netShown);
-        EXPECT_EQ(window.Scroll_Main, row.scrolling);
+        EXPECT_EQ(window.pointer().Scroll_Main, row.scrolling);
         EXPECT_EQ(palettes.released, row.released);
     }
 }
@@ -47,24 +47,24 @@ TEST_F(ToolCommands, EveryCodeEndsHandScrollingAndTheNetDisplay)
 TEST_F(ToolCommands, OnlyCodesSixToTwoHundredNinetyNineBecomeTheLastTool)
 {
     window.Action_Preparer(ToolCode::Wire);
-    const ActionClass* running = window.Tools.CurrentAction.get();
+    const ActionClass* running = window.tools().CurrentAction.get();
     for (int32_t number : { 0, 5, 300, 500 }) {
         const auto code = static_cast<ToolCode>(number);
-        window.SourisX2 = 100;
+        window.pointer().SourisX2 = 100;
         window.Action_Preparer(code);
-        EXPECT_EQ(window.Tools.DerniereAction, ToolCode::Wire);
-        EXPECT_EQ(window.SourisX2, 100);
-        EXPECT_EQ(window.Tools.CurrentAction.get(), running);
+        EXPECT_EQ(window.tools().DerniereAction, ToolCode::Wire);
+        EXPECT_EQ(window.pointer().SourisX2, 100);
+        EXPECT_EQ(window.tools().CurrentAction.get(), running);
     }
     for (int32_t number : { 7, 150 }) {
         const auto code = static_cast<ToolCode>(number);
-        window.SourisX2 = 100;
-        window.SourisY2 = 100;
+        window.pointer().SourisX2 = 100;
+        window.pointer().SourisY2 = 100;
         window.Action_Preparer(code);
-        EXPECT_EQ(window.Tools.DerniereAction, code);
-        EXPECT_EQ(std::make_pair(window.SourisX2, window.SourisY2), std::make_pair(0, 0));
+        EXPECT_EQ(window.tools().DerniereAction, code);
+        EXPECT_EQ(std::make_pair(window.pointer().SourisX2, window.pointer().SourisY2), std::make_pair(0, 0));
         window.Action_Preparer(ToolCode::RepeatLast);
-        EXPECT_EQ(window.Tools.DerniereAction, code);
+        EXPECT_EQ(window.tools().DerniereAction, code);
     }
 }
 
@@ -72,40 +72,40 @@ TEST_F(ToolCommands, RepeatWithoutALastToolIsReported)
 {
     window.Action_Preparer(ToolCode::RepeatLast);
     EXPECT_EQ(errors.reported(), "2 : This action doesn't exist : 999\n");
-    EXPECT_FALSE(window.Tools.CurrentAction);
+    EXPECT_FALSE(window.tools().CurrentAction);
 }
 
 TEST_F(ToolCommands, RepeatArmsTheLastToolAfresh)
 {
     window.Action_Preparer(ToolCode::Pipette);
-    window.Tools.CurrentAction.reset();
+    window.tools().CurrentAction.reset();
     window.Action_Preparer(ToolCode::RepeatLast);
-    ASSERT_TRUE(window.Tools.CurrentAction);
+    ASSERT_TRUE(window.tools().CurrentAction);
     EXPECT_EQ(tool().Actions, (std::vector<Step> { Step::PickProperties }));
 }
 
 TEST_F(ToolCommands, CancelDropsTheToolAndEndsTheSeries)
 {
-    window.Tools.NextText = QStringLiteral("4#++");
+    window.tools().NextText = QStringLiteral("4#++");
     window.Action_Preparer(ToolCode::CancelTool);
-    EXPECT_EQ(window.Tools.NextText, "");
+    EXPECT_EQ(window.tools().NextText, "");
     window.Action_Preparer(ToolCode::Track);
     window.Action_Preparer(ToolCode::CancelTool);
-    EXPECT_FALSE(window.Tools.CurrentAction);
-    EXPECT_EQ(window.Tools.DerniereAction, ToolCode::Track);
+    EXPECT_FALSE(window.tools().CurrentAction);
+    EXPECT_EQ(window.tools().DerniereAction, ToolCode::Track);
     EXPECT_EQ(doc.DocSauve, nullptr);
 }
 
 TEST_F(ToolCommands, TheLinkNeedsACopperWorkingLayer)
 {
     window.Action_Preparer(ToolCode::Wire);
-    const ActionClass* running = window.Tools.CurrentAction.get();
+    const ActionClass* running = window.tools().CurrentAction.get();
     doc.RoutageCoucheDeTravail = 4; // a legend layer
     window.Action_Preparer(ToolCode::Link);
     EXPECT_EQ(errors.reported(), "3 : Choose first a copper layer.\n");
     EXPECT_EQ(window.CoteActif(), View::Board);
-    EXPECT_EQ(window.Tools.CurrentAction.get(), running);
-    EXPECT_EQ(window.Tools.DerniereAction, ToolCode::Link);
+    EXPECT_EQ(window.tools().CurrentAction.get(), running);
+    EXPECT_EQ(window.tools().DerniereAction, ToolCode::Link);
 }
 
 TEST_F(ToolCommands, TheLinkFromTheBoardPromptsForTheScheme)
@@ -120,15 +120,15 @@ TEST_F(ToolCommands, TheLinkFromTheBoardPromptsForTheScheme)
 TEST_F(ToolCommands, TheOriginGoesToTheGridPointUnderTheMouse)
 {
     window.Swap(View::Schematic);
-    window.CoteSurvole = View::Board;
-    window.SourisX = 3800;
-    window.SourisY = 1200;
+    window.pointer().CoteSurvole = View::Board;
+    window.pointer().SourisX = 3800;
+    window.pointer().SourisY = 1200;
     window.Action_Preparer(ToolCode::SetOrigin);
     EXPECT_EQ(std::make_pair(doc.PageR->OrigineX, doc.PageR->OrigineY), std::make_pair(2540, 0));
     EXPECT_TRUE(doc.Modifie());
     EXPECT_NE(doc.DocSauve, nullptr);
     doc.DocSauve.reset();
-    window.SourisX = 2600;
+    window.pointer().SourisX = 2600;
     window.Action_Preparer(ToolCode::SetOrigin);
     EXPECT_EQ(doc.DocSauve, nullptr) << "an origin that stays takes no snapshot";
 }
@@ -139,14 +139,14 @@ TEST_F(ToolCommands, TheSnapshotBeforeADragAndTheHook)
     EXPECT_NE(doc.DocSauve, nullptr);
     window.Action_Preparer(ToolCode::Track);
     window.Action_Preparer(ToolCode::DebugHook);
-    EXPECT_FALSE(window.Tools.CurrentAction);
+    EXPECT_FALSE(window.tools().CurrentAction);
 }
 
 TEST_F(ToolCommands, AnUnusablePadShapeArmsNoPad)
 {
     globals.set(Variables::CheminPastille, QStringLiteral("/no/such/shape.OND"));
     window.Action_Preparer(ToolCode::Pad);
-    EXPECT_FALSE(window.Tools.CurrentAction);
+    EXPECT_FALSE(window.tools().CurrentAction);
     EXPECT_NE(errors.reported().find("3 : "), std::string::npos);
 }
 
@@ -168,24 +168,24 @@ TEST_F(ToolCommands, TheCursorRules)
     };
     for (const Case& c : cases) {
         window.Action_Preparer(c.tool ? ToolCode::Measure : ToolCode::CancelTool);
-        window.Scroll_Main = c.hand;
+        window.pointer().Scroll_Main = c.hand;
         Keyboard::setKeyDown(Keyboard::Shift, c.shift);
         Keyboard::setKeyDown(Keyboard::Control, c.control);
         window.Change_MouseCursor();
         EXPECT_EQ(cursor.shown, c.shown);
-        EXPECT_EQ(window.CurseurActuel, c.shown);
+        EXPECT_EQ(window.currentCursor(), c.shown);
     }
 }
 
 TEST_F(ToolCommands, APropertyChangeWithoutAToolDoesNothingAndReplacesADelayedAction)
 {
     window.Action_ChangeProperties();
-    EXPECT_FALSE(window.Tools.CurrentAction);
+    EXPECT_FALSE(window.tools().CurrentAction);
     window.Action_Preparer(ToolCode::Junction);
     window.ActionRetardee_Preparer(
         DelayedAction::Rotate90, 1, QStringLiteral("Click on rotation center."), View::Schematic);
     window.Action_ChangeProperties();
-    ASSERT_TRUE(window.Tools.CurrentAction);
+    ASSERT_TRUE(window.tools().CurrentAction);
     EXPECT_EQ(tool().Actions, (std::vector<Step> { Step::Finish }));
     EXPECT_EQ(tool().MouseCursor, CursorShape::Construire);
 }

@@ -220,8 +220,8 @@ TEST_P(ToolDispatcherTable, CreatesExactlyItsObjects)
     doc.DocSauve.reset();
 
     window.Action_Preparer(row.code);
-    ASSERT_TRUE(window.Tools.CurrentAction);
-    EXPECT_EQ(window.Tools.DerniereAction, row.code);
+    ASSERT_TRUE(window.tools().CurrentAction);
+    EXPECT_EQ(window.tools().DerniereAction, row.code);
     EXPECT_EQ(tool().MouseCursor, row.cursor);
     window.Change_MouseCursor();
     EXPECT_EQ(cursor.shown, row.cursor);
@@ -239,7 +239,7 @@ TEST_P(ToolDispatcherTable, CreatesExactlyItsObjects)
     EXPECT_EQ(doc.Modifie(), changed);
     EXPECT_EQ(doc.DocSauve != nullptr, changed) << "the undo snapshot is taken only when something changes";
     EXPECT_EQ(status.current.toStdString(), row.status.toStdString());
-    EXPECT_EQ(static_cast<bool>(window.Tools.CurrentAction), row.rearmed);
+    EXPECT_EQ(static_cast<bool>(window.tools().CurrentAction), row.rearmed);
     if (row.rearmed) {
         EXPECT_NE(tool().Code, static_cast<ToolCode>(-1)) << "armed afresh";
         EXPECT_EQ(tool().NextAction, 0);

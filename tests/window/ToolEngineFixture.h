@@ -80,7 +80,7 @@ public:
         globals.set(Variables::Texte_EpaisseurT, 200);
         globals.set(Variables::PasBiseau, 500);
         doc.MyWindow = &window;
-        window.Curseurs = &cursor;
+        window.setCursorSink(&cursor);
         doc.AjouterFeuille(QStringLiteral("Second"));
         doc.FeuilleEnCours = 1;
         doc.RoutageCoucheDeTravail = 3;
@@ -103,7 +103,7 @@ public:
         window.Action_suivante(x, y);
     }
 
-    ActionClass& tool() { return *window.Tools.CurrentAction; }
+    ActionClass& tool() { return *window.tools().CurrentAction; }
 
     CoreTestState state;
     RecordingErrorDisplay errors;

@@ -26,12 +26,12 @@ void showState(Window_Document& window)
 {
     window.Event_Resized(40, 50, 800, 600);
     window.Set_Proportion(300);
-    window.Canvas_L.setUnite_Pas(1000);
+    window.canvas(View::Schematic).setUnite_Pas(1000);
     window.Set_Zoom(50, View::Schematic, false);
-    window.Canvas_L.setEdges(-5000, 7000);
-    window.Canvas_R.setUnite_Pas(635);
+    window.canvas(View::Schematic).setEdges(-5000, 7000);
+    window.canvas(View::Board).setUnite_Pas(635);
     window.Set_Zoom(400, View::Board, false);
-    window.Canvas_R.setEdges(123456, -654321);
+    window.canvas(View::Board).setEdges(123456, -654321);
 }
 
 TEST(ViewStateBlock, IsThirteenBigEndianNumbersInTheirOrder)
@@ -54,7 +54,7 @@ TEST(ViewStateBlock, ReadBackShowsTheSavedArea)
     ByteReader reader(stream.bytes());
     window->FileTags_Import(reader);
     EXPECT_EQ(window.view.frame, QRect(40, 50, 800, 600));
-    EXPECT_EQ(window->Proportion_Onglets, 300);
+    EXPECT_EQ(window->proportion(), 300);
     for (View side : { View::Schematic, View::Board }) {
         const Canvas_Etendu& expected = saved->canvas(side);
         const Canvas_Etendu& view = window->canvas(side);
@@ -77,10 +77,10 @@ TEST(ViewStateBlock, TravelsWithTheDocumentFile)
     ByteReader reader(file);
     reader.readString();
     ASSERT_TRUE(window.document.Fichier_LireComplet(reader, false));
-    EXPECT_EQ(window->Canvas_R.ScrollX(), 123456);
-    EXPECT_EQ(window->Canvas_R.Zoom(), 400);
-    EXPECT_EQ(window->Canvas_L.Unite_Pas(), 1000);
-    EXPECT_EQ(window->Canvas_L.MaPage, window.document.PageL.get());
+    EXPECT_EQ(window->canvas(View::Board).ScrollX(), 123456);
+    EXPECT_EQ(window->canvas(View::Board).Zoom(), 400);
+    EXPECT_EQ(window->canvas(View::Schematic).Unite_Pas(), 1000);
+    EXPECT_EQ(window->canvas(View::Schematic).MaPage, window.document.PageL.get());
 }
 
 struct DamageCase {
@@ -99,17 +99,17 @@ TEST_P(DamagedViewState, IsAppliedWithinBounds)
 {
     const DamageCase& c = GetParam();
     TestWindow window;
-    const QRect frame(window->FrameLeft, window->FrameTop, window->FrameWidth, window->FrameHeight);
+    const QRect frame = window->frame();
     QByteArray bytes;
     for (int32_t value : c.values)
         bytes += bigEndian({ value });
     ByteReader reader(bytes);
     window->FileTags_Import(reader);
-    EXPECT_EQ(window->Proportion_Onglets, c.proportion);
-    EXPECT_EQ(window->Canvas_L.Zoom(), c.schematicZoom);
-    EXPECT_EQ(window->Canvas_L.Unite_Pas(), c.schematicStep);
-    EXPECT_EQ(window->Canvas_R.Zoom(), c.boardZoom);
-    const QRect now(window->FrameLeft, window->FrameTop, window->FrameWidth, window->FrameHeight);
+    EXPECT_EQ(window->proportion(), c.proportion);
+    EXPECT_EQ(window->canvas(View::Schematic).Zoom(), c.schematicZoom);
+    EXPECT_EQ(window->canvas(View::Schematic).Unite_Pas(), c.schematicStep);
+    EXPECT_EQ(window->canvas(View::Board).Zoom(), c.boardZoom);
+    const QRect now = window->frame();
     EXPECT_EQ(now, c.frameTaken ? QRect(c.values[0], c.values[1], c.values[2], c.values[3]) : frame);
     EXPECT_TRUE(window.errors.shown.empty());
 }
@@ -144,11 +144,11 @@ TEST(ViewStateBlock, AFrameOfAnySizeIsKeptWithinTheScreen)
     };
     for (const auto& c : cases) {
         TestWindow window;
-        const QRect before(window->FrameLeft, window->FrameTop, window->FrameWidth, window->FrameHeight);
+        const QRect before = window->frame();
         ByteReader reader(
             bigEndian({ c.frame[0], c.frame[1], c.frame[2], c.frame[3], 500, 2000, 0, 0, 100, 2540, 0, 0, 100 }));
         window->FileTags_Import(reader);
-        const QRect now(window->FrameLeft, window->FrameTop, window->FrameWidth, window->FrameHeight);
+        const QRect now = window->frame();
         EXPECT_EQ(now, c.taken.isEmpty() ? before : c.taken) << c.frame[0] << "," << c.frame[1];
     }
 }
@@ -156,11 +156,11 @@ TEST(ViewStateBlock, AFrameOfAnySizeIsKeptWithinTheScreen)
 TEST(ViewStateBlock, AShortBlockIsReportedAndSkipped)
 {
     TestWindow window;
-    const int32_t zoom = window->Canvas_L.Zoom();
+    const int32_t zoom = window->canvas(View::Schematic).Zoom();
     ByteReader reader(bigEndian({ 1, 2, 3 }));
     window->FileTags_Import(reader);
-    EXPECT_EQ(window->Canvas_L.Zoom(), zoom);
-    EXPECT_EQ(window->Proportion_Onglets, 500);
+    EXPECT_EQ(window->canvas(View::Schematic).Zoom(), zoom);
+    EXPECT_EQ(window->proportion(), 500);
     ASSERT_EQ(window.errors.shown.size(), 1U);
     EXPECT_EQ(window.errors.shown[0].second, 2);
 }
@@ -170,7 +170,7 @@ TEST(ViewStateBlock, AfterReadingPointersSnapToTheStoredStep)
     TestWindow window;
     ByteReader reader(bigEndian({ 10, 10, 627, 696, 500, 2000, 0, 0, 100, 5000, 0, 0, 100 }));
     window->FileTags_Import(reader);
-    Canvas_Etendu& board = window->Canvas_R;
+    Canvas_Etendu& board = window->canvas(View::Board);
     board.MouseSaveValue(60, 0);
     // 60 pixels at zoom 100 are 7620 micrometres: the nearest step of 5000 is 10000.
     EXPECT_EQ(board.SourisArrondiX, 10000);

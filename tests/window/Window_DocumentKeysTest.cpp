@@ -35,7 +35,7 @@ TEST_P(KeyRedraw, RedrawsWhatTheKeyChanged)
     const auto before = window.view.repaints;
     window->Event_KeyDown(c.key);
     if (c.toolRunning)
-        EXPECT_FALSE(window->Tools.CurrentAction) << "the tool still runs";
+        EXPECT_FALSE(window->tools().CurrentAction) << "the tool still runs";
     else
         EXPECT_TRUE(document.Objets.empty()) << "nothing deleted";
     EXPECT_GT(window.view.repaintsOf(View::Board), before[1]) << "the board view keeps what the key removed";

@@ -229,14 +229,14 @@ INSTANTIATE_TEST_SUITE_P(Window_DocumentMenus, EveryCommand,
             [](Commands& t) { EXPECT_EQ(t.properties.shown, 2); } },
         CommandCase { "ObjetDeplacer", 3, 2, false, false,
             [](Commands& t) {
-                EXPECT_TRUE(t.window.Tools.CurrentAction);
+                EXPECT_TRUE(t.window.tools().CurrentAction);
                 EXPECT_EQ(t.status.current, QStringLiteral("Click 2 points for a vectorial displacement."));
             } },
         CommandCase { "ObjetRotation90", 3, 2, false, false,
             [](Commands& t) { EXPECT_EQ(t.status.current, QStringLiteral("Click on rotation center.")); } },
-        CommandCase { "ObjetRotation270", 3, 2, false, false, [](Commands& t) { EXPECT_TRUE(t.window.Tools.CurrentAction); } },
-        CommandCase { "ObjetRotation45", 3, 2, false, false, [](Commands& t) { EXPECT_TRUE(t.window.Tools.CurrentAction); } },
-        CommandCase { "ObjetRotationpara", 3, 2, false, false, [](Commands& t) { EXPECT_TRUE(t.window.Tools.CurrentAction); } },
+        CommandCase { "ObjetRotation270", 3, 2, false, false, [](Commands& t) { EXPECT_TRUE(t.window.tools().CurrentAction); } },
+        CommandCase { "ObjetRotation45", 3, 2, false, false, [](Commands& t) { EXPECT_TRUE(t.window.tools().CurrentAction); } },
+        CommandCase { "ObjetRotationpara", 3, 2, false, false, [](Commands& t) { EXPECT_TRUE(t.window.tools().CurrentAction); } },
         CommandCase { "ObjetBiseauter", 3, 2, true, true, {} },
         CommandCase { "ObjetNormaliser", 3, 2, true, true, [](Commands& t) { EXPECT_EQ(t.text->LAngle, 20); } },
         CommandCase { "ObjetMiroirHoriz", 3, 2, false, false,
@@ -365,16 +365,16 @@ public:
             return choice;
         };
         doc.Selection_Desselectionner();
-        window.Canvas_L.setUnite_Pas(2000);
-        window.Canvas_R.setUnite_Pas(2000);
+        window.canvas(View::Schematic).setUnite_Pas(2000);
+        window.canvas(View::Board).setUnite_Pas(2000);
     }
     ~ContextMenu() override { Window_Document::ChoisirMenuCxtHook = {}; }
 
     void choose(View side, const QString& item, int32_t x, int32_t y)
     {
         choice = item;
-        window.SourisX = x;
-        window.SourisY = y;
+        window.pointer().SourisX = x;
+        window.pointer().SourisY = y;
         window.TraitementCxtMenu(side);
     }
     const ZeObjt_MultiPts& wireOf() const { return static_cast<const ZeObjt_MultiPts&>(*wire); }

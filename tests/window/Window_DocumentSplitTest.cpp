@@ -23,10 +23,10 @@ TEST_P(SplitOfTheDesignFrame, LaysTheViewsOut)
     TestWindow window;
     window->Swap(View::Schematic);
     window->Set_Proportion(c.asked);
-    EXPECT_EQ(window->Proportion_Onglets, c.proportion);
-    EXPECT_EQ(window->LigneSeparation, c.line);
-    EXPECT_EQ(window->Canvas_L.Height(), c.schematicHeight);
-    EXPECT_EQ(window->Canvas_R.Height(), c.boardHeight);
+    EXPECT_EQ(window->proportion(), c.proportion);
+    EXPECT_EQ(window->splitLine(), c.line);
+    EXPECT_EQ(window->canvas(View::Schematic).Height(), c.schematicHeight);
+    EXPECT_EQ(window->canvas(View::Board).Height(), c.boardHeight);
     EXPECT_EQ(window->Onglet_Visible(View::Schematic), c.proportion > 99);
     EXPECT_EQ(window->Onglet_Visible(View::Board), c.proportion < 901);
     EXPECT_EQ(window.view.toggles, std::make_pair(c.proportion<901, c.proportion> 99));
@@ -47,10 +47,10 @@ TEST(Split, MinusOneKeepsTheShareAndLaysOutForTheNewSize)
     TestWindow window;
     window->Set_Proportion(300);
     window->Event_Resized(0, 0, 800, 1000);
-    EXPECT_EQ(window->Proportion_Onglets, 300);
-    EXPECT_EQ(window->LigneSeparation, 32 + 290);
-    EXPECT_EQ(window->Canvas_L.Width(), 800 - 16);
-    EXPECT_EQ(window->Canvas_R.Height(), 1000 - 322 - 16);
+    EXPECT_EQ(window->proportion(), 300);
+    EXPECT_EQ(window->splitLine(), 32 + 290);
+    EXPECT_EQ(window->canvas(View::Schematic).Width(), 800 - 16);
+    EXPECT_EQ(window->canvas(View::Board).Height(), 1000 - 322 - 16);
 }
 
 struct ToggleCase {
@@ -67,7 +67,7 @@ TEST_P(ViewToggles, SetTheSplitAndAlwaysShowAView)
     TestWindow window;
     window->Set_Proportion(700);
     window->MasquerCanvas(c.onBoard, c.schematic);
-    EXPECT_EQ(window->Proportion_Onglets, c.proportion);
+    EXPECT_EQ(window->proportion(), c.proportion);
     EXPECT_EQ(window.view.toggles, std::make_pair(c.proportion<901, c.proportion> 99));
 }
 
@@ -96,7 +96,7 @@ TEST(Swap, ToAHiddenViewBringsItBackWithAnEvenSplit)
     TestWindow window;
     window->Set_Proportion(1000);
     window->Swap(View::Board);
-    EXPECT_EQ(window->Proportion_Onglets, 500);
+    EXPECT_EQ(window->proportion(), 500);
     EXPECT_EQ(window->CoteActif(), View::Board);
 }
 
@@ -105,13 +105,13 @@ TEST(SplitHandle, DragSetsTheShareFromThePointerAndSkipsStillEvents)
     TestWindow window;
     window->Poignee_MouseDown(364);
     window->Poignee_MouseDrag(364);
-    EXPECT_EQ(window->Proportion_Onglets, 500);
+    EXPECT_EQ(window->proportion(), 500);
     // Top 198: (198 - 31) / (696 - 40) = 0.2545…
     window->Poignee_MouseDrag(200);
-    EXPECT_EQ(window->Proportion_Onglets, 254);
-    EXPECT_EQ(window->LastYBoutonRsz, 200);
+    EXPECT_EQ(window->proportion(), 254);
+    EXPECT_EQ(window->splitHandleY(), 200);
     window->Poignee_MouseDrag(690);
-    EXPECT_EQ(window->Proportion_Onglets, 1000);
+    EXPECT_EQ(window->proportion(), 1000);
     EXPECT_EQ(window.view.toggles, std::make_pair(false, true));
 }
 
@@ -134,9 +134,9 @@ TEST_P(Maximize, PlacesTheWindowFromTheScreenOnce)
     window->Event_Maximize();
     window->Event_Resized(0, 0, 2000, 2000);
     EXPECT_EQ(window.view.frame, c.frame);
-    EXPECT_FALSE(window->HasBeenMaximize);
+    EXPECT_FALSE(window->maximizePending());
     window->Event_Resized(5, 6, 700, 500);
-    EXPECT_EQ(window->FrameWidth, 700);
+    EXPECT_EQ(window->frame().width(), 700);
     Window_Document::screenArea = oldScreen;
     Window_Document::screenWidth = oldWidth;
 }
@@ -159,7 +159,7 @@ TEST(Placement, WindowsOpenBelowThePaletteEachOffsetFromTheOneBefore)
     for (int i = 0; i < 40; ++i) {
         TestWindow window;
         window->placeOnScreen();
-        frames.emplace_back(window->FrameLeft, window->FrameTop, window->FrameWidth, window->FrameHeight);
+        frames.push_back(window->frame());
     }
     const QPoint step(Window_Document::CascadeStep, Window_Document::CascadeStep);
     EXPECT_EQ(frames[0], QRect(173, 190, 627, 570)) << "shortened to the screen";
@@ -183,8 +183,8 @@ TEST(Construction, MakesTheSchematicViewActiveAndFitsBothPages)
     EXPECT_EQ(window->CoteActif(), View::Schematic);
     EXPECT_EQ(window.document.FileTags, window.window.get());
     // 611 x 314 and 611 x 316 pixels on A4: the height limits both fits.
-    EXPECT_EQ(window->Canvas_L.Zoom(), 18);
-    EXPECT_EQ(window->Canvas_R.Zoom(), 18);
+    EXPECT_EQ(window->canvas(View::Schematic).Zoom(), 18);
+    EXPECT_EQ(window->canvas(View::Board).Zoom(), 18);
     EXPECT_EQ(window->Get_PasGrille(View::Schematic), 2000);
     EXPECT_EQ(window->Get_PasGrille(View::Board), 2540);
 }
@@ -196,7 +196,7 @@ TEST(Construction, AStoredSplitUnder100OpensEvenlySplit)
     Variables::Preferences->Val_Write(QStringLiteral("EnvPrefs"), QStringLiteral("Window proportion"), 50);
     Class_Document document;
     Window_Document window(document);
-    EXPECT_EQ(window.Proportion_Onglets, 500);
+    EXPECT_EQ(window.proportion(), 500);
     Variables::Preferences.reset();
 }
 

@@ -8,10 +8,10 @@ namespace {
 TEST(ZoomFit, TakesTheSmallerRatioOfTheView)
 {
     TestWindow window;
-    window->Canvas_L.setSize(602, 296);
+    window->canvas(View::Schematic).setSize(602, 296);
     window->Zoom_AutoCalc(View::Schematic);
     // zx = 592 / 297000 x 12700 = 25.3, zy = 286 / 210000 x 12700 = 17.3
-    EXPECT_EQ(window->Canvas_L.Zoom(), 17);
+    EXPECT_EQ(window->canvas(View::Schematic).Zoom(), 17);
     EXPECT_EQ(window.view.zoomCaption[0], QStringLiteral("17"));
 }
 
@@ -19,9 +19,9 @@ TEST(ZoomFit, AViewTooSmallIsReportedAndKeepsItsZoom)
 {
     TestWindow window;
     window->Set_Zoom(40, View::Schematic, false);
-    window->Canvas_L.setSize(10, 300);
+    window->canvas(View::Schematic).setSize(10, 300);
     window->Zoom_AutoCalc(View::Schematic);
-    EXPECT_EQ(window->Canvas_L.Zoom(), 40);
+    EXPECT_EQ(window->canvas(View::Schematic).Zoom(), 40);
     ASSERT_EQ(window.errors.shown.size(), 1U);
     EXPECT_EQ(window.errors.shown[0], std::make_pair(QStringLiteral("Zoom = 0 !"), 2));
 }
@@ -30,11 +30,11 @@ TEST(ZoomFit, CentresThePageAndTheBars)
 {
     TestWindow window;
     window->Zoom_Total(View::Board);
-    const Canvas_Etendu& board = window->Canvas_R;
+    const Canvas_Etendu& board = window->canvas(View::Board);
     EXPECT_EQ(board.ScrollXO, 0);
     EXPECT_EQ(board.ScrollYO, 0);
     EXPECT_NEAR((int64_t { board.Layers.View.WinXMin } + board.Layers.View.WinXMax) / 2, 297000 / 2, 1);
-    EXPECT_EQ(window->ScrollBar_RH.GetValue(), 0);
+    EXPECT_EQ(window->barH(View::Board).GetValue(), 0);
 }
 
 struct BarCase {
@@ -96,19 +96,19 @@ TEST(ScrollBar, ReportsTheUsersMovesOnly)
 TEST(Bars, RebuiltForAFarZoomedOutViewCentreThePage)
 {
     TestWindow window;
-    Canvas_Etendu& view = window->Canvas_L;
+    Canvas_Etendu& view = window->canvas(View::Schematic);
     view.setSize(612, 306);
     view.setZoom(17);
     view.setEdges(-80100, -9300);
     window->refaire_Ascensseurs(View::Schematic);
     const ViewState& state = view.Layers.View;
     // The visible rectangle before the bar's report moved it.
-    EXPECT_EQ(window->ScrollBar_LH.DemiLTotale, 387100);
-    EXPECT_EQ(window->ScrollBar_LH.Maximum, -181);
-    EXPECT_EQ(window->ScrollBar_LV.DemiLTotale, 229300);
-    EXPECT_EQ(window->ScrollBar_LV.Maximum, 3);
-    EXPECT_EQ(window->ScrollBar_LV.PageStep, 996);
-    EXPECT_EQ(window->ScrollBar_LV.LineStep, 8);
+    EXPECT_EQ(window->barH(View::Schematic).DemiLTotale, 387100);
+    EXPECT_EQ(window->barH(View::Schematic).Maximum, -181);
+    EXPECT_EQ(window->barV(View::Schematic).DemiLTotale, 229300);
+    EXPECT_EQ(window->barV(View::Schematic).Maximum, 3);
+    EXPECT_EQ(window->barV(View::Schematic).PageStep, 996);
+    EXPECT_EQ(window->barV(View::Schematic).LineStep, 8);
     // The horizontal bar, with no course, centred the page across.
     EXPECT_EQ(view.ScrollXO, 0);
     EXPECT_EQ(state.WinXMax - state.WinXMin, 457200);
@@ -122,7 +122,7 @@ TEST(Scroll, TheCentredFormPlacesTheLeftEdge)
     TestWindow window;
     ClassPage page(200000, 100000, 0, 0, true, QStringLiteral("P"));
     window.document.SetPage(page, View::Schematic);
-    Canvas_Etendu& view = window->Canvas_L;
+    Canvas_Etendu& view = window->canvas(View::Schematic);
     view.setSize(612, 300);
     view.setZoom(100);
     view.setScrollX(0);
@@ -137,7 +137,7 @@ TEST(Scroll, TheCentredFormPlacesTheLeftEdge)
 TEST(Scroll, ScrollerMovesEveryFormByTheOffsetAndNothingElse)
 {
     TestWindow window;
-    Canvas_Etendu& view = window->Canvas_R;
+    Canvas_Etendu& view = window->canvas(View::Board);
     const ViewState before = view.Layers.View;
     const int32_t xo = view.ScrollXO;
     const int32_t yo = view.ScrollYO;
@@ -158,15 +158,15 @@ TEST(Scroll, MovesTheBarsOnlyWhenAsked)
 {
     TestWindow window;
     window->Set_Zoom(200, View::Board, false);
-    const int32_t bar = window->ScrollBar_RH.Value;
-    const int32_t left = window->Canvas_R.ScrollX();
+    const int32_t bar = window->barH(View::Board).Value;
+    const int32_t left = window->canvas(View::Board).ScrollX();
     const int repaints = window.view.repaintsOf(View::Board);
     window->Scroll(20000, 0, View::Board, false);
-    EXPECT_EQ(window->Canvas_R.ScrollX(), left + 20000);
-    EXPECT_EQ(window->ScrollBar_RH.Value, bar);
+    EXPECT_EQ(window->canvas(View::Board).ScrollX(), left + 20000);
+    EXPECT_EQ(window->barH(View::Board).Value, bar);
     EXPECT_EQ(window.view.repaintsOf(View::Board), repaints + 1);
     window->Scroll(20000, 0, View::Board, true);
-    EXPECT_GT(window->ScrollBar_RH.Value, bar);
+    EXPECT_GT(window->barH(View::Board).Value, bar);
 }
 
 TEST(Scroll, AUsersBarMoveScrollsAndRedrawsTheView)
@@ -174,8 +174,8 @@ TEST(Scroll, AUsersBarMoveScrollsAndRedrawsTheView)
     TestWindow window;
     window->Set_Zoom(400, View::Board, false);
     const int repaints = window.view.repaintsOf(View::Board);
-    window->ScrollBar_RV.Event_ValueChanged(100);
-    EXPECT_EQ(window->Canvas_R.ScrollYO, window->ScrollBar_RV.GetValue());
+    window->barV(View::Board).Event_ValueChanged(100);
+    EXPECT_EQ(window->canvas(View::Board).ScrollYO, window->barV(View::Board).GetValue());
     EXPECT_EQ(window.view.repaintsOf(View::Board), repaints + 1);
 }
 
@@ -183,21 +183,22 @@ TEST(Zoom, KeepsThePointInTheMiddleOfTheView)
 {
     TestWindow window;
     window->Set_Zoom(100, View::Board, false);
-    window->ScrollBar_RH.Event_ValueChanged(window->ScrollBar_RH.Maximum / 2);
-    const ViewState& state = window->Canvas_R.Layers.View;
+    window->barH(View::Board).Event_ValueChanged(window->barH(View::Board).Maximum / 2);
+    const ViewState& state = window->canvas(View::Board).Layers.View;
     const int64_t middle = (int64_t { state.WinXMin } + state.WinXMax) / 2;
     window->Set_Zoom(400, View::Board, false);
-    EXPECT_NEAR((int64_t { state.WinXMin } + state.WinXMax) / 2, middle, window->ScrollBar_RH.DemiLTotale / 1000 + 1);
+    EXPECT_NEAR(
+        (int64_t { state.WinXMin } + state.WinXMax) / 2, middle, window->barH(View::Board).DemiLTotale / 1000 + 1);
 }
 
 TEST(Zoom, WithoutRedrawLeavesThePicturesAsTheyWere)
 {
     TestWindow window;
-    const qint64 picture = window->Canvas_R.Layers.Graph_Doc.cacheKey();
+    const qint64 picture = window->canvas(View::Board).Layers.Graph_Doc.cacheKey();
     const int repaints = window.view.repaintsOf(View::Board);
     window->Set_Zoom(300, View::Board, false);
-    EXPECT_EQ(window->Canvas_R.Zoom(), 300);
-    EXPECT_EQ(window->Canvas_R.Layers.Graph_Doc.cacheKey(), picture);
+    EXPECT_EQ(window->canvas(View::Board).Zoom(), 300);
+    EXPECT_EQ(window->canvas(View::Board).Layers.Graph_Doc.cacheKey(), picture);
     EXPECT_EQ(window.view.repaintsOf(View::Board), repaints);
 }
 
@@ -218,7 +219,7 @@ TEST_P(ZoomButtons, DoubleOrHalveWithinTheBounds)
         window->Zoom_Plus(View::Schematic);
     else
         window->Zoom_Moins(View::Schematic);
-    EXPECT_EQ(window->Canvas_L.Zoom(), c.result);
+    EXPECT_EQ(window->canvas(View::Schematic).Zoom(), c.result);
     EXPECT_EQ(window.view.zoomCaption[0], QString::number(c.result));
 }
 
@@ -255,7 +256,7 @@ TEST_P(ZoomEntries, ReadTheirLeadingPercent)
     const EntryCase& c = GetParam();
     TestWindow window;
     window->ChoisirZoom(QString::fromUtf8(c.entry), View::Schematic);
-    EXPECT_EQ(window->Canvas_L.Zoom(), c.value);
+    EXPECT_EQ(window->canvas(View::Schematic).Zoom(), c.value);
     EXPECT_EQ(window.view.zoomCaption[0], QString::number(c.value));
 }
 
@@ -285,11 +286,11 @@ TEST(ReadOut, ShowsThePointerFromThePageOriginAndPlacesTheGreenPoint)
     ClassPage page(297000, 210000, 10000, 20000, true, QStringLiteral("P"));
     window.document.SetPage(page, View::Board);
     window->Set_Zoom(100, View::Board, false);
-    window->SourisX2 = 22000;
-    window->SourisY2 = 23500;
+    window->pointer().SourisX2 = 22000;
+    window->pointer().SourisY2 = 23500;
     window->DisplayPeripheral(View::Board);
     EXPECT_EQ(window.view.coordinates[1], QStringLiteral("12000 µm ; 3500 µm"));
-    const Canvas_Etendu& view = window->Canvas_R;
+    const Canvas_Etendu& view = window->canvas(View::Board);
     EXPECT_EQ(window.view.greenPoint,
         QPoint((22000 - view.ScrollX()) * 100 / 12700 - 2, (23500 - view.ScrollY()) * 100 / 12700 + 364 - 2));
 }
@@ -312,8 +313,8 @@ TEST_P(ReadOutText, ShowsBothCoordinatesInOneFormWithTheUnit)
     window.globals.set(Variables::AfficherCoordonneeXY, true);
     window.globals.set(Variables::MesuresEnPouces, c.inches);
     window.document.SetPage(ClassPage(297000, 210000, 10000, 20000, true, QStringLiteral("P")), View::Schematic);
-    window->SourisX2 = c.x + 10000;
-    window->SourisY2 = c.y + 20000;
+    window->pointer().SourisX2 = c.x + 10000;
+    window->pointer().SourisY2 = c.y + 20000;
     window->DisplayPeripheral(View::Schematic);
     EXPECT_EQ(window.view.coordinates[0], QString::fromUtf8(c.shown));
 }
@@ -333,7 +334,7 @@ TEST(ReadOut, StaysWhereItWasWhenSwitchedOff)
     window->DisplayPeripheral(View::Schematic);
     EXPECT_TRUE(window.view.coordinates[0].isEmpty());
     EXPECT_EQ(window.view.greenPoint, QPoint());
-    EXPECT_EQ(QPoint(window->RondVertX, window->RondVertY), QPoint(-20, 17));
+    EXPECT_EQ(window->greenPoint(), QPoint(-20, 17));
 }
 
 } // namespace

@@ -79,7 +79,7 @@ TEST(PaletteOnX, TrackToolFromThePaletteThenThreeClicksInTheBoardView)
 
     QTest::mouseClick(track, Qt::LeftButton);
     QTest::qWait(50);
-    EXPECT_EQ(window->model().Tools.DerniereAction, ToolCode::Track);
+    EXPECT_EQ(window->model().tools().DerniereAction, ToolCode::Track);
 
     QTest::mouseClick(board, Qt::LeftButton, {}, QPoint(100, 100));
     QTest::qWait(100);
@@ -97,7 +97,7 @@ TEST(PaletteOnX, TrackToolFromThePaletteThenThreeClicksInTheBoardView)
     ASSERT_EQ(made->X.size(), 2U) << "from the first point to the second";
     EXPECT_LT(made->X[0], made->X[1]);
     EXPECT_EQ(made->Y[0], made->Y[1]);
-    EXPECT_FALSE(window->model().Tools.CurrentAction);
+    EXPECT_FALSE(window->model().tools().CurrentAction);
     EXPECT_TRUE(document.Modifie());
 
     document.MyWindow = nullptr;

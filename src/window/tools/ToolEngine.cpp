@@ -26,9 +26,9 @@
 #include "schematic/ZeLogiqueTexte.h"
 #include "window/AskTextDialog.h"
 #include "window/PaletteBridge.h"
-#include "window/Window_Document.h"
 #include "window/tools/ActionClass.h"
 #include "window/tools/Step.h"
+#include "window/tools/ToolWindow.h"
 #include "window/tools/ZeMesureObj.h"
 
 #include <QRegularExpression>
@@ -70,7 +70,7 @@ void releaseMouseButton(const QString& button)
 
 } // namespace
 
-ToolEngine::ToolEngine(Window_Document& window)
+ToolEngine::ToolEngine(ToolWindow& window)
     : window(window)
 {
 }
@@ -102,14 +102,13 @@ void ToolEngine::Action_Preparer(ToolCode code)
         if (Variables::Voir_Fen_Potentiel)
             releaseMouseButton(QStringLiteral("Bouton_CherchePotentiel"));
     }
-    window.Scroll_Main = false;
+    window.setHandScroll(false);
     if (toolNumber(code) >= PremierOutil && toolNumber(code) <= DernierOutil) {
         DerniereAction = code;
-        window.SourisX2 = 0;
-        window.SourisY2 = 0;
+        window.resetFollowedPoint();
     }
     releaseMouseButton(QStringLiteral("BoutonScrollerMain"));
-    if (window.MyDocument == nullptr)
+    if (window.document() == nullptr)
         return;
 
     if (isKnownDrawingTool(code)) {
@@ -127,19 +126,17 @@ void ToolEngine::Action_Preparer(ToolCode code)
         tool.Repeter = true;
         tool.MouseCursor = CursorShape::Pipette;
         tool.Actions = { Step::PickProperties };
-        tool.ListMessages << Langue(
-            QStringLiteral("Click on the object you want pick the properties"), QStringLiteral("WindowDocument"));
+        tool.ListMessages << Langue(QStringLiteral("Click on the object you want pick the properties"), Chapitre);
         break;
     }
     case ToolCode::Measure: {
         ActionClass& tool = newTool();
         tool.Repeter = true;
         tool.MouseCursor = CursorShape::Regle;
-        tool.ListMessages << Langue(QStringLiteral("Enter second point"), QStringLiteral("WindowDocument"))
-                          << QString();
+        tool.ListMessages << Langue(QStringLiteral("Enter second point"), Chapitre) << QString();
         tool.Actions = { Step::AddSinglePoint, Step::Drop };
-        tool.ObjetsEnAttente.push_back(std::make_unique<ZeMesureObj>(window.MyDocument, window.CoteActif()));
-        reveal(Langue(QStringLiteral("Measurement tool : enter first point."), QStringLiteral("WindowDocument")));
+        tool.ObjetsEnAttente.push_back(std::make_unique<ZeMesureObj>(window.document(), window.CoteActif()));
+        reveal(Langue(QStringLiteral("Measurement tool : enter first point."), Chapitre));
         break;
     }
     case ToolCode::Link:
@@ -175,13 +172,13 @@ void ToolEngine::Action_Preparer(ToolCode code)
         break;
     case ToolCode::SelectionProperties:
         // The dialog recomputes the nets of what its OK changed.
-        window.MyDocument->Selection_AfficherProprietes();
+        window.document()->Selection_AfficherProprietes();
         break;
     case ToolCode::SnapshotBeforeDrag:
-        window.MyDocument->Annuler_Sauver();
+        window.document()->Annuler_Sauver();
         break;
     case ToolCode::HandScroll:
-        window.Scroll_Main = true;
+        window.setHandScroll(true);
         break;
     case ToolCode::DebugHook:
         // No debugger break is wired: the hook only drops the tool.
@@ -202,14 +199,13 @@ bool ToolEngine::isKnownDrawingTool(ToolCode code) const
 // The drawing tools: one object built click by click.
 void ToolEngine::setUpDrawingTool(ToolCode code)
 {
-    const QString chapterTitle = window.WinName;
-    const QString toPoint = Langue(QStringLiteral("Enter the point where the line must go."), chapterTitle);
-    const QString secondPoint = Langue(QStringLiteral("Enter second point"), chapterTitle);
+    const QString toPoint = Langue(QStringLiteral("Enter the point where the line must go."), Chapitre);
+    const QString secondPoint = Langue(QStringLiteral("Enter second point"), Chapitre);
     const QString firstOvalCorner
-        = Langue(QStringLiteral("Oval : Enter the first corner for \"rectangle\" of oval."), chapterTitle);
-    const QString firstRectangleCorner = Langue(QStringLiteral("Rectangle : Enter the first corner."), chapterTitle);
-    const QString firstPolygonPoint = Langue(QStringLiteral("Polygon : Enter the first point."), chapterTitle);
-    Class_Document* doc = window.MyDocument;
+        = Langue(QStringLiteral("Oval : Enter the first corner for \"rectangle\" of oval."), Chapitre);
+    const QString firstRectangleCorner = Langue(QStringLiteral("Rectangle : Enter the first corner."), Chapitre);
+    const QString firstPolygonPoint = Langue(QStringLiteral("Polygon : Enter the first point."), Chapitre);
+    Class_Document* doc = window.document();
     ActionClass& tool = newTool();
     tool.Code = code;
     auto lineTool = [&](std::unique_ptr<ZeSuperObjet> object, const QString& first) {
@@ -241,11 +237,11 @@ void ToolEngine::setUpDrawingTool(ToolCode code)
     };
     switch (code) {
     case ToolCode::SchematicLine:
-        lineTool(curve(0), Langue(QStringLiteral("Line : Enter the first point."), chapterTitle));
+        lineTool(curve(0), Langue(QStringLiteral("Line : Enter the first point."), Chapitre));
         break;
     case ToolCode::SchematicRectangle:
         twoCorners(std::make_unique<ZeLogiquePolygone>(true, doc),
-            Langue(QStringLiteral("Enter second point."), chapterTitle), firstRectangleCorner);
+            Langue(QStringLiteral("Enter second point."), Chapitre), firstRectangleCorner);
         break;
     case ToolCode::SchematicPolygon:
         polygonTool(std::make_unique<ZeLogiquePolygone>(false, doc));
@@ -257,16 +253,16 @@ void ToolEngine::setUpDrawingTool(ToolCode code)
         tool.MouseCursor = CursorShape::Construire;
         tool.Repeter = true;
         tool.Actions = { Step::Finish };
-        tool.ListMessages << Langue(QStringLiteral("You can place other knot, esc to stop."), chapterTitle);
+        tool.ListMessages << Langue(QStringLiteral("You can place other knot, esc to stop."), Chapitre);
         tool.ObjetsEnAttente.push_back(std::make_unique<ZeLogiqueNoeud>(0, 0, doc));
-        reveal(Langue(QStringLiteral("Place knot at wire cross."), chapterTitle));
+        reveal(Langue(QStringLiteral("Place knot at wire cross."), Chapitre));
         break;
     case ToolCode::Wire:
-        lineTool(curve(1), Langue(QStringLiteral("Wire : Enter the first point."), chapterTitle));
+        lineTool(curve(1), Langue(QStringLiteral("Wire : Enter the first point."), Chapitre));
         break;
     case ToolCode::Track:
         lineTool(std::make_unique<ZeRoutageCourbe>(doc),
-            Langue(QStringLiteral("Road or Line : Enter the first point."), chapterTitle));
+            Langue(QStringLiteral("Road or Line : Enter the first point."), Chapitre));
         break;
     case ToolCode::BoardRectangle:
         twoCorners(std::make_unique<ZeRoutagePolygone>(true, doc), secondPoint, firstRectangleCorner);
@@ -289,52 +285,53 @@ void ToolEngine::setUpTextTool(ToolCode code)
     releasePendingNumber();
     QString texte = NextText;
     if (texte.isEmpty()) {
-        texte = bus ? AskTextDialog::askUser(Langue(QStringLiteral("Enter your I/O Bus Name."), window.WinName),
-                    Langue(QStringLiteral("Creating I/O BUS"), window.WinName))
-                    : AskTextDialog::askUser(Langue(QStringLiteral("Enter your text."), window.WinName),
-                        Langue(QStringLiteral("Creating text"), window.WinName));
+        texte = bus ? AskTextDialog::askUser(Langue(QStringLiteral("Enter your I/O Bus Name."), Chapitre),
+                    Langue(QStringLiteral("Creating I/O BUS"), Chapitre))
+                    : AskTextDialog::askUser(Langue(QStringLiteral("Enter your text."), Chapitre),
+                        Langue(QStringLiteral("Creating text"), Chapitre));
     }
     if (texte.isEmpty())
         return;
     const QString s = Action_Prep_TextAutoIncrement(texte);
     ActionClass& tool = *CurrentAction;
     if (bus) {
-        const QString prompt = Langue(QStringLiteral("Click to place I/O BUS"), window.WinName);
+        const QString prompt = Langue(QStringLiteral("Click to place I/O BUS"), Chapitre);
         tool.ListMessages << prompt;
         tool.ObjetsEnAttente.push_back(
-            std::make_unique<ZeLogiqueIOBus>(0, 0, s, code == ToolCode::BusEntrySlash ? -1 : 1, window.MyDocument));
+            std::make_unique<ZeLogiqueIOBus>(0, 0, s, code == ToolCode::BusEntrySlash ? -1 : 1, window.document()));
         reveal(prompt);
         return;
     }
-    tool.ListMessages << Langue(QStringLiteral("Click to place your text."), window.WinName);
+    tool.ListMessages << Langue(QStringLiteral("Click to place your text."), Chapitre);
     if (code == ToolCode::SchematicText) {
         const int32_t corps
             = ZeLogiqueTexte::TailleDuBoutonHook ? ZeLogiqueTexte::TailleDuBoutonHook() : CorpsTexteDefaut;
-        tool.ObjetsEnAttente.push_back(std::make_unique<ZeLogiqueTexte>(s, corps, 0, 0, window.MyDocument));
+        tool.ObjetsEnAttente.push_back(std::make_unique<ZeLogiqueTexte>(s, corps, 0, 0, window.document()));
     } else {
-        tool.ObjetsEnAttente.push_back(std::make_unique<ZeRoutageNewTexte>(s, 0, 0, window.MyDocument));
+        tool.ObjetsEnAttente.push_back(std::make_unique<ZeRoutageNewTexte>(s, 0, 0, window.document()));
     }
 }
 
 void ToolEngine::setUpBusTool()
 {
-    const QString nameText = AskTextDialog::askUser(Langue(QStringLiteral("Enter the bus name."), window.WinName),
-        Langue(QStringLiteral("Creating BUS"), window.WinName));
+    const QString nameText = AskTextDialog::askUser(
+        Langue(QStringLiteral("Enter the bus name."), Chapitre), Langue(QStringLiteral("Creating BUS"), Chapitre));
     if (nameText.isEmpty())
         return;
     ActionClass& tool = newTool();
     tool.MouseCursor = CursorShape::BlancPlus;
     tool.Actions = { Step::AddPoint };
-    auto bus = std::make_unique<ZeLogiqueBus>(0, 0, nameText, window.MyDocument);
+    auto bus = std::make_unique<ZeLogiqueBus>(0, 0, nameText, window.document());
     bus->SupprimerPoint(0, 0);
     tool.ObjetsEnAttente.push_back(std::move(bus));
-    tool.ListMessages << Langue(QStringLiteral("Enter the point where the BUS must go."), window.WinName);
-    reveal(Langue(QStringLiteral("Enter the bus name."), window.WinName));
+    tool.ListMessages << Langue(QStringLiteral("Enter the point where the BUS must go."), Chapitre);
+    reveal(Langue(QStringLiteral("Enter the bus name."), Chapitre));
 }
 
 void ToolEngine::setUpLinkTool()
 {
-    const Couche* layerEntry = window.MyDocument->layerAt(window.MyDocument->RoutageCoucheDeTravail);
+    const Class_Document& doc = *window.document();
+    const Couche* layerEntry = doc.layerAt(doc.RoutageCoucheDeTravail);
     if (layerEntry == nullptr || layerEntry->Type != Couche::TypeCuivre) {
         MethodesGlobales::Erreur(QStringLiteral("Choose first a copper layer."), QString(), 3);
         window.Swap(View::Board);
@@ -344,15 +341,15 @@ void ToolEngine::setUpLinkTool()
     tool.AfficherPointVert = false;
     tool.MouseCursor = CursorShape::Construire;
     tool.Actions = { Step::PlaceInOtherView, Step::Finish };
-    tool.ObjetsEnAttente.push_back(std::make_unique<ZeLien>(0, 0, 0, 0, window.MyDocument));
-    tool.PromptForView = { Langue(QStringLiteral("Place now the link in the scheme."), window.WinName),
-        Langue(QStringLiteral("Place now link in PCB."), window.WinName) };
+    tool.ObjetsEnAttente.push_back(std::make_unique<ZeLien>(0, 0, 0, 0, window.document()));
+    tool.PromptForView = { Langue(QStringLiteral("Place now the link in the scheme."), Chapitre),
+        Langue(QStringLiteral("Place now link in PCB."), Chapitre) };
     if (window.CoteActif() == View::Schematic) {
-        tool.ListMessages << Langue(QStringLiteral("Place now link in PCB."), window.WinName);
-        reveal(Langue(QStringLiteral("Click in the scheme to create the link."), window.WinName));
+        tool.ListMessages << Langue(QStringLiteral("Place now link in PCB."), Chapitre);
+        reveal(Langue(QStringLiteral("Click in the scheme to create the link."), Chapitre));
     } else {
-        tool.ListMessages << Langue(QStringLiteral("Place now the link in the scheme."), window.WinName);
-        reveal(Langue(QStringLiteral("Click on PCB to create the link."), window.WinName));
+        tool.ListMessages << Langue(QStringLiteral("Place now the link in the scheme."), Chapitre);
+        reveal(Langue(QStringLiteral("Click on PCB to create the link."), Chapitre));
     }
 }
 
@@ -362,26 +359,25 @@ void ToolEngine::setUpPadTool()
 {
     std::unique_ptr<ZeSuperObjet> pad;
     if (Variables::CheminPastille.isEmpty())
-        pad = std::make_unique<ZeRoutagePastille>(0, 0, window.MyDocument);
+        pad = std::make_unique<ZeRoutagePastille>(0, 0, window.document());
     else
-        pad = ZeRoutagePastilleEtendue::fromFile(Variables::CheminPastille, window.MyDocument);
+        pad = ZeRoutagePastilleEtendue::fromFile(Variables::CheminPastille, window.document());
     if (pad == nullptr)
         return;
     ActionClass& tool = newTool();
     tool.MouseCursor = CursorShape::BlancPlus;
     tool.Repeter = true;
     tool.Actions = { Step::Finish };
-    tool.ListMessages << Langue(QStringLiteral("You can place other pin, esc for stop."), window.WinName);
+    tool.ListMessages << Langue(QStringLiteral("You can place other pin, esc for stop."), Chapitre);
     tool.ObjetsEnAttente.push_back(std::move(pad));
-    reveal(Langue(QStringLiteral("Create pins"), window.WinName));
+    reveal(Langue(QStringLiteral("Create pins"), Chapitre));
 }
 
 // A component or pasted objects: the caller has filled the tool in progress.
 void ToolEngine::setUpComponentTool()
 {
     if (!CurrentAction) {
-        if (!window.LastComponentPath.isEmpty())
-            window.AjouterComposant(window.LastComponentPath);
+        window.insertLastComponent();
         return;
     }
     ActionClass& tool = *CurrentAction;
@@ -393,8 +389,8 @@ void ToolEngine::setUpComponentTool()
     if (tool.Schema_Routage(otherView(window.CoteActif())))
         tool.Actions.push_back(Step::PlaceInOtherView);
     tool.Actions.push_back(Step::Finish);
-    const QString toSchematic = Langue(QStringLiteral("Click on  the scheme to place the component."), window.WinName);
-    const QString toBoard = Langue(QStringLiteral("Click on PCB to place the component."), window.WinName);
+    const QString toSchematic = Langue(QStringLiteral("Click on  the scheme to place the component."), Chapitre);
+    const QString toBoard = Langue(QStringLiteral("Click on PCB to place the component."), Chapitre);
     tool.ListMessages << (window.CoteActif() == View::Schematic ? toBoard : toSchematic);
     tool.PromptForView = { toSchematic, toBoard };
     reveal(window.CoteActif() == View::Schematic ? toSchematic : toBoard);
@@ -404,13 +400,15 @@ void ToolEngine::setUpComponentTool()
 // the undo snapshot only when it moves.
 void ToolEngine::placeOrigin()
 {
-    const int32_t pas = window.Get_PasGrille(window.CoteSurvole);
-    const int32_t x = SafeMath::truncateToInt32(MethodesGlobales::Convert_Arrondir_um(window.SourisX, pas));
-    const int32_t y = SafeMath::truncateToInt32(MethodesGlobales::Convert_Arrondir_um(window.SourisY, pas));
-    const ClassPage& page
-        = window.CoteSurvole == View::Schematic ? *window.MyDocument->PageL : *window.MyDocument->PageR;
+    const View side = window.hoveredView();
+    const QPoint pointer = window.pointerPosition();
+    const int32_t pas = window.Get_PasGrille(side);
+    const int32_t x = SafeMath::truncateToInt32(MethodesGlobales::Convert_Arrondir_um(pointer.x(), pas));
+    const int32_t y = SafeMath::truncateToInt32(MethodesGlobales::Convert_Arrondir_um(pointer.y(), pas));
+    Class_Document& doc = *window.document();
+    const ClassPage& page = side == View::Schematic ? *doc.PageL : *doc.PageR;
     if (page.OrigineX != x || page.OrigineY != y) {
-        window.MyDocument->edit([&] { window.MyDocument->SetOrigine(x, y, window.CoteSurvole); });
+        doc.edit([&] { doc.SetOrigine(x, y, side); });
     }
     window.Dessiner(true, true, true, window.CoteActif());
 }

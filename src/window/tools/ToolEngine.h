@@ -12,7 +12,7 @@
 #include <vector>
 
 class Canvas_Etendu;
-class Window_Document;
+class ToolWindow;
 class ZeSuperObjet;
 
 // The tool engine of a document window: arms a tool from its code, runs its
@@ -21,7 +21,7 @@ class ZeSuperObjet;
 // the drawing; the engine reads and drives them through it.
 class ToolEngine {
 public:
-    explicit ToolEngine(Window_Document& window);
+    explicit ToolEngine(ToolWindow& window);
     ToolEngine(const ToolEngine&) = delete;
     ToolEngine& operator=(const ToolEngine&) = delete;
 
@@ -90,5 +90,8 @@ private:
     bool isKnownDrawingTool(ToolCode code) const;
     void reveal(const QString& message) const;
 
-    Window_Document& window;
+    // The language-file chapter of the prompts: the document window's.
+    static inline const QString Chapitre = QStringLiteral("WindowDocument");
+
+    ToolWindow& window;
 };

@@ -11,9 +11,9 @@
 #include "platform/SafeMath.h"
 #include "platform/TextTools.h"
 #include "window/AskTextDialog.h"
-#include "window/Window_Document.h"
 #include "window/tools/ActionClass.h"
 #include "window/tools/Step.h"
+#include "window/tools/ToolWindow.h"
 #include "window/tools/ZeActionObjet.h"
 
 using LANGAGE::Langue;
@@ -33,12 +33,12 @@ void ToolEngine::ActionRetardee_Preparer(DelayedAction code, int32_t clicks, con
     tool.MouseCursor = CursorShape::Cible;
     if (clicks == 2) {
         tool.Actions.push_back(Step::AddSinglePoint);
-        tool.ListMessages << Langue(QStringLiteral("Enter second point"), QStringLiteral("WindowDocument"));
+        tool.ListMessages << Langue(QStringLiteral("Enter second point"), Chapitre);
     }
     tool.Actions.push_back(Step::PerformDelayed);
     tool.ListMessages << QString();
     tool.ObjetsEnAttente.push_back(
-        std::make_unique<ZeActionObjet>(code, clicks, window.MyDocument, window.CoteActif()));
+        std::make_unique<ZeActionObjet>(code, clicks, window.document(), window.CoteActif()));
     reveal(prompt);
 }
 
@@ -47,9 +47,9 @@ void ToolEngine::ActionRetardee_Preparer(DelayedAction code, int32_t clicks, con
 // a bevel clicked in the schematic leave the last snapshot as it was.
 void ToolEngine::ActionImmediate(DelayedAction code, const std::vector<int32_t>& points, View side)
 {
-    if (window.MyDocument == nullptr)
+    if (window.document() == nullptr)
         return;
-    Class_Document& doc = *window.MyDocument;
+    Class_Document& doc = *window.document();
     switch (code) {
     case DelayedAction::Move:
     case DelayedAction::Rotate90:
@@ -79,8 +79,8 @@ void ToolEngine::ActionImmediate(DelayedAction code, const std::vector<int32_t>&
     const int32_t y = points[1];
     int32_t angle = 0;
     if (code == DelayedAction::RotateByAngle) {
-        const QString answer = AskTextDialog::askUser(Langue(QStringLiteral("Rotation in ° :"), window.WinName),
-            Langue(QStringLiteral("Rotation"), window.WinName));
+        const QString answer = AskTextDialog::askUser(
+            Langue(QStringLiteral("Rotation in ° :"), Chapitre), Langue(QStringLiteral("Rotation"), Chapitre));
         if (answer.isEmpty())
             return;
         angle = SafeMath::truncateToInt32(TextTools::leadingNumber(answer));
@@ -117,7 +117,8 @@ void ToolEngine::ActionImmediate(DelayedAction code, const std::vector<int32_t>&
 
 void ToolEngine::Action_Automatique(const QString& action)
 {
-    if (window.MyDocument == nullptr)
+    Class_Document* doc = window.document();
+    if (doc == nullptr)
         return;
     const View side = window.CoteActif();
     const bool known = action == QLatin1String("MiroirH") || action == QLatin1String("MiroirV")
@@ -128,7 +129,7 @@ void ToolEngine::Action_Automatique(const QString& action)
         for (const auto& object : CurrentAction->ObjetsEnAttente)
             objects.push_back(object.get());
     } else {
-        objects = window.MyDocument->ObjetsSelectionnes;
+        objects = doc->ObjetsSelectionnes;
     }
     const bool change = known && !objects.empty();
     const auto transform = [&] {
@@ -151,16 +152,16 @@ void ToolEngine::Action_Automatique(const QString& action)
     if (CurrentAction) {
         transform();
     } else if (change) {
-        window.MyDocument->edit(
+        doc->edit(
             [&] {
-                window.MyDocument->keepForUndo(objects);
+                doc->keepForUndo(objects);
                 transform();
             },
             nets);
     } else if (side == View::Schematic) {
-        window.MyDocument->Electric_Potentiel_Selection_L();
+        doc->Electric_Potentiel_Selection_L();
     } else {
-        window.MyDocument->Electric_Potentiel_Selection_R();
+        doc->Electric_Potentiel_Selection_R();
     }
     window.Dessiner(false, false, true, side);
 }

@@ -10,9 +10,10 @@
 #include "document/Class_Document.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/SafeMath.h"
-#include "window/Window_Document.h"
+#include "window/Canvas_Etendu.h"
 #include "window/tools/ActionClass.h"
 #include "window/tools/Step.h"
+#include "window/tools/ToolWindow.h"
 #include "window/tools/ZeActionObjet.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ void ToolEngine::Action_suivante(int32_t x, int32_t y)
     }
     ActionClass& tool = *CurrentAction;
     if (tool.NextAction < 0 || tool.NextAction >= static_cast<int32_t>(tool.Actions.size())
-        || window.MyDocument == nullptr)
+        || window.document() == nullptr)
         return;
     switch (tool.Actions[static_cast<size_t>(tool.NextAction)]) {
     case Step::Finish:
@@ -103,7 +104,7 @@ void ToolEngine::Action_suivante(int32_t x, int32_t y)
         stepOtherView(x, y);
         return;
     case Step::PickProperties: {
-        window.MyDocument->Get_Object_properties(x, y, window.CoteActif());
+        window.document()->Get_Object_properties(x, y, window.CoteActif());
         const bool repeat = tool.Repeter;
         CurrentAction.reset();
         resumeIfRepeating(repeat);
@@ -126,7 +127,8 @@ void ToolEngine::handOverObjects()
     std::vector<std::unique_ptr<ZeSuperObjet>> objects = CurrentAction->objectsToHandOver();
     if (objects.empty())
         return;
-    window.MyDocument->edit([&] { window.MyDocument->Objets_Ajouter(std::move(objects)); });
+    Class_Document& doc = *window.document();
+    doc.edit([&] { doc.Objets_Ajouter(std::move(objects)); });
 }
 
 // The pending objects leave with the tool before the views are redrawn.
@@ -153,16 +155,13 @@ void ToolEngine::Action_suivante_AjouterPoint(int32_t x, int32_t y)
 void ToolEngine::stepOtherView(int32_t x, int32_t y)
 {
     ActionClass& tool = *CurrentAction;
-    const bool hidden
-        = window.CoteActif() == View::Schematic ? window.Proportion_Onglets == 1000 : window.Proportion_Onglets == 0;
-    if (hidden) {
+    if (!window.Onglet_Visible(otherView(window.CoteActif()))) {
         Placer_Composant_Auto(tool.ObjetsEnAttente, otherView(window.CoteActif()));
         ++tool.NextAction;
         Action_suivante(x, y);
         return;
     }
-    window.SourisX2 = 0;
-    window.SourisY2 = 0;
+    window.resetFollowedPoint();
     window.Swap(otherView(window.CoteActif()));
     // The first part may have gone to either view: the prompt names the other.
     const QString& prompt = tool.PromptForView[window.CoteActif() == View::Schematic ? 0 : 1];
@@ -220,7 +219,8 @@ void ToolEngine::Action_Finir()
     }
     if (tool.NextAction >= 0 && tool.NextAction < static_cast<int32_t>(tool.Actions.size()))
         tool.Actions[static_cast<size_t>(tool.NextAction)] = Step::Finish;
-    Action_suivante(window.SourisX2, window.SourisY2);
+    const QPoint at = window.followedPoint();
+    Action_suivante(at.x(), at.y());
 }
 
 // A tool that re-armed itself while ending (a numbered text) is not armed a
@@ -238,7 +238,8 @@ void ToolEngine::Action_Repeter()
 // everything, the part just placed included, so that rows never overlap.
 void ToolEngine::Placer_Composant_Auto(std::vector<std::unique_ptr<ZeSuperObjet>>& objects, View side)
 {
-    if (window.MyDocument == nullptr)
+    Class_Document* doc = window.document();
+    if (doc == nullptr)
         return;
     std::optional<ViewBox> boxRect;
     for (const auto& object : objects)
@@ -246,19 +247,19 @@ void ToolEngine::Placer_Composant_Auto(std::vector<std::unique_ptr<ZeSuperObjet>
             boxRect = extend(boxRect, boxOf(*object, side));
     if (!boxRect)
         return;
-    int32_t& nextX = side == View::Schematic ? window.MyDocument->X_NextComp_SCH : window.MyDocument->X_NextComp_PCB;
-    int32_t& nextY = side == View::Schematic ? window.MyDocument->Y_NextComp_SCH : window.MyDocument->Y_NextComp_PCB;
+    int32_t& nextX = side == View::Schematic ? doc->X_NextComp_SCH : doc->X_NextComp_PCB;
+    int32_t& nextY = side == View::Schematic ? doc->Y_NextComp_SCH : doc->Y_NextComp_PCB;
     const int32_t gap = side == View::Schematic ? 0 : Variables::EcartAutoPlace;
     const int64_t dx = int64_t { nextX } - boxRect->minX;
     const int64_t dy = int64_t { nextY } - boxRect->minY;
     for (const auto& object : objects)
         object->Translater(SafeMath::truncateToInt32(dx), SafeMath::truncateToInt32(dy), side);
     nextX = SafeMath::truncateToInt32(dx + boxRect->maxX + gap);
-    const ClassPage* page = window.canvas(side).MaPage;
+    const ClassPage* page = window.pageShown(side);
     if (page == nullptr || page->SizeH >= nextX)
         return;
     int64_t down = boxRect->maxY + dy;
-    for (auto object = window.MyDocument->Objets.rbegin(); object != window.MyDocument->Objets.rend(); ++object)
+    for (auto object = doc->Objets.rbegin(); object != doc->Objets.rend(); ++object)
         down = std::max<int64_t>(down, boxOf(**object, side).maxY);
     nextX = 0;
     nextY = SafeMath::truncateToInt32(down + gap);

@@ -72,16 +72,17 @@ DocumentMainWindow::DocumentMainWindow(Class_Document& document)
     greenDot->setFixedSize(5, 5);
     greenDot->setStyleSheet(QStringLiteral("background: #00ff00; border: 1px solid black; border-radius: 2px;"));
     greenDot->setAttribute(Qt::WA_TransparentForMouseEvents);
-    greenDot->move(viewModel->RondVertX, viewModel->RondVertY);
+    greenDot->move(viewModel->greenPoint());
     viewModel->placeOnScreen();
     viewModel->setView(this);
-    viewModel->Curseurs = this;
+    viewModel->setCursorSink(this);
     setCursor(CursorShape::Normal);
     for (CanvasWidget* canvas : { canvasL, canvasR })
         canvas->installEventFilter(this);
-    setFrame(viewModel->FrameLeft, viewModel->FrameTop, viewModel->FrameWidth, viewModel->FrameHeight);
+    const QRect frame = viewModel->frame();
+    setFrame(frame.left(), frame.top(), frame.width(), frame.height());
     surface->installEventFilter(this);
-    setViewToggles(viewModel->Onglet_Routage, viewModel->Onglet_Schematic);
+    setViewToggles(viewModel->Onglet_Visible(View::Board), viewModel->Onglet_Visible(View::Schematic));
     for (View side : { View::Schematic, View::Board })
         setZoomCaption(side, QString::number(viewModel->canvas(side).Zoom()));
     layoutViews();
@@ -90,7 +91,7 @@ DocumentMainWindow::DocumentMainWindow(Class_Document& document)
 // The widgets go before the model they show.
 DocumentMainWindow::~DocumentMainWindow()
 {
-    viewModel->Curseurs = nullptr;
+    viewModel->setCursorSink(nullptr);
     delete surface;
     surface = nullptr;
     viewModel.reset();
@@ -249,7 +250,7 @@ void DocumentMainWindow::layoutViews()
     placeView(View::Schematic);
     placeView(View::Board);
     const Window_Document& window = *viewModel;
-    resizeGrip->move(window.FrameWidth - 10, window.LigneSeparation - 11);
+    resizeGrip->move(window.frame().width() - 10, window.splitLine() - 11);
     resizeGrip->raise();
     greenDot->raise();
 }
@@ -260,7 +261,7 @@ void DocumentMainWindow::placeView(View side)
     const bool visible = window.Onglet_Visible(side);
     const QRect area = window.canvasRect(side);
     const int32_t rowTop = window.rowTop(side);
-    const int32_t right = window.FrameWidth - Window_Document::LargeurAscenseur;
+    const int32_t right = window.frame().width() - Window_Document::LargeurAscenseur;
     CanvasWidget* canvas = canvasWidget(side);
     canvas->setGeometry(area);
     ViewRow& row = rows[rowIndex(side)];
@@ -365,8 +366,7 @@ void DocumentMainWindow::changeEvent(QEvent* event)
 
 void DocumentMainWindow::moveEvent(QMoveEvent* event)
 {
-    viewModel->FrameLeft = geometry().x();
-    viewModel->FrameTop = geometry().y();
+    viewModel->Event_Moved(geometry().x(), geometry().y());
     QMainWindow::moveEvent(event);
 }
 
