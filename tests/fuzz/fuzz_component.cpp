@@ -27,8 +27,8 @@ void place(Class_Document& doc, std::vector<std::unique_ptr<ZeSuperObjet>> objec
     // What the tool hands over: the objects in place, those left empty dropped.
     std::vector<std::unique_ptr<ZeSuperObjet>> placed;
     for (auto& object : objects) {
-        object->Translater(25400, 12700, true);
-        object->Translater(50800, -12700, false);
+        object->Translater(25400, 12700, View::Schematic);
+        object->Translater(50800, -12700, View::Board);
         if (!object->Purger())
             placed.push_back(std::move(object));
     }

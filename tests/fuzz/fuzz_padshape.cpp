@@ -55,7 +55,7 @@ QString shapeFile(const QByteArray& bytes)
 
 void place(Class_Document& doc, std::unique_ptr<ZeRoutagePastilleEtendue> pad)
 {
-    pad->Translater(25400, -12700, false);
+    pad->Translater(25400, -12700, View::Board);
     std::vector<std::unique_ptr<ZeSuperObjet>> objects;
     objects.push_back(std::move(pad));
     doc.edit([&] { doc.Objets_Ajouter(std::move(objects)); });
