@@ -39,7 +39,7 @@ void BM_RubberBandOfALongTrack(benchmark::State& state)
         window.Action_suivante(20000 + column * 3 * Grid, 20000 + row * 4 * Grid);
     }
     window.setDrawingBlocked(false);
-    window.Dessiner(true, true, true, View::Board);
+    window.Dessiner(Redraw::All, View::Board);
 
     // Two pointer positions a grid step apart: every move changes the snapped point.
     const CanvasPointer here { 1500, 800 };

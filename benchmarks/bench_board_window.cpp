@@ -32,8 +32,8 @@ void BM_RedrawBothViews(benchmark::State& state)
 {
     BoardWindow fixture;
     for (auto _ : state) {
-        fixture.window.Dessiner(true, true, true, View::Schematic);
-        fixture.window.Dessiner(true, true, true, View::Board);
+        fixture.window.Dessiner(Redraw::All, View::Schematic);
+        fixture.window.Dessiner(Redraw::All, View::Board);
     }
     state.counters["objects"] = static_cast<double>(fixture.board.document->NmbOBJTot());
     state.counters["zoom_board"] = fixture.window.canvas(View::Board).Zoom();

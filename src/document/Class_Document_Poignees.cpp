@@ -88,7 +88,7 @@ bool Class_Document::Attirance_Detecter_Obj(int32_t& x, int32_t& y, View side, i
     }
     if (taken != AttiranceLastObj) {
         if (MyWindow != nullptr)
-            MyWindow->Dessiner(false, true, true, MyWindow->CoteActif());
+            MyWindow->Dessiner(Redraw::Document | Redraw::Temporary, MyWindow->CoteActif());
         AttiranceLastObj = taken;
     }
     return taken != nullptr;

@@ -56,8 +56,8 @@ int32_t Class_Document::Chercher_Texte(const QString& text, bool inSchematic, bo
         Objets[i]->Hightlight(found[i]);
     highlightsShown = count > 0;
     if (count > 0 && MyWindow != nullptr) {
-        MyWindow->Dessiner(true, true, true, View::Schematic);
-        MyWindow->Dessiner(true, true, true, View::Board);
+        MyWindow->Dessiner(Redraw::All, View::Schematic);
+        MyWindow->Dessiner(Redraw::All, View::Board);
     }
     return count;
 }

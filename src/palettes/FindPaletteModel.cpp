@@ -82,8 +82,8 @@ void FindPaletteModel::replace(Class_Document& document) const
         },
         document.TotalVerif ? Class_Document::EditNets::None : Class_Document::EditNets::Whole);
     if (changed && document.MyWindow != nullptr) {
-        document.MyWindow->Dessiner(true, true, true, View::Schematic);
-        document.MyWindow->Dessiner(true, true, true, View::Board);
+        document.MyWindow->Dessiner(Redraw::All, View::Schematic);
+        document.MyWindow->Dessiner(Redraw::All, View::Board);
     }
     findText(document, Champ_Remplace);
 }

@@ -159,8 +159,8 @@ bool ObjPropModel::apply(Class_Document* document)
         },
         Class_Document::EditNets::Selection);
     if (document->MyWindow != nullptr) {
-        document->MyWindow->Dessiner(false, true, true, View::Schematic);
-        document->MyWindow->Dessiner(false, true, true, View::Board);
+        document->MyWindow->Dessiner(Redraw::Document | Redraw::Temporary, View::Schematic);
+        document->MyWindow->Dessiner(Redraw::Document | Redraw::Temporary, View::Board);
     }
     return true;
 }

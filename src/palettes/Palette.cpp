@@ -188,7 +188,7 @@ void Palette::connectProperties()
         Class_Document* document = Variables::CurrentDocument;
         document->Selection_Biseauter();
         if (document->MyWindow != nullptr)
-            document->MyWindow->Dessiner(false, true, true, View::Board);
+            document->MyWindow->Dessiner(Redraw::Document | Redraw::Temporary, View::Board);
     });
 
     BoutonAvecIcone* padList = bouton(QStringLiteral("MenuTypePastilles"));

@@ -37,7 +37,7 @@ void SheetsLayersActions::chooseSheet(Class_Document* document, int32_t row)
         return;
     document->FeuilleEnCours = row;
     if (document->MyWindow != nullptr)
-        document->MyWindow->Dessiner(true, true, true, View::Schematic);
+        document->MyWindow->Dessiner(Redraw::All, View::Schematic);
 }
 
 void SheetsLayersActions::renameSheet(Class_Document* document, int32_t row, const QString& name)

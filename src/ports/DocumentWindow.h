@@ -2,6 +2,7 @@
 
 #include "core/View.h"
 #include "ports/DelayedAction.h"
+#include "ports/Redraw.h"
 
 #include <QString>
 
@@ -40,7 +41,7 @@ public:
 
     // Redraws the asked layers (grid background, objects, selection and tool
     // in progress) of the schematic canvas or the board canvas.
-    virtual void Dessiner(bool, bool, bool, View) { }
+    virtual void Dessiner(Redraws, View) { }
     // The view being worked in.
     virtual View CoteActif() const { return View::Schematic; }
     // Whether the pointer's button is down in a view: the nets of a drag

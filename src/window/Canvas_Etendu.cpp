@@ -237,7 +237,7 @@ void Canvas_Etendu::Event_MouseMove(const CanvasPointer& pointer)
         mouse.SourisY2 = SourisArrondiY;
         if (window.tools().CurrentAction) {
             window.Action_Suivre(SourisArrondiX, SourisArrondiY, dx, dy, side);
-            window.Dessiner(false, false, true, side);
+            window.Dessiner(Redraw::Temporary, side);
         }
     }
     window.DisplayPeripheral(side);
@@ -282,8 +282,8 @@ bool Canvas_Etendu::Event_MouseDown(const CanvasPointer& pointer)
     else
         window.showCoordinates(side, SourisArrondiX, SourisArrondiY);
     if (redraw) {
-        window.Dessiner(true, true, true, side);
-        window.Dessiner(true, true, true, otherView(side));
+        window.Dessiner(Redraw::All, side);
+        window.Dessiner(Redraw::All, otherView(side));
     }
     return result;
 }
@@ -367,7 +367,7 @@ void Canvas_Etendu::Event_MouseDrag(const CanvasPointer& pointer)
         mouse.SourisY2 = SourisArrondiY;
     }
     window.DisplayPeripheral(side);
-    window.Dessiner(false, false, true, side);
+    window.Dessiner(Redraw::Temporary, side);
 }
 
 void Canvas_Etendu::Event_MouseUp(const CanvasPointer& pointer)
@@ -377,8 +377,8 @@ void Canvas_Etendu::Event_MouseUp(const CanvasPointer& pointer)
     mouse.EtatSouris = MouseState::Up;
     if (mouse.Drag_EnCours || mouse.Deform_EnCours)
         window.VerifElec(side);
-    window.Dessiner(false, true, true, side);
-    window.Dessiner(false, true, true, otherView(side));
+    window.Dessiner(Redraw::Document | Redraw::Temporary, side);
+    window.Dessiner(Redraw::Document | Redraw::Temporary, otherView(side));
     mouse.SourisDwnX = 0;
     mouse.SourisDwnY = 0;
     mouse.Drag_EnCours = false;

@@ -94,8 +94,8 @@ void Window_Document::Event_Activate()
 
 void Window_Document::activer_Document()
 {
-    Dessiner(true, true, true, View::Schematic);
-    Dessiner(true, true, true, View::Board);
+    Dessiner(Redraw::All, View::Schematic);
+    Dessiner(Redraw::All, View::Board);
     view->bringToFront();
 }
 
@@ -137,7 +137,7 @@ bool Window_Document::Onglet_Visible(View side) const
 
 void Window_Document::RedessinerRoutage()
 {
-    Dessiner(false, true, true, View::Board);
+    Dessiner(Redraw::Document | Redraw::Temporary, View::Board);
 }
 
 bool Window_Document::Event_CancelClose()
@@ -208,8 +208,8 @@ void Window_Document::Set_Proportion(int32_t p)
     Dessin_bloque = true;
     applySplit(p);
     Dessin_bloque = false;
-    Dessiner(true, true, true, View::Schematic);
-    Dessiner(true, true, true, View::Board);
+    Dessiner(Redraw::All, View::Schematic);
+    Dessiner(Redraw::All, View::Board);
     fitPendingViews();
 }
 
@@ -356,7 +356,7 @@ void Window_Document::Set_Zoom(int32_t zoom, View side, bool redraw)
     view_.setScrollX(barH(side).GetValue());
     view_.setScrollY(barV(side).GetValue());
     if (redraw)
-        Dessiner(true, true, true, side);
+        Dessiner(Redraw::All, side);
 }
 
 void Window_Document::Zoom_Total(View side)
@@ -368,7 +368,7 @@ void Window_Document::Zoom_Total(View side)
     // The bars show the centred page too.
     refaire_Ascensseurs(side);
     Dessin_bloque = false;
-    Dessiner(true, true, true, side);
+    Dessiner(Redraw::All, side);
 }
 
 // A hidden view has no size to fit; it keeps its zoom until shown.
@@ -417,7 +417,7 @@ void Window_Document::refaire_Ascensseurs(View side)
 void Window_Document::Scroll(int32_t dx, int32_t dy, View side, bool bars)
 {
     canvas(side).Scroller(dx, dy);
-    Dessiner(true, true, true, side);
+    Dessiner(Redraw::All, side);
     if (bars) {
         barH(side).Scroll(dx);
         barV(side).Scroll(dy);
@@ -428,7 +428,7 @@ void Window_Document::ChoisirPas(const QString& entry, View side)
 {
     view->setGridCaption(side, entry);
     canvas(side).setUnite_Pas(SafeMath::truncateToInt32(1000.0 * leadingNumber(entry)));
-    Dessiner(true, true, true, side);
+    Dessiner(Redraw::All, side);
 }
 
 double Window_Document::leadingNumber(const QString& entry)
@@ -447,11 +447,14 @@ void Window_Document::ScrollBarChanged(View side, bool horizontal, int64_t value
         canvas(side).setScrollY(v);
     TotalesScrollBar& bar = horizontal ? barH(side) : barV(side);
     if (bar.Get_NonBloquee())
-        Dessiner(true, true, true, side);
+        Dessiner(Redraw::All, side);
 }
 
-void Window_Document::Dessiner(bool fond, bool doc, bool temp, View side)
+void Window_Document::Dessiner(Redraws layers, View side)
 {
+    const bool fond = layers.testFlag(Redraw::Background);
+    const bool doc = layers.testFlag(Redraw::Document);
+    const bool temp = layers.testFlag(Redraw::Temporary);
     if (Dessin_bloque || !Onglet_Visible(side))
         return;
     Canvas_Etendu& view_ = canvas(side);
@@ -551,6 +554,6 @@ void Window_Document::FileTags_Import(ByteReader& stream)
         view_.setEdges(stored[1], stored[2]);
     }
     Dessin_bloque = false;
-    Dessiner(true, true, true, View::Schematic);
-    Dessiner(true, true, true, View::Board);
+    Dessiner(Redraw::All, View::Schematic);
+    Dessiner(Redraw::All, View::Board);
 }

@@ -4,6 +4,7 @@
 #include "objects/ZeSuperPoignee.h"
 #include "ports/DocumentFileTags.h"
 #include "ports/DocumentWindow.h"
+#include "ports/Redraw.h"
 #include "window/Canvas_Etendu.h"
 #include "window/CursorShape.h"
 #include "window/PointerState.h"
@@ -52,7 +53,7 @@ public:
     void Close() override;
     bool Onglet_Visible(View side) const override;
     void RedessinerRoutage() override;
-    void Dessiner(bool fond, bool doc, bool temp, View side) override;
+    void Dessiner(Redraws layers, View side) override;
     View CoteActif() const override { return activeSide; }
     bool mouseButtonDown() const override { return mouse.EtatSouris != MouseState::Up; }
 
@@ -365,7 +366,7 @@ public:
     void ChangerCotePiste();
 
     // Redraws the chosen layers of both views.
-    void redrawBothViews(bool fond, bool doc, bool temp) override;
+    void redrawBothViews(Redraws layers) override;
 
 private:
     // An edit that the document operation does not record: snapshot first,

@@ -35,8 +35,8 @@ void Window_Document::ChercherPotentiel(const QString& name)
     const int32_t net = name.contains(QStringLiteral("\u25CA ")) ? name.mid(2).toInt()
                                                                  : MyDocument->Electric_Potentiels_TrouverNum(name);
     MyDocument->Chercher_Potentiel(net);
-    Dessiner(false, true, true, View::Schematic);
-    Dessiner(false, true, true, View::Board);
+    Dessiner(Redraw::Document | Redraw::Temporary, View::Schematic);
+    Dessiner(Redraw::Document | Redraw::Temporary, View::Board);
 }
 
 // The component's objects, read for this document, become the pending

@@ -93,7 +93,7 @@ void Window_Document::Selection_Translater_pas_unique(int32_t dx, int32_t dy)
     const auto x = static_cast<int32_t>(dx * step / divisor);
     const auto y = static_cast<int32_t>(dy * step / divisor);
     applyEdit([&](Class_Document& doc) { doc.Selection_Translater(x, y, side); });
-    Dessiner(false, true, true, side);
+    Dessiner(Redraw::Document | Redraw::Temporary, side);
 }
 
 // V while a track is drawn: the track ends at the pointer, a via goes there

@@ -47,5 +47,5 @@ void Window_Document::TraitementCxtMenu(View side)
         change = true;
     }
     if (change)
-        Dessiner(false, true, true, side);
+        Dessiner(Redraw::Document | Redraw::Temporary, side);
 }

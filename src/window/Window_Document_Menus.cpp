@@ -84,10 +84,10 @@ const std::vector<std::pair<QString, Window_Document::MenuCommand>>& Window_Docu
     return table;
 }
 
-void Window_Document::redrawBothViews(bool fond, bool doc, bool temp)
+void Window_Document::redrawBothViews(Redraws layers)
 {
-    Dessiner(fond, doc, temp, View::Schematic);
-    Dessiner(fond, doc, temp, View::Board);
+    Dessiner(layers, View::Schematic);
+    Dessiner(layers, View::Board);
 }
 
 void Window_Document::applyEdit(const std::function<void(Class_Document&)>& edit)
@@ -140,7 +140,7 @@ bool Window_Document::_EditUndo_Action()
     if (MyDocument == nullptr)
         return false;
     MyDocument->Annuler();
-    redrawBothViews(false, true, true);
+    redrawBothViews(Redraw::Document | Redraw::Temporary);
     return false;
 }
 
@@ -150,7 +150,7 @@ bool Window_Document::_EditCut_Action()
         return false;
     Selection_Copier();
     MyDocument->Selection_Supprimer();
-    redrawBothViews(false, false, true);
+    redrawBothViews(Redraw::Temporary);
     return false;
 }
 
@@ -171,7 +171,7 @@ bool Window_Document::_EditerDupliquer_Action()
     if (MyDocument == nullptr || MyDocument->NmbOBJSel() == 0)
         return false;
     MyDocument->Selection_Dupliquer();
-    redrawBothViews(false, true, true);
+    redrawBothViews(Redraw::Document | Redraw::Temporary);
     return false;
 }
 
@@ -180,7 +180,7 @@ bool Window_Document::_EditClear_Action()
     if (MyDocument == nullptr || MyDocument->NmbOBJSel() == 0)
         return false;
     MyDocument->Selection_Supprimer();
-    redrawBothViews(false, false, true);
+    redrawBothViews(Redraw::Temporary);
     return false;
 }
 
@@ -190,7 +190,7 @@ bool Window_Document::_EditionToutSelectionner_Action()
         return false;
     MyDocument->Selection_Desselectionner();
     MyDocument->Selectionner_Tout(CoteActif() == View::Schematic, CoteActif() == View::Board);
-    redrawBothViews(false, true, true);
+    redrawBothViews(Redraw::Document | Redraw::Temporary);
     return false;
 }
 
@@ -200,7 +200,7 @@ bool Window_Document::_AbsolumentToutSelectionner_Action()
         return false;
     MyDocument->Selection_Desselectionner();
     MyDocument->Selectionner_Tout(true, true);
-    redrawBothViews(false, true, true);
+    redrawBothViews(Redraw::Document | Redraw::Temporary);
     return false;
 }
 
@@ -211,7 +211,7 @@ bool Window_Document::_EditionDeselectionner_Action()
     if (MyDocument == nullptr)
         return false;
     MyDocument->Selection_Desselectionner();
-    redrawBothViews(false, true, true);
+    redrawBothViews(Redraw::Document | Redraw::Temporary);
     return false;
 }
 
@@ -220,7 +220,7 @@ bool Window_Document::_EditionInverser_Action()
     if (MyDocument == nullptr)
         return false;
     MyDocument->Selectionner_Inverser(CoteActif());
-    Dessiner(false, true, true, CoteActif());
+    Dessiner(Redraw::Document | Redraw::Temporary, CoteActif());
     return false;
 }
 
@@ -231,7 +231,7 @@ bool Window_Document::_Selectionncouchedetravail_Action()
         return false;
     MyDocument->Selection_Desselectionner();
     MyDocument->Selectionner_Couche(-2, false, CoteActif());
-    Dessiner(false, true, true, CoteActif());
+    Dessiner(Redraw::Document | Redraw::Temporary, CoteActif());
     return false;
 }
 
@@ -241,7 +241,7 @@ bool Window_Document::_SelectionnerVisible_Action()
         return false;
     MyDocument->Selection_Desselectionner();
     MyDocument->Selectionner_Couche(-1, true, CoteActif());
-    Dessiner(false, true, true, CoteActif());
+    Dessiner(Redraw::Document | Redraw::Temporary, CoteActif());
     return false;
 }
 
@@ -289,7 +289,7 @@ bool Window_Document::_ObjetBiseauter_Action()
     if (MyDocument == nullptr)
         return false;
     MyDocument->Selection_Biseauter();
-    Dessiner(false, true, true, View::Board);
+    Dessiner(Redraw::Document | Redraw::Temporary, View::Board);
     return false;
 }
 
@@ -299,7 +299,7 @@ bool Window_Document::_ObjetNormaliser_Action()
     if (MyDocument == nullptr || MyDocument->NmbOBJSel() == 0)
         return false;
     applyEdit([](Class_Document& doc) { doc.Selection_ModifObjets(13, 0); });
-    Dessiner(false, true, true, View::Board);
+    Dessiner(Redraw::Document | Redraw::Temporary, View::Board);
     return false;
 }
 
@@ -322,7 +322,7 @@ bool Window_Document::_ObjetAssembler_Action()
     if (MyDocument == nullptr)
         return false;
     MyDocument->Selection_Assembler();
-    redrawBothViews(false, true, true);
+    redrawBothViews(Redraw::Document | Redraw::Temporary);
     return false;
 }
 
@@ -331,7 +331,7 @@ bool Window_Document::_ObjetDesassembler_Action()
     if (MyDocument == nullptr)
         return false;
     MyDocument->Selection_Dissocier();
-    redrawBothViews(false, true, true);
+    redrawBothViews(Redraw::Document | Redraw::Temporary);
     return false;
 }
 
@@ -342,7 +342,7 @@ bool Window_Document::_DocumentPurger_Action()
     if (MyDocument == nullptr)
         return false;
     MyDocument->Purger();
-    redrawBothViews(false, true, true);
+    redrawBothViews(Redraw::Document | Redraw::Temporary);
     return false;
 }
 
@@ -352,7 +352,7 @@ bool Window_Document::_DocumentNumeroterLesTextes_Action()
         return false;
     MethodesGlobales::Message(LANGAGE::Langue(QStringLiteral("The \"?\" will be replaced by new numeros"), WinName));
     MyDocument->NumeroterLesTextes();
-    redrawBothViews(true, true, true);
+    redrawBothViews(Redraw::All);
     return false;
 }
 
@@ -387,7 +387,7 @@ bool Window_Document::_DocumentSupprimerlafeuille_Action()
     const QStringList sheets = MyDocument->ListeFeuilles;
     applyEdit([](Class_Document& doc) { doc.SupprimerFeuille(doc.FeuilleEnCours); });
     MyDocument->DocSauve->savedSheets = sheets;
-    Dessiner(true, true, true, CoteActif());
+    Dessiner(Redraw::All, CoteActif());
     return false;
 }
 

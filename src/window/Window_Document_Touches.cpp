@@ -61,14 +61,14 @@ bool Window_Document::Event_KeyDown(int32_t code)
     case Keyboard::Return:
         if (Tools.CurrentAction) {
             Action_Finir();
-            Dessiner(true, true, true, side);
+            Dessiner(Redraw::All, side);
         }
         break;
     case Keyboard::Delete:
     case Keyboard::ForwardDelete:
         if (MyDocument != nullptr && MyDocument->NmbOBJSel() > 0) {
             MyDocument->Selection_Supprimer();
-            redrawBothViews(false, true, true);
+            redrawBothViews(Redraw::Document | Redraw::Temporary);
         }
         break;
     case Keyboard::LeftArrow:
@@ -132,6 +132,6 @@ void Window_Document::pressEscape()
     Tools.NextText.clear();
     if (MyDocument != nullptr)
         MyDocument->Hightlight_off();
-    Dessiner(true, true, true, CoteActif());
+    Dessiner(Redraw::All, CoteActif());
     mouse.Scroll_Main = false;
 }

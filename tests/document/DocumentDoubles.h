@@ -16,16 +16,17 @@
 #include "ports/DocumentPalettes.h"
 #include "ports/DocumentWindow.h"
 #include "ports/DocumentWindowFactory.h"
+#include "ports/Redraw.h"
 
 #include <QStringList>
 
 // How the window doubles log a redraw the document asks for.
-inline QString redrawEntry(bool background, bool objects, bool overlay, View side)
+inline QString redrawEntry(Redraws layers, View side)
 {
     return QStringLiteral("Dessiner %1 %2 %3 %4")
-        .arg(background)
-        .arg(objects)
-        .arg(overlay)
+        .arg(layers.testFlag(Redraw::Background))
+        .arg(layers.testFlag(Redraw::Document))
+        .arg(layers.testFlag(Redraw::Temporary))
         .arg(side == View::Schematic);
 }
 

@@ -15,6 +15,7 @@
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeLien.h"
 #include "objects/ZeObjt_MultiPts.h"
+#include "ports/Redraw.h"
 #include "schematic/ZeLogiqueCourbe.h"
 #include "schematic/ZeLogiqueTexte.h"
 
@@ -57,10 +58,7 @@ public:
         : FakeWindow(log)
     {
     }
-    void Dessiner(bool background, bool objects, bool overlay, View side) override
-    {
-        log << redrawEntry(background, objects, overlay, side);
-    }
+    void Dessiner(Redraws layers, View side) override { log << redrawEntry(layers, side); }
 
     QStringList log;
 };

@@ -12,6 +12,7 @@
 #include "document/Class_Document.h"
 #include "objects/ZeSuperObjet.h"
 #include "ports/DocumentWindow.h"
+#include "ports/Redraw.h"
 
 #include <gtest/gtest.h>
 
@@ -62,10 +63,7 @@ class DrawingWindow : public DocumentWindow {
 public:
     int32_t Get_PasGrille(View) const override { return 500; }
     void activer_Document() override { }
-    void Dessiner(bool background, bool objects, bool overlay, View side) override
-    {
-        log << redrawEntry(background, objects, overlay, side);
-    }
+    void Dessiner(Redraws layers, View side) override { log << redrawEntry(layers, side); }
     View CoteActif() const override { return side; }
 
     View side = View::Board;

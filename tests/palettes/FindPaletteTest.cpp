@@ -23,10 +23,7 @@ class RedrawLog : public DocumentWindow {
 public:
     int32_t Get_PasGrille(View) const override { return 500; }
     void activer_Document() override { log << QStringLiteral("front"); }
-    void Dessiner(bool, bool, bool, View side) override
-    {
-        log << QStringLiteral("draw %1").arg(side == View::Schematic);
-    }
+    void Dessiner(Redraws, View side) override { log << QStringLiteral("draw %1").arg(side == View::Schematic); }
 
     QStringList log;
 };

@@ -32,7 +32,7 @@ class CountingWindow : public DocumentWindow {
 public:
     int32_t Get_PasGrille(View) const override { return 1000; }
     void activer_Document() override { }
-    void Dessiner(bool, bool document, bool, View) override { redraws += document ? 1 : 0; }
+    void Dessiner(Redraws layers, View) override { redraws += layers.testFlag(Redraw::Document) ? 1 : 0; }
     int32_t redraws = 0;
 };
 

@@ -200,9 +200,10 @@ class RedrawRecorder : public DocumentWindow {
 public:
     int32_t Get_PasGrille(View) const override { return 2540; }
     void activer_Document() override { }
-    void Dessiner(bool fond, bool doc, bool temp, View side) override
+    void Dessiner(Redraws layers, View side) override
     {
-        redraws.push_back({ fond, doc, temp, side == View::Schematic });
+        redraws.push_back({ layers.testFlag(Redraw::Background), layers.testFlag(Redraw::Document),
+            layers.testFlag(Redraw::Temporary), side == View::Schematic });
     }
 
     std::vector<std::array<bool, 4>> redraws;

@@ -111,7 +111,7 @@ TEST_F(LayersFixture, TickingALayerRedrawsTheBoardView)
     track->Epaisseur = { 1000, 1000 };
     track->CalcMinMax();
     document.Objet_Ajouter(std::move(track), false);
-    window.Dessiner(true, true, true, View::Board);
+    window.Dessiner(Redraw::All, View::Board);
     const QImage hidden = window.canvas(View::Board).Layers.Graph_Doc;
     palette->ListeCouche->item(3)->setCheckState(Qt::Checked);
     EXPECT_FALSE(window.canvas(View::Board).Layers.Graph_Doc == hidden) << "the track is drawn";

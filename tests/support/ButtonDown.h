@@ -4,6 +4,7 @@
 #include "document/Class_Document.h"
 #include "objects/ViewState.h"
 #include "ports/DocumentWindow.h"
+#include "ports/Redraw.h"
 
 // The pointer's button held down in the document's window for the helper's
 // life, as during a drag; the window the document had answers the rest.
@@ -51,10 +52,10 @@ public:
         if (previous != nullptr)
             previous->RedessinerRoutage();
     }
-    void Dessiner(bool fond, bool doc, bool temp, View side) override
+    void Dessiner(Redraws layers, View side) override
     {
         if (previous != nullptr)
-            previous->Dessiner(fond, doc, temp, side);
+            previous->Dessiner(layers, side);
     }
     View CoteActif() const override { return previous == nullptr ? View::Schematic : previous->CoteActif(); }
     void ActionImmediate(DelayedAction code, const std::vector<int32_t>& points, View side) override

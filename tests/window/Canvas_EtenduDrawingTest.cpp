@@ -126,11 +126,11 @@ protected:
 TEST_F(ViewDrawing, ASelectedObjectIsDrawnOnlyInTheOverlay)
 {
     ASSERT_NE(object, nullptr);
-    window->Dessiner(false, true, true, View::Board);
+    window->Dessiner(Redraw::Document | Redraw::Temporary, View::Board);
     EXPECT_GT(countPainted(board().Graph_Doc), 0);
     EXPECT_EQ(countPainted(board().Graph_Temp), 0);
     window.document.Selectionner_InvEtat(object);
-    window->Dessiner(false, true, true, View::Board);
+    window->Dessiner(Redraw::Document | Redraw::Temporary, View::Board);
     EXPECT_EQ(countPainted(board().Graph_Doc), 0);
     EXPECT_GT(countPainted(board().Graph_Temp), 0);
 }
@@ -140,7 +140,7 @@ TEST_F(ViewDrawing, AHiddenViewIsNeverDrawn)
     window->Set_Proportion(1000);
     const qint64 doc = board().Graph_Doc.cacheKey();
     const int repaints = window.view.repaintsOf(View::Board);
-    window->Dessiner(true, true, true, View::Board);
+    window->Dessiner(Redraw::All, View::Board);
     EXPECT_EQ(board().Graph_Doc.cacheKey(), doc);
     EXPECT_EQ(window.view.repaintsOf(View::Board), repaints);
 }
@@ -150,7 +150,7 @@ TEST_F(ViewDrawing, NothingIsDrawnWhileDrawingIsBlocked)
     window->setDrawingBlocked(true);
     const qint64 doc = board().Graph_Doc.cacheKey();
     const int repaints = window.view.repaintsOf(View::Board);
-    window->Dessiner(true, true, true, View::Board);
+    window->Dessiner(Redraw::All, View::Board);
     EXPECT_EQ(board().Graph_Doc.cacheKey(), doc);
     EXPECT_EQ(window.view.repaintsOf(View::Board), repaints);
 }
@@ -174,7 +174,7 @@ TEST_F(ViewDrawing, TheBackdropShowsTheObjectsOverTheBackground)
 {
     Canvas_Etendu& view = window->canvas(View::Board);
     view.Couleur_Fond = QColor(255, 255, 255);
-    window->Dessiner(true, true, true, View::Board);
+    window->Dessiner(Redraw::All, View::Board);
     EXPECT_EQ(view.Backdrop.size(), QSize(view.Width(), view.Height()));
     EXPECT_LT(countColour(view.Backdrop, view.Couleur_Fond), view.Width() * view.Height());
 }
@@ -189,14 +189,14 @@ TEST_F(ViewDrawing, TheRubberBandGoesFromThePressToThePointerEitherWay)
     window->pointer().SourisDwnY = view.ScrollY() + 60 * 127;
     window->pointer().SourisX = view.ScrollX() + 20 * 127;
     window->pointer().SourisY = view.ScrollY() + 10 * 127;
-    window->Dessiner(false, false, true, View::Board);
+    window->Dessiner(Redraw::Temporary, View::Board);
     const QImage& overlay = board().Graph_Temp;
     EXPECT_EQ(QColor(overlay.pixel(20, 10)), QColor(0, 200, 0));
     EXPECT_EQ(QColor(overlay.pixel(50, 60)), QColor(0, 200, 0));
     EXPECT_EQ(QColor(overlay.pixel(35, 10)), QColor(0, 200, 0));
     EXPECT_EQ(qAlpha(overlay.pixel(35, 35)), 0);
     window->pointer().Drag_EnCours = true;
-    window->Dessiner(false, false, true, View::Board);
+    window->Dessiner(Redraw::Temporary, View::Board);
     EXPECT_EQ(countPainted(board().Graph_Temp), 0);
 }
 

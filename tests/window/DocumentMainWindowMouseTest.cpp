@@ -188,7 +188,7 @@ TEST_F(CanvasMouse, AfterTheContextMenuTheButtonIsUpAgain)
     QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(300, 300));
     EXPECT_TRUE(circle->IsSelected);
     QTest::mouseMove(board(), QPoint(500, 450));
-    model().Dessiner(false, false, true, View::Board);
+    model().Dessiner(Redraw::Temporary, View::Board);
     const QImage& overlay = model().canvas(View::Board).Layers.Graph_Temp;
     EXPECT_EQ(qAlpha(overlay.pixel(400, 450)), 0);
     EXPECT_EQ(qAlpha(overlay.pixel(500, 400)), 0);
@@ -199,7 +199,7 @@ TEST_F(CanvasMouse, AfterTheContextMenuTheButtonIsUpAgain)
 void expectOverlayUpToDate(Window_Document& model)
 {
     const QImage shown = model.canvas(View::Board).Layers.Graph_Temp;
-    model.Dessiner(false, false, true, View::Board);
+    model.Dessiner(Redraw::Temporary, View::Board);
     EXPECT_TRUE(shown == model.canvas(View::Board).Layers.Graph_Temp) << "the overlay shows what is no longer there";
 }
 

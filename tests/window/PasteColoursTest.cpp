@@ -24,7 +24,7 @@ namespace {
 std::set<QRgb> coloursDrawn(Window_Document& window, View side)
 {
     window.Zoom_Total(side);
-    window.Dessiner(false, true, true, side);
+    window.Dessiner(Redraw::Document | Redraw::Temporary, side);
     const QImage& picture
         = (side == View::Schematic ? window.canvas(View::Schematic) : window.canvas(View::Board)).Layers.Graph_Doc;
     std::set<QRgb> colours;

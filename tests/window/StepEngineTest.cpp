@@ -196,7 +196,7 @@ TEST_F(StepEngine, TheToolInProgressIsDrawnInTheOverlayOfItsView)
     window.Action_Preparer(ToolCode::Track);
     click(2540, 2540);
     move(20320, 2540);
-    window.Dessiner(false, false, true, View::Board);
+    window.Dessiner(Redraw::Temporary, View::Board);
     EXPECT_GT(drawnPixels(view.Layers.Graph_Temp), 100);
     window.Action_Preparer(ToolCode::CancelTool);
     EXPECT_EQ(drawnPixels(view.Layers.Graph_Temp), 0);

@@ -215,7 +215,7 @@ TEST(Closing, LeavesNothingPointingAtTheGoneDocumentOrWindow)
     EXPECT_EQ(window->document(), nullptr);
     EXPECT_EQ(Variables::CurrentDocument, nullptr);
     EXPECT_EQ(Variables::CurrentWindow, nullptr);
-    window->Dessiner(true, true, true, View::Schematic);
+    window->Dessiner(Redraw::All, View::Schematic);
     EXPECT_FALSE(window->Event_CancelClose());
 }
 

@@ -119,7 +119,7 @@ void ToolEngine::Action_Preparer(ToolCode code)
     case ToolCode::CancelTool:
         CurrentAction.reset();
         NextText.clear();
-        window.Dessiner(true, true, true, window.CoteActif());
+        window.Dessiner(Redraw::All, window.CoteActif());
         break;
     case ToolCode::Pipette: {
         ActionClass& tool = newTool();
@@ -410,7 +410,7 @@ void ToolEngine::placeOrigin()
     if (page.OrigineX != x || page.OrigineY != y) {
         doc.edit([&] { doc.SetOrigine(x, y, side); });
     }
-    window.Dessiner(true, true, true, window.CoteActif());
+    window.Dessiner(Redraw::All, window.CoteActif());
 }
 
 QString ToolEngine::Action_Prep_TextAutoIncrement(const QString& text)

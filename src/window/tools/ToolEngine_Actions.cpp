@@ -163,5 +163,5 @@ void ToolEngine::Action_Automatique(const QString& action)
     } else {
         doc->Electric_Potentiel_Selection_R();
     }
-    window.Dessiner(false, false, true, side);
+    window.Dessiner(Redraw::Temporary, side);
 }

@@ -69,7 +69,7 @@ void ToolEngine::Action_suivante(int32_t x, int32_t y)
         if (tool.Actions.front() == Step::AddPoint)
             handOverObjects();
         CurrentAction.reset();
-        window.Dessiner(false, true, true, window.CoteActif());
+        window.Dessiner(Redraw::Document | Redraw::Temporary, window.CoteActif());
         NextText.clear();
         return;
     }
@@ -86,7 +86,7 @@ void ToolEngine::Action_suivante(int32_t x, int32_t y)
     case Step::Drop: {
         const bool repeat = tool.Repeter;
         CurrentAction.reset();
-        window.Dessiner(false, true, true, window.CoteActif());
+        window.Dessiner(Redraw::Document | Redraw::Temporary, window.CoteActif());
         resumeIfRepeating(repeat);
         return;
     }
@@ -96,7 +96,7 @@ void ToolEngine::Action_suivante(int32_t x, int32_t y)
         const bool repeat = tool.Repeter;
         CurrentAction.reset();
         // The measure shown while the points were clicked goes with the action.
-        window.redrawBothViews(false, false, true);
+        window.redrawBothViews(Redraw::Temporary);
         resumeIfRepeating(repeat);
         return;
     }
@@ -136,8 +136,8 @@ void ToolEngine::Action_Suivante_Fin()
 {
     handOverObjects();
     CurrentAction.reset();
-    window.Dessiner(false, true, true, View::Schematic);
-    window.Dessiner(false, true, true, View::Board);
+    window.Dessiner(Redraw::Document | Redraw::Temporary, View::Schematic);
+    window.Dessiner(Redraw::Document | Redraw::Temporary, View::Board);
 }
 
 void ToolEngine::Action_suivante_AjouterPoint(int32_t x, int32_t y)
@@ -146,7 +146,7 @@ void ToolEngine::Action_suivante_AjouterPoint(int32_t x, int32_t y)
     if (tool.ObjetsEnAttente.empty())
         return;
     tool.ObjetsEnAttente.front()->AjouterPoint(x, y, -1);
-    window.Dessiner(false, true, true, window.CoteActif());
+    window.Dessiner(Redraw::Document | Redraw::Temporary, window.CoteActif());
     reveal(stepMessage(tool));
 }
 
@@ -214,7 +214,7 @@ void ToolEngine::Action_Finir()
     if (delayedActionPending()) {
         CurrentAction.reset();
         MethodesGlobales::MessageEffacer();
-        window.Dessiner(false, true, true, window.CoteActif());
+        window.Dessiner(Redraw::Document | Redraw::Temporary, window.CoteActif());
         return;
     }
     if (tool.NextAction >= 0 && tool.NextAction < static_cast<int32_t>(tool.Actions.size()))

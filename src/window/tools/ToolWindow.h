@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/View.h"
+#include "ports/Redraw.h"
 
 #include <QPoint>
 #include <QString>
@@ -45,8 +46,8 @@ public:
 
     // Redraws the asked layers (grid background, objects, selection and tool
     // in progress) of one view, or of both.
-    virtual void Dessiner(bool fond, bool doc, bool temp, View side) = 0;
-    virtual void redrawBothViews(bool fond, bool doc, bool temp) = 0;
+    virtual void Dessiner(Redraws layers, View side) = 0;
+    virtual void redrawBothViews(Redraws layers) = 0;
 
     // Inserts again the component file inserted last; nothing when none was.
     virtual void insertLastComponent() = 0;
