@@ -20,6 +20,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QMenu>
 #include <QPointer>
 #include <QScreen>
@@ -308,6 +309,22 @@ void Palette::GenererLIste()
 {
     if (PalettePotentiels* palette = PalettePotentiels::existing())
         palette->GenererLIste();
+}
+
+// Sheets or layers added or removed are shown again; a name or a colour
+// changed in the sheets-and-layers palette is shown there already, and its
+// rows must outlive the edit they started. The nets palette is refreshed by
+// the checks that change the nets.
+void Palette::documentChanged(Class_Document& document, const DocumentChange& change)
+{
+    PaletteLayer* layers = PaletteLayer::existing();
+    if (!change.has(DocumentChange::SheetsAndLayers) || !Variables::Voir_Fen_Layer || layers == nullptr
+        || &document != Variables::CurrentDocument)
+        return;
+    if (layers->ListeFeuille->count() != document.ListeFeuilles.size()
+        || layers->ListeCouche->count() != static_cast<int>(document.Couches.size()))
+        RefaireListe(
+            document.ListeFeuilles, document.FeuilleEnCours, document.Couches, document.RoutageCoucheDeTravail);
 }
 
 void Palette::documentActivated()

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <vector>
 
+class Class_Document;
 class Couche;
+class DocumentChange;
 
 // The sheets-and-layers palette, the nets palette and the documents palette,
 // as the document sees them. The palettes of the widget layers install one; the document refreshes
@@ -22,6 +24,9 @@ public:
         = 0;
     // Refills the nets palette from the nets of the current document.
     virtual void GenererLIste() = 0;
+    // An edit of a document is made: the palettes showing it refresh what
+    // the change touches.
+    virtual void documentChanged(Class_Document&, const DocumentChange&) { }
     // The current document was brought in front: the palettes that show
     // which one it is follow.
     virtual void documentActivated() { }

@@ -2,6 +2,7 @@
 
 #include "core/View.h"
 #include "ports/DelayedAction.h"
+#include "ports/DocumentChange.h"
 
 #include <QString>
 
@@ -41,6 +42,16 @@ public:
     // Redraws the asked layers (grid background, objects, selection and tool
     // in progress) of the schematic canvas or the board canvas.
     virtual void Dessiner(bool, bool, bool, View) { }
+    // An edit of the document is made: the views it names are redrawn,
+    // the layers it touches only.
+    virtual void documentChanged(const DocumentChange& change)
+    {
+        for (const View side : { View::Schematic, View::Board }) {
+            const DocumentChange::Layers layers = change.layers(side);
+            if (layers.overlay)
+                Dessiner(layers.background, layers.objects, layers.overlay, side);
+        }
+    }
     // The view being worked in.
     virtual View CoteActif() const { return View::Schematic; }
     // Whether the pointer's button is down in a view: the nets of a drag

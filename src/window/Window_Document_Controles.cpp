@@ -72,8 +72,6 @@ void Window_Document::Bouton_Effacer()
 {
     if (Class_Document* document = documentToEdit(MyDocument)) {
         document->Selection_Supprimer();
-        Dessiner(false, true, true, View::Schematic);
-        Dessiner(false, true, true, View::Board);
     }
 }
 
@@ -81,8 +79,6 @@ void Window_Document::Bouton_Dupliquer()
 {
     if (Class_Document* document = documentToEdit(MyDocument)) {
         document->Selection_Dupliquer();
-        Dessiner(false, true, true, View::Schematic);
-        Dessiner(false, true, true, View::Board);
     }
 }
 

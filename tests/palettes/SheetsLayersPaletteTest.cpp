@@ -157,6 +157,23 @@ TEST_F(LayersFixture, ShiftClickRenamesTheSheetAsAnEditThatCanBeUndone)
     EXPECT_EQ(document.ListeFeuilles[0].size(), 255) << "as the file holds it";
 }
 
+// The open palette follows an edit that adds or removes sheets; a name typed
+// in it is an edit too, which leaves the rows the typing goes on in.
+TEST_F(LayersFixture, FollowsTheSheetsAnEditRemovesAndKeepsItsRowsWhileRenaming)
+{
+    state.globals.set(Variables::Voir_Fen_Layer, true);
+    document.SupprimerFeuille(0);
+    ASSERT_EQ(palette->ListeFeuille->count(), 2);
+    EXPECT_EQ(palette->ListeFeuille->item(0)->text(), QStringLiteral("Logic"));
+
+    Keyboard::setKeyDown(Keyboard::Shift, true);
+    emit palette->ListeFeuille->itemPressed(palette->ListeFeuille->item(1));
+    Keyboard::setKeyDown(Keyboard::Shift, false);
+    palette->ListeFeuille->item(1)->setText(QStringLiteral("Plugs"));
+    EXPECT_EQ(document.ListeFeuilles, QStringList({ "Logic", "Plugs" }));
+    EXPECT_FALSE(palette->ListeFeuille->item(1)->flags() & Qt::ItemIsEditable) << "the typing ended in the row";
+}
+
 TEST_F(LayersFixture, OptionDoubleClickMovesSelectedObjectsOffLayerZero)
 {
     // One track on each copper layer, and an edge on layer 0.

@@ -411,7 +411,8 @@ void ToolEngine::placeOrigin()
     const ClassPage& page
         = window.CoteSurvole == View::Schematic ? *window.MyDocument->PageL : *window.MyDocument->PageR;
     if (page.OrigineX != x || page.OrigineY != y) {
-        window.MyDocument->edit([&] { window.MyDocument->SetOrigine(x, y, window.CoteSurvole); });
+        window.MyDocument->edit([&] { window.MyDocument->SetOrigine(x, y, window.CoteSurvole); },
+            DocumentChange(DocumentChange::Page, window.CoteSurvole));
     }
     window.Dessiner(true, true, true, window.CoteActif());
 }

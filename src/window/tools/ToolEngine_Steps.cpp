@@ -126,7 +126,8 @@ void ToolEngine::handOverObjects()
     std::vector<std::unique_ptr<ZeSuperObjet>> objects = CurrentAction->objectsToHandOver();
     if (objects.empty())
         return;
-    window.MyDocument->edit([&] { window.MyDocument->Objets_Ajouter(std::move(objects)); });
+    const DocumentChange what = Class_Document::changeOf(objects, DocumentChange::Objects | DocumentChange::Nets);
+    window.MyDocument->edit([&] { window.MyDocument->Objets_Ajouter(std::move(objects)); }, what);
 }
 
 // The pending objects leave with the tool before the views are redrawn.
