@@ -49,7 +49,9 @@ Class_Document::Class_Document(bool withWindow)
 Class_Document::~Class_Document()
 {
     if (Variables::CurrentDocument == this)
-        Variables::CurrentDocument = nullptr;
+        Variables::setCurrentDocument(nullptr);
+    if (DocumentPalettes::document() == this)
+        DocumentPalettes::showDocument(nullptr);
     if (MyWindow != nullptr)
         MyWindow->Close();
     MyWindow = nullptr;

@@ -12,6 +12,7 @@
 #include "palettes/PaletteLayer.h"
 #include "palettes/PalettePotentiels.h"
 #include "palettes/ToolPaletteModel.h"
+#include "ports/DocumentPalettes.h"
 #include "ports/DocumentWindow.h"
 #include "schematic/ZeLogiqueTexte.h"
 #include "widgets/Pictures.h"
@@ -186,7 +187,7 @@ void Palette::connectProperties()
         [busIO] { busIO->ActionAFaire = ToolPaletteModel::codeBusIO(busIO->MenuValue, busIO->ActionAFaire); });
 
     connect(bouton(QStringLiteral("BoutonBiseauter")), &BoutonAvecIcone::Sup_Action, this, [] {
-        Class_Document* document = Variables::CurrentDocument;
+        Class_Document* document = DocumentPalettes::document();
         document->Selection_Biseauter();
         if (document->MyWindow != nullptr)
             document->MyWindow->Dessiner(false, true, true, View::Board);
@@ -262,7 +263,7 @@ QString Palette::text() const
 
 void Palette::Deboutonner()
 {
-    if (Variables::CurrentDocument == nullptr)
+    if (DocumentPalettes::document() == nullptr)
         return;
     for (const QString& name : ToolPaletteModel::buttonsToRelease())
         if (BoutonAvecIcone* button = bouton(name); button->isChecked())
@@ -319,7 +320,7 @@ void Palette::documentChanged(Class_Document& document, const DocumentChange& ch
 {
     PaletteLayer* layers = PaletteLayer::existing();
     if (!change.has(DocumentChange::SheetsAndLayers) || !Variables::Voir_Fen_Layer || layers == nullptr
-        || &document != Variables::CurrentDocument)
+        || &document != DocumentPalettes::document())
         return;
     if (layers->ListeFeuille->count() != document.ListeFeuilles.size()
         || layers->ListeCouche->count() != static_cast<int>(document.Couches.size()))

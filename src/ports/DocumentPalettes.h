@@ -31,6 +31,12 @@ public:
     // which one it is follow.
     virtual void documentActivated() { }
 
+    // The document the palettes show and act on: the current one, nullptr
+    // while none is. Told whenever the current document changes, so that a
+    // palette built later finds it too.
+    static Class_Document* document() { return shown; }
+    static void showDocument(Class_Document* document) { shown = document; }
+
     // The nets palette, while it is open, shows the current document's nets
     // again: at once, or once the user action that runs ends.
     static void refreshNets();
@@ -45,4 +51,7 @@ public:
         UserAction(const UserAction&) = delete;
         UserAction& operator=(const UserAction&) = delete;
     };
+
+private:
+    static inline Class_Document* shown = nullptr;
 };

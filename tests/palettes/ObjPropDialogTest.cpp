@@ -55,7 +55,7 @@ class ObjPropFixture : public ::testing::Test {
 protected:
     ObjPropFixture()
     {
-        state.globals.set(Variables::CurrentDocument, &document);
+        state.showDocument(&document);
         state.globals.set(Variables::MesuresEnPouces, false);
         state.globals.set(Variables::PastilleHauteur, 2000);
         state.globals.set(Variables::PastilleLargeur, 1600);

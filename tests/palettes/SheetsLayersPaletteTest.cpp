@@ -29,7 +29,7 @@ protected:
         document.Couches[3].Visible = false;
         document.Couches[0].Visible = true;
         document.RoutageCoucheDeTravail = 2;
-        state.globals.set(Variables::CurrentDocument, &document);
+        state.showDocument(&document);
         tools.reset(Palette::instance());
         FenetreProprieteCouche::install();
         palette = PaletteLayer::instance();
@@ -125,7 +125,7 @@ TEST_F(LayersFixture, RowsLeftFromAClosedDocumentChangeNothing)
     small.Couches.resize(2);
     refill();
     for (Class_Document* current : { static_cast<Class_Document*>(nullptr), &small }) {
-        state.globals.set(Variables::CurrentDocument, current);
+        state.showDocument(current);
         emit palette->ListeCouche->itemPressed(palette->ListeCouche->item(4));
         palette->ListeCouche->item(3)->setCheckState(
             palette->ListeCouche->item(3)->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
