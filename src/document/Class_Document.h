@@ -219,20 +219,23 @@ public:
     {
         {
             const NestedEdit nested(editDepth);
+            bool changed = true;
             if constexpr (std::is_same_v<std::invoke_result_t<Change&>, bool>) {
                 std::unique_ptr<DocumentSauve> previous = std::move(DocSauve);
                 Annuler_Sauver();
-                if (!change()) {
+                changed = change();
+                if (!changed)
                     DocSauve = std::move(previous);
-                    return;
-                }
             } else {
                 Annuler_Sauver();
                 change();
             }
-            finishEdit(nets);
-            changesToAnnounce |= what;
+            if (changed) {
+                finishEdit(nets);
+                changesToAnnounce |= what;
+            }
         }
+        // Edits made inside one that changed nothing itself are announced still.
         if (editDepth == 0)
             announceChanges();
     }

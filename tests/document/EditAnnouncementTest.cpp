@@ -108,6 +108,20 @@ TEST_F(EditAnnouncement, AnEditInsideAnotherIsAnnouncedWithIt)
     EXPECT_TRUE(doc.Modifie());
 }
 
+TEST_F(EditAnnouncement, AnEditInsideOneThatChangedNothingItselfIsAnnouncedAtItsEnd)
+{
+    doc.edit(
+        [&] {
+            doc.edit([] {}, DocumentChange(DocumentChange::Objects, View::Board));
+            return false;
+        },
+        DocumentChange(DocumentChange::Selection, View::Schematic));
+    EXPECT_EQ(log, QStringList({ "Dessiner 0 1 1 0", "changed Objects in 01" }));
+    log.clear();
+    doc.edit([] {}, DocumentChange());
+    EXPECT_TRUE(log.isEmpty()) << "nothing is left to announce with a later edit";
+}
+
 TEST_F(EditAnnouncement, AWindowlessDocumentStillTellsThePalettes)
 {
     doc.MyWindow = nullptr;
