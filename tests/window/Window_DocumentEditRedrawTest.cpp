@@ -27,6 +27,11 @@ TEST_P(EditRedraw, RepaintsEachChangedViewOnce)
     Class_Document& document = window.document;
     // The toolbar acts on the current document only.
     window.globals.set(Variables::CurrentDocument, &document);
+    window.globals.set(Variables::CheminPastille, QString());
+    window.globals.set(Variables::RafaleDeModules, false);
+    window.globals.set(Variables::PastilleHauteur, 1800);
+    window.globals.set(Variables::PastilleLargeur, 1600);
+    window.globals.set(Variables::PastilleTrou, 800);
     for (ZeSuperObjet* object :
         { document.Objet_Ajouter(std::make_unique<ZeLogiqueTexte>(QStringLiteral("GND"), 10, 0, 0, &document), false),
             document.Objet_Ajouter(std::make_unique<ZeRoutageRond>(0, 0, 5000, 5000, &document), false),
@@ -49,6 +54,13 @@ INSTANTIATE_TEST_SUITE_P(Commands, EditRedraw,
         EditCase { "Associate", [](Window_Document& w) { w._ObjetAssembler_Action(); }, { 1, 1 } },
         EditCase { "ArrowKey", [](Window_Document& w) { w.Event_KeyDown(Keyboard::RightArrow); }, { 0, 1 } },
         EditCase { "NormaliseTexts", [](Window_Document& w) { w._ObjetNormaliser_Action(); }, { 0, 1 } },
+        // The tool step draws both views as it ends, the announcement adds nothing.
+        EditCase { "PadPlaced",
+            [](Window_Document& w) {
+                w.Action_Preparer(ToolCode::Pad);
+                w.Action_suivante(7620, 2540);
+            },
+            { 1, 1 } },
         EditCase { "NewSheet", [](Window_Document& w) { w._DocumentNouvelleFeuille_Action(); }, { 1, 0 } }),
     [](const auto& info) { return std::string(info.param.name); });
 
