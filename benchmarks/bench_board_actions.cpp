@@ -189,7 +189,8 @@ void duplicate(Class_Document& doc, View)
 
 void arrowKey(Class_Document& doc, View side)
 {
-    doc.edit([&] { doc.Selection_Translater(doc.gridStep(side), 0, side); });
+    doc.edit([&] { doc.Selection_Translater(doc.gridStep(side), 0, side); },
+        DocumentChange(DocumentChange::SelectedObjects | DocumentChange::Nets, side));
 }
 
 // The window of a drag: the pointer's button is down.
@@ -255,7 +256,8 @@ void otherSheetOrLayer(Class_Document& doc, View side)
 // The properties dialog's OK after a new width: what it applies, then the nets of both views.
 void properties(Class_Document& doc, View)
 {
-    doc.edit([&] { doc.Selection_ModifObjets(1, 777); }, Class_Document::EditNets::Selection);
+    doc.edit([&] { doc.Selection_ModifObjets(1, 777); },
+        DocumentChange::bothViews(DocumentChange::Objects | DocumentChange::Nets), Class_Document::EditNets::Selection);
 }
 
 void purge(Class_Document& doc, View)

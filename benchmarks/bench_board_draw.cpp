@@ -109,7 +109,8 @@ using Edit = void (*)(Class_Document&);
 
 void arrowKey(Class_Document& doc)
 {
-    doc.edit([&] { doc.Selection_Translater(doc.gridStep(View::Board), 0, View::Board); });
+    doc.edit([&] { doc.Selection_Translater(doc.gridStep(View::Board), 0, View::Board); },
+        DocumentChange(DocumentChange::SelectedObjects | DocumentChange::Nets, View::Board));
 }
 
 void duplicate(Class_Document& doc)

@@ -142,11 +142,14 @@ void App::OuvrirPrefImpression()
     if (document != nullptr
         && (document->SettingPrint != chosen->setting || document->ImpressionMaxX != chosen->width
             || document->ImpressionMaxY != chosen->height)) {
-        document->edit([&] {
-            document->SettingPrint = chosen->setting;
-            document->ImpressionMaxX = chosen->width;
-            document->ImpressionMaxY = chosen->height;
-        });
+        // No view shows the setup.
+        document->edit(
+            [&] {
+                document->SettingPrint = chosen->setting;
+                document->ImpressionMaxX = chosen->width;
+                document->ImpressionMaxY = chosen->height;
+            },
+            DocumentChange());
     }
     Variables::LargeurDocumentMax = chosen->width;
     Variables::HauteurDocumentMax = chosen->height;

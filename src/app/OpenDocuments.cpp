@@ -36,7 +36,7 @@ std::unique_ptr<Class_Document> take(int index)
     auto document = std::move(Variables::Documents[static_cast<size_t>(index)]);
     Variables::Documents.erase(Variables::Documents.begin() + index);
     if (Variables::CurrentDocument == document.get())
-        Variables::CurrentDocument = nullptr;
+        Variables::setCurrentDocument(nullptr);
     return document;
 }
 
@@ -47,7 +47,7 @@ Class_Document* current()
 
 void setCurrent(Class_Document* document)
 {
-    Variables::CurrentDocument = document;
+    Variables::setCurrentDocument(document);
 }
 
 } // namespace OpenDocuments

@@ -49,7 +49,9 @@ Class_Document::Class_Document(bool withWindow)
 Class_Document::~Class_Document()
 {
     if (Variables::CurrentDocument == this)
-        Variables::CurrentDocument = nullptr;
+        Variables::setCurrentDocument(nullptr);
+    if (DocumentPalettes::document() == this)
+        DocumentPalettes::showDocument(nullptr);
     if (MyWindow != nullptr)
         MyWindow->Close();
     MyWindow = nullptr;
@@ -167,7 +169,6 @@ void Class_Document::Couches_Changer(bool insert, int32_t layer, int32_t newLaye
 void Class_Document::AjouterFeuille(const QString& name)
 {
     ListeFeuilles << name;
-    Activer();
 }
 
 void Class_Document::Selection_Changer_Feuille(int32_t sheet)
@@ -197,20 +198,21 @@ void Class_Document::SupprimerFeuille(int32_t sheet)
 {
     if (sheet < 0 || sheet > lastSheetIndex() || ListeFeuilles.size() < 2)
         return;
-    Selection_Desselectionner();
-    selectSheet(sheet);
-    Selection_Supprimer();
-    for (int32_t later = sheet + 1; later <= lastSheetIndex(); ++later) {
-        Selection_Desselectionner();
-        selectSheet(later);
-        Selection_Changer_Feuille(later - 1);
-    }
-    ListeFeuilles.removeAt(sheet);
-    Selection_Desselectionner();
-    FeuilleEnCours = std::min(FeuilleEnCours, lastSheetIndex());
-    DocumentPalettes* palettes = DocumentPalettes::current();
-    if (Variables::Voir_Fen_Layer && palettes != nullptr)
-        palettes->RefaireListe(ListeFeuilles, FeuilleEnCours, Couches, RoutageCoucheDeTravail);
+    edit(
+        [&] {
+            Selection_Desselectionner();
+            selectSheet(sheet);
+            Selection_Supprimer();
+            for (int32_t later = sheet + 1; later <= lastSheetIndex(); ++later) {
+                Selection_Desselectionner();
+                selectSheet(later);
+                Selection_Changer_Feuille(later - 1);
+            }
+            ListeFeuilles.removeAt(sheet);
+            Selection_Desselectionner();
+            FeuilleEnCours = std::min(FeuilleEnCours, lastSheetIndex());
+        },
+        DocumentChange(DocumentChange::SheetsAndLayers, View::Schematic));
 }
 
 // While no net is shown, an object that is not selected keeps its colour
@@ -374,6 +376,17 @@ void Class_Document::finishEdit(EditNets nets)
         break;
     }
     modified = true;
+}
+
+void Class_Document::announceChanges()
+{
+    const DocumentChange change = std::exchange(changesToAnnounce, DocumentChange());
+    if (change.empty())
+        return;
+    if (MyWindow != nullptr)
+        MyWindow->documentChanged(change);
+    if (DocumentPalettes* palettes = DocumentPalettes::current())
+        palettes->documentChanged(*this, change);
 }
 
 void Class_Document::keepForUndo(const std::vector<ZeSuperObjet*>& objects)

@@ -11,6 +11,7 @@
 #include "document/nets/ObjetPotentiel.h"
 #include "document/undo/DocumentSauve.h"
 #include "objects/ObjectDocument.h"
+#include "ports/DocumentChange.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -209,23 +210,46 @@ public:
     enum class EditNets { None, SchematicSelection, BoardSelection, Selection, Whole };
     // Every edit from outside the document goes through here: the undo
     // snapshot is taken, the change made, the nets asked for checked and
-    // the document marked modified. A change that returns bool tells
-    // whether it changed anything; when it did not, and left the document
-    // as it was, the undo step before it stays and nothing is marked.
-    template <typename Change> void edit(Change&& change, EditNets nets = EditNets::None)
+    // the document marked modified; then what changed is announced to the
+    // window and the palettes, once for an edit made inside another. A
+    // change that returns bool tells whether it changed anything; when it
+    // did not, and left the document as it was, the undo step before it
+    // stays and nothing is marked or announced.
+    template <typename Change> void edit(Change&& change, const DocumentChange& what, EditNets nets = EditNets::None)
     {
-        if constexpr (std::is_same_v<std::invoke_result_t<Change&>, bool>) {
-            std::unique_ptr<DocumentSauve> previous = std::move(DocSauve);
-            Annuler_Sauver();
-            if (!change()) {
-                DocSauve = std::move(previous);
-                return;
+        {
+            const NestedEdit nested(editDepth);
+            bool changed = true;
+            if constexpr (std::is_same_v<std::invoke_result_t<Change&>, bool>) {
+                std::unique_ptr<DocumentSauve> previous = std::move(DocSauve);
+                Annuler_Sauver();
+                changed = change();
+                if (!changed)
+                    DocSauve = std::move(previous);
+            } else {
+                Annuler_Sauver();
+                change();
             }
-        } else {
-            Annuler_Sauver();
-            change();
+            if (changed) {
+                finishEdit(nets);
+                changesToAnnounce |= what;
+            }
         }
-        finishEdit(nets);
+        // Edits made inside one that changed nothing itself are announced still.
+        if (editDepth == 0)
+            announceChanges();
+    }
+    // A change of the kinds in the views where the objects lie.
+    template <class Objects> static DocumentChange changeOf(const Objects& objects, int kinds)
+    {
+        DocumentChange change;
+        for (const auto& object : objects) {
+            if (object->Schema)
+                change |= DocumentChange(kinds, View::Schematic);
+            if (object->Routage)
+                change |= DocumentChange(kinds, View::Board);
+        }
+        return change;
     }
     // The snapshot alone, for an edit spread over several events (a drag),
     // whose last step marks the document.
@@ -394,6 +418,24 @@ private:
     friend class DocumentTestAccess;
     bool modified = false;
     void finishEdit(EditNets nets);
+    // Edits in progress, the outermost first, and what they changed so far.
+    class NestedEdit {
+    public:
+        explicit NestedEdit(int& depth)
+            : depth(depth)
+        {
+            ++depth;
+        }
+        ~NestedEdit() { --depth; }
+        NestedEdit(const NestedEdit&) = delete;
+        NestedEdit& operator=(const NestedEdit&) = delete;
+
+    private:
+        int& depth;
+    };
+    int editDepth = 0;
+    DocumentChange changesToAnnounce;
+    void announceChanges();
     void setDefaultPage(const QString& name, View side);
     void selectSheet(int32_t sheet);
     void keepOnExistingSheetsAndLayers(int32_t layersOfSnapshot);
@@ -464,6 +506,8 @@ private:
         uint64_t layerKindChanges = 0;
     };
     std::optional<RebuiltLists> rebuiltLists;
+    // The ungroup's change: the number of groups dissolved.
+    size_t dissolveSelectedGroups();
     // Ungroup without visiting the other objects: the emptied groups leave,
     // and the lists are reordered as the rebuild would order them. False,
     // changing nothing, when the lists do not allow it.

@@ -145,7 +145,15 @@ bool blocksHoldTheRest(
 
 void Class_Document::Selection_Dissocier()
 {
-    Annuler_Sauver();
+    size_t dissolved = 0;
+    edit([&] { dissolved = dissolveSelectedGroups(); },
+        DocumentChange::bothViews(DocumentChange::Objects | DocumentChange::Selection | DocumentChange::Nets));
+    MethodesGlobales::Message(QString::number(dissolved)
+        + LANGAGE::Langue(QStringLiteral(" Groups dissociated."), QStringLiteral("document")));
+}
+
+size_t Class_Document::dissolveSelectedGroups()
+{
     const std::optional<size_t> firstAppended = firstAppendedSinceRebuild();
     const std::array<size_t, 3> sizesBefore = electricListSizes();
     // Noted before any group lets its members in, while the tables are current.
@@ -168,10 +176,7 @@ void Class_Document::Selection_Dissocier()
     if (!firstAppended || groups.empty() || !removeDissolvedGroups(groups, sizesBefore, *firstAppended))
         handToUndo(removeSelection());
     purgeObjects(true);
-
-    modified = true;
-    MethodesGlobales::Message(QString::number(groups.size())
-        + LANGAGE::Langue(QStringLiteral(" Groups dissociated."), QStringLiteral("document")));
+    return groups.size();
 }
 
 // With no entry listed twice, the group's first part found at the place it

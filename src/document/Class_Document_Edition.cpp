@@ -43,8 +43,8 @@ template <class Take> void removeSelectedEntries(ElectricList& list, Take take)
 
 void Class_Document::Selection_Supprimer()
 {
-    Annuler_Sauver();
-    handToUndo(removeSelection());
+    edit([this] { handToUndo(removeSelection()); },
+        DocumentChange::bothViews(DocumentChange::SelectedObjects | DocumentChange::Nets));
 }
 
 std::vector<std::unique_ptr<ZeSuperObjet>> Class_Document::removeSelection()
@@ -150,6 +150,7 @@ void Class_Document::Selection_Miroir(int32_t cx, int32_t cy, bool horizontal, V
             keepForUndo(ObjetsSelectionnes);
             MethodesGlobales::Obj_Miroir(ObjetsSelectionnes, cx, cy, horizontal, side);
         },
+        DocumentChange(DocumentChange::SelectedObjects | DocumentChange::Nets, side),
         side == View::Schematic ? EditNets::SchematicSelection : EditNets::BoardSelection);
 }
 
@@ -157,7 +158,8 @@ void Class_Document::Selection_Miroir(int32_t cx, int32_t cy, bool horizontal, V
 // contacts are checked once.
 void Class_Document::Selection_Dupliquer()
 {
-    edit([this] { duplicateSelection(); });
+    edit([this] { duplicateSelection(); },
+        DocumentChange::bothViews(DocumentChange::Objects | DocumentChange::Selection | DocumentChange::Nets));
 }
 
 // Schematic clones go down by as much as they go right; board clones only
@@ -208,22 +210,24 @@ void Class_Document::Selection_Assembler()
         MethodesGlobales::Erreur(QStringLiteral("Create a group needs at least 2 objects."), QString(), 3);
         return;
     }
-    Annuler_Sauver();
-    auto group = std::make_unique<ZeEnsemble>(this);
-    // The members leave with their nets dropped; the group's check gives
-    // them their nets again.
-    keepForUndo(ObjetsSelectionnes);
-    for (auto& member : removeSelection()) {
-        member->Desselectionner();
-        group->SousObjets.push_back(std::move(member));
-    }
-    group->CalcMinMax();
-    ZeSuperObjet* added = Objet_Ajouter(std::move(group), true);
-    if (added != nullptr) {
-        ObjetsSelectionnes.push_back(added);
-        added->Selectionner();
-    }
-    modified = true;
+    edit(
+        [this] {
+            auto group = std::make_unique<ZeEnsemble>(this);
+            // The members leave with their nets dropped; the group's check
+            // gives them their nets again.
+            keepForUndo(ObjetsSelectionnes);
+            for (auto& member : removeSelection()) {
+                member->Desselectionner();
+                group->SousObjets.push_back(std::move(member));
+            }
+            group->CalcMinMax();
+            ZeSuperObjet* added = Objet_Ajouter(std::move(group), true);
+            if (added != nullptr) {
+                ObjetsSelectionnes.push_back(added);
+                added->Selectionner();
+            }
+        },
+        DocumentChange::bothViews(DocumentChange::Objects | DocumentChange::Selection | DocumentChange::Nets));
 }
 
 void Class_Document::Purger()

@@ -83,7 +83,7 @@ void Class_Document::Chercher_Remplacer_Texte(
 
 void Class_Document::NumeroterLesTextes()
 {
-    edit([this] { numberTexts(); });
+    edit([this] { numberTexts(); }, DocumentChange::bothViews(DocumentChange::Objects));
 }
 
 // Each pass numbers one marker of one pattern in every group; a group is
@@ -110,7 +110,8 @@ void Class_Document::numberTexts()
 // can have to change; else every object is read, in slices on threads.
 std::vector<size_t> Class_Document::placesToNumber() const
 {
-    return placesWhere(numberingWatch.placesToVisit(Objets, {}),
+    return placesWhere(
+        numberingWatch.placesToVisit(Objets, {}),
         [](const ZeSuperObjet& object) { return object.numberingWouldChange(); },
         "The numbering passed over an object it had to change");
 }

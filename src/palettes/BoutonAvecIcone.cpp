@@ -3,6 +3,7 @@
 #include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"
 #include "document/Documents.h"
+#include "ports/DocumentPalettes.h"
 #include "widgets/PlainText.h"
 #include "widgets/WindowChapter.h"
 #include "window/Window_Document.h"
@@ -17,7 +18,7 @@ void prepareTool(ToolCode code)
         BoutonAvecIcone::restoreCodeForTests(code);
         return;
     }
-    Class_Document* document = Variables::CurrentDocument;
+    Class_Document* document = DocumentPalettes::document();
     if (auto* window = dynamic_cast<Window_Document*>(document->MyWindow))
         window->Action_Preparer(code);
 }
@@ -68,10 +69,10 @@ void BoutonAvecIcone::openItem()
 
 void BoutonAvecIcone::pressButton()
 {
-    if (Variables::CurrentDocument == nullptr)
+    if (DocumentPalettes::document() == nullptr)
         return;
     emit Sup_Action();
-    if (ActionAFaire != ToolCode::None && Variables::CurrentDocument != nullptr)
+    if (ActionAFaire != ToolCode::None && DocumentPalettes::document() != nullptr)
         prepareTool(ActionAFaire);
 }
 

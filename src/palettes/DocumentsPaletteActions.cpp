@@ -4,6 +4,7 @@
 #include "core/Variables.h"
 #include "document/Documents.h"
 #include "platform/Files.h"
+#include "ports/DocumentPalettes.h"
 
 #include <QFileInfo>
 
@@ -20,7 +21,7 @@ Class_Document* documentOfRow(int32_t row)
 
 void makeCurrent(Class_Document* document)
 {
-    Variables::CurrentDocument = document;
+    Variables::setCurrentDocument(document);
     if (document != nullptr)
         document->Activer();
 }
@@ -39,7 +40,7 @@ int32_t DocumentsPaletteActions::currentRow()
 {
     const auto& documents = Variables::Documents;
     const auto current = std::find_if(documents.begin(), documents.end(),
-        [](const auto& document) { return document.get() == Variables::CurrentDocument; });
+        [](const auto& document) { return document.get() == DocumentPalettes::document(); });
     return current == documents.end() ? -1 : static_cast<int32_t>(current - documents.begin());
 }
 
@@ -54,8 +55,8 @@ void DocumentsPaletteActions::openNew()
     if (!operations.newDocument)
         return;
     operations.newDocument();
-    if (Variables::CurrentDocument != nullptr)
-        Variables::CurrentDocument->Activer();
+    if (DocumentPalettes::document() != nullptr)
+        DocumentPalettes::document()->Activer();
 }
 
 void DocumentsPaletteActions::openItem(const QString& path)
@@ -69,7 +70,7 @@ void DocumentsPaletteActions::closeEntry(int32_t row)
     Class_Document* document = documentOfRow(row);
     if (document == nullptr || !operations.closeDocument)
         return;
-    if (document != Variables::CurrentDocument)
+    if (document != DocumentPalettes::document())
         makeCurrent(document);
     if (operations.closeDocument(row))
         MethodesGlobales::Erreur(QStringLiteral("Error in closing document."), QString(), 3);

@@ -5,6 +5,7 @@
 #include "objects/Couche.h"
 #include "palettes/ChoixCouleur.h"
 #include "palettes/LayerMirrorMenu.h"
+#include "ports/DocumentPalettes.h"
 #include "widgets/FitToText.h"
 #include "widgets/PlainText.h"
 
@@ -134,7 +135,7 @@ void FenetreProprieteCouche::Afficher(Couche& layer)
 void FenetreProprieteCouche::GenererListeCouches()
 {
     static const std::vector<Couche> noLayer;
-    const Class_Document* document = Variables::CurrentDocument;
+    const Class_Document* document = DocumentPalettes::document();
     const LayerMirrorMenu menu
         = LayerMirrorMenu::GenererListeCouches(*editedLayer, document != nullptr ? document->Couches : noLayer);
     MenuCouches->menu()->clear();

@@ -3,6 +3,7 @@
 #include "core/LANGAGE.h"
 #include "core/Variables.h"
 #include "document/Documents.h"
+#include "ports/DocumentPalettes.h"
 #include "widgets/FitToText.h"
 #include "widgets/GroupeBoxTraduit.h"
 #include "widgets/Pictures.h"
@@ -357,7 +358,7 @@ void Fenetre_ObjProp::collect()
 void Fenetre_ObjProp::BoutonOK_Action()
 {
     collect();
-    model.apply(Variables::CurrentDocument);
+    model.apply(DocumentPalettes::document());
     accept();
 }
 

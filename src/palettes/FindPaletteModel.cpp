@@ -40,7 +40,7 @@ void FindPaletteModel::chooseOption(int32_t index)
 QString FindPaletteModel::buttonCaption() const
 {
     return replaceMode() ? LANGAGE::Langue(QStringLiteral("Replace"), QStringLiteral("FloatingWindows"))
-                           : LANGAGE::Langue(QStringLiteral("Search"), QStringLiteral("FloatingWindows"));
+                         : LANGAGE::Langue(QStringLiteral("Search"), QStringLiteral("FloatingWindows"));
 }
 
 void FindPaletteModel::find(Class_Document* document) const
@@ -72,18 +72,13 @@ void FindPaletteModel::findText(Class_Document& document, const QString& text) c
 void FindPaletteModel::replace(Class_Document& document) const
 {
     const QByteArray before = objectContents(document);
-    bool changed = false;
     document.edit(
         [&] {
             document.Chercher_Remplacer_Texte(
                 ChampAchercher, Champ_Remplace, Case_Schema, Case_Routage, ChercheOnSelection);
-            changed = objectContents(document) != before;
-            return changed;
+            return objectContents(document) != before;
         },
+        DocumentChange::bothViews(DocumentChange::Objects | DocumentChange::Nets),
         document.TotalVerif ? Class_Document::EditNets::None : Class_Document::EditNets::Whole);
-    if (changed && document.MyWindow != nullptr) {
-        document.MyWindow->Dessiner(Redraw::All, View::Schematic);
-        document.MyWindow->Dessiner(Redraw::All, View::Board);
-    }
     findText(document, Champ_Remplace);
 }

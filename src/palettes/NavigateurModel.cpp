@@ -7,6 +7,7 @@
 #include "document/Documents.h"
 #include "document/file/DocumentPreview.h"
 #include "platform/Files.h"
+#include "ports/DocumentPalettes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -235,7 +236,7 @@ void NavigateurModel::ListModules_CellClick(int32_t row)
 void NavigateurModel::Placer()
 {
     const QString path = selectionPath();
-    if (!path.isEmpty() && Variables::CurrentDocument != nullptr)
+    if (!path.isEmpty() && DocumentPalettes::document() != nullptr)
         host.placeAt(path);
 }
 
@@ -251,7 +252,7 @@ void NavigateurModel::Ouvrir()
 // name; a cancelled dialog gives the document its own path and name back.
 void NavigateurModel::SauverModule_Sup_Action()
 {
-    Class_Document* document = Variables::CurrentDocument;
+    Class_Document* document = DocumentPalettes::document();
     if (document == nullptr)
         return;
     const QString category = categoryPath();

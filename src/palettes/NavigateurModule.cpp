@@ -7,6 +7,7 @@
 #include "output_windows/FenetreAppercu.h"
 #include "palettes/BoutonAvecIcone.h"
 #include "platform/Keyboard.h"
+#include "ports/DocumentPalettes.h"
 #include "widgets/FitToText.h"
 #include "widgets/Pictures.h"
 #include "widgets/PlainText.h"
@@ -216,7 +217,7 @@ QString NavigateurModule::askText(const QString& prompt, const QString& title)
 
 void NavigateurModule::placeAt(const QString& path)
 {
-    Class_Document* document = Variables::CurrentDocument;
+    Class_Document* document = DocumentPalettes::document();
     if (auto* window = document != nullptr ? dynamic_cast<Window_Document*>(document->MyWindow) : nullptr)
         window->AjouterComposant(path);
 }

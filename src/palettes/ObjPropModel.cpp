@@ -157,11 +157,7 @@ bool ObjPropModel::apply(Class_Document* document)
             Set_Components_Infos();
             Set_GlobalProperties();
         },
-        Class_Document::EditNets::Selection);
-    if (document->MyWindow != nullptr) {
-        document->MyWindow->Dessiner(Redraw::Document | Redraw::Temporary, View::Schematic);
-        document->MyWindow->Dessiner(Redraw::Document | Redraw::Temporary, View::Board);
-    }
+        DocumentChange::bothViews(DocumentChange::Objects | DocumentChange::Nets), Class_Document::EditNets::Selection);
     return true;
 }
 

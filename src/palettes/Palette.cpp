@@ -12,6 +12,7 @@
 #include "palettes/PaletteLayer.h"
 #include "palettes/PalettePotentiels.h"
 #include "palettes/ToolPaletteModel.h"
+#include "ports/DocumentPalettes.h"
 #include "ports/DocumentWindow.h"
 #include "schematic/ZeLogiqueTexte.h"
 #include "widgets/Pictures.h"
@@ -20,6 +21,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QMenu>
 #include <QPointer>
 #include <QScreen>
@@ -185,7 +187,7 @@ void Palette::connectProperties()
         [busIO] { busIO->ActionAFaire = ToolPaletteModel::codeBusIO(busIO->MenuValue, busIO->ActionAFaire); });
 
     connect(bouton(QStringLiteral("BoutonBiseauter")), &BoutonAvecIcone::Sup_Action, this, [] {
-        Class_Document* document = Variables::CurrentDocument;
+        Class_Document* document = DocumentPalettes::document();
         document->Selection_Biseauter();
         if (document->MyWindow != nullptr)
             document->MyWindow->Dessiner(Redraw::Document | Redraw::Temporary, View::Board);
@@ -261,7 +263,7 @@ QString Palette::text() const
 
 void Palette::Deboutonner()
 {
-    if (Variables::CurrentDocument == nullptr)
+    if (DocumentPalettes::document() == nullptr)
         return;
     for (const QString& name : ToolPaletteModel::buttonsToRelease())
         if (BoutonAvecIcone* button = bouton(name); button->isChecked())
@@ -308,6 +310,22 @@ void Palette::GenererLIste()
 {
     if (PalettePotentiels* palette = PalettePotentiels::existing())
         palette->GenererLIste();
+}
+
+// Sheets or layers added or removed are shown again; a name or a colour
+// changed in the sheets-and-layers palette is shown there already, and its
+// rows must outlive the edit they started. The nets palette is refreshed by
+// the checks that change the nets.
+void Palette::documentChanged(Class_Document& document, const DocumentChange& change)
+{
+    PaletteLayer* layers = PaletteLayer::existing();
+    if (!change.has(DocumentChange::SheetsAndLayers) || !Variables::Voir_Fen_Layer || layers == nullptr
+        || &document != DocumentPalettes::document())
+        return;
+    if (layers->ListeFeuille->count() != document.ListeFeuilles.size()
+        || layers->ListeCouche->count() != static_cast<int>(document.Couches.size()))
+        RefaireListe(
+            document.ListeFeuilles, document.FeuilleEnCours, document.Couches, document.RoutageCoucheDeTravail);
 }
 
 void Palette::documentActivated()

@@ -45,6 +45,7 @@ public:
     void RefaireListe(const QStringList& sheets, int32_t currentSheet, const std::vector<Couche>& layers,
         int32_t workingLayer) override;
     void GenererLIste() override;
+    void documentChanged(Class_Document& document, const DocumentChange& change) override;
     void documentActivated() override;
 
     BoutonAvecIcone* bouton(const QString& name) const { return buttons.value(name); }

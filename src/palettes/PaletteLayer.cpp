@@ -1,11 +1,12 @@
 #include "palettes/PaletteLayer.h"
 
 #include "core/Variables.h"
-#include "widgets/FitToText.h"
 #include "document/Documents.h"
 #include "palettes/PaletteKeyboard.h"
 #include "palettes/SheetsLayersActions.h"
 #include "platform/Keyboard.h"
+#include "ports/DocumentPalettes.h"
+#include "widgets/FitToText.h"
 
 #include <QFont>
 #include <QListWidget>
@@ -133,18 +134,18 @@ void PaletteLayer::clearAll()
 
 void PaletteLayer::ListeCouche_CellClick(QListWidgetItem* item)
 {
-    SheetsLayersActions::chooseLayer(Variables::CurrentDocument, rowIndex(*ListeCouche, item));
+    SheetsLayersActions::chooseLayer(DocumentPalettes::document(), rowIndex(*ListeCouche, item));
 }
 
 void PaletteLayer::ListeCouche_CellAction(QListWidgetItem* item)
 {
     SheetsLayersActions::showLayer(
-        Variables::CurrentDocument, rowIndex(*ListeCouche, item), item->checkState() == Qt::Checked);
+        DocumentPalettes::document(), rowIndex(*ListeCouche, item), item->checkState() == Qt::Checked);
 }
 
 void PaletteLayer::ListeCouche_DoubleClick(QListWidgetItem* item)
 {
-    Class_Document* document = Variables::CurrentDocument;
+    Class_Document* document = DocumentPalettes::document();
     const int32_t row = rowIndex(*ListeCouche, item);
     if (Keyboard::optionKeyDown()) {
         SheetsLayersActions::moveToLayer(document, row);
@@ -154,7 +155,7 @@ void PaletteLayer::ListeCouche_DoubleClick(QListWidgetItem* item)
     QPointer<PaletteLayer> self(this);
     if (!SheetsLayersActions::layerProperties(document, row) || self.isNull())
         return;
-    if (Variables::CurrentDocument != document || row >= ListeCouche->count())
+    if (DocumentPalettes::document() != document || row >= ListeCouche->count())
         return;
     const QSignalBlocker blocked(ListeCouche);
     const Couche& layer = document->Couches[static_cast<size_t>(row)];
@@ -167,7 +168,7 @@ void PaletteLayer::ListeFeuille_CellClick(QListWidgetItem* item)
     const int32_t row = rowIndex(*ListeFeuille, item);
     const QSignalBlocker blocked(ListeFeuille);
     if (Keyboard::shiftKeyDown()) {
-        if (!SheetsLayersActions::isSheet(Variables::CurrentDocument, row))
+        if (!SheetsLayersActions::isSheet(DocumentPalettes::document(), row))
             return;
         item->setFlags(item->flags() | Qt::ItemIsEditable);
         ListeFeuille->editItem(item);
@@ -177,14 +178,14 @@ void PaletteLayer::ListeFeuille_CellClick(QListWidgetItem* item)
             PaletteKeyboard::take(*editor);
         return;
     }
-    SheetsLayersActions::chooseSheet(Variables::CurrentDocument, row);
+    SheetsLayersActions::chooseSheet(DocumentPalettes::document(), row);
     if (item != nullptr)
         item->setFlags(item->flags() & ~Qt::ItemIsEditable);
 }
 
 void PaletteLayer::ListeFeuille_CellAction(QListWidgetItem* item)
 {
-    SheetsLayersActions::renameSheet(Variables::CurrentDocument, rowIndex(*ListeFeuille, item), item->text());
+    SheetsLayersActions::renameSheet(DocumentPalettes::document(), rowIndex(*ListeFeuille, item), item->text());
     const QSignalBlocker blocked(ListeFeuille);
     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
 }
@@ -192,5 +193,5 @@ void PaletteLayer::ListeFeuille_CellAction(QListWidgetItem* item)
 void PaletteLayer::ListeFeuille_DoubleClick(QListWidgetItem* item)
 {
     if (Keyboard::optionKeyDown())
-        SheetsLayersActions::moveToSheet(Variables::CurrentDocument, rowIndex(*ListeFeuille, item));
+        SheetsLayersActions::moveToSheet(DocumentPalettes::document(), rowIndex(*ListeFeuille, item));
 }

@@ -2,11 +2,12 @@
 
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
-#include "widgets/Pictures.h"
 #include "document/Documents.h"
 #include "palettes/BoutonAvecIcone.h"
 #include "palettes/NetRows.h"
 #include "palettes/NetsListModel.h"
+#include "ports/DocumentPalettes.h"
+#include "widgets/Pictures.h"
 #include "window/Window_Document.h"
 
 #include <QListView>
@@ -73,7 +74,7 @@ PalettePotentiels::PalettePotentiels()
     connect(BoutonVerifElectrique, &BoutonAvecIcone::Sup_Action, this,
         &PalettePotentiels::BoutonVerifElectrique_Sup_Action);
     connect(BoutonChevelu, &BoutonAvecIcone::Sup_Action, this, [this] {
-        if (Class_Document* document = Variables::CurrentDocument)
+        if (Class_Document* document = DocumentPalettes::document())
             document->Electric_Chevelu(BoutonChevelu->isChecked());
     });
     connect(Bouton_CherchePotentiel, &BoutonAvecIcone::Sup_Action, this,
@@ -110,7 +111,7 @@ void PalettePotentiels::clearAll()
 
 void PalettePotentiels::GenererLIste()
 {
-    NetRows list = NetRows::GenererLIste(Variables::CurrentDocument, Variables::Filtrer_NomPotentiel);
+    NetRows list = NetRows::GenererLIste(DocumentPalettes::document(), Variables::Filtrer_NomPotentiel);
     ListeModel->setRows(std::move(list.rows));
     if (list.shortCircuit && Variables::Afficher_Erreur_Electrique)
         MethodesGlobales::Erreur(QStringLiteral("Elements in red are in conflict !"), QString(), 3);
@@ -119,7 +120,7 @@ void PalettePotentiels::GenererLIste()
 void PalettePotentiels::ListeP_DoubleClick(const QModelIndex& index)
 {
     const QString net = ListeModel->text(index.row());
-    Class_Document* document = Variables::CurrentDocument;
+    Class_Document* document = DocumentPalettes::document();
     if (net.isEmpty() || document == nullptr)
         return;
     if (auto* window = dynamic_cast<Window_Document*>(document->MyWindow))
@@ -128,7 +129,7 @@ void PalettePotentiels::ListeP_DoubleClick(const QModelIndex& index)
 
 void PalettePotentiels::BoutonVerifElectrique_Sup_Action()
 {
-    Class_Document* document = Variables::CurrentDocument;
+    Class_Document* document = DocumentPalettes::document();
     if (document == nullptr || document->TotalVerif)
         return;
     document->Electric_Verification(true, !Variables::NePasSchema, !Variables::NePasRouter);

@@ -2,8 +2,9 @@
 
 #include "core/LANGAGE.h"
 #include "core/Variables.h"
-#include "widgets/Pictures.h"
 #include "document/Documents.h"
+#include "ports/DocumentPalettes.h"
+#include "widgets/Pictures.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -122,7 +123,7 @@ void Palette_Cherche::Event_Close()
 
 void Palette_Cherche::ChercheBouton_Action()
 {
-    model.find(Variables::CurrentDocument);
+    model.find(DocumentPalettes::document());
 }
 
 void Palette_Cherche::FlecheOption_Action()

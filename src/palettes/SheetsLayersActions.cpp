@@ -48,10 +48,12 @@ void SheetsLayersActions::renameSheet(Class_Document* document, int32_t row, con
     if (document->ListeFeuilles[row] == stored)
         return;
     const QStringList sheets = document->ListeFeuilles;
-    document->edit([&] {
-        document->DocSauve->savedSheets = sheets;
-        document->ListeFeuilles[row] = stored;
-    });
+    document->edit(
+        [&] {
+            document->DocSauve->savedSheets = sheets;
+            document->ListeFeuilles[row] = stored;
+        },
+        DocumentChange::notDrawn(DocumentChange::SheetsAndLayers));
 }
 
 void SheetsLayersActions::moveToLayer(Class_Document* document, int32_t row)
@@ -84,6 +86,7 @@ bool SheetsLayersActions::layerProperties(Class_Document* document, int32_t row)
     layers[static_cast<size_t>(row)] = before;
     const bool copperChanged = (layer.Type == Couche::TypeCuivre) != (before.Type == Couche::TypeCuivre);
     document->edit([&] { document->DocSauve->savedLayers = std::move(layers); },
+        DocumentChange(DocumentChange::SheetsAndLayers, View::Board),
         copperChanged ? Class_Document::EditNets::Whole : Class_Document::EditNets::None);
     return true;
 }

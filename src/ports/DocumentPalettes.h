@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <vector>
 
+class Class_Document;
 class Couche;
+class DocumentChange;
 
 // The sheets-and-layers palette, the nets palette and the documents palette,
 // as the document sees them. The palettes of the widget layers install one; the document refreshes
@@ -22,9 +24,18 @@ public:
         = 0;
     // Refills the nets palette from the nets of the current document.
     virtual void GenererLIste() = 0;
+    // An edit of a document is made: the palettes showing it refresh what
+    // the change touches.
+    virtual void documentChanged(Class_Document&, const DocumentChange&) { }
     // The current document was brought in front: the palettes that show
     // which one it is follow.
     virtual void documentActivated() { }
+
+    // The document the palettes show and act on: the current one, nullptr
+    // while none is. Told whenever the current document changes, so that a
+    // palette built later finds it too.
+    static Class_Document* document() { return shown; }
+    static void showDocument(Class_Document* document) { shown = document; }
 
     // The nets palette, while it is open, shows the current document's nets
     // again: at once, or once the user action that runs ends.
@@ -40,4 +51,7 @@ public:
         UserAction(const UserAction&) = delete;
         UserAction& operator=(const UserAction&) = delete;
     };
+
+private:
+    static inline Class_Document* shown = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "core/View.h"
 #include "ports/DelayedAction.h"
+#include "ports/DocumentChange.h"
 #include "ports/Redraw.h"
 
 #include <QString>
@@ -42,6 +43,15 @@ public:
     // Redraws the asked layers (grid background, objects, selection and tool
     // in progress) of the schematic canvas or the board canvas.
     virtual void Dessiner(Redraws, View) { }
+    // An edit of the document is made: the views it names are redrawn,
+    // the layers it touches only.
+    virtual void documentChanged(const DocumentChange& change)
+    {
+        for (const View side : { View::Schematic, View::Board }) {
+            if (const Redraws layers = change.layers(side); !!layers)
+                Dessiner(layers, side);
+        }
+    }
     // The view being worked in.
     virtual View CoteActif() const { return View::Schematic; }
     // Whether the pointer's button is down in a view: the nets of a drag

@@ -4,6 +4,7 @@
 #include "document/Class_Document.h"
 #include "document/Documents.h"
 #include "palettes/ChoixCouleur.h"
+#include "ports/DocumentPalettes.h"
 #include "widgets/CaseAvecAide.h"
 #include "widgets/FitToText.h"
 
@@ -194,8 +195,8 @@ void FenetrePreferences::OKBouton_Action()
 {
     closedByOk = true;
     close();
-    if (Variables::CurrentDocument != nullptr)
-        Variables::CurrentDocument->Activer();
+    if (DocumentPalettes::document() != nullptr)
+        DocumentPalettes::document()->Activer();
 }
 
 // Closing stores the edit fields; only OK closes the window.

@@ -3,6 +3,7 @@
 #include "core/LANGAGE.h"
 #include "core/View.h"
 #include "document/Documents.h"
+#include "ports/DocumentPalettes.h"
 #include "ports/PrefDocOpener.h"
 #include "preferences/LayerManager.h"
 #include "preferences/ListeCouches.h"
@@ -170,7 +171,7 @@ void Fenetre_PrefDoc::GenererListePages()
 {
     const QSignalBlocker blockedR(Taille_R);
     const QSignalBlocker blockedL(Taille_L);
-    const Class_Document* document = Variables::CurrentDocument;
+    const Class_Document* document = DocumentPalettes::document();
     if (document == nullptr) {
         Taille_R->clear();
         Taille_L->clear();
@@ -182,48 +183,48 @@ void Fenetre_PrefDoc::GenererListePages()
 
 void Fenetre_PrefDoc::GenererListeCouches()
 {
-    const Class_Document* document = Variables::CurrentDocument;
+    const Class_Document* document = DocumentPalettes::document();
     ListeGauche->Remplir(
         document != nullptr ? LayerManager::GenererListeCouches(*document) : std::vector<LayerManager::Row>());
 }
 
 void Fenetre_PrefDoc::Taille_Change(int32_t row, View side)
 {
-    if (Class_Document* document = Variables::CurrentDocument)
+    if (Class_Document* document = DocumentPalettes::document())
         PageSizes::Taille_Change(*document, row, side);
 }
 
 void Fenetre_PrefDoc::BoutonAjouter_Action()
 {
-    if (Class_Document* document = Variables::CurrentDocument)
+    if (Class_Document* document = DocumentPalettes::document())
         LayerManager::BoutonAjouter(*document, ListeGauche->LigneChoisie());
     GenererListeCouches();
 }
 
 void Fenetre_PrefDoc::BoutonSupprimer_Action()
 {
-    if (Class_Document* document = Variables::CurrentDocument)
+    if (Class_Document* document = DocumentPalettes::document())
         LayerManager::BoutonSupprimer(*document, ListeGauche->LigneChoisie());
     GenererListeCouches();
 }
 
 void Fenetre_PrefDoc::ListeGauche_DoubleClick()
 {
-    Class_Document* document = Variables::CurrentDocument;
+    Class_Document* document = DocumentPalettes::document();
     if (document != nullptr && LayerManager::DoubleClick(*document, ListeGauche->LigneChoisie()))
         GenererListeCouches();
 }
 
 void Fenetre_PrefDoc::ListeGauche_DragReorderRows(int32_t from, int32_t to)
 {
-    if (Class_Document* document = Variables::CurrentDocument)
+    if (Class_Document* document = DocumentPalettes::document())
         LayerManager::DragReorderRows(*document, from, to);
     GenererListeCouches();
 }
 
 void Fenetre_PrefDoc::BoutonOK_Action()
 {
-    if (Class_Document* document = Variables::CurrentDocument)
+    if (Class_Document* document = DocumentPalettes::document())
         document->Activer();
     accept();
     // Destroyed once the event that closed it has returned.

@@ -28,11 +28,13 @@ bool PageSizes::Taille_Change(Class_Document& document, int32_t row, View side)
     if (row < 0 || row >= static_cast<int32_t>(Variables::PagesList.size()))
         return false;
     const ClassPage before = side == View::Schematic ? *document.PageL : *document.PageR;
-    document.edit([&] {
-        document.DocSauve->savedPage = DocumentSauve::SavedPage { side, before };
-        // A copy: rereading the catalogue must not change or free the document's page.
-        document.SetPage(*Variables::PagesList[static_cast<size_t>(row)], side);
-    });
+    document.edit(
+        [&] {
+            document.DocSauve->savedPage = DocumentSauve::SavedPage { side, before };
+            // A copy: rereading the catalogue must not change or free the document's page.
+            document.SetPage(*Variables::PagesList[static_cast<size_t>(row)], side);
+        },
+        DocumentChange(DocumentChange::Page, side));
     if (document.MyWindow != nullptr)
         document.MyWindow->Zoom_Total(side);
     return true;

@@ -87,7 +87,7 @@ void Window_Document::Event_Activate()
 {
     if (MyDocument == nullptr)
         return;
-    Variables::CurrentDocument = MyDocument;
+    Variables::setCurrentDocument(MyDocument);
     Variables::CurrentWindow = this;
     MyDocument->Activer();
 }

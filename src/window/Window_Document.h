@@ -54,6 +54,9 @@ public:
     bool Onglet_Visible(View side) const override;
     void RedessinerRoutage() override;
     void Dessiner(Redraws layers, View side) override;
+    // Redraws what an edit changed, unless a step of the tool engine made
+    // it: the step draws what it changed itself, with the tool's overlay.
+    void documentChanged(const DocumentChange& change) override;
     View CoteActif() const override { return activeSide; }
     bool mouseButtonDown() const override { return mouse.EtatSouris != MouseState::Up; }
 
@@ -242,6 +245,17 @@ public:
     CursorShape currentCursor() const { return CurseurActuel; }
 
 private:
+    // Runs a step of the tool engine, which draws what it changes.
+    template <class Step> void runToolStep(Step&& step)
+    {
+        ++toolStepsRunning;
+        struct Done {
+            int& running;
+            ~Done() { --running; }
+        } done { toolStepsRunning };
+        step();
+    }
+    int toolStepsRunning = 0;
     void applySplit(int32_t p);
     void layoutCanvases();
     bool greenPointVisible() const;
@@ -371,7 +385,7 @@ public:
 private:
     // An edit that the document operation does not record: snapshot first,
     // modified after.
-    void applyEdit(const std::function<void(Class_Document&)>& edit);
+    void applyEdit(const DocumentChange& what, const std::function<void(Class_Document&)>& edit);
     void zoomClavier(bool plus);
     void pressEscape();
 };

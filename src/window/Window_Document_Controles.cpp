@@ -72,8 +72,6 @@ void Window_Document::Bouton_Effacer()
 {
     if (Class_Document* document = documentToEdit(MyDocument)) {
         document->Selection_Supprimer();
-        Dessiner(Redraw::Document | Redraw::Temporary, View::Schematic);
-        Dessiner(Redraw::Document | Redraw::Temporary, View::Board);
     }
 }
 
@@ -81,8 +79,6 @@ void Window_Document::Bouton_Dupliquer()
 {
     if (Class_Document* document = documentToEdit(MyDocument)) {
         document->Selection_Dupliquer();
-        Dessiner(Redraw::Document | Redraw::Temporary, View::Schematic);
-        Dessiner(Redraw::Document | Redraw::Temporary, View::Board);
     }
 }
 

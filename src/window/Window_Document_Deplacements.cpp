@@ -92,8 +92,8 @@ void Window_Document::Selection_Translater_pas_unique(int32_t dx, int32_t dy)
     const double divisor = Keyboard::shiftKeyDown() ? std::max(1, Variables::NmbPasTranslation) : 1;
     const auto x = static_cast<int32_t>(dx * step / divisor);
     const auto y = static_cast<int32_t>(dy * step / divisor);
-    applyEdit([&](Class_Document& doc) { doc.Selection_Translater(x, y, side); });
-    Dessiner(Redraw::Document | Redraw::Temporary, side);
+    applyEdit(DocumentChange(DocumentChange::SelectedObjects | DocumentChange::Nets, side),
+        [&](Class_Document& doc) { doc.Selection_Translater(x, y, side); });
 }
 
 // V while a track is drawn: the track ends at the pointer, a via goes there

@@ -43,8 +43,8 @@ void Window_Document::TraitementCxtMenu(View side)
     } else if (chosen == QStringLiteral("Add a point") || chosen == QStringLiteral("Delete a point")) {
         // Only a selection can change; without one nothing is recorded.
         if (MyDocument->NmbOBJSel() > 0)
-            applyEdit([&](Class_Document& doc) { doc.Selection_AjoutSupriPT(x, y, chosen.startsWith(u'A'), side); });
-        change = true;
+            applyEdit(DocumentChange(DocumentChange::SelectedObjects, side),
+                [&](Class_Document& doc) { doc.Selection_AjoutSupriPT(x, y, chosen.startsWith(u'A'), side); });
     }
     if (change)
         Dessiner(Redraw::Document | Redraw::Temporary, side);

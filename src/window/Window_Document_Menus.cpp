@@ -90,9 +90,9 @@ void Window_Document::redrawBothViews(Redraws layers)
     Dessiner(layers, View::Board);
 }
 
-void Window_Document::applyEdit(const std::function<void(Class_Document&)>& edit)
+void Window_Document::applyEdit(const DocumentChange& what, const std::function<void(Class_Document&)>& edit)
 {
-    MyDocument->edit([&] { edit(*MyDocument); });
+    MyDocument->edit([&] { edit(*MyDocument); }, what);
 }
 
 // --- File ---
@@ -150,7 +150,6 @@ bool Window_Document::_EditCut_Action()
         return false;
     Selection_Copier();
     MyDocument->Selection_Supprimer();
-    redrawBothViews(Redraw::Temporary);
     return false;
 }
 
@@ -171,7 +170,6 @@ bool Window_Document::_EditerDupliquer_Action()
     if (MyDocument == nullptr || MyDocument->NmbOBJSel() == 0)
         return false;
     MyDocument->Selection_Dupliquer();
-    redrawBothViews(Redraw::Document | Redraw::Temporary);
     return false;
 }
 
@@ -180,7 +178,6 @@ bool Window_Document::_EditClear_Action()
     if (MyDocument == nullptr || MyDocument->NmbOBJSel() == 0)
         return false;
     MyDocument->Selection_Supprimer();
-    redrawBothViews(Redraw::Temporary);
     return false;
 }
 
@@ -298,8 +295,8 @@ bool Window_Document::_ObjetNormaliser_Action()
 {
     if (MyDocument == nullptr || MyDocument->NmbOBJSel() == 0)
         return false;
-    applyEdit([](Class_Document& doc) { doc.Selection_ModifObjets(13, 0); });
-    Dessiner(Redraw::Document | Redraw::Temporary, View::Board);
+    applyEdit(DocumentChange(DocumentChange::SelectedObjects, View::Board),
+        [](Class_Document& doc) { doc.Selection_ModifObjets(13, 0); });
     return false;
 }
 
@@ -322,7 +319,6 @@ bool Window_Document::_ObjetAssembler_Action()
     if (MyDocument == nullptr)
         return false;
     MyDocument->Selection_Assembler();
-    redrawBothViews(Redraw::Document | Redraw::Temporary);
     return false;
 }
 
@@ -331,7 +327,6 @@ bool Window_Document::_ObjetDesassembler_Action()
     if (MyDocument == nullptr)
         return false;
     MyDocument->Selection_Dissocier();
-    redrawBothViews(Redraw::Document | Redraw::Temporary);
     return false;
 }
 
@@ -352,7 +347,6 @@ bool Window_Document::_DocumentNumeroterLesTextes_Action()
         return false;
     MethodesGlobales::Message(LANGAGE::Langue(QStringLiteral("The \"?\" will be replaced by new numeros"), WinName));
     MyDocument->NumeroterLesTextes();
-    redrawBothViews(Redraw::All);
     return false;
 }
 
@@ -370,7 +364,8 @@ bool Window_Document::_DocumentNouvelleFeuille_Action()
     const QString name
         = LANGAGE::Langue(QStringLiteral("New sheet "), WinName) + QString::number(MyDocument->lastSheetIndex());
     const QStringList sheets = MyDocument->ListeFeuilles;
-    applyEdit([&name](Class_Document& doc) { doc.AjouterFeuille(name); });
+    applyEdit(DocumentChange(DocumentChange::SheetsAndLayers, View::Schematic),
+        [&name](Class_Document& doc) { doc.AjouterFeuille(name); });
     MyDocument->DocSauve->savedSheets = sheets;
     return false;
 }
@@ -385,9 +380,8 @@ bool Window_Document::_DocumentSupprimerlafeuille_Action()
     if (ConfirmerHook && !ConfirmerHook(question))
         return false;
     const QStringList sheets = MyDocument->ListeFeuilles;
-    applyEdit([](Class_Document& doc) { doc.SupprimerFeuille(doc.FeuilleEnCours); });
+    MyDocument->SupprimerFeuille(MyDocument->FeuilleEnCours);
     MyDocument->DocSauve->savedSheets = sheets;
-    Dessiner(Redraw::All, CoteActif());
     return false;
 }
 

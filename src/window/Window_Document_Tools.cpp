@@ -13,12 +13,12 @@ void Window_Document::Action_Preparer(ToolCode code)
 
 void Window_Document::Action_suivante(int32_t x, int32_t y)
 {
-    Tools.Action_suivante(x, y);
+    runToolStep([&] { Tools.Action_suivante(x, y); });
 }
 
 void Window_Document::Action_Automatique(const QString& action)
 {
-    Tools.Action_Automatique(action);
+    runToolStep([&] { Tools.Action_Automatique(action); });
 }
 
 void Window_Document::Action_ChangeProperties()
@@ -38,12 +38,12 @@ void Window_Document::Action_Terminer()
 
 void Window_Document::Action_Finir()
 {
-    Tools.Action_Finir();
+    runToolStep([&] { Tools.Action_Finir(); });
 }
 
 void Window_Document::Action_Repeter()
 {
-    Tools.Action_Repeter();
+    runToolStep([&] { Tools.Action_Repeter(); });
 }
 
 void Window_Document::ActionRetardee_Preparer(DelayedAction code, int32_t clicks, const QString& prompt, View side)
@@ -53,7 +53,13 @@ void Window_Document::ActionRetardee_Preparer(DelayedAction code, int32_t clicks
 
 void Window_Document::ActionImmediate(DelayedAction code, const std::vector<int32_t>& points, View side)
 {
-    Tools.ActionImmediate(code, points, side);
+    runToolStep([&] { Tools.ActionImmediate(code, points, side); });
+}
+
+void Window_Document::documentChanged(const DocumentChange& change)
+{
+    if (toolStepsRunning == 0)
+        DocumentWindow::documentChanged(change);
 }
 
 void Window_Document::resetFollowedPoint()

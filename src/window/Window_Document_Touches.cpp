@@ -68,7 +68,6 @@ bool Window_Document::Event_KeyDown(int32_t code)
     case Keyboard::ForwardDelete:
         if (MyDocument != nullptr && MyDocument->NmbOBJSel() > 0) {
             MyDocument->Selection_Supprimer();
-            redrawBothViews(Redraw::Document | Redraw::Temporary);
         }
         break;
     case Keyboard::LeftArrow:

@@ -42,7 +42,9 @@ protected:
     Class_Document doc;
 };
 
-TEST_F(Sheets, AddingASheetActivatesAndChangesNothingElse)
+// Alone it tells no one: the edit that adds it, as the menu does, announces
+// the new sheet.
+TEST_F(Sheets, AddingASheetChangesNothingElse)
 {
     RecordingPalettes palettes(log);
     Variables::Voir_Fen_Layer = true;
@@ -51,7 +53,7 @@ TEST_F(Sheets, AddingASheetActivatesAndChangesNothingElse)
     EXPECT_EQ(doc.ListeFeuilles, QStringList({ "Sheet 1", "Power", "IO", "Sheet 4" }));
     EXPECT_EQ(doc.FeuilleEnCours, 1);
     EXPECT_FALSE(doc.Modifie());
-    EXPECT_EQ(log, QStringList { "RefaireListe 4 sheets, sheet 1, 5 layers, layer 0" });
+    EXPECT_TRUE(log.isEmpty());
 }
 
 TEST_F(Sheets, MovingTheSelectionToASheet)
@@ -138,12 +140,12 @@ TEST_F(Sheets, TheLastSheetAndSheetsThatDoNotExistAreKept)
     EXPECT_FALSE(doc.Modifie());
 }
 
-TEST_F(Sheets, TheOpenPaletteIsRefilledAfterADeletion)
+TEST_F(Sheets, ThePalettesAreToldOfADeletion)
 {
     RecordingPalettes palettes(log);
     Variables::Voir_Fen_Layer = true;
     doc.SupprimerFeuille(1);
-    EXPECT_EQ(log.last(), QStringLiteral("RefaireListe 2 sheets, sheet 0, 5 layers, layer 0"));
+    EXPECT_EQ(log.last(), QStringLiteral("changed SelectedObjects+Nets+SheetsAndLayers in 11"));
 }
 
 // Sheet names are not part of the snapshot: the objects come back, on the

@@ -1,5 +1,6 @@
 #include "document/Class_Document.h"
 #include "core/View.h"
+#include "document/Documents.h"
 #include "objects/ZeSuperObjet.h"
 
 #include "CoreTestState.h"
@@ -190,6 +191,23 @@ TEST(Class_Document, WindowAndOpenPalettesAreActivatedInOrderAndTheWindowClosedA
         log.clear();
     }
     EXPECT_EQ(log, QStringList { "Close" });
+}
+
+// The palettes act on the document they are told is current; one that goes
+// leaves them none, as it leaves the program none.
+TEST(Class_Document, TheCurrentDocumentIsToldToThePalettesAndClearedWhenItGoes)
+{
+    const DocumentGlobalsGuard globals;
+    auto first = std::make_unique<Class_Document>();
+    Class_Document second;
+    Variables::setCurrentDocument(first.get());
+    EXPECT_EQ(DocumentPalettes::document(), first.get());
+    first.reset();
+    EXPECT_EQ(DocumentPalettes::document(), nullptr);
+    EXPECT_EQ(Variables::CurrentDocument, nullptr);
+    Variables::setCurrentDocument(&second);
+    EXPECT_EQ(DocumentPalettes::document(), &second);
+    Variables::setCurrentDocument(nullptr);
 }
 
 TEST(Class_Document, WindowlessDocumentActivatesOnlyThePalettes)

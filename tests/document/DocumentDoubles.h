@@ -13,12 +13,15 @@
 #include "objects/Graphics.h"
 #include "objects/ViewState.h"
 #include "objects/ZeSuperObjet.h"
+#include "ports/DocumentChange.h"
 #include "ports/DocumentPalettes.h"
 #include "ports/DocumentWindow.h"
 #include "ports/DocumentWindowFactory.h"
 #include "ports/Redraw.h"
 
 #include <QStringList>
+
+#include <utility>
 
 // How the window doubles log a redraw the document asks for.
 inline QString redrawEntry(Redraws layers, View side)
@@ -28,6 +31,24 @@ inline QString redrawEntry(Redraws layers, View side)
         .arg(layers.testFlag(Redraw::Document))
         .arg(layers.testFlag(Redraw::Temporary))
         .arg(side == View::Schematic);
+}
+
+// How the doubles log an edit's announcement: "changed" with its kinds and
+// its views, "Objects+Nets in 01" for objects and nets on the board alone.
+inline QString changeEntry(const DocumentChange& change)
+{
+    static const std::pair<DocumentChange::Kind, const char*> names[]
+        = { { DocumentChange::Objects, "Objects" }, { DocumentChange::SelectedObjects, "SelectedObjects" },
+              { DocumentChange::Selection, "Selection" }, { DocumentChange::Nets, "Nets" },
+              { DocumentChange::SheetsAndLayers, "SheetsAndLayers" }, { DocumentChange::Page, "Page" } };
+    QStringList kinds;
+    for (const auto& [kind, name] : names)
+        if (change.has(kind))
+            kinds << QString::fromLatin1(name);
+    return QStringLiteral("changed %1 in %2%3")
+        .arg(kinds.join(u'+'))
+        .arg(change.shows(View::Schematic))
+        .arg(change.shows(View::Board));
 }
 
 class FakeWindow : public DocumentWindow {
@@ -69,6 +90,7 @@ public:
                    .arg(workingLayer);
     }
     void GenererLIste() override { log << "GenererLIste"; }
+    void documentChanged(Class_Document&, const DocumentChange& change) override { log << changeEntry(change); }
 
     QStringList& log;
 };

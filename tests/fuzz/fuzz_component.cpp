@@ -32,7 +32,8 @@ void place(Class_Document& doc, std::vector<std::unique_ptr<ZeSuperObjet>> objec
         if (!object->Purger())
             placed.push_back(std::move(object));
     }
-    doc.edit([&] { doc.Objets_Ajouter(std::move(placed)); });
+    doc.edit([&] { doc.Objets_Ajouter(std::move(placed)); },
+        DocumentChange::bothViews(DocumentChange::Objects | DocumentChange::Nets));
 }
 
 } // namespace

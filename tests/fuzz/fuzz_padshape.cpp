@@ -58,7 +58,8 @@ void place(Class_Document& doc, std::unique_ptr<ZeRoutagePastilleEtendue> pad)
     pad->Translater(25400, -12700, View::Board);
     std::vector<std::unique_ptr<ZeSuperObjet>> objects;
     objects.push_back(std::move(pad));
-    doc.edit([&] { doc.Objets_Ajouter(std::move(objects)); });
+    doc.edit([&] { doc.Objets_Ajouter(std::move(objects)); },
+        DocumentChange::bothViews(DocumentChange::Objects | DocumentChange::Nets));
     doc.Selectionner_Tout(true, true);
     doc.Selection_Tourner(0, 0, 90, View::Board);
     doc.Selection_Miroir(0, 0, true, View::Board);

@@ -26,7 +26,7 @@ protected:
     }
     ~ButtonFixture() override { BoutonAvecIcone::restoreCodeForTests = nullptr; }
 
-    void withDocument() { state.globals.set(Variables::CurrentDocument, &document); }
+    void withDocument() { state.showDocument(&document); }
 
     PaletteTestState state;
     Class_Document document;

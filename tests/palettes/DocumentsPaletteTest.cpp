@@ -71,7 +71,7 @@ protected:
         windows.push_back(std::make_unique<FrontLogWindow>(log, name));
         document->MyWindow = windows.back().get();
         Variables::Documents.push_back(std::move(document));
-        Variables::CurrentDocument = Variables::Documents.back().get();
+        Variables::setCurrentDocument(Variables::Documents.back().get());
         refresh();
         return Variables::CurrentDocument;
     }
@@ -82,7 +82,7 @@ protected:
         if (keepOpen)
             return true;
         if (Variables::CurrentDocument == Variables::Documents[index].get())
-            Variables::CurrentDocument = nullptr;
+            Variables::setCurrentDocument(nullptr);
         Variables::Documents.erase(Variables::Documents.begin() + index);
         refresh();
         return false;
@@ -137,7 +137,7 @@ TEST_F(DocumentsFixture, RowsFollowTheOpenDocumentsWithTheCurrentOneSelected)
     EXPECT_EQ(rows(), QStringList({ "A", "B", "C" }));
     ASSERT_EQ(palette->ListeDocuments->selectedItems().size(), 1);
     EXPECT_EQ(palette->ListeDocuments->currentRow(), 2);
-    Variables::CurrentDocument = Variables::Documents[0].get();
+    Variables::setCurrentDocument(Variables::Documents[0].get());
     palette->showCurrent();
     EXPECT_EQ(palette->ListeDocuments->currentRow(), 0);
     palette->close();

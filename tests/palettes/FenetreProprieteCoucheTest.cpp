@@ -20,7 +20,7 @@ class LayerDialogFixture : public ::testing::Test {
 protected:
     LayerDialogFixture()
     {
-        state.globals.set(Variables::CurrentDocument, &document);
+        state.showDocument(&document);
         FenetreProprieteCouche::install();
     }
     ~LayerDialogFixture() override

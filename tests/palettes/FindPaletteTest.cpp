@@ -34,7 +34,7 @@ protected:
     FindFixture()
     {
         state.globals.set(Variables::Voir_Fen_Chercher, false);
-        state.globals.set(Variables::CurrentDocument, &doc);
+        state.showDocument(&doc);
         doc.MyWindow = &window;
         palette = Palette_Cherche::instance();
     }
@@ -199,7 +199,7 @@ TEST_F(FindFixture, NetSearchShowsTheNamedNetAndWritesNothing)
 
 TEST_F(FindFixture, WithoutADocumentTheButtonDoesNothing)
 {
-    Variables::CurrentDocument = nullptr;
+    Variables::setCurrentDocument(nullptr);
     status.current = QStringLiteral("before");
     type(palette->ChampAchercher, QStringLiteral("R1"));
     find();

@@ -298,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(NavigateurModel, BrowserPreviewPlace,
 TEST_F(Browser, CommandsWithoutSelectedRowDoNothing)
 {
     Class_Document document;
-    state.globals.set(Variables::CurrentDocument, &document);
+    state.showDocument(&document);
     NavigateurModel browser(host);
     browser.Event_Open();
     ASSERT_EQ(browser.Selection, -1);
@@ -327,7 +327,7 @@ TEST_F(Browser, PlaceNeedsADocumentAndOpenLeavesTheReportToTheOpen)
     browser.Placer();
     EXPECT_TRUE(host.placed.isEmpty()) << "no document open";
     Class_Document document;
-    state.globals.set(Variables::CurrentDocument, &document);
+    state.showDocument(&document);
     browser.Placer();
     EXPECT_EQ(host.placed, QStringList { path });
 
@@ -420,7 +420,7 @@ TEST_F(Browser, SaveAsComponentWritesIntoTheShownCategoryOrGivesThePathBack)
     Class_Document document;
     document.CheminFichier = state.core.data.path() + QStringLiteral("board.OND");
     document.SetName(QStringLiteral("board.OND"));
-    state.globals.set(Variables::CurrentDocument, &document);
+    state.showDocument(&document);
     NavigateurModel browser(host);
     browser.Event_Open();
     browser.ListeDossiers_Action(1);

@@ -115,7 +115,7 @@ TEST_F(BrowserWindow, ClickPreviewsAndPlaceArmsTheToolOrOpensWithAlt)
     Class_Document document;
     Window_Document window(document);
     document.MyWindow = &window;
-    state.globals.set(Variables::CurrentDocument, &document);
+    state.showDocument(&document);
     NavigateurModule* browser = NavigateurModule::openNew();
     browser->move(0, 200);
 
@@ -145,7 +145,7 @@ TEST_F(BrowserWindow, ClickPreviewsAndPlaceArmsTheToolOrOpensWithAlt)
 TEST_F(BrowserWindow, TrashAndNewCategoryButtons)
 {
     Class_Document document;
-    state.globals.set(Variables::CurrentDocument, &document);
+    state.showDocument(&document);
     AnswerAskText ask;
     NavigateurModule* browser = NavigateurModule::openNew();
 

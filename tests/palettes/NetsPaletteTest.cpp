@@ -55,7 +55,7 @@ class NetsPaletteFixture : public ::testing::Test {
 protected:
     NetsPaletteFixture()
     {
-        state.globals.set(Variables::CurrentDocument, &generatedBoard());
+        state.showDocument(&generatedBoard());
         palette = PalettePotentiels::instance();
     }
     ~NetsPaletteFixture() override { delete PalettePotentiels::existing(); }
@@ -117,7 +117,7 @@ TEST_F(NetsPaletteFixture, NameFilterHidesUnnamedNets)
     palette->Bouton_FiltrerNoms->click();
     EXPECT_EQ(count(), static_cast<int>(generatedBoard().Electric_Potentiels.size()));
 
-    state.globals.set(Variables::CurrentDocument, static_cast<Class_Document*>(nullptr));
+    state.showDocument(nullptr);
     palette->Bouton_FiltrerNoms->click();
     EXPECT_FALSE(Variables::Filtrer_NomPotentiel) << "no document: the setting stays";
 }
@@ -137,7 +137,7 @@ TEST_F(NetsPaletteFixture, CheckButtonRebuildsTheListAndIsIgnoredWhileACheckRuns
     const std::unique_ptr<Palette> tools(Palette::instance());
     Class_Document document;
     document.Electric_Potentiels = { net(1001, "A", false, true) };
-    state.globals.set(Variables::CurrentDocument, &document);
+    state.showDocument(&document);
     document.TotalVerif = true;
     palette->BoutonVerifElectrique->click();
     QTest::qWait(50);

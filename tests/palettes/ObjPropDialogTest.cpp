@@ -32,8 +32,19 @@ class CountingWindow : public DocumentWindow {
 public:
     int32_t Get_PasGrille(View) const override { return 1000; }
     void activer_Document() override { }
-    void Dessiner(Redraws layers, View) override { redraws += layers.testFlag(Redraw::Document) ? 1 : 0; }
+    void Dessiner(Redraws layers, View side) override
+    {
+        redraws += layers.testFlag(Redraw::Document) ? 1 : 0;
+        ++redrawsOf[side == View::Schematic ? 0 : 1];
+    }
+    void documentChanged(const DocumentChange& change) override
+    {
+        ++announcements;
+        DocumentWindow::documentChanged(change);
+    }
     int32_t redraws = 0;
+    int32_t redrawsOf[2] = { 0, 0 };
+    int32_t announcements = 0;
 };
 
 using Script = std::function<void(Fenetre_ObjProp&)>;
@@ -44,7 +55,7 @@ class ObjPropFixture : public ::testing::Test {
 protected:
     ObjPropFixture()
     {
-        state.globals.set(Variables::CurrentDocument, &document);
+        state.showDocument(&document);
         state.globals.set(Variables::MesuresEnPouces, false);
         state.globals.set(Variables::PastilleHauteur, 2000);
         state.globals.set(Variables::PastilleLargeur, 1600);
@@ -227,6 +238,8 @@ TEST_F(ObjPropFixture, CopperTrackTakesItsWidthAndOtherTracksFillNothing)
         dialog.BoutonOK->click();
     });
     EXPECT_EQ(track.Epaisseur, (std::vector<int32_t> { 400, 400 }));
+    EXPECT_EQ(window.announcements, 1);
+    EXPECT_EQ(window.redrawsOf[1], 1) << "the board view, once, as the edit announced it";
 
     auto& line = trackItem(1, 150);
     applyEdit({ &line }, [](Fenetre_ObjProp& dialog) {

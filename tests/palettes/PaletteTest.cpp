@@ -24,7 +24,7 @@ class ToolPaletteFixture : public ::testing::Test {
 protected:
     ToolPaletteFixture()
     {
-        state.globals.set(Variables::CurrentDocument, &document);
+        state.showDocument(&document);
         BoutonAvecIcone::restoreCodeForTests = [this](ToolCode code) { codes.push_back(code); };
         palette = Palette::instance();
     }
@@ -120,7 +120,7 @@ TEST_F(ToolPaletteFixture, TextSizeMenuSetsTheCaptionAndAnUnchosenMenuChangesNot
     bouton("BoutLogicCorps").pressButton();
     EXPECT_EQ(palette->textSize(), 24);
 
-    state.globals.set(Variables::CurrentDocument, static_cast<Class_Document*>(nullptr));
+    state.showDocument(nullptr);
     choose("BoutLogicCorps", 0);
     EXPECT_EQ(palette->textSize(), 24) << "no document: no change";
 }

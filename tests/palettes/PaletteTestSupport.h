@@ -19,7 +19,7 @@ public:
     PaletteTestState()
     {
         Variables::Preferences = std::make_unique<Classe_Preference>(QStringLiteral("ONDES 4 Prefs"));
-        globals.set(Variables::CurrentDocument, static_cast<Class_Document*>(nullptr));
+        showDocument(nullptr);
         globals.set(Variables::CurrentWindow, static_cast<Window_Document*>(nullptr));
         globals.set(Variables::Voir_Fen_Layer, false);
         globals.set(Variables::Voir_Fen_Potentiel, false);
@@ -31,6 +31,16 @@ public:
         globals.set(Variables::Forme_Couleur, QColor(0, 0, 0));
         globals.set(Variables::Orthogonalite, false);
         globals.set(Variables::CheminPastille, QString());
+    }
+    ~PaletteTestState() { DocumentPalettes::showDocument(nullptr); }
+    PaletteTestState(const PaletteTestState&) = delete;
+    PaletteTestState& operator=(const PaletteTestState&) = delete;
+
+    // Makes the document current, as activating its window does.
+    void showDocument(Class_Document* document)
+    {
+        globals.set(Variables::CurrentDocument, document);
+        DocumentPalettes::showDocument(document);
     }
 
     CoreTestState core;

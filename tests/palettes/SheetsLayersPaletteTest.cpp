@@ -29,7 +29,7 @@ protected:
         document.Couches[3].Visible = false;
         document.Couches[0].Visible = true;
         document.RoutageCoucheDeTravail = 2;
-        state.globals.set(Variables::CurrentDocument, &document);
+        state.showDocument(&document);
         tools.reset(Palette::instance());
         FenetreProprieteCouche::install();
         palette = PaletteLayer::instance();
@@ -125,7 +125,7 @@ TEST_F(LayersFixture, RowsLeftFromAClosedDocumentChangeNothing)
     small.Couches.resize(2);
     refill();
     for (Class_Document* current : { static_cast<Class_Document*>(nullptr), &small }) {
-        state.globals.set(Variables::CurrentDocument, current);
+        state.showDocument(current);
         emit palette->ListeCouche->itemPressed(palette->ListeCouche->item(4));
         palette->ListeCouche->item(3)->setCheckState(
             palette->ListeCouche->item(3)->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
@@ -155,6 +155,23 @@ TEST_F(LayersFixture, ShiftClickRenamesTheSheetAsAnEditThatCanBeUndone)
 
     SheetsLayersActions::renameSheet(&document, 0, QString(300, u'a'));
     EXPECT_EQ(document.ListeFeuilles[0].size(), 255) << "as the file holds it";
+}
+
+// The open palette follows an edit that adds or removes sheets; a name typed
+// in it is an edit too, which leaves the rows the typing goes on in.
+TEST_F(LayersFixture, FollowsTheSheetsAnEditRemovesAndKeepsItsRowsWhileRenaming)
+{
+    state.globals.set(Variables::Voir_Fen_Layer, true);
+    document.SupprimerFeuille(0);
+    ASSERT_EQ(palette->ListeFeuille->count(), 2);
+    EXPECT_EQ(palette->ListeFeuille->item(0)->text(), QStringLiteral("Logic"));
+
+    Keyboard::setKeyDown(Keyboard::Shift, true);
+    emit palette->ListeFeuille->itemPressed(palette->ListeFeuille->item(1));
+    Keyboard::setKeyDown(Keyboard::Shift, false);
+    palette->ListeFeuille->item(1)->setText(QStringLiteral("Plugs"));
+    EXPECT_EQ(document.ListeFeuilles, QStringList({ "Logic", "Plugs" }));
+    EXPECT_FALSE(palette->ListeFeuille->item(1)->flags() & Qt::ItemIsEditable) << "the typing ended in the row";
 }
 
 TEST_F(LayersFixture, OptionDoubleClickMovesSelectedObjectsOffLayerZero)

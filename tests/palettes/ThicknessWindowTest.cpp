@@ -104,7 +104,7 @@ TEST_F(ThicknessFixture, TypingRearmsThePadToolInProgressWithEachCharacter)
 {
     Class_Document document;
     Window_Document window(document);
-    state.globals.set(Variables::CurrentDocument, &document);
+    state.showDocument(&document);
     state.globals.set(Variables::CurrentWindow, &window);
     state.globals.set(Variables::CheminPastille, QString());
     window.Action_Preparer(ToolCode::Pad);
@@ -153,7 +153,7 @@ TEST_F(ThicknessFixture, PageButtonsTurnPagesOnlyWhileADocumentIsCurrent)
     palette->EPBout[2]->click();
     EXPECT_EQ(palette->PageEp->currentIndex(), 0);
     Class_Document document;
-    state.globals.set(Variables::CurrentDocument, &document);
+    state.showDocument(&document);
     BoutonAvecIcone::restoreCodeForTests = [](ToolCode) {};
     palette->EPBout[2]->click();
     BoutonAvecIcone::restoreCodeForTests = nullptr;

@@ -39,7 +39,7 @@ protected:
         Variables::LoadPages();
         doc.SetPage(*Variables::PagesList[0], View::Schematic);
         doc.SetPage(ClassPage(100000, 160000, 0, 0, true, QStringLiteral("euro")), View::Board);
-        state.globals.set(Variables::CurrentDocument, &doc);
+        state.showDocument(&doc);
     }
     ~PrefDocWindowFixture() override
     {
@@ -103,7 +103,7 @@ TEST(PrefDocTranslation, EveryTextOfTheWindowIsInItsChapter)
     TranslationState lang;
     ASSERT_TRUE(lang.load(QStringLiteral("English")));
     Class_Document doc;
-    state.globals.set(Variables::CurrentDocument, &doc);
+    state.showDocument(&doc);
     std::unique_ptr<Fenetre_PrefDoc> prefs(Fenetre_PrefDoc::instance());
     prefs->TabPreference->setCurrentIndex(Fenetre_PrefDoc::OngletCouches);
     prefs->show();
@@ -291,7 +291,7 @@ TEST_F(LayerTab, GerberAfterTheChangesMatchesTheLayersShown)
     BoardGenerator::Board board = smallBoard();
     Class_Document& generated = *board.document;
     generated.RoutageCoucheDeTravail = 2;
-    state.globals.set(Variables::CurrentDocument, &generated);
+    state.showDocument(&generated);
     prefs.GenererListeCouches();
     const QStringList names = rows(0);
 

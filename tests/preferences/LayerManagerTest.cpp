@@ -10,7 +10,7 @@ class LayerManagerFixture : public ::testing::Test {
 protected:
     LayerManagerFixture()
     {
-        state.globals.set(Variables::CurrentDocument, &doc);
+        state.showDocument(&doc);
         doc.RoutageCoucheDeTravail = 3;
         before = objectLayers(doc.Objets);
         for (const Couche& layer : doc.Couches) {

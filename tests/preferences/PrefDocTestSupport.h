@@ -63,12 +63,25 @@ class PrefDocTestState {
 public:
     PrefDocTestState()
     {
-        globals.set(Variables::CurrentDocument, static_cast<Class_Document*>(nullptr));
+        showDocument(nullptr);
         globals.set(Variables::Voir_Fen_Layer, false);
         globals.set(Variables::Voir_Fen_Potentiel, false);
         Variables::PagesList.clear();
     }
-    ~PrefDocTestState() { Variables::PagesList.clear(); }
+    ~PrefDocTestState()
+    {
+        Variables::PagesList.clear();
+        DocumentPalettes::showDocument(nullptr);
+    }
+    PrefDocTestState(const PrefDocTestState&) = delete;
+    PrefDocTestState& operator=(const PrefDocTestState&) = delete;
+
+    // Makes the document current, as activating its window does.
+    void showDocument(Class_Document* document)
+    {
+        globals.set(Variables::CurrentDocument, document);
+        DocumentPalettes::showDocument(document);
+    }
 
     CoreTestState core;
     GlobalsGuard globals;

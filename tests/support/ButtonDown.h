@@ -57,6 +57,11 @@ public:
         if (previous != nullptr)
             previous->Dessiner(layers, side);
     }
+    void documentChanged(const DocumentChange& change) override
+    {
+        if (previous != nullptr)
+            previous->documentChanged(change);
+    }
     View CoteActif() const override { return previous == nullptr ? View::Schematic : previous->CoteActif(); }
     void ActionImmediate(DelayedAction code, const std::vector<int32_t>& points, View side) override
     {

@@ -33,7 +33,8 @@ int main(int argc, char** argv)
         return failure();
     constexpr int32_t Step = 1270;
     document.Selectionner_Tout(true, true);
-    document.edit([&] { document.Selection_Translater(Step, 0, View::Board); });
+    document.edit([&] { document.Selection_Translater(Step, 0, View::Board); },
+        DocumentChange(DocumentChange::SelectedObjects | DocumentChange::Nets, View::Board));
     if (!Files::writeAtomically(expected, document.fileBytes()))
         return failure();
     std::printf("saving\n");

@@ -408,7 +408,7 @@ void ToolEngine::placeOrigin()
     Class_Document& doc = *window.document();
     const ClassPage& page = side == View::Schematic ? *doc.PageL : *doc.PageR;
     if (page.OrigineX != x || page.OrigineY != y) {
-        doc.edit([&] { doc.SetOrigine(x, y, side); });
+        doc.edit([&] { doc.SetOrigine(x, y, side); }, DocumentChange(DocumentChange::Page, side));
     }
     window.Dessiner(Redraw::All, window.CoteActif());
 }

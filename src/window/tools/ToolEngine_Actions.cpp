@@ -68,7 +68,8 @@ void ToolEngine::ActionImmediate(DelayedAction code, const std::vector<int32_t>&
     case DelayedAction::BevelCorner:
         if (window.CoteActif() == View::Schematic || points.size() != 2)
             return;
-        doc.edit([&] { doc.BiseauterPoint(points[0], points[1]); });
+        doc.edit([&] { doc.BiseauterPoint(points[0], points[1]); },
+            DocumentChange(DocumentChange::Objects | DocumentChange::Nets, View::Board));
         if (CurrentAction)
             CurrentAction->Repeter = true;
         return;
@@ -87,10 +88,12 @@ void ToolEngine::ActionImmediate(DelayedAction code, const std::vector<int32_t>&
     }
     switch (code) {
     case DelayedAction::Move:
-        doc.edit([&] {
-            doc.Selection_Translater(
-                SafeMath::saturate(int64_t { points[2] } - x), SafeMath::saturate(int64_t { points[3] } - y), side);
-        });
+        doc.edit(
+            [&] {
+                doc.Selection_Translater(
+                    SafeMath::saturate(int64_t { points[2] } - x), SafeMath::saturate(int64_t { points[3] } - y), side);
+            },
+            DocumentChange(DocumentChange::SelectedObjects | DocumentChange::Nets, side));
         break;
     case DelayedAction::Rotate90:
         doc.Selection_Tourner(x, y, 90, side);
@@ -157,7 +160,7 @@ void ToolEngine::Action_Automatique(const QString& action)
                 doc->keepForUndo(objects);
                 transform();
             },
-            nets);
+            DocumentChange(DocumentChange::SelectedObjects | DocumentChange::Nets, side), nets);
     } else if (side == View::Schematic) {
         doc->Electric_Potentiel_Selection_L();
     } else {

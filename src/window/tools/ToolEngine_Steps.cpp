@@ -128,7 +128,8 @@ void ToolEngine::handOverObjects()
     if (objects.empty())
         return;
     Class_Document& doc = *window.document();
-    doc.edit([&] { doc.Objets_Ajouter(std::move(objects)); });
+    const DocumentChange what = Class_Document::changeOf(objects, DocumentChange::Objects | DocumentChange::Nets);
+    doc.edit([&] { doc.Objets_Ajouter(std::move(objects)); }, what);
 }
 
 // The pending objects leave with the tool before the views are redrawn.

@@ -85,7 +85,8 @@ public:
     }
     std::unique_ptr<ZeSuperObjet> bus(Class_Document& doc)
     {
-        auto bus = std::make_unique<ZeLogiqueBus>(0, 0, between(0, 1) ? QStringLiteral("D") : QStringLiteral("A"), &doc);
+        auto bus
+            = std::make_unique<ZeLogiqueBus>(0, 0, between(0, 1) ? QStringLiteral("D") : QStringLiteral("A"), &doc);
         bus->X = { point(), point() };
         bus->Y = { point(), point() };
         bus->CalcMinMax();
@@ -149,7 +150,8 @@ private:
     {
         const int32_t x = pointCarte();
         const int32_t y = pointCarte();
-        auto polygon = std::make_unique<ZeRoutagePolygone>(x, y, x + between(1, 2) * Pas, y + between(1, 2) * Pas, &doc);
+        auto polygon
+            = std::make_unique<ZeRoutagePolygone>(x, y, x + between(1, 2) * Pas, y + between(1, 2) * Pas, &doc);
         polygon->Couche_R = between(2, 3);
         polygon->Plein = between(0, 1) == 1;
         return polygon;
@@ -386,7 +388,8 @@ TEST_P(ConnectivityDifferential, IndexedChecksGiveThePlainResults)
         // One object, or many so that the selection spans big nets and groups.
         std::vector<size_t> indexes;
         for (int32_t k = step % 4 < 2 ? 1 : 12; k > 0; --k)
-            indexes.push_back(static_cast<size_t>(choice.between(2, static_cast<int32_t>(pair.indexed.Objets.size()) - 1)));
+            indexes.push_back(
+                static_cast<size_t>(choice.between(2, static_cast<int32_t>(pair.indexed.Objets.size()) - 1)));
         pair.select(indexes);
         if (step % 2 == 0) {
             pair.moveSelection(choice.between(-2, 2) * Pas, choice.between(-2, 2) * Pas,
@@ -561,7 +564,8 @@ TEST_P(ConnectivityDifferential, KeptTablesGiveThePlainResultsEditAfterEdit)
     for (int32_t step = 0; step < 40; ++step) {
         std::vector<size_t> indexes;
         for (int32_t k = choice.between(1, 5); k > 0; --k)
-            indexes.push_back(static_cast<size_t>(choice.between(2, static_cast<int32_t>(pair.indexed.Objets.size()) - 1)));
+            indexes.push_back(
+                static_cast<size_t>(choice.between(2, static_cast<int32_t>(pair.indexed.Objets.size()) - 1)));
         pair.select(indexes);
         const int32_t dx = choice.between(-2, 2) * Pas;
         const int32_t dy = choice.between(-2, 2) * Pas;
@@ -645,7 +649,8 @@ TEST_P(ConnectivityDifferential, BatchedAdditionsGiveTheResultsOfAddingOneByOne)
     const auto someObjects = [&](int32_t count) {
         std::vector<size_t> indexes;
         for (int32_t k = 0; k < count; ++k)
-            indexes.push_back(static_cast<size_t>(choice.between(2, static_cast<int32_t>(pair.indexed.Objets.size()) - 1)));
+            indexes.push_back(
+                static_cast<size_t>(choice.between(2, static_cast<int32_t>(pair.indexed.Objets.size()) - 1)));
         std::ranges::sort(indexes);
         indexes.erase(std::ranges::unique(indexes).begin(), indexes.end());
         return indexes;
@@ -832,7 +837,8 @@ TEST_P(ConnectivityDifferential, ListsRebuiltInAnotherOrderDropTheKeptTables)
     const auto someObjects = [&] {
         std::vector<size_t> indexes;
         for (int32_t k = choice.between(3, 10); k > 0; --k)
-            indexes.push_back(static_cast<size_t>(choice.between(2, static_cast<int32_t>(pair.indexed.Objets.size()) - 1)));
+            indexes.push_back(
+                static_cast<size_t>(choice.between(2, static_cast<int32_t>(pair.indexed.Objets.size()) - 1)));
         return indexes;
     };
     for (int32_t round = 0; round < 4; ++round) {
@@ -996,13 +1002,17 @@ TEST_P(ConnectivityDifferential, EditingCommandsAndTheirUndoGiveThePlainResults)
             ASSERT_EQ(before, state(pair.reference)) << command.nameText << " " << round << ", seed " << seed;
             for (Class_Document* doc : { &pair.indexed, &pair.reference })
                 command.run(*doc, side);
-            ASSERT_EQ(state(pair.indexed), state(pair.reference)) << command.nameText << " " << round << ", seed " << seed;
+            ASSERT_EQ(state(pair.indexed), state(pair.reference))
+                << command.nameText << " " << round << ", seed " << seed;
             ASSERT_TRUE(tablesAgree(pair.indexed)) << command.nameText << " " << round << ", seed " << seed;
             for (Class_Document* doc : { &pair.indexed, &pair.reference })
                 doc->Annuler();
-            ASSERT_EQ(state(pair.indexed), before) << "undo of " << command.nameText << " " << round << ", seed " << seed;
-            ASSERT_EQ(state(pair.reference), before) << "undo of " << command.nameText << " " << round << ", seed " << seed;
-            ASSERT_TRUE(tablesAgree(pair.indexed)) << "undo of " << command.nameText << " " << round << ", seed " << seed;
+            ASSERT_EQ(state(pair.indexed), before)
+                << "undo of " << command.nameText << " " << round << ", seed " << seed;
+            ASSERT_EQ(state(pair.reference), before)
+                << "undo of " << command.nameText << " " << round << ", seed " << seed;
+            ASSERT_TRUE(tablesAgree(pair.indexed))
+                << "undo of " << command.nameText << " " << round << ", seed " << seed;
         }
     }
 }
@@ -1096,7 +1106,8 @@ TEST(ConnectivityOnABigBoard, KeysStartAfreshOnceMostLeftAndTheTablesStillAgree)
     // The objects that came back move away: the tables find them to give
     // them their new nets.
     ASSERT_FALSE(doc.ObjetsSelectionnes.empty());
-    doc.edit([&doc] { doc.Selection_Translater(7 * doc.gridStep(View::Board), 0, View::Board); });
+    doc.edit([&doc] { doc.Selection_Translater(7 * doc.gridStep(View::Board), 0, View::Board); },
+        DocumentChange(DocumentChange::SelectedObjects | DocumentChange::Nets, View::Board));
     EXPECT_NE(state(doc), before);
     EXPECT_TRUE(tablesAgree(doc));
 }

@@ -213,15 +213,17 @@ TEST_F(Undo, NothingIsSelectedAfterwardsAndModifiedIsKept)
 // changed nothing leaves the step before it and the flag as they were.
 TEST_F(Undo, AnEditIsOneUndoStepUnlessItChangedNothing)
 {
-    doc.edit([this] { edit(); });
+    doc.edit([this] { edit(); }, DocumentChange());
     EXPECT_TRUE(doc.Modifie());
     DocumentTestAccess::setModified(doc, false);
     const QStringList edited = state();
     bool asked = false;
-    doc.edit([&asked] {
-        asked = true;
-        return false;
-    });
+    doc.edit(
+        [&asked] {
+            asked = true;
+            return false;
+        },
+        DocumentChange());
     EXPECT_TRUE(asked);
     EXPECT_FALSE(doc.Modifie());
     doc.Annuler();
@@ -233,8 +235,8 @@ TEST_F(Undo, AnEditChecksTheNetsItNamesOnceItsChangeIsMade)
 {
     QStringList log;
     doc.connectivity = std::make_unique<RecordingConnectivity>(log);
-    doc.edit([&log] { log << "change"; });
-    doc.edit([&log] { log << "change"; }, Class_Document::EditNets::SchematicSelection);
+    doc.edit([&log] { log << "change"; }, DocumentChange());
+    doc.edit([&log] { log << "change"; }, DocumentChange(), Class_Document::EditNets::SchematicSelection);
     EXPECT_EQ(log, QStringList({ "change", "change", "Selection_L" }));
 }
 
