@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
 #include <mutex>
 #include <new>
 
@@ -41,6 +42,17 @@ char* newSlab()
     return slab;
 }
 
+// A slab whose memory the system has handed over already: the first write to
+// a page makes the system clear it, which for a board read into a process
+// just started took a third of the read.
+char* touchedSlab()
+{
+    char* slab = newSlab();
+    for (std::size_t at = 0; at < SlabBytes; at += 4096)
+        static_cast<volatile char*>(slab)[at] = 0;
+    return slab;
+}
+
 class Pool {
 public:
     void* allocate(std::size_t size)
@@ -50,12 +62,15 @@ public:
         inUse += (sizeClass + 1) * Granule;
         if (FreeBlock* block = freeBlocks[sizeClass]) {
             freeBlocks[sizeClass] = block->next;
+            // The blocks freed by a document that went are cold: reading the
+            // next one's link now spares the next allocation a wait on memory.
+            __builtin_prefetch(block->next);
             return block;
         }
         const std::size_t bytes = (sizeClass + 1) * Granule;
         // What is left of the slab, less than one block, stays unused.
         if (next == nullptr || static_cast<std::size_t>(end - next) < bytes) {
-            next = newSlab();
+            next = nextSlab();
             end = next + SlabBytes;
         }
         void* block = next;
@@ -78,12 +93,22 @@ public:
     }
 
 private:
+    // The next slab is made ready on another thread while this one fills,
+    // so that the clearing of its pages costs the filling thread nothing.
+    char* nextSlab()
+    {
+        char* slab = ahead.valid() ? ahead.get() : newSlab();
+        ahead = std::async(std::launch::async, touchedSlab);
+        return slab;
+    }
+
     static std::size_t classOf(std::size_t size) { return (size + Granule - 1) / Granule - 1; }
 
     std::mutex mutex;
     std::array<FreeBlock*, LargestPooled / Granule> freeBlocks {};
     char* next = nullptr;
     char* end = nullptr;
+    std::future<char*> ahead;
     std::size_t inUse = 0;
 };
 
