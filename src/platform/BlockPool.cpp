@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <future>
 #include <mutex>
 #include <new>
 
@@ -42,17 +41,6 @@ char* newSlab()
     return slab;
 }
 
-// A slab whose memory the system has handed over already: the first write to
-// a page makes the system clear it, which for a board read into a process
-// just started took a third of the read.
-char* touchedSlab()
-{
-    char* slab = newSlab();
-    for (std::size_t at = 0; at < SlabBytes; at += 4096)
-        static_cast<volatile char*>(slab)[at] = 0;
-    return slab;
-}
-
 class Pool {
 public:
     void* allocate(std::size_t size)
@@ -70,7 +58,7 @@ public:
         const std::size_t bytes = (sizeClass + 1) * Granule;
         // What is left of the slab, less than one block, stays unused.
         if (next == nullptr || static_cast<std::size_t>(end - next) < bytes) {
-            next = nextSlab();
+            next = newSlab();
             end = next + SlabBytes;
         }
         void* block = next;
@@ -93,22 +81,12 @@ public:
     }
 
 private:
-    // The next slab is made ready on another thread while this one fills,
-    // so that the clearing of its pages costs the filling thread nothing.
-    char* nextSlab()
-    {
-        char* slab = ahead.valid() ? ahead.get() : newSlab();
-        ahead = std::async(std::launch::async, touchedSlab);
-        return slab;
-    }
-
     static std::size_t classOf(std::size_t size) { return (size + Granule - 1) / Granule - 1; }
 
     std::mutex mutex;
     std::array<FreeBlock*, LargestPooled / Granule> freeBlocks {};
     char* next = nullptr;
     char* end = nullptr;
-    std::future<char*> ahead;
     std::size_t inUse = 0;
 };
 

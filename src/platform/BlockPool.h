@@ -6,8 +6,7 @@
 // pages where it can. A big board is hundreds of thousands of objects; read
 // into a process just started, each page of the heap they fill costs a
 // page fault, which took more time than the read itself. From slabs of
-// 2 MiB the same objects cost a few hundred faults, and the next slab is
-// made ready on another thread while one fills. Each block is freed on
+// 2 MiB the same objects cost a few hundred faults. Each block is freed on
 // its own and kept for the next block of its size class; the slabs stay
 // with the process. Any thread may allocate and free.
 //
