@@ -146,17 +146,24 @@ void ZeRoutageCourbe::Event_NouveauParFichier(ByteReader& stream, int32_t)
 void ZeRoutageCourbe::CalcMinMax()
 {
     boxChanged();
-    XRMax = 0;
-    YRMax = 0;
-    XRMin = 100000000;
-    YRMin = 100000000;
+    // In halves of a micrometre, so that the half of an odd width is dropped
+    // toward zero by the division, in whole numbers: the glyphs of a board's
+    // texts make this one of the most frequent measures of a read.
+    int64_t xMax = 0;
+    int64_t yMax = 0;
+    int64_t xMin = 100000000;
+    int64_t yMin = 100000000;
     for (int32_t k = 0; k < pointCount(); ++k) {
-        const double h = Epaisseur[k] / 2.0;
-        XRMax = SafeMath::truncateToInt32(std::max<double>(XRMax, X[k] + h));
-        XRMin = SafeMath::truncateToInt32(std::min<double>(XRMin, X[k] - h));
-        YRMax = SafeMath::truncateToInt32(std::max<double>(YRMax, Y[k] + h));
-        YRMin = SafeMath::truncateToInt32(std::min<double>(YRMin, Y[k] - h));
+        const int64_t width = Epaisseur[k];
+        xMax = std::max(xMax, (2 * int64_t { X[k] } + width) / 2);
+        xMin = std::min(xMin, (2 * int64_t { X[k] } - width) / 2);
+        yMax = std::max(yMax, (2 * int64_t { Y[k] } + width) / 2);
+        yMin = std::min(yMin, (2 * int64_t { Y[k] } - width) / 2);
     }
+    XRMax = SafeMath::saturate(xMax);
+    XRMin = SafeMath::saturate(xMin);
+    YRMax = SafeMath::saturate(yMax);
+    YRMin = SafeMath::saturate(yMin);
 }
 
 void ZeRoutageCourbe::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, View side)

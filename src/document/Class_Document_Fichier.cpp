@@ -458,7 +458,6 @@ bool Class_Document::readObjects(ByteReader& stream, FileContent& content)
         std::unique_ptr<ZeSuperObjet> object = Fichier_LireObjet(stream);
         if (object == nullptr || stream.failed())
             return false;
-        object->CalcMinMax();
         content.objects.push_back(std::move(object));
         EventLoop::yield();
     }
@@ -491,10 +490,10 @@ std::unique_ptr<ZeSuperObjet> Class_Document::Fichier_LireObjet(ByteReader& stre
         stream.fail();
         return nullptr;
     }
-    const QString tag = stream.readString();
+    const QByteArrayView tag = stream.readStringBytes();
     const ObjectRecords::Entry* entry = stream.failed() ? nullptr : ObjectRecords::find(tag);
     if (entry == nullptr && !stream.failed()) {
-        reportReadFailure(QStringLiteral("Unknown family object : "), tag);
+        reportReadFailure(QStringLiteral("Unknown family object : "), QString::fromUtf8(tag));
         stream.fail();
     }
     std::unique_ptr<ZeSuperObjet> object;

@@ -50,6 +50,9 @@ public:
         inUse += (sizeClass + 1) * Granule;
         if (FreeBlock* block = freeBlocks[sizeClass]) {
             freeBlocks[sizeClass] = block->next;
+            // The blocks freed by a document that went are cold: reading the
+            // next one's link now spares the next allocation a wait on memory.
+            __builtin_prefetch(block->next);
             return block;
         }
         const std::size_t bytes = (sizeClass + 1) * Granule;

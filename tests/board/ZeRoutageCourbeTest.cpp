@@ -5,6 +5,8 @@
 
 #include "CoreTestState.h"
 
+#include <limits>
+
 namespace {
 
 class TrackModel : public TrackTest {
@@ -155,8 +157,15 @@ TEST_F(TrackModel, BoxHoldsHalfWidthsWithTheFractionDropped)
     EXPECT_EQ(std::tie(t->XRMin, t->XRMax, t->YRMin, t->YRMax), std::make_tuple(749, 1250, -250, 250));
     setVertices(*t, { { -5000, -8000, 300 }, { -2000, -9000, 100 } });
     EXPECT_EQ(std::tie(t->XRMin, t->XRMax, t->YRMin, t->YRMax), std::make_tuple(-5150, 0, -9050, 0));
+    setVertices(*t, { { -3, 7, 3 }, { 4, 2, 1 } });
+    EXPECT_EQ(std::tie(t->XRMin, t->XRMax, t->YRMin, t->YRMax), std::make_tuple(-4, 4, 1, 8));
     setVertices(*t, {});
     EXPECT_EQ(std::tie(t->XRMin, t->XRMax, t->YRMin, t->YRMax), std::make_tuple(100000000, 0, 100000000, 0));
+    // Near the ends of the coordinates the box stops at them.
+    constexpr int32_t most = std::numeric_limits<int32_t>::max();
+    constexpr int32_t least = std::numeric_limits<int32_t>::min();
+    setVertices(*t, { { least + 10, most - 10, 1001 } });
+    EXPECT_EQ(std::tie(t->XRMin, t->XRMax, t->YRMin, t->YRMax), std::make_tuple(least, 0, 100000000, most));
 }
 
 TEST_F(TrackModel, ZoomerScalesVerticesAndWidthsPerMille)

@@ -58,6 +58,18 @@ const std::vector<ObjectRecords::Entry>& builtIn()
     return table;
 }
 
+// The built-in tags with their lengths, in the table's order.
+const std::vector<QByteArrayView>& builtInTags()
+{
+    static const std::vector<QByteArrayView> tags = [] {
+        std::vector<QByteArrayView> made;
+        for (const ObjectRecords::Entry& entry : builtIn())
+            made.emplace_back(entry.tag);
+        return made;
+    }();
+    return tags;
+}
+
 std::vector<ObjectRecords::Entry>& added()
 {
     static std::vector<ObjectRecords::Entry> entries;
@@ -91,6 +103,18 @@ const ObjectRecords::Entry* ObjectRecords::find(const QString& tag)
             return &entry;
     }
     return nullptr;
+}
+
+// A board reads hundreds of thousands of records: the writer's own spelling
+// is matched on the bytes, without making a string of the tag.
+const ObjectRecords::Entry* ObjectRecords::find(QByteArrayView tag)
+{
+    const std::vector<QByteArrayView>& tags = builtInTags();
+    for (size_t i = 0; i < tags.size(); ++i) {
+        if (tag == tags[i])
+            return &builtIn()[i];
+    }
+    return find(QString::fromUtf8(tag));
 }
 
 void ObjectRecords::add(const Entry& entry)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -23,6 +24,8 @@ public:
 
     // The entry of the tag, or nullptr.
     static const Entry* find(const QString& tag);
+    // The same for the tag's bytes as a file holds them.
+    static const Entry* find(QByteArrayView tag);
     // Every entry, the built-in ones first.
     static std::vector<Entry> entries();
     // Adds a kind that is not part of the program (test kinds).

@@ -21,8 +21,12 @@ TEST(ObjectRecordsFind, EveryTagInAnyCaseGivesItsOwnEntry)
         EXPECT_STREQ(exact->tag, entries[i].tag);
         EXPECT_EQ(ObjectRecords::find(tag.toUpper()), exact) << entries[i].tag;
         EXPECT_EQ(ObjectRecords::find(tag.toLower()), exact) << entries[i].tag;
+        // As the reader asks, with the bytes of the file.
+        for (const QString& spelling : { tag, tag.toUpper(), tag.toLower() })
+            EXPECT_EQ(ObjectRecords::find(QByteArrayView(spelling.toUtf8())), exact) << entries[i].tag;
     }
     EXPECT_EQ(ObjectRecords::find(QStringLiteral("R_Unknown")), nullptr);
+    EXPECT_EQ(ObjectRecords::find(QByteArrayView("R_Unknown")), nullptr);
 }
 
 } // namespace
