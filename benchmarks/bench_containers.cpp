@@ -7,8 +7,6 @@
 
 #include "core/DistinctValues.h"
 #include "core/HashMaps.h"
-#include "core/PlaceArray.h"
-#include "core/SharedVector.h"
 
 #include <QList>
 #include <absl/container/flat_hash_map.h>
@@ -127,21 +125,6 @@ ONDES_MAPS(BM_LookUp);
 constexpr size_t ListSize = 336000;
 constexpr uint32_t Members = 1000;
 
-void BM_FrontInOut_PlaceArray(benchmark::State& state)
-{
-    PlaceArray<uint32_t> table;
-    table.assign(ListSize, 1);
-    std::vector<uint32_t> coming(Members);
-    std::iota(coming.begin(), coming.end(), 0U);
-    const PlaceMap::Renumbering in = PlaceMap::renumbering(ListSize, {}, coming);
-    const PlaceMap::Renumbering out = PlaceMap::renumbering(ListSize + Members, coming, {});
-    for (auto _ : state) {
-        table.follow(in.runs, in.size, 0, in.first);
-        table.follow(out.runs, out.size, 0, out.first);
-        benchmark::DoNotOptimize(table.data());
-    }
-}
-
 template <class Table> void BM_FrontInOut(benchmark::State& state)
 {
     Table table(ListSize, 1);
@@ -152,7 +135,6 @@ template <class Table> void BM_FrontInOut(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_FrontInOut_PlaceArray);
 BENCHMARK_TEMPLATE(BM_FrontInOut, boost::container::devector<uint32_t>);
 BENCHMARK_TEMPLATE(BM_FrontInOut, std::vector<uint32_t>);
 
@@ -166,17 +148,6 @@ struct Net {
 };
 constexpr size_t NetCount = 22400;
 
-void BM_SnapshotEdit_SharedVector(benchmark::State& state)
-{
-    SharedVector<Net> table(std::vector<Net>(NetCount, Net { 1, 2, 3 }));
-    for (auto _ : state) {
-        const SharedVector<Net> kept = table;
-        table.edit()[7].number += 1;
-        table = kept;
-        benchmark::DoNotOptimize(table.values().data());
-    }
-}
-
 void BM_SnapshotEdit_QList(benchmark::State& state)
 {
     QList<Net> table(NetCount, Net { 1, 2, 3 });
@@ -188,7 +159,6 @@ void BM_SnapshotEdit_QList(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_SnapshotEdit_SharedVector);
 BENCHMARK(BM_SnapshotEdit_QList);
 
 // The first of each of a few thousand pairs of an Undo, one in three a

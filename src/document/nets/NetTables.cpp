@@ -219,9 +219,10 @@ void NetTables::drop(std::unique_ptr<NetTables> tables)
 NetTables::Signature NetTables::signature() const
 {
     return { doc.Electric_List_Objet_Schema.data(), doc.Electric_List_Objet_Routage.data(),
-        doc.Electric_Potentiels.identity(),
-        { doc.Electric_List_Objet_Schema.size(), doc.Electric_List_Objet_Routage.size(), doc.Electric_Potentiels.size(),
-            doc.Electric_Groupes_Pistes.size() } };
+        doc.Electric_Potentiels.constData(),
+        { doc.Electric_List_Objet_Schema.size(), doc.Electric_List_Objet_Routage.size(),
+            static_cast<size_t>(doc.Electric_Potentiels.size()),
+            static_cast<size_t>(doc.Electric_Groupes_Pistes.size()) } };
 }
 
 bool NetTables::resume()
@@ -719,8 +720,8 @@ int32_t NetTables::listPlace(bool SchemaView, const ZeSuperObjet& object) const
 void NetTables::mark(int32_t net, bool shorted)
 {
     const int32_t index = netIndex(net);
-    if (index >= 0 && doc.Electric_Potentiels[static_cast<size_t>(index)].CourtCircuit != shorted)
-        doc.Electric_Potentiels.edit()[static_cast<size_t>(index)].CourtCircuit = shorted;
+    if (index >= 0 && std::as_const(doc.Electric_Potentiels)[index].CourtCircuit != shorted)
+        doc.Electric_Potentiels[index].CourtCircuit = shorted;
 }
 
 void NetTables::deferGroupZero()
