@@ -576,9 +576,9 @@ std::span<const size_t> NetTables::candidates(bool SchemaView, const ZeSuperObje
     if (!SchemaView)
         awaitBoardContacts();
     const std::unique_ptr<MeasuredContacts>& measured = SchemaView ? schematicMeasured : boardMeasured;
+    const int32_t place = listPlace(SchemaView, object);
     std::span<const size_t> touching;
     if (measured != nullptr) {
-        const int32_t place = listPlace(SchemaView, object);
         sure = place >= 0 && measured->TouchingBefore(static_cast<size_t>(place), touching);
         if (sure)
             return touching;
@@ -588,7 +588,7 @@ std::span<const size_t> NetTables::candidates(bool SchemaView, const ZeSuperObje
     if (!index)
         index = std::make_unique<ContactIndex>(
             SchemaView ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage, SchemaView);
-    return index->candidates(object, listPlace(SchemaView, object));
+    return index->candidates(object, place);
 }
 
 void NetTables::netAdded(int32_t net)
