@@ -5,7 +5,6 @@
 // offers for the same work. Run under the same two cores as the boards'
 // benchmarks; docs/performance.md gives the comparison.
 
-#include "core/DistinctValues.h"
 #include "core/HashMaps.h"
 
 #include <QList>
@@ -214,17 +213,6 @@ BENCHMARK(BM_FirstOfEach_RobinSet)->Arg(3000)->Arg(48000);
 
 // The distinct nets of a selection, in the order met: a few of a short
 // selection, thousands of a select all at 16x.
-void BM_Distinct_DistinctValues(benchmark::State& state)
-{
-    const std::vector<int32_t> numbers = numbersMet(static_cast<size_t>(state.range(0)) * 4, state.range(0));
-    for (auto _ : state) {
-        DistinctValues distinct;
-        for (const int32_t number : numbers)
-            distinct.add(number);
-        benchmark::DoNotOptimize(distinct.values().data());
-    }
-}
-
 void BM_Distinct_RobinSet(benchmark::State& state)
 {
     const std::vector<int32_t> numbers = numbersMet(static_cast<size_t>(state.range(0)) * 4, state.range(0));
@@ -238,7 +226,6 @@ void BM_Distinct_RobinSet(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_Distinct_DistinctValues)->Arg(4)->Arg(22400);
 BENCHMARK(BM_Distinct_RobinSet)->Arg(4)->Arg(22400);
 
 } // namespace
