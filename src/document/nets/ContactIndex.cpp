@@ -217,14 +217,6 @@ void ContactIndex::refileMoved()
         fileMoved(slot);
 }
 
-void ContactIndex::keepSlot(Query& query, uint32_t slot) const
-{
-    if (slotsAsPlaces)
-        keep(query, slot);
-    else if (const uint32_t place = slotKeys.placeOf(static_cast<int32_t>(slot)); place != PlaceMap::Gone)
-        keep(query, place);
-}
-
 // The moved members whose present box meets the query's: those of its cells,
 // or all of them when it covers too many cells.
 void ContactIndex::keepMoved(const ContactBox& box, Query& query) const

@@ -75,7 +75,14 @@ private:
     void newQuery(Query& query) const;
     static void keep(Query& query, size_t i);
     // The member of the slot, at its place, when it is still in the list.
-    void keepSlot(Query& query, uint32_t slot) const;
+    // Inline: a whole check keeps millions.
+    void keepSlot(Query& query, uint32_t slot) const
+    {
+        if (slotsAsPlaces)
+            keep(query, slot);
+        else if (const uint32_t place = slotKeys.placeOf(static_cast<int32_t>(slot)); place != PlaceMap::Gone)
+            keep(query, place);
+    }
     void sortResult(Query& query) const;
 
     // The tables below are held by slot, and each place of the list has
