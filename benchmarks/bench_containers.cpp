@@ -5,10 +5,7 @@
 // offers for the same work. Run under the same two cores as the boards'
 // benchmarks; docs/performance.md gives the comparison.
 
-#include "core/DistinctValues.h"
 #include "core/HashMaps.h"
-#include "core/PlaceArray.h"
-#include "core/SharedVector.h"
 
 #include <QList>
 #include <absl/container/flat_hash_map.h>
@@ -127,21 +124,6 @@ ONDES_MAPS(BM_LookUp);
 constexpr size_t ListSize = 336000;
 constexpr uint32_t Members = 1000;
 
-void BM_FrontInOut_PlaceArray(benchmark::State& state)
-{
-    PlaceArray<uint32_t> table;
-    table.assign(ListSize, 1);
-    std::vector<uint32_t> coming(Members);
-    std::iota(coming.begin(), coming.end(), 0U);
-    const PlaceMap::Renumbering in = PlaceMap::renumbering(ListSize, {}, coming);
-    const PlaceMap::Renumbering out = PlaceMap::renumbering(ListSize + Members, coming, {});
-    for (auto _ : state) {
-        table.follow(in.runs, in.size, 0, in.first);
-        table.follow(out.runs, out.size, 0, out.first);
-        benchmark::DoNotOptimize(table.data());
-    }
-}
-
 template <class Table> void BM_FrontInOut(benchmark::State& state)
 {
     Table table(ListSize, 1);
@@ -152,7 +134,6 @@ template <class Table> void BM_FrontInOut(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_FrontInOut_PlaceArray);
 BENCHMARK_TEMPLATE(BM_FrontInOut, boost::container::devector<uint32_t>);
 BENCHMARK_TEMPLATE(BM_FrontInOut, std::vector<uint32_t>);
 
@@ -166,17 +147,6 @@ struct Net {
 };
 constexpr size_t NetCount = 22400;
 
-void BM_SnapshotEdit_SharedVector(benchmark::State& state)
-{
-    SharedVector<Net> table(std::vector<Net>(NetCount, Net { 1, 2, 3 }));
-    for (auto _ : state) {
-        const SharedVector<Net> kept = table;
-        table.edit()[7].number += 1;
-        table = kept;
-        benchmark::DoNotOptimize(table.values().data());
-    }
-}
-
 void BM_SnapshotEdit_QList(benchmark::State& state)
 {
     QList<Net> table(NetCount, Net { 1, 2, 3 });
@@ -188,7 +158,6 @@ void BM_SnapshotEdit_QList(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_SnapshotEdit_SharedVector);
 BENCHMARK(BM_SnapshotEdit_QList);
 
 // The first of each of a few thousand pairs of an Undo, one in three a
@@ -244,17 +213,6 @@ BENCHMARK(BM_FirstOfEach_RobinSet)->Arg(3000)->Arg(48000);
 
 // The distinct nets of a selection, in the order met: a few of a short
 // selection, thousands of a select all at 16x.
-void BM_Distinct_DistinctValues(benchmark::State& state)
-{
-    const std::vector<int32_t> numbers = numbersMet(static_cast<size_t>(state.range(0)) * 4, state.range(0));
-    for (auto _ : state) {
-        DistinctValues distinct;
-        for (const int32_t number : numbers)
-            distinct.add(number);
-        benchmark::DoNotOptimize(distinct.values().data());
-    }
-}
-
 void BM_Distinct_RobinSet(benchmark::State& state)
 {
     const std::vector<int32_t> numbers = numbersMet(static_cast<size_t>(state.range(0)) * 4, state.range(0));
@@ -268,7 +226,6 @@ void BM_Distinct_RobinSet(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_Distinct_DistinctValues)->Arg(4)->Arg(22400);
 BENCHMARK(BM_Distinct_RobinSet)->Arg(4)->Arg(22400);
 
 } // namespace

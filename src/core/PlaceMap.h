@@ -70,7 +70,7 @@ struct Renumbering {
     size_t oldSize = 0;
     size_t size = 0; // after
     bool movesAny() const { return first < std::max(oldSize, size); }
-    // Entries an array held by place (PlaceArray) moves in memory: those
+    // Entries a table held by place (follow, below) moves in memory: those
     // that change places, unless the longest run of them outnumbers those
     // that stay, which then move instead.
     size_t movedInMemory() const
@@ -157,6 +157,69 @@ template <class Index> void follow(std::vector<Index>& places, const std::vector
         if (static_cast<size_t>(place) < map.size() && map[static_cast<size_t>(place)] != Gone)
             places[kept++] = static_cast<Index>(map[static_cast<size_t>(place)]);
     places.resize(kept);
+}
+
+// A table held by the places of a list (a boost::container::devector)
+// follows a renumbering given by its runs into a list of size places, fill
+// where an entry came; entries the table never held stay out. The entries
+// of every run but the longest move: when that run outnumbers the entries
+// that stay, the table's start moves instead. An ungroup lets the members
+// in at the front of a big board's lists, and its Undo takes them out
+// again: moving every entry behind them both times would cost as much as
+// the board.
+template <class Table>
+void follow(Table& table, const Runs& runs, size_t size, const typename Table::value_type& fill, size_t first)
+{
+    using T = typename Table::value_type;
+    const size_t old = table.size();
+    const auto held
+        = [old](const Run& run) { return run.from < old ? std::min<size_t>(run.count, old - run.from) : 0; };
+    const size_t prefix = std::min(first, old);
+    size_t unshifted = prefix;
+    size_t longest = 0;
+    int64_t shift = 0;
+    for (const Run& run : runs) {
+        if (run.from == run.to)
+            unshifted += held(run);
+        else if (held(run) > longest) {
+            longest = held(run);
+            shift = int64_t { run.to } - int64_t { run.from };
+        }
+    }
+    if (longest <= unshifted)
+        shift = 0;
+    // The old entries from fromBase on, the new places from toBase on.
+    const size_t fromBase = shift > 0 ? static_cast<size_t>(shift) : 0;
+    const size_t toBase = shift < 0 ? static_cast<size_t>(-shift) : 0;
+    if (fromBase > 0)
+        table.insert(table.begin(), fromBase, fill);
+    if (table.size() < toBase + size)
+        table.resize(toBase + size, fill);
+    T* const from = table.data() + fromBase;
+    T* const to = table.data() + toBase;
+    // The runs keep the entries' order, so those going towards the front,
+    // moved from the first, and then those going towards the back, moved
+    // from the last, never write over one yet to move.
+    if (to < from)
+        std::copy(from, from + prefix, to);
+    for (const Run& run : runs)
+        if (to + run.to < from + run.from)
+            std::copy(from + run.from, from + run.from + held(run), to + run.to);
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run)
+        if (to + run->to > from + run->from)
+            std::copy_backward(from + run->from, from + run->from + held(*run), to + run->to + held(*run));
+    if (to > from)
+        std::copy_backward(from, from + prefix, to + prefix);
+    // The places no entry took, where entries came, take fill.
+    size_t next = prefix;
+    for (const Run& run : runs) {
+        std::fill(to + std::min(next, size), to + std::min<size_t>(run.to, size), fill);
+        next = run.to + held(run);
+    }
+    std::fill(to + std::min(next, size), to + size, fill);
+    if (toBase > 0)
+        table.erase(table.begin(), table.begin() + static_cast<std::ptrdiff_t>(toBase));
+    table.resize(size);
 }
 
 } // namespace PlaceMap

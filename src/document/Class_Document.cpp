@@ -625,6 +625,5 @@ void Class_Document::Electric_Potentiel_Supprimer(int32_t net)
     if (netTablesInUse != nullptr)
         netTablesInUse->netRemoved(net);
     else
-        std::erase_if(
-            Electric_Potentiels.edit(), [net](const ObjetPotentiel& entry) { return entry.Numero_Potentiel == net; });
+        Electric_Potentiels.removeIf([net](const ObjetPotentiel& entry) { return entry.Numero_Potentiel == net; });
 }

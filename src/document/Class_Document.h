@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/HashMaps.h"
-#include "core/SharedVector.h"
 #include "core/View.h"
 #include "document/ChangeWatch.h"
 #include "document/ListKeys.h"
@@ -15,6 +14,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -340,9 +340,9 @@ public:
     QString SettingPrint;
     int32_t ImpressionMaxX = 0;
     int32_t ImpressionMaxY = 0;
-    SharedVector<ObjetPotentiel> Electric_Potentiels;
+    QList<ObjetPotentiel> Electric_Potentiels;
     bool TotalVerif = false;
-    SharedVector<int32_t> Electric_Groupes_Pistes;
+    QList<int32_t> Electric_Groupes_Pistes;
     std::unique_ptr<DocumentSauve> DocSauve;
 
     // Native file (Class_Document_Fichier.cpp).

@@ -128,7 +128,7 @@ void putBlocksAt(List& list, size_t front, const std::vector<std::pair<size_t, s
     }
     runs.push_back({ static_cast<uint32_t>(front + keptBefore), static_cast<uint32_t>(made),
         static_cast<uint32_t>(kept - keptBefore) });
-    list.follow(runs, made + kept - keptBefore, nullptr, 0);
+    PlaceMap::follow(list, runs, made + kept - keptBefore, nullptr, 0);
     for (size_t j = 0; j < blocks.size(); ++j)
         std::ranges::copy(entries.of(blocks[j].second, k), list.begin() + static_cast<std::ptrdiff_t>(starts[j]));
 }

@@ -244,7 +244,7 @@ bool Class_Document::removeDissolvedGroups(
         std::vector<uint32_t> out = leavingPlaces((*blocks)[k], sizesBefore[k], lists[k]->size());
         std::vector<uint32_t> in = PlaceMap::firstPlaces(moved.front[k]);
         const PlaceMap::Renumbering moves = PlaceMap::renumbering(lists[k]->size(), out, in);
-        lists[k]->follow(moves.runs, moves.size, nullptr, moves.first);
+        PlaceMap::follow(*lists[k], moves.runs, moves.size, nullptr, moves.first);
         // From the last member's entries, as a rebuild lists them.
         size_t next = 0;
         for (size_t m = members.objects(); m-- > 0;)

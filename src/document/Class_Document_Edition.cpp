@@ -86,8 +86,7 @@ std::vector<std::unique_ptr<ZeSuperObjet>> Class_Document::removeSelection()
     }
     // Every entry of a dropped number goes, in one pass over the table.
     met.erase(-1);
-    std::erase_if(Electric_Potentiels.edit(),
-        [&met](const ObjetPotentiel& entry) { return met.contains(entry.Numero_Potentiel); });
+    Electric_Potentiels.removeIf([&met](const ObjetPotentiel& entry) { return met.contains(entry.Numero_Potentiel); });
     // The numbers just dropped must not come back with an object that stays
     // (a group's members) or with one marked but left in place.
     for (size_t i = 0; i < leaving.size(); ++i) {

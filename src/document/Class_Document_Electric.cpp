@@ -16,13 +16,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <unordered_map>
 
 namespace {
 
 // The first of first, first + step, first + 2 step... that used does not
 // hold. Sorting the offsets once replaces a rescan per number in use.
-int32_t firstFree(const std::vector<int32_t>& used, int32_t first, int32_t step)
+int32_t firstFree(std::span<const int32_t> used, int32_t first, int32_t step)
 {
     std::vector<int64_t> offsets;
     for (const int32_t value : used) {
@@ -68,21 +69,22 @@ void renameNetThroughTables(Class_Document& document, NetTables& index, int32_t 
 int32_t Class_Document::Electric_Potentiel_Nouveau_L(const QString& name)
 {
     if (!name.isEmpty()) {
-        for (size_t i = Electric_Potentiels.size(); i-- > 0;)
-            if (Electric_Potentiels[i].TrouverNom(name))
-                return Electric_Potentiels[i].Numero_Potentiel;
+        const QList<ObjetPotentiel>& nets = Electric_Potentiels;
+        for (qsizetype i = nets.size(); i-- > 0;)
+            if (nets[i].TrouverNom(name))
+                return nets[i].Numero_Potentiel;
     }
     if (netTablesInUse != nullptr) {
         const int32_t number = netTablesInUse->newNetNumber();
-        Electric_Potentiels.edit().emplace_back(number, name);
+        Electric_Potentiels.emplace_back(number, name);
         netTablesInUse->netAdded(number);
         return number;
     }
     std::vector<int32_t> used;
-    for (const ObjetPotentiel& net : Electric_Potentiels)
+    for (const ObjetPotentiel& net : std::as_const(Electric_Potentiels))
         used.push_back(net.Numero_Potentiel);
     const int32_t number = firstFree(used, 1000, 1);
-    Electric_Potentiels.edit().emplace_back(number, name);
+    Electric_Potentiels.emplace_back(number, name);
     return number;
 }
 
@@ -94,14 +96,15 @@ void Class_Document::Electric_Potentiel_Fusionner(int32_t a, int32_t b)
     const int32_t indexB = Electric_Potentiels_trouver_Index(QString(), b);
     if (indexA < 0 || indexB < 0)
         return;
-    if (Electric_Potentiels[indexA].SansNom() && !Electric_Potentiels[indexB].SansNom()) {
+    const QList<ObjetPotentiel>& nets = Electric_Potentiels;
+    if (nets[indexA].SansNom() && !nets[indexB].SansNom()) {
         Electric_Potentiel_Changer_L(a, b);
         Electric_Potentiel_Supprimer(a);
         return;
     }
     Electric_Potentiel_Changer_L(b, a);
-    std::vector<ObjetPotentiel>& table = Electric_Potentiels.edit();
-    table[indexA].Names << table[indexB].Names;
+    const QStringList names = nets[indexB].Names;
+    Electric_Potentiels[indexA].Names << names;
     Electric_Potentiel_Supprimer(b);
 }
 
@@ -123,7 +126,7 @@ int32_t Class_Document::Electric_Potentiels_trouver_Index(const QString& name, i
 {
     if (netTablesInUse != nullptr && name.isEmpty())
         return netTablesInUse->netIndex(net);
-    for (size_t i = 0; i < Electric_Potentiels.size(); ++i)
+    for (qsizetype i = 0; i < Electric_Potentiels.size(); ++i)
         if (Electric_Potentiels[i].Numero_Potentiel == net || Electric_Potentiels[i].TrouverNom(name))
             return static_cast<int32_t>(i);
     return -1;
@@ -141,8 +144,8 @@ int32_t Class_Document::Electric_Potentiel_Nouveau_R()
 {
     if (netTablesInUse != nullptr)
         return netTablesInUse->newGroupNumber();
-    const int32_t number = firstFree(Electric_Groupes_Pistes.values(), -1000, -1);
-    Electric_Groupes_Pistes.edit().push_back(number);
+    const int32_t number = firstFree(std::as_const(Electric_Groupes_Pistes), -1000, -1);
+    Electric_Groupes_Pistes.push_back(number);
     return number;
 }
 
@@ -204,8 +207,8 @@ void Class_Document::declareShortCircuit(std::vector<int32_t> nets)
     std::erase(nets, 0);
     for (const int32_t net : nets) {
         const int32_t index = Electric_Potentiels_trouver_Index(QString(), net);
-        if (index >= 0 && Electric_Potentiels[index].CourtCircuit != (nets.size() > 1))
-            Electric_Potentiels.edit()[index].CourtCircuit = nets.size() > 1;
+        if (index >= 0 && std::as_const(Electric_Potentiels)[index].CourtCircuit != (nets.size() > 1))
+            Electric_Potentiels[index].CourtCircuit = nets.size() > 1;
     }
 }
 
@@ -235,8 +238,8 @@ void Class_Document::Electric_DeclarerFini(int32_t net)
         count = groups.size();
     }
     const int32_t index = Electric_Potentiels_trouver_Index(QString(), net);
-    if (index >= 0 && Electric_Potentiels[index].Finished != (count == 1))
-        Electric_Potentiels.edit()[index].Finished = count == 1;
+    if (index >= 0 && std::as_const(Electric_Potentiels)[index].Finished != (count == 1))
+        Electric_Potentiels[index].Finished = count == 1;
 }
 
 void Class_Document::Electric_FindPL_ReplacePR(int32_t net)
@@ -437,9 +440,10 @@ void Class_Document::Electric_Chevelu(bool show)
         for (size_t i = Electric_List_Objet_Routage.size(); i-- > 0;)
             if (Electric_List_Objet_Routage[i]->Schema)
                 links[Electric_List_Objet_Routage[i]->Potentiel_L].push_back(Electric_List_Objet_Routage[i]);
-        for (size_t i = Electric_Potentiels.size(); i-- > 0;) {
-            auto found = links.find(Electric_Potentiels[i].Numero_Potentiel);
-            if (!Electric_Potentiels[i].Finished && found != links.end())
+        const QList<ObjetPotentiel>& nets = Electric_Potentiels;
+        for (qsizetype i = nets.size(); i-- > 0;) {
+            auto found = links.find(nets[i].Numero_Potentiel);
+            if (!nets[i].Finished && found != links.end())
                 linkGroups(found->second);
         }
     }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "core/PlaceArray.h"
 #include "core/PlaceMap.h"
+
+#include <boost/container/devector.hpp>
 
 #include <algorithm>
 #include <cstddef>
@@ -11,14 +12,8 @@
 
 // Numbers for the entries of a list (an electrical list, the boxes of a
 // grid) that stay while the list changes, and the place of each. When
-// entries move, the key of each place moves with the list, and the places
-// of the keys that moved in memory are written back from there: a pass over
-// the places that moved, where noting new places on the objects would write
-// into every object from the first moved on (on a big board, a wait on the
-// memory for each), and where following every key through a map of the
-// moves would read the keys that left too. Each key notes where its place
-// is in memory, so that entries shifted by the table's start moving (an
-// ungroup letting members in at the front) keep theirs.
+// entries move, the key of each place moves with the list, and the keys of
+// the entries that changed places note their new places.
 class ListKeys {
 public:
     // A new key for the entry now at the place; the one there before leaves.
@@ -28,7 +23,7 @@ public:
             keys.resize(place + 1, PlaceMap::Gone);
         forgetKey(keys[place]);
         keys[place] = static_cast<uint32_t>(places.size());
-        places.push_back(static_cast<uint32_t>(keys.slotOf(place)));
+        places.push_back(place);
         return static_cast<int32_t>(keys[place]);
     }
 
@@ -39,7 +34,7 @@ public:
             keys.resize(place + 1, PlaceMap::Gone);
         forgetKey(keys[place]);
         keys[place] = key;
-        places[key] = static_cast<uint32_t>(keys.slotOf(place));
+        places[key] = place;
     }
 
     // The place of the entry under the key, as this table follows it;
@@ -48,8 +43,7 @@ public:
     {
         if (key < 0 || static_cast<size_t>(key) >= places.size())
             return PlaceMap::Gone;
-        const uint32_t slot = places[static_cast<size_t>(key)];
-        return slot == PlaceMap::Gone ? slot : static_cast<uint32_t>(slot - keys.firstSlot());
+        return places[static_cast<size_t>(key)];
     }
 
     // The key of the entry at the place; PlaceMap::Gone for none.
@@ -67,14 +61,10 @@ public:
             next = size_t { run.from } + run.count;
         }
         forgetFrom(next, keys.size(), left);
-        const size_t before = keys.firstSlot();
-        keys.follow(moves.runs, moves.size, PlaceMap::Gone, moves.first);
-        // The keys that stay where they were in memory keep their places.
-        if (keys.firstSlot() != before)
-            noteSlots(0, std::min(moves.first, keys.size()));
+        PlaceMap::follow(keys, moves.runs, moves.size, PlaceMap::Gone, moves.first);
         for (const PlaceMap::Run& run : moves.runs)
-            if (keys.slotOf(run.to) != before + run.from)
-                noteSlots(run.to, std::min<size_t>(size_t { run.to } + run.count, keys.size()));
+            if (run.from != run.to)
+                notePlaces(run.to, std::min<size_t>(size_t { run.to } + run.count, keys.size()));
         return left;
     }
 
@@ -92,7 +82,7 @@ public:
         keys.resize(size);
         std::iota(keys.begin(), keys.end(), 0U);
         places.resize(size);
-        std::iota(places.begin(), places.end(), static_cast<uint32_t>(keys.firstSlot()));
+        std::iota(places.begin(), places.end(), 0U);
     }
 
     // Room for the keys of a list of listSize entries until it starts
@@ -120,11 +110,11 @@ public:
     }
 
 private:
-    void noteSlots(size_t from, size_t to)
+    void notePlaces(size_t from, size_t to)
     {
         for (size_t place = from; place < to; ++place)
             if (keys[place] != PlaceMap::Gone)
-                places[keys[place]] = static_cast<uint32_t>(keys.slotOf(place));
+                places[keys[place]] = static_cast<uint32_t>(place);
     }
 
     // The entries at the places from to to leave, counted in left.
@@ -144,6 +134,6 @@ private:
             places[key] = PlaceMap::Gone;
     }
 
-    std::vector<uint32_t> places; // the slot in keys of each key
-    PlaceArray<uint32_t> keys; // of each place
+    std::vector<uint32_t> places; // of each key
+    boost::container::devector<uint32_t> keys; // of each place
 };

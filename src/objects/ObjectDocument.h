@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/ClassPage.h"
-#include "core/PlaceArray.h"
 #include "core/View.h"
 #include "objects/Couche.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <boost/container/devector.hpp>
 
 #include <cstdint>
 #include <memory>
@@ -17,7 +18,7 @@ class ZeSuperObjet;
 
 // An electrical list. An ungroup lets the members in at its front: the list
 // moves its start rather than every entry of a big board.
-using ElectricList = PlaceArray<ZeSuperObjet*>;
+using ElectricList = boost::container::devector<ZeSuperObjet*>;
 
 // The document as its objects see it: all that an object may read or ask of
 // the document it belongs to (its MonDoc). The document implements it; the

@@ -41,7 +41,7 @@ TEST_F(TrackTest, RegistersOnCopperAndEdgesButNotOnLegend)
     legend->Electric = true;
     for (auto* t : { edge.get(), legend.get(), copper.get() })
         t->Electric_ExtraireObjet();
-    EXPECT_EQ(doc.Electric_List_Objet_Routage, (std::vector<ZeSuperObjet*> { edge.get(), copper.get() }));
+    EXPECT_EQ(doc.Electric_List_Objet_Routage, (ElectricList { edge.get(), copper.get() }));
     EXPECT_TRUE(edge->Electric);
     EXPECT_FALSE(legend->Electric);
     EXPECT_TRUE(copper->Electric);

@@ -146,7 +146,7 @@ TEST_F(PastilleEtendue, ConnectsThroughItsShapeOnly)
     p->Electric_ExtraireObjet();
     EXPECT_TRUE(p->Electric);
     EXPECT_TRUE(shape.Electric);
-    EXPECT_EQ(doc.Electric_List_Objet_Routage, (std::vector<ZeSuperObjet*> { p.get(), &shape }));
+    EXPECT_EQ(doc.Electric_List_Objet_Routage, (ElectricList { p.get(), &shape }));
 
     ProbeTrack crossing(&doc, CopperLayerNo, { { -5000, 0 }, { 0, 0 } });
     ProbeTrack away(&doc, CopperLayerNo, { { -5000, 5000 }, { 5000, 5000 } });

@@ -261,7 +261,7 @@ TEST_F(Pastille, ExtractionEntersThePad)
     ZeRoutagePastille p(0, 0, &doc);
     p.Electric_ExtraireObjet();
     EXPECT_TRUE(p.Electric);
-    EXPECT_EQ(doc.Electric_List_Objet_Routage, std::vector<ZeSuperObjet*> { &p });
+    EXPECT_EQ(doc.Electric_List_Objet_Routage, ElectricList { &p });
 }
 
 TEST_F(Pastille, RecordIs35BytesAndReadsBack)

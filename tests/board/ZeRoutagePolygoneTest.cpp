@@ -216,7 +216,7 @@ TEST_F(Polygone, LegendPolygonNeverConducts)
     auto edges = squareOf(false);
     edges->Electric_ExtraireObjet();
     EXPECT_TRUE(copper->Electric);
-    EXPECT_EQ(doc.Electric_List_Objet_Routage, (std::vector<ZeSuperObjet*> { copper.get(), edges.get() }));
+    EXPECT_EQ(doc.Electric_List_Objet_Routage, (ElectricList { copper.get(), edges.get() }));
 }
 
 TEST_F(Polygone, OutlineWidthCodes)

@@ -118,7 +118,7 @@ TEST_F(Rond, LegendCircleNeverConducts)
     ZeRoutageRond copper(0, 0, 10, 10, &doc);
     copper.Electric_ExtraireObjet();
     EXPECT_TRUE(copper.Electric);
-    EXPECT_EQ(doc.Electric_List_Objet_Routage, std::vector<ZeSuperObjet*> { &copper });
+    EXPECT_EQ(doc.Electric_List_Objet_Routage, ElectricList { &copper });
 }
 
 TEST_F(Rond, OvalToolBoxIsNormalisedAtHandOver)

@@ -1,9 +1,10 @@
 #include "core/PlaceMap.h"
 
-#include "core/PlaceArray.h"
-
+#include <boost/container/devector.hpp>
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
 #include <vector>
 
 namespace {
@@ -57,7 +58,7 @@ TEST(PlaceMap, RenumberingsGiveEveryPlaceItsNewOne)
 TEST(PlaceMap, TablesFollowEntriesGoingBothWays)
 {
     for (const Case& test : cases) {
-        PlaceArray<char> values;
+        boost::container::devector<char> values;
         for (size_t i = 0; i < test.oldSize; ++i)
             values.push_back(static_cast<char>('a' + i));
         const PlaceMap::Renumbering moves = PlaceMap::renumbering(test.oldSize, test.leaving, test.coming);
@@ -65,8 +66,58 @@ TEST(PlaceMap, TablesFollowEntriesGoingBothWays)
         for (size_t old = 0; old < test.oldSize; ++old)
             if (test.expected[old] != G)
                 expected[test.expected[old]] = values[old];
-        values.follow(moves.runs, moves.size, '-', moves.first);
-        EXPECT_EQ(values, expected) << test.name;
+        PlaceMap::follow(values, moves.runs, moves.size, '-', moves.first);
+        EXPECT_EQ(std::vector<char>(values.begin(), values.end()), expected) << test.name;
+    }
+}
+
+// What a table that moves every entry to its new place holds.
+std::vector<int> plainlyFollowed(const std::vector<int>& values, const PlaceMap::Renumbering& moves, int fill)
+{
+    std::vector<int> after(moves.size, fill);
+    for (size_t old = 0; old < values.size(); ++old)
+        if (const uint32_t now = PlaceMap::placeAfter(moves.runs, moves.first, static_cast<uint32_t>(old));
+            now != PlaceMap::Gone)
+            after[now] = values[old];
+    return after;
+}
+
+// Random edits of a list, blocks of it often leaving for the front or
+// coming back from it as an ungroup and its Undo do: the table that moves
+// its start holds what a plain table that moves every entry holds.
+TEST(PlaceMap, TablesFollowEditsAsAPlainTableDoes)
+{
+    boost::container::devector<int> table;
+    std::vector<int> plain;
+    for (int value = 0; value < 400; ++value) {
+        table.push_back(value);
+        plain.push_back(value);
+    }
+    std::mt19937 random(5);
+    size_t listSize = plain.size();
+    for (int edit = 0; edit < 300; ++edit) {
+        const size_t block = 1 + random() % 40;
+        const auto start = static_cast<uint32_t>(random() % (listSize - block));
+        std::set<uint32_t> out;
+        std::set<uint32_t> in;
+        for (uint32_t i = 0; i < block; ++i) {
+            if (edit % 3 != 2)
+                out.insert(edit % 3 == 0 ? start + i : i);
+            if (edit % 3 != 1)
+                in.insert(edit % 3 == 0 ? i : start + i);
+        }
+        // Now and then the list outgrows what the tables held.
+        const size_t grown = edit % 7 == 0 ? random() % 5 : 0;
+        const PlaceMap::Renumbering moves = PlaceMap::renumbering(listSize + grown,
+            std::vector<uint32_t>(out.begin(), out.end()), std::vector<uint32_t>(in.begin(), in.end()));
+        PlaceMap::follow(table, moves.runs, moves.size, -1, moves.first);
+        plain = plainlyFollowed(plain, moves, -1);
+        listSize = moves.size;
+        ASSERT_EQ(table.size(), plain.size()) << "edit " << edit;
+        ASSERT_TRUE(std::equal(table.begin(), table.end(), plain.begin())) << "edit " << edit;
+        for (size_t i = 0; i < plain.size(); ++i)
+            if (plain[i] == -1)
+                plain[i] = table[i] = 1000 + edit;
     }
 }
 

@@ -15,7 +15,7 @@ void add(std::vector<int32_t>& list, int32_t value)
     MethodesGlobales::Table_Ajoute_Entree(list, value);
 }
 
-bool contains(const std::vector<int32_t>& list, int32_t value)
+template <class List> bool contains(const List& list, int32_t value)
 {
     return std::ranges::find(list, value) != list.end();
 }
@@ -64,7 +64,7 @@ void ConnectivityReference::Electric_Verif_ObjetR(Class_Document& d, ZeSuperObje
     const int32_t group = groups.front();
     for (size_t i = groups.size(); i-- > 1;) {
         changeRight(d, groups[i], group);
-        std::erase(d.Electric_Groupes_Pistes.edit(), groups[i]);
+        d.Electric_Groupes_Pistes.removeAll(groups[i]);
     }
     object.SetPotentiel_R(group);
     giveNet(d, group);
@@ -115,7 +115,7 @@ void ConnectivityReference::Selection_R(Class_Document& d)
         if (contains(groups, member->Potentiel_R))
             taken.push_back(member);
     for (const int32_t group : groups)
-        std::erase(d.Electric_Groupes_Pistes.edit(), group);
+        d.Electric_Groupes_Pistes.removeAll(group);
     for (ZeSuperObjet* member : taken)
         member->SetPotentiel_R(0);
     ConnectivityReference reference;
@@ -136,8 +136,8 @@ void ConnectivityReference::Verification(Class_Document& d)
 {
     d.TotalVerif = true;
     d.Electric_List_Bus.clear();
-    d.Electric_Groupes_Pistes.edit().clear();
-    d.Electric_Potentiels.edit().clear();
+    d.Electric_Groupes_Pistes.clear();
+    d.Electric_Potentiels.clear();
     d.Electric_ExtractionDesObjets();
     for (ZeSuperObjet* member : d.Electric_List_Objet_Schema)
         member->SetPotentiel_L(0);
@@ -225,19 +225,19 @@ int32_t ConnectivityReference::newLeft(Class_Document& d, const QString& name)
                 return d.Electric_Potentiels[i].Numero_Potentiel;
     }
     int32_t number = 1000;
-    for (size_t i = 0; i < d.Electric_Potentiels.size(); ++i) {
+    for (qsizetype i = 0; i < d.Electric_Potentiels.size(); ++i) {
         if (d.Electric_Potentiels[i].Numero_Potentiel == number) {
             ++number;
-            i = static_cast<size_t>(-1);
+            i = -1;
         }
     }
-    d.Electric_Potentiels.edit().emplace_back(number, name);
+    d.Electric_Potentiels.emplace_back(number, name);
     return number;
 }
 
 int32_t ConnectivityReference::findIndex(const Class_Document& d, int32_t net)
 {
-    for (size_t i = 0; i < d.Electric_Potentiels.size(); ++i)
+    for (qsizetype i = 0; i < d.Electric_Potentiels.size(); ++i)
         if (d.Electric_Potentiels[i].Numero_Potentiel == net)
             return static_cast<int32_t>(i);
     return -1;
@@ -257,7 +257,7 @@ void ConnectivityReference::merge(Class_Document& d, int32_t a, int32_t b)
         return;
     }
     changeLeft(d, b, a);
-    d.Electric_Potentiels.edit()[indexA].Names << d.Electric_Potentiels[indexB].Names;
+    d.Electric_Potentiels[indexA].Names << d.Electric_Potentiels[indexB].Names;
     remove(d, b);
 }
 
@@ -274,16 +274,15 @@ void ConnectivityReference::changeLeft(Class_Document& d, int32_t oldNet, int32_
 void ConnectivityReference::remove(Class_Document& d, int32_t net)
 {
     if (net != -1)
-        std::erase_if(
-            d.Electric_Potentiels.edit(), [net](const ObjetPotentiel& entry) { return entry.Numero_Potentiel == net; });
+        d.Electric_Potentiels.removeIf([net](const ObjetPotentiel& entry) { return entry.Numero_Potentiel == net; });
 }
 
 int32_t ConnectivityReference::newRight(Class_Document& d)
 {
     int32_t number = -1000;
-    while (contains(d.Electric_Groupes_Pistes.values(), number))
+    while (contains(d.Electric_Groupes_Pistes, number))
         --number;
-    d.Electric_Groupes_Pistes.edit().push_back(number);
+    d.Electric_Groupes_Pistes.push_back(number);
     return number;
 }
 
@@ -326,7 +325,7 @@ void ConnectivityReference::shortCircuit(Class_Document& d, std::vector<int32_t>
     for (const int32_t net : nets) {
         const int32_t index = findIndex(d, net);
         if (index >= 0)
-            d.Electric_Potentiels.edit()[index].CourtCircuit = nets.size() > 1;
+            d.Electric_Potentiels[index].CourtCircuit = nets.size() > 1;
     }
 }
 
@@ -347,7 +346,7 @@ void ConnectivityReference::declareFinished(Class_Document& d, int32_t net)
             add(groups, d.Electric_List_Objet_Routage[i]->Potentiel_R);
     const int32_t index = findIndex(d, net);
     if (index >= 0)
-        d.Electric_Potentiels.edit()[index].Finished = groups.size() == 1;
+        d.Electric_Potentiels[index].Finished = groups.size() == 1;
 }
 
 void ConnectivityReference::findPL(Class_Document& d, int32_t net)

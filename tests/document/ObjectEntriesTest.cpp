@@ -45,8 +45,8 @@ TEST(ObjectEntries, EachObjectKeepsTheTailsItTook)
                 for (ZeSuperObjet* tail : tails[k])
                     lists[k]->push_back(tail);
             taken.takeTails(lists, sizes);
-            EXPECT_EQ(schematic, List { kept });
-            EXPECT_EQ(board, List { kept });
+            EXPECT_EQ(schematic, ElectricList { kept });
+            EXPECT_EQ(board, ElectricList { kept });
             EXPECT_TRUE(bus.empty());
         }
         ASSERT_EQ(taken.objects(), appended.size());

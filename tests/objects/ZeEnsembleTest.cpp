@@ -386,7 +386,7 @@ TEST_F(ZeEnsembleTest, UngroupHandsEveryMemberToTheDocumentAndKeepsNothing)
     EXPECT_EQ(doc.Objets[1].get(), &a);
     EXPECT_EQ(doc.Objets[2].get(), &b);
     EXPECT_FALSE(a.IsSelected || b.IsSelected);
-    EXPECT_EQ(doc.Electric_List_Objet_Schema, std::vector<ZeSuperObjet*> { &a }) << "added with the check";
+    EXPECT_EQ(doc.Electric_List_Objet_Schema, ElectricList { &a }) << "added with the check";
 }
 
 TEST_F(ZeEnsembleTest, PurgeDropsEmptyMembersOnceEachAndForgetsThem)
@@ -439,7 +439,7 @@ TEST_F(ZeEnsembleTest, VRefNamesTheDirectJunctionNodesAndNestedGroupsUseTheirOwn
     EXPECT_EQ(node.Nom_Potentiel, "VCC") << "the last #VRef field wins";
     EXPECT_EQ(deepNode.Nom_Potentiel, "5V");
     EXPECT_EQ(text.shown(), "#VRef") << "only junction nodes get #VRef";
-    EXPECT_EQ(doc.Electric_List_Objet_Schema, (std::vector<ZeSuperObjet*> { &node, &deepNode }));
+    EXPECT_EQ(doc.Electric_List_Objet_Schema, (ElectricList { &node, &deepNode }));
 }
 
 } // namespace

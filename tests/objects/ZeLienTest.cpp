@@ -317,8 +317,8 @@ TEST_F(ZeLienTest, ExtractionEntersTheBoardListThenTheSchematicList)
     ZeLien link(0, 0, 0, 0, &doc);
     link.Electric_ExtraireObjet();
     EXPECT_TRUE(link.Electric);
-    EXPECT_EQ(doc.Electric_List_Objet_Routage, std::vector<ZeSuperObjet*> { &link });
-    EXPECT_EQ(doc.Electric_List_Objet_Schema, std::vector<ZeSuperObjet*> { &link });
+    EXPECT_EQ(doc.Electric_List_Objet_Routage, ElectricList { &link });
+    EXPECT_EQ(doc.Electric_List_Objet_Schema, ElectricList { &link });
 }
 
 // --- Records ---

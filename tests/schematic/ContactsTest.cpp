@@ -50,8 +50,8 @@ TEST_F(Contacts, RegistrationOfEachKind)
     add<ZeLogiqueRond>(0, 0, 0, 10, 10);
     extract();
     // Reverse drawing order, as the full extraction runs.
-    EXPECT_EQ(doc.Electric_List_Objet_Schema, (std::vector<ZeSuperObjet*> { &entry, &node, &w }));
-    EXPECT_EQ(doc.Electric_List_Bus, (std::vector<ZeSuperObjet*> { &bus }));
+    EXPECT_EQ(doc.Electric_List_Objet_Schema, (ElectricList { &entry, &node, &w }));
+    EXPECT_EQ(doc.Electric_List_Bus, (ElectricList { &bus }));
     EXPECT_TRUE(w.Electric);
     EXPECT_FALSE(line.Electric);
     EXPECT_FALSE(bus.Electric);

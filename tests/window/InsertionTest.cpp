@@ -334,9 +334,9 @@ TEST_F(InsertionTest, VDuringAPasteOrADelayedActionDoesNothing)
 
 TEST_F(InsertionTest, NetSearchByMarkerAndByName)
 {
-    doc.Electric_Potentiels.edit().emplace_back(1007, QString());
-    doc.Electric_Potentiels.edit().emplace_back(12, QStringLiteral("VCC"));
-    doc.Electric_Potentiels.edit().emplace_back(13, QStringLiteral("VCC"));
+    doc.Electric_Potentiels.emplace_back(1007, QString());
+    doc.Electric_Potentiels.emplace_back(12, QStringLiteral("VCC"));
+    doc.Electric_Potentiels.emplace_back(13, QStringLiteral("VCC"));
     const std::pair<QString, int32_t> caseRow[] = {
         { QStringLiteral("\u25CA 1007"), 1007 },
         { QStringLiteral("VCC"), 12 },

@@ -178,11 +178,11 @@ void DrawingIndex::renumber(const Objets& objects, const std::vector<uint32_t>& 
     if (first < map.size()) {
         const PlaceMap::Renumbering moves { PlaceMap::runsOf(map, first), first, map.size(), size };
         const PlaceMap::Runs& runs = moves.runs;
-        boxes.follow(runs, size, Box { 0, 0, 0, 0 }, first);
-        overhangs.follow(runs, size, 0, first);
-        inView.follow(runs, size, char { 0 }, first);
-        isReread.follow(runs, size, char { 0 }, first);
-        stamp.follow(runs, size, 0U, first);
+        PlaceMap::follow(boxes, runs, size, Box { 0, 0, 0, 0 }, first);
+        PlaceMap::follow(overhangs, runs, size, 0, first);
+        PlaceMap::follow(inView, runs, size, char { 0 }, first);
+        PlaceMap::follow(isReread, runs, size, char { 0 }, first);
+        PlaceMap::follow(stamp, runs, size, 0U, first);
         PlaceMap::follow(reread, map);
         ParallelWork::Pieces pieces;
         grid.renumber(moves, pieces);

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "core/PlaceArray.h"
+#include "core/PlaceMap.h"
 #include "core/View.h"
 #include "document/BoxGrid.h"
 #include "document/ChangeWatch.h"
+
+#include <boost/container/devector.hpp>
 
 #include <cstdint>
 #include <memory>
@@ -81,16 +83,17 @@ private:
     bool built = false;
     uint64_t seenRevision = 0;
     std::vector<const ZeSuperObjet*> filed; // the object at each place when last read
-    PlaceArray<Box> boxes;
-    PlaceArray<int32_t> overhangs;
-    PlaceArray<char> inView; // filed: an object of the view
+    // Held by place; an ungroup and its Undo move their starts.
+    boost::container::devector<Box> boxes;
+    boost::container::devector<int32_t> overhangs;
+    boost::container::devector<char> inView; // filed: an object of the view
     BoxGrid grid; // the places as built
     // Places read again since the build, tried in every query.
     std::vector<uint32_t> reread;
-    PlaceArray<char> isReread;
+    boost::container::devector<char> isReread;
     // The objects told of since the last query; too many to note: a build.
     ChangeWatch changed;
-    PlaceArray<uint32_t> stamp; // query stamp of each object
+    boost::container::devector<uint32_t> stamp; // query stamp of each object
     uint32_t queryNumber = 0;
     std::vector<uint32_t> result;
     // A follow's map of the places and the places that came, kept so that

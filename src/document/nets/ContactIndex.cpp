@@ -86,7 +86,7 @@ ContactIndex::ContactIndex(const ElectricList& list, View side)
         ContactBox box;
         bounded[i] = contactBoxOf(*list[i], side, box);
         if (!bounded[i]) {
-            everywhere.push_back(i);
+            everywhere.push_back(static_cast<uint32_t>(i));
             continue;
         }
         if (box.empty)
@@ -158,10 +158,10 @@ bool ContactIndex::refile(size_t index, const ZeSuperObjet& object)
     }
     if (!isMoved[slot]) {
         isMoved[slot] = true;
-        moved.push_back(index);
+        moved.push_back(static_cast<uint32_t>(slot));
         ++movedCount;
     }
-    fileMoved(index);
+    fileMoved(slot);
     // Members moved again and again leave many cells behind.
     if (filings > 8 * moved.size() + 1024)
         refileMoved();
@@ -186,64 +186,65 @@ bool ContactIndex::filedAs(size_t slot, const BuiltBox& box) const
             || (now.xMin == was.xMin && now.yMin == was.yMin && now.xMax == was.xMax && now.yMax == was.yMax));
 }
 
-void ContactIndex::fileMoved(size_t i)
+void ContactIndex::fileMoved(uint32_t slot)
 {
     ++filings;
-    const size_t slot = slotOf(i);
     if (bounded[slot] && emptyBoxes[slot])
         return;
-    const bool filed = bounded[slot] && forEachCell(boxAt(slot), cellSide, [this, i](uint64_t cell) {
+    const bool filed = bounded[slot] && forEachCell(boxAt(slot), cellSide, [this, slot](uint64_t cell) {
         int32_t& last = movedCells.try_emplace(cell, -1).first.value();
-        if (last < 0 || movedLinks[static_cast<size_t>(last)].member != i) {
-            movedLinks.push_back({ static_cast<uint32_t>(i), last });
+        if (last < 0 || movedLinks[static_cast<size_t>(last)].member != slot) {
+            movedLinks.push_back({ slot, last });
             last = static_cast<int32_t>(movedLinks.size() - 1);
         }
     });
     if (!filed)
-        movedEverywhere.push_back(i);
+        movedEverywhere.push_back(slot);
 }
 
+// A slot that left and was given again may be listed twice.
 void ContactIndex::refileMoved()
 {
-    std::erase_if(moved, [this](size_t i) { return !isMoved[slotOf(i)]; });
+    std::erase_if(moved, [this](uint32_t slot) { return !isMoved[slot]; });
+    std::ranges::sort(moved);
+    moved.erase(std::unique(moved.begin(), moved.end()), moved.end());
     movedCount = moved.size();
     movedCells.clear();
     movedLinks.clear();
     movedEverywhere.clear();
     filings = 0;
-    for (const size_t i : moved)
-        fileMoved(i);
+    for (const uint32_t slot : moved)
+        fileMoved(slot);
 }
 
 // The moved members whose present box meets the query's: those of its cells,
 // or all of them when it covers too many cells.
 void ContactIndex::keepMoved(const ContactBox& box, Query& query) const
 {
-    // The members' boxes and flags, by their places.
-    const auto meets = [this, &box](size_t i) {
-        const size_t slot = slotOf(i);
+    // The members still moved, by their slots: those that left are moved no more.
+    const auto meets = [this, &box](uint32_t slot) {
         const PackedBox& c = packedBoxes[slot];
-        return bounded[slot] && !emptyBoxes[slot] && c.xMin <= box.xMax && box.xMin <= c.xMax && c.yMin <= box.yMax
-            && box.yMin <= c.yMax;
+        return isMoved[slot] && bounded[slot] && !emptyBoxes[slot] && c.xMin <= box.xMax && box.xMin <= c.xMax
+            && c.yMin <= box.yMax && box.yMin <= c.yMax;
     };
-    for (const size_t i : movedEverywhere)
-        if (!bounded[slotOf(i)] || (!box.empty && meets(i)))
-            keep(query, i);
+    for (const uint32_t slot : movedEverywhere)
+        if (isMoved[slot] && (!bounded[slot] || (!box.empty && meets(slot))))
+            keepSlot(query, slot);
     if (box.empty || movedCells.empty())
         return;
     const bool byCells = forEachCell(box, cellSide, [&](uint64_t cell) {
         const int32_t* last = valueIn(movedCells, cell);
         for (int32_t link = last != nullptr ? *last : -1; link >= 0;) {
             const MovedLink& moved = movedLinks[static_cast<size_t>(link)];
-            if (moved.member != PlaceMap::Gone && meets(moved.member))
-                keep(query, moved.member);
+            if (meets(moved.member))
+                keepSlot(query, moved.member);
             link = moved.next;
         }
     });
     if (!byCells)
-        for (const size_t i : moved)
-            if (meets(i))
-                keep(query, i);
+        for (const uint32_t slot : moved)
+            if (meets(slot))
+                keepSlot(query, slot);
 }
 
 bool ContactIndex::takeAppended()
@@ -307,7 +308,6 @@ bool ContactIndex::cutBack()
     slotKeys.cutBack(size);
     listSize = size;
     slotsAsPlaces = false;
-    std::erase_if(moved, [size](size_t i) { return i >= size; });
     refileMoved();
     return true;
 }
@@ -327,16 +327,7 @@ void ContactIndex::renumber(const PlaceMap::Renumbering& moves, ParallelWork::Pi
         for (size_t i = next; i < moves.oldSize; ++i)
             leave(slotOf(i));
         slotKeys.follow(moves);
-        const auto after = [&moves](size_t i) {
-            return i < PlaceMap::Gone ? PlaceMap::placeAfter(moves.runs, moves.first, static_cast<uint32_t>(i))
-                                      : PlaceMap::Gone;
-        };
-        PlaceMap::follow(moved, moves.runs, moves.first);
-        movedCount = static_cast<size_t>(std::ranges::count_if(moved, [this](size_t i) { return isMoved[slotOf(i)]; }));
-        for (MovedLink& link : movedLinks)
-            link.member = after(link.member);
-        PlaceMap::follow(movedEverywhere, moves.runs, moves.first);
-        PlaceMap::follow(everywhere, moves.runs, moves.first);
+        movedCount = static_cast<size_t>(std::ranges::count_if(moved, [this](uint32_t slot) { return isMoved[slot]; }));
     });
 }
 
@@ -387,8 +378,8 @@ const std::vector<size_t>& ContactIndex::search(const ContactBox& box, bool boxK
         return answer;
     }
     newQuery(query);
-    for (const size_t i : everywhere)
-        keep(query, i);
+    for (const uint32_t slot : everywhere)
+        keepSlot(query, slot);
     const auto meets = [&box](const PackedBox& c) {
         return c.xMin <= box.xMax && box.xMin <= c.xMax && c.yMin <= box.yMax && box.yMin <= c.yMax;
     };
@@ -398,12 +389,8 @@ const std::vector<size_t>& ContactIndex::search(const ContactBox& box, bool boxK
     // several cells comes once per cell.
     if (!box.empty && grid.covers(zone))
         grid.forEachMember(zone, [&](uint32_t slot) {
-            if (isMoved[slot] || !meets(packedBoxes[slot]))
-                return;
-            if (slotsAsPlaces)
-                keep(query, slot);
-            else if (const uint32_t place = slotKeys.placeOf(static_cast<int32_t>(slot)); place != PlaceMap::Gone)
-                keep(query, place);
+            if (!isMoved[slot] && meets(packedBoxes[slot]))
+                keepSlot(query, slot);
         });
     sortResult(query);
     return answer;

@@ -73,6 +73,15 @@ private:
     // The answer of one query: each member once, in list order.
     void newQuery(Query& query) const;
     static void keep(Query& query, size_t i);
+    // The member of the slot, at its place, when it is still in the list.
+    // Inline: a whole check keeps millions.
+    void keepSlot(Query& query, uint32_t slot) const
+    {
+        if (slotsAsPlaces)
+            keep(query, slot);
+        else if (const uint32_t place = slotKeys.placeOf(static_cast<int32_t>(slot)); place != PlaceMap::Gone)
+            keep(query, place);
+    }
     void sortResult(Query& query) const;
 
     // The tables below are held by slot, and each place of the list has
@@ -111,12 +120,12 @@ private:
     std::vector<char> bounded; // the kind bounds its contacts
     // Members filed in the grid under a box they no longer have, and members
     // that came since the build: the grid's answer for them is ignored. Each
-    // is filed again, by its place, by the cells of side cellSide that its
+    // is filed again, by its slot, by the cells of side cellSide that its
     // present box covers, in a table that keeps the cells it covered before
     // too, or apart when its box is unknown or covers too many cells; a
     // query tries the present box of those it meets there.
     std::vector<char> isMoved;
-    std::vector<size_t> moved; // places; may hold members moved back since
+    std::vector<uint32_t> moved; // slots; may hold members moved back or gone since
     size_t movedCount = 0;
     // The box a member the grid holds was built with, kept by slot when it
     // first moves: a member moved back there (an Undo) is the grid's again,
@@ -134,18 +143,18 @@ private:
     // for every cell, as an Undo files a thousand members again and a list
     // per cell would each take memory of its own.
     struct MovedLink {
-        uint32_t member; // PlaceMap::Gone once it left
+        uint32_t member; // a slot
         int32_t next; // -1
     };
     tsl::robin_map<uint64_t, int32_t, MixedHash> movedCells;
     std::vector<MovedLink> movedLinks;
-    std::vector<size_t> movedEverywhere;
+    std::vector<uint32_t> movedEverywhere;
     size_t filings = 0;
     int64_t cellSide = 1000; // a millimetre, while no member sizes the grid
-    void fileMoved(size_t i);
+    void fileMoved(uint32_t slot);
     void refileMoved();
     void keepMoved(const ContactBox& box, Query& query) const;
-    std::vector<size_t> everywhere; // candidates of every query
+    std::vector<uint32_t> everywhere; // slots of the candidates of every query
     BoxGrid grid;
     Query ownQuery;
 };

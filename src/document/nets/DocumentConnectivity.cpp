@@ -106,7 +106,7 @@ void removeGroup(Class_Document& document, int32_t group)
     if (document.netTablesInUse != nullptr)
         document.netTablesInUse->groupRemoved(group);
     else
-        std::erase(document.Electric_Groupes_Pistes.edit(), group);
+        document.Electric_Groupes_Pistes.removeAll(group);
 }
 
 } // namespace
@@ -135,8 +135,9 @@ void DocumentConnectivity::Electric_Verif_ObjetL(Class_Document& document, ZeSup
     } else {
         for (size_t i = 0; name.isEmpty() && i < nets.size(); ++i) {
             const int32_t index = document.Electric_Potentiels_trouver_Index(QString(), nets[i]);
-            if (index >= 0 && !document.Electric_Potentiels[index].SansNom())
-                name = document.Electric_Potentiels[index].DonnerNom();
+            const QList<ObjetPotentiel>& table = document.Electric_Potentiels;
+            if (index >= 0 && !table[index].SansNom())
+                name = table[index].DonnerNom();
         }
         const int32_t net = document.Electric_Potentiel_Nouveau_L(name);
         giveNet(document, object, net);

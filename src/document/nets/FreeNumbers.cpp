@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
-FreeNumbers::FreeNumbers(const std::vector<int32_t>& used, int32_t first, int32_t step)
+FreeNumbers::FreeNumbers(std::span<const int32_t> used, int32_t first, int32_t step)
     : firstNumber(first)
     , stepSize(step)
 {

@@ -2,14 +2,14 @@
 
 #include <cstdint>
 #include <map>
-#include <vector>
+#include <span>
 
 // The numbers first, first + step, first + 2 step... in use, answering which
 // is the first free one in logarithmic time: the free numbers below the
 // highest in use are kept as intervals.
 class FreeNumbers {
 public:
-    FreeNumbers(const std::vector<int32_t>& used, int32_t first, int32_t step);
+    FreeNumbers(std::span<const int32_t> used, int32_t first, int32_t step);
 
     // The first free number, now in use.
     int32_t take();

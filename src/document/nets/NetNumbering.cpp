@@ -5,6 +5,8 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <span>
+#include <utility>
 
 NetNumbering::Numbers::Numbers(const std::vector<int32_t>& nets, const std::vector<int32_t>& groups)
     : netNumbers(nets, FirstNet, 1)
@@ -14,14 +16,14 @@ NetNumbering::Numbers::Numbers(const std::vector<int32_t>& nets, const std::vect
 {
 }
 
-NetNumbering::NetNumbering(SharedVector<ObjetPotentiel>& nets, SharedVector<int32_t>& groups)
+NetNumbering::NetNumbering(QList<ObjetPotentiel>& nets, QList<int32_t>& groups)
     : nets(nets)
     , groups(groups)
-    , numbers(netNumbersOf(nets.values()), groups.values())
+    , numbers(netNumbersOf(nets), std::vector<int32_t>(groups.cbegin(), groups.cend()))
 {
 }
 
-std::vector<int32_t> NetNumbering::netNumbersOf(const std::vector<ObjetPotentiel>& table)
+std::vector<int32_t> NetNumbering::netNumbersOf(const QList<ObjetPotentiel>& table)
 {
     std::vector<int32_t> numbers;
     numbers.reserve(table.size());
@@ -78,8 +80,8 @@ void NetNumbering::restored(uint32_t mark)
 void NetNumbering::takeTables()
 {
     rebuildNetIndex();
-    numbers.netNumbers = FreeNumbers(netNumbersOf(nets.values()), FirstNet, 1);
-    numbers.groupNumbers = FreeNumbers(groups.values(), FirstGroup, -1);
+    numbers.netNumbers = FreeNumbers(netNumbersOf(nets), FirstNet, 1);
+    numbers.groupNumbers = FreeNumbers(std::as_const(groups), FirstGroup, -1);
     takeGroupOrder();
 }
 
@@ -87,7 +89,7 @@ void NetNumbering::takeTables()
 void NetNumbering::rebuildNetIndex()
 {
     change();
-    const std::vector<ObjetPotentiel>& table = nets.values();
+    const std::span<const ObjetPotentiel> table(nets.constData(), static_cast<size_t>(nets.size()));
     numbers.firstEntryOfNet.clear();
     numbers.firstEntryOfNet.reserve(table.size());
     numbers.nextEntry.assign(table.size(), -1);
@@ -115,7 +117,7 @@ void NetNumbering::reindexNetsFrom(size_t first)
         rebuildNetIndex();
         return;
     }
-    const std::vector<ObjetPotentiel>& table = nets.values();
+    const std::span<const ObjetPotentiel> table(nets.constData(), static_cast<size_t>(nets.size()));
     for (size_t i = first; i < table.size(); ++i)
         if (int32_t* found = numbers.firstEntryOfNet.find(table[i].Numero_Potentiel))
             *found = static_cast<int32_t>(i);
@@ -163,7 +165,7 @@ void NetNumbering::netRemoved(int32_t net)
     if (found == nullptr)
         return;
     for (int32_t i = *found; i >= 0; i = numbers.nextEntry[static_cast<size_t>(i)]) {
-        nets.edit()[static_cast<size_t>(i)] = ObjetPotentiel(0, QString());
+        nets[i] = ObjetPotentiel(0, QString());
         numbers.removed[static_cast<size_t>(i)] = true;
         ++numbers.removedCount;
         numbers.firstRemoved = std::min(numbers.firstRemoved, static_cast<size_t>(i));
@@ -177,13 +179,12 @@ void NetNumbering::compact()
     if (numbers.removedCount == 0)
         return;
     change();
-    std::vector<ObjetPotentiel>& table = nets.edit();
     const size_t first = numbers.firstRemoved;
     size_t kept = first;
-    for (size_t i = first; i < table.size(); ++i)
+    for (size_t i = first; i < static_cast<size_t>(nets.size()); ++i)
         if (!numbers.removed[i])
-            table[kept++] = std::move(table[i]);
-    table.erase(table.begin() + static_cast<std::ptrdiff_t>(kept), table.end());
+            nets[static_cast<qsizetype>(kept++)] = std::move(nets[static_cast<qsizetype>(i)]);
+    nets.erase(nets.begin() + static_cast<qsizetype>(kept), nets.end());
     reindexNetsFrom(first);
 }
 
@@ -218,12 +219,14 @@ void NetNumbering::writeGroups()
     if (!groupsChanged)
         return;
     groupsChanged = false;
-    liveGroups(groups.edit());
+    std::vector<int32_t> live;
+    liveGroups(live);
+    groups = QList<int32_t>(live.begin(), live.end());
 }
 
 void NetNumbering::forgetGoneGroups()
 {
-    if (numbers.groupOrder.size() > 2 * groups.size() + 64)
+    if (numbers.groupOrder.size() > 2 * static_cast<size_t>(groups.size()) + 64)
         takeGroupOrder();
 }
 
@@ -242,7 +245,7 @@ void NetNumbering::liveGroups(std::vector<int32_t>& live) const
 void NetNumbering::takeGroupOrder()
 {
     change();
-    numbers.groupOrder = groups.values();
+    numbers.groupOrder.assign(groups.cbegin(), groups.cend());
     numbers.groupAlive.assign(numbers.groupOrder.size(), 1);
     numbers.firstGroupPlace.clear();
     numbers.firstGroupPlace.reserve(numbers.groupOrder.size());
@@ -269,7 +272,7 @@ void NetNumbering::verify() const
         return;
     std::vector<int32_t> live;
     liveGroups(live);
-    if (live != groups.values())
+    if (!std::ranges::equal(live, groups))
         qFatal("The groups given back by an Undo are not those of its group table");
     verifyNetIndex();
 }
@@ -279,7 +282,7 @@ void NetNumbering::verifyNetIndex() const
 {
     if (!DocumentSauve::verificationAsked())
         return;
-    const std::vector<ObjetPotentiel>& table = nets.values();
+    const std::span<const ObjetPotentiel> table(nets.constData(), static_cast<size_t>(nets.size()));
     bool same = numbers.removedCount == 0 && numbers.firstEntryOfNet.size() <= table.size()
         && numbers.nextEntry.size() == table.size();
     for (size_t i = 0; same && i < table.size(); ++i) {

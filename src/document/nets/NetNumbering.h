@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/SharedVector.h"
 #include "document/nets/FreeNumbers.h"
 #include "document/nets/NumberTable.h"
 #include "document/nets/ObjetPotentiel.h"
+#include <QList>
 
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +19,7 @@
 // nets table again.
 class NetNumbering {
 public:
-    NetNumbering(SharedVector<ObjetPotentiel>& nets, SharedVector<int32_t>& groups);
+    NetNumbering(QList<ObjetPotentiel>& nets, QList<int32_t>& groups);
 
     // Index of the net in the nets table, its first entry; -1.
     int32_t netIndex(int32_t net) const;
@@ -75,7 +75,7 @@ private:
         NumberTable firstGroupPlace { FirstGroup, -1 };
         std::vector<int32_t> nextGroupPlace; // -1
     };
-    static std::vector<int32_t> netNumbersOf(const std::vector<ObjetPotentiel>& table);
+    static std::vector<int32_t> netNumbersOf(const QList<ObjetPotentiel>& table);
     void reindexNetsFrom(size_t first);
     void fileGroupPlace(int32_t group, int32_t place);
     void verify() const;
@@ -84,8 +84,8 @@ private:
     // the snapshot then.
     void change();
 
-    SharedVector<ObjetPotentiel>& nets;
-    SharedVector<int32_t>& groups;
+    QList<ObjetPotentiel>& nets;
+    QList<int32_t>& groups;
     Numbers numbers;
     // Groups came or went since the group list was last written.
     bool groupsChanged = false;

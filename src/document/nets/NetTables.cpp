@@ -220,9 +220,10 @@ void NetTables::drop(std::unique_ptr<NetTables> tables)
 NetTables::Signature NetTables::signature() const
 {
     return { doc.Electric_List_Objet_Schema.data(), doc.Electric_List_Objet_Routage.data(),
-        doc.Electric_Potentiels.identity(),
-        { doc.Electric_List_Objet_Schema.size(), doc.Electric_List_Objet_Routage.size(), doc.Electric_Potentiels.size(),
-            doc.Electric_Groupes_Pistes.size() } };
+        doc.Electric_Potentiels.constData(),
+        { doc.Electric_List_Objet_Schema.size(), doc.Electric_List_Objet_Routage.size(),
+            static_cast<size_t>(doc.Electric_Potentiels.size()),
+            static_cast<size_t>(doc.Electric_Groupes_Pistes.size()) } };
 }
 
 bool NetTables::resume()
@@ -577,9 +578,9 @@ std::span<const size_t> NetTables::candidates(View side, const ZeSuperObjet& obj
     if (side == View::Board)
         awaitBoardContacts();
     const std::unique_ptr<MeasuredContacts>& measured = side == View::Schematic ? schematicMeasured : boardMeasured;
+    const int32_t place = listPlace(side, object);
     std::span<const size_t> touching;
     if (measured != nullptr) {
-        const int32_t place = listPlace(side, object);
         sure = place >= 0 && measured->TouchingBefore(static_cast<size_t>(place), touching);
         if (sure)
             return touching;
@@ -589,7 +590,7 @@ std::span<const size_t> NetTables::candidates(View side, const ZeSuperObjet& obj
     if (!index)
         index = std::make_unique<ContactIndex>(
             side == View::Schematic ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage, side);
-    return index->candidates(object, listPlace(side, object));
+    return index->candidates(object, place);
 }
 
 void NetTables::netAdded(int32_t net)
@@ -722,8 +723,8 @@ int32_t NetTables::listPlace(View side, const ZeSuperObjet& object) const
 void NetTables::mark(int32_t net, bool shorted)
 {
     const int32_t index = netIndex(net);
-    if (index >= 0 && doc.Electric_Potentiels[static_cast<size_t>(index)].CourtCircuit != shorted)
-        doc.Electric_Potentiels.edit()[static_cast<size_t>(index)].CourtCircuit = shorted;
+    if (index >= 0 && std::as_const(doc.Electric_Potentiels)[index].CourtCircuit != shorted)
+        doc.Electric_Potentiels[index].CourtCircuit = shorted;
 }
 
 void NetTables::deferGroupZero()

@@ -67,8 +67,8 @@ void VerifDeFond::resetCounters()
 {
     Class_Document& document = *MyDocument;
     document.Electric_List_Bus.clear();
-    document.Electric_Groupes_Pistes = std::vector<int32_t>();
-    document.Electric_Potentiels = std::vector<ObjetPotentiel>();
+    document.Electric_Groupes_Pistes = QList<int32_t>();
+    document.Electric_Potentiels = QList<ObjetPotentiel>();
     document.Electric_ExtractionDesObjets(true);
 }
 

@@ -45,8 +45,8 @@ bool DocumentSauve::verificationAsked()
     return asked;
 }
 
-DocumentSauve::DocumentSauve(const Objets& objects, const SharedVector<ObjetPotentiel>& nets,
-    const SharedVector<int32_t>& groups, int32_t layers)
+DocumentSauve::DocumentSauve(
+    const Objets& objects, const QList<ObjetPotentiel>& nets, const QList<int32_t>& groups, int32_t layers)
     : layerCount(layers)
     , objectCount(objects.size())
     , mark(newMark())
@@ -220,7 +220,7 @@ void DocumentSauve::restoreNets()
     }
 }
 
-void DocumentSauve::RestituerObjets(Objets& objects, SharedVector<ObjetPotentiel>& nets, SharedVector<int32_t>& groups)
+void DocumentSauve::RestituerObjets(Objets& objects, QList<ObjetPotentiel>& nets, QList<int32_t>& groups)
 {
     objects = restoredObjects(objects);
     restoreTables(objects, nets, groups);
@@ -263,7 +263,7 @@ std::vector<ZeSuperObjet*> DocumentSauve::removedCopies() const
     return kept;
 }
 
-void DocumentSauve::restoreRemoved(Objets& objects, SharedVector<ObjetPotentiel>& nets, SharedVector<int32_t>& groups)
+void DocumentSauve::restoreRemoved(Objets& objects, QList<ObjetPotentiel>& nets, QList<int32_t>& groups)
 {
     dropAdded(objects, objectCount - removals.size());
     const bool descending = std::ranges::adjacent_find(removals, [](const Removal& before, const Removal& after) {
@@ -339,8 +339,8 @@ std::optional<std::vector<DocumentSauve::KeptInPlace>> DocumentSauve::keptAtNote
     return kept;
 }
 
-void DocumentSauve::restoreInPlace(Objets& objects, const std::vector<KeptInPlace>& kept,
-    SharedVector<ObjetPotentiel>& nets, SharedVector<int32_t>& groups)
+void DocumentSauve::restoreInPlace(
+    Objets& objects, const std::vector<KeptInPlace>& kept, QList<ObjetPotentiel>& nets, QList<int32_t>& groups)
 {
     restoreNets();
     // The objects the copies replace are freed on another thread, as the added ones.
@@ -360,8 +360,7 @@ void DocumentSauve::restoreInPlace(Objets& objects, const std::vector<KeptInPlac
     restoreTables(objects, nets, groups);
 }
 
-void DocumentSauve::restoreTables(
-    const Objets& objects, SharedVector<ObjetPotentiel>& nets, SharedVector<int32_t>& groups)
+void DocumentSauve::restoreTables(const Objets& objects, QList<ObjetPotentiel>& nets, QList<int32_t>& groups)
 {
     nets = savedNets;
     groups = copperGroups;

@@ -2,11 +2,11 @@
 
 #include "core/ClassPage.h"
 #include "core/HashMaps.h"
-#include "core/SharedVector.h"
 #include "core/View.h"
 #include "document/nets/ObjetPotentiel.h"
 #include "objects/Couche.h"
 #include "objects/ZeSuperObjet.h"
+#include <QList>
 
 #include <QStringList>
 
@@ -31,8 +31,8 @@ public:
     using Objets = std::vector<std::unique_ptr<ZeSuperObjet>>;
 
     // The tables are shared with the document until one of them changes.
-    DocumentSauve(const Objets& objects, const SharedVector<ObjetPotentiel>& nets, const SharedVector<int32_t>& groups,
-        int32_t layers);
+    DocumentSauve(
+        const Objets& objects, const QList<ObjetPotentiel>& nets, const QList<int32_t>& groups, int32_t layers);
     ~DocumentSauve();
     DocumentSauve(const DocumentSauve&) = delete;
     DocumentSauve& operator=(const DocumentSauve&) = delete;
@@ -74,7 +74,7 @@ public:
     // change since stays where it is, with the net numbers it had; one that
     // changed or left comes back as it was kept, its box measured; one added
     // since goes. The snapshot then stands for the lists as they are.
-    void RestituerObjets(Objets& objects, SharedVector<ObjetPotentiel>& nets, SharedVector<int32_t>& groups);
+    void RestituerObjets(Objets& objects, QList<ObjetPotentiel>& nets, QList<int32_t>& groups);
     // An object changed in place, at its place in the list, and the copy
     // that gives it back.
     struct KeptInPlace {
@@ -89,8 +89,8 @@ public:
     std::vector<KeptInPlace> keptInPlace(const Objets& objects) const;
     // RestituerObjets when onlyAppended: the objects added since go from the
     // end and the copies take their places; the others are not visited.
-    void restoreInPlace(Objets& objects, const std::vector<KeptInPlace>& kept, SharedVector<ObjetPotentiel>& nets,
-        SharedVector<int32_t>& groups);
+    void restoreInPlace(
+        Objets& objects, const std::vector<KeptInPlace>& kept, QList<ObjetPotentiel>& nets, QList<int32_t>& groups);
     // True when, since the snapshot, objects left the list from known places
     // and others were appended, nothing else changing in place.
     bool onlyRemovedAndAppended() const;
@@ -101,7 +101,7 @@ public:
     // RestituerObjets when onlyRemovedAndAppended, after restoreNets: the
     // appended objects go, the copies go back to their places; the others
     // are not visited.
-    void restoreRemoved(Objets& objects, SharedVector<ObjetPotentiel>& nets, SharedVector<int32_t>& groups);
+    void restoreRemoved(Objets& objects, QList<ObjetPotentiel>& nets, QList<int32_t>& groups);
     // Moves what the snapshot holds to the layers a layer insertion, removal
     // or move gives: the layer change is not undone.
     // Call it after the document's own objects were moved, each kept first.
@@ -185,7 +185,7 @@ private:
     void restart(const Objets& objects);
     static void dropAdded(Objets& objects, size_t count);
     void mergeRemoved(Objets& objects);
-    void restoreTables(const Objets& objects, SharedVector<ObjetPotentiel>& nets, SharedVector<int32_t>& groups);
+    void restoreTables(const Objets& objects, QList<ObjetPotentiel>& nets, QList<int32_t>& groups);
 
     size_t objectCount = 0;
     std::optional<std::vector<const ZeSuperObjet*>> frozenOrder;
@@ -210,7 +210,7 @@ private:
     Objets gone; // every part of keptNumbers stays alive
     mutable ZeSuperObjet::KeptNets byPart;
     mutable size_t keptNumbersIndexed = 0;
-    SharedVector<int32_t> copperGroups;
-    SharedVector<ObjetPotentiel> savedNets;
+    QList<int32_t> copperGroups;
+    QList<ObjetPotentiel> savedNets;
     std::vector<QByteArray> fingerprints;
 };

@@ -98,7 +98,7 @@ TEST_F(ContactIndexMoves, FollowsTheMembersThatStayWhenOthersLeave)
     }
     const std::vector<uint32_t> leaving { 6, 100, 101, 399 };
     const PlaceMap::Renumbering moves = PlaceMap::renumbering(list.size(), leaving, {});
-    list.follow(moves.runs, moves.size, nullptr, moves.first);
+    PlaceMap::follow(list, moves.runs, moves.size, nullptr, moves.first);
     ParallelWork::Pieces pieces;
     index.renumber(moves, pieces);
     for (const auto& piece : pieces)
@@ -124,7 +124,7 @@ TEST_F(ContactIndexMoves, OffersTheMembersThatLeaveAndComeBackAgainAndAgain)
         }
     };
     const auto follow = [&](const PlaceMap::Renumbering& moves) {
-        list.follow(moves.runs, moves.size, nullptr, moves.first);
+        PlaceMap::follow(list, moves.runs, moves.size, nullptr, moves.first);
         ParallelWork::Pieces pieces;
         built->renumber(moves, pieces);
         for (const auto& piece : pieces)

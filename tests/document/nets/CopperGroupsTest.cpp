@@ -4,7 +4,7 @@
 
 namespace {
 
-using Numbers = std::vector<int32_t>;
+using Numbers = QList<int32_t>;
 
 TEST(CopperGroups, NumbersFromMinusThousandReusingTheClosestFree)
 {
@@ -14,10 +14,10 @@ TEST(CopperGroups, NumbersFromMinusThousandReusingTheClosestFree)
     EXPECT_EQ(a.Potentiel_R, -1000);
     EXPECT_EQ(b.Potentiel_R, -1001);
     // Joining keeps the group of the member first in the board list: -1001 goes.
-    Terminal& join = c.copper({&b, &a});
+    Terminal& join = c.copper({ &b, &a });
     EXPECT_EQ(join.Potentiel_R, -1000);
     EXPECT_EQ(b.Potentiel_R, -1000);
-    EXPECT_EQ(c.doc.Electric_Groupes_Pistes.values(), (Numbers { -1000 }));
+    EXPECT_EQ(c.doc.Electric_Groupes_Pistes, (Numbers { -1000 }));
     EXPECT_EQ(c.copper().Potentiel_R, -1001);
 }
 
@@ -28,15 +28,15 @@ TEST(CopperGroups, MergesIntoTheGroupFirstInTheBoardList)
     Terminal& g2 = c.copper();
     Terminal& g0 = c.copper();
     Terminal& g5 = c.copper();
-    c.doc.Electric_Groupes_Pistes = {-1000, -1001, -1002, -1005};
+    c.doc.Electric_Groupes_Pistes = { -1000, -1001, -1002, -1005 };
     g2.Potentiel_R = -1002;
     g0.Potentiel_R = -1000;
     g5.Potentiel_R = -1005;
     ASSERT_EQ(list.size(), 3u);
-    Terminal& join = c.copper({&g2, &g0, &g5});
-    for (Terminal* piece : {&join, &g0, &g5})
+    Terminal& join = c.copper({ &g2, &g0, &g5 });
+    for (Terminal* piece : { &join, &g0, &g5 })
         EXPECT_EQ(piece->Potentiel_R, -1002);
-    EXPECT_EQ(c.doc.Electric_Groupes_Pistes.values(), (Numbers { -1001, -1002 }));
+    EXPECT_EQ(c.doc.Electric_Groupes_Pistes, (Numbers { -1001, -1002 }));
 }
 
 TEST(CopperGroups, LinksOfTwoNetsInOneGroupAreAShortCircuit)
@@ -46,7 +46,7 @@ TEST(CopperGroups, LinksOfTwoNetsInOneGroupAreAShortCircuit)
     Terminal& l2 = c.add(Terminal::Lien);
     ASSERT_EQ(l1.Potentiel_L, 1000);
     ASSERT_EQ(l2.Potentiel_L, 1001);
-    Terminal& track = c.copper({&l1, &l2});
+    Terminal& track = c.copper({ &l1, &l2 });
     EXPECT_EQ(l1.Potentiel_R, track.Potentiel_R);
     EXPECT_EQ(l2.Potentiel_R, track.Potentiel_R);
     EXPECT_TRUE(c.net(1000)->CourtCircuit);
@@ -67,14 +67,14 @@ TEST(CopperGroups, ANetIsFinishedOnceItsBoardObjectsShareOneGroup)
 {
     Circuit c;
     Terminal& pin = c.wireItem();
-    Terminal& l1 = c.add(Terminal::Lien, {&pin});
-    Terminal& l2 = c.add(Terminal::Lien, {&pin});
+    Terminal& l1 = c.add(Terminal::Lien, { &pin });
+    Terminal& l2 = c.add(Terminal::Lien, { &pin });
     ASSERT_EQ(l1.Potentiel_L, l2.Potentiel_L);
     const int32_t net = l1.Potentiel_L;
     ASSERT_NE(l1.Potentiel_R, l2.Potentiel_R);
     c.doc.Electric_DeclarerFini(net);
     EXPECT_FALSE(c.net(net)->Finished);
-    Terminal& track = c.copper({&l1, &l2});
+    Terminal& track = c.copper({ &l1, &l2 });
     EXPECT_TRUE(c.net(net)->Finished);
     EXPECT_FALSE(c.net(net)->CourtCircuit);
     EXPECT_EQ(track.Potentiel_L, net);
@@ -101,7 +101,7 @@ TEST(CopperGroups, AGroupTakesItsNetFromALinkBeforeAnyOtherMember)
     Terminal& link = c.add(Terminal::Lien);
     Terminal& stale = c.copper();
     stale.Potentiel_L = 4321;
-    Terminal& track = c.copper({&link, &stale});
+    Terminal& track = c.copper({ &link, &stale });
     EXPECT_EQ(track.Potentiel_L, link.Potentiel_L);
     EXPECT_EQ(stale.Potentiel_L, link.Potentiel_L);
 }
@@ -113,8 +113,8 @@ TEST(CopperGroups, ADeleteChecksAgainEveryBoardEntryWithoutGroup)
     Circuit c;
     Terminal& l1 = c.add(Terminal::Lien);
     Terminal& l2 = c.add(Terminal::Lien);
-    Terminal& track = c.copper({&l1, &l2});
-    Terminal& pad = c.copper({&l1});
+    Terminal& track = c.copper({ &l1, &l2 });
+    Terminal& pad = c.copper({ &l1 });
     l2.Selectionner();
     c.doc.ObjetsSelectionnes.push_back(&l2);
     c.doc.Selection_Supprimer();
@@ -128,8 +128,8 @@ TEST(CopperGroups, RecomputingTheSelectionSplitsAGroup)
 {
     Circuit c;
     Terminal& a = c.copper();
-    Terminal& bridge = c.copper({&a});
-    Terminal& b = c.copper({&bridge});
+    Terminal& bridge = c.copper({ &a });
+    Terminal& b = c.copper({ &bridge });
     ASSERT_EQ(a.Potentiel_R, b.Potentiel_R);
     bridge.touchesRight.clear();
     b.touchesRight.clear();

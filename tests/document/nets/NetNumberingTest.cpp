@@ -7,8 +7,8 @@
 namespace {
 
 struct Tables {
-    SharedVector<ObjetPotentiel> nets { std::vector<ObjetPotentiel> { { 1000, {} }, { 1002, {} }, { 1003, {} } } };
-    SharedVector<int32_t> groups { std::vector<int32_t> { -1000, -1002 } };
+    QList<ObjetPotentiel> nets { { 1000, {} }, { 1002, {} }, { 1003, {} } };
+    QList<int32_t> groups { -1000, -1002 };
     NetNumbering numbering { nets, groups };
 
     Tables()
@@ -19,7 +19,7 @@ struct Tables {
     int32_t addNet()
     {
         const int32_t net = numbering.newNetNumber();
-        nets.edit().emplace_back(net, QString());
+        nets.emplace_back(net, QString());
         numbering.netAdded(net);
         return net;
     }
@@ -35,13 +35,13 @@ TEST(NetNumbering, NetsTakeTheLowestFreeNumberAndKeepTheirPlacesUntilCompacted)
     EXPECT_EQ(t.numbering.netIndex(1002), 1);
     t.numbering.netRemoved(1002);
     EXPECT_EQ(t.nets.size(), 5u);
-    EXPECT_EQ(t.nets.values()[1].Numero_Potentiel, 0);
+    EXPECT_EQ(t.nets[1].Numero_Potentiel, 0);
     EXPECT_EQ(t.numbering.netIndex(1002), -1);
     EXPECT_EQ(t.numbering.netIndex(1004), 4);
     t.numbering.compact();
     EXPECT_EQ(t.nets.size(), 4u);
     for (const int32_t net : { 1000, 1003, 1001, 1004 })
-        EXPECT_EQ(t.nets.values()[static_cast<size_t>(t.numbering.netIndex(net))].Numero_Potentiel, net);
+        EXPECT_EQ(t.nets[static_cast<size_t>(t.numbering.netIndex(net))].Numero_Potentiel, net);
     EXPECT_EQ(t.numbering.newNetNumber(), 1002);
 }
 
@@ -50,9 +50,9 @@ TEST(NetNumbering, GroupsLeaveTheGroupListInOrderWhenWritten)
     Tables t;
     EXPECT_EQ(t.numbering.newGroupNumber(), -1001);
     t.numbering.groupRemoved(-1000);
-    EXPECT_EQ(t.groups.values(), (std::vector<int32_t> { -1000, -1002 })) << "written when asked";
+    EXPECT_EQ(t.groups, (QList<int32_t> { -1000, -1002 })) << "written when asked";
     t.numbering.writeGroups();
-    EXPECT_EQ(t.groups.values(), (std::vector<int32_t> { -1002, -1001 }));
+    EXPECT_EQ(t.groups, (QList<int32_t> { -1002, -1001 }));
     EXPECT_EQ(t.numbering.newGroupNumber(), -1000);
 }
 
@@ -61,8 +61,8 @@ TEST(NetNumbering, GroupsLeaveTheGroupListInOrderWhenWritten)
 TEST(NetNumbering, AnUndoGivesBackTheNumbersOfItsSnapshot)
 {
     Tables t;
-    const std::vector<ObjetPotentiel> nets = t.nets.values();
-    const std::vector<int32_t> groups = t.groups.values();
+    const QList<ObjetPotentiel> nets = t.nets;
+    const QList<int32_t> groups = t.groups;
     t.numbering.snapshotTaken(7);
     t.numbering.restored(7);
     EXPECT_EQ(t.numbering.netIndex(1003), 2) << "unchanged";

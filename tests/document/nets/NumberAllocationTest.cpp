@@ -9,10 +9,10 @@
 namespace {
 
 // The numbering as first written: rescan from the start for each number in use.
-int32_t netLitteral(const std::vector<ObjetPotentiel>& table)
+int32_t netLitteral(const QList<ObjetPotentiel>& table)
 {
     int32_t number = 1000;
-    for (size_t i = 0; i < table.size(); ++i) {
+    for (qsizetype i = 0; i < table.size(); ++i) {
         if (table[i].Numero_Potentiel == number) {
             ++number;
             i = static_cast<size_t>(-1);
@@ -21,7 +21,7 @@ int32_t netLitteral(const std::vector<ObjetPotentiel>& table)
     return number;
 }
 
-int32_t literalGroup(const std::vector<int32_t>& groups)
+int32_t literalGroup(const QList<int32_t>& groups)
 {
     int32_t number = -1000;
     while (std::ranges::find(groups, number) != groups.end())
@@ -37,11 +37,11 @@ TEST(NumberAllocation, TheLowestFreeNumbersMatchTheRescanOnRandomTables)
         std::uniform_int_distribution<int32_t> count(0, 30);
         std::uniform_int_distribution<int32_t> offset(-3, 40);
         for (int i = count(random); i > 0; --i) {
-            doc.Electric_Potentiels.edit().emplace_back(1000 + offset(random), QString());
-            doc.Electric_Groupes_Pistes.edit().push_back(-1000 - offset(random));
+            doc.Electric_Potentiels.emplace_back(1000 + offset(random), QString());
+            doc.Electric_Groupes_Pistes.push_back(-1000 - offset(random));
         }
-        const int32_t net = netLitteral(doc.Electric_Potentiels.values());
-        const int32_t group = literalGroup(doc.Electric_Groupes_Pistes.values());
+        const int32_t net = netLitteral(doc.Electric_Potentiels);
+        const int32_t group = literalGroup(doc.Electric_Groupes_Pistes);
         ASSERT_EQ(doc.Electric_Potentiel_Nouveau_L(QString()), net);
         ASSERT_EQ(doc.Electric_Potentiel_Nouveau_R(), group);
     }
@@ -56,14 +56,14 @@ TEST(NumberAllocation, TheLookupTablesTakeAndGiveBackLikeTheRescan)
         Class_Document doc;
         std::uniform_int_distribution<int32_t> offset(-3, 40);
         for (int i = std::uniform_int_distribution<int32_t>(0, 30)(random); i > 0; --i) {
-            doc.Electric_Potentiels.edit().emplace_back(1000 + offset(random), QString());
-            doc.Electric_Groupes_Pistes.edit().push_back(-1000 - offset(random));
+            doc.Electric_Potentiels.emplace_back(1000 + offset(random), QString());
+            doc.Electric_Groupes_Pistes.push_back(-1000 - offset(random));
         }
-        std::vector<int32_t> groups = doc.Electric_Groupes_Pistes.values();
+        QList<int32_t> groups = doc.Electric_Groupes_Pistes;
         {
             NetTables index(doc);
             for (int step = 0; step < 40; ++step) {
-                const int32_t net = netLitteral(doc.Electric_Potentiels.values());
+                const int32_t net = netLitteral(doc.Electric_Potentiels);
                 ASSERT_EQ(doc.Electric_Potentiel_Nouveau_L(QString()), net);
                 const int32_t group = literalGroup(groups);
                 ASSERT_EQ(doc.Electric_Potentiel_Nouveau_R(), group);
@@ -71,24 +71,24 @@ TEST(NumberAllocation, TheLookupTablesTakeAndGiveBackLikeTheRescan)
                 for (int k = std::uniform_int_distribution<int32_t>(0, 2)(random); k > 0; --k) {
                     doc.Electric_Potentiel_Supprimer(1000 + offset(random));
                     const int32_t gone = -1000 - offset(random);
-                    std::erase(groups, gone);
+                    groups.removeAll(gone);
                     index.groupRemoved(gone);
                 }
             }
         }
-        ASSERT_EQ(doc.Electric_Groupes_Pistes.values(), groups);
+        ASSERT_EQ(doc.Electric_Groupes_Pistes, groups);
     }
 }
 
 TEST(NumberAllocation, TheSpecifiedExamples)
 {
     Class_Document doc;
-    doc.Electric_Potentiels.edit().emplace_back(1000, QString());
-    doc.Electric_Potentiels.edit().emplace_back(1002, QString());
+    doc.Electric_Potentiels.emplace_back(1000, QString());
+    doc.Electric_Potentiels.emplace_back(1002, QString());
     EXPECT_EQ(doc.Electric_Potentiel_Nouveau_L(QString()), 1001);
-    doc.Electric_Groupes_Pistes = {-1000, -1002};
+    doc.Electric_Groupes_Pistes = { -1000, -1002 };
     EXPECT_EQ(doc.Electric_Potentiel_Nouveau_R(), -1001);
-    EXPECT_EQ(doc.Electric_Groupes_Pistes.values().back(), -1001);
+    EXPECT_EQ(doc.Electric_Groupes_Pistes.back(), -1001);
 }
 
 } // namespace

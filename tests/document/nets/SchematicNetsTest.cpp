@@ -14,10 +14,10 @@ TEST(SchematicNets, NumbersFromThousandReusingTheLowestFree)
     EXPECT_EQ(first.Potentiel_L, 1000);
     EXPECT_EQ(second.Potentiel_L, 1001);
     // Touching a single unnamed net gives a fresh number; the old one goes.
-    Terminal& third = c.wireItem({&first});
+    Terminal& third = c.wireItem({ &first });
     EXPECT_EQ(third.Potentiel_L, 1002);
     EXPECT_EQ(first.Potentiel_L, 1002);
-    EXPECT_EQ(c.numeros(), (Numbers{1001, 1002}));
+    EXPECT_EQ(c.numeros(), (Numbers { 1001, 1002 }));
     EXPECT_EQ(c.wireItem().Potentiel_L, 1000);
 }
 
@@ -26,11 +26,11 @@ TEST(SchematicNets, JoiningUnnamedNetsGivesAFreshNet)
     Circuit c;
     Terminal& a = c.wireItem();
     Terminal& b = c.wireItem();
-    Terminal& join = c.wireItem({&a, &b});
+    Terminal& join = c.wireItem({ &a, &b });
     EXPECT_EQ(join.Potentiel_L, 1002);
     EXPECT_EQ(a.Potentiel_L, 1002);
     EXPECT_EQ(b.Potentiel_L, 1002);
-    EXPECT_EQ(c.numeros(), (Numbers{1002}));
+    EXPECT_EQ(c.numeros(), (Numbers { 1002 }));
 }
 
 TEST(SchematicNets, ANamedNetWinsAndKeepsItsNameFirst)
@@ -42,11 +42,11 @@ TEST(SchematicNets, ANamedNetWinsAndKeepsItsNameFirst)
     Terminal& nodeB = c.wireItem({}, "B");
     const int32_t netA = nodeA.Potentiel_L;
     const int32_t netB = nodeB.Potentiel_L;
-    Terminal& join = c.wireItem({&unnamed, &nodeA, &nodeB});
+    Terminal& join = c.wireItem({ &unnamed, &nodeA, &nodeB });
     EXPECT_EQ(join.Potentiel_L, netA);
     EXPECT_EQ(unnamed.Potentiel_L, netA);
     EXPECT_EQ(nodeB.Potentiel_L, netA);
-    EXPECT_EQ(c.net(netA)->Names, (QStringList{"A", "B"}));
+    EXPECT_EQ(c.net(netA)->Names, (QStringList { "A", "B" }));
     EXPECT_EQ(c.doc.Electric_Potentiels_TrouverNum("b"), netA);
     EXPECT_EQ(c.net(netB), nullptr);
     EXPECT_EQ(c.net(1001), nullptr);
@@ -65,7 +65,7 @@ TEST(SchematicNets, ANamedObjectTouchingNothingJoinsTheNetOfItsName)
 TEST(SchematicNets, NamesLookupsAndMergesThatDoNothing)
 {
     Circuit c;
-    c.doc.Electric_Potentiels.edit().emplace_back(1004, QString());
+    c.doc.Electric_Potentiels.emplace_back(1004, QString());
     EXPECT_EQ(c.doc.Electric_Potentiels_TrouverNom(1004), QStringLiteral("\u25CA 1004"));
     EXPECT_EQ(c.doc.Electric_Potentiels_TrouverNom(7), "");
     EXPECT_FALSE(c.doc.Electric_Potentiels[0].TrouverNom(""));
@@ -73,16 +73,16 @@ TEST(SchematicNets, NamesLookupsAndMergesThatDoNothing)
     c.doc.Electric_Potentiel_Fusionner(1004, 1004);
     c.doc.Electric_Potentiel_Fusionner(1004, 0);
     c.doc.Electric_Potentiel_Fusionner(1004, 1234);
-    EXPECT_EQ(c.numeros(), (Numbers{1004}));
+    EXPECT_EQ(c.numeros(), (Numbers { 1004 }));
 }
 
 TEST(SchematicNets, RecomputingTheSelectionReexaminesTheWholeNet)
 {
     Circuit c;
     Terminal& w1 = c.wireItem();
-    Terminal& w2 = c.wireItem({&w1});
-    Terminal& w3 = c.wireItem({&w2});
-    Terminal& w4 = c.wireItem({&w3});
+    Terminal& w2 = c.wireItem({ &w1 });
+    Terminal& w3 = c.wireItem({ &w2 });
+    Terminal& w4 = c.wireItem({ &w3 });
     ASSERT_EQ(w1.Potentiel_L, w4.Potentiel_L);
     // w2 is moved away: it no longer touches w1 or w3.
     w2.touchesLeft.clear();

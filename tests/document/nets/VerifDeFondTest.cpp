@@ -36,14 +36,14 @@ TEST_F(BackgroundCheck, RunsLaterAndNumbersAgainFromTheStart)
 {
     Circuit c;
     Terminal& pin = c.wireItem();
-    Terminal& l1 = c.add(Terminal::Lien, {&pin}, {}, QString(), 0, 0);
-    Terminal& l2 = c.add(Terminal::Lien, {&pin}, {}, QString(), 500, 0);
-    c.copper({&l1});
+    Terminal& l1 = c.add(Terminal::Lien, { &pin }, {}, QString(), 0, 0);
+    Terminal& l2 = c.add(Terminal::Lien, { &pin }, {}, QString(), 500, 0);
+    c.copper({ &l1 });
     for (auto& object : c.doc.Objets) {
         object->Potentiel_L = 5000;
         object->Potentiel_R = -5000;
     }
-    c.doc.Electric_Potentiels.edit().clear();
+    c.doc.Electric_Potentiels.clear();
     Variables::VoirChevelu = true;
     c.doc.Electric_Verification(true, true, true);
     EXPECT_EQ(pin.Potentiel_L, 5000);
@@ -106,7 +106,7 @@ TEST_P(ProgressThreshold, ShowsFromOneHundredAndTwoSchematicEntries)
     c.doc.Electric_Verification(true, true, true);
     letRun();
     const bool shown = GetParam() >= 102;
-    EXPECT_EQ(progression.log, shown ? QStringList({"Montrer", "Fermer"}) : QStringList());
+    EXPECT_EQ(progression.log, shown ? QStringList({ "Montrer", "Fermer" }) : QStringList());
     if (shown) {
         EXPECT_TRUE(std::ranges::is_sorted(progression.values));
         EXPECT_GE(progression.values.back(), 99);

@@ -72,7 +72,7 @@ protected:
     void edit()
     {
         doc.Objets[0]->SetPotentiel_L(1001);
-        std::vector<ObjetPotentiel>& nets = doc.Electric_Potentiels.edit();
+        QList<ObjetPotentiel>& nets = doc.Electric_Potentiels;
         nets.erase(nets.begin());
         doc.Electric_Groupes_Pistes = { -1001 };
         static_cast<PlainGroup&>(*doc.Objets[1]).member(1).SetPotentiel_R(-1001);
@@ -101,12 +101,12 @@ TEST_F(Undo, RestoresObjectsNetsAndGroupsAndCanBeRepeated)
     doc.Annuler();
     EXPECT_EQ(state(), before);
     EXPECT_EQ(nets(), QStringList({ "1000  00", "1001 GND,0V 01" }));
-    EXPECT_EQ(doc.Electric_Groupes_Pistes.values(), std::vector<int32_t> { -1000 });
+    EXPECT_EQ(doc.Electric_Groupes_Pistes, QList<int32_t> { -1000 });
     edit();
     doc.Annuler();
     EXPECT_EQ(state(), before) << "restoring does not use the snapshot up";
     EXPECT_EQ(nets(), QStringList({ "1000  00", "1001 GND,0V 01" }));
-    EXPECT_EQ(doc.Electric_Groupes_Pistes.values(), std::vector<int32_t> { -1000 });
+    EXPECT_EQ(doc.Electric_Groupes_Pistes, QList<int32_t> { -1000 });
 }
 
 TEST_F(Undo, OneLevelOnly)
