@@ -452,15 +452,13 @@ void Window_Document::ScrollBarChanged(View side, bool horizontal, int64_t value
 
 void Window_Document::Dessiner(Redraws layers, View side)
 {
-    const bool fond = layers.testFlag(Redraw::Background);
-    const bool doc = layers.testFlag(Redraw::Document);
-    const bool temp = layers.testFlag(Redraw::Temporary);
     if (Dessin_bloque || !Onglet_Visible(side))
         return;
     Canvas_Etendu& view_ = canvas(side);
     const bool grid = side == View::Schematic ? Variables::AfficherGrilleSchema : Variables::AfficherGrilleRoutage;
     const bool dots = side == View::Schematic ? Variables::GrilleDePointsSchema : Variables::GrilleDePointsRoutage;
-    if (fond) {
+    const bool background = layers.testFlag(Redraw::Background);
+    if (background) {
         view_.DessinerGrille(view_.Unite_Pas(), dots, grid);
         view_.Afficher_Fond();
         // The view moved or changed scale: the green point keeps its place
@@ -468,13 +466,13 @@ void Window_Document::Dessiner(Redraws layers, View side)
         if (greenPointPlaced && side == CoteActif() && greenPointVisible())
             placeGreenPoint(side);
     }
-    if (doc && MyDocument != nullptr) {
+    if (layers.testFlag(Redraw::Document) && MyDocument != nullptr) {
         MyDocument->Dessiner_Objets(view_.Layers);
-        if (!fond)
+        if (!background)
             view_.Afficher_Fond();
         view_.Afficher_Doc();
     }
-    if (temp && MyDocument != nullptr) {
+    if (layers.testFlag(Redraw::Temporary) && MyDocument != nullptr) {
         MyDocument->Dessiner_selection(view_.Layers);
         if (Tools.CurrentAction)
             Tools.Action_Dessiner(view_);
