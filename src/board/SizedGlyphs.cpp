@@ -9,7 +9,9 @@
 #include <QHash>
 
 #include <mutex>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -75,11 +77,17 @@ std::unique_ptr<ZeSuperObjet> copy(const ZeSuperObjet& glyph, ObjectDocument* do
 
 namespace SizedGlyphs {
 
-std::unique_ptr<ZeSuperObjet> copyOf(const Size& size, ObjectDocument* document)
+namespace {
+
+// Runs use on the glyph of size kept for the font, made when missing, while
+// no other text may change the kept sizes.
+template <typename Use>
+std::optional<std::invoke_result_t<Use, const ZeSuperObjet&>> withKept(
+    const Size& size, ObjectDocument* document, Use use)
 {
     const ZeSuperObjet* glyph = Polices::glyphFor(size.code);
     if (glyph == nullptr)
-        return nullptr;
+        return std::nullopt;
     const Couche* layer = document != nullptr ? document->layerAt(size.layer) : nullptr;
     const Key key { size, layer != nullptr ? layer->Type : -1 };
     Kept& k = kept();
@@ -92,9 +100,27 @@ std::unique_ptr<ZeSuperObjet> copyOf(const Size& size, ObjectDocument* document)
     if (found == k.glyphs.end()) {
         std::unique_ptr<ZeSuperObjet> made = sized(*glyph, size, document);
         made->Changer_Document(nullptr);
+        // Measured as a placed copy is: the stroke widths were set after the scaling.
+        made->CalcMinMax();
         found = k.glyphs.emplace(key, std::move(made)).first;
     }
-    return copy(*found->second, document);
+    return use(std::as_const(*found->second));
+}
+
+} // namespace
+
+std::unique_ptr<ZeSuperObjet> copyOf(const Size& size, ObjectDocument* document)
+{
+    std::optional<std::unique_ptr<ZeSuperObjet>> g
+        = withKept(size, document, [document](const ZeSuperObjet& glyph) { return copy(glyph, document); });
+    return g ? std::move(*g) : nullptr;
+}
+
+std::optional<Reach> reachOf(const Size& size, ObjectDocument* document)
+{
+    return withKept(size, document, [](const ZeSuperObjet& glyph) {
+        return Reach { glyph.XRMin, glyph.YRMin, glyph.XRMax, glyph.YRMax, glyph.drawingOverhang() };
+    });
 }
 
 void forget()

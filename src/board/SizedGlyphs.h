@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class ObjectDocument;
 class ZeSuperObjet;
@@ -26,6 +27,14 @@ struct Size {
 // where the font has no glyph for the code. The same as sizing a copy of
 // the font's glyph on the spot.
 std::unique_ptr<ZeSuperObjet> copyOf(const Size& size, ObjectDocument* document);
+
+// Where such a copy reaches before it is placed, and how far its strokes
+// reach past that box; nothing where the font has no glyph for the code.
+struct Reach {
+    int32_t xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    int32_t overhang = 0;
+};
+std::optional<Reach> reachOf(const Size& size, ObjectDocument* document);
 
 // The sizes kept, for a test to start from none.
 void forget();

@@ -6,6 +6,7 @@
 #include "board/GerberWriting.h"
 #include "board/Polices.h"
 #include "board/SizedGlyphs.h"
+#include "board/ZeRoutagePastilleEtendue.h"
 #include "board/ZeRoutagePolygone.h"
 #include "core/LANGAGE.h"
 #include "core/UnitConversions.h"
@@ -70,13 +71,14 @@ ZeRoutageNewTexte::ZeRoutageNewTexte(const ZeRoutageNewTexte& source)
     , TexteAEcrire(source.TexteAEcrire)
     , Inverse(source.Inverse)
 {
-    if (source.toLayOut()) {
+    if (!source.LeRectangle || (source.LesCaracteres.empty() && !source.strokesPending())) {
         Definir_Rectangle_Cara();
         return;
     }
-    // The source's strokes, cloned: a new layout would clone each glyph of
-    // the font and place it again, the most of what an Undo snapshot of a
-    // component costs. The copies are not selected, as a layout of the copy.
+    // The source's box and strokes, cloned (pending strokes stay pending): a
+    // new layout would clone each glyph of the font and place it again, the
+    // most of what an Undo snapshot of a component costs. The copies are not
+    // selected, as a layout of the copy.
     std::unique_ptr<ZeSuperObjet> box = source.LeRectangle->Cloner();
     LeRectangle.reset(static_cast<ZeRoutagePolygone*>(box.release()));
     LesCaracteres.reserve(source.LesCaracteres.size());
@@ -89,6 +91,7 @@ ZeRoutageNewTexte::ZeRoutageNewTexte(const ZeRoutageNewTexte& source)
     }
     lastLayout = source.lastLayout;
     lastLayout.chosen = false;
+    pendingReach = source.pendingReach;
     CalcMinMax();
     StringWidth = source.StringWidth;
     StringHeight = source.StringHeight;
@@ -108,14 +111,39 @@ ZeRoutageNewTexte::~ZeRoutageNewTexte()
 }
 
 std::atomic<int64_t> ZeRoutageNewTexte::toLayOutInAll = 0;
+std::atomic<int32_t> ZeRoutageNewTexte::largestToLayOut = 0;
 
-bool ZeRoutageNewTexte::allLaidOut()
+bool ZeRoutageNewTexte::mayLayOutWhenDrawn(const ViewState& canvas)
 {
-    return toLayOutInAll == 0;
+    return toLayOutInAll > 0 && BoardPixels::vue(canvas).length(largestToLayOut) >= PixelsMiniTraits;
+}
+
+bool ZeRoutageNewTexte::readableIn(const ViewState& canvas) const
+{
+    return BoardPixels::vue(canvas).length(std::min(Hauteur, Largeur)) >= PixelsMiniTraits;
+}
+
+void ZeRoutageNewTexte::layOutToDraw(const ViewState& canvas)
+{
+    if (toLayOut() && BoardDrawing::boxVisible(*this, canvas) && readableIn(canvas))
+        Definir_Rectangle_Cara();
+}
+
+void ZeRoutageNewTexte::forEachTextIn(ZeSuperObjet& object, const std::function<void(ZeRoutageNewTexte&)>& visit)
+{
+    object.forEachPart([&visit](ZeSuperObjet& part) {
+        if (auto* text = dynamic_cast<ZeRoutageNewTexte*>(&part))
+            visit(*text);
+        // A pad's shape is drawn with the pad.
+        else if (auto* pad = dynamic_cast<ZeRoutagePastilleEtendue*>(&part); pad != nullptr && pad->SousObjet)
+            forEachTextIn(*pad->SousObjet, visit);
+    });
 }
 
 int32_t ZeRoutageNewTexte::drawingOverhang() const
 {
+    if (strokesPending())
+        return pendingReach;
     int64_t overhang = 0;
     for (const auto& g : LesCaracteres) {
         const int64_t outside = std::max({ int64_t { XRMin } - g->XRMin, int64_t { g->XRMax } - XRMax,
@@ -127,6 +155,11 @@ int32_t ZeRoutageNewTexte::drawingOverhang() const
 
 void ZeRoutageNewTexte::countGlyphs()
 {
+    if (toLayOut()) {
+        const int32_t size = std::min(Hauteur, Largeur);
+        for (int32_t largest = largestToLayOut;
+             size > largest && !largestToLayOut.compare_exchange_weak(largest, size);) { }
+    }
     if (toLayOut() == counted)
         return;
     counted = !counted;
@@ -143,7 +176,7 @@ void ZeRoutageNewTexte::CalcMinMax()
 {
     boxChanged();
     if (!LeRectangle) {
-        Definir_Rectangle_Cara();
+        placeBox();
         return;
     }
     measureText(static_cast<int32_t>(rawText().toUcs4().size()));
@@ -188,6 +221,8 @@ void ZeRoutageNewTexte::placeGlyph(std::unique_ptr<ZeSuperObjet> g, int32_t slot
         g->Miroir(X, Y, true, View::Board);
     if (IsSelected)
         g->Selectionner();
+    if (HightLighted)
+        g->Hightlight(true);
     g->CalcMinMax();
     g->SetGoodColor();
     LesCaracteres.push_back(std::move(g));
@@ -213,6 +248,66 @@ void ZeRoutageNewTexte::Definir_Rectangle_Cara()
             placeGlyph(std::move(g), static_cast<int32_t>(i + 1));
     }
     countGlyphs();
+}
+
+void ZeRoutageNewTexte::placeBox()
+{
+    if (!LeRectangle)
+        LeRectangle = std::make_unique<ZeRoutagePolygone>(X, Y, X, Y, MonDoc);
+    CalcMinMax();
+    const QList<uint> codes = MethodesGlobales::FormulesAffichage(rawText()).toUcs4();
+    measureText(static_cast<int32_t>(codes.size()));
+    buildBox();
+    LesCaracteres.clear();
+    lastLayout = Layout();
+    pendingReach = reachOfStrokes(codes);
+    countGlyphs();
+}
+
+void ZeRoutageNewTexte::layOutAgain()
+{
+    if (strokesPending())
+        placeBox();
+    else
+        Definir_Rectangle_Cara();
+}
+
+// As placeGlyph places each glyph, its box for the glyph. A turn by other
+// than quarter turns is measured on the turned corners of the box, which
+// hold the turned strokes, give or take the rounding of each point.
+int32_t ZeRoutageNewTexte::reachOfStrokes(const QList<uint>& codes) const
+{
+    const bool turned = LAngle % 360 != 0;
+    const int64_t rounding = LAngle % 90 != 0 ? 2 : 0;
+    int64_t reach = 0;
+    for (qsizetype i = 0; i < codes.size(); ++i) {
+        const uint c = codes[i];
+        if (c < PremierCode || c > DernierCode)
+            continue;
+        const SizedGlyphs::Size size { static_cast<int32_t>(c), Largeur, Hauteur, Epaisseur, Couche_R };
+        const std::optional<SizedGlyphs::Reach> glyph = SizedGlyphs::reachOf(size, MonDoc);
+        if (!glyph)
+            continue;
+        const int32_t dx
+            = SafeMath::truncateToInt32((X - StringWidth / 2.0) + (static_cast<double>(i) + 0.5) * Largeur);
+        int32_t xs[4] = { glyph->xMin, glyph->xMax, glyph->xMax, glyph->xMin };
+        int32_t ys[4] = { glyph->yMin, glyph->yMin, glyph->yMax, glyph->yMax };
+        for (int k = 0; k < 4; ++k) {
+            xs[k] = SafeMath::add(xs[k], dx);
+            ys[k] = SafeMath::add(ys[k], Y);
+            if (turned)
+                Geometry::turn(xs[k], ys[k], X, Y, LAngle);
+            if (Inverse)
+                Geometry::mirrorPoint(xs[k], ys[k], X, Y, true);
+        }
+        // A stroke's measure starts its maxima at 0: its box reaches 0 at least.
+        const int64_t xMax = std::max(*std::max_element(xs, xs + 4), 0);
+        const int64_t yMax = std::max(*std::max_element(ys, ys + 4), 0);
+        const int64_t outside = std::max({ XRMin - (*std::min_element(xs, xs + 4) - rounding), xMax + rounding - XRMax,
+            YRMin - (*std::min_element(ys, ys + 4) - rounding), yMax + rounding - YRMax, int64_t { 0 } });
+        reach = std::max(reach, outside + glyph->overhang);
+    }
+    return SafeMath::saturate(reach);
 }
 
 ZeRoutageNewTexte::Layout ZeRoutageNewTexte::disposition() const
@@ -261,7 +356,7 @@ void ZeRoutageNewTexte::Tourner(int32_t cx, int32_t cy, int32_t angle, View side
         return;
     LAngle = angleModulo(LAngle, angle);
     Geometry::turn(X, Y, cx, cy, angle);
-    Definir_Rectangle_Cara();
+    layOutAgain();
 }
 
 void ZeRoutageNewTexte::Miroir(int32_t cx, int32_t cy, bool horizontal, View side)
@@ -271,7 +366,7 @@ void ZeRoutageNewTexte::Miroir(int32_t cx, int32_t cy, bool horizontal, View sid
     Inverse = !Inverse;
     LAngle = angleModulo(LAngle, 180);
     Geometry::mirrorPoint(X, Y, cx, cy, horizontal);
-    Definir_Rectangle_Cara();
+    layOutAgain();
 }
 
 void ZeRoutageNewTexte::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, View side)
@@ -283,7 +378,7 @@ void ZeRoutageNewTexte::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, V
     Epaisseur = SafeMath::truncateToInt32(static_cast<double>(SafeMath::mul64(Epaisseur, ky)) / 1000.0);
     Largeur = SafeMath::truncateToInt32(static_cast<double>(SafeMath::mul64(Largeur, kx)) / 1000.0);
     Hauteur = SafeMath::truncateToInt32(static_cast<double>(SafeMath::mul64(Hauteur, ky)) / 1000.0);
-    Definir_Rectangle_Cara();
+    layOutAgain();
 }
 
 void ZeRoutageNewTexte::Changer_Document(ObjectDocument* document)
@@ -347,16 +442,18 @@ void ZeRoutageNewTexte::Event_Trace(const ViewState& canvas, View side)
 {
     if (!BoardDrawing::boxVisible(*this, canvas))
         return;
-    // Bands drawn at once must not lay out: they wait until no text needs it.
-    if (toLayOut() && !canvas.inBands)
-        Definir_Rectangle_Cara();
+    // Bands drawn at once must not lay out: their texts were laid out before.
+    if (!LeRectangle && !canvas.inBands)
+        placeBox();
     if (!LeRectangle)
         return;
     // Strokes too small to read cost more than they show: one filled box instead.
-    if (BoardPixels::vue(canvas).length(std::min(Hauteur, Largeur)) < PixelsMiniTraits) {
+    if (!readableIn(canvas)) {
         LeRectangle->Tracer(canvas, View::Board);
         return;
     }
+    if (toLayOut() && !canvas.inBands)
+        Definir_Rectangle_Cara();
     for (auto g = LesCaracteres.rbegin(); g != LesCaracteres.rend(); ++g)
         (*g)->Tracer(canvas, side);
 }
@@ -491,7 +588,7 @@ void ZeRoutageNewTexte::Event_ChangePropriete(int32_t code, int32_t value)
         if (LAngle < 0)
             LAngle += 180;
     }
-    Definir_Rectangle_Cara();
+    layOutAgain();
 }
 
 int32_t ZeRoutageNewTexte::Event_ChercheTXT(const QString& text, bool, bool inBoard, const QString& replacement)
@@ -500,7 +597,7 @@ int32_t ZeRoutageNewTexte::Event_ChercheTXT(const QString& text, bool, bool inBo
         return 0;
     if (Texte.toUpper() == text.toUpper() && !replacement.isEmpty()) {
         Texte = ByteWriter::storedText(replacement);
-        Definir_Rectangle_Cara();
+        layOutAgain();
     }
     return TextTools::findIgnoreCase(Texte, text) >= 0 ? 1 : 0;
 }
@@ -536,7 +633,9 @@ bool ZeRoutageNewTexte::takeField(const QString& name, const QString& value)
 
 void ZeRoutageNewTexte::layOutWhenChanged()
 {
-    if (LesCaracteres.empty() || !(disposition() == lastLayout))
+    if (!lastLayout.done)
+        placeBox();
+    else if (LesCaracteres.empty() || !(disposition() == lastLayout))
         Definir_Rectangle_Cara();
 }
 

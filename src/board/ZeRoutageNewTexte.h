@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -15,7 +16,10 @@ class ZeRoutagePolygone;
 // A board text drawn with the stroke font: each character is a scaled copy
 // of a glyph group of Polices, placed in its slot of a row centred on (X, Y),
 // turned by LAngle and flipped when Inverse. A filled box polygon of the
-// text's extent answers its hit and contact tests.
+// text's extent answers its hit and contact tests. A text read from a file
+// gets its box alone: its strokes are made when something needs them (a
+// drawing at a readable size, a print, an export), as most texts of a big
+// board are never seen at such a size.
 class ZeRoutageNewTexte : public ZeSuperObjet {
 public:
     bool contactBox(View side, ContactBox& box) const override;
@@ -34,6 +38,8 @@ public:
 
     // Rebuilds the box and the glyph copies from the text's current state.
     void Definir_Rectangle_Cara();
+    // Whether the strokes wait to be made (the box stands).
+    bool strokesPending() const { return LeRectangle && !lastLayout.done; }
     // The board box is the turned extent of the raw string; a text read from
     // a file gets its first layout here, once its layer is mapped.
     void CalcMinMax() override;
@@ -58,10 +64,16 @@ public:
     // (a date formula, its layer) or when it was never laid out; a print
     // then only reads it.
     void layOutIfChanged();
-    // Whether no text anywhere would lay itself out when drawn (one never
-    // laid out, or laid out to no glyphs): only then may threads draw texts
-    // at once.
-    static bool allLaidOut();
+    // Whether a text somewhere may lay itself out when drawn in canvas (one
+    // never laid out, or laid out to no glyphs, at a readable size): threads
+    // drawing at once must not, so the texts they will draw are laid out
+    // first (layOutToDraw).
+    static bool mayLayOutWhenDrawn(const ViewState& canvas);
+    // Lays the text out when a drawing in canvas would show its strokes and
+    // it has none.
+    void layOutToDraw(const ViewState& canvas);
+    // The board texts of object, at any depth, a pad's shape included.
+    static void forEachTextIn(ZeSuperObjet& object, const std::function<void(ZeRoutageNewTexte&)>& visit);
     // How far the glyphs' strokes reach past the text's box.
     int32_t drawingOverhang() const override;
     // A text never laid out lays itself out to answer.
@@ -117,6 +129,14 @@ private:
 
     void measureText(int32_t count);
     void buildBox();
+    // The box of the shown string, the strokes left to be made.
+    void placeBox();
+    // Again as it was laid out: with its strokes when it had them.
+    void layOutAgain();
+    // How far strokes laid out now would reach past the box, from the
+    // kept sizes of the glyphs: at least what the strokes will reach.
+    int32_t reachOfStrokes(const QList<uint>& codes) const;
+    bool readableIn(const ViewState& canvas) const;
     void placeGlyph(std::unique_ptr<ZeSuperObjet> glyphFor, int32_t slot);
     int32_t strokeLayer() const;
     QString rawText() const { return TexteAEcrire.isEmpty() ? Texte : TexteAEcrire; }
@@ -131,6 +151,10 @@ private:
     std::unique_ptr<ZeRoutagePolygone> LeRectangle;
     std::vector<std::unique_ptr<ZeSuperObjet>> LesCaracteres;
     Layout lastLayout;
+    int32_t pendingReach = 0; // drawingOverhang while the strokes are pending
     bool counted = false; // counted in toLayOutInAll
     static std::atomic<int64_t> toLayOutInAll;
+    // The largest character among the texts counted, ever: only above a
+    // readable size does a drawing look for texts to lay out.
+    static std::atomic<int32_t> largestToLayOut;
 };

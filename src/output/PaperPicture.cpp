@@ -1,7 +1,6 @@
 #include "output/PaperPicture.h"
 
 #include "board/ZeRoutageNewTexte.h"
-#include "board/ZeRoutagePastilleEtendue.h"
 #include "core/View.h"
 #include "document/Class_Document.h"
 #include "objects/Graphics.h"
@@ -142,13 +141,6 @@ void PaperPicture::printLayer(Class_Document& document, int32_t layer, Graphics&
 
 void PaperPicture::layOutTexts(Class_Document& document)
 {
-    const std::function<void(ZeSuperObjet&)> layOut = [&layOut](ZeSuperObjet& part) {
-        if (auto* text = dynamic_cast<ZeRoutageNewTexte*>(&part))
-            text->layOutIfChanged();
-        // A pad's shape is drawn with the pad.
-        else if (auto* pad = dynamic_cast<ZeRoutagePastilleEtendue*>(&part); pad != nullptr && pad->SousObjet)
-            pad->SousObjet->forEachPart(layOut);
-    };
     for (const auto& object : document.Objets)
-        object->forEachPart(layOut);
+        ZeRoutageNewTexte::forEachTextIn(*object, [](ZeRoutageNewTexte& text) { text.layOutIfChanged(); });
 }

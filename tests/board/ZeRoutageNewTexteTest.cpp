@@ -444,12 +444,88 @@ TEST_F(BoardText, ComponentReadFromAFileShowsItsFields)
         EXPECT_EQ(text.TexteAEcrire, field);
         const auto box = std::tie(text.XRMin, text.YRMin, text.XRMax, text.YRMax);
         const auto kept = std::tuple(text.XRMin, text.YRMin, text.XRMax, text.YRMax);
+        EXPECT_TRUE(text.characters().empty()) << "read with its box alone";
+        text.layOutIfChanged();
         expectLaidOutAnew(text);
         EXPECT_EQ(box, kept);
     }
     EXPECT_EQ(static_cast<ZeRoutageNewTexte&>(*group.SousObjets[0]).characters().size(), 3u);
     EXPECT_EQ(std::tie(group.XRMin, group.YRMin, group.XRMax, group.YRMax),
         std::tie(component.XRMin, component.YRMin, component.XRMax, component.YRMax));
+}
+
+// How far the strokes of a text, as drawn, reach past its box.
+int64_t reachOfStrokes(const ZeRoutageNewTexte& text)
+{
+    int64_t reach = 0;
+    for (const auto& glyph : text.characters()) {
+        for (const auto& m : static_cast<const ZeEnsemble&>(*glyph).SousObjets) {
+            const int64_t pen = m->drawingOverhang();
+            reach = std::max({ reach, text.XRMin - (m->XRMin - pen), m->XRMax + pen - text.XRMax,
+                text.YRMin - (m->YRMin - pen), m->YRMax + pen - text.YRMax });
+        }
+    }
+    return reach;
+}
+
+// A text read from its record has its box alone; its strokes, made when
+// something needs them, are those of the text written. The reach past the
+// box it gives before holds them: just so, but for the rounding of turned
+// points (this glyph's outline is its box). Its copy waits for them too.
+TEST_F(BoardText, ReadTextsMakeTheirStrokesWhenNeeded)
+{
+    struct Case {
+        const char* what;
+        int32_t angle;
+        bool flipped;
+    };
+    for (const Case& c :
+        { Case { "upright", 0, false }, Case { "flipped", 0, true }, Case { "quarter turn", 90, false },
+            Case { "turned", 30, false }, Case { "turned and flipped", 135, true } }) {
+        SCOPED_TRACE(c.what);
+        auto written = texte(QStringLiteral("AeB"), 3000, -2000);
+        written->ChangerProprietes(ZeRoutageNewTexte::CodeEpaisseur, 700);
+        written->Tourner(3000, -2000, c.angle, View::Board);
+        if (c.flipped)
+            written->Miroir(3000, -2000, true, View::Board);
+        ByteReader stream(record(*written));
+        const std::unique_ptr<ZeSuperObjet> read = doc.Fichier_LireObjet(stream);
+        ASSERT_NE(read, nullptr);
+        auto& text = static_cast<ZeRoutageNewTexte&>(*read);
+        EXPECT_TRUE(text.characters().empty());
+        expectSameLook(*text.boxRect(), *written->boxRect());
+        EXPECT_EQ(std::tie(text.XRMin, text.YRMin, text.XRMax, text.YRMax),
+            std::tie(written->XRMin, written->YRMin, written->XRMax, written->YRMax));
+        const int32_t reachBefore = text.drawingOverhang();
+        const std::unique_ptr<ZeSuperObjet> copy = text.Cloner();
+        EXPECT_TRUE(static_cast<const ZeRoutageNewTexte&>(*copy).characters().empty());
+        EXPECT_EQ(copy->drawingOverhang(), reachBefore);
+
+        text.layOutIfChanged();
+        EXPECT_EQ(looksOf(text), looksOf(*written));
+        const int64_t strokes = reachOfStrokes(text);
+        EXPECT_GT(strokes, 0);
+        if (c.angle % 90 == 0)
+            EXPECT_EQ(reachBefore, strokes);
+        else
+            EXPECT_LE(strokes, reachBefore);
+        EXPECT_LE(reachBefore, strokes + 2);
+    }
+}
+
+// A net shown before a read text's strokes are made shows in them.
+TEST_F(BoardText, StrokesMadeLaterShowTheTextsHighlight)
+{
+    auto written = texte(QStringLiteral("AB"));
+    ByteReader stream(record(*written));
+    const std::unique_ptr<ZeSuperObjet> read = doc.Fichier_LireObjet(stream);
+    ASSERT_NE(read, nullptr);
+    auto& text = static_cast<ZeRoutageNewTexte&>(*read);
+    text.Hightlight(true);
+    text.layOutIfChanged();
+    ASSERT_EQ(text.characters().size(), 2u);
+    for (size_t g = 0; g < 2; ++g)
+        EXPECT_TRUE(strokeOf(text, g).HightLighted) << g;
 }
 
 TEST_F(BoardText, LayerDeletionBelowMovesTextBoxAndStrokes)
@@ -500,6 +576,7 @@ TEST_F(BoardText, BothRecordFormsRead)
     auto& text = static_cast<ZeRoutageNewTexte&>(*read);
     EXPECT_EQ(text.Couche_R, 4);
     EXPECT_EQ(text.boxRect()->Couche_R, 4);
+    text.layOutIfChanged();
     EXPECT_EQ(strokeOf(text, 0).Couche_R, doc.Couches[4].Couche_Miroire);
     EXPECT_TRUE(text.Inverse);
     EXPECT_EQ(text.LAngle, 90);

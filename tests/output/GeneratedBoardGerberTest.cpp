@@ -12,6 +12,7 @@
 #include "document/file/BoardFontFile.h"
 #include "objects/ZeEnsemble.h"
 #include "output/ExportGerber.h"
+#include "platform/ByteReader.h"
 #include "platform/Files.h"
 
 #include <QTemporaryDir>
@@ -118,7 +119,7 @@ struct ExpectedGerber {
             holes[{ 'C', pad->DiametreTrou, 0 }][2]++;
             if (here)
                 drawing[pad->Hauteur == pad->Largeur ? Ouverture { 'C', pad->Hauteur, 0 }
-                                                    : Ouverture { 'O', pad->Largeur, pad->Hauteur }][2]++;
+                                                     : Ouverture { 'O', pad->Largeur, pad->Hauteur }][2]++;
         } else if (const auto* track = dynamic_cast<const ZeRoutageCourbe*>(&object); track != nullptr && here) {
             drawing[{ 'C', track->Epaisseur[0], 0 }][1]++;
             for (size_t i = 1; i < track->X.size(); ++i)
@@ -170,6 +171,40 @@ TEST(GeneratedBoardGerber, EveryLayerReadBackHoldsTheBoardsDrawsMovesAndFlashes)
     }
     // The legend texts are written with their strokes, at the default stroke width.
     EXPECT_GT(strokes, board.counts.boardTexts * 3);
+    EXPECT_EQ(errors.reported(), "");
+    Polices::clearAll();
+}
+
+// The texts of a board read from its file have their boxes alone until
+// their strokes are needed: its export writes what the board's own does.
+TEST(GeneratedBoardGerber, ABoardReadFromItsFileExportsTheSameFiles)
+{
+    CoreTestState core;
+    RecordingErrorDisplay errors;
+    Variables::DossierData = QStringLiteral(ONDES_SOURCE_DIR "/data/Ondes Datas/English/");
+    BoardFontFile::OuvrirPolice(QStringLiteral("default"));
+    const BoardGenerator::Board board = BoardGenerator().build();
+    const QByteArray file = board.document->fileBytes();
+    Class_Document back;
+    ByteReader stream(file);
+    stream.readString();
+    ASSERT_TRUE(back.Fichier_LireComplet(stream, false));
+    back.NomDocument = board.document->NomDocument; // the file's name, which a read gives the document
+
+    QTemporaryDir dir;
+    for (Class_Document* doc : { board.document.get(), &back }) {
+        TestControls controls;
+        DestinationTest destination;
+        for (int32_t layer = doc->lastLayerIndex(); layer >= 0; --layer)
+            destination.answers << dir.filePath(QStringLiteral("%1-%2.gbr").arg(doc == &back).arg(layer));
+        ExportGerber(controls, destination).Executer(doc);
+    }
+    for (int32_t layer = 0; layer <= back.lastLayerIndex(); ++layer) {
+        QByteArray made, read;
+        ASSERT_TRUE(Files::readAll(dir.filePath(QStringLiteral("0-%1.gbr").arg(layer)), made)) << layer;
+        ASSERT_TRUE(Files::readAll(dir.filePath(QStringLiteral("1-%1.gbr").arg(layer)), read)) << layer;
+        EXPECT_EQ(read, made) << "layer " << layer;
+    }
     EXPECT_EQ(errors.reported(), "");
     Polices::clearAll();
 }

@@ -93,7 +93,7 @@ void drawBand(const std::vector<std::unique_ptr<ZeSuperObjet>>& objects, const s
 
 int32_t BandedDrawing::threadCount(const CanvasLayers& canvas, size_t visibleCount)
 {
-    if (visibleCount < Crowd || canvas.View.ActualPicture == nullptr || !ZeRoutageNewTexte::allLaidOut())
+    if (visibleCount < Crowd || canvas.View.ActualPicture == nullptr)
         return 1;
     const auto cores = static_cast<int32_t>(ParallelWork::threads());
     return std::clamp(std::min(cores, canvas.Graph_Doc.height()), 1, MaxThreads);
@@ -107,6 +107,13 @@ void BandedDrawing::draw(const std::vector<std::unique_ptr<ZeSuperObjet>>& objec
     if (threads <= 1 || canvas.View.ActualPicture == nullptr) {
         drawList(objects, visible, canvas.View, true);
         return;
+    }
+    // Bands drawn at once must not lay a text out: those they will show
+    // without strokes are laid out first.
+    if (ZeRoutageNewTexte::mayLayOutWhenDrawn(canvas.View)) {
+        for (const uint32_t k : visible)
+            ZeRoutageNewTexte::forEachTextIn(
+                *objects[k], [&canvas](ZeRoutageNewTexte& text) { text.layOutToDraw(canvas.View); });
     }
     // What the painter holds goes into the pixels before the bands write them.
     canvas.View.ActualPicture->end();

@@ -15,8 +15,10 @@
 #include "document/drawing/CanvasLayers.h"
 #include "document/drawing/DrawingIndex.h"
 #include "document/file/BoardFontFile.h"
+#include "objects/ZeEnsemble.h"
 #include "objects/ZeLien.h"
 #include "objects/ZeSuperObjet.h"
+#include "platform/ByteReader.h"
 #include "platform/UsableCpus.h"
 
 #include "DocumentDoubles.h"
@@ -173,27 +175,40 @@ TEST_P(BoardRedraw, TheIndexedRedrawDrawsWhatEveryObjectDraws)
     EXPECT_NE(expectedBands, QImage(expectedBands.size(), expectedBands.format())) << "the view shows something";
 }
 
+// As made, and as read back from its file, where the texts have their boxes
+// alone until a drawing shows their strokes: the bands lay those out first.
 TEST_P(BoardRedraw, BandsDrawWhatOnePassDraws)
 {
+    // The pads of shapes added have no shape file: read back before they are.
+    const QByteArray bytes = board.document->fileBytes();
     addOverhangs();
     const ViewState view = vue(GetParam());
-    DrawingIndex index;
-    // Bands first: one pass brings what objects keep up to date.
-    std::vector<std::pair<int32_t, QImage>> images;
-    // A thread a row puts band borders under nearly every object.
-    for (const int32_t wires : { 2, 3, 7, Hauteur }) {
-        CanvasLayers canvas(View::Board, Largeur, Hauteur);
-        canvas.View = view;
-        canvas.newDocLayer();
-        const std::vector<uint32_t> visible = index.visibleObjects(board.document->Objets, canvas.View, 0);
-        BandedDrawing::draw(board.document->Objets, visible, index, canvas, wires);
-        canvas.View.ActualPicture->end();
-        images.emplace_back(wires, canvas.Graph_Doc);
+    for (const bool readBack : { false, true }) {
+        if (readBack) {
+            auto back = std::make_unique<Class_Document>();
+            ByteReader stream(bytes);
+            stream.readString();
+            ASSERT_TRUE(back->Fichier_LireComplet(stream, false));
+            board.document = std::move(back);
+            addOverhangs();
+        }
+        DrawingIndex index;
+        // Bands first: one pass brings what objects keep up to date.
+        std::vector<std::pair<int32_t, QImage>> images;
+        // A thread a row puts band borders under nearly every object.
+        for (const int32_t wires : { 2, 3, 7, Hauteur }) {
+            CanvasLayers canvas(View::Board, Largeur, Hauteur);
+            canvas.View = view;
+            canvas.newDocLayer();
+            const std::vector<uint32_t> visible = index.visibleObjects(board.document->Objets, canvas.View, 0);
+            BandedDrawing::draw(board.document->Objets, visible, index, canvas, wires);
+            canvas.View.ActualPicture->end();
+            images.emplace_back(wires, canvas.Graph_Doc);
+        }
+        const QImage expectedBands = eachObject(view, false);
+        for (const auto& [wires, image] : images)
+            EXPECT_EQ(image, expectedBands) << wires << " threads, read back " << readBack;
     }
-    ASSERT_TRUE(ZeRoutageNewTexte::allLaidOut());
-    const QImage expectedBands = eachObject(view, false);
-    for (const auto& [wires, image] : images)
-        EXPECT_EQ(image, expectedBands) << wires << " threads";
 }
 
 // A crowded view draws on a thread for each CPU the process may use, four
@@ -217,24 +232,40 @@ TEST(BoardRedrawBands, ThreadsAreTheCpusTheProcessMayUse)
     }
 }
 
-// A text laid out to no glyphs lays itself out again when drawn: the view
-// is drawn in one pass while one exists anywhere.
-TEST(BoardRedrawBands, ATextToLayOutKeepsTheRedrawInOnePass)
+// A text laid out to no glyphs lays itself out again when drawn, in a
+// group too: before the bands, which must not, when its strokes would show.
+TEST(BoardRedrawBands, ATextLaidOutToNoGlyphsIsLaidOutBeforeTheBands)
 {
-    if (UsableCpus::count() < 2)
-        GTEST_SKIP() << "one CPU draws in one pass anyway";
-    CanvasLayers canvas(View::Board, Largeur, Hauteur);
-    canvas.newDocLayer();
-    ASSERT_TRUE(onNarrowedThread(2, [&] {
-        EXPECT_EQ(BandedDrawing::threadCount(canvas, 1'000'000), 2);
-        {
-            ZeRoutageNewTexte empty(QString(), 0, 0, nullptr);
-            EXPECT_EQ(BandedDrawing::threadCount(canvas, 1'000'000), 1);
-            auto copy = empty.Cloner();
-            EXPECT_EQ(BandedDrawing::threadCount(canvas, 1'000'000), 1);
-        }
-        EXPECT_EQ(BandedDrawing::threadCount(canvas, 1'000'000), 2);
-    }));
+    Polices::clearAll();
+    DocumentGlobalsGuard globals;
+    Class_Document doc;
+    auto group = std::make_unique<ZeEnsemble>(&doc);
+    group->SousObjets.push_back(std::make_unique<ZeRoutageNewTexte>(QStringLiteral("AA"), 0, 0, &doc));
+    auto& text = static_cast<ZeRoutageNewTexte&>(*group->SousObjets.back());
+    text.ChangerProprietes(ZeRoutageNewTexte::CodeHauteur, 2000);
+    text.ChangerProprietes(ZeRoutageNewTexte::CodeLargeur, 1000); // 8 pixels at zoom 100
+    group->CalcMinMax();
+    doc.Objets.push_back(std::move(group));
+    auto glyph = std::make_unique<ZeRoutagePolygone>(false, &doc);
+    glyph->AjouterPoint(0, -1000, -1);
+    glyph->AjouterPoint(0, 1000, -1);
+    Polices::define('A', std::move(glyph));
+    ASSERT_TRUE(text.characters().empty());
+    for (const int32_t zoom : { 1, 100 }) {
+        CanvasLayers canvas(View::Board, Largeur, Hauteur);
+        canvas.View.side = View::Board;
+        canvas.View.Zoom = zoom;
+        canvas.View.ScrollX = canvas.View.WinXMin = -50000;
+        canvas.View.ScrollY = canvas.View.WinYMin = -50000;
+        canvas.View.WinXMax = canvas.View.WinYMax = 50000;
+        canvas.newDocLayer();
+        DrawingIndex index;
+        BandedDrawing::draw(doc.Objets, index.visibleObjects(doc.Objets, canvas.View, 0), index, canvas, 2);
+        canvas.View.ActualPicture->end();
+        // Far away the text is its box: nothing to lay out.
+        EXPECT_EQ(text.characters().size(), zoom == 1 ? 0u : 2u) << "zoom " << zoom;
+    }
+    Polices::clearAll();
 }
 
 INSTANTIATE_TEST_SUITE_P(Vues, BoardRedraw,
