@@ -11,6 +11,7 @@
 #include "document/file/DocumentPreview.h"
 #include "document/file/NativeFileHeader.h"
 #include "document/file/ObjectRecords.h"
+#include "objects/MemberEdits.h"
 #include "objects/ViewState.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/ByteReader.h"
@@ -289,7 +290,16 @@ bool Class_Document::Fichier_LireComplet(ByteReader& stream, bool check, QString
     readDepth = 0;
     readFailureReported = false;
     heldReadFailure = failure;
-    const bool read = readWholeStream(stream, check);
+    bool read = false;
+    {
+        // The drawing indexes do not hear of each object read (a view drawn
+        // while the read yields builds one): they are built anew when next
+        // asked.
+        const MemberEdits reading(this);
+        read = readWholeStream(stream, check);
+    }
+    drawingIndex = DrawingIndex(View::Board);
+    schematicIndex = DrawingIndex(View::Schematic);
     heldReadFailure = nullptr;
     return read;
 }
