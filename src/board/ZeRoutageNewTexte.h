@@ -41,7 +41,7 @@ public:
     // Whether the strokes wait to be made (the box stands).
     bool strokesPending() const { return LeRectangle && !lastLayout.done; }
     // The board box is the turned extent of the raw string; a text read from
-    // a file gets its first layout here, once its layer is mapped.
+    // a file gets its box here, once its layer is mapped.
     void CalcMinMax() override;
     void Translater(int32_t dx, int32_t dy, View side) override;
     void Tourner(int32_t cx, int32_t cy, int32_t angle, View side) override;
