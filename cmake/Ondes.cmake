@@ -15,6 +15,19 @@ function(ondes_library name folder)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  ondes_library_header(${name} "${ARG_LIBS}")
+endfunction()
+
+# The standard and Qt headers most of a layer's files read, compiled once per
+# library: parsing them was about half of a source file's compile time. The
+# model's libraries get no Widgets header, as the layers require.
+function(ondes_library_header name libs)
+  set(headers <QByteArray> <QImage> <QList> <QString> <QStringList> <algorithm> <boost/container/devector.hpp>
+    <cstdint> <functional> <memory> <optional> <tsl/robin_map.h> <tsl/robin_set.h> <vector>)
+  if("Qt6::Widgets" IN_LIST libs)
+    list(APPEND headers <QDialog> <QLabel> <QMenu> <QPainter> <QPushButton> <QWidget>)
+  endif()
+  target_precompile_headers(${name} PRIVATE ${headers})
 endfunction()
 
 # Test and benchmark code is compiled without the sanitizers: they would only
