@@ -109,12 +109,11 @@ void ValueIndex::renameValue(int32_t from, int32_t to)
             moveEntry(place, from, to);
         return;
     }
-    Members* found = find(from);
-    if (found == nullptr)
+    const uint32_t* at = valueIn(byValue, from);
+    if (at == nullptr)
         return;
-    Members moved = std::move(*found);
-    *found = Members();
-    freeLists.push_back(byValue.at(from));
+    const uint32_t left = *at;
+    Members moved = std::move(lists[left]);
     byValue.erase(from);
     for (const uint32_t key : moved.keys)
         valueOf[key] = to;
@@ -135,6 +134,12 @@ void ValueIndex::renameValue(int32_t from, int32_t to)
         target.placedAt = *moves - 1;
     else
         target.places.insert(target.places.end(), moved.places.begin(), moved.places.end());
+    // The shorter list's memory waits for the next value: a whole check
+    // makes a value for each entry and joins it to another at once.
+    moved.keys.clear();
+    moved.places.clear();
+    lists[left] = std::move(moved);
+    freeLists.push_back(left);
 }
 
 const std::vector<uint32_t>& ValueIndex::members(int32_t value)

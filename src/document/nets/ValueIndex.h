@@ -72,7 +72,7 @@ private:
     // each value's lists are, so that growing it moves no list.
     tsl::robin_map<int32_t, uint32_t> byValue;
     std::vector<Members> lists;
-    std::vector<uint32_t> freeLists; // of values dropped
+    std::vector<uint32_t> freeLists; // of values dropped, which keep their memory
     std::vector<uint32_t> slot; // of each key in its value's list
     std::vector<int32_t> valueOf; // of each key
     // Value 0 (no net, no group) holds most entries while orphans are
