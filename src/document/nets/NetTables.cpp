@@ -115,16 +115,24 @@ void NetTables::buildTables(Contacts contacts)
     keys(View::Schematic).cutBack(schema.size());
     keys(View::Board).cutBack(board.size());
     for (uint32_t i = 0; i < schema.size(); ++i) {
-        PrefetchAhead::entry(schema, i + PrefetchAhead::Distance);
+        prefetchEntry(schema, i + PrefetchAhead::Distance);
         fileSchematic(i, true);
     }
     for (uint32_t i = 0; i < board.size(); ++i) {
-        PrefetchAhead::entry(board, i + PrefetchAhead::Distance);
+        prefetchEntry(board, i + PrefetchAhead::Distance);
         fileBoard(i, true);
     }
     numbering.rebuildNetIndex();
     numbering.takeGroupOrder();
     threads.clear(); // joins them
+}
+
+void NetTables::prefetchEntry(const ElectricList& list, size_t place)
+{
+    if (place >= list.size())
+        return;
+    __builtin_prefetch(list[place]);
+    __builtin_prefetch(&list[place]->Potentiel_L);
 }
 
 void NetTables::awaitBoardContacts()

@@ -15,8 +15,22 @@ void ValueIndex::reserve(size_t entries, size_t values)
     slot.reserve(room);
     valueOf.reserve(room);
     inZero.reserve(room);
+    // The list's entries are filed next: their rows are made at once rather
+    // than one by one, and on a check from scratch each is of value 0.
+    growTo(entries);
+    zero.reserve(entries);
+    zeroPlaces.reserve(entries);
     byValue.reserve(values);
     lists.reserve(values);
+}
+
+void ValueIndex::growTo(size_t count)
+{
+    if (valueOf.size() >= count)
+        return;
+    valueOf.resize(count, 0);
+    slot.resize(count, 0);
+    inZero.resize(count, 0);
 }
 
 void ValueIndex::place(Members& members) const
@@ -56,11 +70,7 @@ ValueIndex::Members& ValueIndex::membersOf(int32_t value)
 void ValueIndex::add(uint32_t place, int32_t value)
 {
     const uint32_t key = keys->keyAt(place);
-    if (valueOf.size() <= key) {
-        valueOf.resize(key + 1, 0);
-        slot.resize(key + 1, 0);
-        inZero.resize(key + 1, 0);
-    }
+    growTo(size_t { key } + 1);
     valueOf[key] = value;
     if (value == 0) {
         if (!inZero[key]) {

@@ -62,6 +62,8 @@ private:
     Members& membersOf(int32_t value);
     Members* find(int32_t value);
     void leave(Members& members, uint32_t key);
+    // The rows of the keys below count are made.
+    void growTo(size_t count);
 
     const ListKeys* keys;
     const uint32_t* moves;
