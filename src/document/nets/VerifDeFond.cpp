@@ -70,9 +70,6 @@ void VerifDeFond::resetCounters()
     document.Electric_List_Bus.clear();
     document.Electric_Groupes_Pistes = QList<int32_t>();
     document.Electric_Potentiels = QList<ObjetPotentiel>();
-    // The tables of the last check are freed on another core while this one
-    // lists the entries afresh.
-    document.forgetNetTablesLater();
     document.Electric_ExtractionDesObjets(true);
 }
 
