@@ -43,7 +43,9 @@ public:
     const std::vector<uint32_t>& tooBig() const { return tooBigBoxes; }
     // Calls f(i) for each box filed in a cell that the zone meets, the zone
     // clamped to the grid; a box covering several cells comes once per cell.
-    template <class F> void forEachMember(const Zone& zone, F f) const;
+    template <class F> void forEachMember(const Zone& zone, F f) const { forEachMember(zone, UINT32_MAX, f); }
+    // The same for the boxes numbered below end only.
+    template <class F> void forEachMember(const Zone& zone, uint32_t end, F f) const;
     // The boxes follow a renumbering of their numbers (PlaceMap); those
     // outside its runs leave. The cells keep the numbers the boxes were
     // filed under, and a table gives what each is now: a delete on a big
@@ -60,8 +62,9 @@ private:
     // Calls f(cell) for every cell of the zone; False, calling nothing, when
     // the zone covers too many cells.
     template <class F> bool forEachCell(const Zone& zone, F f) const;
-    // Calls f(k) for each number k a box was filed under in the cells the zone meets.
-    template <class F> void forEachFiled(const Zone& zone, F f) const;
+    // Calls f(k) for each number k below end a box was filed under in the
+    // cells the zone meets.
+    template <class F> void forEachFiled(const Zone& zone, uint32_t end, F f) const;
     // The cells hold the boxes' numbers as they are now.
     void closeUp();
     // Each member of the cells takes the number numberNow gives it, or
@@ -130,19 +133,20 @@ template <class F> bool BoxGrid::forEachCell(const Zone& zone, F f) const
     return true;
 }
 
-template <class F> void BoxGrid::forEachMember(const Zone& zone, F f) const
+template <class F> void BoxGrid::forEachMember(const Zone& zone, uint32_t end, F f) const
 {
     if (!renumbered) {
-        forEachFiled(zone, f);
+        forEachFiled(zone, end, f);
         return;
     }
-    forEachFiled(zone, [this, &f](uint32_t k) {
-        if (const uint32_t number = numbers.placeOf(static_cast<int32_t>(k)); number != PlaceMap::Gone)
+    forEachFiled(zone, UINT32_MAX, [this, end, &f](uint32_t k) {
+        if (const uint32_t number = numbers.placeOf(static_cast<int32_t>(k)); number != PlaceMap::Gone && number < end)
             f(number);
     });
 }
 
-template <class F> void BoxGrid::forEachFiled(const Zone& zone, F f) const
+// Each cell holds its numbers ascending: its walk stops at the first past end.
+template <class F> void BoxGrid::forEachFiled(const Zone& zone, uint32_t end, F f) const
 {
     if (empty())
         return;
@@ -152,7 +156,7 @@ template <class F> void BoxGrid::forEachFiled(const Zone& zone, F f) const
     for (int64_t r = r0; r <= r1; ++r) {
         for (int64_t c = c0; c <= c1; ++c) {
             const auto cell = static_cast<size_t>(r * columns + c);
-            for (uint32_t k = starts[cell]; k < starts[cell + 1]; ++k)
+            for (uint32_t k = starts[cell]; k < starts[cell + 1] && members[k] < end; ++k)
                 f(members[k]);
         }
     }

@@ -22,10 +22,10 @@ BoxGrid rowOfBoxes()
     return grid;
 }
 
-std::vector<uint32_t> membersIn(const BoxGrid& grid, const BoxGrid::Zone& zone)
+std::vector<uint32_t> membersIn(const BoxGrid& grid, const BoxGrid::Zone& zone, uint32_t end = UINT32_MAX)
 {
     std::vector<uint32_t> members;
-    grid.forEachMember(zone, [&members](uint32_t i) { members.push_back(i); });
+    grid.forEachMember(zone, end, [&members](uint32_t i) { members.push_back(i); });
     std::ranges::sort(members);
     return members;
 }
@@ -112,6 +112,10 @@ TEST(BoxGridRenumber, CellsAnswerTheNumbersOfNowAfterEachEdit)
                         expected.push_back(static_cast<uint32_t>(i));
                 }
                 ASSERT_EQ(membersIn(grid, cell), expected) << "edit " << edit << " at " << x << ", " << y;
+                // Asked for the boxes before a place only, the cell stops there.
+                const auto end = static_cast<uint32_t>(list.size() / 2);
+                std::erase_if(expected, [end](uint32_t i) { return i >= end; });
+                ASSERT_EQ(membersIn(grid, cell, end), expected) << "before " << end << ", edit " << edit;
             }
         }
     }

@@ -359,25 +359,28 @@ const std::vector<size_t>& ContactIndex::candidates(const ZeSuperObjet& object, 
     bool boxKnown = false;
     if (!memberBox(object, place, box, boxKnown))
         boxKnown = contactBoxOf(object, side, box);
-    return search(box, boxKnown, ownQuery);
+    return search(box, boxKnown, listSize, ownQuery);
 }
 
-const std::vector<size_t>& ContactIndex::candidatesOfMember(size_t place, Query& query) const
+// Half the members a whole check's measures meet come after the member: they
+// are left out as they are met, not after the sort.
+const std::vector<size_t>& ContactIndex::candidatesBeforeMember(size_t place, Query& query) const
 {
     const size_t slot = slotOf(place);
-    return search(boxAt(slot), bounded[slot], query);
+    return search(boxAt(slot), bounded[slot], place, query);
 }
 
-const std::vector<size_t>& ContactIndex::search(const ContactBox& box, bool boxKnown, Query& query) const
+const std::vector<size_t>& ContactIndex::search(const ContactBox& box, bool boxKnown, size_t end, Query& query) const
 {
     std::vector<size_t>& answer = query.answer;
     answer.clear();
+    end = std::min(end, listSize);
     if (!boxKnown) {
-        answer.resize(listSize);
+        answer.resize(end);
         std::iota(answer.begin(), answer.end(), size_t { 0 });
         return answer;
     }
-    newQuery(query);
+    newQuery(query, end);
     for (const uint32_t slot : everywhere)
         keepSlot(query, slot);
     const auto meets = [&box](const PackedBox& c) {
@@ -386,9 +389,10 @@ const std::vector<size_t>& ContactIndex::search(const ContactBox& box, bool boxK
     keepMoved(box, query);
     const BoxGrid::Zone zone { box.xMin, box.yMin, box.xMax, box.yMax };
     // The grid holds none of the members of every query; a member covering
-    // several cells comes once per cell.
+    // several cells comes once per cell. Its slots are places while none moved.
+    const auto slotsEnd = slotsAsPlaces ? static_cast<uint32_t>(end) : UINT32_MAX;
     if (!box.empty && grid.covers(zone))
-        grid.forEachMember(zone, [&](uint32_t slot) {
+        grid.forEachMember(zone, slotsEnd, [&](uint32_t slot) {
             if (!isMoved[slot] && meets(packedBoxes[slot]))
                 keepSlot(query, slot);
         });
@@ -396,8 +400,9 @@ const std::vector<size_t>& ContactIndex::search(const ContactBox& box, bool boxK
     return answer;
 }
 
-void ContactIndex::newQuery(Query& query) const
+void ContactIndex::newQuery(Query& query, size_t end) const
 {
+    query.end = end;
     if (query.kept.size() < listSize)
         query.kept.resize(listSize, 0);
     if (++query.number == 0) {
@@ -408,7 +413,7 @@ void ContactIndex::newQuery(Query& query) const
 
 void ContactIndex::keep(Query& query, size_t i)
 {
-    if (query.kept[i] == query.number)
+    if (i >= query.end || query.kept[i] == query.number)
         return;
     query.kept[i] = query.number;
     query.answer.push_back(i);
@@ -418,12 +423,12 @@ void ContactIndex::keep(Query& query, size_t i)
 // which costs no more than the list's length.
 void ContactIndex::sortResult(Query& query) const
 {
-    if (query.answer.size() * 16 < listSize) {
+    if (query.answer.size() * 16 < query.end) {
         std::ranges::sort(query.answer);
         return;
     }
     query.answer.clear();
-    for (size_t i = 0; i < listSize; ++i)
+    for (size_t i = 0; i < query.end; ++i)
         if (query.kept[i] == query.number)
             query.answer.push_back(i);
 }

@@ -31,6 +31,7 @@ public:
         std::vector<size_t> answer;
         std::vector<uint32_t> kept;
         uint32_t number = 0;
+        size_t end = 0; // the members from this place on are not asked for
     };
 
     // The indexes in the list of the members whose boxes meet the object's,
@@ -38,8 +39,8 @@ public:
     // a member, at the place given, is the one filed.
     const std::vector<size_t>& candidates(const ZeSuperObjet& object, int32_t place = -1);
     // The same for the member at a place of the list, from its box as
-    // filed: nothing of the member is read.
-    const std::vector<size_t>& candidatesOfMember(size_t place, Query& query) const;
+    // filed, among the members before it only: nothing of the member is read.
+    const std::vector<size_t>& candidatesBeforeMember(size_t place, Query& query) const;
     // Files the member again under its present box. False once so many have
     // moved that a new index would answer faster.
     bool refile(size_t index, const ZeSuperObjet& object);
@@ -68,10 +69,11 @@ private:
     // The box of the member at the place, as built; False when the object
     // is not there.
     bool memberBox(const ZeSuperObjet& object, int32_t place, ContactBox& box, bool& boxKnown) const;
-    // The members whose boxes meet box, or every member when it is unknown.
-    const std::vector<size_t>& search(const ContactBox& box, bool boxKnown, Query& query) const;
+    // The members before end whose boxes meet box, or every one of them
+    // when it is unknown.
+    const std::vector<size_t>& search(const ContactBox& box, bool boxKnown, size_t end, Query& query) const;
     // The answer of one query: each member once, in list order.
-    void newQuery(Query& query) const;
+    void newQuery(Query& query, size_t end) const;
     static void keep(Query& query, size_t i);
     // The member of the slot, at its place, when it is still in the list.
     // Inline: a whole check keeps millions.

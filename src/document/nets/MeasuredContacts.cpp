@@ -5,50 +5,6 @@
 #include "platform/PrefetchAhead.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <span>
-
-namespace {
-
-// Places a thread takes at a time.
-constexpr size_t PlacesPerBatch = 512;
-// The count of a place not measured.
-constexpr size_t NotMeasured = SIZE_MAX;
-
-// What the places of one piece touch, and how many each (NotMeasured for
-// one not measured).
-struct Batch {
-    std::vector<size_t> members;
-    std::vector<size_t> counts;
-};
-
-void measure(const ElectricList& list, const std::vector<char>& unchanging, const ContactIndex& index, View side,
-    size_t first, size_t last, ContactIndex::Query& query, Batch& batch)
-{
-    for (size_t place = first; place < last; ++place) {
-        ZeSuperObjet& object = *list[place];
-        const size_t before = batch.members.size();
-        bool sure = unchanging[place] != 0;
-        for (const size_t i : sure ? index.candidatesOfMember(place, query) : std::span<const size_t>()) {
-            if (i >= place)
-                break;
-            ZeSuperObjet& member = *list[i];
-            if (&member == &object)
-                continue;
-            if (unchanging[i] == 0) {
-                sure = false;
-                break;
-            }
-            if (MeasuredContacts::touch(side, object, member))
-                batch.members.push_back(i);
-        }
-        if (!sure)
-            batch.members.resize(before);
-        batch.counts.push_back(sure ? batch.members.size() - before : NotMeasured);
-    }
-}
-
-} // namespace
 
 MeasuredContacts::MeasuredContacts(const ElectricList& list, const ContactIndex& index, View side, size_t threads)
 {
@@ -62,37 +18,52 @@ MeasuredContacts::MeasuredContacts(const ElectricList& list, const ContactIndex&
             unchanging[place] = list[place]->contactTestsChangeNothing() ? 1 : 0;
         }
     });
-    std::vector<Batch> batches(pieces);
+    batches.resize(pieces);
     std::vector<ContactIndex::Query> queries(threads);
     ParallelWork::forEach(threads, pieces, [&](size_t k, size_t thread) {
-        measure(list, unchanging, index, side, k * PlacesPerBatch, std::min(n, (k + 1) * PlacesPerBatch),
-            queries[thread], batches[k]);
+        measure(list, unchanging, index, side, k * PlacesPerBatch, queries[thread], batches[k]);
     });
-    size_t total = 0;
-    for (const Batch& batch : batches)
-        total += batch.members.size();
-    touching.reserve(total);
-    starts.reserve(n + 1);
-    measured.reserve(n);
-    for (const Batch& batch : batches) {
-        auto from = batch.members.begin();
-        for (const size_t count : batch.counts) {
-            starts.push_back(touching.size());
-            measured.push_back(count != NotMeasured);
-            if (count == NotMeasured)
+}
+
+void MeasuredContacts::measure(const ElectricList& list, const std::vector<char>& unchanging, const ContactIndex& index,
+    View side, size_t first, ContactIndex::Query& query, Batch& batch)
+{
+    const size_t last = std::min(list.size(), first + PlacesPerBatch);
+    batch.starts.reserve(last - first + 1);
+    batch.measured.reserve(last - first);
+    // A board's member touches two or three before it: the batch grows once or twice.
+    batch.members.reserve(2 * (last - first));
+    for (size_t place = first; place < last; ++place) {
+        ZeSuperObjet& object = *list[place];
+        const size_t before = batch.members.size();
+        bool sure = unchanging[place] != 0;
+        for (const size_t i : sure ? index.candidatesBeforeMember(place, query) : std::span<const size_t>()) {
+            ZeSuperObjet& member = *list[i];
+            if (&member == &object)
                 continue;
-            touching.insert(touching.end(), from, from + static_cast<std::ptrdiff_t>(count));
-            from += static_cast<std::ptrdiff_t>(count);
+            if (unchanging[i] == 0) {
+                sure = false;
+                break;
+            }
+            if (touch(side, object, member))
+                batch.members.push_back(i);
         }
+        if (!sure)
+            batch.members.resize(before);
+        batch.starts.push_back(static_cast<uint32_t>(before));
+        batch.measured.push_back(sure ? 1 : 0);
     }
-    starts.push_back(touching.size());
+    batch.starts.push_back(static_cast<uint32_t>(batch.members.size()));
 }
 
 bool MeasuredContacts::TouchingBefore(size_t place, std::span<const size_t>& members) const
 {
-    if (place >= measured.size() || !measured[place])
+    const size_t k = place / PlacesPerBatch;
+    const size_t at = place % PlacesPerBatch;
+    if (k >= batches.size() || at >= batches[k].measured.size() || batches[k].measured[at] == 0)
         return false;
-    members = std::span<const size_t>(touching.data() + starts[place], starts[place + 1] - starts[place]);
+    const Batch& batch = batches[k];
+    members = std::span<const size_t>(batch.members.data() + batch.starts[at], batch.starts[at + 1] - batch.starts[at]);
     return true;
 }
 

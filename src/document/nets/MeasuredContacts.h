@@ -3,6 +3,7 @@
 #include "document/nets/ContactIndex.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -29,7 +30,19 @@ public:
     static bool touch(View side, ZeSuperObjet& a, ZeSuperObjet& b);
 
 private:
-    std::vector<size_t> starts; // of each place's members, and the end
-    std::vector<size_t> touching;
-    std::vector<bool> measured;
+    // Places a thread measures at a time.
+    static constexpr size_t PlacesPerBatch = 512;
+
+    // What the places of one batch touch, each place's members from its
+    // start to the next place's. A batch stays where its thread wrote it:
+    // gathering them into one table cost a copy of them all.
+    struct Batch {
+        std::vector<uint32_t> starts;
+        std::vector<size_t> members;
+        std::vector<char> measured;
+    };
+    static void measure(const ElectricList& list, const std::vector<char>& unchanging, const ContactIndex& index,
+        View side, size_t first, ContactIndex::Query& query, Batch& batch);
+
+    std::vector<Batch> batches;
 };

@@ -12,6 +12,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <latch>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -70,29 +71,37 @@ std::unique_ptr<NetTables> NetTables::toKeep(Class_Document& document, Contacts 
 // objects' geometry only; the tables built meanwhile write the objects'
 // keys, and a run checking the schematic list their numbers. The board
 // list's are waited for when first needed.
+//
+// The schematic list's measures are waited for first: they may take every
+// processor, and the board list's measures wait for them, then run beside
+// the schematic checks on the processors those leave.
 void NetTables::buildTables(Contacts contacts)
 {
     const auto& schema = doc.Electric_List_Objet_Schema;
     const auto& board = doc.Electric_List_Objet_Routage;
     const bool measured = contacts == Contacts::Measured;
-    // Each list's measures share the processors.
-    const size_t perList = std::max<size_t>(1, ParallelWork::threads() / 2);
+    const size_t processors = ParallelWork::threads();
+    const bool schematicThread = contacts != Contacts::OnDemand && schema.size() >= EntriesPerThread;
+    auto schematicDone = std::make_shared<std::latch>(1);
     std::vector<std::jthread> threads;
-    if (contacts != Contacts::OnDemand) {
-        if (schema.size() >= EntriesPerThread)
-            threads.emplace_back([this, &schema, measured, perList] {
-                schematicContacts = std::make_unique<ContactIndex>(schema, View::Schematic);
-                if (measured)
-                    schematicMeasured
-                        = std::make_unique<MeasuredContacts>(schema, *schematicContacts, View::Schematic, perList);
-            });
-        if (board.size() >= EntriesPerThread)
-            boardContactsBuild = std::jthread([this, &board, measured, perList] {
-                boardContacts = std::make_unique<ContactIndex>(board, View::Board);
-                if (measured)
-                    boardMeasured = std::make_unique<MeasuredContacts>(board, *boardContacts, View::Board, perList);
-            });
-    }
+    if (schematicThread)
+        threads.emplace_back([this, &schema, measured, processors, schematicDone] {
+            schematicContacts = std::make_unique<ContactIndex>(schema, View::Schematic);
+            if (measured)
+                schematicMeasured
+                    = std::make_unique<MeasuredContacts>(schema, *schematicContacts, View::Schematic, processors);
+            schematicDone->count_down();
+        });
+    if (contacts != Contacts::OnDemand && board.size() >= EntriesPerThread)
+        boardContactsBuild = std::jthread([this, &board, measured, processors, schematicThread, schematicDone] {
+            boardContacts = std::make_unique<ContactIndex>(board, View::Board);
+            if (!measured)
+                return;
+            if (schematicThread)
+                schematicDone->wait();
+            boardMeasured = std::make_unique<MeasuredContacts>(
+                board, *boardContacts, View::Board, std::max<size_t>(1, processors - 1));
+        });
     // A run gives out about as many numbers as the document holds.
     const size_t groups = doc.Electric_Groupes_Pistes.size() + 1;
     const size_t nets = doc.Electric_Potentiels.size() + 1;
@@ -106,16 +115,24 @@ void NetTables::buildTables(Contacts contacts)
     keys(View::Schematic).cutBack(schema.size());
     keys(View::Board).cutBack(board.size());
     for (uint32_t i = 0; i < schema.size(); ++i) {
-        PrefetchAhead::entry(schema, i + PrefetchAhead::Distance);
+        prefetchEntry(schema, i + PrefetchAhead::Distance);
         fileSchematic(i, true);
     }
     for (uint32_t i = 0; i < board.size(); ++i) {
-        PrefetchAhead::entry(board, i + PrefetchAhead::Distance);
+        prefetchEntry(board, i + PrefetchAhead::Distance);
         fileBoard(i, true);
     }
     numbering.rebuildNetIndex();
     numbering.takeGroupOrder();
     threads.clear(); // joins them
+}
+
+void NetTables::prefetchEntry(const ElectricList& list, size_t place)
+{
+    if (place >= list.size())
+        return;
+    __builtin_prefetch(list[place]);
+    __builtin_prefetch(&list[place]->Potentiel_L);
 }
 
 void NetTables::awaitBoardContacts()

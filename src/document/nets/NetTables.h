@@ -53,6 +53,10 @@ public:
     // From this many entries a thread pays whatever the state of the heap;
     // below, its page faults can cost what it saves.
     static inline size_t EntriesPerThread = 16384;
+    // Asks for the entry some places ahead of a walk over a list, and for
+    // its numbers and keys, which the tables read first and which lie past
+    // the cache line the entry starts on.
+    static void prefetchEntry(const ElectricList& list, size_t place);
 
     // The life of the tables. NotBuilt: asked for while a run was in
     // progress, they hold nothing. InService: a run writes through them.

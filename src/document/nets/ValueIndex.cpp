@@ -15,8 +15,22 @@ void ValueIndex::reserve(size_t entries, size_t values)
     slot.reserve(room);
     valueOf.reserve(room);
     inZero.reserve(room);
+    // The list's entries are filed next: their rows are made at once rather
+    // than one by one, and on a check from scratch each is of value 0.
+    growTo(entries);
+    zero.reserve(entries);
+    zeroPlaces.reserve(entries);
     byValue.reserve(values);
     lists.reserve(values);
+}
+
+void ValueIndex::growTo(size_t count)
+{
+    if (valueOf.size() >= count)
+        return;
+    valueOf.resize(count, 0);
+    slot.resize(count, 0);
+    inZero.resize(count, 0);
 }
 
 void ValueIndex::place(Members& members) const
@@ -56,11 +70,7 @@ ValueIndex::Members& ValueIndex::membersOf(int32_t value)
 void ValueIndex::add(uint32_t place, int32_t value)
 {
     const uint32_t key = keys->keyAt(place);
-    if (valueOf.size() <= key) {
-        valueOf.resize(key + 1, 0);
-        slot.resize(key + 1, 0);
-        inZero.resize(key + 1, 0);
-    }
+    growTo(size_t { key } + 1);
     valueOf[key] = value;
     if (value == 0) {
         if (!inZero[key]) {
@@ -109,12 +119,11 @@ void ValueIndex::renameValue(int32_t from, int32_t to)
             moveEntry(place, from, to);
         return;
     }
-    Members* found = find(from);
-    if (found == nullptr)
+    const uint32_t* at = valueIn(byValue, from);
+    if (at == nullptr)
         return;
-    Members moved = std::move(*found);
-    *found = Members();
-    freeLists.push_back(byValue.at(from));
+    const uint32_t left = *at;
+    Members moved = std::move(lists[left]);
     byValue.erase(from);
     for (const uint32_t key : moved.keys)
         valueOf[key] = to;
@@ -135,6 +144,12 @@ void ValueIndex::renameValue(int32_t from, int32_t to)
         target.placedAt = *moves - 1;
     else
         target.places.insert(target.places.end(), moved.places.begin(), moved.places.end());
+    // The shorter list's memory waits for the next value: a whole check
+    // makes a value for each entry and joins it to another at once.
+    moved.keys.clear();
+    moved.places.clear();
+    lists[left] = std::move(moved);
+    freeLists.push_back(left);
 }
 
 const std::vector<uint32_t>& ValueIndex::members(int32_t value)

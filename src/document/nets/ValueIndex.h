@@ -62,6 +62,8 @@ private:
     Members& membersOf(int32_t value);
     Members* find(int32_t value);
     void leave(Members& members, uint32_t key);
+    // The rows of the keys below count are made.
+    void growTo(size_t count);
 
     const ListKeys* keys;
     const uint32_t* moves;
@@ -72,7 +74,7 @@ private:
     // each value's lists are, so that growing it moves no list.
     tsl::robin_map<int32_t, uint32_t> byValue;
     std::vector<Members> lists;
-    std::vector<uint32_t> freeLists; // of values dropped
+    std::vector<uint32_t> freeLists; // of values dropped, which keep their memory
     std::vector<uint32_t> slot; // of each key in its value's list
     std::vector<int32_t> valueOf; // of each key
     // Value 0 (no net, no group) holds most entries while orphans are

@@ -3,6 +3,7 @@
 #include "core/Variables.h"
 #include "core/View.h"
 #include "document/Class_Document.h"
+#include "document/nets/NetTables.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/PrefetchAhead.h"
 #include "ports/DocumentPalettes.h"
@@ -80,7 +81,7 @@ void VerifDeFond::pass(View side, bool progress, double divisor, double base, in
     auto& list = side == View::Schematic ? document.Electric_List_Objet_Schema : document.Electric_List_Objet_Routage;
     const int32_t last = static_cast<int32_t>(list.size()) - 1;
     for (int32_t i = 0; i <= last && static_cast<size_t>(i) < list.size(); ++i) {
-        PrefetchAhead::entry(list, static_cast<size_t>(i) + PrefetchAhead::Distance);
+        NetTables::prefetchEntry(list, static_cast<size_t>(i) + PrefetchAhead::Distance);
         ZeSuperObjet& entry = *list[static_cast<size_t>(i)];
         if (RAZ_Table || entry.Potentiel_L == 0) {
             if (side == View::Schematic)

@@ -33,11 +33,20 @@ protected:
         moved.CalcMinMax();
     }
 
-    // Every member a scan finds for each query is among the index's candidates.
+    // Every member a scan finds for each query is among the index's
+    // candidates; asked for a member's, those before it are, and only they.
     ::testing::AssertionResult offersWhatAScanFinds(ContactIndex& index)
     {
-        for (ZeSuperObjet* query : list) {
+        ContactIndex::Query before;
+        for (size_t place = 0; place < list.size(); ++place) {
+            ZeSuperObjet* query = list[place];
             const std::vector<size_t> scanned = ContactIndex::candidatesWithoutIndex(list, View::Board, *query);
+            const std::vector<size_t>& offeredBefore = index.candidatesBeforeMember(place, before);
+            if (!std::ranges::is_sorted(offeredBefore) || (!offeredBefore.empty() && offeredBefore.back() >= place))
+                return ::testing::AssertionFailure() << "candidates before " << place << " out of order or after it";
+            for (const size_t i : scanned)
+                if (i < place && !std::ranges::binary_search(offeredBefore, i))
+                    return ::testing::AssertionFailure() << "member " << i << " missed before " << place;
             const std::vector<size_t>& offered = index.candidates(*query);
             if (!std::ranges::is_sorted(offered))
                 return ::testing::AssertionFailure() << "candidates out of list order";

@@ -78,6 +78,13 @@ TEST(ValueIndex, MembersFollowChangesOfValueAndRenames)
     list.index.renameValue(7, 9);
     std::ranges::replace(list.values, 7, 9);
     EXPECT_TRUE(list.agrees());
+    // Values made after the joins take the lists those left: they hold
+    // their own members only, and the joined values none.
+    list.append(11);
+    list.set(0, 13);
+    EXPECT_TRUE(list.agrees());
+    EXPECT_TRUE(list.index.members(5).empty());
+    EXPECT_TRUE(list.index.members(7).empty());
     // Into value 0 and out of it.
     list.index.renameValue(9, 0);
     std::ranges::replace(list.values, 9, 0);
