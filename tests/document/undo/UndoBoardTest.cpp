@@ -12,6 +12,7 @@
 #include "document/nets/VerifDeFond.h"
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeSuperObjet.h"
+#include "platform/BlockPool.h"
 #include "platform/ByteWriter.h"
 
 #include <gtest/gtest.h>
@@ -257,6 +258,27 @@ TEST_P(UndoOnABoard, GivesBackExactlyWhatWasThere)
     GetParam().edit(doc);
     doc.Annuler();
     EXPECT_EQ(state(doc), again) << "the same edit on the restored objects";
+}
+
+// Edit after edit, each undone, the objects take no more memory: what an
+// Undo replaced or took away is freed by the time it returns, so that the
+// next edit's copies take its blocks rather than fresh memory, which on a big
+// board costs a page fault of a whole slab in the middle of that edit.
+TEST_P(UndoOnABoard, EditsAndTheirUndoTakeNoMoreMemoryOneAfterAnother)
+{
+    BoardGenerator::Board board = checkedBoard();
+    Class_Document& doc = *board.document;
+    GetParam().prepare(doc);
+    GetParam().edit(doc);
+    doc.Annuler();
+    for (int round = 0; round < 2; ++round) {
+        // Some preparations add objects.
+        GetParam().prepare(doc);
+        const size_t held = BlockPool::bytesInUse();
+        GetParam().edit(doc);
+        doc.Annuler();
+        EXPECT_LE(BlockPool::bytesInUse(), held) << "round " << round;
+    }
 }
 
 // A delete, a group made of the objects and an ungroup keep the lookup
