@@ -226,27 +226,16 @@ void DocumentSauve::RestituerObjets(Objets& objects, QList<ObjetPotentiel>& nets
     restoreTables(objects, nets, groups);
 }
 
-// Objects an Undo leaves, which nothing refers to any more. An edit's few
-// thousand are freed here: the next edit's copies take their blocks, where
-// blocks still waiting for another thread would have it take fresh memory
-// from the system, a whole slab's page fault in the middle of the edit.
-// More, a big board's duplicate, are freed on another thread.
-void DocumentSauve::drop(Objets objects)
-{
-    constexpr size_t FreedHere = 4096;
-    if (objects.size() <= FreedHere)
-        return;
-    BackgroundDisposal::dispose(std::make_shared<Objets>(std::move(objects)));
-}
-
-// The objects added since, beyond the first count.
+// The objects added since, beyond the first count, are freed on another
+// thread: nothing refers to them any more, and a thousand take a while.
 void DocumentSauve::dropAdded(Objets& objects, size_t count)
 {
     if (objects.size() <= count)
         return;
-    drop(Objets(std::make_move_iterator(objects.begin() + static_cast<std::ptrdiff_t>(count)),
-        std::make_move_iterator(objects.end())));
+    auto added = std::make_shared<Objets>(std::make_move_iterator(objects.begin() + static_cast<std::ptrdiff_t>(count)),
+        std::make_move_iterator(objects.end()));
     objects.resize(count);
+    BackgroundDisposal::dispose(std::move(added));
 }
 
 bool DocumentSauve::onlyAppended() const
@@ -354,15 +343,19 @@ void DocumentSauve::restoreInPlace(
     Objets& objects, const std::vector<KeptInPlace>& kept, QList<ObjetPotentiel>& nets, QList<int32_t>& groups)
 {
     restoreNets();
-    Objets replaced;
-    replaced.reserve(kept.size());
+    // The objects the copies replace are freed on another thread, as the added ones.
+    auto replaced = std::make_shared<Objets>();
+    replaced->reserve(kept.size());
     for (const KeptInPlace& entry : kept) {
         std::unique_ptr<ZeSuperObjet>& object = objects[entry.place];
         std::unique_ptr<ZeSuperObjet> copy = std::move(valueIn(copies, keyOf(object.get()))->object);
-        replaced.push_back(std::exchange(object, std::move(copy)));
+        replaced->push_back(std::exchange(object, std::move(copy)));
         object->CalcMinMax();
     }
-    drop(std::move(replaced));
+    // Waking the thread for nothing costs an edit that changed nothing more
+    // than the rest of its Undo.
+    if (!replaced->empty())
+        BackgroundDisposal::dispose(std::move(replaced));
     dropAdded(objects, objectCount);
     restoreTables(objects, nets, groups);
 }

@@ -183,7 +183,6 @@ private:
     std::optional<std::vector<KeptInPlace>> keptAtNotedPlaces(const Objets& objects) const;
     Objets restoredObjects(Objets& objects);
     void restart(const Objets& objects);
-    static void drop(Objets objects);
     static void dropAdded(Objets& objects, size_t count);
     void mergeRemoved(Objets& objects);
     void restoreTables(const Objets& objects, QList<ObjetPotentiel>& nets, QList<int32_t>& groups);
