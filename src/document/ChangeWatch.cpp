@@ -15,6 +15,12 @@ void ChangeWatch::note(const ZeSuperObjet& object)
         forget();
 }
 
+void ChangeWatch::coming(size_t count)
+{
+    if (known && noted.size() + count > MostNoted)
+        forget();
+}
+
 void ChangeWatch::forget()
 {
     known = false;

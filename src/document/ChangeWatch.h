@@ -25,6 +25,9 @@ public:
     using Objets = std::vector<std::unique_ptr<ZeSuperObjet>>;
 
     void note(const ZeSuperObjet& object);
+    // That many objects are about to be noted: when they would be more than
+    // it notes, it forgets now rather than once it noted that many.
+    void coming(size_t count);
     // Objects changed without being noted one by one: the next run reads
     // every object.
     void forget();

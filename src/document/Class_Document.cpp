@@ -259,6 +259,7 @@ std::vector<ZeSuperObjet*> Class_Document::Objets_Ajouter(std::vector<std::uniqu
 {
     std::vector<ZeSuperObjet*> added;
     added.reserve(objects.size());
+    changesComing(objects.size());
     for (auto& object : objects) {
         if (object == nullptr || object->isToolObject())
             continue;

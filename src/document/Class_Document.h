@@ -603,6 +603,13 @@ private:
         drawingIndex.boxChanged(object);
         schematicIndex.boxChanged(object);
     }
+    void changesComing(size_t count)
+    {
+        purgeWatch.coming(count);
+        numberingWatch.coming(count);
+        drawingIndex.objectsComing(count);
+        schematicIndex.objectsComing(count);
+    }
     void noteObjectsLeaving(const std::vector<std::pair<size_t, uintptr_t>>& leaving)
     {
         purgeWatch.objectsLeaving(leaving);

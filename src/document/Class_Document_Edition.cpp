@@ -9,6 +9,7 @@
 #include "core/Variables.h"
 #include "core/View.h"
 #include "document/Class_Document.h"
+#include "objects/MemberEdits.h"
 #include "objects/ObjectLists.h"
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeSuperObjet.h"
@@ -169,19 +170,24 @@ void Class_Document::duplicateSelection()
     const int32_t dyL = Variables::DupliqueEnBas ? dxL : 0;
     const int32_t dxR = Variables::DupliqueADroite ? gridStep(View::Board) : 0;
     std::vector<std::unique_ptr<ZeSuperObjet>> made;
-    for (ZeSuperObjet* source : ObjetsSelectionnes) {
-        std::unique_ptr<ZeSuperObjet> clone = source->Cloner();
-        if (clone == nullptr)
-            continue;
-        clone->Translater(dxL, dyL, View::Schematic);
-        clone->Translater(dxR, 0, View::Board);
-        clone->CalcMinMax();
-        // A clone touching nothing would keep its source's net and group.
-        clone->forEachPart([](ZeSuperObjet& part) {
-            part.Potentiel_L = 0;
-            part.Potentiel_R = 0;
-        });
-        made.push_back(std::move(clone));
+    {
+        // The clones' boxes are those of no object of the list yet: the indexes
+        // hear of the clones when they are added.
+        const MemberEdits cloning(this);
+        for (ZeSuperObjet* source : ObjetsSelectionnes) {
+            std::unique_ptr<ZeSuperObjet> clone = source->Cloner();
+            if (clone == nullptr)
+                continue;
+            clone->Translater(dxL, dyL, View::Schematic);
+            clone->Translater(dxR, 0, View::Board);
+            clone->CalcMinMax();
+            // A clone touching nothing would keep its source's net and group.
+            clone->forEachPart([](ZeSuperObjet& part) {
+                part.Potentiel_L = 0;
+                part.Potentiel_R = 0;
+            });
+            made.push_back(std::move(clone));
+        }
     }
     const std::vector<ZeSuperObjet*> clones = Objets_Ajouter(std::move(made));
     if (Variables::VoirChevelu) {

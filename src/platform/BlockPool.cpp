@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <new>
@@ -90,6 +91,10 @@ private:
     std::size_t inUse = 0;
 };
 
+// The same count for the blocks of their own that the sanitizers take, so
+// that what is in use can be followed there too.
+std::atomic<std::size_t> unpooledInUse { 0 };
+
 // Never destroyed: objects held by statics may be freed after every static is gone.
 Pool& pool()
 {
@@ -103,8 +108,13 @@ namespace BlockPool {
 
 void* allocate(std::size_t size)
 {
-    if (!pooled || size == 0 || size > LargestPooled)
+    if (size == 0 || size > LargestPooled)
         return ::operator new(size);
+    if (!pooled) {
+        void* block = ::operator new(size);
+        unpooledInUse += size;
+        return block;
+    }
     return pool().allocate(size);
 }
 
@@ -112,8 +122,13 @@ void release(void* block, std::size_t size) noexcept
 {
     if (block == nullptr)
         return;
-    if (!pooled || size == 0 || size > LargestPooled) {
+    if (size == 0 || size > LargestPooled) {
         ::operator delete(block);
+        return;
+    }
+    if (!pooled) {
+        ::operator delete(block);
+        unpooledInUse -= size;
         return;
     }
     pool().release(block, size);
@@ -121,7 +136,7 @@ void release(void* block, std::size_t size) noexcept
 
 std::size_t bytesInUse()
 {
-    return pooled ? pool().bytesInUse() : 0;
+    return pooled ? pool().bytesInUse() : unpooledInUse.load();
 }
 
 } // namespace BlockPool

@@ -17,7 +17,8 @@ namespace BlockPool {
 void* allocate(std::size_t size);
 // size: what allocate was asked for the block.
 void release(void* block, std::size_t size) noexcept;
-// The bytes of the blocks the pool has handed out and not had back.
+// The bytes of the blocks the pool has handed out and not had back (under
+// AddressSanitizer, those asked for).
 std::size_t bytesInUse();
 
 } // namespace BlockPool

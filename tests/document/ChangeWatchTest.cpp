@@ -80,3 +80,20 @@ TEST(ChangeWatch, AStalePlaceIsNotTakenForTheObjectLeavingIt)
     ASSERT_EQ(*visited, std::vector<size_t> { 1 });
     EXPECT_EQ(address(objects, 1), noted);
 }
+
+// Objects about to come, more than the watch notes (a big board's
+// duplicate): it forgets at once rather than once it noted that many, and
+// the next run reads the list. A few coming leave the noted ones as they are.
+TEST(ChangeWatch, ManyObjectsComingMakeTheNextRunReadTheList)
+{
+    Objets objects = junctions(4);
+    ChangeWatch watch;
+    watch.settled();
+    watch.note(*objects[1]);
+    watch.coming(3);
+    watch.note(*objects[3]);
+    EXPECT_EQ(watch.placesToVisit(objects, {}), (std::vector<size_t> { 1, 3 }));
+    watch.coming(1'000'000);
+    watch.note(*objects[2]);
+    EXPECT_FALSE(watch.placesToVisit(objects, {}));
+}

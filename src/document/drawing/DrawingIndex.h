@@ -44,6 +44,8 @@ public:
         const std::vector<std::unique_ptr<ZeSuperObjet>>& objects, const BoxGrid::Zone& zone, uint64_t revision);
     // The object's box may have changed: read again before the next query.
     void boxChanged(const ZeSuperObjet& object);
+    // That many objects are about to come (ChangeWatch::coming).
+    void objectsComing(size_t count) { changed.coming(count); }
     // The box filed for the object at that index, corners in order,
     // and how far past it the object's drawing reaches, in micrometres.
     BoxGrid::Zone boxOf(uint32_t i) const { return normalised(boxes[i]); }

@@ -255,7 +255,10 @@ bool ContactIndex::takeAppended()
         newSlot(i);
         refile(i, *indexedList[i]);
     }
-    return movedCount <= 64 + listSize / 8;
+    // Added members come by the thousand (a duplicate of the whole board):
+    // a new index at every eighth of the list built it again and again
+    // while the additions went on.
+    return movedCount <= 64 + listSize / 2;
 }
 
 void ContactIndex::newSlot(size_t place)

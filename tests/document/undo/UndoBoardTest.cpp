@@ -12,6 +12,8 @@
 #include "document/nets/VerifDeFond.h"
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeSuperObjet.h"
+#include "platform/BackgroundDisposal.h"
+#include "platform/BlockPool.h"
 #include "platform/ByteWriter.h"
 
 #include <gtest/gtest.h>
@@ -257,6 +259,26 @@ TEST_P(UndoOnABoard, GivesBackExactlyWhatWasThere)
     GetParam().edit(doc);
     doc.Annuler();
     EXPECT_EQ(state(doc), again) << "the same edit on the restored objects";
+}
+
+// Edit after edit, each undone, the objects take no more memory once what
+// the Undo left is freed: nothing keeps the objects replaced or taken away.
+TEST_P(UndoOnABoard, EditsAndTheirUndoTakeNoMoreMemoryOneAfterAnother)
+{
+    BoardGenerator::Board board = checkedBoard();
+    Class_Document& doc = *board.document;
+    GetParam().prepare(doc);
+    GetParam().edit(doc);
+    doc.Annuler();
+    for (int round = 0; round < 2; ++round) {
+        // Some preparations add objects.
+        GetParam().prepare(doc);
+        const size_t held = BlockPool::bytesInUse();
+        GetParam().edit(doc);
+        doc.Annuler();
+        BackgroundDisposal::drain();
+        EXPECT_LE(BlockPool::bytesInUse(), held) << "round " << round;
+    }
 }
 
 // A delete, a group made of the objects and an ungroup keep the lookup
