@@ -98,8 +98,12 @@ void DocumentSauve::takeRemoved(std::unique_ptr<ZeSuperObjet> object)
         return;
     if (copies.contains(keyOf(key)))
         gone.push_back(std::move(object));
-    else
+    else {
+        // Kept in a copy's stead, it comes back unselected as a copy does.
+        if (object->IsSelected)
+            object->Desselectionner();
         copies.try_emplace(keyOf(key), Copy { std::move(object), true });
+    }
 }
 
 // A copy kept before is measured now, with the edit, so that the Undo that

@@ -1072,6 +1072,17 @@ TEST(ConnectivityOnABigBoard, TablesFollowingInPiecesAgreeWithFreshOnes)
     }
 }
 
+// The last components, whose entries stand first in the lists: the others
+// move at each delete and its Undo.
+void selectLastComponents(Class_Document& doc)
+{
+    doc.Selection_Desselectionner();
+    size_t seen = 0;
+    for (auto object = doc.Objets.rbegin(); object != doc.Objets.rend(); ++object)
+        if (dynamic_cast<ZeEnsemble*>(object->get()) != nullptr && seen++ < 3)
+            doc.Selectionner_InvEtat(object->get());
+}
+
 // The Undo of a delete files the entries that come back under new keys
 // and ids, and the keys and ids of the entries that left stay: once they far
 // outnumber the entries, the lists' entries start afresh under new ones,
@@ -1086,13 +1097,7 @@ TEST(ConnectivityOnABigBoard, KeysStartAfreshOnceMostLeftAndTheTablesStillAgree)
     size_t mostKeys = 0;
     bool restarted = false;
     for (int32_t round = 0; round < 400 && !restarted; ++round) {
-        // The last components, whose entries stand first in the lists: the
-        // others move at each delete and its Undo.
-        doc.Selection_Desselectionner();
-        size_t seen = 0;
-        for (auto object = doc.Objets.rbegin(); object != doc.Objets.rend(); ++object)
-            if (dynamic_cast<ZeEnsemble*>(object->get()) != nullptr && seen++ < 3)
-                doc.Selectionner_InvEtat(object->get());
+        selectLastComponents(doc);
         doc.Selection_Supprimer();
         doc.Annuler();
         ASSERT_NE(doc.keptNetTables(), nullptr) << "round " << round;
@@ -1105,7 +1110,7 @@ TEST(ConnectivityOnABigBoard, KeysStartAfreshOnceMostLeftAndTheTablesStillAgree)
     EXPECT_EQ(state(doc), before);
     // The objects that came back move away: the tables find them to give
     // them their new nets.
-    ASSERT_FALSE(doc.ObjetsSelectionnes.empty());
+    selectLastComponents(doc);
     doc.edit([&doc] { doc.Selection_Translater(7 * doc.gridStep(View::Board), 0, View::Board); },
         DocumentChange(DocumentChange::SelectedObjects | DocumentChange::Nets, View::Board));
     EXPECT_NE(state(doc), before);

@@ -66,6 +66,20 @@ QByteArray state(Class_Document& doc)
     return result;
 }
 
+// An Undo leaves nothing selected, whatever the edit took or kept.
+::testing::AssertionResult nothingSelected(const Class_Document& doc)
+{
+    if (!doc.ObjetsSelectionnes.empty())
+        return ::testing::AssertionFailure() << doc.ObjetsSelectionnes.size() << " objects in the selection";
+    for (const auto& object : doc.Objets) {
+        size_t selected = 0;
+        object->forEachPart([&selected](const ZeSuperObjet& part) { selected += part.IsSelected ? 1 : 0; });
+        if (object->IsSelected || selected > 0)
+            return ::testing::AssertionFailure() << "an object of " << doc.Objets.size() << " is marked selected";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 void selectLayer(Class_Document& doc, int32_t layer)
 {
     doc.Selection_Desselectionner();
@@ -254,6 +268,7 @@ TEST_P(UndoOnABoard, GivesBackExactlyWhatWasThere)
     doc.Annuler();
     EXPECT_EQ(state(doc), before);
     EXPECT_TRUE(listsHoldTheObjectsEntries(doc));
+    EXPECT_TRUE(nothingSelected(doc));
     GetParam().prepare(doc);
     const QByteArray again = state(doc);
     GetParam().edit(doc);
