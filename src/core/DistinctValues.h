@@ -16,6 +16,7 @@ public:
             list.push_back(value);
     }
 
+    bool contains(int32_t value) const { return seen.contains(value); }
     const std::vector<int32_t>& values() const { return list; }
     std::vector<int32_t> take() { return std::move(list); }
 

@@ -1,7 +1,6 @@
 // Nets, copper groups and ratsnest of the document.
 #include "board/ZeRoutagePastilleEtendue.h"
 #include "core/DistinctValues.h"
-#include "core/UnitConversions.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "document/nets/EntryParts.h"
@@ -181,21 +180,21 @@ void Class_Document::giveGroupNet(int32_t group)
         Electric_DeclarerFini(net);
         return;
     }
-    std::vector<int32_t> linkNets;
-    std::vector<int32_t> nets;
-    for (size_t i = Electric_List_Objet_Routage.size(); i-- > 0;) {
+    // The first net met from the end, of a link when some link has one.
+    int32_t linkNet = 0;
+    int32_t anyNet = 0;
+    for (size_t i = Electric_List_Objet_Routage.size(); i-- > 0 && linkNet == 0;) {
         const ZeSuperObjet& member = *Electric_List_Objet_Routage[i];
-        if (member.Potentiel_R != group)
+        if (member.Potentiel_R != group || member.Potentiel_L == 0)
             continue;
-        MethodesGlobales::Table_Ajoute_Entree(nets, member.Potentiel_L);
+        if (anyNet == 0)
+            anyNet = member.Potentiel_L;
         if (member.Schema)
-            MethodesGlobales::Table_Ajoute_Entree(linkNets, member.Potentiel_L);
+            linkNet = member.Potentiel_L;
     }
-    std::erase(linkNets, 0);
-    std::erase(nets, 0);
-    if (nets.empty())
+    if (anyNet == 0)
         return;
-    const int32_t net = linkNets.empty() ? nets.front() : linkNets.front();
+    const int32_t net = linkNet != 0 ? linkNet : anyNet;
     for (ZeSuperObjet* member : Electric_List_Objet_Routage)
         if (member->Potentiel_R == group && !member->Schema)
             member->SetPotentiel_L(net);
@@ -218,11 +217,11 @@ void Class_Document::Electric_DeclarerCC(int32_t group)
         declareShortCircuit(netTablesInUse->groupNets(group));
         return;
     }
-    std::vector<int32_t> nets;
+    DistinctValues nets;
     for (size_t i = Electric_List_Objet_Routage.size(); i-- > 0;)
         if (Electric_List_Objet_Routage[i]->Potentiel_R == group)
-            MethodesGlobales::Table_Ajoute_Entree(nets, Electric_List_Objet_Routage[i]->Potentiel_L);
-    declareShortCircuit(nets);
+            nets.add(Electric_List_Objet_Routage[i]->Potentiel_L);
+    declareShortCircuit(nets.take());
 }
 
 void Class_Document::Electric_DeclarerFini(int32_t net)
@@ -231,11 +230,11 @@ void Class_Document::Electric_DeclarerFini(int32_t net)
     if (netTablesInUse != nullptr) {
         count = netTablesInUse->groupCount(net);
     } else {
-        std::vector<int32_t> groups;
+        DistinctValues groups;
         for (size_t i = Electric_List_Objet_Routage.size(); i-- > 0;)
             if (Electric_List_Objet_Routage[i]->Potentiel_L == net)
-                MethodesGlobales::Table_Ajoute_Entree(groups, Electric_List_Objet_Routage[i]->Potentiel_R);
-        count = groups.size();
+                groups.add(Electric_List_Objet_Routage[i]->Potentiel_R);
+        count = groups.values().size();
     }
     const int32_t index = Electric_Potentiels_trouver_Index(QString(), net);
     if (index >= 0 && std::as_const(Electric_Potentiels)[index].Finished != (count == 1))
@@ -273,20 +272,20 @@ void Class_Document::Electric_FindPL_ReplacePR(int32_t net)
             declareShortCircuit(nets.take());
         return;
     }
-    std::vector<int32_t> groups;
+    DistinctValues groups;
     for (size_t i = list.size(); i-- > 0;)
         if (list[i]->Schema && list[i]->Potentiel_L == net)
-            MethodesGlobales::Table_Ajoute_Entree(groups, list[i]->Potentiel_R);
-    std::vector<int32_t> nets;
+            groups.add(list[i]->Potentiel_R);
+    DistinctValues nets;
     for (size_t i = list.size(); i-- > 0;) {
-        if (std::ranges::find(groups, list[i]->Potentiel_R) == groups.end())
+        if (!groups.contains(list[i]->Potentiel_R))
             continue;
         if (list[i]->Schema)
-            MethodesGlobales::Table_Ajoute_Entree(nets, list[i]->Potentiel_L);
+            nets.add(list[i]->Potentiel_L);
         else
             list[i]->SetPotentiel_L(net);
     }
-    declareShortCircuit(nets);
+    declareShortCircuit(nets.take());
 }
 
 // The groups of the selection are taken apart and checked again, through the

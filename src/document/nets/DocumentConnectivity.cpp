@@ -1,6 +1,6 @@
 #include "document/nets/DocumentConnectivity.h"
 
-#include "core/UnitConversions.h"
+#include "core/DistinctValues.h"
 #include "core/View.h"
 #include "document/Class_Document.h"
 #include "document/nets/MeasuredContacts.h"
@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <ranges>
 #include <span>
 
 namespace {
@@ -194,12 +195,12 @@ void DocumentConnectivity::Electric_Potentiel_Selection_L(Class_Document& docume
         return;
     document.TotalVerif = true;
     auto& list = document.Electric_List_Objet_Schema;
-    std::vector<int32_t> nets;
+    DistinctValues nets;
     for (ZeSuperObjet* member : list)
         if (member->IsSelected)
-            MethodesGlobales::Table_Ajoute_Entree(nets, member->Potentiel_L);
+            nets.add(member->Potentiel_L);
     // No selected schematic entry: the nets and the kept tables stay as they are.
-    if (nets.empty()) {
+    if (nets.values().empty()) {
         document.TotalVerif = false;
         refreshNetsPalette(document);
         return;
@@ -207,13 +208,13 @@ void DocumentConnectivity::Electric_Potentiel_Selection_L(Class_Document& docume
     document.forgetNetTables();
     std::vector<ZeSuperObjet*> taken;
     for (size_t i = list.size(); i-- > 0;) {
-        if (std::ranges::find(nets, list[i]->Potentiel_L) != nets.end()) {
+        if (nets.contains(list[i]->Potentiel_L)) {
             list[i]->SetPotentiel_L(0);
             taken.push_back(list[i]);
         }
     }
-    for (size_t i = nets.size(); i-- > 0;)
-        document.Electric_Potentiel_Supprimer(nets[i]);
+    for (const int32_t net : std::views::reverse(nets.values()))
+        document.Electric_Potentiel_Supprimer(net);
     {
         std::optional<NetTables> index;
         if (taken.size() > NetTables::MinEntries)
@@ -221,9 +222,10 @@ void DocumentConnectivity::Electric_Potentiel_Selection_L(Class_Document& docume
         for (ZeSuperObjet* member : taken)
             Electric_Verif_ObjetL(document, *member);
     }
-    std::vector<int32_t> found;
+    DistinctValues distinct;
     for (ZeSuperObjet* member : taken)
-        MethodesGlobales::Table_Ajoute_Entree(found, member->Potentiel_L);
+        distinct.add(member->Potentiel_L);
+    std::vector<int32_t> found = distinct.take();
     std::erase(found, 0);
     for (size_t i = found.size(); i-- > 0;)
         document.Electric_FindPL_ReplacePR(found[i]);
