@@ -56,7 +56,7 @@ void MeasuredContacts::measure(const ElectricList& list, const std::vector<char>
     batch.starts.push_back(static_cast<uint32_t>(batch.members.size()));
 }
 
-bool MeasuredContacts::TouchingBefore(size_t place, std::span<const size_t>& members) const
+bool MeasuredContacts::touchingBefore(size_t place, std::span<const size_t>& members) const
 {
     const size_t k = place / PlacesPerBatch;
     const size_t at = place % PlacesPerBatch;

@@ -24,7 +24,7 @@ public:
     // The places before place of the members that touch the member there,
     // ascending; False when they could not be measured (a member had to
     // change to answer).
-    bool TouchingBefore(size_t place, std::span<const size_t>& members) const;
+    bool touchingBefore(size_t place, std::span<const size_t>& members) const;
 
     // The contact test of the check: either object touches the other.
     static bool touch(View side, ZeSuperObjet& a, ZeSuperObjet& b);

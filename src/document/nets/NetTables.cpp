@@ -598,7 +598,7 @@ std::span<const size_t> NetTables::candidates(View side, const ZeSuperObjet& obj
     const int32_t place = listPlace(side, object);
     std::span<const size_t> touching;
     if (measured != nullptr) {
-        sure = place >= 0 && measured->TouchingBefore(static_cast<size_t>(place), touching);
+        sure = place >= 0 && measured->touchingBefore(static_cast<size_t>(place), touching);
         if (sure)
             return touching;
     }
