@@ -85,6 +85,12 @@ std::vector<ZeSuperObjet*> DocumentSauve::renumberedParts() const
     return parts;
 }
 
+bool DocumentSauve::appendedSince(const Objets& objects, const ZeSuperObjet& object) const
+{
+    return !frozenOrder && removals.empty() && ObjectPlaces::held(objects, object)
+        && static_cast<size_t>(object.objectListPlace) >= objectCount;
+}
+
 void DocumentSauve::keepOrder(const Objets& objects)
 {
     if (!frozenOrder)

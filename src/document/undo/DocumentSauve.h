@@ -51,6 +51,11 @@ public:
         part.undoMark = mark;
         keptNumbers.push_back({ &part, part.Potentiel_L, part.Potentiel_R });
     }
+    // A part of an object made since the snapshot, which every Undo drops:
+    // its numbers need no keeping.
+    void madeSince(ZeSuperObjet& part) const { part.undoMark = mark; }
+    // An object appended since the snapshot while none left: every Undo drops it.
+    bool appendedSince(const Objets& objects, const ZeSuperObjet& object) const;
     // The parts whose numbers an Undo gives back, in the order they were marked.
     std::vector<ZeSuperObjet*> renumberedParts() const;
     // Before the document list loses or reorders entries (objects added at
