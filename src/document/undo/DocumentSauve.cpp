@@ -76,15 +76,6 @@ const ZeSuperObjet::KeptNets& DocumentSauve::keptNets() const
     return byPart;
 }
 
-std::vector<ZeSuperObjet*> DocumentSauve::renumberedParts() const
-{
-    std::vector<ZeSuperObjet*> parts;
-    parts.reserve(keptNumbers.size());
-    for (const KeptNumbers& kept : keptNumbers)
-        parts.push_back(kept.part);
-    return parts;
-}
-
 bool DocumentSauve::appendedSince(const Objets& objects, const ZeSuperObjet& object) const
 {
     return !frozenOrder && removals.empty() && ObjectPlaces::held(objects, object)
