@@ -417,9 +417,11 @@ void Class_Document::Annuler()
     if (DocSauve == nullptr)
         return;
     // Every reference to the objects about to go goes first. The objects
-    // that stay come back unselected, as those given back as kept do.
+    // that stay come back unselected, as those given back as kept do; those
+    // added since go as they are (a duplicate's copies, the whole board).
     for (ZeSuperObjet* object : ObjetsSelectionnes)
-        object->Desselectionner();
+        if (!DocSauve->appendedSince(Objets, *object))
+            object->Desselectionner();
     ObjetsSelectionnes.clear();
     AttiranceLastObj = nullptr;
     DocSauve->verify(Objets);

@@ -182,9 +182,12 @@ void Class_Document::duplicateSelection()
             clone->Translater(dxR, 0, View::Board);
             clone->CalcMinMax();
             // A clone touching nothing would keep its source's net and group.
-            clone->forEachPart([](ZeSuperObjet& part) {
+            // The Undo drops it: the numbers its checks give need no keeping.
+            clone->forEachPart([this](ZeSuperObjet& part) {
                 part.Potentiel_L = 0;
                 part.Potentiel_R = 0;
+                if (DocSauve != nullptr)
+                    DocSauve->madeSince(part);
             });
             made.push_back(std::move(clone));
         }

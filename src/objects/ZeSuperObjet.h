@@ -206,7 +206,8 @@ public:
     // The undo snapshot that last kept this object's net numbers (0: none), so
     // that numbers changed many times in one edit are kept once without a
     // lookup; beside them, so that keeping them touches no other cache line.
-    // A new object, a clone among them, starts unmarked.
+    // A new object starts unmarked; a duplicate marks its clones at once, as
+    // the Undo drops them.
     uint32_t undoMark = 0;
     QString ObjectsString = QStringLiteral("ObjectsString");
     QColor Couleur_actual = QColor(0, 0, 0);

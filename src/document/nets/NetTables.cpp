@@ -284,7 +284,7 @@ void NetTables::forgetRelaysGone()
     std::erase_if(relayEntries, [this](const ZeSuperObjet* relay) { return boardPlace(*relay) < 0; });
 }
 
-bool NetTables::cutBack(const Swaps& swaps, const std::vector<ZeSuperObjet*>& renumbered)
+bool NetTables::cutBack(const Swaps& swaps, std::span<const KeptNumbers> renumbered)
 {
     const auto& schema = doc.Electric_List_Objet_Schema;
     const auto& board = doc.Electric_List_Objet_Routage;
@@ -305,11 +305,15 @@ bool NetTables::cutBack(const Swaps& swaps, const std::vector<ZeSuperObjet*>& re
     forgetRelaysGone();
     renumberedSchematic.clear();
     renumberedBoard.clear();
-    for (const ZeSuperObjet* part : renumbered) {
+    // The parts lie anywhere in memory, in the order their numbers changed.
+    for (size_t k = 0; k < renumbered.size(); ++k) {
+        if (k + PrefetchAhead::Distance < renumbered.size())
+            __builtin_prefetch(&renumbered[k + PrefetchAhead::Distance].part->schematicListKey);
+        const auto& [part, net, group] = renumbered[k];
         if (schematicPlace(*part) >= 0)
-            renumberedSchematic.push_back(static_cast<uint32_t>(part->schematicListKey));
+            renumberedSchematic.push_back({ static_cast<uint32_t>(part->schematicListKey), net, group });
         if (boardPlace(*part) >= 0)
-            renumberedBoard.push_back(static_cast<uint32_t>(part->boardListKey));
+            renumberedBoard.push_back({ static_cast<uint32_t>(part->boardListKey), net, group });
     }
     for (size_t s = 0; s < swaps.size(); ++s) {
         const View side = s == 0 ? View::Schematic : View::Board;
@@ -320,7 +324,8 @@ bool NetTables::cutBack(const Swaps& swaps, const std::vector<ZeSuperObjet*>& re
             if (place >= list.size() || list[place] != copy)
                 return false;
             (side == View::Schematic ? copy->schematicListKey : copy->boardListKey) = key;
-            (side == View::Schematic ? renumberedSchematic : renumberedBoard).push_back(static_cast<uint32_t>(key));
+            (side == View::Schematic ? renumberedSchematic : renumberedBoard)
+                .push_back({ static_cast<uint32_t>(key), copy->Potentiel_L, copy->Potentiel_R });
             if (side == View::Board && isRelay(*copy))
                 relayEntries.push_back(copy);
         }
@@ -336,17 +341,15 @@ void NetTables::numbersRestored(uint32_t mark)
     const auto& schema = doc.Electric_List_Objet_Schema;
     const auto& board = doc.Electric_List_Objet_Routage;
     // An entry filed again since (the Undo replaced it) has its numbers already.
-    for (const uint32_t key : renumberedSchematic)
+    for (const auto& [key, net, group] : renumberedSchematic)
         if (const uint32_t i = placeOf(View::Schematic, key); i < schema.size())
-            schematicByNet.moveEntry(i, schematicByNet.valueAt(i), schema[i]->Potentiel_L);
-    for (const uint32_t key : renumberedBoard) {
+            schematicByNet.moveEntry(i, schematicByNet.valueOfKey(key), net);
+    for (const auto& [key, net, group] : renumberedBoard) {
         const uint32_t i = placeOf(View::Board, key);
         if (i >= board.size())
             continue;
-        const int32_t group = board[i]->Potentiel_R;
-        const int32_t net = board[i]->Potentiel_L;
-        const int32_t oldGroup = byGroup.valueAt(i);
-        const int32_t oldNet = boardByNet.valueAt(i);
+        const int32_t oldGroup = byGroup.valueOfKey(key);
+        const int32_t oldNet = boardByNet.valueOfKey(key);
         if (group == oldGroup && net == oldNet)
             continue;
         byGroup.moveEntry(i, oldGroup, group);
@@ -506,7 +509,7 @@ void NetTables::restartKeys(View side)
     };
     if (side == View::Schematic) {
         schematicByNet.keysRestarting(size);
-        std::ranges::for_each(renumberedSchematic, toPlace);
+        std::ranges::for_each(renumberedSchematic, toPlace, &Renumbered::key);
     } else {
         byGroup.keysRestarting(size);
         boardByNet.keysRestarting(size);
@@ -515,7 +518,7 @@ void NetTables::restartKeys(View side)
         for (size_t place = 0; place < size; ++place)
             linkOfPlace[place] = isLink(place) ? 1 : 0;
         linkOf.assign(linkOfPlace.begin(), linkOfPlace.end());
-        std::ranges::for_each(renumberedBoard, toPlace);
+        std::ranges::for_each(renumberedBoard, toPlace, &Renumbered::key);
         toPlace(lastJoined);
     }
     for (auto& [schematicKey, boardKey] : changedBoxes)

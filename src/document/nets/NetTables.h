@@ -7,6 +7,7 @@
 #include "document/nets/MeasuredContacts.h"
 #include "document/nets/NetNumbering.h"
 #include "document/nets/ValueIndex.h"
+#include "document/undo/KeptNumbers.h"
 
 #include <array>
 #include <cstdint>
@@ -102,7 +103,7 @@ public:
     // cost of what the Undo changes, the numbers once numbersRestored is
     // told; false when they cannot (the caller drops them).
     using Swaps = std::array<std::vector<std::pair<ZeSuperObjet*, ZeSuperObjet*>>, 2>;
-    bool cutBack(const Swaps& swaps, const std::vector<ZeSuperObjet*>& renumbered);
+    bool cutBack(const Swaps& swaps, std::span<const KeptNumbers> renumbered);
     // A snapshot for an Undo, with the mark, holds the document's nets
     // table as it stands.
     void snapshotTaken(uint32_t mark) { numbering.snapshotTaken(mark); }
@@ -287,9 +288,15 @@ private:
     bool boardDuplicates = false;
     // The key of the board entry that changed group last; PlaceMap::Gone.
     uint32_t lastJoined = PlaceMap::Gone;
-    // The keys of the entries whose numbers an Undo gives back.
-    std::vector<uint32_t> renumberedSchematic;
-    std::vector<uint32_t> renumberedBoard;
+    // The entries whose numbers an Undo gives back, by their keys, and
+    // those numbers: filing them then reads no object.
+    struct Renumbered {
+        uint32_t key;
+        int32_t net;
+        int32_t group;
+    };
+    std::vector<Renumbered> renumberedSchematic;
+    std::vector<Renumbered> renumberedBoard;
     std::unique_ptr<ContactIndex> schematicContacts;
     std::unique_ptr<ContactIndex> boardContacts;
     std::unique_ptr<MeasuredContacts> schematicMeasured;

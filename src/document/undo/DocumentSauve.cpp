@@ -76,13 +76,10 @@ const ZeSuperObjet::KeptNets& DocumentSauve::keptNets() const
     return byPart;
 }
 
-std::vector<ZeSuperObjet*> DocumentSauve::renumberedParts() const
+bool DocumentSauve::appendedSince(const Objets& objects, const ZeSuperObjet& object) const
 {
-    std::vector<ZeSuperObjet*> parts;
-    parts.reserve(keptNumbers.size());
-    for (const KeptNumbers& kept : keptNumbers)
-        parts.push_back(kept.part);
-    return parts;
+    return !frozenOrder && removals.empty() && ObjectPlaces::held(objects, object)
+        && static_cast<size_t>(object.objectListPlace) >= objectCount;
 }
 
 void DocumentSauve::keepOrder(const Objets& objects)

@@ -4,6 +4,7 @@
 #include "core/HashMaps.h"
 #include "core/View.h"
 #include "document/nets/ObjetPotentiel.h"
+#include "document/undo/KeptNumbers.h"
 #include "objects/Couche.h"
 #include "objects/ZeSuperObjet.h"
 #include <QList>
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -51,8 +53,14 @@ public:
         part.undoMark = mark;
         keptNumbers.push_back({ &part, part.Potentiel_L, part.Potentiel_R });
     }
-    // The parts whose numbers an Undo gives back, in the order they were marked.
-    std::vector<ZeSuperObjet*> renumberedParts() const;
+    // A part of an object made since the snapshot, which every Undo drops:
+    // its numbers need no keeping.
+    void madeSince(ZeSuperObjet& part) const { part.undoMark = mark; }
+    // An object appended since the snapshot while none left: every Undo drops it.
+    bool appendedSince(const Objets& objects, const ZeSuperObjet& object) const;
+    // The parts whose numbers an Undo gives back and those numbers, in the
+    // order they were marked.
+    std::span<const KeptNumbers> renumberedParts() const { return keptNumbers; }
     // Before the document list loses or reorders entries (objects added at
     // its end need nothing).
     void keepOrder(const Objets& objects);
@@ -200,11 +208,6 @@ private:
     static uintptr_t keyOf(const ZeSuperObjet* object) { return reinterpret_cast<uintptr_t>(object); }
     // The numbers kept, in the order the parts were marked; looked up by part
     // only when the snapshot is copied out, which is rare.
-    struct KeptNumbers {
-        ZeSuperObjet* part;
-        int32_t l;
-        int32_t r;
-    };
     uint32_t mark;
     std::vector<KeptNumbers> keptNumbers;
     Objets gone; // every part of keptNumbers stays alive
