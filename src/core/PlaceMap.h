@@ -167,27 +167,40 @@ template <class Index> void follow(std::vector<Index>& places, const std::vector
 // in at the front of a big board's lists, and its Undo takes them out
 // again: moving every entry behind them both times would cost as much as
 // the board.
+// The entries of a run that a table of old entries holds.
+inline size_t heldOf(const Run& run, size_t old)
+{
+    return run.from < old ? std::min<size_t>(run.count, old - run.from) : 0;
+}
+
+// How far follow, below, moves the start of a table of old entries for the
+// runs: by the shift of the longest run that moves, when it outnumbers the
+// entries that stay; else 0. The entries of every run of that shift keep
+// their places in memory, and all others move.
+inline int64_t startShift(const Runs& runs, size_t first, size_t old)
+{
+    size_t unshifted = std::min(first, old);
+    size_t longest = 0;
+    int64_t shift = 0;
+    for (const Run& run : runs) {
+        if (run.from == run.to)
+            unshifted += heldOf(run, old);
+        else if (heldOf(run, old) > longest) {
+            longest = heldOf(run, old);
+            shift = int64_t { run.to } - int64_t { run.from };
+        }
+    }
+    return longest > unshifted ? shift : 0;
+}
+
 template <class Table>
 void follow(Table& table, const Runs& runs, size_t size, const typename Table::value_type& fill, size_t first)
 {
     using T = typename Table::value_type;
     const size_t old = table.size();
-    const auto held
-        = [old](const Run& run) { return run.from < old ? std::min<size_t>(run.count, old - run.from) : 0; };
+    const auto held = [old](const Run& run) { return heldOf(run, old); };
     const size_t prefix = std::min(first, old);
-    size_t unshifted = prefix;
-    size_t longest = 0;
-    int64_t shift = 0;
-    for (const Run& run : runs) {
-        if (run.from == run.to)
-            unshifted += held(run);
-        else if (held(run) > longest) {
-            longest = held(run);
-            shift = int64_t { run.to } - int64_t { run.from };
-        }
-    }
-    if (longest <= unshifted)
-        shift = 0;
+    const int64_t shift = startShift(runs, first, old);
     // The old entries from fromBase on, the new places from toBase on.
     const size_t fromBase = shift > 0 ? static_cast<size_t>(shift) : 0;
     const size_t toBase = shift < 0 ? static_cast<size_t>(-shift) : 0;

@@ -14,8 +14,23 @@
 // grid) that stay while the list changes, and the place of each. When
 // entries move, the key of each place moves with the list, and the keys of
 // the entries that changed places note their new places.
+//
+// Each key notes its place counted from an origin: when the table of keys
+// by place moves its start rather than the entries of a run (an ungroup
+// lets its members in at the front of a big board's list, its Undo takes
+// them out), the origin moves with it, and only the keys that moved in
+// memory note their places again. Rewriting the places of every entry
+// behind the front cost the ungroup's Undo as much as the board.
 class ListKeys {
 public:
+    static constexpr uint32_t MiddleOrigin = 1U << 30;
+
+    // The origin is given by tests only, to take it near the ends of its range.
+    explicit ListKeys(uint32_t origin = MiddleOrigin)
+        : origin(origin)
+    {
+    }
+
     // A new key for the entry now at the place; the one there before leaves.
     int32_t assign(uint32_t place)
     {
@@ -23,7 +38,7 @@ public:
             keys.resize(place + 1, PlaceMap::Gone);
         forgetKey(keys[place]);
         keys[place] = static_cast<uint32_t>(places.size());
-        places.push_back(place);
+        places.push_back(place + origin);
         return static_cast<int32_t>(keys[place]);
     }
 
@@ -34,7 +49,7 @@ public:
             keys.resize(place + 1, PlaceMap::Gone);
         forgetKey(keys[place]);
         keys[place] = key;
-        places[key] = place;
+        places[key] = place + origin;
     }
 
     // The place of the entry under the key, as this table follows it;
@@ -43,7 +58,8 @@ public:
     {
         if (key < 0 || static_cast<size_t>(key) >= places.size())
             return PlaceMap::Gone;
-        return places[static_cast<size_t>(key)];
+        const uint32_t noted = places[static_cast<size_t>(key)];
+        return noted == PlaceMap::Gone ? PlaceMap::Gone : noted - origin;
     }
 
     // The key of the entry at the place; PlaceMap::Gone for none.
@@ -61,10 +77,17 @@ public:
             next = size_t { run.from } + run.count;
         }
         forgetFrom(next, keys.size(), left);
+        const int64_t shift = PlaceMap::startShift(moves.runs, moves.first, keys.size());
         PlaceMap::follow(keys, moves.runs, moves.size, PlaceMap::Gone, moves.first);
+        // The keys whose places in memory stayed keep what they noted.
+        origin -= static_cast<uint32_t>(shift);
+        if (shift != 0)
+            notePlaces(0, std::min(moves.first, keys.size()));
         for (const PlaceMap::Run& run : moves.runs)
-            if (run.from != run.to)
+            if (int64_t { run.to } - int64_t { run.from } != shift)
                 notePlaces(run.to, std::min<size_t>(size_t { run.to } + run.count, keys.size()));
+        if (origin < MiddleOrigin / 2 || origin > MiddleOrigin + MiddleOrigin / 2)
+            restartOrigin();
         return left;
     }
 
@@ -81,8 +104,9 @@ public:
     {
         keys.resize(size);
         std::iota(keys.begin(), keys.end(), 0U);
+        origin = MiddleOrigin;
         places.resize(size);
-        std::iota(places.begin(), places.end(), 0U);
+        std::iota(places.begin(), places.end(), origin);
     }
 
     // Room for the keys of a list of listSize entries until it starts
@@ -114,7 +138,15 @@ private:
     {
         for (size_t place = from; place < to; ++place)
             if (keys[place] != PlaceMap::Gone)
-                places[keys[place]] = static_cast<uint32_t>(place);
+                places[keys[place]] = static_cast<uint32_t>(place) + origin;
+    }
+
+    // Far from the middle, a noted place could come to read as none
+    // (PlaceMap::Gone): every key notes its place again from the middle.
+    void restartOrigin()
+    {
+        origin = MiddleOrigin;
+        notePlaces(0, keys.size());
     }
 
     // The entries at the places from to to leave, counted in left.
@@ -134,6 +166,7 @@ private:
             places[key] = PlaceMap::Gone;
     }
 
-    std::vector<uint32_t> places; // of each key
+    uint32_t origin;
+    std::vector<uint32_t> places; // of each key, plus the origin
     boost::container::devector<uint32_t> keys; // of each place
 };

@@ -8,13 +8,16 @@
 
 namespace {
 
+class ListKeysFromOrigin : public testing::TestWithParam<uint32_t> { };
+
 // Edit after edit, entries leave and come anywhere in a list, runs of it
 // often staying where they were, or a block leaves for the front and comes
 // back as an ungroup and its Undo do: every entry's key still finds its
-// place, and the keys of the entries that left find none.
-TEST(ListKeys, EveryKeyFindsItsEntryAfterEachEdit)
+// place, and the keys of the entries that left find none. The same from
+// origins near either end of their range, which the edits cross.
+TEST_P(ListKeysFromOrigin, EveryKeyFindsItsEntryAfterEachEdit)
 {
-    ListKeys keys;
+    ListKeys keys(GetParam());
     std::vector<int32_t> list; // the key of each entry
     for (uint32_t place = 0; place < 300; ++place)
         list.push_back(keys.assign(place));
@@ -57,5 +60,9 @@ TEST(ListKeys, EveryKeyFindsItsEntryAfterEachEdit)
             ASSERT_EQ(keys.placeOf(key), PlaceMap::Gone) << "edit " << edit;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Origins, ListKeysFromOrigin,
+    testing::Values(ListKeys::MiddleOrigin, ListKeys::MiddleOrigin / 2 + 5,
+        ListKeys::MiddleOrigin + ListKeys::MiddleOrigin / 2 - 20));
 
 } // namespace

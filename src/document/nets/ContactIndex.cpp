@@ -162,8 +162,9 @@ bool ContactIndex::refile(size_t index, const ZeSuperObjet& object)
         ++movedCount;
     }
     fileMoved(slot);
-    // Members moved again and again leave many cells behind.
-    if (filings > 8 * moved.size() + 1024)
+    // Members moved again and again, or gone since (an ungroup and its Undo,
+    // over and over), leave many cells behind: each query would walk them.
+    if (filings > 8 * movedCount + 1024)
         refileMoved();
     return movedCount <= 64 + listSize / 8;
 }
