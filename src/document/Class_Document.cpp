@@ -570,7 +570,7 @@ void Class_Document::endNetTablesRun()
 }
 
 // Kept tables in service are only marked: their run drops them when it ends.
-bool Class_Document::keptTablesMarked()
+bool Class_Document::invalidateTablesInService()
 {
     if (keptTables == nullptr || netTablesInUse != keptTables.get())
         return false;
@@ -580,13 +580,13 @@ bool Class_Document::keptTablesMarked()
 
 void Class_Document::forgetNetTables()
 {
-    if (!keptTablesMarked())
+    if (!invalidateTablesInService())
         keptTables.reset();
 }
 
 void Class_Document::forgetNetTablesLater()
 {
-    if (!keptTablesMarked())
+    if (!invalidateTablesInService())
         NetTables::drop(std::move(keptTables));
 }
 

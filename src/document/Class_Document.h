@@ -487,7 +487,7 @@ private:
     void clearNumbersOfEntriesFrom(const std::array<size_t, 3>& sizes);
     // The kept tables are those a run has in service: marked as no longer
     // valid, for the run to drop; false when they are not.
-    bool keptTablesMarked();
+    bool invalidateTablesInService();
     // The entries the object registers in each list, as into's next object;
     // the lists are left as they are.
     void entriesOf(ZeSuperObjet& object, ObjectEntries& into);

@@ -20,7 +20,7 @@ class ZeSuperObjet;
 // contacts, or whose box covers too many cells, are candidates of every
 // query. The index holds the list as it was built: the list must not change
 // while it is used, and a member whose geometry changed is filed again
-// (Deplacer) before the next query.
+// (refile) before the next query.
 class ContactIndex {
 public:
     ContactIndex(const ElectricList& list, View side);

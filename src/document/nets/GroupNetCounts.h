@@ -52,8 +52,6 @@ public:
     {
         return key == PlaceMap::Gone || place > keys->placeOf(static_cast<int32_t>(key));
     }
-    // The key of the entry at the place.
-    uint32_t keyAt(uint32_t place) const { return keys->keyAt(place); }
     uint32_t placeOf(uint32_t key) const { return keys->placeOf(static_cast<int32_t>(key)); }
     // The keys start afresh, each entry's place becoming its key.
     void keysRestarting();

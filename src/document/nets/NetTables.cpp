@@ -661,7 +661,7 @@ void NetTables::renameGroup(int32_t oldGroup, int32_t newGroup)
     if (oldGroup == newGroup)
         return;
     for (const uint32_t i : byGroup.members(oldGroup)) {
-        const int32_t net = netR(i);
+        const int32_t net = boardNetOf(i);
         counts.uncount(i, oldGroup, net, isLink(i));
         counts.count(i, newGroup, net, isLink(i));
     }
@@ -683,7 +683,7 @@ void NetTables::renameNet(int32_t oldNet, int32_t newNet)
     boardByNet.renameValue(oldNet, newNet);
 }
 
-int32_t NetTables::netR(size_t place) const
+int32_t NetTables::boardNetOf(size_t place) const
 {
     return valuesReliable(View::Board) ? boardByNet.valueAt(place)
                                        : doc.Electric_List_Objet_Routage[place]->Potentiel_L;
@@ -695,7 +695,7 @@ int32_t NetTables::groupNet(int32_t group)
     if (best.stale) {
         best = {};
         for (const uint32_t i : byGroup.members(group)) {
-            if (netR(i) == 0)
+            if (boardNetOf(i) == 0)
                 continue;
             if (counts.after(i, best.any))
                 best.any = keyAt(View::Board, i);
@@ -704,7 +704,7 @@ int32_t NetTables::groupNet(int32_t group)
         }
     }
     const uint32_t chosen = best.link != PlaceMap::Gone ? best.link : best.any;
-    return chosen == PlaceMap::Gone ? 0 : netR(placeOf(View::Board, chosen));
+    return chosen == PlaceMap::Gone ? 0 : boardNetOf(placeOf(View::Board, chosen));
 }
 
 // Mostly the entry that joined the group last alone lacks the net: the
@@ -714,7 +714,7 @@ void NetTables::giveNetToGroup(int32_t group, int32_t net)
     const auto& list = doc.Electric_List_Objet_Routage;
     if (counts.lacking(group, net) == 1 && lastJoined != PlaceMap::Gone) {
         const uint32_t last = placeOf(View::Board, lastJoined);
-        if (last < list.size() && byGroup.valueAt(last) == group && !isLink(last) && netR(last) != net) {
+        if (last < list.size() && byGroup.valueAt(last) == group && !isLink(last) && boardNetOf(last) != net) {
             setNet(*list[last], net);
             return;
         }
@@ -723,7 +723,7 @@ void NetTables::giveNetToGroup(int32_t group, int32_t net)
     for (size_t k = 0; k < members.size(); ++k) {
         PrefetchAhead::member(list, members, k + PrefetchAhead::Distance / 2);
         const uint32_t i = members[k];
-        if (!isLink(i) && netR(i) != net)
+        if (!isLink(i) && boardNetOf(i) != net)
             setNet(*list[i], net);
     }
 }
@@ -752,7 +752,7 @@ void NetTables::deferGroupZero()
     zero.start();
     for (const uint32_t i : byGroup.members(0))
         if (isLink(i))
-            zero.linkEnters(netR(i));
+            zero.linkEnters(boardNetOf(i));
 }
 
 void NetTables::endGroupZeroDeferral()

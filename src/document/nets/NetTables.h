@@ -27,12 +27,15 @@ class ZeSuperObjet;
 // numbering of nets and groups (NetNumbering), and the contact indexes of
 // both electrical lists. While in service it is the document's
 // netTablesInUse, every write of a net or group of an entry goes through it
-// and the electrical lists do not change. The group list
-// Electric_Groupes_Pistes is written back when it ends.
+// and the electrical lists change only by entries appended (takeAppended).
+// The group list Electric_Groupes_Pistes is written back when it ends.
 //
 // Every entry is held under its key (ListKeys), which stays while the lists
 // change: when entries leave or come, only the keys' places and the contact
-// indexes follow. The document may keep the tables between edits (Class_
+// indexes follow. The keys of entries that left stay taken, since an Undo
+// gives them back; once they far outnumber the entries, a list's entries are
+// keyed afresh in one pass (restartKeys), a cost spread over the many edits
+// that left them. The document may keep the tables between edits (Class_
 // Document::keptNetTables), so that an edit of a few objects costs what it
 // changes: kept tables serve one run after another (resume, keep), are told
 // of the entries and boxes that change between runs, and are dropped by
@@ -149,11 +152,8 @@ public:
     // The net just appended to Electric_Potentiels.
     void netAdded(int32_t net);
     // A removed net stays in Electric_Potentiels, emptied and numbered 0,
-    // until the tables end or compact runs, so that no place moves.
+    // until the run ends (the tables end or are kept), so that no place moves.
     void netRemoved(int32_t net) { numbering.netRemoved(net); }
-    // Drops the removed nets from Electric_Potentiels now, before something
-    // outside the check reads the table.
-    void compact() { numbering.compact(); }
 
     int32_t newGroupNumber() { return numbering.newGroupNumber(); }
     void groupRemoved(int32_t group) { numbering.groupRemoved(group); }
@@ -248,7 +248,8 @@ private:
         const uint32_t key = keysArePlaces[1] ? static_cast<uint32_t>(place) : keyAt(View::Board, place);
         return key < linkOf.size() && linkOf[key] != 0;
     }
-    int32_t netR(size_t place) const;
+    // The net of the board entry at the place, as the tables hold it.
+    int32_t boardNetOf(size_t place) const;
     void mark(int32_t net, bool shorted);
     static bool isGroupZeroLink(const ZeSuperObjet& object, int32_t boardPlace);
 
