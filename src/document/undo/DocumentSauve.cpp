@@ -297,6 +297,9 @@ void DocumentSauve::mergeRemoved(Objets& objects)
         kept -= after;
         end -= after;
         objects[--end] = std::move(valueIn(copies, keyOf(removal.object))->object);
+        // The next edit of what came back (an ungroup undone, grouped again)
+        // finds it without reading the list.
+        ObjectPlaces::note(objects, end);
     }
 }
 
