@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
-#include <ranges>
 #include <span>
 
 namespace {
@@ -213,8 +212,8 @@ void DocumentConnectivity::Electric_Potentiel_Selection_L(Class_Document& docume
             taken.push_back(list[i]);
         }
     }
-    for (const int32_t net : std::views::reverse(nets.values()))
-        document.Electric_Potentiel_Supprimer(net);
+    for (auto net = nets.values().rbegin(); net != nets.values().rend(); ++net)
+        document.Electric_Potentiel_Supprimer(*net);
     {
         std::optional<NetTables> index;
         if (taken.size() > NetTables::MinEntries)
