@@ -379,8 +379,10 @@ public:
     // The places of the schematic and board electrical lists' entries under
     // the keys their objects note, as lookup tables last filed and followed
     // them. Tables built over the document while others are kept (to compare
-    // them) share them, and so leave the others' keys good.
-    std::array<ListKeys, 2> electricListKeys;
+    // them) share them, and so leave the others' keys good. The keys of
+    // entries that left are given again once the tables release them.
+    std::array<ListKeys, 2> electricListKeys { ListKeys(ListKeys::Reuse::OnceReleased),
+        ListKeys(ListKeys::Reuse::OnceReleased) };
     // An object's box or the list of objects changed: the drawing index is
     // rebuilt at the next redraw.
     void boxChanged() { ++boxRevision; }

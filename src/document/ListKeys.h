@@ -25,20 +25,29 @@ class ListKeys {
 public:
     static constexpr uint32_t MiddleOrigin = 1U << 30;
 
+    // Whether the keys of entries that left are given again: never, for a
+    // list whose owner hands out keys itself, or once released, when the
+    // owner knows nothing still reads them as gone (an Undo under way).
+    enum class Reuse { Never, OnceReleased };
+
     // The origin is given by tests only, to take it near the ends of its range.
-    explicit ListKeys(uint32_t origin = MiddleOrigin)
-        : origin(origin)
+    explicit ListKeys(Reuse reuse = Reuse::Never, uint32_t origin = MiddleOrigin)
+        : reuse(reuse)
+        , origin(origin)
     {
     }
 
-    // A new key for the entry now at the place; the one there before leaves.
+    // A key for the entry now at the place, one released if any; the one
+    // there before leaves.
     int32_t assign(uint32_t place)
     {
-        if (keys.size() <= place)
-            keys.resize(place + 1, PlaceMap::Gone);
-        forgetKey(keys[place]);
-        keys[place] = static_cast<uint32_t>(places.size());
-        places.push_back(place + origin);
+        if (spare.empty()) {
+            places.push_back(PlaceMap::Gone);
+            assign(place, static_cast<uint32_t>(places.size() - 1));
+        } else {
+            assign(place, spare.back());
+            spare.pop_back();
+        }
         return static_cast<int32_t>(keys[place]);
     }
 
@@ -50,6 +59,14 @@ public:
         forgetKey(keys[place]);
         keys[place] = key;
         places[key] = place + origin;
+        allPlaces = allPlaces && key == place;
+    }
+
+    // The keys of the entries that left so far may be given again.
+    void release()
+    {
+        spare.insert(spare.end(), left.begin(), left.end());
+        left.clear();
     }
 
     // The place of the entry under the key, as this table follows it;
@@ -70,13 +87,15 @@ public:
     // assigned one. Returns the number of keys that left.
     size_t follow(const PlaceMap::Renumbering& moves)
     {
-        size_t left = 0;
+        size_t gone = 0;
         size_t next = moves.first;
         for (const PlaceMap::Run& run : moves.runs) {
-            forgetFrom(next, run.from, left);
+            forgetFrom(next, run.from, gone);
             next = size_t { run.from } + run.count;
         }
-        forgetFrom(next, keys.size(), left);
+        forgetFrom(next, keys.size(), gone);
+        ++revision;
+        allPlaces = false;
         const int64_t shift = PlaceMap::startShift(moves.runs, moves.first, keys.size());
         PlaceMap::follow(keys, moves.runs, moves.size, PlaceMap::Gone, moves.first);
         // The keys whose places in memory stayed keep what they noted.
@@ -88,7 +107,7 @@ public:
                 notePlaces(run.to, std::min<size_t>(size_t { run.to } + run.count, keys.size()));
         if (origin < MiddleOrigin / 2 || origin > MiddleOrigin + MiddleOrigin / 2)
             restartOrigin();
-        return left;
+        return gone;
     }
 
     // The entries from size on leave.
@@ -107,30 +126,38 @@ public:
         origin = MiddleOrigin;
         places.resize(size);
         std::iota(places.begin(), places.end(), origin);
+        left.clear();
+        spare.clear();
+        ++revision;
+        allPlaces = true;
     }
 
-    // Room for the keys of a list of listSize entries until it starts
-    // afresh: on a big board, growing copies them all, and a few edits
-    // would wait for it.
+    // Room for the keys of a list of listSize entries and of those that
+    // come and go with an edit: on a big board, growing copies them all,
+    // and an edit would wait for it.
+    static size_t roomFor(size_t listSize) { return listSize + listSize / 8 + 1024; }
     void reserve(size_t listSize)
     {
-        places.reserve(mostKeys(listSize) + 1);
-        keys.reserve(listSize + listSize / 8 + 1024);
+        places.reserve(roomFor(listSize));
+        keys.reserve(roomFor(listSize));
     }
 
     // Keys given so far, those of entries that left among them.
     size_t size() const { return places.size(); }
     // Places keyed, the list's length when current.
     size_t placesKeyed() const { return keys.size(); }
-    // Keys of entries that left stay until the table starts afresh: once
-    // they far outnumber the list's entries, they spread the places of the
-    // others over more memory than keying every entry again costs.
-    bool worthRestarting(size_t listSize) const { return places.size() > mostKeys(listSize); }
-    static size_t mostKeys(size_t listSize) { return 4 * listSize + 4096; }
+    // Goes up each time the entries' places move, so that what was worked
+    // out from the places is known to be out of date.
+    uint32_t placesRevision() const { return revision; }
+    // Every key is its entry's place: a reader may skip the table.
+    bool keysArePlaces() const { return allPlaces; }
     void clear()
     {
         places.clear();
         keys.clear();
+        left.clear();
+        spare.clear();
+        allPlaces = true;
     }
 
 private:
@@ -150,23 +177,31 @@ private:
     }
 
     // The entries at the places from to to leave, counted in left.
-    void forgetFrom(size_t from, size_t to, size_t& left)
+    void forgetFrom(size_t from, size_t to, size_t& gone)
     {
         for (size_t place = from; place < std::min(to, keys.size()); ++place)
             if (keys[place] != PlaceMap::Gone) {
                 forgetKey(keys[place]);
                 keys[place] = PlaceMap::Gone;
-                ++left;
+                ++gone;
             }
     }
 
     void forgetKey(uint32_t key)
     {
-        if (key != PlaceMap::Gone)
-            places[key] = PlaceMap::Gone;
+        if (key == PlaceMap::Gone)
+            return;
+        places[key] = PlaceMap::Gone;
+        if (reuse == Reuse::OnceReleased)
+            left.push_back(key);
     }
 
+    Reuse reuse;
     uint32_t origin;
+    uint32_t revision = 0;
+    bool allPlaces = true;
+    std::vector<uint32_t> left; // keys of entries that left, not yet released
+    std::vector<uint32_t> spare; // keys released, to give again
     std::vector<uint32_t> places; // of each key, plus the origin
     boost::container::devector<uint32_t> keys; // of each place
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 #include <vector>
@@ -13,11 +14,14 @@ class ListKeysFromOrigin : public testing::TestWithParam<uint32_t> { };
 // Edit after edit, entries leave and come anywhere in a list, runs of it
 // often staying where they were, or a block leaves for the front and comes
 // back as an ungroup and its Undo do: every entry's key still finds its
-// place, and the keys of the entries that left find none. The same from
+// place, and the keys of the entries that left find none until released.
+// The keys released go to entries that come, so that no more keys are given
+// than entries and keys not released ever were at once. The same from
 // origins near either end of their range, which the edits cross.
 TEST_P(ListKeysFromOrigin, EveryKeyFindsItsEntryAfterEachEdit)
 {
-    ListKeys keys(GetParam());
+    ListKeys keys(ListKeys::Reuse::OnceReleased, GetParam());
+    size_t most = 0;
     std::vector<int32_t> list; // the key of each entry
     for (uint32_t place = 0; place < 300; ++place)
         list.push_back(keys.assign(place));
@@ -58,6 +62,12 @@ TEST_P(ListKeysFromOrigin, EveryKeyFindsItsEntryAfterEachEdit)
         }
         for (const int32_t key : left)
             ASSERT_EQ(keys.placeOf(key), PlaceMap::Gone) << "edit " << edit;
+        most = std::max(most, list.size() + left.size());
+        ASSERT_LE(keys.size(), most) << "edit " << edit;
+        if (edit % 3 == 2) {
+            keys.release();
+            left.clear();
+        }
     }
 }
 

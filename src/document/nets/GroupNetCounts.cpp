@@ -104,13 +104,3 @@ size_t GroupNetCounts::groupsOf(int32_t net) const
     const int32_t* groups = valueIn(groupsPerNet, net);
     return groups == nullptr ? 0 : static_cast<size_t>(*groups);
 }
-
-void GroupNetCounts::keysRestarting()
-{
-    for (Group& group : groupInfo) {
-        Best& best = group.best;
-        for (uint32_t* key : { &best.any, &best.link })
-            if (*key != PlaceMap::Gone)
-                *key = placeOf(*key);
-    }
-}

@@ -53,8 +53,6 @@ public:
         return key == PlaceMap::Gone || place > keys->placeOf(static_cast<int32_t>(key));
     }
     uint32_t placeOf(uint32_t key) const { return keys->placeOf(static_cast<int32_t>(key)); }
-    // The keys start afresh, each entry's place becoming its key.
-    void keysRestarting();
 
 private:
     // What the counts hold of one group, together: a check asks for them

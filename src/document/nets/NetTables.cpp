@@ -49,9 +49,9 @@ NetTables::NetTables(Class_Document& document, Contacts contacts)
 NetTables::NetTables(Class_Document& document, bool build, Contacts contacts)
     : doc(document)
     , life(build ? Life::Kept : Life::NotBuilt)
-    , schematicByNet(keys(View::Schematic), keyMoves[0], keysArePlaces[0])
-    , byGroup(keys(View::Board), keyMoves[1], keysArePlaces[1])
-    , boardByNet(keys(View::Board), keyMoves[1], keysArePlaces[1])
+    , schematicByNet(keys(View::Schematic))
+    , byGroup(keys(View::Board))
+    , boardByNet(keys(View::Board))
     , counts(keys(View::Board))
     , numbering(document.Electric_Potentiels, document.Electric_Groupes_Pistes)
     , zero([this](int32_t net, bool shorted) { mark(net, shorted); })
@@ -109,7 +109,7 @@ void NetTables::buildTables(Contacts contacts)
     byGroup.reserve(board.size(), groups);
     boardByNet.reserve(board.size(), nets);
     counts.reserve(groups);
-    linkOf.reserve(ListKeys::mostKeys(board.size()) + 1);
+    linkOf.reserve(ListKeys::roomFor(board.size()));
     keys(View::Schematic).reserve(schema.size());
     keys(View::Board).reserve(board.size());
     keys(View::Schematic).cutBack(schema.size());
@@ -163,7 +163,6 @@ void NetTables::fileSchematic(uint32_t i, bool keepKey)
     ZeSuperObjet& entry = *doc.Electric_List_Objet_Schema[i];
     schematicDuplicates = schematicDuplicates || listedElsewhere(schematicPlace(entry), i);
     entry.schematicListKey = keyFor(View::Schematic, i, keepKey);
-    keysArePlaces[0] = keysArePlaces[0] && entry.schematicListKey == static_cast<int32_t>(i);
     schematicByNet.add(i, entry.Potentiel_L);
     filed[0] = std::max<size_t>(filed[0], i + 1);
 }
@@ -174,7 +173,6 @@ void NetTables::fileBoard(uint32_t i, bool keepKey)
     boardDuplicates = boardDuplicates || listedElsewhere(boardPlace(entry), i);
     const auto key = static_cast<uint32_t>(keyFor(View::Board, i, keepKey));
     entry.boardListKey = static_cast<int32_t>(key);
-    keysArePlaces[1] = keysArePlaces[1] && key == i;
     if (linkOf.size() <= key)
         linkOf.resize(key + 1, 0);
     linkOf[key] = entry.Schema ? 1 : 0;
@@ -207,7 +205,6 @@ void NetTables::takeAppended()
         fileSchematic(i);
     for (auto i = static_cast<uint32_t>(filed[1]); i < board; ++i)
         fileBoard(i);
-    restartKeysWhenMostlyGone();
     if (schematicContacts != nullptr && !schematicContacts->takeAppended())
         schematicContacts.reset();
     if (boardContacts != nullptr && !boardContacts->takeAppended())
@@ -250,7 +247,17 @@ bool NetTables::resume()
     doc.netTablesInUse = this;
     life = Life::InService;
     refileBoxes();
+    releaseKeys();
     return true;
+}
+
+// Between runs, the keys of entries that left are read as gone until the
+// edit that let them leave ends: an Undo gives numbers back by the keys it
+// noted before its entries came back.
+void NetTables::releaseKeys()
+{
+    keys(View::Schematic).release();
+    keys(View::Board).release();
 }
 
 void NetTables::keep()
@@ -361,6 +368,7 @@ void NetTables::numbersRestored(uint32_t mark)
     renumberedBoard.clear();
     numbering.restored(mark);
     lastJoined = PlaceMap::Gone;
+    releaseKeys();
     lastSignature = signature();
 }
 
@@ -418,7 +426,6 @@ void NetTables::fileComing(const Places& places)
         fileSchematic(i);
     for (const uint32_t i : places[1])
         fileBoard(i);
-    restartKeysWhenMostlyGone();
     if (schematicContacts != nullptr && !schematicContacts->takeInserted(places[0]))
         schematicContacts.reset();
     if (boardContacts != nullptr && !boardContacts->takeInserted(places[1]))
@@ -436,7 +443,6 @@ void NetTables::replaceEntries(const Places& places)
         dropBoard(i);
         fileBoard(i);
     }
-    restartKeysWhenMostlyGone();
     forgetRelaysGone();
     lastJoined = PlaceMap::Gone;
     const auto& schema = doc.Electric_List_Objet_Schema;
@@ -473,16 +479,10 @@ void NetTables::renumber(const Renumberings& moves)
         schematicContacts->renumber(schema, work);
     if (boardContacts != nullptr)
         boardContacts->renumber(board, work);
-    if (schema.movesAny()) {
+    if (schema.movesAny())
         work.push_back([&] { keys(View::Schematic).follow(schema); });
-        ++keyMoves[0];
-        keysArePlaces[0] = false;
-    }
-    if (board.movesAny()) {
+    if (board.movesAny())
         work.push_back([&] { keys(View::Board).follow(board); });
-        ++keyMoves[1];
-        keysArePlaces[1] = false;
-    }
     const size_t moved = schema.movedInMemory() + board.movedInMemory();
     ParallelWork::run(moved < ManyMoved ? 1 : ParallelWork::threads(), work);
     if (schematicContacts != nullptr && !schematicContacts->renumbered())
@@ -496,48 +496,6 @@ void NetTables::renumber(const Renumberings& moves)
 ListKeys& NetTables::keys(View side) const
 {
     return doc.electricListKeys[side == View::Schematic ? 0 : 1];
-}
-
-// An object listed twice keeps the key of its last place, as when filed.
-void NetTables::restartKeys(View side)
-{
-    const auto& list = side == View::Schematic ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage;
-    const size_t size = list.size();
-    const auto toPlace = [this, side](uint32_t& key) {
-        if (key != PlaceMap::Gone)
-            key = placeOf(side, key);
-    };
-    if (side == View::Schematic) {
-        schematicByNet.keysRestarting(size);
-        std::ranges::for_each(renumberedSchematic, toPlace, &Renumbered::key);
-    } else {
-        byGroup.keysRestarting(size);
-        boardByNet.keysRestarting(size);
-        counts.keysRestarting();
-        std::vector<char> linkOfPlace(size, 0);
-        for (size_t place = 0; place < size; ++place)
-            linkOfPlace[place] = isLink(place) ? 1 : 0;
-        linkOf.assign(linkOfPlace.begin(), linkOfPlace.end());
-        std::ranges::for_each(renumberedBoard, toPlace, &Renumbered::key);
-        toPlace(lastJoined);
-    }
-    for (auto& [schematicKey, boardKey] : changedBoxes)
-        toPlace(side == View::Schematic ? schematicKey : boardKey);
-    keys(side).restart(size);
-    ++keyMoves[side == View::Schematic ? 0 : 1];
-    keysArePlaces[side == View::Schematic ? 0 : 1] = true;
-    for (uint32_t i = 0; i < size; ++i) {
-        PrefetchAhead::entryToWrite(list, i + PrefetchAhead::Distance);
-        (side == View::Schematic ? list[i]->schematicListKey : list[i]->boardListKey) = static_cast<int32_t>(i);
-    }
-}
-
-void NetTables::restartKeysWhenMostlyGone()
-{
-    if (keys(View::Schematic).worthRestarting(doc.Electric_List_Objet_Schema.size()))
-        restartKeys(View::Schematic);
-    if (keys(View::Board).worthRestarting(doc.Electric_List_Objet_Routage.size()))
-        restartKeys(View::Board);
 }
 
 // The keys are noted while the object is alive: one that leaves the lists

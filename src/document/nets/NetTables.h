@@ -32,10 +32,8 @@ class ZeSuperObjet;
 //
 // Every entry is held under its key (ListKeys), which stays while the lists
 // change: when entries leave or come, only the keys' places and the contact
-// indexes follow. The keys of entries that left stay taken, since an Undo
-// gives them back; once they far outnumber the entries, a list's entries are
-// keyed afresh in one pass (restartKeys), a cost spread over the many edits
-// that left them. The document may keep the tables between edits (Class_
+// indexes follow. The keys of entries that left are given to entries that
+// come once the edit that let them leave ended (releaseKeys). The document may keep the tables between edits (Class_
 // Document::keptNetTables), so that an edit of a few objects costs what it
 // changes: kept tables serve one run after another (resume, keep), are told
 // of the entries and boxes that change between runs, and are dropped by
@@ -217,11 +215,7 @@ private:
     // what waking the threads takes, and that wait varies from one edit to
     // the next.
     static constexpr size_t ManyMoved = 524288;
-    // Every entry of one list takes its place as its key, the keys of the
-    // entries that left forgotten, once they outnumber the others; the
-    // tables holding keys take the new ones.
-    void restartKeys(View side);
-    void restartKeysWhenMostlyGone();
+    void releaseKeys();
     // The entries at the places leave the values and counts, or are filed.
     void dropSchematic(uint32_t place);
     void dropBoard(uint32_t place);
@@ -245,7 +239,8 @@ private:
     // on the memory.
     bool isLink(size_t place) const
     {
-        const uint32_t key = keysArePlaces[1] ? static_cast<uint32_t>(place) : keyAt(View::Board, place);
+        const uint32_t key
+            = keys(View::Board).keysArePlaces() ? static_cast<uint32_t>(place) : keyAt(View::Board, place);
         return key < linkOf.size() && linkOf[key] != 0;
     }
     // The net of the board entry at the place, as the tables hold it.
@@ -268,10 +263,6 @@ private:
     Signature lastSignature;
     // The entries filed, of each list: the first places.
     std::array<size_t, 2> filed {};
-    // The times the places of the keys of each list moved.
-    std::array<uint32_t, 2> keyMoves {};
-    // Every entry of each list filed has its place as its key.
-    std::array<bool, 2> keysArePlaces { true, true };
     // The boxes changed since the contact indexes last filed them, by the
     // keys of their entries (schematic, board; PlaceMap::Gone for none).
     std::vector<std::pair<uint32_t, uint32_t>> changedBoxes;

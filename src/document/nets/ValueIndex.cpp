@@ -11,7 +11,7 @@ const std::vector<uint32_t> noMembers;
 
 void ValueIndex::reserve(size_t entries, size_t values)
 {
-    const size_t room = ListKeys::mostKeys(entries) + 1;
+    const size_t room = ListKeys::roomFor(entries);
     slot.reserve(room);
     valueOf.reserve(room);
     inZero.reserve(room);
@@ -38,7 +38,7 @@ void ValueIndex::place(Members& members) const
     members.places.resize(members.keys.size());
     for (size_t k = 0; k < members.keys.size(); ++k)
         members.places[k] = keys->placeOf(static_cast<int32_t>(members.keys[k]));
-    members.placedAt = *moves;
+    members.placedAt = keys->placesRevision();
 }
 
 ValueIndex::Members* ValueIndex::find(int32_t value)
@@ -62,7 +62,7 @@ ValueIndex::Members& ValueIndex::membersOf(int32_t value)
     Members& members = lists[found->second];
     if (members.keys.empty()) {
         members.places.clear();
-        members.placedAt = *moves;
+        members.placedAt = keys->placesRevision();
     }
     return members;
 }
@@ -76,8 +76,10 @@ void ValueIndex::add(uint32_t place, int32_t value)
         if (!inZero[key]) {
             inZero[key] = true;
             zero.push_back(key);
-            if (zeroPlacedAt == *moves)
+            if (zeroPlacedAt == keys->placesRevision())
                 zeroPlaces.push_back(place);
+        } else {
+            zeroPlacedAt = keys->placesRevision() - 1;
         }
         return;
     }
@@ -141,7 +143,7 @@ void ValueIndex::renameValue(int32_t from, int32_t to)
         target.keys.push_back(key);
     }
     if (!placed(target) || !placed(moved))
-        target.placedAt = *moves - 1;
+        target.placedAt = keys->placesRevision() - 1;
     else
         target.places.insert(target.places.end(), moved.places.begin(), moved.places.end());
     // The shorter list's memory waits for the next value: a whole check
@@ -155,11 +157,11 @@ void ValueIndex::renameValue(int32_t from, int32_t to)
 const std::vector<uint32_t>& ValueIndex::members(int32_t value)
 {
     if (value == 0) {
-        if (zeroPlacedAt != *moves) {
+        if (zeroPlacedAt != keys->placesRevision()) {
             zeroPlaces.resize(zero.size());
             for (size_t k = 0; k < zero.size(); ++k)
                 zeroPlaces[k] = keys->placeOf(static_cast<int32_t>(zero[k]));
-            zeroPlacedAt = *moves;
+            zeroPlacedAt = keys->placesRevision();
         }
         // Those that left, or took a value, go now.
         size_t kept = 0;
@@ -190,37 +192,4 @@ void ValueIndex::removeEntry(uint32_t place)
     const uint32_t key = keys->keyAt(place);
     if (const int32_t value = valueOfKey(key); value != 0)
         leave(*find(value), key);
-}
-
-void ValueIndex::keysRestarting(size_t listSize)
-{
-    std::vector<uint32_t> slotOfPlace(listSize, 0);
-    for (const auto& entry : byValue) {
-        Members& members = lists[entry.second];
-        if (!placed(members))
-            place(members);
-        members.keys = members.places;
-        for (size_t k = 0; k < members.keys.size(); ++k)
-            slotOfPlace[members.keys[k]] = static_cast<uint32_t>(k);
-    }
-    std::vector<int32_t> valueOfPlace(listSize, 0);
-    for (size_t place = 0; place < listSize; ++place)
-        valueOfPlace[place] = valueAt(place);
-    // Into the room kept for the keys to come.
-    slot.assign(slotOfPlace.begin(), slotOfPlace.end());
-    valueOf.assign(valueOfPlace.begin(), valueOfPlace.end());
-    std::vector<char> zeroes(listSize, 0);
-    size_t kept = 0;
-    for (const uint32_t key : zero) {
-        const uint32_t place = keys->placeOf(static_cast<int32_t>(key));
-        if (place < listSize && zeroes[place] == 0) {
-            zeroes[place] = 1;
-            zero[kept++] = place;
-        }
-    }
-    zero.resize(kept);
-    zeroPlaces = zero;
-    // The count of moves goes up with the restart.
-    zeroPlacedAt = *moves + 1;
-    inZero.assign(zeroes.begin(), zeroes.end());
 }

@@ -15,13 +15,8 @@
 // until the list next moves.
 class ValueIndex {
 public:
-    // The keys of the list, the count of the times their places moved
-    // (followed or restarted), and whether each entry's key is its place,
-    // which the list's owner keeps.
-    ValueIndex(const ListKeys& keys, const uint32_t& moves, const bool& keysArePlaces)
+    explicit ValueIndex(const ListKeys& keys)
         : keys(&keys)
-        , moves(&moves)
-        , keysArePlaces(&keysArePlaces)
     {
     }
 
@@ -42,22 +37,19 @@ public:
     // not read: on a big board each read is a wait on the memory.
     int32_t valueAt(size_t place) const
     {
-        return *keysArePlaces ? valueOfKey(static_cast<uint32_t>(place)) : valueOfKey(keys->keyAt(place));
+        return keys->keysArePlaces() ? valueOfKey(static_cast<uint32_t>(place)) : valueOfKey(keys->keyAt(place));
     }
     int32_t valueOfKey(uint32_t key) const { return key < valueOf.size() ? valueOf[key] : 0; }
-    // The list starts its keys afresh, each entry's place becoming its key,
-    // and the count of moves goes up by one: the values follow.
-    void keysRestarting(size_t listSize);
 
 private:
     // The keys of the members of one value, and their places, good while
-    // placedAt is the count of moves.
+    // placedAt is the keys' revision.
     struct Members {
         std::vector<uint32_t> keys;
         std::vector<uint32_t> places;
         uint32_t placedAt = 0;
     };
-    bool placed(const Members& members) const { return members.placedAt == *moves; }
+    bool placed(const Members& members) const { return members.placedAt == keys->placesRevision(); }
     void place(Members& members) const;
     Members& membersOf(int32_t value);
     Members* find(int32_t value);
@@ -66,8 +58,6 @@ private:
     void growTo(size_t count);
 
     const ListKeys* keys;
-    const uint32_t* moves;
-    const bool* keysArePlaces;
     // 0 apart. A list stays, emptied, when its last entry leaves: the Undo
     // of a delete brings most values back.
     // A check makes and drops thousands of values: the table holds where
@@ -79,9 +69,11 @@ private:
     std::vector<int32_t> valueOf; // of each key
     // Value 0 (no net, no group) holds most entries while orphans are
     // checked, and loses them one at a time: its list of keys keeps those
-    // that left until it is read, so that a leave writes nothing there.
+    // that left until it is read, so that a leave writes nothing there. A
+    // key given again meanwhile may come back at another place: the places
+    // are then worked out again.
     std::vector<uint32_t> zero;
     std::vector<char> inZero; // a byte for each key
-    std::vector<uint32_t> zeroPlaces; // good while zeroPlacedAt is the count of moves
+    std::vector<uint32_t> zeroPlaces; // good while zeroPlacedAt is the keys' revision
     uint32_t zeroPlacedAt = 0;
 };

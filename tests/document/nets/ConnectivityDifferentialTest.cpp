@@ -1083,30 +1083,27 @@ void selectLastComponents(Class_Document& doc)
             doc.Selectionner_InvEtat(object->get());
 }
 
-// The Undo of a delete files the entries that come back under new keys
-// and ids, and the keys and ids of the entries that left stay: once they far
-// outnumber the entries, the lists' entries start afresh under new ones,
-// and the kept tables still find every entry.
-TEST(ConnectivityOnABigBoard, KeysStartAfreshOnceMostLeftAndTheTablesStillAgree)
+// The Undo of a delete files the entries that come back under the keys of
+// entries that left before: round after round, no more keys are given than
+// after the first, and the kept tables still find every entry.
+TEST(ConnectivityOnABigBoard, KeysOfEntriesThatLeftAreGivenAgainAndTheTablesStillAgree)
 {
     CoreTestState core;
     RecordingErrorDisplay errors;
     const BoardGenerator::Board board = checkedBoard(2, 1);
     Class_Document& doc = *board.document;
     const std::string before = state(doc);
-    size_t mostKeys = 0;
-    bool restarted = false;
-    for (int32_t round = 0; round < 400 && !restarted; ++round) {
+    size_t firstRoundKeys = 0;
+    for (int32_t round = 0; round < 40; ++round) {
         selectLastComponents(doc);
         doc.Selection_Supprimer();
         doc.Annuler();
         ASSERT_NE(doc.keptNetTables(), nullptr) << "round " << round;
-        const size_t keys = doc.electricListKeys[1].size();
-        restarted = keys < mostKeys;
-        mostKeys = std::max(mostKeys, keys);
+        const size_t keys = doc.electricListKeys[0].size() + doc.electricListKeys[1].size();
+        if (round == 0)
+            firstRoundKeys = keys;
+        ASSERT_LE(keys, firstRoundKeys) << "round " << round;
     }
-    EXPECT_TRUE(restarted);
-    EXPECT_GT(mostKeys, 2 * doc.Electric_List_Objet_Routage.size());
     EXPECT_EQ(state(doc), before);
     // The objects that came back move away: the tables find them to give
     // them their new nets.

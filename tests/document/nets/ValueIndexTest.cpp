@@ -17,10 +17,8 @@ std::vector<uint32_t> sorted(std::vector<uint32_t> places)
 
 // A list of values, its keys, and the index over it, changed together.
 struct IndexedList {
-    ListKeys keys;
-    uint32_t moves = 0;
-    bool keysArePlaces = false;
-    ValueIndex index { keys, moves, keysArePlaces };
+    ListKeys keys { ListKeys::Reuse::OnceReleased };
+    ValueIndex index { keys };
     std::vector<int32_t> values;
 
     void append(int32_t value)
@@ -41,9 +39,16 @@ struct IndexedList {
         for (const uint32_t place : places)
             index.removeEntry(place);
         keys.follow(PlaceMap::renumbering(values.size(), places, {}));
-        ++moves;
         for (size_t k = places.size(); k-- > 0;)
             values.erase(values.begin() + places[k]);
+    }
+    // The entries from size on leave.
+    void cutBack(size_t size)
+    {
+        for (auto place = static_cast<uint32_t>(size); place < values.size(); ++place)
+            index.removeEntry(place);
+        keys.cutBack(size);
+        values.resize(size);
     }
     // The members of each value, and the value of each entry, are the list's.
     ::testing::AssertionResult agrees()
@@ -92,9 +97,9 @@ TEST(ValueIndex, MembersFollowChangesOfValueAndRenames)
     EXPECT_TRUE(list.index.members(9).empty());
 }
 
-// Entries leave from anywhere while values change: the members asked for
-// after each edit are at the places the list now gives them, the keys
-// never renumbered; once the keys start afresh, nothing changes.
+// Entries leave from anywhere while values change, and the keys of those
+// that left go to entries that come: the members asked for after each edit
+// are at the places the list now gives them, and no key is renumbered.
 TEST(ValueIndex, EntriesLeavingMoveNoKeyAndTheMembersFollowTheirPlaces)
 {
     IndexedList list;
@@ -111,14 +116,31 @@ TEST(ValueIndex, EntriesLeavingMoveNoKeyAndTheMembersFollowTheirPlaces)
         list.remove(leaving);
         for (int k = 0; k < 5 && !list.values.empty(); ++k)
             list.set(static_cast<uint32_t>(random() % list.values.size()), static_cast<int32_t>(random() % 8));
-        list.append(static_cast<int32_t>(random() % 8));
+        if (edit % 3 == 2)
+            list.keys.release();
+        for (size_t k = 0; k < leaving.size(); ++k)
+            list.append(static_cast<int32_t>(random() % 8));
         ASSERT_TRUE(list.agrees()) << "edit " << edit;
     }
-    list.index.keysRestarting(list.values.size());
-    list.keys.restart(list.values.size());
-    ++list.moves;
+    EXPECT_LT(list.keys.size(), 2 * list.values.size());
+}
+
+// Entries at the end leave, one of value 0, and its key goes to an entry
+// that comes at another place, the places of value 0 held from before:
+// value 0 lists the newcomer where it is, once.
+TEST(ValueIndex, AKeyGivenAgainIsFoundAtItsNewPlaceInValueZero)
+{
+    IndexedList list;
+    for (const int32_t value : { 4, 0, 4, 0 })
+        list.append(value);
+    ASSERT_TRUE(list.agrees());
+    list.cutBack(2);
+    list.keys.release();
+    list.append(0);
     EXPECT_TRUE(list.agrees());
-    list.set(0, 3);
+    // Out of value 0 and back, before value 0 is read again.
+    list.set(2, 4);
+    list.set(2, 0);
     list.append(0);
     EXPECT_TRUE(list.agrees());
 }
