@@ -12,7 +12,6 @@
 #include <QtGlobal>
 
 #include <algorithm>
-#include <latch>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -55,6 +54,8 @@ NetTables::NetTables(Class_Document& document, bool build, Contacts contacts)
     , counts(keys(View::Board))
     , numbering(document.Electric_Potentiels, document.Electric_Groupes_Pistes)
     , zero([this](int32_t net, bool shorted) { mark(net, shorted); })
+    , schematicContacts(document.Electric_List_Objet_Schema, View::Schematic)
+    , boardContacts(document.Electric_List_Objet_Routage, View::Board)
 {
     if (build)
         buildTables(contacts);
@@ -82,26 +83,11 @@ void NetTables::buildTables(Contacts contacts)
     const bool measured = contacts == Contacts::Measured;
     const size_t processors = ParallelWork::threads();
     const bool schematicThread = contacts != Contacts::OnDemand && schema.size() >= EntriesPerThread;
-    auto schematicDone = std::make_shared<std::latch>(1);
-    std::vector<std::jthread> threads;
     if (schematicThread)
-        threads.emplace_back([this, &schema, measured, processors, schematicDone] {
-            schematicContacts = std::make_unique<ContactIndex>(schema, View::Schematic);
-            if (measured)
-                schematicMeasured
-                    = std::make_unique<MeasuredContacts>(schema, *schematicContacts, View::Schematic, processors);
-            schematicDone->count_down();
-        });
+        schematicContacts.buildOnThread(measured, processors);
     if (contacts != Contacts::OnDemand && board.size() >= EntriesPerThread)
-        boardContactsBuild = std::jthread([this, &board, measured, processors, schematicThread, schematicDone] {
-            boardContacts = std::make_unique<ContactIndex>(board, View::Board);
-            if (!measured)
-                return;
-            if (schematicThread)
-                schematicDone->wait();
-            boardMeasured = std::make_unique<MeasuredContacts>(
-                board, *boardContacts, View::Board, std::max<size_t>(1, processors - 1));
-        });
+        boardContacts.buildOnThread(
+            measured, std::max<size_t>(1, processors - 1), schematicThread ? &schematicContacts : nullptr);
     // A run gives out about as many numbers as the document holds.
     const size_t groups = doc.Electric_Groupes_Pistes.size() + 1;
     const size_t nets = doc.Electric_Potentiels.size() + 1;
@@ -124,7 +110,7 @@ void NetTables::buildTables(Contacts contacts)
     }
     numbering.rebuildNetIndex();
     numbering.takeGroupOrder();
-    threads.clear(); // joins them
+    schematicContacts.await();
 }
 
 void NetTables::prefetchEntry(const ElectricList& list, size_t place)
@@ -135,17 +121,10 @@ void NetTables::prefetchEntry(const ElectricList& list, size_t place)
     __builtin_prefetch(&list[place]->Potentiel_L);
 }
 
-void NetTables::awaitBoardContacts()
-{
-    if (boardContactsBuild.joinable())
-        boardContactsBuild.join();
-}
-
 void NetTables::forgetMeasures()
 {
-    awaitBoardContacts();
-    schematicMeasured.reset();
-    boardMeasured.reset();
+    schematicContacts.forgetMeasures();
+    boardContacts.forgetMeasures();
 }
 
 // An object listed twice is found at its last place.
@@ -205,15 +184,13 @@ void NetTables::takeAppended()
         fileSchematic(i);
     for (auto i = static_cast<uint32_t>(filed[1]); i < board; ++i)
         fileBoard(i);
-    if (schematicContacts != nullptr && !schematicContacts->takeAppended())
-        schematicContacts.reset();
-    if (boardContacts != nullptr && !boardContacts->takeAppended())
-        boardContacts.reset();
+    schematicContacts.takeAppended();
+    boardContacts.takeAppended();
 }
 
 NetTables::~NetTables()
 {
-    awaitBoardContacts();
+    boardContacts.await();
     if (!inService())
         return;
     numbering.compact();
@@ -226,7 +203,7 @@ void NetTables::drop(std::unique_ptr<NetTables> tables)
     if (tables == nullptr)
         return;
     // Nothing may read the document once the tables leave this thread.
-    tables->awaitBoardContacts();
+    tables->boardContacts.await();
     if (!tables->inService())
         BackgroundDisposal::dispose(std::move(tables));
 }
@@ -298,10 +275,8 @@ bool NetTables::cutBack(const Swaps& swaps, std::span<const KeptNumbers> renumbe
     forgetMeasures();
     if (filed[0] < schema.size() || filed[1] < board.size())
         return false;
-    if (schematicContacts != nullptr && !schematicContacts->cutBack())
-        schematicContacts.reset();
-    if (boardContacts != nullptr && !boardContacts->cutBack())
-        boardContacts.reset();
+    schematicContacts.cutBack();
+    boardContacts.cutBack();
     for (auto i = static_cast<uint32_t>(schema.size()); i < filed[0]; ++i)
         dropSchematic(i);
     for (auto i = static_cast<uint32_t>(board.size()); i < filed[1]; ++i)
@@ -426,10 +401,8 @@ void NetTables::fileComing(const Places& places)
         fileSchematic(i);
     for (const uint32_t i : places[1])
         fileBoard(i);
-    if (schematicContacts != nullptr && !schematicContacts->takeInserted(places[0]))
-        schematicContacts.reset();
-    if (boardContacts != nullptr && !boardContacts->takeInserted(places[1]))
-        boardContacts.reset();
+    schematicContacts.takeInserted(places[0]);
+    boardContacts.takeInserted(places[1]);
 }
 
 void NetTables::replaceEntries(const Places& places)
@@ -475,20 +448,16 @@ void NetTables::renumber(const Renumberings& moves)
     const PlaceMap::Renumbering& schema = moves[0];
     const PlaceMap::Renumbering& board = moves[1];
     ParallelWork::Pieces work;
-    if (schematicContacts != nullptr)
-        schematicContacts->renumber(schema, work);
-    if (boardContacts != nullptr)
-        boardContacts->renumber(board, work);
+    schematicContacts.renumber(schema, work);
+    boardContacts.renumber(board, work);
     if (schema.movesAny())
         work.push_back([&] { keys(View::Schematic).follow(schema); });
     if (board.movesAny())
         work.push_back([&] { keys(View::Board).follow(board); });
     const size_t moved = schema.movedInMemory() + board.movedInMemory();
     ParallelWork::run(moved < ManyMoved ? 1 : ParallelWork::threads(), work);
-    if (schematicContacts != nullptr && !schematicContacts->renumbered())
-        schematicContacts.reset();
-    if (boardContacts != nullptr && !boardContacts->renumbered())
-        boardContacts.reset();
+    schematicContacts.renumbered();
+    boardContacts.renumbered();
     // Those that came are filed next.
     filed = { doc.Electric_List_Objet_Schema.size(), doc.Electric_List_Objet_Routage.size() };
 }
@@ -532,8 +501,8 @@ void NetTables::refileBoxes()
         return;
     forgetMeasures();
     if (allBoxes) {
-        schematicContacts.reset();
-        boardContacts.reset();
+        schematicContacts.drop();
+        boardContacts.drop();
     }
     const auto& schema = doc.Electric_List_Objet_Schema;
     const auto& board = doc.Electric_List_Objet_Routage;
@@ -541,11 +510,10 @@ void NetTables::refileBoxes()
         const uint32_t schematic
             = schematicKey == PlaceMap::Gone ? PlaceMap::Gone : placeOf(View::Schematic, schematicKey);
         const uint32_t onBoard = boardKey == PlaceMap::Gone ? PlaceMap::Gone : placeOf(View::Board, boardKey);
-        if (schematic < schema.size() && schematicContacts != nullptr
-            && !schematicContacts->refile(schematic, *schema[schematic]))
-            schematicContacts.reset();
-        if (onBoard < board.size() && boardContacts != nullptr && !boardContacts->refile(onBoard, *board[onBoard]))
-            boardContacts.reset();
+        if (schematic < schema.size())
+            schematicContacts.refile(schematic, *schema[schematic]);
+        if (onBoard < board.size())
+            boardContacts.refile(onBoard, *board[onBoard]);
     }
     changedBoxes.clear();
     allBoxes = false;
@@ -553,22 +521,8 @@ void NetTables::refileBoxes()
 
 std::span<const size_t> NetTables::candidates(View side, const ZeSuperObjet& object, bool& sure)
 {
-    if (side == View::Board)
-        awaitBoardContacts();
-    const std::unique_ptr<MeasuredContacts>& measured = side == View::Schematic ? schematicMeasured : boardMeasured;
-    const int32_t place = listPlace(side, object);
-    std::span<const size_t> touching;
-    if (measured != nullptr) {
-        sure = place >= 0 && measured->touchingBefore(static_cast<size_t>(place), touching);
-        if (sure)
-            return touching;
-    }
-    sure = false;
-    std::unique_ptr<ContactIndex>& index = side == View::Schematic ? schematicContacts : boardContacts;
-    if (!index)
-        index = std::make_unique<ContactIndex>(
-            side == View::Schematic ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage, side);
-    return index->candidates(object, place);
+    return (side == View::Schematic ? schematicContacts : boardContacts)
+        .candidates(object, listPlace(side, object), sure);
 }
 
 void NetTables::netAdded(int32_t net)

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "document/ListKeys.h"
-#include "document/nets/ContactIndex.h"
 #include "document/nets/GroupNetCounts.h"
 #include "document/nets/GroupZeroDeferral.h"
-#include "document/nets/MeasuredContacts.h"
+#include "document/nets/ListContacts.h"
 #include "document/nets/NetNumbering.h"
 #include "document/nets/ValueIndex.h"
 #include "document/undo/KeptNumbers.h"
@@ -13,7 +12,6 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -203,7 +201,6 @@ private:
     NetTables(Class_Document& document, bool build, Contacts contacts = Contacts::OnDemand);
     bool inService() const { return life == Life::InService || life == Life::BypassedInService; }
     void buildTables(Contacts contacts);
-    void awaitBoardContacts();
     // The measures of a whole check serve the lists as they were built.
     void forgetMeasures();
     // The keys of the lists follow the entries that moved, and the
@@ -289,10 +286,6 @@ private:
     };
     std::vector<Renumbered> renumberedSchematic;
     std::vector<Renumbered> renumberedBoard;
-    std::unique_ptr<ContactIndex> schematicContacts;
-    std::unique_ptr<ContactIndex> boardContacts;
-    std::unique_ptr<MeasuredContacts> schematicMeasured;
-    std::unique_ptr<MeasuredContacts> boardMeasured;
-    // The thread that builds the board list's contacts while the run starts.
-    std::jthread boardContactsBuild;
+    ListContacts schematicContacts;
+    ListContacts boardContacts;
 };
