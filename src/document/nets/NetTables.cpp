@@ -270,21 +270,32 @@ void NetTables::forgetRelaysGone()
 
 bool NetTables::cutBack(const Swaps& swaps, std::span<const KeptNumbers> renumbered)
 {
-    const auto& schema = doc.Electric_List_Objet_Schema;
-    const auto& board = doc.Electric_List_Objet_Routage;
     forgetMeasures();
-    if (filed[0] < schema.size() || filed[1] < board.size())
+    if (filed[0] < doc.Electric_List_Objet_Schema.size() || filed[1] < doc.Electric_List_Objet_Routage.size())
         return false;
+    dropCutEntries();
+    noteRenumbered(renumbered);
+    return takeSwaps(swaps);
+}
+
+void NetTables::dropCutEntries()
+{
+    const size_t schema = doc.Electric_List_Objet_Schema.size();
+    const size_t board = doc.Electric_List_Objet_Routage.size();
     schematicContacts.cutBack();
     boardContacts.cutBack();
-    for (auto i = static_cast<uint32_t>(schema.size()); i < filed[0]; ++i)
+    for (auto i = static_cast<uint32_t>(schema); i < filed[0]; ++i)
         dropSchematic(i);
-    for (auto i = static_cast<uint32_t>(board.size()); i < filed[1]; ++i)
+    for (auto i = static_cast<uint32_t>(board); i < filed[1]; ++i)
         dropBoard(i);
-    keys(View::Schematic).cutBack(schema.size());
-    keys(View::Board).cutBack(board.size());
-    filed = { schema.size(), board.size() };
+    keys(View::Schematic).cutBack(schema);
+    keys(View::Board).cutBack(board);
+    filed = { schema, board };
     forgetRelaysGone();
+}
+
+void NetTables::noteRenumbered(std::span<const KeptNumbers> renumbered)
+{
     renumberedSchematic.clear();
     renumberedBoard.clear();
     // The parts lie anywhere in memory, in the order their numbers changed.
@@ -297,9 +308,15 @@ bool NetTables::cutBack(const Swaps& swaps, std::span<const KeptNumbers> renumbe
         if (boardPlace(*part) >= 0)
             renumberedBoard.push_back({ static_cast<uint32_t>(part->boardListKey), net, group });
     }
+}
+
+// A copy takes the key of the entry whose place it took, and that entry's
+// numbers are given back to it with the others.
+bool NetTables::takeSwaps(const Swaps& swaps)
+{
     for (size_t s = 0; s < swaps.size(); ++s) {
         const View side = s == 0 ? View::Schematic : View::Board;
-        const auto& list = side == View::Schematic ? schema : board;
+        const auto& list = side == View::Schematic ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage;
         for (const auto& [gone, copy] : swaps[s]) {
             const int32_t key = side == View::Schematic ? gone->schematicListKey : gone->boardListKey;
             const uint32_t place = keys(side).placeOf(key);

@@ -217,6 +217,12 @@ private:
     void dropSchematic(uint32_t place);
     void dropBoard(uint32_t place);
     void dropLeaving(const Places& places);
+    // The steps of cutBack: the entries past the lists' ends leave; the
+    // keys of the parts whose numbers the Undo gives back are noted; the
+    // copies swapped in take their keys.
+    void dropCutEntries();
+    void noteRenumbered(std::span<const KeptNumbers> renumbered);
+    bool takeSwaps(const Swaps& swaps);
     void fileComing(const Places& places);
     // A build keeps the key the document's table gives an entry's place
     // when that key gives the place back: tables built to compare with
