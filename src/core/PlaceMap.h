@@ -159,14 +159,6 @@ template <class Index> void follow(std::vector<Index>& places, const std::vector
     places.resize(kept);
 }
 
-// A table held by the places of a list (a boost::container::devector)
-// follows a renumbering given by its runs into a list of size places, fill
-// where an entry came; entries the table never held stay out. The entries
-// of every run but the longest move: when that run outnumbers the entries
-// that stay, the table's start moves instead. An ungroup lets the members
-// in at the front of a big board's lists, and its Undo takes them out
-// again: moving every entry behind them both times would cost as much as
-// the board.
 // The entries of a run that a table of old entries holds.
 inline size_t heldOf(const Run& run, size_t old)
 {
@@ -193,13 +185,50 @@ inline int64_t startShift(const Runs& runs, size_t first, size_t old)
     return longest > unshifted ? shift : 0;
 }
 
+// The entries before prefix, and those of each run that a table of old
+// entries holds, move from their places counted from from to theirs counted
+// from to. The runs keep the entries' order, so those going towards the
+// front, moved from the first, and then those going towards the back, moved
+// from the last, never write over one yet to move.
+template <class T> void moveHeld(T* from, T* to, const Runs& runs, size_t prefix, size_t old)
+{
+    if (to < from)
+        std::copy(from, from + prefix, to);
+    for (const Run& run : runs)
+        if (to + run.to < from + run.from)
+            std::copy(from + run.from, from + run.from + heldOf(run, old), to + run.to);
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run)
+        if (to + run->to > from + run->from)
+            std::copy_backward(
+                from + run->from, from + run->from + heldOf(*run, old), to + run->to + heldOf(*run, old));
+    if (to > from)
+        std::copy_backward(from, from + prefix, to + prefix);
+}
+
+// The places, of the size counted from to, that no entry took (where
+// entries came) take fill.
+template <class T> void fillUntaken(T* to, const Runs& runs, size_t prefix, size_t old, size_t size, const T& fill)
+{
+    size_t next = prefix;
+    for (const Run& run : runs) {
+        std::fill(to + std::min(next, size), to + std::min<size_t>(run.to, size), fill);
+        next = run.to + heldOf(run, old);
+    }
+    std::fill(to + std::min(next, size), to + size, fill);
+}
+
+// A table held by the places of a list (a boost::container::devector)
+// follows a renumbering given by its runs into a list of size places, fill
+// where an entry came; entries the table never held stay out. The entries
+// of every run but the longest move: when that run outnumbers the entries
+// that stay, the table's start moves instead. An ungroup lets the members
+// in at the front of a big board's lists, and its Undo takes them out
+// again: moving every entry behind them both times would cost as much as
+// the board.
 template <class Table>
 void follow(Table& table, const Runs& runs, size_t size, const typename Table::value_type& fill, size_t first)
 {
-    using T = typename Table::value_type;
     const size_t old = table.size();
-    const auto held = [old](const Run& run) { return heldOf(run, old); };
-    const size_t prefix = std::min(first, old);
     const int64_t shift = startShift(runs, first, old);
     // The old entries from fromBase on, the new places from toBase on.
     const size_t fromBase = shift > 0 ? static_cast<size_t>(shift) : 0;
@@ -208,28 +237,9 @@ void follow(Table& table, const Runs& runs, size_t size, const typename Table::v
         table.insert(table.begin(), fromBase, fill);
     if (table.size() < toBase + size)
         table.resize(toBase + size, fill);
-    T* const from = table.data() + fromBase;
-    T* const to = table.data() + toBase;
-    // The runs keep the entries' order, so those going towards the front,
-    // moved from the first, and then those going towards the back, moved
-    // from the last, never write over one yet to move.
-    if (to < from)
-        std::copy(from, from + prefix, to);
-    for (const Run& run : runs)
-        if (to + run.to < from + run.from)
-            std::copy(from + run.from, from + run.from + held(run), to + run.to);
-    for (auto run = runs.rbegin(); run != runs.rend(); ++run)
-        if (to + run->to > from + run->from)
-            std::copy_backward(from + run->from, from + run->from + held(*run), to + run->to + held(*run));
-    if (to > from)
-        std::copy_backward(from, from + prefix, to + prefix);
-    // The places no entry took, where entries came, take fill.
-    size_t next = prefix;
-    for (const Run& run : runs) {
-        std::fill(to + std::min(next, size), to + std::min<size_t>(run.to, size), fill);
-        next = run.to + held(run);
-    }
-    std::fill(to + std::min(next, size), to + size, fill);
+    const size_t prefix = std::min(first, old);
+    moveHeld(table.data() + fromBase, table.data() + toBase, runs, prefix, old);
+    fillUntaken(table.data() + toBase, runs, prefix, old, size, fill);
     if (toBase > 0)
         table.erase(table.begin(), table.begin() + static_cast<std::ptrdiff_t>(toBase));
     table.resize(size);

@@ -523,6 +523,17 @@ private:
     std::array<int64_t, 2> firstEntryNoted(ZeSuperObjet& group) const;
     bool removeDissolvedGroups(
         const std::vector<Dissolved>& groups, const std::array<size_t, 3>& sizesBefore, size_t firstAppended);
+    // What removeDissolvedGroups finds before it changes anything; none
+    // when the lists do not allow it.
+    struct UngroupPlan;
+    std::optional<UngroupPlan> planUngroup(
+        const std::vector<Dissolved>& groups, const std::array<size_t, 3>& sizesBefore, size_t firstAppended);
+    std::optional<std::vector<size_t>> groupsAppendedSince(
+        const std::vector<Dissolved>& groups, size_t firstAppended) const;
+    static bool findGroupBlocks(
+        UngroupPlan& plan, const std::array<size_t, 3>& sizesBefore, const std::vector<Dissolved>& groups);
+    std::array<size_t, 3> putMembersFirst(const UngroupPlan& plan, const std::array<size_t, 3>& sizesBefore);
+    void removeDissolvedAt(const std::vector<std::pair<size_t, size_t>>& places);
     void checkOrphansLeftBefore();
 
     bool badIndexReported = false;

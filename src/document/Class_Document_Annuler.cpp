@@ -102,6 +102,61 @@ bool listedPairs(
     return given == wanted;
 }
 
+View viewOfList(size_t list)
+{
+    return list == 0 ? View::Schematic : View::Board;
+}
+
+// The lists cut back to the sizes given; false when one is shorter.
+bool cutBackTo(const Lists& lists, const std::array<size_t, 3>& sizes)
+{
+    for (size_t i = 0; i < lists.size(); ++i) {
+        if (lists[i]->size() < sizes[i])
+            return false;
+        lists[i]->resize(sizes[i]);
+    }
+    return true;
+}
+
+using Replaced = std::array<FirstOfEach<ZeSuperObjet*, ZeSuperObjet*>, 3>;
+
+// The entries an object kept in place registers now in one list (entries
+// holds its, then its copy's) give way to its copy's, into replaced. What the
+// list holds is looked for, with the kept tables placesFrom, only where the
+// object would register otherwise than its copy. False when neither way
+// pairs them.
+bool pairEntries(ZeSuperObjet& object, ZeSuperObjet& copy, const ObjectEntries& entries, size_t list,
+    const NetTables* placesFrom, Pairs& pairs, FirstOfEach<ZeSuperObjet*, ZeSuperObjet*>& replaced)
+{
+    pairs.clear();
+    if (!pairInOrder(entries.of(0, list), entries.of(1, list), pairs)
+        && !(placesFrom != nullptr
+            && listedPairs(object, copy, *placesFrom, viewOfList(list), entries.of(1, list), pairs)))
+        return false;
+    for (const auto& [gone, restored] : pairs)
+        replaced.add(gone, restored);
+    return true;
+}
+
+// Each list takes the copies' entries in place of those that go, noted in
+// swaps for the schematic and board lists: at the places the kept tables
+// placesFrom noted when given, else by a pass over the list.
+bool putCopiesIn(const Lists& lists, Replaced& replaced, NetTables::Swaps& swaps, const NetTables* placesFrom)
+{
+    for (size_t i = 0; i < lists.size(); ++i) {
+        const Pairs distinct = replaced[i].take();
+        if (i < swaps.size())
+            swaps[i] = distinct;
+        if (distinct.empty()
+            || (placesFrom != nullptr && i < swaps.size()
+                && replaceAtPlaces(*lists[i], distinct, viewOfList(i), *placesFrom)))
+            continue;
+        if (!replaceEntries(*lists[i], distinct))
+            return false;
+    }
+    return true;
+}
+
 // The list's front entries go and the blocks (place, object of k's entries)
 // are put back at their places, each place counted in the list they make
 // together. Each run of the other entries moves by what the blocks before
@@ -382,19 +437,14 @@ bool Class_Document::restoreElectricLists(
     const std::vector<DocumentSauve::KeptInPlace>& kept, NetTables::Swaps& swaps, const NetTables* placesFrom)
 {
     const Lists lists = electricLists();
-    const std::array<size_t, 3> sizes { DocSauve->listSizes.schematic, DocSauve->listSizes.board,
-        DocSauve->listSizes.bus };
-    for (size_t i = 0; i < lists.size(); ++i) {
-        if (lists[i]->size() < sizes[i])
-            return false;
-        lists[i]->resize(sizes[i]);
-    }
+    if (!cutBackTo(lists, { DocSauve->listSizes.schematic, DocSauve->listSizes.board, DocSauve->listSizes.bus }))
+        return false;
     if (kept.empty())
         return true;
     // The entry that goes and its copy, of each list, each entry once: kept
     // apart by sorting rather than in a table grown from empty, which on an
     // Undo of a few hundred components took memory the system gives afresh.
-    std::array<FirstOfEach<ZeSuperObjet*, ZeSuperObjet*>, 3> replaced;
+    Replaced replaced;
     ObjectEntries entries; // now, then restored
     Pairs pairs;
     for (const DocumentSauve::KeptInPlace& entry : kept) {
@@ -402,32 +452,12 @@ bool Class_Document::restoreElectricLists(
         entries.clear();
         entriesOf(object, entries);
         entriesOf(*entry.copy, entries);
-        for (size_t i = 0; i < lists.size(); ++i) {
-            // What each list holds is looked for only where the object
-            // would register otherwise than its copy.
-            const bool placed = placesFrom != nullptr && i < swaps.size();
-            pairs.clear();
-            if (!pairInOrder(entries.of(0, i), entries.of(1, i), pairs)
-                && !(placed
-                    && listedPairs(object, *entry.copy, *placesFrom, i == 0 ? View::Schematic : View::Board,
-                        entries.of(1, i), pairs)))
+        for (size_t i = 0; i < lists.size(); ++i)
+            if (!pairEntries(
+                    object, *entry.copy, entries, i, i < swaps.size() ? placesFrom : nullptr, pairs, replaced[i]))
                 return false;
-            for (const auto& [gone, copy] : pairs)
-                replaced[i].add(gone, copy);
-        }
     }
-    for (size_t i = 0; i < lists.size(); ++i) {
-        const Pairs distinct = replaced[i].take();
-        if (i < swaps.size())
-            swaps[i] = distinct;
-        if (distinct.empty()
-            || (placesFrom != nullptr && i < swaps.size()
-                && replaceAtPlaces(*lists[i], distinct, i == 0 ? View::Schematic : View::Board, *placesFrom)))
-            continue;
-        if (!replaceEntries(*lists[i], distinct))
-            return false;
-    }
-    return true;
+    return putCopiesIn(lists, replaced, swaps, placesFrom);
 }
 
 void Class_Document::noteListsForUndo()

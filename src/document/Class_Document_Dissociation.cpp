@@ -141,6 +141,19 @@ bool blocksHoldTheRest(
     return true;
 }
 
+// The list loses the entries at the places leaving and takes the members'
+// at its front (coming), from the last member's, as a rebuild lists them.
+void moveMembersToFront(List& list, const std::vector<uint32_t>& leaving, const std::vector<uint32_t>& coming,
+    const ObjectEntries& members, size_t k)
+{
+    const PlaceMap::Renumbering moves = PlaceMap::renumbering(list.size(), leaving, coming);
+    PlaceMap::follow(list, moves.runs, moves.size, nullptr, moves.first);
+    size_t next = 0;
+    for (size_t m = members.objects(); m-- > 0;)
+        for (ZeSuperObjet* entry : members.of(m, k))
+            list[next++] = entry;
+}
+
 } // namespace
 
 void Class_Document::Selection_Dissocier()
@@ -199,87 +212,33 @@ std::array<int64_t, 2> Class_Document::firstEntryNoted(ZeSuperObjet& group) cons
     return places;
 }
 
+// What the ungroup finds before it changes anything.
+struct Class_Document::UngroupPlan {
+    // The kept tables when current, taken before the members' entries are
+    // read: reading them may move the lists in memory, which the tables
+    // would take for another list.
+    NetTables* tables = nullptr;
+    ElectricLists lists {};
+    ObjectEntries members;
+    Blocks blocks;
+    // The groups' places in Objets, from the last, and their ranks.
+    std::vector<std::pair<size_t, size_t>> places;
+    std::vector<std::array<size_t, 3>> undoPlaces; // by rank
+};
+
 bool Class_Document::removeDissolvedGroups(
     const std::vector<Dissolved>& groups, const std::array<size_t, 3>& sizesBefore, size_t firstAppended)
 {
-    // Nothing rebuilt the lists while the members came back, and the objects
-    // appended since the last rebuild are groups dissolved now: which, in
-    // their order.
-    if (firstAppendedSinceRebuild() != firstAppended)
+    const std::optional<UngroupPlan> plan = planUngroup(groups, sizesBefore, firstAppended);
+    if (!plan)
         return false;
-    std::vector<size_t> appendedGroups;
-    for (size_t i = firstAppended; i < groups.front().firstMember; ++i) {
-        const auto dissolved = std::ranges::find(groups, Objets[i].get(), &Dissolved::group);
-        if (dissolved == groups.end())
-            return false;
-        appendedGroups.push_back(static_cast<size_t>(dissolved - groups.begin()));
-    }
-    // Reading the members' entries may move the lists in memory, which the
-    // tables would take for another list.
-    NetTables* tables = keptTables != nullptr && keptTables->current() ? keptTables.get() : nullptr;
-    const ElectricLists lists = electricLists();
-    ObjectEntries members;
-    for (size_t i = groups.front().firstMember; i < Objets.size(); ++i)
-        entriesOf(*Objets[i], members);
-    if (!grewByAlone(lists, sizesBefore, members))
-        return false;
-    std::vector<size_t> firstMembers;
-    std::vector<std::array<int64_t, 2>> noted;
-    for (const Dissolved& dissolved : groups) {
-        firstMembers.push_back(dissolved.firstMember);
-        noted.push_back(dissolved.firstEntry);
-    }
-    const std::optional<Blocks> blocks = groupBlocks(lists, sizesBefore, members, firstMembers, noted);
-    // The selection holds the groups alone, in their order.
-    const std::vector<std::pair<size_t, size_t>> places = selectedPlaces();
-    if (!blocks || !blocksHoldTheRest(*blocks, sizesBefore, rebuiltLists->sizes) || places.size() != groups.size())
-        return false;
-    const std::vector<std::array<size_t, 3>> undoPlaces
-        = placesForUndo(*blocks, sizesBefore, rebuiltLists->sizes, appendedGroups);
+    // The Undo puts the groups back in one pass.
     DocumentSauve::UngroupedLists moved;
-    NetTables::Places leaving;
-    NetTables::Places front;
-    for (size_t k = 0; k < lists.size(); ++k) {
-        moved.front[k] = members.all(k).size();
-        std::vector<uint32_t> out = leavingPlaces((*blocks)[k], sizesBefore[k], lists[k]->size());
-        std::vector<uint32_t> in = PlaceMap::firstPlaces(moved.front[k]);
-        const PlaceMap::Renumbering moves = PlaceMap::renumbering(lists[k]->size(), out, in);
-        PlaceMap::follow(*lists[k], moves.runs, moves.size, nullptr, moves.first);
-        // From the last member's entries, as a rebuild lists them.
-        size_t next = 0;
-        for (size_t m = members.objects(); m-- > 0;)
-            for (ZeSuperObjet* entry : members.of(m, k))
-                (*lists[k])[next++] = entry;
-        if (k < leaving.size()) {
-            leaving[k] = std::move(out);
-            front[k] = std::move(in);
-        }
-    }
-    // The kept tables follow in one pass: the groups' entries and the
-    // members' appended ones leave, and the members' come in at the front.
-    if (tables != nullptr) {
-        tables->moveEntries(leaving, front);
-        tables->duplicatesLeft();
-    } else {
-        forgetNetTablesLater();
-    }
+    for (const auto& [place, rank] : plan->places)
+        moved.places.push_back(plan->undoPlaces[rank]);
+    moved.front = putMembersFirst(*plan, sizesBefore);
     ++listRebuilds;
-    std::vector<std::pair<size_t, uintptr_t>> leavingObjects;
-    for (auto place = places.rbegin(); place != places.rend(); ++place)
-        leavingObjects.emplace_back(place->first, reinterpret_cast<uintptr_t>(Objets[place->first].get()));
-    noteObjectsLeaving(leavingObjects);
-    // From the last group in the list to the first: each leaves from the
-    // place it had, and its Undo puts them all back in one pass.
-    for (const auto& [place, rank] : places) {
-        if (Objets[place].get() == AttiranceLastObj)
-            AttiranceLastObj = nullptr;
-        moved.places.push_back(undoPlaces[rank]);
-        if (DocSauve != nullptr)
-            DocSauve->takeRemovedAt(place, std::move(Objets[place]));
-        Objets[place].reset();
-    }
-    std::erase(Objets, nullptr);
-    listedObjects = Objets.size();
+    removeDissolvedAt(plan->places);
     noteListsRebuilt();
     boxChanged();
     verifyElectricLists(true);
@@ -290,6 +249,109 @@ bool Class_Document::removeDissolvedGroups(
         DocSauve->ungroupedLists = std::move(moved);
     }
     return true;
+}
+
+std::optional<Class_Document::UngroupPlan> Class_Document::planUngroup(
+    const std::vector<Dissolved>& groups, const std::array<size_t, 3>& sizesBefore, size_t firstAppended)
+{
+    const std::optional<std::vector<size_t>> appendedGroups = groupsAppendedSince(groups, firstAppended);
+    if (!appendedGroups)
+        return std::nullopt;
+    UngroupPlan plan;
+    plan.tables = keptTables != nullptr && keptTables->current() ? keptTables.get() : nullptr;
+    plan.lists = electricLists();
+    for (size_t i = groups.front().firstMember; i < Objets.size(); ++i)
+        entriesOf(*Objets[i], plan.members);
+    if (!grewByAlone(plan.lists, sizesBefore, plan.members))
+        return std::nullopt;
+    // The selection holds the groups alone, in their order.
+    plan.places = selectedPlaces();
+    if (!findGroupBlocks(plan, sizesBefore, groups) || !blocksHoldTheRest(plan.blocks, sizesBefore, rebuiltLists->sizes)
+        || plan.places.size() != groups.size())
+        return std::nullopt;
+    plan.undoPlaces = placesForUndo(plan.blocks, sizesBefore, rebuiltLists->sizes, *appendedGroups);
+    return plan;
+}
+
+// Nothing rebuilt the lists while the members came back, and the objects
+// appended since the last rebuild are groups dissolved now: which, in their
+// order.
+std::optional<std::vector<size_t>> Class_Document::groupsAppendedSince(
+    const std::vector<Dissolved>& groups, size_t firstAppended) const
+{
+    if (firstAppendedSinceRebuild() != firstAppended)
+        return std::nullopt;
+    std::vector<size_t> appended;
+    for (size_t i = firstAppended; i < groups.front().firstMember; ++i) {
+        const auto dissolved = std::ranges::find(groups, Objets[i].get(), &Dissolved::group);
+        if (dissolved == groups.end())
+            return std::nullopt;
+        appended.push_back(static_cast<size_t>(dissolved - groups.begin()));
+    }
+    return appended;
+}
+
+// Where each group's entries stand together in the lists, into the plan;
+// false when one group's do not.
+bool Class_Document::findGroupBlocks(
+    UngroupPlan& plan, const std::array<size_t, 3>& sizesBefore, const std::vector<Dissolved>& groups)
+{
+    std::vector<size_t> firstMembers;
+    std::vector<std::array<int64_t, 2>> noted;
+    for (const Dissolved& dissolved : groups) {
+        firstMembers.push_back(dissolved.firstMember);
+        noted.push_back(dissolved.firstEntry);
+    }
+    std::optional<Blocks> blocks = groupBlocks(plan.lists, sizesBefore, plan.members, firstMembers, noted);
+    if (blocks)
+        plan.blocks = std::move(*blocks);
+    return blocks.has_value();
+}
+
+// Each list loses the groups' entries and the members' appended ones, and
+// takes the members' at its front; the kept tables follow in one pass. The
+// number of the members' entries in each list.
+std::array<size_t, 3> Class_Document::putMembersFirst(const UngroupPlan& plan, const std::array<size_t, 3>& sizesBefore)
+{
+    std::array<size_t, 3> front {};
+    NetTables::Places leaving;
+    NetTables::Places coming;
+    for (size_t k = 0; k < plan.lists.size(); ++k) {
+        front[k] = plan.members.all(k).size();
+        std::vector<uint32_t> out = leavingPlaces(plan.blocks[k], sizesBefore[k], plan.lists[k]->size());
+        std::vector<uint32_t> in = PlaceMap::firstPlaces(front[k]);
+        moveMembersToFront(*plan.lists[k], out, in, plan.members, k);
+        if (k < leaving.size()) {
+            leaving[k] = std::move(out);
+            coming[k] = std::move(in);
+        }
+    }
+    if (plan.tables != nullptr) {
+        plan.tables->moveEntries(leaving, coming);
+        plan.tables->duplicatesLeft();
+    } else {
+        forgetNetTablesLater();
+    }
+    return front;
+}
+
+// From the last group in the list to the first, each leaves from the place
+// it had.
+void Class_Document::removeDissolvedAt(const std::vector<std::pair<size_t, size_t>>& places)
+{
+    std::vector<std::pair<size_t, uintptr_t>> leavingObjects;
+    for (auto place = places.rbegin(); place != places.rend(); ++place)
+        leavingObjects.emplace_back(place->first, reinterpret_cast<uintptr_t>(Objets[place->first].get()));
+    noteObjectsLeaving(leavingObjects);
+    for (const auto& [place, rank] : places) {
+        if (Objets[place].get() == AttiranceLastObj)
+            AttiranceLastObj = nullptr;
+        if (DocSauve != nullptr)
+            DocSauve->takeRemovedAt(place, std::move(Objets[place]));
+        Objets[place].reset();
+    }
+    std::erase(Objets, nullptr);
+    listedObjects = Objets.size();
 }
 
 // The ungroup cleared no number and its members have theirs, so only an

@@ -60,8 +60,16 @@ ContactIndex::ContactIndex(const ElectricList& list, View side)
     , listSize(list.size())
     , side(side)
 {
-    // Room for the members an edit appends: growing would copy every box.
-    // The memory is only reserved, its pages are taken when written.
+    makeRoom();
+    const Spread spread = fileBuiltBoxes(list);
+    if (spread.count > 0)
+        buildGrid(spread);
+}
+
+// Room for the members an edit appends: growing would copy every box.
+// The memory is only reserved, its pages are taken when written.
+void ContactIndex::makeRoom()
+{
     const size_t place = listSize + listSize / 8 + 1024;
     packedBoxes.reserve(place);
     emptyBoxes.reserve(place);
@@ -74,13 +82,15 @@ ContactIndex::ContactIndex(const ElectricList& list, View side)
     emptyBoxes.resize(listSize, 1);
     bounded.resize(listSize, 0);
     isMoved.resize(listSize, 0);
-    ContactBox extent;
-    int64_t sides = 0;
-    size_t count = 0;
-    // From the end: a check's first queries, from the start of the list,
-    // then find the members this visited last still in the cache. The
-    // members some places ahead, and the points of nearer ones (which
-    // drawing reads too), are asked for meanwhile.
+}
+
+// From the end: a check's first queries, from the start of the list, then
+// find the members this visited last still in the cache. The members some
+// places ahead, and the points of nearer ones (which drawing reads too), are
+// asked for meanwhile.
+ContactIndex::Spread ContactIndex::fileBuiltBoxes(const ElectricList& list)
+{
+    Spread spread;
     for (size_t i = listSize; i-- > 0;) {
         PrefetchAhead::entryAndContent(list, i - PrefetchAhead::Distance, i - PrefetchAhead::Distance / 2);
         ContactBox box;
@@ -92,21 +102,32 @@ ContactIndex::ContactIndex(const ElectricList& list, View side)
         if (box.empty)
             continue;
         fileBox(i, box);
-        extent.include(box.xMin, box.yMin);
-        extent.include(box.xMax, box.yMax);
-        sides += std::max(box.xMax - box.xMin, box.yMax - box.yMin);
-        ++count;
+        spread.extent.include(box.xMin, box.yMin);
+        spread.extent.include(box.xMax, box.yMax);
+        spread.sides += std::max(box.xMax - box.xMin, box.yMax - box.yMin);
+        ++spread.count;
     }
-    if (count == 0)
-        return;
-    const double width = static_cast<double>(extent.xMax - extent.xMin) + 1;
-    const double height = static_cast<double>(extent.yMax - extent.yMin) + 1;
-    // About one member per cell, and cells no smaller than a member.
-    double step = std::max({ 1.0, static_cast<double>(sides) / static_cast<double>(count),
-        std::sqrt(width * height / static_cast<double>(count)) });
-    while ((width / step + 1) * (height / step + 1) > 4.0 * static_cast<double>(count) + 16)
+    return spread;
+}
+
+// About one member per cell, and cells no smaller than a member.
+int64_t ContactIndex::cellSideFor(const Spread& spread)
+{
+    const double width = static_cast<double>(spread.extent.xMax - spread.extent.xMin) + 1;
+    const double height = static_cast<double>(spread.extent.yMax - spread.extent.yMin) + 1;
+    const auto count = static_cast<double>(spread.count);
+    double step = std::max({ 1.0, static_cast<double>(spread.sides) / count, std::sqrt(width * height / count) });
+    while ((width / step + 1) * (height / step + 1) > 4.0 * count + 16)
         step *= 2;
-    cellSide = static_cast<int64_t>(std::ceil(step));
+    return static_cast<int64_t>(std::ceil(step));
+}
+
+// The members the grid leaves out, their boxes covering too many cells, join
+// those of every query.
+void ContactIndex::buildGrid(const Spread& spread)
+{
+    cellSide = cellSideFor(spread);
+    const ContactBox& extent = spread.extent;
     grid.build(listSize, { extent.xMin, extent.yMin, extent.xMax, extent.yMax }, cellSide, [this](size_t i) {
         const PackedBox& b = packedBoxes[i];
         return bounded[i] && !emptyBoxes[i] ? std::optional(BoxGrid::Zone { b.xMin, b.yMin, b.xMax, b.yMax })

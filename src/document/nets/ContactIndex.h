@@ -66,6 +66,18 @@ public:
 private:
     static bool contactBoxOf(const ZeSuperObjet& object, View side, ContactBox& box);
 
+    // The build's steps. The boxes filed: their extent, the sum of their
+    // longer sides, their number.
+    struct Spread {
+        ContactBox extent;
+        int64_t sides = 0;
+        size_t count = 0;
+    };
+    void makeRoom();
+    Spread fileBuiltBoxes(const ElectricList& list);
+    static int64_t cellSideFor(const Spread& spread);
+    void buildGrid(const Spread& spread);
+
     // The box of the member at the place, as built; False when the object
     // is not there.
     bool memberBox(const ZeSuperObjet& object, int32_t place, ContactBox& box, bool& boxKnown) const;
