@@ -176,7 +176,7 @@ private:
         notePlaces(0, keys.size());
     }
 
-    // The entries at the places from to to leave, counted in left.
+    // The entries at the places from to to leave, counted in gone.
     void forgetFrom(size_t from, size_t to, size_t& gone)
     {
         for (size_t place = from; place < std::min(to, keys.size()); ++place)
