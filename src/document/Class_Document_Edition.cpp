@@ -50,6 +50,8 @@ void Class_Document::Selection_Supprimer()
 
 std::vector<std::unique_ptr<ZeSuperObjet>> Class_Document::removeSelection()
 {
+    for (ZeSuperObjet* object : ObjetsSelectionnes)
+        linksChanged(*object);
     if (auto removed = removeKeepingLists()) {
         finishRemoval(*removed);
         return std::move(*removed);
@@ -193,16 +195,6 @@ void Class_Document::duplicateSelection()
         }
     }
     const std::vector<ZeSuperObjet*> clones = Objets_Ajouter(std::move(made));
-    if (Variables::VoirChevelu) {
-        DistinctValues nets;
-        for (ZeSuperObjet* clone : clones)
-            clone->forEachPart([&nets](ZeSuperObjet& part) {
-                if (part.Routage && part.Potentiel_L != 0)
-                    nets.add(part.Potentiel_L);
-            });
-        for (const int32_t net : nets.values())
-            Electric_Chevelu_PotL(net, true);
-    }
     Selection_Desselectionner();
     // The handles once, for the whole new selection.
     for (ZeSuperObjet* clone : clones) {

@@ -184,26 +184,27 @@ private:
     std::mt19937 rng;
 };
 
-std::string state(const Class_Document& doc)
+// The ratsnest shown is checked against one drawn afresh at every state.
+std::string state(Class_Document& doc)
 {
     std::ostringstream out;
     // Each object's numbers, and the name it gives its net.
     for (const auto& object : doc.Objets)
         out << object->Potentiel_L << '/' << object->Potentiel_R << object->Electric_Nommer_Potentiel().toStdString()
             << ' ';
+    // Read as constants: a write would copy a table the undo snapshot shares.
     out << "\nnets:";
-    for (const ObjetPotentiel& net : doc.Electric_Potentiels)
+    for (const ObjetPotentiel& net : std::as_const(doc.Electric_Potentiels))
         out << ' ' << net.Numero_Potentiel << '[' << net.Names.join(',').toStdString() << ']' << net.CourtCircuit
             << net.Finished;
     out << "\ngroups:";
-    for (const int32_t group : doc.Electric_Groupes_Pistes)
+    for (const int32_t group : std::as_const(doc.Electric_Groupes_Pistes))
         out << ' ' << group;
-    out << "\nlines:";
-    for (const auto& object : doc.Objets_Cheveux) {
-        const auto& line = static_cast<const ZeSuperCheveu&>(*object);
-        out << " (" << line.X1 << ',' << line.Y1 << ' ' << line.X2 << ',' << line.Y2 << ' ' << line.PCB_Pot1 << ' '
-            << line.PCB_Pot2 << ' ' << line.Potentiel_L << ')';
-    }
+    const RatsnestMeasure shown = RatsnestMeasure::of(doc.ratsnestLines());
+    const RatsnestMeasure fresh = ConnectivityReference::freshRatsnest(doc);
+    if (!(shown == fresh))
+        ADD_FAILURE() << "ratsnest shown: " << shown.text() << "\nfresh:          " << fresh.text();
+    out << "\nlines: " << shown.text();
     return out.str();
 }
 
@@ -334,7 +335,7 @@ struct Paire {
     void ratsnest()
     {
         indexed.Electric_Chevelu(true);
-        ConnectivityReference::Chevelu(reference, true);
+        reference.Electric_Chevelu(true);
     }
 
     Class_Document indexed;
