@@ -13,6 +13,7 @@
 #include "objects/ObjectLists.h"
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeSuperObjet.h"
+#include "platform/BusyCursor.h"
 #include "platform/Keyboard.h"
 #include "platform/ParallelScan.h"
 #include "platform/PrefetchAhead.h"
@@ -177,6 +178,7 @@ void Class_Document::duplicateSelection()
         // hear of the clones when they are added.
         const MemberEdits cloning(this);
         for (ZeSuperObjet* source : ObjetsSelectionnes) {
+            BusyCursor::poll();
             std::unique_ptr<ZeSuperObjet> clone = source->Cloner();
             if (clone == nullptr)
                 continue;

@@ -6,6 +6,7 @@
 #include "document/nets/RatsnestJoins.h"
 #include "objects/ZeSuperCheveu.h"
 #include "objects/ZeSuperObjet.h"
+#include "platform/BusyCursor.h"
 #include "platform/PrefetchAhead.h"
 #include "ports/DocumentWindow.h"
 
@@ -49,9 +50,11 @@ const Ratsnest& Class_Document::ratsnestLines()
             nets.push_back(net);
     }
     LinksByNet links = ratsnestLinksOf(nets, everyNet);
-    for (const int32_t net : nets)
+    for (const int32_t net : nets) {
+        BusyCursor::poll();
         if (const std::vector<ZeSuperObjet*>* found = valueIn(links, net))
             makeRatsnestLines(*found);
+    }
     verifyRatsnest();
     return Objets_Cheveux;
 }
