@@ -161,8 +161,7 @@ Found checkWithRatsnest(Class_Document& doc)
         if (nets.size() > 1)
             found.shorted.insert(nets.begin(), nets.end());
     }
-    for (const auto& line : doc.Objets_Cheveux)
-        ++found.netLines[line->Potentiel_L];
+    doc.ratsnestLines().forEachLine([&found](const ZeSuperObjet& line) { ++found.netLines[line.Potentiel_L]; });
     for (const ObjetPotentiel& net : doc.Electric_Potentiels) {
         if (net.CourtCircuit)
             found.flaggedShort.insert(net.Numero_Potentiel);
