@@ -2,10 +2,10 @@
 // its Undo, in either view, the lines are those a ratsnest drawn afresh has,
 // net by net.
 
-#include "ButtonDown.h"
 #include "ConnectivityReference.h"
 #include "RatsnestMeasure.h"
 #include "board/ZeRoutageCourbe.h"
+#include "board_generator/BoardCommands.h"
 #include "board_generator/BoardGenerator.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
@@ -15,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -23,13 +22,6 @@
 namespace {
 
 using State = BoardGenerator::State;
-
-// The area the commands act on: columns 0 to 7 and rows 0 to 7 of the
-// generated board, with what joins them, on each view.
-constexpr int32_t BoardArea[4] = { 15000, 137500, 15000, 95000 };
-constexpr int32_t SchematicArea[4] = { 25000, 420000, 15000, 159500 };
-constexpr int32_t CopperTop = 2;
-constexpr int32_t CopperBottom = 3;
 
 ::testing::AssertionResult followsTheNets(Class_Document& doc)
 {
@@ -40,20 +32,6 @@ constexpr int32_t CopperBottom = 3;
     return ::testing::AssertionFailure() << "shown: " << shown.text() << "\nfresh: " << fresh.text();
 }
 
-void selectArea(Class_Document& doc, View side)
-{
-    const int32_t* area = side == View::Schematic ? SchematicArea : BoardArea;
-    doc.Selection_Desselectionner();
-    doc.Selectionner_Zone(area[0], area[1], area[2], area[3], side);
-}
-
-void selectOnly(Class_Document& doc, ZeSuperObjet& object)
-{
-    doc.Selection_Desselectionner();
-    object.Selectionner();
-    doc.ObjetsSelectionnes.push_back(&object);
-}
-
 ZeEnsemble& component(Class_Document& doc, size_t rank)
 {
     for (const auto& object : doc.Objets)
@@ -62,73 +40,8 @@ ZeEnsemble& component(Class_Document& doc, size_t rank)
     throw std::out_of_range("no such component");
 }
 
-// The window's commands, as its menus, keys and palettes give them.
-struct Command {
-    std::string name;
-    std::function<void(Class_Document&, View)> run;
-};
-
-void arrowKey(Class_Document& doc, View side, int32_t steps)
-{
-    doc.edit([&] { doc.Selection_Translater(steps * doc.gridStep(side), 0, side); },
-        DocumentChange(DocumentChange::SelectedObjects | DocumentChange::Nets, side));
-}
-
-const std::vector<Command>& commands()
-{
-    static const std::vector<Command> all {
-        { "duplicate", [](Class_Document& doc, View) { doc.Selection_Dupliquer(); } },
-        { "arrow key", [](Class_Document& doc, View side) { arrowKey(doc, side, 1); } },
-        { "mouse drag",
-            [](Class_Document& doc, View side) {
-                doc.Annuler_Sauver();
-                {
-                    const ButtonDown held(doc);
-                    for (int32_t step = 0; step < 10; ++step)
-                        doc.Selection_Translater(doc.gridStep(side), doc.gridStep(side), side);
-                }
-                if (side == View::Schematic)
-                    doc.Electric_Potentiel_Selection_L();
-                else
-                    doc.Electric_Potentiel_Selection_R();
-            } },
-        { "rotate",
-            [](Class_Document& doc, View side) {
-                const int32_t* area = side == View::Schematic ? SchematicArea : BoardArea;
-                doc.Selection_Tourner(area[0], area[2], 90, side);
-            } },
-        { "mirror",
-            [](Class_Document& doc, View side) {
-                doc.Selection_Miroir(side == View::Schematic ? SchematicArea[1] : BoardArea[1], 0, true, side);
-            } },
-        { "delete", [](Class_Document& doc, View) { doc.Selection_Supprimer(); } },
-        { "group", [](Class_Document& doc, View) { doc.Selection_Assembler(); } },
-        { "ungroup", [](Class_Document& doc, View) { doc.Selection_Dissocier(); } },
-        { "sheet or layer",
-            [](Class_Document& doc, View side) {
-                doc.Annuler_Sauver();
-                if (side == View::Schematic) {
-                    doc.Selection_Changer_Feuille(1);
-                    return;
-                }
-                for (int32_t layer = 1; layer <= doc.lastLayerIndex(); ++layer)
-                    doc.Couches_Changer(true, layer, CopperBottom, true);
-                doc.Electric_Potentiel_Selection_R();
-            } },
-        { "properties",
-            [](Class_Document& doc, View) {
-                doc.edit([&] { doc.Selection_ModifObjets(1, 777); },
-                    DocumentChange::bothViews(DocumentChange::Objects | DocumentChange::Nets),
-                    Class_Document::EditNets::Selection);
-            } },
-        { "purge", [](Class_Document& doc, View) { doc.Purger(); } },
-        { "number", [](Class_Document& doc, View) { doc.NumeroterLesTextes(); } },
-    };
-    return all;
-}
-
-struct Board {
-    explicit Board(State state)
+struct BoardBeingRouted {
+    explicit BoardBeingRouted(State state)
     {
         BoardGenerator::Options options;
         options.columns = 10;
@@ -146,7 +59,7 @@ struct Board {
 class RatsnestOnABoardBeingRouted : public ::testing::TestWithParam<State> {
 protected:
     ~RatsnestOnABoardBeingRouted() override { Variables::VoirChevelu = false; }
-    Board board { GetParam() };
+    BoardBeingRouted board { GetParam() };
     Class_Document& doc = board.doc();
 };
 
@@ -155,9 +68,9 @@ TEST_P(RatsnestOnABoardBeingRouted, EveryCommandAndItsUndoInEitherViewLeaveTheLi
     ASSERT_GT(doc.ratsnestLines().size(), 0u);
     ASSERT_TRUE(followsTheNets(doc));
     for (const View side : { View::Board, View::Schematic }) {
-        for (const Command& command : commands()) {
+        for (const BoardCommands::Command& command : BoardCommands::all()) {
             const std::string what = command.name + (side == View::Board ? " on the board" : " on the schematic");
-            selectArea(doc, side);
+            BoardCommands::selectArea(doc, side);
             command.run(doc, side);
             EXPECT_TRUE(followsTheNets(doc)) << what;
             doc.Annuler();
@@ -171,8 +84,8 @@ TEST_P(RatsnestOnABoardBeingRouted, EveryCommandAndItsUndoInEitherViewLeaveTheLi
 TEST_P(RatsnestOnABoardBeingRouted, ASymbolMovedOffItsWiresAndItsUndo)
 {
     ZeEnsemble& part = component(doc, 13);
-    selectOnly(doc, part);
-    arrowKey(doc, View::Schematic, 4);
+    BoardCommands::selectOnly(doc, part);
+    BoardCommands::arrowKey(doc, View::Schematic, 4);
     EXPECT_TRUE(followsTheNets(doc));
     doc.Annuler();
     EXPECT_TRUE(followsTheNets(doc));
@@ -187,7 +100,7 @@ TEST_P(RatsnestOnABoardBeingRouted, ATrackThatCompletesAConnectionTakesItsLineAn
     const int32_t net = line->Potentiel_L;
     const size_t before = doc.ratsnestLines().linesOf(net).size();
     auto track = std::make_unique<ZeRoutageCourbe>(&doc);
-    track->Couche_R = CopperTop;
+    track->Couche_R = BoardCommands::CopperTop;
     track->Epaisseur = { 300, 300 };
     track->X = { line->X1, line->X2 };
     track->Y = { line->Y1, line->Y2 };
@@ -200,7 +113,7 @@ TEST_P(RatsnestOnABoardBeingRouted, ATrackThatCompletesAConnectionTakesItsLineAn
         DocumentChange(DocumentChange::Objects | DocumentChange::Nets, View::Board));
     EXPECT_EQ(doc.ratsnestLines().linesOf(net).size(), before - 1);
     EXPECT_TRUE(followsTheNets(doc));
-    selectOnly(doc, *added);
+    BoardCommands::selectOnly(doc, *added);
     doc.Selection_Supprimer();
     EXPECT_EQ(doc.ratsnestLines().linesOf(net).size(), before);
     EXPECT_TRUE(followsTheNets(doc));
@@ -208,7 +121,7 @@ TEST_P(RatsnestOnABoardBeingRouted, ATrackThatCompletesAConnectionTakesItsLineAn
 
 TEST_P(RatsnestOnABoardBeingRouted, AComponentDeletedAndUndone)
 {
-    selectOnly(doc, component(doc, 21));
+    BoardCommands::selectOnly(doc, component(doc, 21));
     doc.Selection_Supprimer();
     EXPECT_TRUE(followsTheNets(doc));
     doc.Annuler();
@@ -218,7 +131,7 @@ TEST_P(RatsnestOnABoardBeingRouted, AComponentDeletedAndUndone)
 // Its pads grow over their neighbours: the component's four nets short.
 TEST_P(RatsnestOnABoardBeingRouted, APadEnlargedOntoItsNeighbour)
 {
-    selectOnly(doc, component(doc, 7));
+    BoardCommands::selectOnly(doc, component(doc, 7));
     doc.edit(
         [&] {
             doc.keepForUndo(doc.ObjetsSelectionnes);
@@ -235,7 +148,7 @@ TEST_P(RatsnestOnABoardBeingRouted, APadEnlargedOntoItsNeighbour)
 
 TEST_P(RatsnestOnABoardBeingRouted, ASheetAndALayerDeleted)
 {
-    selectArea(doc, View::Schematic);
+    BoardCommands::selectArea(doc, View::Schematic);
     doc.edit([&] { doc.Selection_Changer_Feuille(1); },
         DocumentChange(DocumentChange::Objects | DocumentChange::Nets, View::Schematic));
     doc.SupprimerFeuille(1);
@@ -243,8 +156,8 @@ TEST_P(RatsnestOnABoardBeingRouted, ASheetAndALayerDeleted)
     doc.Annuler();
     EXPECT_TRUE(followsTheNets(doc));
     // As the layer manager deletes a layer: its objects go to the one before.
-    doc.Couches.erase(doc.Couches.begin() + CopperBottom);
-    doc.Couches_Changer(false, CopperBottom, -1, false);
+    doc.Couches.erase(doc.Couches.begin() + BoardCommands::CopperBottom);
+    doc.Couches_Changer(false, BoardCommands::CopperBottom, -1, false);
     EXPECT_TRUE(followsTheNets(doc));
     VerifDeFond(doc, false, true, true).Event_Run();
     EXPECT_TRUE(followsTheNets(doc));
@@ -269,8 +182,8 @@ TEST_P(RatsnestOnABoardBeingRouted, TheWholeBoardPastedIntoANewDocument)
 
 TEST_P(RatsnestOnABoardBeingRouted, AWholeCheckWhileTheRatsnestIsShown)
 {
-    selectArea(doc, View::Board);
-    arrowKey(doc, View::Board, 3);
+    BoardCommands::selectArea(doc, View::Board);
+    BoardCommands::arrowKey(doc, View::Board, 3);
     VerifDeFond(doc, true, true, true).Event_Run();
     EXPECT_TRUE(followsTheNets(doc));
     doc.Annuler();
