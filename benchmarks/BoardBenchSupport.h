@@ -65,6 +65,11 @@ inline int64_t ratsnestLinesShown(Class_Document& doc)
     return static_cast<int64_t>(doc.ratsnestLines().size());
 }
 
+template <class Visit> void forEachRatsnestLine(Class_Document& doc, Visit&& visit)
+{
+    doc.ratsnestLines().forEachLine(visit);
+}
+
 // The scales a benchmark runs at: 1 only in the test script's small run;
 // 16x builds a third of a million objects, so only the bench script asks for
 // it (ONDES_BENCH_16X=1).

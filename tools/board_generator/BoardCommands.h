@@ -2,6 +2,7 @@
 
 #include "core/View.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -40,5 +41,20 @@ struct Command {
 // group, ungroup, another sheet or copper layer, new properties, purge and
 // numbering. The document needs a second sheet for the sheet command.
 const std::vector<Command>& all();
+
+// The component of the given rank in the object list.
+ZeSuperObjet& component(Class_Document& doc, size_t rank);
+// A track drawn on the top copper from one point to another, as the track
+// tool hands it over; the track, in the document.
+ZeSuperObjet& drawTrack(Class_Document& doc, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+// Every object of one document pasted into another, as the paste places them.
+void pasteInto(Class_Document& target, const Class_Document& source);
+
+// What a designer does between the commands, in turn from the board as the
+// generator makes it: a symbol moved off its wires and the move undone, a
+// track drawn over a ratsnest line and deleted, a component deleted and
+// undone, a component's pads grown over their neighbours and undone, a
+// sheet and a layer deleted, a whole check. The view is not used.
+const std::vector<Command>& routingSteps();
 
 } // namespace BoardCommands

@@ -4,18 +4,15 @@
 
 #include "ConnectivityReference.h"
 #include "RatsnestMeasure.h"
-#include "board/ZeRoutageCourbe.h"
 #include "board_generator/BoardCommands.h"
 #include "board_generator/BoardGenerator.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "document/nets/VerifDeFond.h"
-#include "objects/ZeEnsemble.h"
 #include "objects/ZeSuperCheveu.h"
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -30,14 +27,6 @@ using State = BoardGenerator::State;
     if (shown == fresh)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "shown: " << shown.text() << "\nfresh: " << fresh.text();
-}
-
-ZeEnsemble& component(Class_Document& doc, size_t rank)
-{
-    for (const auto& object : doc.Objets)
-        if (auto* group = dynamic_cast<ZeEnsemble*>(object.get()); group != nullptr && rank-- == 0)
-            return *group;
-    throw std::out_of_range("no such component");
 }
 
 struct BoardBeingRouted {
@@ -79,16 +68,15 @@ TEST_P(RatsnestOnABoardBeingRouted, EveryCommandAndItsUndoInEitherViewLeaveTheLi
     }
 }
 
-// The symbol leaves the wires its pins touched: each pin is a net of its
-// own, and the net it left loses a pad; its Undo brings both back.
-TEST_P(RatsnestOnABoardBeingRouted, ASymbolMovedOffItsWiresAndItsUndo)
+// A symbol moved off its wires, a track drawn and deleted, a component
+// deleted, pads grown over their neighbours, a sheet and a layer deleted, a
+// whole check, and the Undos between them.
+TEST_P(RatsnestOnABoardBeingRouted, WhatADesignerDoesBetweenTheCommandsLeavesTheLinesOfAFreshRatsnest)
 {
-    ZeEnsemble& part = component(doc, 13);
-    BoardCommands::selectOnly(doc, part);
-    BoardCommands::arrowKey(doc, View::Schematic, 4);
-    EXPECT_TRUE(followsTheNets(doc));
-    doc.Annuler();
-    EXPECT_TRUE(followsTheNets(doc));
+    for (const BoardCommands::Command& step : BoardCommands::routingSteps()) {
+        step.run(doc, View::Board);
+        EXPECT_TRUE(followsTheNets(doc)) << step.name;
+    }
 }
 
 // A track drawn over a line joins its two groups: the line goes at once,
@@ -99,81 +87,17 @@ TEST_P(RatsnestOnABoardBeingRouted, ATrackThatCompletesAConnectionTakesItsLineAn
     ASSERT_NE(line, nullptr);
     const int32_t net = line->Potentiel_L;
     const size_t before = doc.ratsnestLines().linesOf(net).size();
-    auto track = std::make_unique<ZeRoutageCourbe>(&doc);
-    track->Couche_R = BoardCommands::CopperTop;
-    track->Epaisseur = { 300, 300 };
-    track->X = { line->X1, line->X2 };
-    track->Y = { line->Y1, line->Y2 };
-    track->LastNmb_Points = 1;
-    track->CalcMinMax();
-    std::vector<std::unique_ptr<ZeSuperObjet>> drawn;
-    drawn.push_back(std::move(track));
-    ZeSuperObjet* added = nullptr;
-    doc.edit([&] { added = doc.Objets_Ajouter(std::move(drawn)).front(); },
-        DocumentChange(DocumentChange::Objects | DocumentChange::Nets, View::Board));
+    ZeSuperObjet& track = BoardCommands::drawTrack(doc, line->X1, line->Y1, line->X2, line->Y2);
     EXPECT_EQ(doc.ratsnestLines().linesOf(net).size(), before - 1);
-    EXPECT_TRUE(followsTheNets(doc));
-    BoardCommands::selectOnly(doc, *added);
+    BoardCommands::selectOnly(doc, track);
     doc.Selection_Supprimer();
     EXPECT_EQ(doc.ratsnestLines().linesOf(net).size(), before);
-    EXPECT_TRUE(followsTheNets(doc));
-}
-
-TEST_P(RatsnestOnABoardBeingRouted, AComponentDeletedAndUndone)
-{
-    BoardCommands::selectOnly(doc, component(doc, 21));
-    doc.Selection_Supprimer();
-    EXPECT_TRUE(followsTheNets(doc));
-    doc.Annuler();
-    EXPECT_TRUE(followsTheNets(doc));
-}
-
-// Its pads grow over their neighbours: the component's four nets short.
-TEST_P(RatsnestOnABoardBeingRouted, APadEnlargedOntoItsNeighbour)
-{
-    BoardCommands::selectOnly(doc, component(doc, 7));
-    doc.edit(
-        [&] {
-            doc.keepForUndo(doc.ObjetsSelectionnes);
-            for (ZeSuperObjet* object : doc.ObjetsSelectionnes) {
-                object->ChangerProprietes(3, 4000);
-                object->CalcMinMax();
-            }
-        },
-        DocumentChange::bothViews(DocumentChange::Objects | DocumentChange::Nets), Class_Document::EditNets::Selection);
-    EXPECT_TRUE(followsTheNets(doc));
-    doc.Annuler();
-    EXPECT_TRUE(followsTheNets(doc));
-}
-
-TEST_P(RatsnestOnABoardBeingRouted, ASheetAndALayerDeleted)
-{
-    BoardCommands::selectArea(doc, View::Schematic);
-    doc.edit([&] { doc.Selection_Changer_Feuille(1); },
-        DocumentChange(DocumentChange::Objects | DocumentChange::Nets, View::Schematic));
-    doc.SupprimerFeuille(1);
-    EXPECT_TRUE(followsTheNets(doc));
-    doc.Annuler();
-    EXPECT_TRUE(followsTheNets(doc));
-    // As the layer manager deletes a layer: its objects go to the one before.
-    doc.Couches.erase(doc.Couches.begin() + BoardCommands::CopperBottom);
-    doc.Couches_Changer(false, BoardCommands::CopperBottom, -1, false);
-    EXPECT_TRUE(followsTheNets(doc));
-    VerifDeFond(doc, false, true, true).Event_Run();
-    EXPECT_TRUE(followsTheNets(doc));
 }
 
 TEST_P(RatsnestOnABoardBeingRouted, TheWholeBoardPastedIntoANewDocument)
 {
     Class_Document pasted;
-    std::vector<std::unique_ptr<ZeSuperObjet>> clones;
-    for (const auto& object : doc.Objets) {
-        std::unique_ptr<ZeSuperObjet> clone = object->Cloner();
-        clone->Changer_Document(&pasted);
-        clones.push_back(std::move(clone));
-    }
-    pasted.edit([&] { pasted.Objets_Ajouter(std::move(clones)); },
-        DocumentChange::bothViews(DocumentChange::Objects | DocumentChange::Nets));
+    BoardCommands::pasteInto(pasted, doc);
     EXPECT_GT(pasted.ratsnestLines().size(), 0u);
     EXPECT_TRUE(followsTheNets(pasted));
     pasted.Annuler();
