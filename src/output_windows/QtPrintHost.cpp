@@ -56,7 +56,7 @@ void QtPrintHost::offerFile(QPrinter& printer, const Class_Document& document)
     // Naming a PDF file turns the printer into one; the dialog still
     // proposes the name once the printer is back.
     printer.setOutputFileName(
-        OutputFolder(&document).proposedPath(OutputFolder::baseName(document.NomDocument) + QStringLiteral(".pdf")));
+        OutputFolder(&document).proposedPath(OutputFolder::documentName(document) + QStringLiteral(".pdf")));
     printer.setOutputFormat(format);
 }
 
