@@ -116,6 +116,12 @@ PrintHost::Travail QtPrintHost::OuvrirTravail(const Class_Document& document, QS
     return job;
 }
 
+QSize QtPrintHost::printableArea(const Class_Document& document, QSize pageFrame)
+{
+    const std::unique_ptr<QPrinter> printer = imprimante(document.SettingPrint, pageFrame);
+    return PdfPages::printableUnits(printer->pageLayout(), printer->resolution());
+}
+
 bool QtPrintHost::Executer(PrintRun& run)
 {
     QProgressDialog progress(LANGAGE::Langue(QStringLiteral("Printing\u2026"), QStringLiteral("WindowPrint")),
