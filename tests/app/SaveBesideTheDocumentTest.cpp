@@ -1,6 +1,7 @@
 #include "AppTestState.h"
 
 #include "app/QtAppDialogs.h"
+#include "output_windows/OutputHooks.h"
 #include "platform/Files.h"
 
 #include <QApplication>
@@ -151,22 +152,23 @@ TEST_F(SaveBesideTheDocument, ANameThatIsNotUtf8IsSavedToTheSameFile)
     EXPECT_EQ(Files::encodeName(saveDialog.proposed[0]), folder + name);
 }
 
-// The save dialog gives back the name it proposed, byte for byte, when the
-// user keeps it.
-TEST_F(SaveBesideTheDocument, TheSaveDialogGivesBackTheNameItProposed)
+// The save dialogs, the document's and the exports', give back the name
+// they proposed, byte for byte, when the user keeps it.
+TEST_F(SaveBesideTheDocument, TheSaveDialogsGiveBackTheNameTheyProposed)
 {
     const QByteArray path = folder + "caf\xe9_\xff.OND";
+    const QByteArray exported = folder + "caf\xe9_\xff (layer1).gbr";
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible())
-            return;
-        timer.stop();
-        static_cast<QDialog*>(dialog)->accept();
+        if (dialog != nullptr && dialog->isVisible())
+            static_cast<QDialog*>(dialog)->accept();
     });
     timer.start(10);
     QtAppDialogs dialogs;
     EXPECT_EQ(Files::encodeName(dialogs.askPlain(Files::decodeName(path))), path);
+    EXPECT_EQ(Files::encodeName(OutputHooks::ChoisirFichier(Files::decodeName(exported), QStringLiteral("All (*)"))),
+        exported);
 }
 
 } // namespace
