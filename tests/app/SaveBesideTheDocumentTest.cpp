@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -48,11 +50,13 @@ protected:
     }
 
     // Opens the document at path as the command line does, clears it and
-    // saves it with Ctrl+S; the document opened.
-    Class_Document& openClearAndSave(const QByteArray& path)
+    // saves it with Ctrl+S; the document opened, none when it did not open.
+    Class_Document* openClearAndSave(const QByteArray& path)
     {
         App::Event_Open({ Files::decodeName(path) });
         EXPECT_EQ(OpenDocuments::count(), 1) << app.errors.reported();
+        if (OpenDocuments::count() != 1)
+            return nullptr;
         Class_Document& document = *OpenDocuments::at(0);
         DocumentMainWindow* window = DocumentWindows::of(document);
         EXPECT_NE(window, nullptr);
@@ -64,7 +68,7 @@ protected:
         EXPECT_TRUE(document.Modifie());
         QTest::keyClick(window->windowHandle(), Qt::Key_S, Qt::ControlModifier);
         EXPECT_FALSE(document.Modifie());
-        return document;
+        return &document;
     }
 
     // The names in the folder, as the system holds them.
@@ -98,22 +102,33 @@ protected:
 };
 
 // A link at the preview picture's name, as an archive or a shared folder may
-// bring, is replaced by the picture: the file it points to keeps its bytes.
+// bring, is replaced by the picture, whether it names a file of the user's or
+// none: the file it points to keeps its bytes, none is made where it points,
+// and the picture is a file of its own that no one else may write or run.
 TEST_F(SaveBesideTheDocument, ALinkAtThePreviewsNameIsReplacedNotWrittenThrough)
 {
     const QByteArray kept = "export PATH=/usr/bin\n";
     app.core.data.write(QStringLiteral("bashrc"), kept);
-    ASSERT_TRUE(Files::writeAtomically(Files::decodeName(folder + "doc.OND"), board));
-    ASSERT_TRUE(
-        QFile::link(app.core.data.file(QStringLiteral("bashrc")), QFile::decodeName(folder + ".doc.OND.preview.png")));
+    for (const QString& target : { QStringLiteral("bashrc"), QStringLiteral("profile") }) {
+        SCOPED_TRACE(target.toStdString());
+        const QByteArray preview = folder + ".doc.OND.preview.png";
+        ::unlink(preview.constData());
+        ASSERT_TRUE(Files::writeAtomically(Files::decodeName(folder + "doc.OND"), board));
+        ASSERT_TRUE(QFile::link(app.core.data.file(target), QFile::decodeName(preview)));
 
-    Class_Document& document = openClearAndSave(folder + "doc.OND");
-    EXPECT_EQ(read(folder + "doc.OND"), document.fileBytes());
-    EXPECT_EQ(read(QFile::encodeName(app.core.data.file(QStringLiteral("bashrc")))), kept);
-    const QFileInfo preview(QFile::decodeName(folder + ".doc.OND.preview.png"));
-    EXPECT_FALSE(preview.isSymLink());
-    EXPECT_FALSE(QImage::fromData(read(folder + ".doc.OND.preview.png"), "PNG").isNull());
-    EXPECT_EQ(app.errors.reported(), "");
+        Class_Document* document = openClearAndSave(folder + "doc.OND");
+        ASSERT_NE(document, nullptr);
+        EXPECT_EQ(read(folder + "doc.OND"), document->fileBytes());
+        EXPECT_EQ(read(QFile::encodeName(app.core.data.file(QStringLiteral("bashrc")))), kept);
+        EXPECT_FALSE(QFileInfo::exists(app.core.data.file(QStringLiteral("profile"))));
+        EXPECT_FALSE(QFileInfo(QFile::decodeName(preview)).isSymLink());
+        EXPECT_FALSE(QImage::fromData(read(preview), "PNG").isNull());
+        struct stat status { };
+        ASSERT_EQ(::stat(preview.constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0133, 0U) << std::oct << (status.st_mode & 0777);
+        EXPECT_EQ(app.errors.reported(), "");
+        App::FermerDocument(*document);
+    }
 }
 
 // A document that is a link the user made is saved where the link points;
@@ -124,10 +139,11 @@ TEST_F(SaveBesideTheDocument, ADocumentThatIsALinkIsSavedWhereItPoints)
     ASSERT_TRUE(Files::writeAtomically(Files::decodeName(folder + "real/board.OND"), board));
     ASSERT_TRUE(QFile::link(QStringLiteral("real/board.OND"), QFile::decodeName(folder + "linked.OND")));
 
-    Class_Document& document = openClearAndSave(folder + "linked.OND");
+    Class_Document* document = openClearAndSave(folder + "linked.OND");
+    ASSERT_NE(document, nullptr);
     EXPECT_TRUE(QFileInfo(QFile::decodeName(folder + "linked.OND")).isSymLink());
-    EXPECT_EQ(read(folder + "real/board.OND"), document.fileBytes());
-    EXPECT_EQ(Files::encodeName(document.CheminFichier), folder + "linked.OND");
+    EXPECT_EQ(read(folder + "real/board.OND"), document->fileBytes());
+    EXPECT_EQ(Files::encodeName(document->CheminFichier), folder + "linked.OND");
     EXPECT_EQ(app.errors.reported(), "");
 }
 
@@ -139,14 +155,15 @@ TEST_F(SaveBesideTheDocument, ANameThatIsNotUtf8IsSavedToTheSameFile)
     const QByteArray name = "caf\xe9_\xff.OND";
     ASSERT_TRUE(Files::writeAtomically(Files::decodeName(folder + name), board));
 
-    Class_Document& document = openClearAndSave(folder + name);
+    Class_Document* document = openClearAndSave(folder + name);
+    ASSERT_NE(document, nullptr);
     EXPECT_TRUE(saveDialog.proposed.isEmpty());
-    EXPECT_EQ(read(folder + name), document.fileBytes());
+    EXPECT_EQ(read(folder + name), document->fileBytes());
     EXPECT_EQ(namesInFolder(), (QList<QByteArray> { "." + name + ".preview.png", name }));
-    EXPECT_EQ(DocumentWindows::of(document)->windowTitle(), QStringLiteral("caf\uFFFD_\uFFFD.OND"));
+    EXPECT_EQ(DocumentWindows::of(*document)->windowTitle(), QStringLiteral("caf\uFFFD_\uFFFD.OND"));
     EXPECT_EQ(app.errors.reported(), "");
 
-    QTest::keyClick(DocumentWindows::of(document)->windowHandle(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(DocumentWindows::of(*document)->windowHandle(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_EQ(saveDialog.proposed.size(), 1);
     EXPECT_EQ(Files::encodeName(saveDialog.proposed[0]), folder + name);
 }
