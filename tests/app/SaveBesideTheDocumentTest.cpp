@@ -1,6 +1,7 @@
 #include "AppTestState.h"
 
 #include "app/QtAppDialogs.h"
+#include "core/Classe_Preference.h"
 #include "platform/Files.h"
 
 #include <QApplication>
@@ -166,6 +167,23 @@ TEST_F(SaveBesideTheDocument, ANameThatIsNotUtf8IsSavedToTheSameFile)
     QTest::keyClick(DocumentWindows::of(*document)->windowHandle(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_EQ(saveDialog.proposed.size(), 1);
     EXPECT_EQ(Files::encodeName(saveDialog.proposed[0]), folder + name);
+}
+
+// The settings file is text: such a name reaches neither the last opened
+// nor the last saved document, nor the recent ones, when the program quits.
+TEST_F(SaveBesideTheDocument, ANameThatIsNotUtf8StaysOutOfTheSettingsFile)
+{
+    Variables::Preferences = std::make_unique<Classe_Preference>(QStringLiteral("ONDES 4 Prefs"));
+    const QByteArray name = "caf\xe9_\xff.OND";
+    ASSERT_TRUE(Files::writeAtomically(Files::decodeName(folder + name), board));
+    ASSERT_NE(openClearAndSave(folder + name), nullptr);
+
+    EXPECT_FALSE(App::_FichierQuitter_Action());
+    EXPECT_EQ(OpenDocuments::count(), 0);
+    const QByteArray written = app.core.prefsFile();
+    EXPECT_TRUE(written.startsWith("ONDES 4 Prefs"));
+    EXPECT_FALSE(written.contains("/work/caf")) << written.toStdString();
+    EXPECT_EQ(app.errors.reported(), "");
 }
 
 // The save dialog gives back the name it proposed, byte for byte, when the
