@@ -148,25 +148,41 @@ TEST_F(SaveBesideTheDocument, ADocumentThatIsALinkIsSavedWhereItPoints)
     EXPECT_EQ(app.errors.reported(), "");
 }
 
-// A name that is not UTF-8 (Latin-1 bytes here) is kept as the bytes given:
-// Ctrl+S writes the same file without asking, the title shows what it can,
-// and Save As proposes the file itself.
-TEST_F(SaveBesideTheDocument, ANameThatIsNotUtf8IsSavedToTheSameFile)
+// A name is kept as the bytes given, whether they are not UTF-8 (Latin-1
+// here) or a character past the first plane (U+1F4C1, whose second half lies
+// among the codes that stand for bytes that are not text): Ctrl+S writes the
+// same file without asking, the title shows what it can, and Save As
+// proposes the file itself.
+TEST_F(SaveBesideTheDocument, ANameIsSavedToTheSameFileWhateverItsBytes)
 {
-    const QByteArray name = "caf\xe9_\xff.OND";
-    ASSERT_TRUE(Files::writeAtomically(Files::decodeName(folder + name), board));
+    const struct {
+        QByteArray name;
+        QString title;
+    } cases[] = {
+        { "caf\xe9_\xff.OND", QStringLiteral("caf\uFFFD_\uFFFD.OND") },
+        { "\xf0\x9f\x93\x81 board.OND", QStringLiteral("\U0001F4C1 board.OND") },
+    };
+    for (const auto& [name, title] : cases) {
+        SCOPED_TRACE(name.toHex().toStdString());
+        ASSERT_TRUE(Files::writeAtomically(Files::decodeName(folder + name), board));
 
-    Class_Document* document = openClearAndSave(folder + name);
-    ASSERT_NE(document, nullptr);
-    EXPECT_TRUE(saveDialog.proposed.isEmpty());
-    EXPECT_EQ(read(folder + name), document->fileBytes());
-    EXPECT_EQ(namesInFolder(), (QList<QByteArray> { "." + name + ".preview.png", name }));
-    EXPECT_EQ(DocumentWindows::of(*document)->windowTitle(), QStringLiteral("caf\uFFFD_\uFFFD.OND"));
-    EXPECT_EQ(app.errors.reported(), "");
+        Class_Document* document = openClearAndSave(folder + name);
+        ASSERT_NE(document, nullptr);
+        EXPECT_TRUE(saveDialog.proposed.isEmpty());
+        EXPECT_EQ(read(folder + name), document->fileBytes());
+        EXPECT_EQ(namesInFolder(), (QList<QByteArray> { "." + name + ".preview.png", name }));
+        EXPECT_EQ(DocumentWindows::of(*document)->windowTitle(), title);
+        EXPECT_EQ(app.errors.reported(), "");
 
-    QTest::keyClick(DocumentWindows::of(*document)->windowHandle(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    ASSERT_EQ(saveDialog.proposed.size(), 1);
-    EXPECT_EQ(Files::encodeName(saveDialog.proposed[0]), folder + name);
+        QTest::keyClick(
+            DocumentWindows::of(*document)->windowHandle(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_EQ(saveDialog.proposed.size(), 1);
+        EXPECT_EQ(Files::encodeName(saveDialog.proposed[0]), folder + name);
+        saveDialog.proposed.clear();
+        App::FermerDocument(*document);
+        for (const QByteArray& left : namesInFolder())
+            ::unlink((folder + left).constData());
+    }
 }
 
 // The settings file is text: such a name reaches neither the last opened
