@@ -341,6 +341,17 @@ struct Paire {
     Class_Document reference;
 };
 
+// The indexed document has what the plain computation gives, and its nets
+// and groups follow the contacts.
+::testing::AssertionResult plainAndFollowingTheContacts(Paire& pair)
+{
+    if (state(pair.indexed) != state(pair.reference))
+        return ::testing::AssertionFailure() << "indexed\n"
+                                             << state(pair.indexed) << "\nplain\n"
+                                             << state(pair.reference);
+    return contactsHold(pair.indexed);
+}
+
 // Builds the contact indexes of the runs that ask for both lists on threads
 // of their own, however short the lists.
 struct ContactsSurDesFils {
@@ -407,6 +418,43 @@ TEST_P(ConnectivityDifferential, IndexedChecksGiveThePlainResults)
     pair.verify();
     ASSERT_EQ(state(pair.indexed), state(pair.reference)) << "second whole check, seed " << seed;
     ASSERT_TRUE(contactsHold(pair.indexed)) << "second whole check, seed " << seed;
+}
+
+// A copper outline far larger than the board, whose box covers more cells
+// of a contact index than one member may, its edges crossing the board
+// along both diagonals: what they cross touches it, in a whole check and
+// in the additions and moves after it.
+TEST_P(ConnectivityDifferential, AnOutlineLargerThanTheBoardTouchesWhatItsEdgesCross)
+{
+    const uint32_t seed = GetParam();
+    // Enough members that the index's cells are smaller than a tenth of the outline.
+    Paire pair(seed, 140);
+    for (Class_Document* doc : { &pair.indexed, &pair.reference }) {
+        auto outline = std::make_unique<ZeRoutagePolygone>(false, doc);
+        const int32_t far = 2 * CasesCarte * Pas;
+        const int32_t middle = CasesCarte * Pas / 2;
+        outline->X = { -far, far, far, middle, -far };
+        outline->Y = { -far, -far, far, middle, far };
+        outline->Couche_R = 2;
+        outline->Plein = false;
+        outline->CalcMinMax();
+        doc->Objets.push_back(std::move(outline));
+    }
+    pair.verify();
+    ASSERT_TRUE(plainAndFollowingTheContacts(pair)) << "whole check, seed " << seed;
+    Generateur added(seed + 17000);
+    Generateur addedAlike(seed + 17000);
+    Generateur moves(seed + 18000);
+    for (int32_t step = 0; step < 12; ++step) {
+        if (step % 2 == 0) {
+            pair.add(added, addedAlike);
+        } else {
+            const int32_t last = static_cast<int32_t>(pair.indexed.Objets.size()) - 1;
+            pair.select({ static_cast<size_t>(moves.between(2, last)) });
+            pair.moveSelection(moves.between(-2, 2) * Pas, moves.between(-2, 2) * Pas, View::Board);
+        }
+        ASSERT_TRUE(plainAndFollowingTheContacts(pair)) << "edit " << step << ", seed " << seed;
+    }
 }
 
 // Saving lists each link a second time in the schematic list, until the
