@@ -457,6 +457,57 @@ TEST_P(ConnectivityDifferential, AnOutlineLargerThanTheBoardTouchesWhatItsEdgesC
     }
 }
 
+// A wire of the schematic through the points given.
+std::unique_ptr<ZeSuperObjet> wireThrough(Class_Document& doc, std::vector<int32_t> xs, std::vector<int32_t> ys)
+{
+    auto wire = std::make_unique<ZeLogiqueCourbe>(0, 0, ZeLogiqueCourbe::StyleFil, &doc);
+    wire->X = std::move(xs);
+    wire->Y = std::move(ys);
+    wire->CalcMinMax();
+    return wire;
+}
+
+// A node that names the net at its point.
+std::unique_ptr<ZeSuperObjet> namedNode(Class_Document& doc, int32_t x, int32_t y, const QString& name)
+{
+    auto node = std::make_unique<ZeLogiqueNoeud>(x, y, &doc);
+    node->Nom_Potentiel = name;
+    return node;
+}
+
+// Three nets: a long unnamed one, "GND" and "VCC", behind wires that touch
+// nothing; the loose wires go, which moves every other entry in the list.
+// A wire then joins the long net to "GND", which takes its members, and
+// another "GND" to "VCC", which takes "GND"'s: every member of "GND",
+// those it had before the delete among them, is found for it.
+TEST(ConnectivityDifferentialCases, NetsJoinedAfterADeleteMovedTheirEntriesFindEveryMember)
+{
+    Paire pair(1, 0);
+    for (Class_Document* doc : { &pair.indexed, &pair.reference }) {
+        doc->Objets.push_back(namedNode(*doc, 0, 4 * Pas, QStringLiteral("GND")));
+        doc->Objets.push_back(wireThrough(*doc, { 0, Pas }, { 4 * Pas, 4 * Pas }));
+        doc->Objets.push_back(namedNode(*doc, 0, 8 * Pas, QStringLiteral("VCC")));
+        doc->Objets.push_back(wireThrough(*doc, { 0, Pas }, { 8 * Pas, 8 * Pas }));
+        for (int32_t k = 0; k < 5; ++k)
+            doc->Objets.push_back(wireThrough(*doc, { k * Pas, (k + 1) * Pas }, { 0, 0 }));
+        for (int32_t k = 0; k < 4; ++k)
+            doc->Objets.push_back(
+                wireThrough(*doc, { (10 + 2 * k) * Pas, (11 + 2 * k) * Pas }, { 10 * Pas, 10 * Pas }));
+    }
+    pair.verify();
+    ASSERT_EQ(state(pair.indexed), state(pair.reference));
+    const size_t loose = pair.indexed.Objets.size() - 4;
+    pair.select({ loose, loose + 1, loose + 2, loose + 3 });
+    pair.removeSelection();
+    ASSERT_EQ(state(pair.indexed), state(pair.reference)) << "delete";
+    for (Class_Document* doc : { &pair.indexed, &pair.reference })
+        doc->Objet_Ajouter(wireThrough(*doc, { Pas, Pas }, { 0, 4 * Pas }), true);
+    ASSERT_EQ(state(pair.indexed), state(pair.reference)) << "long net to GND";
+    for (Class_Document* doc : { &pair.indexed, &pair.reference })
+        doc->Objet_Ajouter(wireThrough(*doc, { Pas, Pas }, { 4 * Pas, 8 * Pas }), true);
+    ASSERT_EQ(state(pair.indexed), state(pair.reference)) << "GND to VCC";
+}
+
 // Saving lists each link a second time in the schematic list, until the
 // next extraction; the checks that follow must read each entry's net from
 // the object, whichever of its places they meet.
