@@ -1182,10 +1182,22 @@ void selectLastComponents(Class_Document& doc)
             doc.Selectionner_InvEtat(object->get());
 }
 
-// The Undo of a delete files the entries that come back under the keys of
-// entries that left before: round after round, no more keys are given than
-// after the first, and the kept tables still find every entry.
-TEST(ConnectivityOnABigBoard, KeysOfEntriesThatLeftAreGivenAgainAndTheTablesStillAgree)
+// An edit that lets entries leave the lists, made again and again: the
+// delete of the last components and its Undo, which files the entries that
+// come back under the keys of those that left before; their duplicate and
+// its Undo, which cuts the lists back; their duplicate and the delete of the
+// copies. Round after round no more keys are given than after the first,
+// an Undo gives the board back as it was, and the kept tables still find
+// every entry.
+struct RepeatedEdit {
+    const char* name;
+    std::function<void(Class_Document&)> edit;
+    bool undone;
+};
+
+class KeysOfEntriesThatLeft : public ::testing::TestWithParam<RepeatedEdit> { };
+
+TEST_P(KeysOfEntriesThatLeft, AreGivenAgainAndTheTablesStillAgree)
 {
     CoreTestState core;
     RecordingErrorDisplay errors;
@@ -1195,22 +1207,44 @@ TEST(ConnectivityOnABigBoard, KeysOfEntriesThatLeftAreGivenAgainAndTheTablesStil
     size_t firstRoundKeys = 0;
     for (int32_t round = 0; round < 40; ++round) {
         selectLastComponents(doc);
-        doc.Selection_Supprimer();
-        doc.Annuler();
+        GetParam().edit(doc);
         ASSERT_NE(doc.keptNetTables(), nullptr) << "round " << round;
         const size_t keys = doc.electricListKeys[0].size() + doc.electricListKeys[1].size();
         if (round == 0)
             firstRoundKeys = keys;
         ASSERT_LE(keys, firstRoundKeys) << "round " << round;
     }
-    EXPECT_EQ(state(doc), before);
+    const std::string edited = state(doc);
+    if (GetParam().undone)
+        EXPECT_EQ(edited, before);
     // The objects that came back move away: the tables find them to give
     // them their new nets.
     selectLastComponents(doc);
     doc.edit([&doc] { doc.Selection_Translater(7 * doc.gridStep(View::Board), 0, View::Board); },
         DocumentChange(DocumentChange::SelectedObjects | DocumentChange::Nets, View::Board));
-    EXPECT_NE(state(doc), before);
+    EXPECT_NE(state(doc), edited);
     EXPECT_TRUE(tablesAgree(doc));
 }
+
+INSTANTIATE_TEST_SUITE_P(Edits, KeysOfEntriesThatLeft,
+    ::testing::Values(RepeatedEdit { "DeleteAndUndo",
+                          [](Class_Document& doc) {
+                              doc.Selection_Supprimer();
+                              doc.Annuler();
+                          },
+                          true },
+        RepeatedEdit { "DuplicateAndUndo",
+            [](Class_Document& doc) {
+                doc.Selection_Dupliquer();
+                doc.Annuler();
+            },
+            true },
+        RepeatedEdit { "DuplicateAndDeleteTheCopies",
+            [](Class_Document& doc) {
+                doc.Selection_Dupliquer();
+                doc.Selection_Supprimer();
+            },
+            false }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
