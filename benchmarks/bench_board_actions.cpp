@@ -22,6 +22,7 @@
 #include "document/Documents.h"
 #include "document/nets/VerifDeFond.h"
 #include "objects/ViewState.h"
+#include "palettes/NetsListModel.h"
 #include "palettes/Palette.h"
 #include "palettes/PalettePotentiels.h"
 #include "palettes/SheetsLayersActions.h"
@@ -94,7 +95,7 @@ Class_Document& shownBoard(const benchmark::State& run)
 // The palettes of the program, refreshed by the edits as they are in it.
 void openPalettes(Class_Document& doc, Palettes palettes)
 {
-    Variables::CurrentDocument = &doc;
+    Variables::setCurrentDocument(&doc);
     Variables::Afficher_Erreur_Electrique = false;
     Variables::Voir_Fen_Potentiel = palettes != Palettes::Closed;
     Variables::Filtrer_NomPotentiel = palettes == Palettes::FilterOn;
@@ -107,7 +108,7 @@ void openPalettes(Class_Document& doc, Palettes palettes)
 void closePalettes()
 {
     Variables::Voir_Fen_Potentiel = false;
-    Variables::CurrentDocument = nullptr;
+    Variables::setCurrentDocument(nullptr);
 }
 
 void selectArea(Class_Document& doc, View side)
@@ -212,6 +213,8 @@ void measure(benchmark::State& state, Class_Document& doc, Palettes palettes,
     state.counters["undo_cpu_ms"] = 1000.0 * undos.cpu / runs;
     state.counters["faults"] = edits.faults / runs;
     state.counters["undo_faults"] = undos.faults / runs;
+    if (palettes != Palettes::Closed)
+        state.counters["rows"] = PalettePotentiels::instance()->ListeModel->rowCount();
     doc.Selection_Desselectionner();
     closePalettes();
 }
