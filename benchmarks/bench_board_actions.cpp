@@ -22,6 +22,7 @@
 #include "document/Documents.h"
 #include "document/nets/VerifDeFond.h"
 #include "objects/ViewState.h"
+#include "palettes/NetsListModel.h"
 #include "palettes/Palette.h"
 #include "palettes/PalettePotentiels.h"
 #include "palettes/SheetsLayersActions.h"
@@ -94,7 +95,7 @@ Class_Document& shownBoard(const benchmark::State& run)
 // The palettes of the program, refreshed by the edits as they are in it.
 void openPalettes(Class_Document& doc, Palettes palettes)
 {
-    Variables::CurrentDocument = &doc;
+    Variables::setCurrentDocument(&doc);
     Variables::Afficher_Erreur_Electrique = false;
     Variables::Voir_Fen_Potentiel = palettes != Palettes::Closed;
     Variables::Filtrer_NomPotentiel = palettes == Palettes::FilterOn;
@@ -107,7 +108,7 @@ void openPalettes(Class_Document& doc, Palettes palettes)
 void closePalettes()
 {
     Variables::Voir_Fen_Potentiel = false;
-    Variables::CurrentDocument = nullptr;
+    Variables::setCurrentDocument(nullptr);
 }
 
 void selectArea(Class_Document& doc, View side)
@@ -212,6 +213,8 @@ void measure(benchmark::State& state, Class_Document& doc, Palettes palettes,
     state.counters["undo_cpu_ms"] = 1000.0 * undos.cpu / runs;
     state.counters["faults"] = edits.faults / runs;
     state.counters["undo_faults"] = undos.faults / runs;
+    if (palettes != Palettes::Closed)
+        state.counters["rows"] = PalettePotentiels::instance()->ListeModel->rowCount();
     doc.Selection_Desselectionner();
     closePalettes();
 }
@@ -327,11 +330,11 @@ void BM_AreaCommand(benchmark::State& state, const Command& command)
     areaCommand(state, checkedBoard(state.range(0)), state.range(1) != 0 ? View::Schematic : View::Board, command);
 }
 
-// More runs for a profiler: ONDES_BENCH_RUNS.
-int64_t areaIterations()
+// The usual runs, or more for a profiler: ONDES_BENCH_RUNS.
+int64_t areaIterations(int64_t usual)
 {
     const int runs = qEnvironmentVariableIntValue("ONDES_BENCH_RUNS");
-    return runs > 0 ? runs : 10;
+    return runs > 0 ? runs : usual;
 }
 
 void areaRuns(benchmark::internal::Benchmark* benchmark)
@@ -343,7 +346,7 @@ void areaRuns(benchmark::internal::Benchmark* benchmark)
             continue;
         benchmark->Args({ scale, 0 })->Args({ scale, 1 });
     }
-    benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(small ? 1 : areaIterations());
+    benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(small ? 1 : areaIterations(10));
 }
 
 // The rubber band over the fixed area, from no selection: what the user
@@ -377,8 +380,8 @@ void BM_SelectAllDuplicate(benchmark::State& state, Palettes palettes)
 }
 
 // The same on a state of the board with the ratsnest shown and every net
-// listed. The one run of the 16x board takes minutes on some states before
-// the ratsnest is kept by net: it has no run before it.
+// listed. The one run of the 16x board, which may take minutes on some
+// states, has no run before it.
 void BM_SelectAllDuplicateRatsnestShown(benchmark::State& state)
 {
     measure(state, shownBoard(state), Palettes::FilterOff, selectAll, duplicateSelection, state.range(1) < 16);
@@ -419,8 +422,11 @@ void registerAreaCommands()
 
 // The area commands on each state, the whole board's duplicate and the big
 // net's move, the ratsnest shown; the runs of one board follow each other.
+// Three runs of the 16x board, where an edit of the big net on the
+// schematic may take seconds.
 void registerStateRuns()
 {
+    const BoardBench::Iterations areaStateIterations = { areaIterations(10), areaIterations(3) };
     std::vector<BoardBench::StateRun> commands;
     for (const AreaCommand& area : AreaCommands)
         for (const View side : { View::Board, View::Schematic })
@@ -428,8 +434,7 @@ void registerStateRuns()
                     + (side == View::Schematic ? "/schematic" : "/board"),
                 [side, command = area.command](
                     benchmark::State& state) { areaCommand(state, shownBoard(state), side, command); } });
-    BoardBench::registerStates(
-        commands, BoardBench::AllStates, { areaIterations(), areaIterations() }, BoardBench::manualMilliseconds);
+    BoardBench::registerStates(commands, BoardBench::AllStates, areaStateIterations, BoardBench::manualMilliseconds);
     BoardBench::registerStates({ { "BM_SelectAllDuplicateRatsnestShown", BM_SelectAllDuplicateRatsnestShown } },
         BoardBench::AllStates, { 3, 1 }, BoardBench::manualMilliseconds);
     BoardBench::registerStates(
@@ -437,7 +442,7 @@ void registerStateRuns()
               [](benchmark::State& state) { BM_BigNetComponentMove(state, View::Board); } },
             { "BM_BigNetComponentMove/schematic",
                 [](benchmark::State& state) { BM_BigNetComponentMove(state, View::Schematic); } } },
-        { State::BigNet }, { areaIterations(), areaIterations() }, BoardBench::manualMilliseconds);
+        { State::BigNet }, areaStateIterations, BoardBench::manualMilliseconds);
 }
 
 // 1x and 4x; 16x on demand (ONDES_BENCH_16X=1): the whole 16x board's
