@@ -6,6 +6,7 @@
 #include "GlobalsGuard.h"
 #include "PdfTools.h"
 #include "QtPrinters.h"
+#include "TempDataFolder.h"
 #include "document/Class_Document.h"
 #include "output_windows/OutputHooks.h"
 
@@ -52,6 +53,7 @@ public:
         for (QWidget* window : QApplication::topLevelWidgets())
             window->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        removeTree(dir.path());
     }
 
     Class_Document* document = nullptr;

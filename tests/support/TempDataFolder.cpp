@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <filesystem>
+
 void copyTree(const QString& from, const QString& to)
 {
     QDir().mkpath(to);
@@ -21,6 +23,12 @@ void copyTree(const QString& from, const QString& to)
     }
 }
 
+void removeTree(const QString& path)
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(QFile::encodeName(path).toStdString(), ignored);
+}
+
 TempDataFolder::TempDataFolder(bool copyShipped)
 {
     if (copyShipped)
@@ -33,6 +41,7 @@ TempDataFolder::TempDataFolder(bool copyShipped)
 TempDataFolder::~TempDataFolder()
 {
     Files::setDataFolder({});
+    removeTree(dir.path());
     if (previousDataHome.isEmpty())
         qunsetenv("XDG_DATA_HOME");
     else

@@ -9,6 +9,9 @@
 // user's Trash lies inside it too, in a folder not created yet.
 // Copies the folder tree below from into to, hidden files included.
 void copyTree(const QString& from, const QString& to);
+// Removes the folder and all it holds, names that are not UTF-8 included:
+// QDir cannot name those, so QTemporaryDir alone would leave them behind.
+void removeTree(const QString& path);
 
 class TempDataFolder {
 public:
