@@ -34,6 +34,7 @@ class DocumentFileTags;
 class DocumentWindow;
 class Graphics;
 class NetTables;
+struct RatsnestLink;
 class ZeSuperObjet;
 class ZeSuperPoignee;
 
@@ -558,6 +559,8 @@ private:
     void declareShortCircuit(std::vector<int32_t> nets);
     // The lines of one net's links, taken from the end of the board list.
     void makeRatsnestLines(const std::vector<ZeSuperObjet*>& links);
+    void remakeRatsnestLines(int32_t net, const std::vector<ZeSuperObjet*>& links);
+    static std::vector<RatsnestLink> ratsnestPoints(const std::vector<ZeSuperObjet*>& links);
     void addRatsnestLine(const ZeSuperObjet& a, const ZeSuperObjet& b);
     // The links of each net named, from the end of the board list: through
     // the tables that list each net's members where some serve, else in one

@@ -34,26 +34,27 @@ const Ratsnest& Class_Document::ratsnestLines()
     if (Objets_Cheveux.upToDate())
         return Objets_Cheveux;
     const bool everyNet = Objets_Cheveux.everyNet();
-    tsl::robin_set<int32_t> changed;
-    for (const int32_t net : Objets_Cheveux.takeChangedNets()) {
-        changed.insert(net);
-        Objets_Cheveux.dropNet(net);
-    }
-    if (everyNet)
-        Objets_Cheveux.clear();
+    const std::vector<int32_t> marked = Objets_Cheveux.takeChangedNets();
+    tsl::robin_set<int32_t> changed(marked.begin(), marked.end());
     // The unfinished nets among those, from the last to the first.
     std::vector<int32_t> nets;
+    tsl::robin_set<int32_t> unfinished;
     const QList<ObjetPotentiel>& table = Electric_Potentiels;
     for (qsizetype i = table.size(); i-- > 0;) {
         const int32_t net = table[i].Numero_Potentiel;
-        if (!table[i].Finished && net != 0 && (everyNet ? changed.insert(net).second : changed.erase(net) == 1))
+        if (!table[i].Finished && net != 0 && (everyNet ? unfinished.insert(net).second : changed.erase(net) == 1))
             nets.push_back(net);
     }
-    LinksByNet links = ratsnestLinksOf(nets, everyNet);
+    // Nets marked that are now finished or gone.
+    if (everyNet)
+        Objets_Cheveux.keepOnly(unfinished);
+    for (const int32_t net : changed)
+        Objets_Cheveux.dropNet(net);
+    const LinksByNet links = ratsnestLinksOf(nets, everyNet);
     for (const int32_t net : nets) {
         BusyCursor::poll();
-        if (const std::vector<ZeSuperObjet*>* found = valueIn(links, net))
-            makeRatsnestLines(*found);
+        const std::vector<ZeSuperObjet*>* found = valueIn(links, net);
+        remakeRatsnestLines(net, found != nullptr ? *found : std::vector<ZeSuperObjet*>());
     }
     verifyRatsnest();
     return Objets_Cheveux;
@@ -100,12 +101,31 @@ void Class_Document::Electric_Chevelu_PotL(int32_t net, bool purge)
 
 void Class_Document::makeRatsnestLines(const std::vector<ZeSuperObjet*>& links)
 {
+    for (const auto& [a, b] : RatsnestJoins::of(ratsnestPoints(links)))
+        addRatsnestLine(*links[a], *links[b]);
+}
+
+// Edits that redo the lists mark every net: most keep the links they had,
+// and with them their lines.
+void Class_Document::remakeRatsnestLines(int32_t net, const std::vector<ZeSuperObjet*>& links)
+{
+    const std::vector<RatsnestLink> points = ratsnestPoints(links);
+    const uint64_t digest = RatsnestJoins::digestOf(points);
+    if (Objets_Cheveux.madeFrom(net, digest))
+        return;
+    Objets_Cheveux.dropNet(net);
+    for (const auto& [a, b] : RatsnestJoins::of(points))
+        addRatsnestLine(*links[a], *links[b]);
+    Objets_Cheveux.setMadeFrom(net, digest);
+}
+
+std::vector<RatsnestLink> Class_Document::ratsnestPoints(const std::vector<ZeSuperObjet*>& links)
+{
     std::vector<RatsnestLink> points;
     points.reserve(links.size());
     for (const ZeSuperObjet* link : links)
         points.push_back({ link->XRMax, link->YRMax, link->Potentiel_R });
-    for (const auto& [a, b] : RatsnestJoins::of(points))
-        addRatsnestLine(*links[a], *links[b]);
+    return points;
 }
 
 void Class_Document::linksChanged(ZeSuperObjet& object)
@@ -172,9 +192,7 @@ void Class_Document::verifyRatsnest()
             nets.push_back(net.Numero_Potentiel);
     const LinksByNet links = ratsnestLinksOf(nets, true);
     for (const auto& [net, members] : links) {
-        std::vector<RatsnestLink> points;
-        for (const ZeSuperObjet* link : members)
-            points.push_back({ link->XRMax, link->YRMax, link->Potentiel_R });
+        const std::vector<RatsnestLink> points = ratsnestPoints(members);
         Measure fresh;
         for (const auto& [a, b] : RatsnestJoins::of(points)) {
             ++fresh.lines;

@@ -35,6 +35,13 @@ public:
     void dropNet(int32_t net);
     // Every line goes.
     void clear();
+    // The lines of the nets not named go.
+    void keepOnly(const tsl::robin_set<int32_t>& nets);
+
+    // Whether the net's lines were made from links of that digest and kept
+    // since: a net marked changed whose links are the same keeps its lines.
+    bool madeFrom(int32_t net, uint64_t digest) const;
+    void setMadeFrom(int32_t net, uint64_t digest) { digests[net] = digest; }
 
     // Whether the lines were last made for the ratsnest shown.
     bool shown() const { return linesShown; }
@@ -58,4 +65,5 @@ private:
     bool linesShown = false;
     bool allChanged = false;
     tsl::robin_set<int32_t> changedNets;
+    tsl::robin_map<int32_t, uint64_t> digests;
 };

@@ -121,6 +121,25 @@ std::vector<RatsnestJoins::Join> RatsnestJoins::of(std::span<const RatsnestLink>
     return links.size() < TriangulatedFrom ? byEveryPair(links) : byTriangulation(links);
 }
 
+uint64_t RatsnestJoins::digestOf(std::span<const RatsnestLink> links)
+{
+    // Each link's three numbers mixed into the running value, as a 64-bit
+    // finaliser does: a change of any bit of any link changes the digest.
+    uint64_t digest = links.size();
+    const auto mix = [&digest](uint32_t value) {
+        uint64_t z = (digest ^ value) + 0x9e3779b97f4a7c15ULL;
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        digest = z ^ (z >> 31);
+    };
+    for (const RatsnestLink& link : links) {
+        mix(static_cast<uint32_t>(link.x));
+        mix(static_cast<uint32_t>(link.y));
+        mix(static_cast<uint32_t>(link.group));
+    }
+    return digest;
+}
+
 std::vector<RatsnestJoins::Join> RatsnestJoins::byEveryPair(std::span<const RatsnestLink> links)
 {
     std::vector<Join> joins;

@@ -32,6 +32,9 @@ public:
     static constexpr size_t TriangulatedFrom = 96;
 
     static std::vector<Join> of(std::span<const RatsnestLink> links);
+    // What the lines are made from, in a word: links of one digest, in one
+    // order, get the same lines.
+    static uint64_t digestOf(std::span<const RatsnestLink> links);
     // Every connected link measured against every remaining one: the cost
     // grows with the square of the links.
     static std::vector<Join> byEveryPair(std::span<const RatsnestLink> links);
