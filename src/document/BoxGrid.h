@@ -140,7 +140,7 @@ template <class F> void BoxGrid::forEachMember(const Zone& zone, uint32_t end, F
         return;
     }
     forEachFiled(zone, UINT32_MAX, [this, end, &f](uint32_t k) {
-        if (const uint32_t number = numbers.placeOf(static_cast<int32_t>(k)); number != PlaceMap::Gone && number < end)
+        if (const uint32_t number = numbers.placeOf(EntryKey(k)); number != PlaceMap::Gone && number < end)
             f(number);
     });
 }
@@ -208,7 +208,7 @@ template <class NumberNow> void BoxGrid::rewriteMembers(NumberNow numberNow)
 
 inline void BoxGrid::closeUp()
 {
-    rewriteMembers([this](uint32_t k) { return numbers.placeOf(static_cast<int32_t>(k)); });
+    rewriteMembers([this](uint32_t k) { return numbers.placeOf(EntryKey(k)); });
     // The boxes are filed under their numbers now.
     filed = numbers.placesKeyed();
     gone = 0;

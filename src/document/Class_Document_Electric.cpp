@@ -42,19 +42,15 @@ int32_t firstFree(std::span<const int32_t> used, int32_t first, int32_t step)
 // Every entry of one net, in both lists, is told; so are the entries that
 // pass a renumbering on to an object of their own. Telling an entry leaves
 // the tables as they are: they learn the new number last.
-void renameNetThroughTables(Class_Document& document, NetTables& index, int32_t oldNet, int32_t newNet)
+void renameNetThroughTables(NetTables& index, int32_t oldNet, int32_t newNet)
 {
-    const std::vector<uint32_t>& schema = index.schematicNetMembers(oldNet);
-    const std::vector<uint32_t>& onBoard = index.boardNetMembers(oldNet);
-    const auto& listL = document.Electric_List_Objet_Schema;
-    const auto& listR = document.Electric_List_Objet_Routage;
-    for (size_t k = 0; k < schema.size(); ++k) {
-        PrefetchAhead::member(listL, schema, k + PrefetchAhead::Distance / 2);
-        listL[schema[k]]->Potentiel_Changer(oldNet, newNet);
-    }
-    for (size_t k = 0; k < onBoard.size(); ++k) {
-        PrefetchAhead::member(listR, onBoard, k + PrefetchAhead::Distance / 2);
-        listR[onBoard[k]]->Potentiel_Changer(oldNet, newNet);
+    for (const View side : { View::Schematic, View::Board }) {
+        const std::vector<EntryKey>& members
+            = side == View::Schematic ? index.schematicNetKeys(oldNet) : index.boardNetKeys(oldNet);
+        for (size_t k = 0; k < members.size(); ++k) {
+            index.prefetchMember(side, members, k + PrefetchAhead::Distance / 2);
+            index.entry(side, members[k]).Potentiel_Changer(oldNet, newNet);
+        }
     }
     for (ZeSuperObjet* relay : index.relays())
         relay->Potentiel_Changer(oldNet, newNet);
@@ -110,7 +106,7 @@ void Class_Document::Electric_Potentiel_Changer_L(int32_t oldNet, int32_t newNet
     if (oldNet == 0 || newNet == 0)
         return;
     if (netTablesInUse != nullptr) {
-        renameNetThroughTables(*this, *netTablesInUse, oldNet, newNet);
+        renameNetThroughTables(*netTablesInUse, oldNet, newNet);
         return;
     }
     for (size_t i = 0; i < Electric_List_Objet_Schema.size(); ++i)
@@ -151,10 +147,10 @@ void Class_Document::Electric_Potentiel_Changer_R(int32_t oldGroup, int32_t newG
     if (oldGroup == 0 || newGroup == 0)
         return;
     if (netTablesInUse != nullptr) {
-        const std::vector<uint32_t>& members = netTablesInUse->groupMembers(oldGroup);
+        const std::vector<EntryKey>& members = netTablesInUse->groupKeys(oldGroup);
         for (size_t k = 0; k < members.size(); ++k) {
-            PrefetchAhead::member(Electric_List_Objet_Routage, members, k + PrefetchAhead::Distance / 2);
-            Electric_List_Objet_Routage[members[k]]->SetPotentiel_R(newGroup);
+            netTablesInUse->prefetchMember(View::Board, members, k + PrefetchAhead::Distance / 2);
+            netTablesInUse->entry(View::Board, members[k]).SetPotentiel_R(newGroup);
         }
         netTablesInUse->renameGroup(oldGroup, newGroup);
         return;
@@ -244,30 +240,32 @@ void Class_Document::Electric_DeclarerFini(int32_t net)
 void Class_Document::Electric_FindPL_ReplacePR(int32_t net)
 {
     auto& list = Electric_List_Objet_Routage;
-    if (netTablesInUse != nullptr) {
-        const bool zeroDeferred = netTablesInUse->groupZeroDeferred();
+    if (NetTables* index = netTablesInUse; index != nullptr) {
+        const bool zeroDeferred = index->groupZeroDeferred();
         bool zero = false;
         DistinctValues groups;
-        for (const uint32_t i : netTablesInUse->boardNetMembers(net)) {
-            if (!list[i]->Schema)
+        for (const EntryKey key : index->boardNetKeys(net)) {
+            const ZeSuperObjet& member = index->entry(View::Board, key);
+            if (!member.Schema)
                 continue;
-            if (zeroDeferred && list[i]->Potentiel_R == 0)
+            if (zeroDeferred && member.Potentiel_R == 0)
                 zero = true;
             else
-                groups.add(list[i]->Potentiel_R);
+                groups.add(member.Potentiel_R);
         }
+        // Giving the net to the group's board-only members leaves its keys as they are.
         DistinctValues nets;
         for (const int32_t group : groups.values()) {
-            const std::vector<uint32_t> members = netTablesInUse->groupMembers(group);
-            for (const uint32_t i : members) {
-                if (list[i]->Schema)
-                    nets.add(list[i]->Potentiel_L);
+            for (const EntryKey key : index->groupKeys(group)) {
+                ZeSuperObjet& member = index->entry(View::Board, key);
+                if (member.Schema)
+                    nets.add(member.Potentiel_L);
                 else
-                    netTablesInUse->setNet(*list[i], net);
+                    index->setNet(member, net);
             }
         }
         if (zero)
-            netTablesInUse->giveGroupZero(net, nets.take());
+            index->giveGroupZero(net, nets.take());
         else
             declareShortCircuit(nets.take());
         return;

@@ -178,14 +178,15 @@ void Class_Document::dropNetsOfLeaving(const Leaving& leaving)
     std::ranges::sort(numbers);
     NetTables& index = resumeNetTables();
     for (const int32_t number : numbers) {
+        // The members are copied: each one cleared leaves the list walked.
         if (number > 0) {
-            for (const uint32_t i : std::vector<uint32_t>(index.schematicNetMembers(number)))
-                index.setNet(*Electric_List_Objet_Schema[i], 0);
-            for (const uint32_t i : std::vector<uint32_t>(index.boardNetMembers(number)))
-                index.setNet(*Electric_List_Objet_Routage[i], 0);
+            for (const EntryKey key : std::vector<EntryKey>(index.schematicNetKeys(number)))
+                index.setNet(index.entry(View::Schematic, key), 0);
+            for (const EntryKey key : std::vector<EntryKey>(index.boardNetKeys(number)))
+                index.setNet(index.entry(View::Board, key), 0);
         } else if (number < 0) {
-            for (const uint32_t i : std::vector<uint32_t>(index.groupMembers(number)))
-                index.setGroup(*Electric_List_Objet_Routage[i], 0);
+            for (const EntryKey key : std::vector<EntryKey>(index.groupKeys(number)))
+                index.setGroup(index.entry(View::Board, key), 0);
         }
     }
     for (const int32_t number : numbers)

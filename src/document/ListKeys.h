@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/PlaceMap.h"
+#include "objects/EntryKey.h"
 
 #include <boost/container/devector.hpp>
 
@@ -39,27 +40,27 @@ public:
 
     // A key for the entry now at the place, one released if any; the one
     // there before leaves.
-    int32_t assign(uint32_t place)
+    EntryKey assign(uint32_t place)
     {
         if (spare.empty()) {
             places.push_back(PlaceMap::Gone);
-            assign(place, static_cast<uint32_t>(places.size() - 1));
+            assign(place, EntryKey(static_cast<uint32_t>(places.size() - 1)));
         } else {
             assign(place, spare.back());
             spare.pop_back();
         }
-        return static_cast<int32_t>(keys[place]);
+        return keys[place];
     }
 
     // The same with a key given before, whose entry left.
-    void assign(uint32_t place, uint32_t key)
+    void assign(uint32_t place, EntryKey key)
     {
         if (keys.size() <= place)
-            keys.resize(place + 1, PlaceMap::Gone);
+            keys.resize(place + 1, EntryKey::none());
         forgetKey(keys[place]);
         keys[place] = key;
-        places[key] = place + origin;
-        allPlaces = allPlaces && key == place;
+        places[key.index()] = place + origin;
+        allPlaces = allPlaces && key.value == place;
     }
 
     // The keys of the entries that left so far may be given again.
@@ -71,16 +72,25 @@ public:
 
     // The place of the entry under the key, as this table follows it;
     // PlaceMap::Gone for a key it does not hold or an entry that left.
-    uint32_t placeOf(int32_t key) const
+    // Where the keys are the places (a whole check after a load), the table
+    // is not read: on a big board each read is a wait on the memory.
+    uint32_t placeOf(EntryKey key) const
     {
-        if (key < 0 || static_cast<size_t>(key) >= places.size())
+        if (allPlaces)
+            return key.index() < keys.size() ? key.value : PlaceMap::Gone;
+        if (key.index() >= places.size())
             return PlaceMap::Gone;
-        const uint32_t noted = places[static_cast<size_t>(key)];
+        const uint32_t noted = places[key.index()];
         return noted == PlaceMap::Gone ? PlaceMap::Gone : noted - origin;
     }
 
-    // The key of the entry at the place; PlaceMap::Gone for none.
-    uint32_t keyAt(size_t place) const { return place < keys.size() ? keys[place] : PlaceMap::Gone; }
+    // The key of the entry at the place; none.
+    EntryKey keyAt(size_t place) const
+    {
+        if (place >= keys.size())
+            return EntryKey::none();
+        return allPlaces ? EntryKey(static_cast<uint32_t>(place)) : keys[place];
+    }
 
     // The keys follow a renumbering of the list: the entries outside its
     // runs leave. The places that entries came to have no key until
@@ -94,10 +104,9 @@ public:
             next = size_t { run.from } + run.count;
         }
         forgetFrom(next, keys.size(), gone);
-        ++revision;
         allPlaces = false;
         const int64_t shift = PlaceMap::startShift(moves.runs, moves.first, keys.size());
-        PlaceMap::follow(keys, moves.runs, moves.size, PlaceMap::Gone, moves.first);
+        PlaceMap::follow(keys, moves.runs, moves.size, EntryKey::none(), moves.first);
         // The keys whose places in memory stayed keep what they noted.
         origin -= static_cast<uint32_t>(shift);
         if (shift != 0)
@@ -122,13 +131,13 @@ public:
     void restart(size_t size)
     {
         keys.resize(size);
-        std::iota(keys.begin(), keys.end(), 0U);
+        for (size_t place = 0; place < size; ++place)
+            keys[place] = EntryKey(static_cast<uint32_t>(place));
         origin = MiddleOrigin;
         places.resize(size);
         std::iota(places.begin(), places.end(), origin);
         left.clear();
         spare.clear();
-        ++revision;
         allPlaces = true;
     }
 
@@ -146,10 +155,7 @@ public:
     size_t size() const { return places.size(); }
     // Places keyed, the list's length when current.
     size_t placesKeyed() const { return keys.size(); }
-    // Goes up each time the entries' places move, so that what was worked
-    // out from the places is known to be out of date.
-    uint32_t placesRevision() const { return revision; }
-    // Every key is its entry's place: a reader may skip the table.
+    // Every key is its entry's place.
     bool keysArePlaces() const { return allPlaces; }
     void clear()
     {
@@ -164,8 +170,8 @@ private:
     void notePlaces(size_t from, size_t to)
     {
         for (size_t place = from; place < to; ++place)
-            if (keys[place] != PlaceMap::Gone)
-                places[keys[place]] = static_cast<uint32_t>(place) + origin;
+            if (!keys[place].isNone())
+                places[keys[place].index()] = static_cast<uint32_t>(place) + origin;
     }
 
     // Far from the middle, a noted place could come to read as none
@@ -180,28 +186,27 @@ private:
     void forgetFrom(size_t from, size_t to, size_t& gone)
     {
         for (size_t place = from; place < std::min(to, keys.size()); ++place)
-            if (keys[place] != PlaceMap::Gone) {
+            if (!keys[place].isNone()) {
                 forgetKey(keys[place]);
-                keys[place] = PlaceMap::Gone;
+                keys[place] = EntryKey::none();
                 ++gone;
             }
     }
 
-    void forgetKey(uint32_t key)
+    void forgetKey(EntryKey key)
     {
-        if (key == PlaceMap::Gone)
+        if (key.isNone())
             return;
-        places[key] = PlaceMap::Gone;
+        places[key.index()] = PlaceMap::Gone;
         if (reuse == Reuse::OnceReleased)
             left.push_back(key);
     }
 
     Reuse reuse;
     uint32_t origin;
-    uint32_t revision = 0;
     bool allPlaces = true;
-    std::vector<uint32_t> left; // keys of entries that left, not yet released
-    std::vector<uint32_t> spare; // keys released, to give again
+    std::vector<EntryKey> left; // keys of entries that left, not yet released
+    std::vector<EntryKey> spare; // keys released, to give again
     std::vector<uint32_t> places; // of each key, plus the origin
-    boost::container::devector<uint32_t> keys; // of each place
+    boost::container::devector<EntryKey> keys; // of each place
 };

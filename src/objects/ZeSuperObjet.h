@@ -2,6 +2,7 @@
 
 #include "core/HashMaps.h"
 #include "core/View.h"
+#include "objects/EntryKey.h"
 #include "platform/BlockPool.h"
 
 #include <QColor>
@@ -199,8 +200,8 @@ public:
     // The keys under which the lookup tables of a check keep the object's
     // places in the schematic and board electrical lists; a place is
     // trusted only where the list holds the object.
-    int32_t schematicListKey = -1;
-    int32_t boardListKey = -1;
+    EntryKey schematicListKey;
+    EntryKey boardListKey;
     // Where the document's list of objects held the object when it was last
     // selected, added or looked for there, so that a command finds a few
     // objects without reading the whole list; trusted only where the list

@@ -22,10 +22,10 @@ TEST_P(ListKeysFromOrigin, EveryKeyFindsItsEntryAfterEachEdit)
 {
     ListKeys keys(ListKeys::Reuse::OnceReleased, GetParam());
     size_t most = 0;
-    std::vector<int32_t> list; // the key of each entry
+    std::vector<EntryKey> list; // the key of each entry
     for (uint32_t place = 0; place < 300; ++place)
         list.push_back(keys.assign(place));
-    std::vector<int32_t> left;
+    std::vector<EntryKey> left;
     std::mt19937 random(11);
     for (int edit = 0; edit < 200; ++edit) {
         // A block leaves for the front (edit 1 of 4) or comes back from it
@@ -40,7 +40,7 @@ TEST_P(ListKeysFromOrigin, EveryKeyFindsItsEntryAfterEachEdit)
         const size_t leaving = out.size() + random() % 6;
         while (out.size() < leaving)
             out.insert(static_cast<uint32_t>(random() % list.size()));
-        std::vector<int32_t> kept;
+        std::vector<EntryKey> kept;
         for (uint32_t place = 0; place < list.size(); ++place)
             (out.contains(place) ? left : kept).push_back(list[place]);
         const size_t coming = edit % 2 == 0 ? leaving : front + random() % 6;
@@ -58,9 +58,9 @@ TEST_P(ListKeysFromOrigin, EveryKeyFindsItsEntryAfterEachEdit)
             list.push_back(in.contains(place) ? keys.assign(place) : kept[next++]);
         for (uint32_t place = 0; place < list.size(); ++place) {
             ASSERT_EQ(keys.placeOf(list[place]), place) << "edit " << edit;
-            ASSERT_EQ(keys.keyAt(place), static_cast<uint32_t>(list[place])) << "edit " << edit;
+            ASSERT_EQ(keys.keyAt(place), list[place]) << "edit " << edit;
         }
-        for (const int32_t key : left)
+        for (const EntryKey key : left)
             ASSERT_EQ(keys.placeOf(key), PlaceMap::Gone) << "edit " << edit;
         most = std::max(most, list.size() + left.size());
         ASSERT_LE(keys.size(), most) << "edit " << edit;

@@ -287,11 +287,11 @@ void ContactIndex::newSlot(size_t place)
 {
     size_t slot = 0;
     if (freeSlots.empty()) {
-        slot = static_cast<size_t>(slotKeys.assign(static_cast<uint32_t>(place)));
+        slot = slotKeys.assign(static_cast<uint32_t>(place)).value;
     } else {
         slot = freeSlots.back();
         freeSlots.pop_back();
-        slotKeys.assign(static_cast<uint32_t>(place), static_cast<uint32_t>(slot));
+        slotKeys.assign(static_cast<uint32_t>(place), EntryKey(static_cast<uint32_t>(slot)));
     }
     if (slot >= packedBoxes.size()) {
         packedBoxes.resize(slot + 1);
@@ -361,8 +361,7 @@ bool ContactIndex::renumbered()
     // Members that left are skipped at each query until a quarter of those
     // built left: then the cells drop them, at the cost of a pass over the grid.
     if (builtGone * 4 > builtSlots) {
-        grid.dropMembers(
-            [this](uint32_t slot) { return slotKeys.placeOf(static_cast<int32_t>(slot)) != PlaceMap::Gone; });
+        grid.dropMembers([this](uint32_t slot) { return slotKeys.placeOf(EntryKey(slot)) != PlaceMap::Gone; });
         builtGone = 0;
     }
     return movedCount <= 64 + listSize / 8;

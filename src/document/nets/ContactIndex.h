@@ -93,7 +93,7 @@ private:
     {
         if (slotsAsPlaces)
             keep(query, slot);
-        else if (const uint32_t place = slotKeys.placeOf(static_cast<int32_t>(slot)); place != PlaceMap::Gone)
+        else if (const uint32_t place = slotKeys.placeOf(EntryKey(slot)); place != PlaceMap::Gone)
             keep(query, place);
     }
     void sortResult(Query& query) const;
@@ -111,7 +111,7 @@ private:
     std::vector<uint32_t> freeSlots;
     // No place moved since the build: each slot is its place.
     bool slotsAsPlaces = true;
-    size_t slotOf(size_t place) const { return slotKeys.keyAt(place); }
+    size_t slotOf(size_t place) const { return slotKeys.keyAt(place).value; }
     // A slot for the member that came to the place, its box not filed yet.
     void newSlot(size_t place);
     // The member of the slot left the list.

@@ -44,8 +44,7 @@ void refreshNetsPalette(Class_Document& document)
 size_t orphansIn(Class_Document& document, View side, size_t limit)
 {
     if (NetTables* index = document.netTablesInUse; index != nullptr && index->valuesReliable(side))
-        return std::min(
-            limit, (side == View::Schematic ? index->schematicNetMembers(0) : index->groupMembers(0)).size());
+        return std::min(limit, (side == View::Schematic ? index->schematicNetKeys(0) : index->groupKeys(0)).size());
     const auto& list
         = side == View::Schematic ? document.Electric_List_Objet_Schema : document.Electric_List_Objet_Routage;
     const std::vector<size_t> orphans = ParallelScan::placesWhere(

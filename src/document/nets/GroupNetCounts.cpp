@@ -1,6 +1,7 @@
 #include "document/nets/GroupNetCounts.h"
 
 #include <algorithm>
+#include <utility>
 
 GroupNetCounts::Group& GroupNetCounts::groupOf(int32_t group)
 {
@@ -16,32 +17,49 @@ const GroupNetCounts::Group* GroupNetCounts::findGroup(int32_t group) const
     return at != nullptr ? &groupInfo[*at] : nullptr;
 }
 
-void GroupNetCounts::count(uint32_t place, int32_t group, int32_t net, bool link)
+GroupNetCounts::Pair& GroupNetCounts::pairOf(Group& entry, int32_t group, int32_t net)
 {
-    Group& entry = groupOf(group);
     auto [found, added] = pairs.try_emplace(pairKey(group, net));
-    Pair* pair = &found.value();
     if (added) {
-        pair->place = static_cast<uint32_t>(entry.nets.size());
+        found.value().place = static_cast<uint32_t>(entry.nets.size());
         entry.nets.push_back(net);
         ++groupsPerNet[net];
     }
-    ++pair->members;
+    return found.value();
+}
+
+void GroupNetCounts::count(EntryKey key, uint32_t place, int32_t group, int32_t net, bool link)
+{
+    Group& entry = groupOf(group);
+    Pair& pair = pairOf(entry, group, net);
+    ++pair.members;
     if (!link) {
-        ++pair->boardOnlyMembers;
+        ++pair.boardOnlyMembers;
         ++entry.boardOnlyMembers;
     }
     if (net == 0)
         return;
     Best& best = entry.best;
-    const uint32_t key = keys->keyAt(place);
     if (after(place, best.any))
         best.any = key;
     if (link && after(place, best.link))
         best.link = key;
 }
 
-void GroupNetCounts::uncount(uint32_t place, int32_t group, int32_t net, bool link)
+void GroupNetCounts::uncount(EntryKey key, int32_t group, int32_t net, bool link)
+{
+    dropFromPair(group, net, link);
+    Group* entry = findGroup(group);
+    if (entry == nullptr)
+        return;
+    if (!link && entry->boardOnlyMembers > 0)
+        --entry->boardOnlyMembers;
+    Best& best = entry->best;
+    if (best.any == key || best.link == key)
+        best.stale = true;
+}
+
+void GroupNetCounts::dropFromPair(int32_t group, int32_t net, bool link)
 {
     if (Pair* pair = valueIn(pairs, pairKey(group, net)); pair != nullptr) {
         if (!link)
@@ -49,14 +67,44 @@ void GroupNetCounts::uncount(uint32_t place, int32_t group, int32_t net, bool li
         if (--pair->members <= 0)
             removePair(group, net, pair->place);
     }
-    Group* entry = findGroup(group);
-    if (entry == nullptr)
+}
+
+void GroupNetCounts::moveNet(int32_t group, int32_t from, int32_t to, bool link)
+{
+    if (from == to)
         return;
-    if (!link && entry->boardOnlyMembers > 0)
-        --entry->boardOnlyMembers;
-    Best& best = entry->best;
-    if (const uint32_t key = keys->keyAt(place); best.any == key || best.link == key)
-        best.stale = true;
+    dropFromPair(group, from, link);
+    Pair& pair = pairOf(groupOf(group), group, to);
+    ++pair.members;
+    if (!link)
+        ++pair.boardOnlyMembers;
+}
+
+// The counts of each net move over whole, and the best members of the two
+// groups are compared: the members need not be read.
+void GroupNetCounts::joinGroup(int32_t from, int32_t to)
+{
+    Group* source = findGroup(from);
+    if (from == to || source == nullptr)
+        return;
+    const Group moved = std::exchange(*source, Group {});
+    Group& target = groupOf(to);
+    for (const int32_t net : moved.nets) {
+        const Pair pair = *valueIn(pairs, pairKey(from, net));
+        pairs.erase(pairKey(from, net));
+        if (int32_t* groups = valueIn(groupsPerNet, net); --*groups <= 0)
+            groupsPerNet.erase(net);
+        Pair& joined = pairOf(target, to, net);
+        joined.members += pair.members;
+        joined.boardOnlyMembers += pair.boardOnlyMembers;
+    }
+    target.boardOnlyMembers += moved.boardOnlyMembers;
+    Best& best = target.best;
+    best.stale = best.stale || moved.best.stale;
+    if (!moved.best.any.isNone() && after(keys->placeOf(moved.best.any), best.any))
+        best.any = moved.best.any;
+    if (!moved.best.link.isNone() && after(keys->placeOf(moved.best.link), best.link))
+        best.link = moved.best.link;
 }
 
 // The net leaves the group's list: the last one takes its place.

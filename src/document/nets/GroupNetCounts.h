@@ -2,6 +2,7 @@
 
 #include "core/HashMaps.h"
 #include "document/ListKeys.h"
+#include "objects/EntryKey.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +12,8 @@
 // members of each group have each net (board-only ones apart), how many
 // groups each net spans, and the members of each group with a net nearest
 // the end of the list, a link and any, from which the group takes its net.
-// Members are told by their place in the board list and held by their key.
+// Members are held by their keys; where they stand in the list is asked of
+// the board list's keys.
 class GroupNetCounts {
 public:
     explicit GroupNetCounts(const ListKeys& boardKeys)
@@ -24,10 +26,14 @@ public:
         groupAt.reserve(groups);
         groupInfo.reserve(groups);
     }
-    // The entry at the place (a link or board-only) counts, or no longer
-    // does, in the group and net.
-    void count(uint32_t place, int32_t group, int32_t net, bool link);
-    void uncount(uint32_t place, int32_t group, int32_t net, bool link);
+    // The entry under the key, at the place (a link or board-only), counts,
+    // or no longer does, in the group and net.
+    void count(EntryKey key, uint32_t place, int32_t group, int32_t net, bool link);
+    void uncount(EntryKey key, int32_t group, int32_t net, bool link);
+    // A member of the group that keeps having a net changes net.
+    void moveNet(int32_t group, int32_t from, int32_t to, bool link);
+    // Every member of one group is now of the other.
+    void joinGroup(int32_t from, int32_t to);
 
     // The board-only members of the group without the net.
     int32_t lacking(int32_t group, int32_t net) const;
@@ -39,20 +45,16 @@ public:
     size_t groupsOf(int32_t net) const;
 
     // The members of a group with a net nearest the end of the board list,
-    // a link and any: their keys; ListKeys has none (PlaceMap::Gone) for none.
+    // a link and any: their keys, none for none.
     struct Best {
-        uint32_t link = PlaceMap::Gone;
-        uint32_t any = PlaceMap::Gone;
+        EntryKey link;
+        EntryKey any;
         // One of them left or changed since: the group's members are read again.
         bool stale = false;
     };
     Best& best(int32_t group) { return groupOf(group).best; }
     // Whether the entry at the place comes after the one of the key.
-    bool after(uint32_t place, uint32_t key) const
-    {
-        return key == PlaceMap::Gone || place > keys->placeOf(static_cast<int32_t>(key));
-    }
-    uint32_t placeOf(uint32_t key) const { return keys->placeOf(static_cast<int32_t>(key)); }
+    bool after(uint32_t place, EntryKey key) const { return key.isNone() || place > keys->placeOf(key); }
 
 private:
     // What the counts hold of one group, together: a check asks for them
@@ -71,6 +73,9 @@ private:
     {
         return (uint64_t { static_cast<uint32_t>(group) } << 32) | static_cast<uint32_t>(net);
     }
+    Pair& pairOf(Group& entry, int32_t group, int32_t net);
+    // One member of the pair less.
+    void dropFromPair(int32_t group, int32_t net, bool link);
     void removePair(int32_t group, int32_t net, uint32_t place);
 
     const ListKeys* keys;

@@ -48,9 +48,6 @@ NetTables::NetTables(Class_Document& document, Contacts contacts)
 NetTables::NetTables(Class_Document& document, bool build, Contacts contacts)
     : doc(document)
     , life(build ? Life::Kept : Life::NotBuilt)
-    , schematicByNet(keys(View::Schematic))
-    , byGroup(keys(View::Board))
-    , boardByNet(keys(View::Board))
     , counts(keys(View::Board))
     , numbering(document.Electric_Potentiels, document.Electric_Groupes_Pistes)
     , zero([this](int32_t net, bool shorted) { mark(net, shorted); })
@@ -128,12 +125,11 @@ void NetTables::forgetMeasures()
 }
 
 // An object listed twice is found at its last place.
-int32_t NetTables::keyFor(View side, uint32_t i, bool keepKey)
+EntryKey NetTables::keyFor(View side, uint32_t i, bool keepKey)
 {
     ListKeys& listKeys = keys(side);
-    if (const uint32_t key = listKeys.keyAt(i);
-        keepKey && key != PlaceMap::Gone && listKeys.placeOf(static_cast<int32_t>(key)) == i)
-        return static_cast<int32_t>(key);
+    if (const EntryKey key = listKeys.keyAt(i); keepKey && !key.isNone() && listKeys.placeOf(key) == i)
+        return key;
     return listKeys.assign(i);
 }
 
@@ -142,7 +138,7 @@ void NetTables::fileSchematic(uint32_t i, bool keepKey)
     ZeSuperObjet& entry = *doc.Electric_List_Objet_Schema[i];
     schematicDuplicates = schematicDuplicates || listedElsewhere(schematicPlace(entry), i);
     entry.schematicListKey = keyFor(View::Schematic, i, keepKey);
-    schematicByNet.add(i, entry.Potentiel_L);
+    schematicByNet.add(entry.schematicListKey, entry.Potentiel_L);
     filed[0] = std::max<size_t>(filed[0], i + 1);
 }
 
@@ -150,14 +146,14 @@ void NetTables::fileBoard(uint32_t i, bool keepKey)
 {
     ZeSuperObjet& entry = *doc.Electric_List_Objet_Routage[i];
     boardDuplicates = boardDuplicates || listedElsewhere(boardPlace(entry), i);
-    const auto key = static_cast<uint32_t>(keyFor(View::Board, i, keepKey));
-    entry.boardListKey = static_cast<int32_t>(key);
-    if (linkOf.size() <= key)
-        linkOf.resize(key + 1, 0);
-    linkOf[key] = entry.Schema ? 1 : 0;
-    byGroup.add(i, entry.Potentiel_R);
-    boardByNet.add(i, entry.Potentiel_L);
-    counts.count(i, entry.Potentiel_R, entry.Potentiel_L, entry.Schema);
+    const EntryKey key = keyFor(View::Board, i, keepKey);
+    entry.boardListKey = key;
+    if (linkOf.size() <= key.index())
+        linkOf.resize(key.index() + 1, 0);
+    linkOf[key.index()] = entry.Schema ? 1 : 0;
+    byGroup.add(key, entry.Potentiel_R);
+    boardByNet.add(key, entry.Potentiel_L);
+    counts.count(key, i, entry.Potentiel_R, entry.Potentiel_L, entry.Schema);
     if (isRelay(entry))
         relayEntries.push_back(&entry);
     filed[1] = std::max<size_t>(filed[1], i + 1);
@@ -165,14 +161,15 @@ void NetTables::fileBoard(uint32_t i, bool keepKey)
 
 void NetTables::dropSchematic(uint32_t place)
 {
-    schematicByNet.removeEntry(place);
+    schematicByNet.removeEntry(keyAt(View::Schematic, place));
 }
 
 void NetTables::dropBoard(uint32_t place)
 {
-    counts.uncount(place, byGroup.valueAt(place), boardByNet.valueAt(place), isLink(place));
-    byGroup.removeEntry(place);
-    boardByNet.removeEntry(place);
+    const EntryKey key = keyAt(View::Board, place);
+    counts.uncount(key, byGroup.valueOf(key), boardByNet.valueOf(key), isLink(key));
+    byGroup.removeEntry(key);
+    boardByNet.removeEntry(key);
 }
 
 void NetTables::takeAppended()
@@ -304,9 +301,9 @@ void NetTables::noteRenumbered(std::span<const KeptNumbers> renumbered)
             __builtin_prefetch(&renumbered[k + PrefetchAhead::Distance].part->schematicListKey);
         const auto& [part, net, group] = renumbered[k];
         if (schematicPlace(*part) >= 0)
-            renumberedSchematic.push_back({ static_cast<uint32_t>(part->schematicListKey), net, group });
+            renumberedSchematic.push_back({ part->schematicListKey, net, group });
         if (boardPlace(*part) >= 0)
-            renumberedBoard.push_back({ static_cast<uint32_t>(part->boardListKey), net, group });
+            renumberedBoard.push_back({ part->boardListKey, net, group });
     }
 }
 
@@ -318,13 +315,13 @@ bool NetTables::takeSwaps(const Swaps& swaps)
         const View side = s == 0 ? View::Schematic : View::Board;
         const auto& list = side == View::Schematic ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage;
         for (const auto& [gone, copy] : swaps[s]) {
-            const int32_t key = side == View::Schematic ? gone->schematicListKey : gone->boardListKey;
-            const uint32_t place = keys(side).placeOf(key);
+            const EntryKey key = side == View::Schematic ? gone->schematicListKey : gone->boardListKey;
+            const uint32_t place = placeOf(side, key);
             if (place >= list.size() || list[place] != copy)
                 return false;
             (side == View::Schematic ? copy->schematicListKey : copy->boardListKey) = key;
             (side == View::Schematic ? renumberedSchematic : renumberedBoard)
-                .push_back({ static_cast<uint32_t>(key), copy->Potentiel_L, copy->Potentiel_R });
+                .push_back({ key, copy->Potentiel_L, copy->Potentiel_R });
             if (side == View::Board && isRelay(*copy))
                 relayEntries.push_back(copy);
         }
@@ -341,25 +338,25 @@ void NetTables::numbersRestored(uint32_t mark)
     const auto& board = doc.Electric_List_Objet_Routage;
     // An entry filed again since (the Undo replaced it) has its numbers already.
     for (const auto& [key, net, group] : renumberedSchematic)
-        if (const uint32_t i = placeOf(View::Schematic, key); i < schema.size())
-            schematicByNet.moveEntry(i, schematicByNet.valueOfKey(key), net);
+        if (placeOf(View::Schematic, key) < schema.size())
+            schematicByNet.moveEntry(key, schematicByNet.valueOf(key), net);
     for (const auto& [key, net, group] : renumberedBoard) {
         const uint32_t i = placeOf(View::Board, key);
         if (i >= board.size())
             continue;
-        const int32_t oldGroup = byGroup.valueOfKey(key);
-        const int32_t oldNet = boardByNet.valueOfKey(key);
+        const int32_t oldGroup = byGroup.valueOf(key);
+        const int32_t oldNet = boardByNet.valueOf(key);
         if (group == oldGroup && net == oldNet)
             continue;
-        byGroup.moveEntry(i, oldGroup, group);
-        boardByNet.moveEntry(i, oldNet, net);
-        counts.uncount(i, oldGroup, oldNet, isLink(i));
-        counts.count(i, group, net, isLink(i));
+        byGroup.moveEntry(key, oldGroup, group);
+        boardByNet.moveEntry(key, oldNet, net);
+        counts.uncount(key, oldGroup, oldNet, isLink(key));
+        counts.count(key, i, group, net, isLink(key));
     }
     renumberedSchematic.clear();
     renumberedBoard.clear();
     numbering.restored(mark);
-    lastJoined = PlaceMap::Gone;
+    lastJoined = EntryKey::none();
     releaseKeys();
     lastSignature = signature();
 }
@@ -434,7 +431,7 @@ void NetTables::replaceEntries(const Places& places)
         fileBoard(i);
     }
     forgetRelaysGone();
-    lastJoined = PlaceMap::Gone;
+    lastJoined = EntryKey::none();
     const auto& schema = doc.Electric_List_Objet_Schema;
     const auto& board = doc.Electric_List_Objet_Routage;
     for (const uint32_t i : places[0])
@@ -494,8 +491,8 @@ void NetTables::boxChanged(const ZeSuperObjet& object)
     const int32_t board = boardPlace(object);
     if (schematic < 0 && board < 0)
         return;
-    changedBoxes.emplace_back(schematic < 0 ? PlaceMap::Gone : static_cast<uint32_t>(object.schematicListKey),
-        board < 0 ? PlaceMap::Gone : static_cast<uint32_t>(object.boardListKey));
+    changedBoxes.emplace_back(
+        schematic < 0 ? EntryKey::none() : object.schematicListKey, board < 0 ? EntryKey::none() : object.boardListKey);
     if (inService()) {
         refileBoxes();
         return;
@@ -524,9 +521,8 @@ void NetTables::refileBoxes()
     const auto& schema = doc.Electric_List_Objet_Schema;
     const auto& board = doc.Electric_List_Objet_Routage;
     for (const auto& [schematicKey, boardKey] : changedBoxes) {
-        const uint32_t schematic
-            = schematicKey == PlaceMap::Gone ? PlaceMap::Gone : placeOf(View::Schematic, schematicKey);
-        const uint32_t onBoard = boardKey == PlaceMap::Gone ? PlaceMap::Gone : placeOf(View::Board, boardKey);
+        const uint32_t schematic = placeOf(View::Schematic, schematicKey);
+        const uint32_t onBoard = placeOf(View::Board, boardKey);
         if (schematic < schema.size())
             schematicContacts.refile(schematic, *schema[schematic]);
         if (onBoard < board.size())
@@ -551,49 +547,50 @@ void NetTables::netAdded(int32_t net)
 
 void NetTables::setGroup(ZeSuperObjet& object, int32_t group)
 {
-    const int32_t place = boardPlace(object);
-    if (place >= 0 && object.Potentiel_R != group) {
-        const auto i = static_cast<uint32_t>(place);
-        if (zero.active() && object.Schema) {
-            if (object.Potentiel_R == 0)
-                zero.linkLeaves(object.Potentiel_L);
-            else if (group == 0)
-                zero.linkEnters(object.Potentiel_L);
-        }
-        byGroup.moveEntry(i, object.Potentiel_R, group);
-        counts.uncount(i, object.Potentiel_R, object.Potentiel_L, isLink(i));
-        counts.count(i, group, object.Potentiel_L, isLink(i));
-        lastJoined = keyAt(View::Board, i);
-    }
+    if (const int32_t place = boardPlace(object); place >= 0 && object.Potentiel_R != group)
+        changeGroup(object, static_cast<uint32_t>(place), group);
     object.SetPotentiel_R(group);
+}
+
+void NetTables::changeGroup(ZeSuperObjet& object, uint32_t place, int32_t group)
+{
+    const EntryKey key = object.boardListKey;
+    if (zero.active() && object.Schema) {
+        if (object.Potentiel_R == 0)
+            zero.linkLeaves(object.Potentiel_L);
+        else if (group == 0)
+            zero.linkEnters(object.Potentiel_L);
+    }
+    byGroup.moveEntry(key, object.Potentiel_R, group);
+    counts.uncount(key, object.Potentiel_R, object.Potentiel_L, isLink(key));
+    counts.count(key, place, group, object.Potentiel_L, isLink(key));
+    lastJoined = key;
 }
 
 void NetTables::setNet(ZeSuperObjet& object, int32_t net)
 {
-    if (const int32_t place = schematicPlace(object); place >= 0)
-        schematicByNet.moveEntry(static_cast<uint32_t>(place), object.Potentiel_L, net);
-    if (const int32_t place = boardPlace(object); place >= 0 && object.Potentiel_L != net) {
-        const auto i = static_cast<uint32_t>(place);
-        if (zero.active() && isGroupZeroLink(object, place)) {
-            zero.linkLeaves(object.Potentiel_L);
-            zero.linkEnters(net);
-        }
-        boardByNet.moveEntry(i, object.Potentiel_L, net);
-        counts.uncount(i, object.Potentiel_R, object.Potentiel_L, isLink(i));
-        counts.count(i, object.Potentiel_R, net, isLink(i));
-    }
+    if (schematicPlace(object) >= 0)
+        schematicByNet.moveEntry(object.schematicListKey, object.Potentiel_L, net);
+    if (const int32_t place = boardPlace(object); place >= 0 && object.Potentiel_L != net)
+        changeNet(object, static_cast<uint32_t>(place), net);
     object.SetPotentiel_L(net);
+}
+
+void NetTables::changeNet(ZeSuperObjet& object, uint32_t place, int32_t net)
+{
+    const EntryKey key = object.boardListKey;
+    if (zero.active() && object.Schema && object.Potentiel_R == 0) {
+        zero.linkLeaves(object.Potentiel_L);
+        zero.linkEnters(net);
+    }
+    boardByNet.moveEntry(key, object.Potentiel_L, net);
+    counts.uncount(key, object.Potentiel_R, object.Potentiel_L, isLink(key));
+    counts.count(key, place, object.Potentiel_R, net, isLink(key));
 }
 
 void NetTables::renameGroup(int32_t oldGroup, int32_t newGroup)
 {
-    if (oldGroup == newGroup)
-        return;
-    for (const uint32_t i : byGroup.members(oldGroup)) {
-        const int32_t net = boardNetOf(i);
-        counts.uncount(i, oldGroup, net, isLink(i));
-        counts.count(i, newGroup, net, isLink(i));
-    }
+    counts.joinGroup(oldGroup, newGroup);
     byGroup.renameValue(oldGroup, newGroup);
 }
 
@@ -603,19 +600,42 @@ void NetTables::renameNet(int32_t oldNet, int32_t newNet)
         return;
     if (zero.active())
         zero.netRenamed(oldNet, newNet);
-    for (const uint32_t i : boardByNet.members(oldNet)) {
-        const int32_t group = doc.Electric_List_Objet_Routage[i]->Potentiel_R;
-        counts.uncount(i, group, oldNet, isLink(i));
-        counts.count(i, group, newNet, isLink(i));
-    }
+    for (const EntryKey key : boardByNet.members(oldNet))
+        counts.moveNet(boardGroupOf(key), oldNet, newNet, isLink(key));
     schematicByNet.renameValue(oldNet, newNet);
     boardByNet.renameValue(oldNet, newNet);
 }
 
-int32_t NetTables::boardNetOf(size_t place) const
+int32_t NetTables::boardNetOf(EntryKey key) const
 {
-    return valuesReliable(View::Board) ? boardByNet.valueAt(place)
-                                       : doc.Electric_List_Objet_Routage[place]->Potentiel_L;
+    return valuesReliable(View::Board) ? boardByNet.valueOf(key) : entry(View::Board, key).Potentiel_L;
+}
+
+int32_t NetTables::boardGroupOf(EntryKey key) const
+{
+    return valuesReliable(View::Board) ? byGroup.valueOf(key) : entry(View::Board, key).Potentiel_R;
+}
+
+ZeSuperObjet& NetTables::entry(View side, EntryKey key) const
+{
+    const auto& list = side == View::Schematic ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage;
+    return *list[placeOf(side, key)];
+}
+
+void NetTables::prefetchMember(View side, const std::vector<EntryKey>& keys, size_t k) const
+{
+    const auto& list = side == View::Schematic ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage;
+    if (k < keys.size())
+        PrefetchAhead::entry(list, placeOf(side, keys[k]));
+}
+
+std::vector<uint32_t> NetTables::placesOf(View side, const std::vector<EntryKey>& keys) const
+{
+    std::vector<uint32_t> places;
+    places.reserve(keys.size());
+    for (const EntryKey key : keys)
+        places.push_back(placeOf(side, key));
+    return places;
 }
 
 int32_t NetTables::groupNet(int32_t group)
@@ -623,17 +643,18 @@ int32_t NetTables::groupNet(int32_t group)
     GroupNetCounts::Best& best = counts.best(group);
     if (best.stale) {
         best = {};
-        for (const uint32_t i : byGroup.members(group)) {
-            if (boardNetOf(i) == 0)
+        for (const EntryKey key : byGroup.members(group)) {
+            if (boardNetOf(key) == 0)
                 continue;
-            if (counts.after(i, best.any))
-                best.any = keyAt(View::Board, i);
-            if (isLink(i) && counts.after(i, best.link))
-                best.link = keyAt(View::Board, i);
+            const uint32_t place = placeOf(View::Board, key);
+            if (counts.after(place, best.any))
+                best.any = key;
+            if (isLink(key) && counts.after(place, best.link))
+                best.link = key;
         }
     }
-    const uint32_t chosen = best.link != PlaceMap::Gone ? best.link : best.any;
-    return chosen == PlaceMap::Gone ? 0 : boardNetOf(placeOf(View::Board, chosen));
+    const EntryKey chosen = best.link.isNone() ? best.any : best.link;
+    return chosen.isNone() ? 0 : boardNetOf(chosen);
 }
 
 // Mostly the entry that joined the group last alone lacks the net: the
@@ -641,31 +662,27 @@ int32_t NetTables::groupNet(int32_t group)
 void NetTables::giveNetToGroup(int32_t group, int32_t net)
 {
     const auto& list = doc.Electric_List_Objet_Routage;
-    if (counts.lacking(group, net) == 1 && lastJoined != PlaceMap::Gone) {
+    if (counts.lacking(group, net) == 1 && !lastJoined.isNone()) {
         const uint32_t last = placeOf(View::Board, lastJoined);
-        if (last < list.size() && byGroup.valueAt(last) == group && !isLink(last) && boardNetOf(last) != net) {
+        if (last < list.size() && byGroup.valueOf(lastJoined) == group && !isLink(lastJoined)
+            && boardNetOf(lastJoined) != net) {
             setNet(*list[last], net);
             return;
         }
     }
-    const std::vector<uint32_t>& members = byGroup.members(group);
+    const std::vector<EntryKey>& members = byGroup.members(group);
     for (size_t k = 0; k < members.size(); ++k) {
-        PrefetchAhead::member(list, members, k + PrefetchAhead::Distance / 2);
-        const uint32_t i = members[k];
-        if (!isLink(i) && boardNetOf(i) != net)
-            setNet(*list[i], net);
+        prefetchMember(View::Board, members, k + PrefetchAhead::Distance / 2);
+        const EntryKey key = members[k];
+        if (!isLink(key) && boardNetOf(key) != net)
+            setNet(entry(View::Board, key), net);
     }
-}
-
-bool NetTables::isGroupZeroLink(const ZeSuperObjet& object, int32_t boardPlace)
-{
-    return boardPlace >= 0 && object.Schema && object.Potentiel_R == 0;
 }
 
 int32_t NetTables::listPlace(View side, const ZeSuperObjet& object) const
 {
     const auto& list = side == View::Schematic ? doc.Electric_List_Objet_Schema : doc.Electric_List_Objet_Routage;
-    const uint32_t place = keys(side).placeOf(side == View::Schematic ? object.schematicListKey : object.boardListKey);
+    const uint32_t place = placeOf(side, side == View::Schematic ? object.schematicListKey : object.boardListKey);
     return place < list.size() && list[place] == &object ? static_cast<int32_t>(place) : -1;
 }
 
@@ -679,9 +696,9 @@ void NetTables::mark(int32_t net, bool shorted)
 void NetTables::deferGroupZero()
 {
     zero.start();
-    for (const uint32_t i : byGroup.members(0))
-        if (isLink(i))
-            zero.linkEnters(boardNetOf(i));
+    for (const EntryKey key : byGroup.members(0))
+        if (isLink(key))
+            zero.linkEnters(boardNetOf(key));
 }
 
 void NetTables::endGroupZeroDeferral()
@@ -691,8 +708,8 @@ void NetTables::endGroupZeroDeferral()
     const std::optional<int32_t> net = zero.end();
     if (!net)
         return;
-    const std::vector<uint32_t> members = byGroup.members(0);
-    for (const uint32_t i : members)
-        if (!isLink(i))
-            setNet(*doc.Electric_List_Objet_Routage[i], *net);
+    const std::vector<EntryKey> members = byGroup.members(0);
+    for (const EntryKey key : members)
+        if (!isLink(key))
+            setNet(entry(View::Board, key), *net);
 }

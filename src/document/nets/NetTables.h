@@ -154,20 +154,28 @@ public:
     int32_t newGroupNumber() { return numbering.newGroupNumber(); }
     void groupRemoved(int32_t group) { numbering.groupRemoved(group); }
 
-    // Indexes in the board list of the members of one group, of one net; in
-    // the schematic list of the members of one net. In no particular order;
-    // good until the next change of a number.
-    const std::vector<uint32_t>& groupMembers(int32_t group) { return byGroup.members(group); }
-    const std::vector<uint32_t>& boardNetMembers(int32_t net) { return boardByNet.members(net); }
-    const std::vector<uint32_t>& schematicNetMembers(int32_t net) { return schematicByNet.members(net); }
+    // The keys of the members of one group, of one net on the board or in
+    // the schematic. In no particular order; good until the next change of
+    // a number.
+    const std::vector<EntryKey>& groupKeys(int32_t group) { return byGroup.members(group); }
+    const std::vector<EntryKey>& boardNetKeys(int32_t net) { return boardByNet.members(net); }
+    const std::vector<EntryKey>& schematicNetKeys(int32_t net) { return schematicByNet.members(net); }
+    // The entry under a key of one list.
+    ZeSuperObjet& entry(View side, EntryKey key) const;
+    // Asks for the entry of the member k of a walk over keys.
+    void prefetchMember(View side, const std::vector<EntryKey>& keys, size_t k) const;
+    // Their indexes in the list, where the list's order counts.
+    std::vector<uint32_t> groupMembers(int32_t group) { return placesOf(View::Board, groupKeys(group)); }
+    std::vector<uint32_t> boardNetMembers(int32_t net) { return placesOf(View::Board, boardNetKeys(net)); }
+    std::vector<uint32_t> schematicNetMembers(int32_t net) { return placesOf(View::Schematic, schematicNetKeys(net)); }
     // The net of the schematic entry, the group of the board entry at an
     // index, as the tables hold them: read without visiting the object,
     // which on a big board is a wait on the memory. Only where valuesReliable:
     // a change of an object listed twice reaches its last place alone.
     bool valuesReliable(View side) const { return side == View::Schematic ? !schematicDuplicates : !boardDuplicates; }
-    int32_t schematicNetAt(size_t index) const { return schematicByNet.valueAt(index); }
-    int32_t boardGroupAt(size_t index) const { return byGroup.valueAt(index); }
-    int32_t boardNetAt(size_t index) const { return boardByNet.valueAt(index); }
+    int32_t schematicNetAt(size_t index) const { return schematicByNet.valueOf(keyAt(View::Schematic, index)); }
+    int32_t boardGroupAt(size_t index) const { return byGroup.valueOf(keyAt(View::Board, index)); }
+    int32_t boardNetAt(size_t index) const { return boardByNet.valueOf(keyAt(View::Board, index)); }
 
     void setGroup(ZeSuperObjet& object, int32_t group);
     void setNet(ZeSuperObjet& object, int32_t net);
@@ -213,6 +221,7 @@ private:
     // the next.
     static constexpr size_t ManyMoved = 524288;
     void releaseKeys();
+    std::vector<uint32_t> placesOf(View side, const std::vector<EntryKey>& keys) const;
     // The entries at the places leave the values and counts, or are filed.
     void dropSchematic(uint32_t place);
     void dropBoard(uint32_t place);
@@ -229,27 +238,26 @@ private:
     // kept ones leave the kept ones' keys valid.
     void fileSchematic(uint32_t i, bool keepKey = false);
     void fileBoard(uint32_t i, bool keepKey = false);
-    int32_t keyFor(View side, uint32_t i, bool keepKey);
+    EntryKey keyFor(View side, uint32_t i, bool keepKey);
     void forgetRelaysGone();
     void refileBoxes();
     // The keys the entries of one list note, the document's.
     ListKeys& keys(View side) const;
-    // The key of the entry at the place; PlaceMap::Gone.
-    uint32_t keyAt(View side, size_t place) const { return keys(side).keyAt(place); }
-    uint32_t placeOf(View side, uint32_t key) const { return keys(side).placeOf(static_cast<int32_t>(key)); }
-    // Whether the board entry at the place is a link (in both lists): read
+    // The key of the entry at the place; none.
+    EntryKey keyAt(View side, size_t place) const { return keys(side).keyAt(place); }
+    uint32_t placeOf(View side, EntryKey key) const { return keys(side).placeOf(key); }
+    // Whether the board entry under the key is a link (in both lists): read
     // from the tables, not from the object, which on a big board is a wait
     // on the memory.
-    bool isLink(size_t place) const
-    {
-        const uint32_t key
-            = keys(View::Board).keysArePlaces() ? static_cast<uint32_t>(place) : keyAt(View::Board, place);
-        return key < linkOf.size() && linkOf[key] != 0;
-    }
-    // The net of the board entry at the place, as the tables hold it.
-    int32_t boardNetOf(size_t place) const;
+    bool isLink(EntryKey key) const { return key.index() < linkOf.size() && linkOf[key.index()] != 0; }
+    // The net, the group of the board entry under the key, as the tables
+    // hold them where they are reliable.
+    int32_t boardNetOf(EntryKey key) const;
+    int32_t boardGroupOf(EntryKey key) const;
+    // The board entry, filed at the place, takes the group or the net.
+    void changeGroup(ZeSuperObjet& object, uint32_t place, int32_t group);
+    void changeNet(ZeSuperObjet& object, uint32_t place, int32_t net);
     void mark(int32_t net, bool shorted);
-    static bool isGroupZeroLink(const ZeSuperObjet& object, int32_t boardPlace);
 
     // What cheaply tells that the document's lists or tables changed.
     struct Signature {
@@ -267,8 +275,8 @@ private:
     // The entries filed, of each list: the first places.
     std::array<size_t, 2> filed {};
     // The boxes changed since the contact indexes last filed them, by the
-    // keys of their entries (schematic, board; PlaceMap::Gone for none).
-    std::vector<std::pair<uint32_t, uint32_t>> changedBoxes;
+    // keys of their entries (schematic, board; none where not listed).
+    std::vector<std::pair<EntryKey, EntryKey>> changedBoxes;
     bool allBoxes = false;
     ValueIndex schematicByNet;
     ValueIndex byGroup;
@@ -281,12 +289,12 @@ private:
     // Some entry of the schematic, the board list is listed twice.
     bool schematicDuplicates = false;
     bool boardDuplicates = false;
-    // The key of the board entry that changed group last; PlaceMap::Gone.
-    uint32_t lastJoined = PlaceMap::Gone;
+    // The key of the board entry that changed group last; none.
+    EntryKey lastJoined;
     // The entries whose numbers an Undo gives back, by their keys, and
     // those numbers: filing them then reads no object.
     struct Renumbered {
-        uint32_t key;
+        EntryKey key;
         int32_t net;
         int32_t group;
     };

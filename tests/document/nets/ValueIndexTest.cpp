@@ -1,5 +1,7 @@
 #include "document/nets/ValueIndex.h"
 
+#include "document/ListKeys.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,26 +20,25 @@ std::vector<uint32_t> sorted(std::vector<uint32_t> places)
 // A list of values, its keys, and the index over it, changed together.
 struct IndexedList {
     ListKeys keys { ListKeys::Reuse::OnceReleased };
-    ValueIndex index { keys };
+    ValueIndex index;
     std::vector<int32_t> values;
 
     void append(int32_t value)
     {
         const auto place = static_cast<uint32_t>(values.size());
-        keys.assign(place);
-        index.add(place, value);
+        index.add(keys.assign(place), value);
         values.push_back(value);
     }
     void set(uint32_t place, int32_t value)
     {
-        index.moveEntry(place, values[place], value);
+        index.moveEntry(keys.keyAt(place), values[place], value);
         values[place] = value;
     }
     // The entries at the places (ascending) leave, the others keeping their order.
     void remove(const std::vector<uint32_t>& places)
     {
         for (const uint32_t place : places)
-            index.removeEntry(place);
+            index.removeEntry(keys.keyAt(place));
         keys.follow(PlaceMap::renumbering(values.size(), places, {}));
         for (size_t k = places.size(); k-- > 0;)
             values.erase(values.begin() + places[k]);
@@ -46,9 +47,17 @@ struct IndexedList {
     void cutBack(size_t size)
     {
         for (auto place = static_cast<uint32_t>(size); place < values.size(); ++place)
-            index.removeEntry(place);
+            index.removeEntry(keys.keyAt(place));
         keys.cutBack(size);
         values.resize(size);
+    }
+    // The places of the members of one value.
+    std::vector<uint32_t> membersOf(int32_t value)
+    {
+        std::vector<uint32_t> places;
+        for (const EntryKey key : index.members(value))
+            places.push_back(keys.placeOf(key));
+        return sorted(places);
     }
     // The members of each value, and the value of each entry, are the list's.
     ::testing::AssertionResult agrees()
@@ -56,11 +65,11 @@ struct IndexedList {
         std::map<int32_t, std::vector<uint32_t>> members;
         for (uint32_t place = 0; place < values.size(); ++place) {
             members[values[place]].push_back(place);
-            if (index.valueAt(place) != values[place])
+            if (index.valueOf(keys.keyAt(place)) != values[place])
                 return ::testing::AssertionFailure() << "value at " << place;
         }
         for (auto& [value, places] : members)
-            if (sorted(index.members(value)) != places)
+            if (membersOf(value) != places)
                 return ::testing::AssertionFailure() << "members of " << value;
         return ::testing::AssertionSuccess();
     }
@@ -99,7 +108,7 @@ TEST(ValueIndex, MembersFollowChangesOfValueAndRenames)
 
 // Entries leave from anywhere while values change, and the keys of those
 // that left go to entries that come: the members asked for after each edit
-// are at the places the list now gives them, and no key is renumbered.
+// are those the list now holds, and no key is renumbered.
 TEST(ValueIndex, EntriesLeavingMoveNoKeyAndTheMembersFollowTheirPlaces)
 {
     IndexedList list;
@@ -107,7 +116,7 @@ TEST(ValueIndex, EntriesLeavingMoveNoKeyAndTheMembersFollowTheirPlaces)
     for (int32_t i = 0; i < 400; ++i)
         list.append(static_cast<int32_t>(random() % 8));
     for (int edit = 0; edit < 60; ++edit) {
-        // Some members asked for before the edit, so that their places are held.
+        // Some members asked for before the edit, value 0's among them.
         (void)list.index.members(static_cast<int32_t>(edit % 8));
         std::vector<uint32_t> leaving;
         for (uint32_t place = 0; place < list.values.size(); ++place)
@@ -126,8 +135,8 @@ TEST(ValueIndex, EntriesLeavingMoveNoKeyAndTheMembersFollowTheirPlaces)
 }
 
 // Entries at the end leave, one of value 0, and its key goes to an entry
-// that comes at another place, the places of value 0 held from before:
-// value 0 lists the newcomer where it is, once.
+// that comes at another place, value 0 read before: value 0 lists the
+// newcomer where it is, once.
 TEST(ValueIndex, AKeyGivenAgainIsFoundAtItsNewPlaceInValueZero)
 {
     IndexedList list;
