@@ -25,7 +25,7 @@
 #include "palettes/Palette.h"
 #include "palettes/PalettePotentiels.h"
 #include "palettes/SheetsLayersActions.h"
-#include "ports/DocumentPalettes.h"
+#include "platform/UserAction.h"
 #include "ports/DocumentWindow.h"
 
 #include <QApplication>
@@ -164,7 +164,7 @@ using Command = std::function<void(Class_Document&, View side)>;
 // rebuilds the nets palette once, however many nets changed.
 void asUserAction(const std::function<void(Class_Document&)>& command, Class_Document& doc)
 {
-    const DocumentPalettes::UserAction action;
+    const UserAction action;
     command(doc);
 }
 
