@@ -7,6 +7,7 @@
 #include "board/ZeRoutagePastille.h"
 #include "board/ZeRoutagePolygone.h"
 #include "board/ZeRoutageRond.h"
+#include "core/Variables.h"
 #include "objects/ZeLien.h"
 #include "schematic/ZeLogiqueBus.h"
 #include "schematic/ZeLogiqueCourbe.h"
@@ -298,6 +299,34 @@ TEST_F(ToolEngineTest, ATracksIntermediateClickDrawsTheOverlayAlone)
     EXPECT_EQ(redraws.back().repaints, (std::array<int, 2> { 0, 1 }));
     EXPECT_EQ(objectsLayers(), objects);
     EXPECT_NE(window.canvas(View::Board).Layers.Graph_Temp, overlay) << "the new segment is shown";
+}
+
+// A press and a move on a view ask for redraws from the tool's step, the
+// document's edit or highlight and the canvas itself: each view is drawn
+// once per event.
+TEST_F(ToolEngineTest, APressOrAMoveOnAViewDrawsEachViewOnce)
+{
+    globals.set(Variables::AttiranceObj, true);
+    globals.set(Variables::AttirancePix, 15);
+    window.Set_Proportion(500);
+    for (const View side : { View::Schematic, View::Board }) {
+        window.canvas(side).setZoom(100);
+        window.canvas(side).setEdges(0, 0);
+    }
+    window.Swap(View::Board);
+    window.Action_Preparer(ToolCode::Pad);
+    Canvas_Etendu& board = window.canvas(View::Board);
+
+    act([&] { board.Event_MouseDown({ 300, 200 }); });
+    ASSERT_EQ(doc.Objets.size(), 1U) << "the pad is placed";
+    EXPECT_EQ(redraws.back().repaints, (std::array<int, 2> { 1, 1 }));
+    act([&] { board.Event_MouseUp({ 300, 200 }); });
+    EXPECT_EQ(redraws.back().repaints, (std::array<int, 2> { 1, 1 }));
+    act([&] { board.Event_MouseMove({ 100, 100 }); });
+    EXPECT_EQ(redraws.back().repaints, (std::array<int, 2> { 0, 1 })) << "the next pad follows the pointer";
+    act([&] { board.Event_MouseMove({ 300, 200 }); });
+    ASSERT_TRUE(doc.Objets[0]->HightLighted) << "the pointer snaps to the placed pad";
+    EXPECT_EQ(redraws.back().repaints, (std::array<int, 2> { 0, 1 }));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTool, ToolDispatcherTable, ::testing::ValuesIn(rows),
