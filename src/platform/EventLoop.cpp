@@ -23,7 +23,7 @@ int64_t nowInMilliseconds()
 
 int holds = 0;
 // Loops inside yield now: the events it runs belong to them.
-int yielding = 0;
+int yields = 0;
 
 } // namespace
 
@@ -49,9 +49,9 @@ void yield()
     if (last >= 0 && now - last < 50)
         return;
     last = now;
-    ++yielding;
+    ++yields;
     struct Done {
-        ~Done() { --yielding; }
+        ~Done() { --yields; }
     } done;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
@@ -61,11 +61,16 @@ void yield()
 void queue(std::function<void()> work)
 {
     QTimer::singleShot(0, [work = std::move(work)]() mutable {
-        if (yielding > 0)
+        if (yielding())
             queue(std::move(work));
         else
             work();
     });
+}
+
+bool yielding()
+{
+    return yields > 0;
 }
 
 } // namespace EventLoop

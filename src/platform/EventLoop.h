@@ -17,6 +17,10 @@ void yield();
 // yields has ended. Paint and the other events a yield runs go on meanwhile.
 void queue(std::function<void()> work);
 
+// Whether a loop is inside yield now: an event that would start model work
+// (a window closing its document) queues it instead.
+bool yielding();
+
 // While one lives, yield runs no events: for work done inside Qt's own
 // delivery of an event, where a window deleted by the events run (one closed
 // before the event loop started) may still be in Qt's hands.
