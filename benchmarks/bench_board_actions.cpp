@@ -25,7 +25,7 @@
 #include "palettes/NetsListModel.h"
 #include "palettes/Palette.h"
 #include "palettes/PalettePotentiels.h"
-#include "ports/DocumentPalettes.h"
+#include "platform/UserAction.h"
 
 #include <QApplication>
 
@@ -154,7 +154,7 @@ using Command = std::function<void(Class_Document&, View side)>;
 // rebuilds the nets palette once, however many nets changed.
 void asUserAction(const std::function<void(Class_Document&)>& command, Class_Document& doc)
 {
-    const DocumentPalettes::UserAction action;
+    const UserAction action;
     command(doc);
 }
 

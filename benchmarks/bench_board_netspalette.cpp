@@ -12,7 +12,7 @@
 #include "palettes/NetsListModel.h"
 #include "palettes/Palette.h"
 #include "palettes/PalettePotentiels.h"
-#include "ports/DocumentPalettes.h"
+#include "platform/UserAction.h"
 #include "window/Window_Document.h"
 
 #include <QApplication>
@@ -83,18 +83,18 @@ void duplicateEverything(benchmark::State& state, OpenPalette& fixture)
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         {
-            const DocumentPalettes::UserAction action;
+            const UserAction action;
             window._AbsolumentToutSelectionner_Action();
         }
         {
-            const DocumentPalettes::UserAction action;
+            const UserAction action;
             window._EditerDupliquer_Action();
         }
         lines = BoardBench::ratsnestLinesShown(*fixture.board.document);
         QApplication::processEvents();
         const auto duplicated = std::chrono::steady_clock::now();
         {
-            const DocumentPalettes::UserAction action;
+            const UserAction action;
             window._EditUndo_Action();
         }
         linesAfterUndo = BoardBench::ratsnestLinesShown(*fixture.board.document);

@@ -32,6 +32,7 @@
 #include "platform/BusyCursor.h"
 #include "platform/Files.h"
 #include "platform/Keyboard.h"
+#include "platform/UserAction.h"
 #include "ports/DocumentPalettes.h"
 #include "preferences/FenetrePreferences.h"
 #include "preferences/Fenetre_PrefDoc.h"
@@ -221,13 +222,14 @@ bool App::event(QEvent* event)
 }
 
 // An event is one user action with all it leads to, the events sent from its
-// handlers and those of a dialog it runs included: the nets palette is
-// rebuilt once, when it is handled, under the busy cursor a long action shows.
+// handlers and those run while a long loop yields included: the views are
+// redrawn and the nets palette rebuilt once, when it is handled, under the
+// busy cursor a long action shows. That work may throw as the handler may.
 bool App::notify(QObject* receiver, QEvent* event)
 {
     const BusyCursor::Action busy;
-    const DocumentPalettes::UserAction action;
     try {
+        const UserAction action;
         return QApplication::notify(receiver, event);
     } catch (const std::exception& exception) {
         Event_UnhandledException(exception);

@@ -165,6 +165,31 @@ void Class_Document::Couches_Changer(bool insert, int32_t layer, int32_t newLaye
     modified = true;
 }
 
+void Class_Document::setCurrentSheet(int32_t sheet)
+{
+    if (sheet < 0 || sheet > lastSheetIndex())
+        return;
+    FeuilleEnCours = sheet;
+    announce(DocumentChange(DocumentChange::SheetsAndLayers, View::Schematic));
+}
+
+// No view draws the working layer: the palettes alone hear of it.
+void Class_Document::setWorkingLayer(int32_t layer)
+{
+    if (layer < 0 || layer > lastLayerIndex())
+        return;
+    RoutageCoucheDeTravail = layer;
+    announce(DocumentChange::notDrawn(DocumentChange::SheetsAndLayers));
+}
+
+void Class_Document::setLayerShown(int32_t layer, bool shown)
+{
+    if (layer < 0 || layer > lastLayerIndex())
+        return;
+    Couches[static_cast<size_t>(layer)].Visible = shown;
+    announce(DocumentChange(DocumentChange::SheetsAndLayers, View::Board));
+}
+
 void Class_Document::AjouterFeuille(const QString& name)
 {
     ListeFeuilles << name;
@@ -379,6 +404,13 @@ void Class_Document::finishEdit(EditNets nets)
     modified = true;
 }
 
+void Class_Document::announce(const DocumentChange& what)
+{
+    changesToAnnounce |= what;
+    if (editDepth == 0)
+        announceChanges();
+}
+
 void Class_Document::announceChanges()
 {
     const DocumentChange change = std::exchange(changesToAnnounce, DocumentChange());
@@ -440,6 +472,7 @@ void Class_Document::Annuler()
     orphansNone = DocSauve->orphansNone;
     noteListsForUndo();
     DocumentPalettes::refreshNets();
+    announce(DocumentChange::bothViews(DocumentChange::Objects | DocumentChange::Selection | DocumentChange::Nets));
     if (DocSauve->savedPage) {
         const DocumentSauve::SavedPage& kept = *DocSauve->savedPage;
         SetPage(kept.page, kept.side);

@@ -96,6 +96,12 @@ public:
     void SetPage(const ClassPage& page, View side);
 
     int32_t lastSheetIndex() const { return static_cast<int32_t>(ListeFeuilles.size()) - 1; }
+    // What the views show, which no undo step keeps and which leaves the
+    // document unmodified: the sheet shown, the layer tools draw on, a
+    // layer shown or hidden. An index without sheet or layer does nothing.
+    void setCurrentSheet(int32_t sheet);
+    void setWorkingLayer(int32_t layer);
+    void setLayerShown(int32_t layer, bool shown);
     void AjouterFeuille(const QString& name);
     // Moves the selection to an existing sheet; another index does nothing.
     void Selection_Changer_Feuille(int32_t sheet);
@@ -246,6 +252,10 @@ public:
         if (editDepth == 0)
             announceChanges();
     }
+    // A change of what the document shows that no edit makes (highlights,
+    // the sheet shown, the ratsnest made again): announced as an edit's
+    // change is, with the edit it is made in.
+    void announce(const DocumentChange& what);
     // A change of the kinds in the views where the objects lie.
     template <class Objects> static DocumentChange changeOf(const Objects& objects, int kinds)
     {

@@ -144,6 +144,7 @@ void Class_Document::Selection_Tourner(int32_t cx, int32_t cy, int32_t degrees, 
     else
         Electric_Potentiel_Selection_R();
     modified = true;
+    announce(DocumentChange(DocumentChange::SelectedObjects | DocumentChange::Nets, side));
 }
 
 void Class_Document::Selection_Miroir(int32_t cx, int32_t cy, bool horizontal, View side)
@@ -236,6 +237,7 @@ void Class_Document::Purger()
 {
     Annuler_Sauver();
     purgeObjects(false);
+    announce(DocumentChange::bothViews(DocumentChange::Objects | DocumentChange::Selection | DocumentChange::Nets));
 }
 
 // The electrical lists are rebuilt at once: they must not keep the objects
@@ -316,6 +318,7 @@ void Class_Document::Selection_Biseauter()
     Electric_Potentiel_Selection_R();
     if (!ObjetsSelectionnes.empty())
         modified = true;
+    announce(DocumentChange(DocumentChange::SelectedObjects | DocumentChange::Nets, View::Board));
 }
 
 void Class_Document::BiseauterPoint(int32_t x, int32_t y)

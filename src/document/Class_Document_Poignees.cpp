@@ -86,10 +86,10 @@ bool Class_Document::Attirance_Detecter_Obj(int32_t& x, int32_t& y, View side, i
         taken->Hightlight(true);
         taken->Attirance_RecupXY(x, y);
     }
+    // The view worked in shows the change, as it always has.
     if (taken != AttiranceLastObj) {
-        if (MyWindow != nullptr)
-            MyWindow->Dessiner(Redraw::Document | Redraw::Temporary, MyWindow->CoteActif());
         AttiranceLastObj = taken;
+        announce(DocumentChange(DocumentChange::Highlights, MyWindow != nullptr ? MyWindow->CoteActif() : side));
     }
     return taken != nullptr;
 }

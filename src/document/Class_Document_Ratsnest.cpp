@@ -8,7 +8,6 @@
 #include "objects/ZeSuperObjet.h"
 #include "platform/BusyCursor.h"
 #include "platform/PrefetchAhead.h"
-#include "ports/DocumentWindow.h"
 
 #include <QtGlobal>
 
@@ -23,8 +22,7 @@ void Class_Document::Electric_Chevelu(bool show)
     Variables::VoirChevelu = show;
     Objets_Cheveux.show(show);
     ratsnestLines();
-    if (MyWindow != nullptr)
-        MyWindow->RedessinerRoutage();
+    announce(DocumentChange(DocumentChange::Nets, View::Board));
 }
 
 const Ratsnest& Class_Document::ratsnestLines()

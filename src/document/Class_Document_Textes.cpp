@@ -5,7 +5,6 @@
 #include "objects/ZeSuperObjet.h"
 #include "platform/SafeMath.h"
 #include "platform/TextTools.h"
-#include "ports/DocumentWindow.h"
 
 #include <algorithm>
 #include <vector>
@@ -55,10 +54,8 @@ int32_t Class_Document::Chercher_Texte(const QString& text, bool inSchematic, bo
     for (size_t i = 0; i < Objets.size(); ++i)
         Objets[i]->Hightlight(found[i]);
     highlightsShown = count > 0;
-    if (count > 0 && MyWindow != nullptr) {
-        MyWindow->Dessiner(Redraw::All, View::Schematic);
-        MyWindow->Dessiner(Redraw::All, View::Board);
-    }
+    if (count > 0)
+        announce(DocumentChange::bothViews(DocumentChange::Highlights));
     return count;
 }
 

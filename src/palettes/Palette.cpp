@@ -3,7 +3,6 @@
 #include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
-#include "core/View.h"
 #include "document/Documents.h"
 #include "palettes/BoutonAvecIcone.h"
 #include "palettes/ChoixCouleur.h"
@@ -13,7 +12,6 @@
 #include "palettes/PalettePotentiels.h"
 #include "palettes/ToolPaletteModel.h"
 #include "ports/DocumentPalettes.h"
-#include "ports/DocumentWindow.h"
 #include "schematic/ZeLogiqueTexte.h"
 #include "widgets/Pictures.h"
 #include "window/CurrentWindow.h"
@@ -186,12 +184,8 @@ void Palette::connectProperties()
     connect(busIO, &BoutonAvecIcone::Sup_Action, this,
         [busIO] { busIO->ActionAFaire = ToolPaletteModel::codeBusIO(busIO->MenuValue, busIO->ActionAFaire); });
 
-    connect(bouton(QStringLiteral("BoutonBiseauter")), &BoutonAvecIcone::Sup_Action, this, [] {
-        Class_Document* document = DocumentPalettes::document();
-        document->Selection_Biseauter();
-        if (document->MyWindow != nullptr)
-            document->MyWindow->Dessiner(Redraw::Document | Redraw::Temporary, View::Board);
-    });
+    connect(bouton(QStringLiteral("BoutonBiseauter")), &BoutonAvecIcone::Sup_Action, this,
+        [] { DocumentPalettes::document()->Selection_Biseauter(); });
 
     BoutonAvecIcone* padList = bouton(QStringLiteral("MenuTypePastilles"));
     connect(padList->ensureRowsMenu(), &QMenu::aboutToShow, this, &Palette::MenuTypePastilles_MouseDown);

@@ -1,10 +1,8 @@
 #include "palettes/SheetsLayersActions.h"
 
-#include "core/Variables.h"
 #include "core/View.h"
 #include "document/Class_Document.h"
 #include "platform/ByteWriter.h"
-#include "ports/DocumentWindow.h"
 
 bool SheetsLayersActions::isLayer(const Class_Document* document, int32_t row)
 {
@@ -18,26 +16,20 @@ bool SheetsLayersActions::isSheet(const Class_Document* document, int32_t row)
 
 void SheetsLayersActions::chooseLayer(Class_Document* document, int32_t row)
 {
-    if (isLayer(document, row))
-        document->RoutageCoucheDeTravail = row;
+    if (document != nullptr)
+        document->setWorkingLayer(row);
 }
 
 void SheetsLayersActions::showLayer(Class_Document* document, int32_t row, bool visible)
 {
-    if (!isLayer(document, row))
-        return;
-    document->Couches[static_cast<size_t>(row)].Visible = visible;
-    if (document->MyWindow != nullptr)
-        document->MyWindow->RedessinerRoutage();
+    if (document != nullptr)
+        document->setLayerShown(row, visible);
 }
 
 void SheetsLayersActions::chooseSheet(Class_Document* document, int32_t row)
 {
-    if (!isSheet(document, row))
-        return;
-    document->FeuilleEnCours = row;
-    if (document->MyWindow != nullptr)
-        document->MyWindow->Dessiner(Redraw::All, View::Schematic);
+    if (document != nullptr)
+        document->setCurrentSheet(row);
 }
 
 void SheetsLayersActions::renameSheet(Class_Document* document, int32_t row, const QString& name)
@@ -56,19 +48,36 @@ void SheetsLayersActions::renameSheet(Class_Document* document, int32_t row, con
         DocumentChange::notDrawn(DocumentChange::SheetsAndLayers));
 }
 
+// Objects leave their layers or sheet as one edit Undo takes back; with
+// nothing selected, nothing changes.
 void SheetsLayersActions::moveToLayer(Class_Document* document, int32_t row)
 {
     if (!isLayer(document, row))
         return;
-    for (int32_t layer = 1; layer <= document->lastLayerIndex(); ++layer)
-        document->Couches_Changer(true, layer, row, true);
-    document->Electric_Potentiel_Selection_R();
+    document->edit(
+        [document, row] {
+            if (document->ObjetsSelectionnes.empty())
+                return false;
+            for (int32_t layer = 1; layer <= document->lastLayerIndex(); ++layer)
+                document->Couches_Changer(true, layer, row, true);
+            return true;
+        },
+        DocumentChange(DocumentChange::SelectedObjects | DocumentChange::Nets, View::Board),
+        Class_Document::EditNets::BoardSelection);
 }
 
 void SheetsLayersActions::moveToSheet(Class_Document* document, int32_t row)
 {
-    if (isSheet(document, row))
-        document->Selection_Changer_Feuille(row);
+    if (!isSheet(document, row))
+        return;
+    document->edit(
+        [document, row] {
+            if (document->ObjetsSelectionnes.empty())
+                return false;
+            document->Selection_Changer_Feuille(row);
+            return true;
+        },
+        DocumentChange(DocumentChange::SelectedObjects | DocumentChange::Nets, View::Schematic));
 }
 
 bool SheetsLayersActions::layerProperties(Class_Document* document, int32_t row)

@@ -3,6 +3,7 @@
 #include "platform/BusyCursor.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <cstdint>
 #include <ctime>
@@ -21,6 +22,8 @@ int64_t nowInMilliseconds()
 }
 
 int holds = 0;
+// Loops inside yield now: the events it runs belong to them.
+int yields = 0;
 
 } // namespace
 
@@ -46,7 +49,28 @@ void yield()
     if (last >= 0 && now - last < 50)
         return;
     last = now;
+    ++yields;
+    struct Done {
+        ~Done() { --yields; }
+    } done;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// Queued again from inside the yield, the work runs at the next pass of
+// the event loop, not in the one running it now.
+void queue(std::function<void()> work)
+{
+    QTimer::singleShot(0, [work = std::move(work)]() mutable {
+        if (yielding())
+            queue(std::move(work));
+        else
+            work();
+    });
+}
+
+bool yielding()
+{
+    return yields > 0;
 }
 
 } // namespace EventLoop

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 
 // Long file, drawing, export and print loops call this once per element so
 // the interface keeps painting. It runs pending events other than user input,
@@ -9,6 +10,16 @@
 namespace EventLoop {
 
 void yield();
+
+// Model work queued to run once the event being handled is done (the
+// background check, a window that edits the document): it starts only while
+// no loop is inside yield, and waits, queued again, until the loop that
+// yields has ended. Paint and the other events a yield runs go on meanwhile.
+void queue(std::function<void()> work);
+
+// Whether a loop is inside yield now: an event that would start model work
+// (a window closing its document) queues it instead.
+bool yielding();
 
 // While one lives, yield runs no events: for work done inside Qt's own
 // delivery of an event, where a window deleted by the events run (one closed

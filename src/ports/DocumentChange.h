@@ -24,6 +24,9 @@ public:
         SheetsAndLayers = 16,
         // A page frame or its origin, drawn in the background.
         Page = 32,
+        // Which objects are highlighted (the snap target, texts found),
+        // drawn with the other objects; nothing the file holds.
+        Highlights = 64,
     };
 
     // Nothing that anyone shows (a print setup): announced to no one.
@@ -62,7 +65,7 @@ public:
 
     // The layers of a view the change touches, as a redraw asks for them:
     // the background holds the page, the objects layer the unselected
-    // objects and the ratsnest, the overlay the selection.
+    // objects, their highlights and the ratsnest, the overlay the selection.
     Redraws layers(View side) const
     {
         if (!shows(side) || empty())
@@ -70,7 +73,7 @@ public:
         Redraws layers = Redraw::Temporary;
         if (has(Page) || has(SheetsAndLayers))
             layers |= Redraw::Background | Redraw::Document;
-        if (has(Objects) || has(Selection) || has(Nets))
+        if (has(Objects) || has(Selection) || has(Nets) || has(Highlights))
             layers |= Redraw::Document;
         return layers;
     }

@@ -1,10 +1,12 @@
 #include "ports/DocumentPalettes.h"
 
 #include "core/Variables.h"
+#include "platform/UserAction.h"
+
+#include <utility>
 
 namespace {
 
-int actionsRunning = 0;
 bool netsAsked = false;
 
 void rebuildNets()
@@ -13,25 +15,21 @@ void rebuildNets()
         DocumentPalettes::current()->GenererLIste();
 }
 
+bool rebuildAskedNets()
+{
+    if (!std::exchange(netsAsked, false))
+        return false;
+    rebuildNets();
+    return true;
+}
+
 } // namespace
 
 void DocumentPalettes::refreshNets()
 {
-    if (actionsRunning > 0)
+    static const UserAction::Follower atActionEnd(rebuildAskedNets);
+    if (UserAction::running())
         netsAsked = true;
     else
         rebuildNets();
-}
-
-DocumentPalettes::UserAction::UserAction()
-{
-    ++actionsRunning;
-}
-
-DocumentPalettes::UserAction::~UserAction()
-{
-    if (--actionsRunning > 0 || !netsAsked)
-        return;
-    netsAsked = false;
-    rebuildNets();
 }

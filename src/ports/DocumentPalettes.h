@@ -38,19 +38,9 @@ public:
     static void showDocument(Class_Document* document) { shown = document; }
 
     // The nets palette, while it is open, shows the current document's nets
-    // again: at once, or once the user action that runs ends.
+    // again: at once, or once the user action that runs ends (UserAction),
+    // however many nets the action changed.
     static void refreshNets();
-
-    // Held while the program handles one user action, with all it leads to:
-    // however many nets change, the nets palette's list is rebuilt once, when
-    // the outermost one ends.
-    class UserAction {
-    public:
-        UserAction();
-        ~UserAction();
-        UserAction(const UserAction&) = delete;
-        UserAction& operator=(const UserAction&) = delete;
-    };
 
 private:
     static inline Class_Document* shown = nullptr;

@@ -37,14 +37,13 @@ public:
     // Whether the schematic view or the board view is shown:
     // connectivity of a hidden view is not computed.
     virtual bool Onglet_Visible(View) const { return true; }
-    // Redraws the board canvas: objects and selection, no grid.
-    virtual void RedessinerRoutage() { }
 
     // Redraws the asked layers (grid background, objects, selection and tool
     // in progress) of the schematic canvas or the board canvas.
     virtual void Dessiner(Redraws, View) { }
-    // An edit of the document is made: the views it names are redrawn,
-    // the layers it touches only.
+    // An edit of the document is made, or a change of what it shows: the
+    // views it names are redrawn, the layers it touches only. The window
+    // merges what one user action announces into one redraw per view.
     virtual void documentChanged(const DocumentChange& change)
     {
         for (const View side : { View::Schematic, View::Board }) {

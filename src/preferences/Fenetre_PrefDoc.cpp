@@ -3,6 +3,7 @@
 #include "core/LANGAGE.h"
 #include "core/View.h"
 #include "document/Documents.h"
+#include "platform/EventLoop.h"
 #include "ports/DocumentPalettes.h"
 #include "ports/PrefDocOpener.h"
 #include "preferences/LayerManager.h"
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QTimer>
 
 namespace {
 
@@ -62,7 +62,7 @@ void Fenetre_PrefDoc::Ouvrir(int32_t tab)
 
 void Fenetre_PrefDoc::install()
 {
-    PrefDocOpener::install([](int32_t tab) { QTimer::singleShot(0, [tab] { Ouvrir(tab); }); });
+    PrefDocOpener::install([](int32_t tab) { EventLoop::queue([tab] { Ouvrir(tab); }); });
 }
 
 Fenetre_PrefDoc::Fenetre_PrefDoc()

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 using MethodesGlobales::ConvertPixToUnit;
 using MethodesGlobales::ConvertUnitToPix;
@@ -119,6 +120,7 @@ void Window_Document::Close()
         MyDocument->MyWindow = nullptr;
     }
     MyDocument = nullptr;
+    pendingRedraws = {};
     Tools.CurrentAction.reset();
     Poignee_Tempo = nullptr;
     Canvas_L.MaPage = nullptr;
@@ -133,11 +135,6 @@ void Window_Document::Close()
 bool Window_Document::Onglet_Visible(View side) const
 {
     return side == View::Schematic ? Proportion_Onglets > 99 : Proportion_Onglets < 901;
-}
-
-void Window_Document::RedessinerRoutage()
-{
-    Dessiner(Redraw::Document | Redraw::Temporary, View::Board);
 }
 
 bool Window_Document::Event_CancelClose()
@@ -464,8 +461,44 @@ void Window_Document::ScrollBarChanged(View side, bool horizontal, int64_t value
 
 void Window_Document::Dessiner(Redraws layers, View side)
 {
-    if (Dessin_bloque || !Onglet_Visible(side))
+    if (Dessin_bloque)
         return;
+    pendingRedraws[viewIndex(side)] |= layers;
+    drawWhenFree();
+}
+
+void Window_Document::drawWhenFree()
+{
+    if (toolStepsRunning == 0 && !UserAction::running())
+        drawPending();
+}
+
+// A view hidden by the time its turn comes is not drawn.
+bool Window_Document::drawPending()
+{
+    if (drawing)
+        return false;
+    drawing = true;
+    struct Done {
+        bool& drawing;
+        ~Done() { drawing = false; }
+    } done { drawing };
+    bool drew = false;
+    for (bool more = true; more;) {
+        more = false;
+        for (const View side : { View::Schematic, View::Board }) {
+            const Redraws layers = std::exchange(pendingRedraws[viewIndex(side)], Redraws());
+            if (!layers || !Onglet_Visible(side))
+                continue;
+            draw(layers, side);
+            drew = more = true;
+        }
+    }
+    return drew;
+}
+
+void Window_Document::draw(Redraws layers, View side)
+{
     Canvas_Etendu& view_ = canvas(side);
     const bool grid = side == View::Schematic ? Variables::AfficherGrilleSchema : Variables::AfficherGrilleRoutage;
     const bool dots = side == View::Schematic ? Variables::GrilleDePointsSchema : Variables::GrilleDePointsRoutage;

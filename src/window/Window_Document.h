@@ -2,6 +2,7 @@
 
 #include "core/View.h"
 #include "objects/ZeSuperPoignee.h"
+#include "platform/UserAction.h"
 #include "ports/DocumentFileTags.h"
 #include "ports/DocumentWindow.h"
 #include "ports/Redraw.h"
@@ -12,6 +13,7 @@
 #include "window/WindowView.h"
 #include "window/tools/ToolCode.h"
 #include "window/tools/ToolEngine.h"
+#include "window/tools/ToolResponse.h"
 #include "window/tools/ToolWindow.h"
 
 #include <QImage>
@@ -20,6 +22,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -52,11 +55,10 @@ public:
     void setCanvasPage(View side, ClassPage* page) override;
     void Close() override;
     bool Onglet_Visible(View side) const override;
-    void RedessinerRoutage() override;
+    // Draws the layers of a view again: at once, or, while a user action or
+    // a tool step runs, once it ends, with every other layer asked of the
+    // view meanwhile (an edit's announcement among them).
     void Dessiner(Redraws layers, View side) override;
-    // Redraws what an edit changed, unless a step of the tool engine made
-    // it: the step draws what it changed itself, with the tool's overlay.
-    void documentChanged(const DocumentChange& change) override;
     View CoteActif() const override { return activeSide; }
     bool mouseButtonDown() const override { return mouse.EtatSouris != MouseState::Up; }
 
@@ -249,17 +251,35 @@ public:
     CursorShape currentCursor() const { return CurseurActuel; }
 
 private:
-    // Runs a step of the tool engine, which draws what it changes.
+    // Runs a step of the tool engine and shows what it returns with what the
+    // document announced meanwhile, each view drawn once.
     template <class Step> void runToolStep(Step&& step)
     {
-        ++toolStepsRunning;
-        struct Done {
-            int& running;
-            ~Done() { --running; }
-        } done { toolStepsRunning };
-        step();
+        ToolResponse response;
+        {
+            ++toolStepsRunning;
+            struct Done {
+                int& running;
+                ~Done() { --running; }
+            } done { toolStepsRunning };
+            response = step();
+        }
+        for (const View side : { View::Schematic, View::Board })
+            pendingRedraws[viewIndex(side)] |= response.layers(side);
+        drawWhenFree();
     }
+    static constexpr size_t viewIndex(View side) { return side == View::Schematic ? 0 : 1; }
+    // Draws what was asked unless a user action or a tool step still runs.
+    void drawWhenFree();
+    // Draws the layers asked of each view and answers whether it drew any;
+    // what is asked while it draws is drawn after, by it.
+    bool drawPending();
+    void draw(Redraws layers, View side);
     int toolStepsRunning = 0;
+    bool drawing = false;
+    // The layers asked of each view and not drawn yet (schematic, board).
+    std::array<Redraws, 2> pendingRedraws {};
+    UserAction::Follower atActionEnd { [this] { return drawPending(); } };
     void applySplit(int32_t p);
     void layoutCanvases();
     bool greenPointVisible() const;
@@ -388,7 +408,7 @@ public:
     void ChangerCotePiste();
 
     // Redraws the chosen layers of both views.
-    void redrawBothViews(Redraws layers) override;
+    void redrawBothViews(Redraws layers);
 
 private:
     // An edit that the document operation does not record: snapshot first,

@@ -140,7 +140,6 @@ bool Window_Document::_EditUndo_Action()
     if (MyDocument == nullptr)
         return false;
     MyDocument->Annuler();
-    redrawBothViews(Redraw::Document | Redraw::Temporary);
     return false;
 }
 
@@ -286,7 +285,6 @@ bool Window_Document::_ObjetBiseauter_Action()
     if (MyDocument == nullptr)
         return false;
     MyDocument->Selection_Biseauter();
-    Dessiner(Redraw::Document | Redraw::Temporary, View::Board);
     return false;
 }
 
@@ -337,7 +335,6 @@ bool Window_Document::_DocumentPurger_Action()
     if (MyDocument == nullptr)
         return false;
     MyDocument->Purger();
-    redrawBothViews(Redraw::Document | Redraw::Temporary);
     return false;
 }
 

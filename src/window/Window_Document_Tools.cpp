@@ -8,17 +8,17 @@
 
 void Window_Document::Action_Preparer(ToolCode code)
 {
-    Tools.Action_Preparer(code);
+    runToolStep([&] { return Tools.Action_Preparer(code); });
 }
 
 void Window_Document::Action_suivante(int32_t x, int32_t y)
 {
-    runToolStep([&] { Tools.Action_suivante(x, y); });
+    runToolStep([&] { return Tools.Action_suivante(x, y); });
 }
 
 void Window_Document::Action_Automatique(const QString& action)
 {
-    runToolStep([&] { Tools.Action_Automatique(action); });
+    runToolStep([&] { return Tools.Action_Automatique(action); });
 }
 
 void Window_Document::Action_ChangeProperties()
@@ -38,12 +38,12 @@ void Window_Document::Action_Terminer()
 
 void Window_Document::Action_Finir()
 {
-    runToolStep([&] { Tools.Action_Finir(); });
+    runToolStep([&] { return Tools.Action_Finir(); });
 }
 
 void Window_Document::Action_Repeter()
 {
-    runToolStep([&] { Tools.Action_Repeter(); });
+    runToolStep([&] { return Tools.Action_Repeter(); });
 }
 
 void Window_Document::ActionRetardee_Preparer(DelayedAction code, int32_t clicks, const QString& prompt, View side)
@@ -51,15 +51,13 @@ void Window_Document::ActionRetardee_Preparer(DelayedAction code, int32_t clicks
     Tools.ActionRetardee_Preparer(code, clicks, prompt, side);
 }
 
+// What the action changes, the document announces.
 void Window_Document::ActionImmediate(DelayedAction code, const std::vector<int32_t>& points, View side)
 {
-    runToolStep([&] { Tools.ActionImmediate(code, points, side); });
-}
-
-void Window_Document::documentChanged(const DocumentChange& change)
-{
-    if (toolStepsRunning == 0)
-        DocumentWindow::documentChanged(change);
+    runToolStep([&] {
+        Tools.ActionImmediate(code, points, side);
+        return ToolResponse();
+    });
 }
 
 void Window_Document::resetFollowedPoint()

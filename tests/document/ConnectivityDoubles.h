@@ -85,13 +85,18 @@ struct Circuit {
     }
 };
 
-// A window whose views can be hidden; counts the board redraws.
+// A window whose views can be hidden; counts the redraws of the board's
+// objects.
 class ViewsWindow : public DocumentWindow {
 public:
     int32_t Get_PasGrille(View) const override { return 500; }
     void activer_Document() override { }
     bool Onglet_Visible(View side) const override { return side == View::Schematic ? schematic : onBoard; }
-    void RedessinerRoutage() override { ++redraws; }
+    void Dessiner(Redraws layers, View side) override
+    {
+        if (side == View::Board && layers.testFlag(Redraw::Document))
+            ++redraws;
+    }
 
     bool schematic = true;
     bool onBoard = true;

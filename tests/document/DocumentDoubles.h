@@ -37,10 +37,10 @@ inline QString redrawEntry(Redraws layers, View side)
 // its views, "Objects+Nets in 01" for objects and nets on the board alone.
 inline QString changeEntry(const DocumentChange& change)
 {
-    static const std::pair<DocumentChange::Kind, const char*> names[]
-        = { { DocumentChange::Objects, "Objects" }, { DocumentChange::SelectedObjects, "SelectedObjects" },
-              { DocumentChange::Selection, "Selection" }, { DocumentChange::Nets, "Nets" },
-              { DocumentChange::SheetsAndLayers, "SheetsAndLayers" }, { DocumentChange::Page, "Page" } };
+    static const std::pair<DocumentChange::Kind, const char*> names[] = { { DocumentChange::Objects, "Objects" },
+        { DocumentChange::SelectedObjects, "SelectedObjects" }, { DocumentChange::Selection, "Selection" },
+        { DocumentChange::Nets, "Nets" }, { DocumentChange::SheetsAndLayers, "SheetsAndLayers" },
+        { DocumentChange::Page, "Page" }, { DocumentChange::Highlights, "Highlights" } };
     QStringList kinds;
     for (const auto& [kind, name] : names)
         if (change.has(kind))

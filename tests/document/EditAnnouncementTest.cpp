@@ -87,7 +87,25 @@ INSTANTIATE_TEST_SUITE_P(Edits, EditAnnouncementCases,
         Case { "Duplication", [](Class_Document& doc) { doc.Selection_Dupliquer(); },
             { "Dessiner 0 1 1 1", "Dessiner 0 1 1 0", "changed Objects+Selection+Nets in 11" } },
         Case { "BoardMirror", [](Class_Document& doc) { doc.Selection_Miroir(0, 0, true, View::Board); },
-            { "Dessiner 0 1 1 0", "changed SelectedObjects+Nets in 01" } }),
+            { "Dessiner 0 1 1 0", "changed SelectedObjects+Nets in 01" } },
+        // The commands that take their own snapshot announce as edits do.
+        Case { "BoardTurn", [](Class_Document& doc) { doc.Selection_Tourner(0, 0, 90, View::Board); },
+            { "Dessiner 0 1 1 0", "changed SelectedObjects+Nets in 01" } },
+        Case { "Bevel", [](Class_Document& doc) { doc.Selection_Biseauter(); },
+            { "Dessiner 0 1 1 0", "changed SelectedObjects+Nets in 01" } },
+        Case { "Purge", [](Class_Document& doc) { doc.Purger(); },
+            { "Dessiner 0 1 1 1", "Dessiner 0 1 1 0", "changed Objects+Selection+Nets in 11" } },
+        Case { "Undo",
+            [](Class_Document& doc) {
+                doc.Annuler_Sauver();
+                doc.Annuler();
+            },
+            { "Dessiner 0 1 1 1", "Dessiner 0 1 1 0", "changed Objects+Selection+Nets in 11" } },
+        // What no edit makes is announced all the same.
+        Case { "SheetShown", [](Class_Document& doc) { doc.setCurrentSheet(1); },
+            { "Dessiner 1 1 1 1", "changed SheetsAndLayers in 10" } },
+        Case { "LayerHidden", [](Class_Document& doc) { doc.setLayerShown(2, false); },
+            { "Dessiner 1 1 1 0", "changed SheetsAndLayers in 01" } }),
     [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 // The views are redrawn once the whole edit is made, not at the inner one's end.

@@ -40,7 +40,8 @@ TEST_F(TextSearch, CountsTheObjectsFoundAndHighlightsExactlyThem)
     EXPECT_TRUE(r1.SousObjets[0]->HightLighted) << "the whole component";
     EXPECT_TRUE(r10.HightLighted);
     EXPECT_FALSE(other.HightLighted);
-    EXPECT_EQ(window.log, (QStringList { "Dessiner 1 1 1 1", "Dessiner 1 1 1 0" }));
+    EXPECT_EQ(window.log, (QStringList { "Dessiner 0 1 1 1", "Dessiner 0 1 1 0" }))
+        << "the highlights are drawn with the objects: the page and grid stay";
 }
 
 TEST_F(TextSearch, FindingNothingClearsTheHighlightsWithoutRedrawing)

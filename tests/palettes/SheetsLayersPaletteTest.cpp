@@ -8,6 +8,7 @@
 #include "palettes/PaletteLayer.h"
 #include "palettes/SheetsLayersActions.h"
 #include "platform/Keyboard.h"
+#include "schematic/ZeLogiqueTexte.h"
 #include "window/Window_Document.h"
 
 #include <QLineEdit>
@@ -196,6 +197,41 @@ TEST_F(LayersFixture, OptionDoubleClickMovesSelectedObjectsOffLayerZero)
     EXPECT_EQ(made[1]->Couche_R, 3);
     EXPECT_EQ(made[2]->Couche_R, 3);
     EXPECT_TRUE(document.Modifie());
+}
+
+// Sending the selection to a layer or a sheet is an edit: Undo sends it back.
+TEST_F(LayersFixture, OptionDoubleClicksMovingTheSelectionAreTakenBackByUndo)
+{
+    auto track = std::make_unique<ZeRoutageCourbe>(&document);
+    track->Couche_R = 2;
+    track->X = { 0, 5000 };
+    track->Y = { 0, 0 };
+    track->Epaisseur = { 300, 300 };
+    track->CalcMinMax();
+    document.Objet_Ajouter(std::move(track), true);
+    auto text = std::make_unique<ZeLogiqueTexte>(QStringLiteral("GND"), 10, 0, 0, &document);
+    text->Couche_L = 1;
+    document.Objet_Ajouter(std::move(text), true);
+    // Undo may give the objects back anew.
+    const auto onBoard = [this] { return document.Objets.at(0).get(); };
+    const auto inSchematic = [this] { return document.Objets.at(1).get(); };
+    const auto selectBoth = [&] {
+        document.Selectionner_InvEtat(onBoard());
+        document.Selectionner_InvEtat(inSchematic());
+    };
+    Keyboard::setKeyDown(Keyboard::Option, true);
+
+    selectBoth();
+    emit palette->ListeCouche->itemDoubleClicked(palette->ListeCouche->item(3));
+    ASSERT_EQ(onBoard()->Couche_R, 3);
+    document.Annuler();
+    EXPECT_EQ(onBoard()->Couche_R, 2);
+
+    selectBoth();
+    emit palette->ListeFeuille->itemDoubleClicked(palette->ListeFeuille->item(2));
+    ASSERT_EQ(inSchematic()->Couche_L, 2);
+    document.Annuler();
+    EXPECT_EQ(inSchematic()->Couche_L, 1);
 }
 
 TEST_F(LayersFixture, DoubleClickOpensThePropertiesShowsTheNewNameAndUndoGivesTheOldOneBack)

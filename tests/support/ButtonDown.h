@@ -47,11 +47,6 @@ public:
             previous->Zoom_Total(side);
     }
     bool Onglet_Visible(View side) const override { return previous == nullptr || previous->Onglet_Visible(side); }
-    void RedessinerRoutage() override
-    {
-        if (previous != nullptr)
-            previous->RedessinerRoutage();
-    }
     void Dessiner(Redraws layers, View side) override
     {
         if (previous != nullptr)

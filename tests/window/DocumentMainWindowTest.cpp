@@ -10,6 +10,7 @@
 #include "document/Class_Document.h"
 #include "document/Documents.h"
 #include "objects/ZeEnsemble.h"
+#include "platform/EventLoop.h"
 #include "ports/DocumentWindowFactory.h"
 #include "widgets/Pictures.h"
 #include "window/Window_Document.h"
@@ -21,6 +22,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QTest>
+#include <QThread>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -69,6 +71,37 @@ TEST(DocumentMainWindow, TheInstalledMakerGivesEachNewDocumentAWindowThatGoesWit
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
     DocumentWindowFactory::install(nullptr);
+}
+
+// The window manager's close button pressed while a drawing or a file loop
+// yields: the document it would close is still in that loop's hands, so the
+// question to close it comes once the loop has ended.
+TEST(DocumentMainWindow, ACloseAskedWhileALoopYieldsWaitsForTheLoopToEnd)
+{
+    CoreTestState core;
+    Class_Document document;
+    QPointer<DocumentMainWindow> window = new DocumentMainWindow(document);
+    int asked = 0;
+    // The user answers Cancel: the window stays.
+    Window_Document::closeDocumentHook = [&asked](Class_Document&) {
+        ++asked;
+        return true;
+    };
+    int askedInsideTheLoop = -1;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [&] {
+            window->close();
+            askedInsideTheLoop = asked;
+        },
+        Qt::QueuedConnection);
+    QThread::msleep(60);
+    EventLoop::yield();
+    EXPECT_EQ(askedInsideTheLoop, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(asked, 1);
+    Window_Document::closeDocumentHook = nullptr;
+    delete window.data();
 }
 
 // Documents opened in their windows below a tool palette that ends 150

@@ -7,6 +7,7 @@
 #include "board/ZeRoutagePastille.h"
 #include "board/ZeRoutagePolygone.h"
 #include "board/ZeRoutageRond.h"
+#include "core/Variables.h"
 #include "objects/ZeLien.h"
 #include "schematic/ZeLogiqueBus.h"
 #include "schematic/ZeLogiqueCourbe.h"
@@ -17,6 +18,7 @@
 #include "schematic/ZeLogiqueTexte.h"
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -92,7 +94,12 @@ struct Row {
     bool rearmed; // a fresh tool of the same code runs at the end
 };
 
-const auto Return = [](ToolEngineTest& t) { t.window.Action_Finir(); };
+void PrintTo(const Row& row, std::ostream* out)
+{
+    *out << "tool " << toolNumber(row.code);
+}
+
+const auto Return = [](ToolEngineTest& t) { t.act([&t] { t.window.Action_Finir(); }); };
 
 const std::vector<Row> rows {
     { ToolCode::SchematicLine, {}, CursorShape::BlancPlus,
@@ -207,17 +214,24 @@ const std::vector<Row> rows {
         {}, "Measurement tool : enter first point.", true },
 };
 
-class ToolDispatcherTable : public ToolEngineTest, public ::testing::WithParamInterface<Row> { };
+class ToolDispatcherTable : public ToolEngineTest, public ::testing::WithParamInterface<Row> {
+protected:
+    // The view of the tool, the text prompts' answers ready, nothing to undo.
+    void prepare(const Row& row)
+    {
+        const bool board = (toolNumber(row.code) >= 200 && toolNumber(row.code) < 300);
+        window.Swap(board ? View::Board : View::Schematic);
+        for (const QString& answer : row.answers)
+            asks.answers.push_back(answer);
+        DocumentTestAccess::setModified(doc, false);
+        doc.DocSauve.reset();
+    }
+};
 
 TEST_P(ToolDispatcherTable, CreatesExactlyItsObjects)
 {
     const Row& row = GetParam();
-    const bool board = (toolNumber(row.code) >= 200 && toolNumber(row.code) < 300);
-    window.Swap(board ? View::Board : View::Schematic);
-    for (const QString& answer : row.answers)
-        asks.answers.push_back(answer);
-    DocumentTestAccess::setModified(doc, false);
-    doc.DocSauve.reset();
+    prepare(row);
 
     window.Action_Preparer(row.code);
     ASSERT_TRUE(window.tools().CurrentAction);
@@ -246,6 +260,73 @@ TEST_P(ToolDispatcherTable, CreatesExactlyItsObjects)
         EXPECT_EQ(tool().MouseCursor, row.cursor);
     }
     EXPECT_EQ(errors.reported(), "");
+}
+
+// However many objects a step changes, each user action draws each view
+// once at most, and the document's own layer of a view only when objects
+// came there: a click that adds a point, a move, a measure draw the tool's
+// overlay alone.
+TEST_P(ToolDispatcherTable, EachActionDrawsEachViewOnceAndTheObjectsOnlyWhereTheyCame)
+{
+    const Row& row = GetParam();
+    prepare(row);
+    act([&] { window.Action_Preparer(row.code); });
+    row.script(*this);
+
+    ASSERT_GT(redraws.size(), 1U);
+    bool objectsCame = false;
+    for (size_t i = 0; i < redraws.size(); ++i) {
+        for (const View side : { View::Schematic, View::Board }) {
+            const size_t v = side == View::Schematic ? 0 : 1;
+            EXPECT_LE(redraws[i].repaints[v], 1) << "action " << i << " in view " << v;
+            EXPECT_EQ(redraws[i].objectsLayerDrawn[v], redraws[i].objectsCame[v]) << "action " << i << " in view " << v;
+            objectsCame = objectsCame || redraws[i].objectsCame[v];
+        }
+    }
+    EXPECT_EQ(objectsCame, !row.added.empty());
+}
+
+// The board's objects are drawn again for none of a track's clicks but the
+// last: the overlay alone shows each new segment.
+TEST_F(ToolEngineTest, ATracksIntermediateClickDrawsTheOverlayAlone)
+{
+    window.Swap(View::Board);
+    window.Action_Preparer(ToolCode::Track);
+    click(0, 0);
+    const QImage overlay = window.canvas(View::Board).Layers.Graph_Temp.copy();
+    const std::array<qint64, 2> objects = objectsLayers();
+    click(25400, 0);
+    EXPECT_EQ(redraws.back().repaints, (std::array<int, 2> { 0, 1 }));
+    EXPECT_EQ(objectsLayers(), objects);
+    EXPECT_NE(window.canvas(View::Board).Layers.Graph_Temp, overlay) << "the new segment is shown";
+}
+
+// A press and a move on a view ask for redraws from the tool's step, the
+// document's edit or highlight and the canvas itself: each view is drawn
+// once per event.
+TEST_F(ToolEngineTest, APressOrAMoveOnAViewDrawsEachViewOnce)
+{
+    globals.set(Variables::AttiranceObj, true);
+    globals.set(Variables::AttirancePix, 15);
+    window.Set_Proportion(500);
+    for (const View side : { View::Schematic, View::Board }) {
+        window.canvas(side).setZoom(100);
+        window.canvas(side).setEdges(0, 0);
+    }
+    window.Swap(View::Board);
+    window.Action_Preparer(ToolCode::Pad);
+    Canvas_Etendu& board = window.canvas(View::Board);
+
+    act([&] { board.Event_MouseDown({ 300, 200 }); });
+    ASSERT_EQ(doc.Objets.size(), 1U) << "the pad is placed";
+    EXPECT_EQ(redraws.back().repaints, (std::array<int, 2> { 1, 1 }));
+    act([&] { board.Event_MouseUp({ 300, 200 }); });
+    EXPECT_EQ(redraws.back().repaints, (std::array<int, 2> { 1, 1 }));
+    act([&] { board.Event_MouseMove({ 100, 100 }); });
+    EXPECT_EQ(redraws.back().repaints, (std::array<int, 2> { 0, 1 })) << "the next pad follows the pointer";
+    act([&] { board.Event_MouseMove({ 300, 200 }); });
+    ASSERT_TRUE(doc.Objets[0]->HightLighted) << "the pointer snaps to the placed pad";
+    EXPECT_EQ(redraws.back().repaints, (std::array<int, 2> { 0, 1 }));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTool, ToolDispatcherTable, ::testing::ValuesIn(rows),

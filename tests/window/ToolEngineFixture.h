@@ -2,15 +2,18 @@
 
 // A real document with its window model, driven as the canvases drive it:
 // pointer moves and clicks in document micrometres, keys through the
-// window's entry points. The dialogs, palettes and cursor are recorded.
+// window's entry points, each one user action as the application makes of
+// an event. The dialogs, palettes, cursor and redraws are recorded.
 
 #include "CoreTestState.h"
 #include "GlobalsGuard.h"
 #include "QtPrinters.h"
 #include "ToolCodePrinters.h"
+#include "WindowTestSupport.h"
 
 #include "document/Class_Document.h"
 #include "document/Documents.h"
+#include "platform/UserAction.h"
 #include "window/AskTextDialog.h"
 #include "window/CursorSink.h"
 #include "window/PaletteBridge.h"
@@ -19,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
+#include <vector>
 
 class ScriptedAskText : public AskTextDialog {
 public:
@@ -57,6 +62,15 @@ public:
     CursorShape shown = CursorShape::Aucun;
 };
 
+// What one user action drew, view by view (schematic, board): the times the
+// view was shown again, whether the document's own layer was drawn again,
+// and whether objects came into the document there.
+struct ActionRedraws {
+    std::array<int, 2> repaints {};
+    std::array<bool, 2> objectsLayerDrawn {};
+    std::array<bool, 2> objectsCame {};
+};
+
 // Public, so that scripted steps in tables can drive it.
 class ToolEngineTest : public ::testing::Test {
 public:
@@ -80,27 +94,63 @@ public:
         globals.set(Variables::Texte_EpaisseurT, 200);
         globals.set(Variables::PasBiseau, 500);
         doc.MyWindow = &window;
+        window.setView(&shown);
         window.setCursorSink(&cursor);
         doc.AjouterFeuille(QStringLiteral("Second"));
         doc.FeuilleEnCours = 1;
         doc.RoutageCoucheDeTravail = 3;
     }
 
+    // One user action, its redraws recorded.
+    template <class What> void act(What&& what)
+    {
+        const std::array<int, 2> repaints = shown.repaints;
+        const std::array<qint64, 2> layers = objectsLayers();
+        const size_t objects = doc.Objets.size();
+        {
+            const UserAction action;
+            what();
+        }
+        ActionRedraws drawn;
+        const std::array<qint64, 2> layersAfter = objectsLayers();
+        for (size_t i = 0; i < 2; ++i) {
+            drawn.repaints[i] = shown.repaints[i] - repaints[i];
+            drawn.objectsLayerDrawn[i] = layersAfter[i] != layers[i];
+        }
+        for (size_t i = objects; i < doc.Objets.size(); ++i) {
+            drawn.objectsCame[0] = drawn.objectsCame[0] || doc.Objets[i]->Schema;
+            drawn.objectsCame[1] = drawn.objectsCame[1] || doc.Objets[i]->Routage;
+        }
+        redraws.push_back(drawn);
+    }
+
     // What a pointer move over the active view does with a tool in progress.
-    void move(int32_t x, int32_t y) { window.Deplacer_Pointeur(x, y); }
+    void move(int32_t x, int32_t y)
+    {
+        act([&] { window.Deplacer_Pointeur(x, y); });
+    }
 
     void click(int32_t x, int32_t y)
     {
         move(x, y);
-        window.Action_suivante(x, y);
+        act([&] { window.Action_suivante(x, y); });
     }
 
     // A double click at a point: the first press a step, the second the end.
     void doubleClick(int32_t x, int32_t y)
     {
         click(x, y);
-        window.Action_Terminer();
-        window.Action_suivante(x, y);
+        act([&] {
+            window.Action_Terminer();
+            window.Action_suivante(x, y);
+        });
+    }
+
+    // The document's own layer of each view, as last drawn.
+    std::array<qint64, 2> objectsLayers() const
+    {
+        return { window.canvas(View::Schematic).Layers.Graph_Doc.cacheKey(),
+            window.canvas(View::Board).Layers.Graph_Doc.cacheKey() };
     }
 
     ActionClass& tool() { return *window.tools().CurrentAction; }
@@ -111,6 +161,8 @@ public:
     ScriptedAskText asks;
     RecordingPalettes palettes;
     RecordingCursor cursor;
+    RecordingWindowView shown;
+    std::vector<ActionRedraws> redraws;
     GlobalsGuard globals;
     Class_Document doc;
     Window_Document window { doc };

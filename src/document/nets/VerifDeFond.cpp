@@ -6,11 +6,10 @@
 #include "document/nets/NetTables.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/BusyCursor.h"
+#include "platform/EventLoop.h"
 #include "platform/PrefetchAhead.h"
 #include "ports/DocumentPalettes.h"
 #include "ports/VerifProgression.h"
-
-#include <QTimer>
 
 VerifDeFond::VerifDeFond(Class_Document& document, bool reset, bool schema, bool onBoard)
     : MyDocument(&document)
@@ -23,7 +22,7 @@ VerifDeFond::VerifDeFond(Class_Document& document, bool reset, bool schema, bool
 
 void VerifDeFond::Run()
 {
-    QTimer::singleShot(0, [check = *this]() mutable {
+    EventLoop::queue([check = *this]() mutable {
         if (!check.documentAlive.expired())
             check.Event_Run();
     });

@@ -8,7 +8,8 @@
 class Class_Document;
 
 // The whole-document connectivity check. It runs on the GUI thread in one
-// queued call; a check whose document closed before it ran is dropped.
+// queued call, never inside another loop that yields (a drawing, a file
+// being read); a check whose document closed before it ran is dropped.
 class VerifDeFond {
 public:
     VerifDeFond(Class_Document& document, bool reset, bool schema, bool onBoard);

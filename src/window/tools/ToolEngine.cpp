@@ -95,7 +95,7 @@ ActionClass& ToolEngine::newTool()
     return *CurrentAction;
 }
 
-void ToolEngine::Action_Preparer(ToolCode code)
+ToolResponse ToolEngine::Action_Preparer(ToolCode code)
 {
     if (Variables::MontrerPotentiel) {
         Variables::MontrerPotentiel = false;
@@ -109,18 +109,17 @@ void ToolEngine::Action_Preparer(ToolCode code)
     }
     releaseMouseButton(QStringLiteral("BoutonScrollerMain"));
     if (window.document() == nullptr)
-        return;
+        return {};
 
     if (isKnownDrawingTool(code)) {
         setUpDrawingTool(code);
-        return;
+        return {};
     }
     switch (code) {
     case ToolCode::CancelTool:
         CurrentAction.reset();
         NextText.clear();
-        window.Dessiner(Redraw::All, window.CoteActif());
-        break;
+        return { Redraw::All, window.CoteActif() };
     case ToolCode::Pipette: {
         ActionClass& tool = newTool();
         tool.Repeter = true;
@@ -163,13 +162,11 @@ void ToolEngine::Action_Preparer(ToolCode code)
         break;
     case ToolCode::RepeatLast:
         if (DerniereAction != ToolCode::None)
-            Action_Preparer(DerniereAction);
-        else
-            MethodesGlobales::Erreur(QStringLiteral("This action doesn't exist : "), QStringLiteral("999"), 2);
+            return Action_Preparer(DerniereAction);
+        MethodesGlobales::Erreur(QStringLiteral("This action doesn't exist : "), QStringLiteral("999"), 2);
         break;
     case ToolCode::SetOrigin:
-        placeOrigin();
-        break;
+        return placeOrigin();
     case ToolCode::SelectionProperties:
         // The dialog recomputes the nets of what its OK changed.
         window.document()->Selection_AfficherProprietes();
@@ -187,6 +184,7 @@ void ToolEngine::Action_Preparer(ToolCode code)
     default:
         break;
     }
+    return {};
 }
 
 bool ToolEngine::isKnownDrawingTool(ToolCode code) const
@@ -398,7 +396,7 @@ void ToolEngine::setUpComponentTool()
 
 // The origin goes to the grid point nearest the mouse in the view under it;
 // the undo snapshot only when it moves.
-void ToolEngine::placeOrigin()
+ToolResponse ToolEngine::placeOrigin()
 {
     const View side = window.hoveredView();
     const QPoint pointer = window.pointerPosition();
@@ -410,7 +408,7 @@ void ToolEngine::placeOrigin()
     if (page.OrigineX != x || page.OrigineY != y) {
         doc.edit([&] { doc.SetOrigine(x, y, side); }, DocumentChange(DocumentChange::Page, side));
     }
-    window.Dessiner(Redraw::All, window.CoteActif());
+    return { Redraw::All, window.CoteActif() };
 }
 
 QString ToolEngine::Action_Prep_TextAutoIncrement(const QString& text)

@@ -4,6 +4,7 @@
 #include "ports/DelayedAction.h"
 #include "window/tools/ActionClass.h"
 #include "window/tools/ToolCode.h"
+#include "window/tools/ToolResponse.h"
 
 #include <QString>
 
@@ -18,7 +19,9 @@ class ZeSuperObjet;
 // The tool engine of a document window: arms a tool from its code, runs its
 // steps click by click, hands the finished objects to the document and arms
 // the tool again when it repeats. The window keeps the views, the pointer and
-// the drawing; the engine reads and drives them through it.
+// the drawing; the engine reads and drives them through it. Each step
+// returns what the window must show of it beyond what the document
+// announces, and draws nothing itself.
 class ToolEngine {
 public:
     explicit ToolEngine(ToolWindow& window);
@@ -26,7 +29,7 @@ public:
     ToolEngine& operator=(const ToolEngine&) = delete;
 
     // --- Arming a tool (ToolEngine.cpp) ---
-    void Action_Preparer(ToolCode code);
+    ToolResponse Action_Preparer(ToolCode code);
     // Arms the tool placing one text and answers the text it shows; a text
     // ending in "#++" places its number and prepares the next.
     QString Action_Prep_TextAutoIncrement(const QString& text);
@@ -37,7 +40,7 @@ public:
     ActionClass& newTool();
 
     // --- Steps (ToolEngine_Steps.cpp) ---
-    void Action_suivante(int32_t x, int32_t y);
+    ToolResponse Action_suivante(int32_t x, int32_t y);
     // The pending objects of the tool in progress follow the pointer.
     void Action_Suivre(int32_t x, int32_t y, int32_t dx, int32_t dy, View side);
     // The tool in progress draws its pending objects into the view's overlay.
@@ -48,10 +51,10 @@ public:
     bool actionShowsGreenPoint() const;
     // Return and Enter: the tool ends at its current step; a delayed action
     // is cancelled instead.
-    void Action_Finir();
+    ToolResponse Action_Finir();
     // Space: as Return, then the last tool is armed again unless a tool
     // still runs or a delayed action was dropped.
-    void Action_Repeter();
+    ToolResponse Action_Repeter();
     // Places objects of a component in the view side by themselves, when
     // that view is hidden (automatic placement).
     void Placer_Composant_Auto(std::vector<std::unique_ptr<ZeSuperObjet>>& objects, View side);
@@ -60,8 +63,9 @@ public:
     // Arms a delayed action collecting clicks (1 or 2) points in the active
     // view and shows the prompt as given; side is not used.
     void ActionRetardee_Preparer(DelayedAction code, int32_t clicks, const QString& prompt, View side);
+    // What the action changes the document announces.
     void ActionImmediate(DelayedAction code, const std::vector<int32_t>& points, View side);
-    void Action_Automatique(const QString& action);
+    ToolResponse Action_Automatique(const QString& action);
 
     // The tool in progress; none between tools.
     std::unique_ptr<ActionClass> CurrentAction;
@@ -71,13 +75,13 @@ public:
     QString NextText;
 
 private:
-    void Action_Suivante_Fin();
-    void Action_suivante_AjouterPoint(int32_t x, int32_t y);
-    void stepOtherView(int32_t x, int32_t y);
+    ToolResponse Action_Suivante_Fin();
+    ToolResponse Action_suivante_AjouterPoint(int32_t x, int32_t y);
+    ToolResponse stepOtherView(int32_t x, int32_t y);
     // Hands the surviving pending objects over; the snapshot and the
     // modified flag only when there is one.
     void handOverObjects();
-    void resumeIfRepeating(bool repeat);
+    ToolResponse resumeIfRepeating(bool repeat);
     void releasePendingNumber();
     bool delayedActionPending() const;
     void setUpDrawingTool(ToolCode code);
@@ -86,7 +90,7 @@ private:
     void setUpLinkTool();
     void setUpPadTool();
     void setUpComponentTool();
-    void placeOrigin();
+    ToolResponse placeOrigin();
     bool isKnownDrawingTool(ToolCode code) const;
     void reveal(const QString& message) const;
 

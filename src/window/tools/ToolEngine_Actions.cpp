@@ -118,11 +118,11 @@ void ToolEngine::ActionImmediate(DelayedAction code, const std::vector<int32_t>&
     }
 }
 
-void ToolEngine::Action_Automatique(const QString& action)
+ToolResponse ToolEngine::Action_Automatique(const QString& action)
 {
     Class_Document* doc = window.document();
     if (doc == nullptr)
-        return;
+        return {};
     const View side = window.CoteActif();
     const bool known = action == QLatin1String("MiroirH") || action == QLatin1String("MiroirV")
         || action == QLatin1String("Rotation90") || action == QLatin1String("Rotation270")
@@ -166,5 +166,5 @@ void ToolEngine::Action_Automatique(const QString& action)
     } else {
         doc->Electric_Potentiel_Selection_R();
     }
-    window.Dessiner(Redraw::Temporary, side);
+    return ToolResponse::overlay(side);
 }

@@ -47,48 +47,50 @@ QString stepMessage(const ActionClass& tool)
 
 } // namespace
 
-void ToolEngine::Action_suivante(int32_t x, int32_t y)
+ToolResponse ToolEngine::Action_suivante(int32_t x, int32_t y)
 {
     if (!CurrentAction) {
         MethodesGlobales::Erreur(QStringLiteral("Error CurrentAction = Nil during NextEventAction"), QString(), 2);
-        return;
+        return {};
     }
     ActionClass& tool = *CurrentAction;
     if (tool.NextAction < 0 || tool.NextAction >= static_cast<int32_t>(tool.Actions.size())
         || window.document() == nullptr)
-        return;
+        return {};
     switch (tool.Actions[static_cast<size_t>(tool.NextAction)]) {
     case Step::Finish:
     case Step::FinishShape: {
         const bool repeat = tool.Repeter;
-        Action_Suivante_Fin();
-        resumeIfRepeating(repeat);
-        return;
+        ToolResponse response = Action_Suivante_Fin();
+        response |= resumeIfRepeating(repeat);
+        return response;
     }
     case Step::DoubleClickEnd: {
         if (tool.Actions.front() == Step::AddPoint)
             handOverObjects();
         CurrentAction.reset();
-        window.Dessiner(Redraw::Document | Redraw::Temporary, window.CoteActif());
         NextText.clear();
-        return;
+        return ToolResponse::overlay(window.CoteActif());
     }
     case Step::AddPoint: {
-        Action_suivante_AjouterPoint(x, y);
+        const ToolResponse response = Action_suivante_AjouterPoint(x, y);
         const QString prompt = stepMessage(tool);
         tool.Actions.push_back(Step::AddPoint);
         tool.ListMessages << prompt;
-        break;
+        ++tool.NextAction;
+        return response;
     }
-    case Step::AddSinglePoint:
-        Action_suivante_AjouterPoint(x, y);
-        break;
+    case Step::AddSinglePoint: {
+        const ToolResponse response = Action_suivante_AjouterPoint(x, y);
+        ++tool.NextAction;
+        return response;
+    }
     case Step::Drop: {
         const bool repeat = tool.Repeter;
         CurrentAction.reset();
-        window.Dessiner(Redraw::Document | Redraw::Temporary, window.CoteActif());
-        resumeIfRepeating(repeat);
-        return;
+        ToolResponse response = ToolResponse::overlay(window.CoteActif());
+        response |= resumeIfRepeating(repeat);
+        return response;
     }
     case Step::PerformDelayed: {
         // The action runs inside the click and may set Repeter: read it after.
@@ -96,30 +98,28 @@ void ToolEngine::Action_suivante(int32_t x, int32_t y)
         const bool repeat = tool.Repeter;
         CurrentAction.reset();
         // The measure shown while the points were clicked goes with the action.
-        window.redrawBothViews(Redraw::Temporary);
-        resumeIfRepeating(repeat);
-        return;
+        ToolResponse response = ToolResponse::overlays();
+        response |= resumeIfRepeating(repeat);
+        return response;
     }
     case Step::PlaceInOtherView:
-        stepOtherView(x, y);
-        return;
+        return stepOtherView(x, y);
     case Step::PickProperties: {
         window.document()->Get_Object_properties(x, y, window.CoteActif());
         const bool repeat = tool.Repeter;
         CurrentAction.reset();
-        resumeIfRepeating(repeat);
-        return;
+        return resumeIfRepeating(repeat);
     }
     default:
         break;
     }
     ++tool.NextAction;
+    return {};
 }
 
-void ToolEngine::resumeIfRepeating(bool repeat)
+ToolResponse ToolEngine::resumeIfRepeating(bool repeat)
 {
-    if (repeat)
-        Action_Preparer(DerniereAction);
+    return repeat ? Action_Preparer(DerniereAction) : ToolResponse();
 }
 
 void ToolEngine::handOverObjects()
@@ -132,35 +132,35 @@ void ToolEngine::handOverObjects()
     doc.edit([&] { doc.Objets_Ajouter(std::move(objects)); }, what);
 }
 
-// The pending objects leave with the tool before the views are redrawn.
-void ToolEngine::Action_Suivante_Fin()
+// The pending objects leave with the tool, from the overlay of either view.
+ToolResponse ToolEngine::Action_Suivante_Fin()
 {
     handOverObjects();
     CurrentAction.reset();
-    window.Dessiner(Redraw::Document | Redraw::Temporary, View::Schematic);
-    window.Dessiner(Redraw::Document | Redraw::Temporary, View::Board);
+    return ToolResponse::overlays();
 }
 
-void ToolEngine::Action_suivante_AjouterPoint(int32_t x, int32_t y)
+// The point joins the pending object on the overlay: the document's own
+// layer has not changed.
+ToolResponse ToolEngine::Action_suivante_AjouterPoint(int32_t x, int32_t y)
 {
     ActionClass& tool = *CurrentAction;
     if (tool.ObjetsEnAttente.empty())
-        return;
+        return {};
     tool.ObjetsEnAttente.front()->AjouterPoint(x, y, -1);
-    window.Dessiner(Redraw::Document | Redraw::Temporary, window.CoteActif());
     reveal(stepMessage(tool));
+    return ToolResponse::overlay(window.CoteActif());
 }
 
 // A component or link still to be placed in the other view: placed there
 // by itself when that view is hidden, else the pointer crosses over.
-void ToolEngine::stepOtherView(int32_t x, int32_t y)
+ToolResponse ToolEngine::stepOtherView(int32_t x, int32_t y)
 {
     ActionClass& tool = *CurrentAction;
     if (!window.Onglet_Visible(otherView(window.CoteActif()))) {
         Placer_Composant_Auto(tool.ObjetsEnAttente, otherView(window.CoteActif()));
         ++tool.NextAction;
-        Action_suivante(x, y);
-        return;
+        return Action_suivante(x, y);
     }
     window.resetFollowedPoint();
     window.Swap(otherView(window.CoteActif()));
@@ -168,6 +168,7 @@ void ToolEngine::stepOtherView(int32_t x, int32_t y)
     const QString& prompt = tool.PromptForView[window.CoteActif() == View::Schematic ? 0 : 1];
     reveal(prompt.isEmpty() ? stepMessage(tool) : prompt);
     ++tool.NextAction;
+    return {};
 }
 
 void ToolEngine::Action_Suivre(int32_t x, int32_t y, int32_t dx, int32_t dy, View side)
@@ -207,31 +208,31 @@ bool ToolEngine::delayedActionPending() const
 }
 
 // A delayed action has nothing to end: the key drops it.
-void ToolEngine::Action_Finir()
+ToolResponse ToolEngine::Action_Finir()
 {
     if (!CurrentAction)
-        return;
+        return {};
     ActionClass& tool = *CurrentAction;
     if (delayedActionPending()) {
         CurrentAction.reset();
         MethodesGlobales::MessageEffacer();
-        window.Dessiner(Redraw::Document | Redraw::Temporary, window.CoteActif());
-        return;
+        return ToolResponse::overlay(window.CoteActif());
     }
     if (tool.NextAction >= 0 && tool.NextAction < static_cast<int32_t>(tool.Actions.size()))
         tool.Actions[static_cast<size_t>(tool.NextAction)] = Step::Finish;
     const QPoint at = window.followedPoint();
-    Action_suivante(at.x(), at.y());
+    return Action_suivante(at.x(), at.y());
 }
 
 // A tool that re-armed itself while ending (a numbered text) is not armed a
 // second time, which would skip a number; a delayed action is only dropped.
-void ToolEngine::Action_Repeter()
+ToolResponse ToolEngine::Action_Repeter()
 {
     const bool delayed = delayedActionPending();
-    Action_Finir();
+    ToolResponse response = Action_Finir();
     if (!delayed && !CurrentAction)
-        Action_Preparer(ToolCode::RepeatLast);
+        response |= Action_Preparer(ToolCode::RepeatLast);
+    return response;
 }
 
 // The part goes at the view's next-component position, parts side by side

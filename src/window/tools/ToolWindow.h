@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/View.h"
-#include "ports/Redraw.h"
 
 #include <QPoint>
 #include <QString>
@@ -12,7 +11,8 @@ class ClassPage;
 class Class_Document;
 
 // What the tool engine asks of the window it runs in: the document, the
-// views, the pointer and the redraws. The document window implements it.
+// views and the pointer. The engine draws nothing: its steps return what
+// the window must show. The document window implements it.
 class ToolWindow {
 public:
     virtual ~ToolWindow() = default;
@@ -43,11 +43,6 @@ public:
     virtual void resetFollowedPoint() = 0;
     // The hand tool: a press and drag scrolls the view instead of acting.
     virtual void setHandScroll(bool on) = 0;
-
-    // Redraws the asked layers (grid background, objects, selection and tool
-    // in progress) of one view, or of both.
-    virtual void Dessiner(Redraws layers, View side) = 0;
-    virtual void redrawBothViews(Redraws layers) = 0;
 
     // Inserts again the component file inserted last; nothing when none was.
     virtual void insertLastComponent() = 0;

@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QToolButton>
 
@@ -357,8 +358,18 @@ bool DocumentMainWindow::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
+// A close asked while a loop yields (a drawing, a file being read) is asked
+// again once the loop has ended: the document it may close is in its hands.
 void DocumentMainWindow::closeEvent(QCloseEvent* event)
 {
+    if (!closing && EventLoop::yielding()) {
+        event->ignore();
+        EventLoop::queue([window = QPointer<DocumentMainWindow>(this)] {
+            if (window != nullptr)
+                window->close();
+        });
+        return;
+    }
     if (closing || !viewModel->Event_CancelClose()) {
         event->accept();
         closeWindow();

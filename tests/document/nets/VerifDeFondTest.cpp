@@ -1,10 +1,14 @@
 #include "ConnectivityDoubles.h"
 
+#include "board_generator/BoardGenerator.h"
 #include "core/Variables.h"
+#include "document/drawing/CanvasLayers.h"
 #include "ports/VerifProgression.h"
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +98,34 @@ TEST_F(BackgroundCheck, AHiddenBoardViewLeavesEveryGroupAtZero)
     EXPECT_EQ(track.Potentiel_R, 0);
     EXPECT_EQ(window.redraws, 1);
     c.doc.MyWindow = nullptr;
+}
+
+// An event run while a drawing yields asks for the whole check (an edit's
+// nets, a layer turned to copper): the check waits until the drawing has
+// gone through the lists it would change, and then runs.
+TEST_F(BackgroundCheck, ACheckQueuedWhileADrawingOfTheBoardYieldsWaitsForTheDrawingToEnd)
+{
+    BoardGenerator::Options fourTimes;
+    fourTimes.columns *= 2;
+    fourTimes.rowGroups *= 2;
+    const BoardGenerator::Board board = BoardGenerator(fourTimes).build();
+    Class_Document& doc = *board.document;
+    CanvasLayers canvas(View::Schematic, 640, 480);
+    bool queued = false;
+    // Run by the drawing's first yield; the next yield, 50 ms on, runs the
+    // events queued since.
+    QTimer::singleShot(0, [&] {
+        doc.Electric_Verification(true, true, true);
+        queued = true;
+        QThread::msleep(60);
+    });
+    QThread::msleep(60);
+    doc.Dessiner_Objets(canvas);
+    ASSERT_TRUE(queued) << "the drawing yielded";
+    EXPECT_TRUE(progression.log.isEmpty()) << "the check ran inside the drawing";
+    for (int pass = 0; pass < 10 && progression.log.isEmpty(); ++pass)
+        letRun();
+    EXPECT_EQ(progression.log, QStringList({ "Montrer", "Fermer" })) << "the check ran once the drawing ended";
 }
 
 class ProgressThreshold : public BackgroundCheck, public ::testing::WithParamInterface<int> { };

@@ -293,13 +293,16 @@ TEST_F(Undo, TheOpenNetsPaletteIsRefilled)
 {
     QStringList log;
     RecordingPalettes palettes(log);
+    // Undo is announced as an edit is, the palettes open or not.
+    const QString announced = QStringLiteral("changed Objects+Selection+Nets in 11");
     doc.Annuler_Sauver();
     doc.Annuler();
-    EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(log, QStringList { announced });
+    log.clear();
     Variables::Voir_Fen_Potentiel = true;
     Variables::Voir_Fen_Layer = true;
     doc.Annuler();
-    EXPECT_EQ(log, QStringList { "GenererLIste" });
+    EXPECT_EQ(log, (QStringList { "GenererLIste", announced }));
 }
 
 } // namespace
