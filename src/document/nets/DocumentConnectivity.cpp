@@ -4,6 +4,7 @@
 #include "core/View.h"
 #include "document/Class_Document.h"
 #include "document/nets/MeasuredContacts.h"
+#include "document/nets/NetRenames.h"
 #include "document/nets/NetTables.h"
 #include "document/undo/DocumentSauve.h"
 #include "objects/ZeSuperObjet.h"
@@ -88,7 +89,9 @@ std::span<const size_t> candidatesFor(
 
 void giveNet(Class_Document& document, ZeSuperObjet& object, int32_t net)
 {
-    if (document.netTablesInUse != nullptr)
+    if (document.netRenamesInUse != nullptr)
+        document.netRenamesInUse->give(object, net);
+    else if (document.netTablesInUse != nullptr)
         document.netTablesInUse->setNet(object, net);
     else
         object.SetPotentiel_L(net);
@@ -121,9 +124,11 @@ void DocumentConnectivity::Electric_Verif_ObjetL(Class_Document& document, ZeSup
     std::vector<size_t> scratch;
     bool sure = false;
     const NetTables* index = reliableValues(document, View::Schematic);
+    NetRenames* renames = document.netRenamesInUse;
     for (const size_t i : candidatesFor(document, View::Schematic, object, scratch, sure)) {
         ZeSuperObjet& member = *document.Electric_List_Objet_Schema[i];
-        const int32_t net = index != nullptr ? index->schematicNetAt(i) : member.Potentiel_L;
+        const int32_t held = index != nullptr ? index->schematicNetAt(i) : member.Potentiel_L;
+        const int32_t net = renames != nullptr ? renames->netAt(i, held) : held;
         if (alreadyFound(nets, net))
             continue;
         if (sure || MeasuredContacts::touch(View::Schematic, object, member))
@@ -131,7 +136,7 @@ void DocumentConnectivity::Electric_Verif_ObjetL(Class_Document& document, ZeSup
     }
     QString name = object.Electric_Nommer_Potentiel();
     if (nets.empty()) {
-        if (object.Potentiel_L == 0)
+        if ((renames != nullptr ? renames->netOf(object) : object.Potentiel_L) == 0)
             giveNet(document, object, document.Electric_Potentiel_Nouveau_L(name));
     } else {
         for (size_t i = 0; name.isEmpty() && i < nets.size(); ++i) {

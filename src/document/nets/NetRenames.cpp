@@ -1,0 +1,137 @@
+#include "document/nets/NetRenames.h"
+
+#include "core/View.h"
+#include "document/Class_Document.h"
+#include "document/nets/NetTables.h"
+#include "objects/ZeSuperObjet.h"
+
+#include <utility>
+
+namespace {
+
+bool runAllows(const Class_Document& document)
+{
+    const NetTables* tables = document.netTablesInUse;
+    return document.netRenamesInUse == nullptr && document.TotalVerif && tables != nullptr
+        && tables->valuesReliable(View::Schematic) && tables->valuesReliable(View::Board) && tables->relays().empty()
+        && !tables->groupZeroDeferred();
+}
+
+} // namespace
+
+NetRenames::NetRenames(Class_Document& document)
+{
+    if (!runAllows(document))
+        return;
+    this->document = &document;
+    tables = document.netTablesInUse;
+    givenAt.assign(document.Electric_List_Objet_Schema.size(), None);
+    document.netRenamesInUse = this;
+}
+
+NetRenames::~NetRenames()
+{
+    if (document == nullptr)
+        return;
+    document->netRenamesInUse = nullptr;
+    writeBack();
+}
+
+int32_t NetRenames::root(int32_t identity)
+{
+    int32_t top = identity;
+    while (identities[top].parent != top)
+        top = identities[top].parent;
+    while (identities[identity].parent != top)
+        identity = std::exchange(identities[identity].parent, top);
+    return top;
+}
+
+int32_t NetRenames::netAt(size_t place, int32_t held)
+{
+    if (place < givenAt.size() && givenAt[place] != None)
+        return identities[root(givenAt[place])].number;
+    if (held == 0)
+        return 0;
+    const auto found = ofHeld.find(held);
+    return found == ofHeld.end() ? held : identities[root(found->second)].number;
+}
+
+int32_t NetRenames::netOf(const ZeSuperObjet& entry)
+{
+    const int32_t place = tables->schematicPlace(entry);
+    return place < 0 ? entry.Potentiel_L : netAt(static_cast<size_t>(place), entry.Potentiel_L);
+}
+
+// A number named by no identity yet is the one the entries holding it
+// still have, unless those entries were renumbered already.
+int32_t NetRenames::identityOf(int32_t net)
+{
+    if (const auto found = named.find(net); found != named.end())
+        return root(found->second);
+    const auto identity = static_cast<int32_t>(identities.size());
+    identities.push_back({ identity, net, 0 });
+    named[net] = identity;
+    ofHeld.try_emplace(net, identity);
+    return identity;
+}
+
+void NetRenames::give(ZeSuperObjet& entry, int32_t net)
+{
+    const int32_t place = tables->schematicPlace(entry);
+    if (place < 0) {
+        tables->setNet(entry, net);
+        return;
+    }
+    if (static_cast<size_t>(place) >= givenAt.size())
+        givenAt.resize(static_cast<size_t>(place) + 1, None);
+    if (givenAt[place] == None)
+        given.push_back(static_cast<uint32_t>(place));
+    const int32_t identity = identityOf(net);
+    givenAt[place] = identity;
+    ++identities[identity].size;
+}
+
+void NetRenames::rename(int32_t oldNet, int32_t newNet)
+{
+    if (oldNet == newNet)
+        return;
+    int32_t from = identityOf(oldNet);
+    int32_t to = identityOf(newNet);
+    named.erase(oldNet);
+    if (from == to)
+        return;
+    if (identities[from].size > identities[to].size)
+        std::swap(from, to);
+    identities[from].parent = to;
+    identities[to].size += identities[from].size;
+    identities[to].number = newNet;
+    named[newNet] = to;
+}
+
+// The entries that still hold a number from before the run first, all
+// found before any is written; then those the run gave a net, which may
+// have held one too.
+void NetRenames::writeBack()
+{
+    std::vector<std::pair<ZeSuperObjet*, int32_t>> writes;
+    writeHeld(writes);
+    for (const uint32_t place : given)
+        writes.emplace_back(document->Electric_List_Objet_Schema[place], identities[root(givenAt[place])].number);
+    for (const auto& [entry, net] : writes)
+        if (entry->Potentiel_L != net)
+            tables->setNet(*entry, net);
+}
+
+void NetRenames::writeHeld(std::vector<std::pair<ZeSuperObjet*, int32_t>>& writes)
+{
+    for (const auto& [held, identity] : ofHeld) {
+        const int32_t net = identities[root(identity)].number;
+        if (net == held)
+            continue;
+        for (const uint32_t place : tables->schematicNetMembers(held))
+            writes.emplace_back(document->Electric_List_Objet_Schema[place], net);
+        for (const uint32_t place : tables->boardNetMembers(held))
+            writes.emplace_back(document->Electric_List_Objet_Routage[place], net);
+    }
+}
