@@ -152,7 +152,10 @@ void DocumentConnectivity::Electric_Verif_ObjetL(Class_Document& document, ZeSup
             document.Electric_Potentiel_Fusionner(net, nets[i]);
     }
     if (!document.TotalVerif) {
-        document.Electric_FindPL_ReplacePR(object.Potentiel_L);
+        if (renames != nullptr)
+            renames->carryOntoBoard(renames->netOf(object));
+        else
+            document.Electric_FindPL_ReplacePR(object.Potentiel_L);
         refreshNetsPalette(document);
     }
 }
@@ -256,9 +259,12 @@ void checkNewSchematicEntries(Class_Document& document, size_t first, size_t end
     NetTables* index = boardEntries && end > first ? document.netTablesInUse : nullptr;
     if (index != nullptr)
         index->deferGroupZero();
-    // A check may grow the list; only the entries this object made are checked.
-    for (size_t i = first; i < end && i < schema.size(); ++i)
-        document.Electric_Verif_ObjetL(*schema[i]);
+    {
+        NetRenames renames(document, first);
+        // A check may grow the list; only the entries this object made are checked.
+        for (size_t i = first; i < end && i < schema.size(); ++i)
+            document.Electric_Verif_ObjetL(*schema[i]);
+    }
     if (index != nullptr) {
         index->endGroupZeroDeferral();
         refreshNetsPalette(document);
@@ -359,8 +365,13 @@ void DocumentConnectivity::checkListOrphans(Class_Document& document, View side)
     NetTables& index = *document.netTablesInUse;
     std::vector<uint32_t> orphans = side == View::Schematic ? index.schematicNetMembers(0) : index.groupMembers(0);
     std::ranges::sort(orphans, std::greater {});
-    for (const uint32_t i : orphans)
-        check(i);
+    {
+        std::optional<NetRenames> renames;
+        if (side == View::Schematic)
+            renames.emplace(document);
+        for (const uint32_t i : orphans)
+            check(i);
+    }
     if (DocumentSauve::verificationAsked())
         for (size_t i = 0; i < list.size(); ++i)
             if (numberAt(i) == 0 && !std::ranges::binary_search(orphans, static_cast<uint32_t>(i), std::greater {}))

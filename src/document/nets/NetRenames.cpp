@@ -5,6 +5,7 @@
 #include "document/nets/NetTables.h"
 #include "objects/ZeSuperObjet.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -12,20 +13,21 @@ namespace {
 bool runAllows(const Class_Document& document)
 {
     const NetTables* tables = document.netTablesInUse;
-    return document.netRenamesInUse == nullptr && document.TotalVerif && tables != nullptr
-        && tables->valuesReliable(View::Schematic) && tables->valuesReliable(View::Board) && tables->relays().empty()
-        && !tables->groupZeroDeferred();
+    return document.netRenamesInUse == nullptr && tables != nullptr
+        && (document.TotalVerif || tables->groupZeroDeferred()) && tables->valuesReliable(View::Schematic)
+        && tables->valuesReliable(View::Board) && tables->relays().empty();
 }
 
 } // namespace
 
-NetRenames::NetRenames(Class_Document& document)
+NetRenames::NetRenames(Class_Document& document, size_t firstPlace)
 {
     if (!runAllows(document))
         return;
     this->document = &document;
     tables = document.netTablesInUse;
-    givenAt.assign(document.Electric_List_Objet_Schema.size(), None);
+    first = std::min(firstPlace, document.Electric_List_Objet_Schema.size());
+    givenFrom.assign(document.Electric_List_Objet_Schema.size() - first, None);
     document.netRenamesInUse = this;
 }
 
@@ -49,8 +51,8 @@ int32_t NetRenames::root(int32_t identity)
 
 int32_t NetRenames::netAt(size_t place, int32_t held)
 {
-    if (place < givenAt.size() && givenAt[place] != None)
-        return identities[root(givenAt[place])].number;
+    if (place >= first && place - first < givenFrom.size() && givenFrom[place - first] != None)
+        return identities[root(givenFrom[place - first])].number;
     if (held == 0)
         return 0;
     const auto found = ofHeld.find(held);
@@ -70,7 +72,7 @@ int32_t NetRenames::identityOf(int32_t net)
     if (const auto found = named.find(net); found != named.end())
         return root(found->second);
     const auto identity = static_cast<int32_t>(identities.size());
-    identities.push_back({ identity, net, 0 });
+    identities.push_back({ identity, net, 0, 0 });
     named[net] = identity;
     ofHeld.try_emplace(net, identity);
     return identity;
@@ -83,13 +85,22 @@ void NetRenames::give(ZeSuperObjet& entry, int32_t net)
         tables->setNet(entry, net);
         return;
     }
-    if (static_cast<size_t>(place) >= givenAt.size())
-        givenAt.resize(static_cast<size_t>(place) + 1, None);
-    if (givenAt[place] == None)
+    int32_t& slot = givenAt(static_cast<size_t>(place));
+    if (slot == None)
         given.push_back(static_cast<uint32_t>(place));
-    const int32_t identity = identityOf(net);
-    givenAt[place] = identity;
-    ++identities[identity].size;
+    slot = identityOf(net);
+    ++identities[slot].size;
+}
+
+int32_t& NetRenames::givenAt(size_t place)
+{
+    if (place < first) {
+        givenFrom.insert(givenFrom.begin(), first - place, None);
+        first = place;
+    }
+    if (place - first >= givenFrom.size())
+        givenFrom.resize(place - first + 1, None);
+    return givenFrom[place - first];
 }
 
 void NetRenames::rename(int32_t oldNet, int32_t newNet)
@@ -105,8 +116,15 @@ void NetRenames::rename(int32_t oldNet, int32_t newNet)
         std::swap(from, to);
     identities[from].parent = to;
     identities[to].size += identities[from].size;
+    identities[to].carried = std::max(identities[to].carried, identities[from].carried);
     identities[to].number = newNet;
     named[newNet] = to;
+}
+
+void NetRenames::carryOntoBoard(int32_t net)
+{
+    if (net != 0)
+        identities[identityOf(net)].carried = ++carries;
 }
 
 // The entries that still hold a number from before the run first, all
@@ -117,10 +135,22 @@ void NetRenames::writeBack()
     std::vector<std::pair<ZeSuperObjet*, int32_t>> writes;
     writeHeld(writes);
     for (const uint32_t place : given)
-        writes.emplace_back(document->Electric_List_Objet_Schema[place], identities[root(givenAt[place])].number);
+        writes.emplace_back(document->Electric_List_Objet_Schema[place], identities[root(givenAt(place))].number);
     for (const auto& [entry, net] : writes)
         if (entry->Potentiel_L != net)
             tables->setNet(*entry, net);
+    carryOnce();
+}
+
+void NetRenames::carryOnce()
+{
+    std::vector<std::pair<uint64_t, int32_t>> nets;
+    for (size_t i = 0; i < identities.size(); ++i)
+        if (identities[i].parent == static_cast<int32_t>(i) && identities[i].carried != 0)
+            nets.emplace_back(identities[i].carried, identities[i].number);
+    std::ranges::sort(nets);
+    for (const auto& [when, net] : nets)
+        document->Electric_FindPL_ReplacePR(net);
 }
 
 void NetRenames::writeHeld(std::vector<std::pair<ZeSuperObjet*, int32_t>>& writes)

@@ -2,7 +2,8 @@
 // of one of its members gives the net a fresh number, so a run that wrote
 // that number to every member at each check would cost the square of the
 // net (seconds on a big board): a whole check, and a move of one of its
-// components, write each entry's numbers a few times at most.
+// components, write each entry's numbers a few times at most; so do the
+// commands on an area of them that check its members again.
 
 #include "board_generator/BoardCommands.h"
 #include "board_generator/BoardGenerator.h"
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -45,6 +48,25 @@ TEST_P(BigUnnamedNetComponent, AMoveOfOneOfItsComponentsWritesEachEntryItsNumber
     wholeCheck();
     BoardCommands::selectOnly(doc, BoardCommands::component(doc, 250));
     EXPECT_LE(writesOf([this] { BoardCommands::arrowKey(doc, GetParam(), 1); }), 4 * entries());
+}
+
+// The commands on the area, which holds some of its components, and their
+// Undo: the moves recompute the nets they change in one run of checks, a
+// delete and a group check again in one run the members they leave without
+// a number. A duplicate and an ungroup add objects, each checked alone
+// between the board checks of the others.
+TEST_P(BigUnnamedNetComponent, ACommandThatChecksTheNetAgainWritesEachEntryItsNumbersAFewTimesAtMost)
+{
+    const std::set<std::string> addingObjects = { "duplicate", "ungroup" };
+    wholeCheck();
+    doc.AjouterFeuille(QStringLiteral("Sheet 2"));
+    for (const BoardCommands::Command& command : BoardCommands::all()) {
+        if (addingObjects.contains(command.name))
+            continue;
+        BoardCommands::selectArea(doc, GetParam());
+        EXPECT_LE(writesOf([&] { command.run(doc, GetParam()); }), 4 * entries()) << command.name;
+        EXPECT_LE(writesOf([this] { doc.Annuler(); }), 4 * entries()) << "undo of " << command.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, BigUnnamedNetComponent, ::testing::Values(View::Schematic, View::Board),
