@@ -260,7 +260,11 @@ void checkNewSchematicEntries(Class_Document& document, size_t first, size_t end
     if (index != nullptr)
         index->deferGroupZero();
     {
-        NetRenames renames(document, first);
+        // An object of a few entries renumbers a net a few times: writing
+        // at once costs less than waiting.
+        std::optional<NetRenames> renames;
+        if (end - first > NetTables::MinEntries)
+            renames.emplace(document, first);
         // A check may grow the list; only the entries this object made are checked.
         for (size_t i = first; i < end && i < schema.size(); ++i)
             document.Electric_Verif_ObjetL(*schema[i]);

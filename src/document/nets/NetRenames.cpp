@@ -127,19 +127,42 @@ void NetRenames::carryOntoBoard(int32_t net)
         identities[identityOf(net)].carried = ++carries;
 }
 
-// The entries that still hold a number from before the run first, all
-// found before any is written; then those the run gave a net, which may
-// have held one too.
+// The entries that still hold a number from before the run first: a
+// number whose entries all go to one net that no other such number's
+// entries hold is renamed as a whole, as the tables rename it fastest; the
+// entries of the others are found before any is written. Then those the
+// run gave a net, which may have held one too.
 void NetRenames::writeBack()
 {
     std::vector<std::pair<ZeSuperObjet*, int32_t>> writes;
-    writeHeld(writes);
+    std::vector<std::pair<int32_t, int32_t>> wholeRenames;
+    for (const auto& [held, identity] : ofHeld) {
+        const int32_t top = root(identity);
+        const int32_t net = identities[top].number;
+        if (net == held)
+            continue;
+        const auto holding = ofHeld.find(net);
+        if (holding == ofHeld.end() || root(holding->second) == top)
+            wholeRenames.emplace_back(held, net);
+        else
+            collectHolders(held, net, writes);
+    }
+    for (const auto& [held, net] : wholeRenames)
+        document->Electric_Potentiel_Changer_L(held, net);
     for (const uint32_t place : given)
         writes.emplace_back(document->Electric_List_Objet_Schema[place], identities[root(givenAt(place))].number);
     for (const auto& [entry, net] : writes)
         if (entry->Potentiel_L != net)
             tables->setNet(*entry, net);
     carryOnce();
+}
+
+void NetRenames::collectHolders(int32_t held, int32_t net, std::vector<std::pair<ZeSuperObjet*, int32_t>>& writes)
+{
+    for (const uint32_t place : tables->schematicNetMembers(held))
+        writes.emplace_back(document->Electric_List_Objet_Schema[place], net);
+    for (const uint32_t place : tables->boardNetMembers(held))
+        writes.emplace_back(document->Electric_List_Objet_Routage[place], net);
 }
 
 void NetRenames::carryOnce()
@@ -151,17 +174,4 @@ void NetRenames::carryOnce()
     std::ranges::sort(nets);
     for (const auto& [when, net] : nets)
         document->Electric_FindPL_ReplacePR(net);
-}
-
-void NetRenames::writeHeld(std::vector<std::pair<ZeSuperObjet*, int32_t>>& writes)
-{
-    for (const auto& [held, identity] : ofHeld) {
-        const int32_t net = identities[root(identity)].number;
-        if (net == held)
-            continue;
-        for (const uint32_t place : tables->schematicNetMembers(held))
-            writes.emplace_back(document->Electric_List_Objet_Schema[place], net);
-        for (const uint32_t place : tables->boardNetMembers(held))
-            writes.emplace_back(document->Electric_List_Objet_Routage[place], net);
-    }
 }

@@ -75,7 +75,8 @@ private:
     int32_t identityOf(int32_t net);
     int32_t& givenAt(size_t place);
     void writeBack();
-    void writeHeld(std::vector<std::pair<ZeSuperObjet*, int32_t>>& writes);
+    // The entries holding a number, to be given the net.
+    void collectHolders(int32_t held, int32_t net, std::vector<std::pair<ZeSuperObjet*, int32_t>>& writes);
     void carryOnce();
 
     Class_Document* document = nullptr;
