@@ -33,6 +33,7 @@ class ByteWriter;
 class DocumentFileTags;
 class DocumentWindow;
 class Graphics;
+class NetRenames;
 class NetTables;
 struct RatsnestLink;
 class ZeSuperObjet;
@@ -287,6 +288,7 @@ public:
     void keepForUndo(const std::vector<ZeSuperObjet*>& objects);
     void keepNetsForUndo(ZeSuperObjet& part) override
     {
+        ++numbersWritten;
         if (DocSauve != nullptr)
             DocSauve->keepNets(part);
     }
@@ -359,6 +361,9 @@ public:
     int32_t ImpressionMaxY = 0;
     QList<ObjetPotentiel> Electric_Potentiels;
     bool TotalVerif = false;
+    // The writes of an entry's net or copper group so far: a run of checks
+    // costs about what it writes.
+    uint64_t numbersWritten = 0;
     QList<int32_t> Electric_Groupes_Pistes;
     std::unique_ptr<DocumentSauve> DocSauve;
 
@@ -393,6 +398,9 @@ public:
     std::unique_ptr<DocumentConnectivity> connectivity = std::make_unique<DocumentConnectivity>();
     // The lookup tables of a run of checks in progress; null between runs.
     NetTables* netTablesInUse = nullptr;
+    // The renumberings of a run of schematic checks, written when it ends;
+    // null when they are written at once.
+    NetRenames* netRenamesInUse = nullptr;
     // The places of the schematic and board electrical lists' entries under
     // the keys their objects note, as lookup tables last filed and followed
     // them. Tables built over the document while others are kept (to compare

@@ -4,6 +4,7 @@
 #include "core/Variables.h"
 #include "document/Class_Document.h"
 #include "document/nets/EntryParts.h"
+#include "document/nets/NetRenames.h"
 #include "document/nets/NetTables.h"
 #include "document/nets/VerifDeFond.h"
 #include "objects/ZeEnsemble.h"
@@ -105,6 +106,10 @@ void Class_Document::Electric_Potentiel_Changer_L(int32_t oldNet, int32_t newNet
 {
     if (oldNet == 0 || newNet == 0)
         return;
+    if (netRenamesInUse != nullptr) {
+        netRenamesInUse->rename(oldNet, newNet);
+        return;
+    }
     if (netTablesInUse != nullptr) {
         renameNetThroughTables(*netTablesInUse, oldNet, newNet);
         return;
@@ -405,8 +410,11 @@ void Class_Document::recomputeNets(NetTables& index, const std::vector<int32_t>&
         index.setNet(*member, 0);
     for (size_t i = nets.size(); i-- > 0;)
         Electric_Potentiel_Supprimer(nets[i]);
-    for (ZeSuperObjet* member : taken)
-        Electric_Verif_ObjetL(*member);
+    {
+        NetRenames renames(*this);
+        for (ZeSuperObjet* member : taken)
+            Electric_Verif_ObjetL(*member);
+    }
     DistinctValues distinctFound;
     for (ZeSuperObjet* member : taken)
         distinctFound.add(member->Potentiel_L);

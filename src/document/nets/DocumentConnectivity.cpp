@@ -4,6 +4,7 @@
 #include "core/View.h"
 #include "document/Class_Document.h"
 #include "document/nets/MeasuredContacts.h"
+#include "document/nets/NetRenames.h"
 #include "document/nets/NetTables.h"
 #include "document/undo/DocumentSauve.h"
 #include "objects/ZeSuperObjet.h"
@@ -87,7 +88,9 @@ std::span<const size_t> candidatesFor(
 
 void giveNet(Class_Document& document, ZeSuperObjet& object, int32_t net)
 {
-    if (document.netTablesInUse != nullptr)
+    if (document.netRenamesInUse != nullptr)
+        document.netRenamesInUse->give(object, net);
+    else if (document.netTablesInUse != nullptr)
         document.netTablesInUse->setNet(object, net);
     else
         object.SetPotentiel_L(net);
@@ -120,9 +123,11 @@ void DocumentConnectivity::Electric_Verif_ObjetL(Class_Document& document, ZeSup
     std::vector<size_t> scratch;
     bool sure = false;
     const NetTables* index = reliableValues(document, View::Schematic);
+    NetRenames* renames = document.netRenamesInUse;
     for (const size_t i : candidatesFor(document, View::Schematic, object, scratch, sure)) {
         ZeSuperObjet& member = *document.Electric_List_Objet_Schema[i];
-        const int32_t net = index != nullptr ? index->schematicNetAt(i) : member.Potentiel_L;
+        const int32_t held = index != nullptr ? index->schematicNetAt(i) : member.Potentiel_L;
+        const int32_t net = renames != nullptr ? renames->netAt(i, held) : held;
         if (alreadyFound(nets, net))
             continue;
         if (sure || MeasuredContacts::touch(View::Schematic, object, member))
@@ -130,7 +135,7 @@ void DocumentConnectivity::Electric_Verif_ObjetL(Class_Document& document, ZeSup
     }
     QString name = object.Electric_Nommer_Potentiel();
     if (nets.empty()) {
-        if (object.Potentiel_L == 0)
+        if ((renames != nullptr ? renames->netOf(object) : object.Potentiel_L) == 0)
             giveNet(document, object, document.Electric_Potentiel_Nouveau_L(name));
     } else {
         for (size_t i = 0; name.isEmpty() && i < nets.size(); ++i) {
@@ -146,7 +151,10 @@ void DocumentConnectivity::Electric_Verif_ObjetL(Class_Document& document, ZeSup
             document.Electric_Potentiel_Fusionner(net, nets[i]);
     }
     if (!document.TotalVerif) {
-        document.Electric_FindPL_ReplacePR(object.Potentiel_L);
+        if (renames != nullptr)
+            renames->carryOntoBoard(renames->netOf(object));
+        else
+            document.Electric_FindPL_ReplacePR(object.Potentiel_L);
         refreshNetsPalette(document);
     }
 }
@@ -250,9 +258,16 @@ void checkNewSchematicEntries(Class_Document& document, size_t first, size_t end
     NetTables* index = boardEntries && end > first ? document.netTablesInUse : nullptr;
     if (index != nullptr)
         index->deferGroupZero();
-    // A check may grow the list; only the entries this object made are checked.
-    for (size_t i = first; i < end && i < schema.size(); ++i)
-        document.Electric_Verif_ObjetL(*schema[i]);
+    {
+        // An object of a few entries renumbers a net a few times: writing
+        // at once costs less than waiting.
+        std::optional<NetRenames> renames;
+        if (end - first > NetTables::MinEntries)
+            renames.emplace(document, first);
+        // A check may grow the list; only the entries this object made are checked.
+        for (size_t i = first; i < end && i < schema.size(); ++i)
+            document.Electric_Verif_ObjetL(*schema[i]);
+    }
     if (index != nullptr) {
         index->endGroupZeroDeferral();
         refreshNetsPalette(document);
@@ -353,8 +368,13 @@ void DocumentConnectivity::checkListOrphans(Class_Document& document, View side)
     NetTables& index = *document.netTablesInUse;
     std::vector<uint32_t> orphans = side == View::Schematic ? index.schematicNetMembers(0) : index.groupMembers(0);
     std::ranges::sort(orphans, std::greater {});
-    for (const uint32_t i : orphans)
-        check(i);
+    {
+        std::optional<NetRenames> renames;
+        if (side == View::Schematic)
+            renames.emplace(document);
+        for (const uint32_t i : orphans)
+            check(i);
+    }
     if (DocumentSauve::verificationAsked())
         for (size_t i = 0; i < list.size(); ++i)
             if (numberAt(i) == 0 && !std::ranges::binary_search(orphans, static_cast<uint32_t>(i), std::greater {}))

@@ -3,6 +3,7 @@
 #include "core/Variables.h"
 #include "core/View.h"
 #include "document/Class_Document.h"
+#include "document/nets/NetRenames.h"
 #include "document/nets/NetTables.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/BusyCursor.h"
@@ -50,8 +51,10 @@ void VerifDeFond::Event_Run()
     const bool tables = document.netTablesInUse == nullptr;
     if (tables)
         document.freshNetTables(VSchema && VRoutage, RAZ_Table);
-    if (VSchema)
+    if (VSchema) {
+        NetRenames renames(document);
         pass(View::Schematic, progress, divisor, 0, lastValue);
+    }
     const double base = VSchema ? lastValue : 0;
     if (VRoutage)
         pass(View::Board, progress, divisor, base, lastValue);
