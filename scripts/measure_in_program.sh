@@ -249,6 +249,7 @@ measureOnce() {
   shots="$out/shots/$label/$(basename "$board" .OND)/$run"
   mkdir -p "$shots"
   printf 'ONDES 4 Prefs\r[EnvPrefs]\rLanguage : English : \r' >"$data/ONDES 4 Prefs"
+  note "load $(cut -d ' ' -f 1 /proc/loadavg)"
   taskset -c 0,1 "$program" --data-folder "$data/" "$board" >"$shots/program.log" 2>&1 & app=$!
   document="$(showing "$(basename "$board")")" || { failed open "no window"; kill $app; app=""; return; }
   palette="$(showing "Electric levels")" || { failed open "no nets palette"; kill $app; app=""; return; }
@@ -302,6 +303,10 @@ board=""
 # the runs in brackets; "!" where a check failed.
 awk '
   /^CHECK FAILED/ { sub(/:$/, "", $6); bad[$3 " " $4 " " $5 " " $6] = 1 }
+  /^INFO .* load [0-9.]+$/ {
+    if (loads == 0 || $NF < low) low = $NF
+    if (loads++ == 0 || $NF > high) high = $NF
+  }
   /^RESULT/ {
     board = $3; sub(/.*\//, "", board); sub(/\.OND$/, "", board)
     row = board " " $5
@@ -336,4 +341,5 @@ awk '
       for (l = 1; l <= labelCount; l++) printf " %-34s", cell(rows[r] " " labels[l])
       printf "\n"
     }
+    printf "load average (1 minute) at the start of each run: %s to %s\n", low, high
   }' "$out/results.txt"
