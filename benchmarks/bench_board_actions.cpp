@@ -17,20 +17,19 @@
 // bench_board_draw and bench_board_window.
 
 #include "BoardBenchSupport.h"
+#include "board_generator/BoardCommands.h"
 #include "core/View.h"
 
 #include "document/Documents.h"
 #include "document/nets/VerifDeFond.h"
-#include "objects/ViewState.h"
+#include "palettes/NetsListModel.h"
 #include "palettes/Palette.h"
 #include "palettes/PalettePotentiels.h"
-#include "palettes/SheetsLayersActions.h"
 #include "ports/DocumentPalettes.h"
-#include "ports/DocumentWindow.h"
 
 #include <QApplication>
 
-#include <array>
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <functional>
@@ -41,8 +40,6 @@ namespace {
 
 // The fixed area, on each view, in micrometres: the components of columns
 // 0 to 7 and rows 0 to 7 of the generated board, with what joins them.
-constexpr int32_t BoardArea[4] = { 15000, 137500, 15000, 95000 };
-constexpr int32_t SchematicArea[4] = { 25000, 420000, 15000, 159500 };
 
 // What runs beside the document: nothing, or the palettes open with the nets
 // palette's name filter on or off.
@@ -94,7 +91,7 @@ Class_Document& shownBoard(const benchmark::State& run)
 // The palettes of the program, refreshed by the edits as they are in it.
 void openPalettes(Class_Document& doc, Palettes palettes)
 {
-    Variables::CurrentDocument = &doc;
+    Variables::setCurrentDocument(&doc);
     Variables::Afficher_Erreur_Electrique = false;
     Variables::Voir_Fen_Potentiel = palettes != Palettes::Closed;
     Variables::Filtrer_NomPotentiel = palettes == Palettes::FilterOn;
@@ -107,14 +104,7 @@ void openPalettes(Class_Document& doc, Palettes palettes)
 void closePalettes()
 {
     Variables::Voir_Fen_Potentiel = false;
-    Variables::CurrentDocument = nullptr;
-}
-
-void selectArea(Class_Document& doc, View side)
-{
-    const int32_t* area = side == View::Schematic ? SchematicArea : BoardArea;
-    doc.Selection_Desselectionner();
-    doc.Selectionner_Zone(area[0], area[1], area[2], area[3], side);
+    Variables::setCurrentDocument(nullptr);
 }
 
 // The time around the call, the command the user waits for: its work on
@@ -212,6 +202,8 @@ void measure(benchmark::State& state, Class_Document& doc, Palettes palettes,
     state.counters["undo_cpu_ms"] = 1000.0 * undos.cpu / runs;
     state.counters["faults"] = edits.faults / runs;
     state.counters["undo_faults"] = undos.faults / runs;
+    if (palettes != Palettes::Closed)
+        state.counters["rows"] = PalettePotentiels::instance()->ListeModel->rowCount();
     doc.Selection_Desselectionner();
     closePalettes();
 }
@@ -219,119 +211,28 @@ void measure(benchmark::State& state, Class_Document& doc, Palettes palettes,
 void areaCommand(benchmark::State& state, Class_Document& doc, View side, const Command& command)
 {
     measure(
-        state, doc, Palettes::Closed, [side](Class_Document& selected) { selectArea(selected, side); },
+        state, doc, Palettes::Closed, [side](Class_Document& selected) { BoardCommands::selectArea(selected, side); },
         [side, &command](Class_Document& edited) { command(edited, side); });
 }
 
-// The window's commands, as its menus, keys and palettes give them.
-void duplicate(Class_Document& doc, View)
+// A command's name in a benchmark's: words joined by "_".
+std::string benchmarkName(const BoardCommands::Command& command)
 {
-    doc.Selection_Dupliquer();
+    std::string name = command.name;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
 }
-
-void arrowKey(Class_Document& doc, View side)
-{
-    doc.edit([&] { doc.Selection_Translater(doc.gridStep(side), 0, side); },
-        DocumentChange(DocumentChange::SelectedObjects | DocumentChange::Nets, side));
-}
-
-// The window of a drag: the pointer's button is down.
-class ButtonDown final : public DocumentWindow {
-public:
-    int32_t Get_PasGrille(View side) const override { return ViewState::defaultGridStep(side); }
-    void activer_Document() override { }
-    bool mouseButtonDown() const override { return true; }
-};
-
-// A drag of ten pointer steps: the nets wait for the button's release.
-void mouseDrag(Class_Document& doc, View side)
-{
-    doc.Annuler_Sauver();
-    ButtonDown held;
-    doc.MyWindow = &held;
-    for (int32_t step = 0; step < 10; ++step)
-        doc.Selection_Translater(doc.gridStep(side), doc.gridStep(side), side);
-    doc.MyWindow = nullptr;
-    if (side == View::Schematic)
-        doc.Electric_Potentiel_Selection_L();
-    else
-        doc.Electric_Potentiel_Selection_R();
-}
-
-void rotate(Class_Document& doc, View side)
-{
-    doc.Selection_Tourner(side == View::Schematic ? SchematicArea[0] : BoardArea[0],
-        side == View::Schematic ? SchematicArea[2] : BoardArea[2], 90, side);
-}
-
-void mirror(Class_Document& doc, View side)
-{
-    doc.Selection_Miroir(side == View::Schematic ? SchematicArea[1] : BoardArea[1], 0, true, side);
-}
-
-void deleteSelection(Class_Document& doc, View)
-{
-    doc.Selection_Supprimer();
-}
-
-void group(Class_Document& doc, View)
-{
-    doc.Selection_Assembler();
-}
-
-// The components of the area dissolved.
-void ungroup(Class_Document& doc, View)
-{
-    doc.Selection_Dissocier();
-}
-
-// Another sheet, or the other copper layer, from the sheets-and-layers palette.
-void otherSheetOrLayer(Class_Document& doc, View side)
-{
-    doc.Annuler_Sauver();
-    if (side == View::Schematic)
-        SheetsLayersActions::moveToSheet(&doc, 1);
-    else
-        SheetsLayersActions::moveToLayer(&doc, 3);
-}
-
-// The properties dialog's OK after a new width: what it applies, then the nets of both views.
-void properties(Class_Document& doc, View)
-{
-    doc.edit([&] { doc.Selection_ModifObjets(1, 777); },
-        DocumentChange::bothViews(DocumentChange::Objects | DocumentChange::Nets), Class_Document::EditNets::Selection);
-}
-
-void purge(Class_Document& doc, View)
-{
-    doc.Purger();
-}
-
-void numberComponents(Class_Document& doc, View)
-{
-    doc.NumeroterLesTextes();
-}
-
-struct AreaCommand {
-    const char* name;
-    Command command;
-};
-
-const std::array<AreaCommand, 12> AreaCommands = { { { "duplicate", duplicate }, { "arrow_key", arrowKey },
-    { "mouse_drag", mouseDrag }, { "rotate", rotate }, { "mirror", mirror }, { "delete", deleteSelection },
-    { "group", group }, { "ungroup", ungroup }, { "sheet_or_layer", otherSheetOrLayer }, { "properties", properties },
-    { "purge", purge }, { "number", numberComponents } } };
 
 void BM_AreaCommand(benchmark::State& state, const Command& command)
 {
     areaCommand(state, checkedBoard(state.range(0)), state.range(1) != 0 ? View::Schematic : View::Board, command);
 }
 
-// More runs for a profiler: ONDES_BENCH_RUNS.
-int64_t areaIterations()
+// The usual runs, or more for a profiler: ONDES_BENCH_RUNS.
+int64_t areaIterations(int64_t usual)
 {
     const int runs = qEnvironmentVariableIntValue("ONDES_BENCH_RUNS");
-    return runs > 0 ? runs : 10;
+    return runs > 0 ? runs : usual;
 }
 
 void areaRuns(benchmark::internal::Benchmark* benchmark)
@@ -343,7 +244,7 @@ void areaRuns(benchmark::internal::Benchmark* benchmark)
             continue;
         benchmark->Args({ scale, 0 })->Args({ scale, 1 });
     }
-    benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(small ? 1 : areaIterations());
+    benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(small ? 1 : areaIterations(10));
 }
 
 // The rubber band over the fixed area, from no selection: what the user
@@ -354,7 +255,7 @@ void BM_AreaSelection(benchmark::State& state)
     const View side = state.range(1) != 0 ? View::Schematic : View::Board;
     for (auto _ : state) {
         doc.Selection_Desselectionner();
-        state.SetIterationTime(seconds([&] { selectArea(doc, side); }).wall);
+        state.SetIterationTime(seconds([&] { BoardCommands::selectArea(doc, side); }).wall);
     }
     doc.Selection_Desselectionner();
 }
@@ -377,8 +278,8 @@ void BM_SelectAllDuplicate(benchmark::State& state, Palettes palettes)
 }
 
 // The same on a state of the board with the ratsnest shown and every net
-// listed. The one run of the 16x board takes minutes on some states before
-// the ratsnest is kept by net: it has no run before it.
+// listed. The one run of the 16x board, which may take minutes on some
+// states, has no run before it.
 void BM_SelectAllDuplicateRatsnestShown(benchmark::State& state)
 {
     measure(state, shownBoard(state), Palettes::FilterOff, selectAll, duplicateSelection, state.range(1) < 16);
@@ -388,8 +289,8 @@ void BM_SelectAllDuplicateRatsnestShown(benchmark::State& state)
 void BM_AreaDuplicateWithPalettes(benchmark::State& state, Palettes palettes)
 {
     measure(
-        state, checkedBoard(state.range(0)), palettes, [](Class_Document& doc) { selectArea(doc, View::Board); },
-        duplicateSelection);
+        state, checkedBoard(state.range(0)), palettes,
+        [](Class_Document& doc) { BoardCommands::selectArea(doc, View::Board); }, duplicateSelection);
 }
 
 // One component of the big net, the first of the middle row, selected alone
@@ -405,31 +306,33 @@ void BM_BigNetComponentMove(benchmark::State& state, View side)
             doc.Selection_Desselectionner();
             doc.Selectionner_InvEtat(doc.Objets[middle].get());
         },
-        [side](Class_Document& doc) { arrowKey(doc, side); });
+        [side](Class_Document& doc) { BoardCommands::arrowKey(doc, side, 1); });
 }
 
 // The finished board, the ratsnest hidden, as every earlier run measured it.
 void registerAreaCommands()
 {
-    for (const AreaCommand& area : AreaCommands)
-        benchmark::RegisterBenchmark((std::string("BM_AreaCommand/") + area.name).c_str(),
-            [command = area.command](benchmark::State& state) { BM_AreaCommand(state, command); })
+    for (const BoardCommands::Command& area : BoardCommands::all())
+        benchmark::RegisterBenchmark(("BM_AreaCommand/" + benchmarkName(area)).c_str(),
+            [command = area.run](benchmark::State& state) { BM_AreaCommand(state, command); })
             ->Apply(areaRuns);
 }
 
 // The area commands on each state, the whole board's duplicate and the big
 // net's move, the ratsnest shown; the runs of one board follow each other.
+// Three runs of the 16x board, where an edit of the big net on the
+// schematic may take seconds.
 void registerStateRuns()
 {
+    const BoardBench::Iterations areaStateIterations = { areaIterations(10), areaIterations(3) };
     std::vector<BoardBench::StateRun> commands;
-    for (const AreaCommand& area : AreaCommands)
+    for (const BoardCommands::Command& area : BoardCommands::all())
         for (const View side : { View::Board, View::Schematic })
-            commands.push_back({ std::string("BM_AreaCommandRatsnestShown/") + area.name
+            commands.push_back({ "BM_AreaCommandRatsnestShown/" + benchmarkName(area)
                     + (side == View::Schematic ? "/schematic" : "/board"),
-                [side, command = area.command](
+                [side, command = area.run](
                     benchmark::State& state) { areaCommand(state, shownBoard(state), side, command); } });
-    BoardBench::registerStates(
-        commands, BoardBench::AllStates, { areaIterations(), areaIterations() }, BoardBench::manualMilliseconds);
+    BoardBench::registerStates(commands, BoardBench::AllStates, areaStateIterations, BoardBench::manualMilliseconds);
     BoardBench::registerStates({ { "BM_SelectAllDuplicateRatsnestShown", BM_SelectAllDuplicateRatsnestShown } },
         BoardBench::AllStates, { 3, 1 }, BoardBench::manualMilliseconds);
     BoardBench::registerStates(
@@ -437,7 +340,7 @@ void registerStateRuns()
               [](benchmark::State& state) { BM_BigNetComponentMove(state, View::Board); } },
             { "BM_BigNetComponentMove/schematic",
                 [](benchmark::State& state) { BM_BigNetComponentMove(state, View::Schematic); } } },
-        { State::BigNet }, { areaIterations(), areaIterations() }, BoardBench::manualMilliseconds);
+        { State::BigNet }, areaStateIterations, BoardBench::manualMilliseconds);
 }
 
 // 1x and 4x; 16x on demand (ONDES_BENCH_16X=1): the whole 16x board's

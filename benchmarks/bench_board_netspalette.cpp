@@ -34,7 +34,7 @@ struct OpenPalette {
         VerifDeFond(*board.document, true, true, true).Event_Run();
         if (ratsnest)
             BoardBench::showRatsnest(*board.document);
-        Variables::CurrentDocument = board.document.get();
+        Variables::setCurrentDocument(board.document.get());
         tools = Palette::instance();
         palette = PalettePotentiels::instance();
     }
@@ -42,7 +42,7 @@ struct OpenPalette {
     {
         delete palette;
         delete tools;
-        Variables::CurrentDocument = nullptr;
+        Variables::setCurrentDocument(nullptr);
     }
 
     BoardGenerator::Board board;

@@ -1,9 +1,5 @@
-#include "AppTestState.h"
+#include "BoardInTheProgram.h"
 
-#include "board_generator/BoardGenerator.h"
-#include "palettes/NetsListModel.h"
-#include "palettes/Palette.h"
-#include "palettes/PalettePotentiels.h"
 #include "platform/BusyCursor.h"
 
 #include <QCursor>
@@ -13,36 +9,16 @@
 
 namespace {
 
-// A generated board open in its window with the ratsnest and the nets
-// palette shown, everything selected; the busy cursor's clock moves by a
-// given step at each read, as a long action reads it.
-class BusyCursorOnAnAction : public ::testing::TestWithParam<int64_t> {
+// The board with the ratsnest shown, everything selected; the busy cursor's
+// clock moves by a given step at each read, as a long action reads it.
+class BusyCursorOnAnAction : public BoardInTheProgram, public ::testing::WithParamInterface<int64_t> {
 protected:
     BusyCursorOnAnAction()
+        : BoardInTheProgram(false, true)
     {
-        App::installPalettes();
-        globals.set(Variables::Voir_Fen_Potentiel, true);
-        globals.set(Variables::VoirChevelu, true);
-        AppHooks::get().showToolPalette();
-        AppHooks::get().showNetsPalette();
-        BoardGenerator::Options options;
-        options.columns = 8;
-        options.rowGroups = 1;
-        app.core.data.write(QStringLiteral("board.OND"), BoardGenerator(options).build().document->fileBytes());
-        App::OuvrirDocument(app.core.data.file(QStringLiteral("board.OND")), nullptr, true);
     }
-    ~BusyCursorOnAnAction() override
-    {
-        BusyCursor::setClockForTests({});
-        delete PalettePotentiels::existing();
-        delete Palette::existing();
-    }
+    ~BusyCursorOnAnAction() override { BusyCursor::setClockForTests({}); }
 
-    static Class_Document& document() { return *OpenDocuments::current(); }
-
-    AppTestState app;
-    DocumentWindows windows;
-    GlobalsGuard globals;
     int64_t clock = 0;
 };
 
@@ -51,12 +27,8 @@ protected:
 // the nets palette's rebuild at its end included.
 TEST_P(BusyCursorOnAnAction, ALongDuplicateShowsTheBusyCursorUntilItEnds)
 {
-    ASSERT_TRUE(QTest::qWaitFor([] { return OpenDocuments::count() == 1 && !document().Electric_Potentiels.empty(); }));
-    DocumentMainWindow* window = DocumentWindows::of(document());
+    DocumentMainWindow* window = windowInFront();
     ASSERT_NE(window, nullptr);
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    QCoreApplication::processEvents();
     QTest::keyClick(window->windowHandle(), Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
     const int64_t step = GetParam();
     BusyCursor::setClockForTests([this, step] { return clock += step; });

@@ -106,6 +106,7 @@ TEST_F(FenetreImprimerTest, PrintsTheCheckedSheetsAndLayersToAPdfAtTrueSize)
     EXPECT_TRUE(errors.shown.empty()) << errors.reported();
     EXPECT_EQ(hooks.pageSetups, 0);
     ASSERT_EQ(pagesPdf(hooks.pdf), 7);
+    EXPECT_TRUE(crossReferenceHolds(hooks.pdf));
 
     const int dpi = 200;
     const QString prefix = hooks.dir.filePath(QStringLiteral("page"));
