@@ -35,7 +35,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-rel --parallel 4 --target Ondes make_board >/dev/null
+cmake --build build-rel --parallel 3 --target Ondes make_board >/dev/null
 [ ${#programs[@]} -gt 0 ] || programs=("$(git rev-parse --short HEAD)=$PWD/build-rel/bin/Ondes")
 out="$PWD/build-rel/measure_in_program"
 rm -rf "$out"
