@@ -63,10 +63,13 @@ trap 'kill $app $manager $server 2>/dev/null || true; rm -rf "$work"' EXIT
 # nor using processor time for 300 ms, sampling every millisecond. Prints
 # the milliseconds from the press to the last moment the thread was seen
 # busy and the processor time it used meanwhile, or "over" when it is still
-# busy CAP seconds after. The press is the
-# thread's first waking after the command started, or the command's end if
-# sooner: xdotool reads the keyboard map for tens of milliseconds before it
-# sends the press, and the program may have handled it before xdotool ends.
+# busy CAP seconds after. The press is the last sample that saw the thread
+# idle before its first waking after the command started, or the command's
+# end if sooner: xdotool reads the keyboard map for tens of milliseconds
+# before it sends the press, and the program may have handled it before
+# xdotool ends. On a loaded machine the probe itself may wait for a core
+# between samples, so both ends are taken at the sample that bounds the work
+# from outside, and the longest wait between samples is printed third.
 cat >"$work/probe.c" <<'C'
 #include <stdio.h>
 #include <stdlib.h>
@@ -105,9 +108,11 @@ int main(int argc, char** argv) {
   unsigned long long ticksBefore = ticks;
   pid_t child = -1;
   if (argc > 3 && (child = fork()) == 0) { execvp(argv[3], argv + 3); _exit(127); }
-  double start = now(), pressed = -1, busy = start;
+  double start = now(), pressed = -1, busy = start, quiet = start, previous = start, longestWait = 0;
   for (;;) {
     double t = now(); int status;
+    if (pressed >= 0 && t - previous > longestWait) longestWait = t - previous;
+    previous = t;
     if (child > 0 && waitpid(child, &status, WNOHANG) == child) {
       if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) { fprintf(stderr, "%s failed\n", argv[3]); return 2; }
       child = -1;
@@ -116,16 +121,22 @@ int main(int argc, char** argv) {
     if (!sample(&activity, &running)) { fprintf(stderr, "the program ended\n"); return 2; }
     if (activity != last || running) {
       busy = t; last = activity;
-      if (pressed < 0) pressed = t;
-    }
+      if (pressed < 0) pressed = quiet;
+    } else if (pressed < 0)
+      quiet = t;
     if (child < 0 && t - busy >= 300) break;
     if (t - start > cap) { printf("over\n"); return 0; }
     usleep(1000);
   }
-  printf("%.0f %.0f\n", busy - (pressed < 0 ? start : pressed), (ticks - ticksBefore) * 1e3 / sysconf(_SC_CLK_TCK));
+  printf("%.0f %.0f %.0f\n", busy - (pressed < 0 ? start : pressed), (ticks - ticksBefore) * 1e3 / sysconf(_SC_CLK_TCK),
+    longestWait);
   return 0; }
 C
 cc -O1 -o "$work/probe" "$work/probe.c"
+# The probe samples every millisecond: ahead of other work on its cores
+# where the user may raise its priority, so that it sees the thread on time.
+ProbeNice=-10
+[ "$(nice -n "$ProbeNice" nice 2>/dev/null)" = "$ProbeNice" ] || ProbeNice=0
 
 mkfifo "$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" & server=$!
@@ -196,8 +207,8 @@ shoot() {
 timed() {
   local name="$1" cap="$2"
   shift 2
-  local ms cpu
-  if ! read -r ms cpu < <("$work/probe" "$app" "$cap" xdotool "$@"); then
+  local ms cpu wait
+  if ! read -r ms cpu wait < <(nice -n "$ProbeNice" "$work/probe" "$app" "$cap" xdotool "$@"); then
     failed "$name" "no timing"
     return 1
   fi
@@ -207,7 +218,7 @@ timed() {
     return 1
   fi
   result "$name" "$ms"
-  note "$name: the main thread used $cpu ms of processor time"
+  note "$name: the main thread used $cpu ms of processor time; the probe waited up to $wait ms between samples"
   lastMs="$ms"
 }
 idle() { "$work/probe" "$app" 300 >/dev/null; }
