@@ -3,13 +3,14 @@
 #include "board/Ouverture_Gerber.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <deque>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include <tsl/robin_map.h>
 
 // The aperture table of a Gerber run and the aperture selected last in the
 // text being built. One table serves the whole program: the run empties it
@@ -112,7 +113,10 @@ private:
     Request lastRequest;
     // Position of each aperture by its fields: a board with thousands of
     // apertures would otherwise compare each new one with all the others.
-    QHash<Ouverture_Gerber, int32_t> positions;
+    struct RecordHash {
+        size_t operator()(const Ouverture_Gerber& record) const noexcept { return qHash(record); }
+    };
+    tsl::robin_map<Ouverture_Gerber, int32_t, RecordHash> positions;
     struct TranslatedWord {
         QString word;
         QString chapter;

@@ -10,8 +10,9 @@
 
 #include <mutex>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
+
+#include <tsl/robin_map.h>
 
 namespace {
 
@@ -38,7 +39,7 @@ constexpr size_t MostKept = 16384;
 struct Kept {
     std::mutex mutex;
     uint64_t font = 0;
-    std::unordered_map<Key, std::unique_ptr<ZeSuperObjet>, KeyHash> glyphs;
+    tsl::robin_map<Key, std::unique_ptr<ZeSuperObjet>, KeyHash> glyphs;
 };
 
 // Never destroyed: a text may be laid out while the statics go.
