@@ -1,6 +1,7 @@
 #include "output/GerberSections.h"
 
 #include "board/ApertureTable.h"
+#include "board/SizedGlyphs.h"
 #include "objects/GerberLayerLists.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/EventLoop.h"
@@ -196,5 +197,7 @@ void GerberSections::write(std::vector<Section>& sections, const std::vector<std
 {
     const size_t slices = (objects.size() + objectsPerSlice - 1) / objectsPerSlice;
     const size_t threads = objects.size() < threadedFrom ? 1 : std::min(ParallelWork::threads(), slices);
+    // Texts write their strokes from the glyphs kept, read on the threads.
+    const SizedGlyphs::Hold glyphs;
     Writing(sections, objects, layers, run).write(threads);
 }
