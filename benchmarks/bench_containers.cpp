@@ -5,6 +5,7 @@
 // offers for the same work. Run under the same two cores as the boards'
 // benchmarks; docs/performance.md gives the comparison.
 
+#include "core/FirstOfEach.h"
 #include "core/HashMaps.h"
 
 #include <QList>
@@ -173,35 +174,34 @@ std::vector<std::pair<uint64_t, uint64_t>> pairsMet(size_t count)
     return pairs;
 }
 
-// The repeats marked through an order sorted by key, then dropped: two
-// small arrays rather than a table.
+// The class the Undo uses: the pairs added one by one, the repeats dropped
+// at the end through an order sorted by key.
 void BM_FirstOfEach_Sorted(benchmark::State& state)
 {
     const auto pairs = pairsMet(static_cast<size_t>(state.range(0)));
     for (auto _ : state) {
-        std::vector<std::pair<uint64_t, uint64_t>> first = pairs;
-        std::vector<uint32_t> order(first.size());
-        std::iota(order.begin(), order.end(), 0U);
-        std::ranges::stable_sort(order, std::less {}, [&first](uint32_t k) { return first[k].first; });
-        std::vector<char> repeated(first.size(), 0);
-        for (size_t k = 1; k < order.size(); ++k)
-            repeated[order[k]] = first[order[k]].first == first[order[k - 1]].first ? 1 : 0;
-        size_t kept = 0;
-        for (size_t k = 0; k < first.size(); ++k)
-            if (repeated[k] == 0)
-                first[kept++] = first[k];
-        first.resize(kept);
+        FirstOfEach<uint64_t, uint64_t> firstOfEach;
+        for (const auto& [key, value] : pairs)
+            firstOfEach.add(key, value);
+        const std::vector<std::pair<uint64_t, uint64_t>> first = firstOfEach.take();
         benchmark::DoNotOptimize(first.data());
     }
 }
 
+// The same with a set: the pairs added one by one, then those met first
+// kept, the set given room for every pair at once, as the Undo could.
 void BM_FirstOfEach_RobinSet(benchmark::State& state)
 {
     const auto pairs = pairsMet(static_cast<size_t>(state.range(0)));
     for (auto _ : state) {
-        tsl::robin_set<uint64_t, MixedHash> seen; // as the Undo keys addresses
-        std::vector<std::pair<uint64_t, uint64_t>> first;
+        std::vector<std::pair<uint64_t, uint64_t>> added;
         for (const auto& pair : pairs)
+            added.push_back(pair);
+        tsl::robin_set<uint64_t, MixedHash> seen; // as the Undo keys addresses
+        seen.reserve(added.size());
+        std::vector<std::pair<uint64_t, uint64_t>> first;
+        first.reserve(added.size());
+        for (const auto& pair : added)
             if (seen.insert(pair.first).second)
                 first.push_back(pair);
         benchmark::DoNotOptimize(first.data());

@@ -180,6 +180,13 @@ struct Mimalloc : Blocks {
     void release(void* block, size_t size) override { mi_free_size(block, size); }
 };
 
+// mimalloc asking the system for its memory in huge pages, as
+// MIMALLOC_LARGE_OS_PAGES=1 would.
+struct MimallocLargePages : Mimalloc {
+    MimallocLargePages() { mi_option_enable(mi_option_large_os_pages); }
+    ~MimallocLargePages() override { mi_option_disable(mi_option_large_os_pages); }
+};
+
 // Every block written whole, as a read fills each object.
 std::vector<void*> fill(Blocks& blocks, const std::vector<size_t>& sizes)
 {
@@ -260,9 +267,13 @@ BENCHMARK(BM_BlocksOfANewProcess<OurPool>)->Name("BM_BlocksOfANewProcess/BlockPo
 BENCHMARK(BM_BlocksOfANewProcess<CAllocator>)->Name("BM_BlocksOfANewProcess/operator_new")->UseManualTime();
 BENCHMARK(BM_BlocksOfANewProcess<PmrPool>)->Name("BM_BlocksOfANewProcess/pmr_pool")->UseManualTime();
 BENCHMARK(BM_BlocksOfANewProcess<Mimalloc>)->Name("BM_BlocksOfANewProcess/mimalloc")->UseManualTime();
+BENCHMARK(BM_BlocksOfANewProcess<MimallocLargePages>)
+    ->Name("BM_BlocksOfANewProcess/mimalloc_large_pages")
+    ->UseManualTime();
 BENCHMARK(BM_BlocksOfAWarmHeap<OurPool>)->Name("BM_BlocksOfAWarmHeap/BlockPool");
 BENCHMARK(BM_BlocksOfAWarmHeap<CAllocator>)->Name("BM_BlocksOfAWarmHeap/operator_new");
 BENCHMARK(BM_BlocksOfAWarmHeap<PmrPool>)->Name("BM_BlocksOfAWarmHeap/pmr_pool");
 BENCHMARK(BM_BlocksOfAWarmHeap<Mimalloc>)->Name("BM_BlocksOfAWarmHeap/mimalloc");
+BENCHMARK(BM_BlocksOfAWarmHeap<MimallocLargePages>)->Name("BM_BlocksOfAWarmHeap/mimalloc_large_pages");
 
 BENCHMARK_MAIN();
