@@ -2,8 +2,8 @@
 // mimalloc's (ondes_heap): it asks the system for its memory in huge pages
 // where the system offers them. Each fresh 4 KiB page costs a page fault,
 // and reading a big board touches tens of thousands of them; in 2 MiB pages
-// the same read costs a few hundred. Set before main, so that every
-// allocation of the program's own code comes from huge pages.
+// the same read costs a few hundred. Set before main, so that the program's
+// own allocations come from huge pages.
 
 #include <mimalloc.h>
 
@@ -11,6 +11,9 @@ namespace {
 
 const bool hugePages = [] {
     mi_option_enable(mi_option_large_os_pages);
+    // A thread's first segment would otherwise wait to be committed, in small
+    // pages: the threads of a Gerber run or of a check fill theirs at once.
+    mi_option_set(mi_option_eager_commit_delay, 0);
     return true;
 }();
 
