@@ -174,9 +174,9 @@ std::vector<std::pair<uint64_t, uint64_t>> pairsMet(size_t count)
     return pairs;
 }
 
-// The class the Undo uses: the pairs added one by one, the repeats dropped
-// at the end through an order sorted by key.
-void BM_FirstOfEach_Sorted(benchmark::State& state)
+// The class the Undo uses: the pairs added one by one, then those met first
+// kept, through a set given room for every pair.
+void BM_FirstOfEach(benchmark::State& state)
 {
     const auto pairs = pairsMet(static_cast<size_t>(state.range(0)));
     for (auto _ : state) {
@@ -188,28 +188,32 @@ void BM_FirstOfEach_Sorted(benchmark::State& state)
     }
 }
 
-// The same with a set: the pairs added one by one, then those met first
-// kept, the set given room for every pair at once, as the Undo could.
-void BM_FirstOfEach_RobinSet(benchmark::State& state)
+// The same without a table: the repeats marked through an order sorted by
+// key, then dropped.
+void BM_FirstOfEach_SortedOrder(benchmark::State& state)
 {
     const auto pairs = pairsMet(static_cast<size_t>(state.range(0)));
     for (auto _ : state) {
-        std::vector<std::pair<uint64_t, uint64_t>> added;
-        for (const auto& pair : pairs)
-            added.push_back(pair);
-        tsl::robin_set<uint64_t, MixedHash> seen; // as the Undo keys addresses
-        seen.reserve(added.size());
         std::vector<std::pair<uint64_t, uint64_t>> first;
-        first.reserve(added.size());
-        for (const auto& pair : added)
-            if (seen.insert(pair.first).second)
-                first.push_back(pair);
+        for (const auto& pair : pairs)
+            first.push_back(pair);
+        std::vector<uint32_t> order(first.size());
+        std::iota(order.begin(), order.end(), 0U);
+        std::ranges::stable_sort(order, std::less {}, [&first](uint32_t k) { return first[k].first; });
+        std::vector<char> repeated(first.size(), 0);
+        for (size_t k = 1; k < order.size(); ++k)
+            repeated[order[k]] = first[order[k]].first == first[order[k - 1]].first ? 1 : 0;
+        size_t kept = 0;
+        for (size_t k = 0; k < first.size(); ++k)
+            if (repeated[k] == 0)
+                first[kept++] = first[k];
+        first.resize(kept);
         benchmark::DoNotOptimize(first.data());
     }
 }
 
-BENCHMARK(BM_FirstOfEach_Sorted)->Arg(3000)->Arg(48000);
-BENCHMARK(BM_FirstOfEach_RobinSet)->Arg(3000)->Arg(48000);
+BENCHMARK(BM_FirstOfEach)->Arg(3000)->Arg(48000);
+BENCHMARK(BM_FirstOfEach_SortedOrder)->Arg(3000)->Arg(48000);
 
 // The distinct nets of a selection, in the order met: a few of a short
 // selection, thousands of a select all at 16x.
