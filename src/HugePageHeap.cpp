@@ -6,14 +6,35 @@
 // own allocations come from huge pages.
 
 #include <mimalloc.h>
+#include <sys/mman.h>
+
+#include <cstdint>
 
 namespace {
+
+// mimalloc 2 holds a thread's memory in segments of 32 MiB aligned on their
+// size, and commits a segment taken in small pages piece by piece. The main
+// thread took one before this ran, and a read fills it first: it is opened
+// whole and asked for huge pages like the later ones. Its pages cost nothing
+// until they are touched.
+void firstSegmentInHugePages()
+{
+    if (mi_version() / 100 != 2)
+        return;
+    constexpr std::uintptr_t SegmentBytes = std::uintptr_t { 32 } << 20;
+    void* probe = mi_malloc(1);
+    void* segment = reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(probe) & ~(SegmentBytes - 1));
+    mi_free(probe);
+    if (mprotect(segment, SegmentBytes, PROT_READ | PROT_WRITE) == 0)
+        madvise(segment, SegmentBytes, MADV_HUGEPAGE);
+}
 
 const bool hugePages = [] {
     mi_option_enable(mi_option_large_os_pages);
     // A thread's first segment would otherwise wait to be committed, in small
     // pages: the threads of a Gerber run or of a check fill theirs at once.
     mi_option_set(mi_option_eager_commit_delay, 0);
+    firstSegmentInHugePages();
     return true;
 }();
 
