@@ -31,9 +31,6 @@ void firstSegmentInHugePages()
 
 const bool hugePages = [] {
     mi_option_enable(mi_option_large_os_pages);
-    // A thread's first segment would otherwise wait to be committed, in small
-    // pages: the threads of a Gerber run or of a check fill theirs at once.
-    mi_option_set(mi_option_eager_commit_delay, 0);
     firstSegmentInHugePages();
     return true;
 }();
