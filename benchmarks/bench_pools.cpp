@@ -27,6 +27,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory_resource>
@@ -35,8 +36,14 @@
 
 namespace {
 
-// About the objects of the 16x board with the strokes of its texts.
-constexpr size_t BoardObjects = 1'200'000;
+// About the objects of the 16x board with the strokes of its texts; a
+// twentieth in the test script's run (ONDES_BENCH_SMALL=1), which only keeps
+// the benchmark working.
+size_t boardObjects()
+{
+    const char* small = std::getenv("ONDES_BENCH_SMALL");
+    return small != nullptr && std::strcmp(small, "0") != 0 ? 60'000 : 1'200'000;
+}
 
 // --- Threads ------------------------------------------------------------
 
@@ -49,7 +56,7 @@ struct Item {
 const std::vector<std::unique_ptr<Item>>& boardList()
 {
     static const std::vector<std::unique_ptr<Item>> list = [] {
-        std::vector<std::unique_ptr<Item>> made(BoardObjects / 4);
+        std::vector<std::unique_ptr<Item>> made(boardObjects() / 4);
         for (auto& item : made)
             item = std::make_unique<Item>(Item { 1, {} });
         std::shuffle(made.begin(), made.end(), std::mt19937(7));
@@ -145,7 +152,7 @@ std::vector<size_t> objectSizes()
     std::vector<size_t> sizes;
     for (const auto& [size, share] : mix)
         sizes.insert(sizes.end(), static_cast<size_t>(share), size);
-    std::vector<size_t> all(BoardObjects);
+    std::vector<size_t> all(boardObjects());
     std::mt19937 random(11);
     for (size_t& size : all)
         size = sizes[random() % sizes.size()];
