@@ -75,10 +75,12 @@ void ApertureTable::Selectionner(QByteArray& text, int32_t n)
     if (n == DerniereOuverture)
         return;
     text += "G54D";
-    if (isPart())
+    if (isPart()) {
         places.push_back({ text.size(), n, DerniereOuverture == UnknownAperture });
-    else
+        text.append(NumberRoom, ' ');
+    } else {
         text += QByteArray::number(static_cast<qint64>(n) + 10);
+    }
     text += '*';
     DerniereOuverture = n;
 }

@@ -75,6 +75,9 @@ public:
     // Where a part's selection leaves its number: the place in the text,
     // after "G54D", and the aperture, in the part's table; the first of a
     // part that goes on is left out when it selects what was selected.
+    // The place holds NumberRoom bytes, room for any number, so that the
+    // run writes the numbers into the part's own buffer.
+    static constexpr qsizetype NumberRoom = 10;
     struct NumberPlace {
         qsizetype place = 0;
         int32_t aperture = 0;
