@@ -12,7 +12,6 @@
 #include "objects/ZeSuperObjet.h"
 #include "platform/ByteReader.h"
 #include "platform/Files.h"
-#include "platform/HeapSettings.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -197,7 +196,6 @@ inline void offscreen()
 // A benchmark of widgets runs under a QApplication.
 template <class Application = QGuiApplication> int run(int argc, char** argv)
 {
-    HeapSettings::keepFreedMemory();
     offscreen();
     Application application(argc, argv);
     return runBenchmarks(argc, argv);

@@ -5,6 +5,7 @@
 // offers for the same work. Run under the same two cores as the boards'
 // benchmarks; docs/performance.md gives the comparison.
 
+#include "core/FirstOfEach.h"
 #include "core/HashMaps.h"
 
 #include <QList>
@@ -173,13 +174,29 @@ std::vector<std::pair<uint64_t, uint64_t>> pairsMet(size_t count)
     return pairs;
 }
 
-// The repeats marked through an order sorted by key, then dropped: two
-// small arrays rather than a table.
-void BM_FirstOfEach_Sorted(benchmark::State& state)
+// The class the Undo uses: the pairs added one by one, then those met first
+// kept, through a set given room for every pair.
+void BM_FirstOfEach(benchmark::State& state)
 {
     const auto pairs = pairsMet(static_cast<size_t>(state.range(0)));
     for (auto _ : state) {
-        std::vector<std::pair<uint64_t, uint64_t>> first = pairs;
+        FirstOfEach<uint64_t, uint64_t> firstOfEach;
+        for (const auto& [key, value] : pairs)
+            firstOfEach.add(key, value);
+        const std::vector<std::pair<uint64_t, uint64_t>> first = firstOfEach.take();
+        benchmark::DoNotOptimize(first.data());
+    }
+}
+
+// The same without a table: the repeats marked through an order sorted by
+// key, then dropped.
+void BM_FirstOfEach_SortedOrder(benchmark::State& state)
+{
+    const auto pairs = pairsMet(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) {
+        std::vector<std::pair<uint64_t, uint64_t>> first;
+        for (const auto& pair : pairs)
+            first.push_back(pair);
         std::vector<uint32_t> order(first.size());
         std::iota(order.begin(), order.end(), 0U);
         std::ranges::stable_sort(order, std::less {}, [&first](uint32_t k) { return first[k].first; });
@@ -195,21 +212,8 @@ void BM_FirstOfEach_Sorted(benchmark::State& state)
     }
 }
 
-void BM_FirstOfEach_RobinSet(benchmark::State& state)
-{
-    const auto pairs = pairsMet(static_cast<size_t>(state.range(0)));
-    for (auto _ : state) {
-        tsl::robin_set<uint64_t, MixedHash> seen; // as the Undo keys addresses
-        std::vector<std::pair<uint64_t, uint64_t>> first;
-        for (const auto& pair : pairs)
-            if (seen.insert(pair.first).second)
-                first.push_back(pair);
-        benchmark::DoNotOptimize(first.data());
-    }
-}
-
-BENCHMARK(BM_FirstOfEach_Sorted)->Arg(3000)->Arg(48000);
-BENCHMARK(BM_FirstOfEach_RobinSet)->Arg(3000)->Arg(48000);
+BENCHMARK(BM_FirstOfEach)->Arg(3000)->Arg(48000);
+BENCHMARK(BM_FirstOfEach_SortedOrder)->Arg(3000)->Arg(48000);
 
 // The distinct nets of a selection, in the order met: a few of a short
 // selection, thousands of a select all at 16x.

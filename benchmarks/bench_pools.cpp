@@ -27,6 +27,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory_resource>
@@ -35,8 +36,14 @@
 
 namespace {
 
-// About the objects of the 16x board with the strokes of its texts.
-constexpr size_t BoardObjects = 1'200'000;
+// About the objects of the 16x board with the strokes of its texts; a
+// twentieth in the test script's run (ONDES_BENCH_SMALL=1), which only keeps
+// the benchmark working.
+size_t boardObjects()
+{
+    const char* small = std::getenv("ONDES_BENCH_SMALL");
+    return small != nullptr && std::strcmp(small, "0") != 0 ? 60'000 : 1'200'000;
+}
 
 // --- Threads ------------------------------------------------------------
 
@@ -49,7 +56,7 @@ struct Item {
 const std::vector<std::unique_ptr<Item>>& boardList()
 {
     static const std::vector<std::unique_ptr<Item>> list = [] {
-        std::vector<std::unique_ptr<Item>> made(BoardObjects / 4);
+        std::vector<std::unique_ptr<Item>> made(boardObjects() / 4);
         for (auto& item : made)
             item = std::make_unique<Item>(Item { 1, {} });
         std::shuffle(made.begin(), made.end(), std::mt19937(7));
@@ -145,7 +152,7 @@ std::vector<size_t> objectSizes()
     std::vector<size_t> sizes;
     for (const auto& [size, share] : mix)
         sizes.insert(sizes.end(), static_cast<size_t>(share), size);
-    std::vector<size_t> all(BoardObjects);
+    std::vector<size_t> all(boardObjects());
     std::mt19937 random(11);
     for (size_t& size : all)
         size = sizes[random() % sizes.size()];
@@ -178,6 +185,13 @@ struct PmrPool : Blocks {
 struct Mimalloc : Blocks {
     void* allocate(size_t size) override { return mi_malloc(size); }
     void release(void* block, size_t size) override { mi_free_size(block, size); }
+};
+
+// mimalloc asking the system for its memory in huge pages, as
+// MIMALLOC_LARGE_OS_PAGES=1 would.
+struct MimallocLargePages : Mimalloc {
+    MimallocLargePages() { mi_option_enable(mi_option_large_os_pages); }
+    ~MimallocLargePages() override { mi_option_disable(mi_option_large_os_pages); }
 };
 
 // Every block written whole, as a read fills each object.
@@ -260,9 +274,13 @@ BENCHMARK(BM_BlocksOfANewProcess<OurPool>)->Name("BM_BlocksOfANewProcess/BlockPo
 BENCHMARK(BM_BlocksOfANewProcess<CAllocator>)->Name("BM_BlocksOfANewProcess/operator_new")->UseManualTime();
 BENCHMARK(BM_BlocksOfANewProcess<PmrPool>)->Name("BM_BlocksOfANewProcess/pmr_pool")->UseManualTime();
 BENCHMARK(BM_BlocksOfANewProcess<Mimalloc>)->Name("BM_BlocksOfANewProcess/mimalloc")->UseManualTime();
+BENCHMARK(BM_BlocksOfANewProcess<MimallocLargePages>)
+    ->Name("BM_BlocksOfANewProcess/mimalloc_large_pages")
+    ->UseManualTime();
 BENCHMARK(BM_BlocksOfAWarmHeap<OurPool>)->Name("BM_BlocksOfAWarmHeap/BlockPool");
 BENCHMARK(BM_BlocksOfAWarmHeap<CAllocator>)->Name("BM_BlocksOfAWarmHeap/operator_new");
 BENCHMARK(BM_BlocksOfAWarmHeap<PmrPool>)->Name("BM_BlocksOfAWarmHeap/pmr_pool");
 BENCHMARK(BM_BlocksOfAWarmHeap<Mimalloc>)->Name("BM_BlocksOfAWarmHeap/mimalloc");
+BENCHMARK(BM_BlocksOfAWarmHeap<MimallocLargePages>)->Name("BM_BlocksOfAWarmHeap/mimalloc_large_pages");
 
 BENCHMARK_MAIN();

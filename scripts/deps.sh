@@ -5,7 +5,7 @@ packages=(g++ cmake ninja-build ccache qt6-base-dev qt6-declarative-dev
   libgtest-dev libgmock-dev libbenchmark-dev gerbv hershey-fonts-data xvfb poppler-utils xauth
   xdotool imagemagick openbox x11-utils shared-mime-info xdg-utils libfile-mimeinfo-perl desktop-file-utils libxcb1-dev
   libboost1.81-dev libabsl-dev robin-map-dev
-  clang libclang-rt-dev
+  clang libclang-rt-dev lld
   libtbb-dev libmimalloc-dev zlib1g-dev)
 missing=()
 for p in "${packages[@]}"; do

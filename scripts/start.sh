@@ -3,8 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DONDES_TESTS=OFF
-cmake --build build --parallel "$(nproc)"
+# Only the program and its data folder: the tests, benchmarks and data
+# generators are built by the scripts that use them.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DONDES_TESTS=OFF -DONDES_BENCHMARKS=OFF
+cmake --build build --parallel "$(nproc)" --target Ondes
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "Built build/bin/Ondes. No display here: start it from a desktop session."
   exit 0

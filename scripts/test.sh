@@ -15,10 +15,10 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export ONDES_VERIFY_UNDO=1
 cmake -S . -B build-check -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DONDES_SANITIZE=ON
 cmake --build build-check --parallel "$(nproc)"
-for bench in build-check/bin/bench_*; do
-  [ -x "$bench" ] || continue
-  ONDES_BENCH_SMALL=1 "$bench" --benchmark_min_time=0.000001 >/dev/null
-done
+# As many benchmarks at a time as there are cores: one by one, they took a
+# minute of the run on two cores.
+find build-check/bin -maxdepth 1 -name 'bench_*' -type f -executable -print0 |
+  xargs -0 -P "$(nproc)" -I{} env ONDES_BENCH_SMALL=1 {} --benchmark_min_time=0.000001 >/dev/null
 ctest --test-dir build-check --output-on-failure --parallel "$(nproc)" --timeout 300
 # A change that clang, libFuzzer or a fuzz target rejects fails here.
 bash scripts/fuzz.sh 5

@@ -61,12 +61,12 @@ int32_t ApertureTable::position(const QString& shape, int32_t a, int32_t b, int3
 
 int32_t ApertureTable::position(const Ouverture_Gerber& record)
 {
-    const auto found = positions.constFind(record);
-    if (found != positions.cend())
-        return *found;
+    const auto found = positions.find(record);
+    if (found != positions.end())
+        return found->second;
     Liste_Ouverture.push_back(record);
     Liste_Ouverture.back().Index = static_cast<int32_t>(Liste_Ouverture.size()) - 1;
-    positions.insert(record, Liste_Ouverture.back().Index);
+    positions.emplace(record, Liste_Ouverture.back().Index);
     return Liste_Ouverture.back().Index;
 }
 
@@ -75,10 +75,12 @@ void ApertureTable::Selectionner(QByteArray& text, int32_t n)
     if (n == DerniereOuverture)
         return;
     text += "G54D";
-    if (isPart())
+    if (isPart()) {
         places.push_back({ text.size(), n, DerniereOuverture == UnknownAperture });
-    else
+        text.append(NumberRoom, ' ');
+    } else {
         text += QByteArray::number(static_cast<qint64>(n) + 10);
+    }
     text += '*';
     DerniereOuverture = n;
 }

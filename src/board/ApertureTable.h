@@ -3,13 +3,14 @@
 #include "board/Ouverture_Gerber.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <deque>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include <tsl/robin_map.h>
 
 // The aperture table of a Gerber run and the aperture selected last in the
 // text being built. One table serves the whole program: the run empties it
@@ -74,6 +75,9 @@ public:
     // Where a part's selection leaves its number: the place in the text,
     // after "G54D", and the aperture, in the part's table; the first of a
     // part that goes on is left out when it selects what was selected.
+    // The place holds NumberRoom bytes, room for any number, so that the
+    // run writes the numbers into the part's own buffer.
+    static constexpr qsizetype NumberRoom = 10;
     struct NumberPlace {
         qsizetype place = 0;
         int32_t aperture = 0;
@@ -112,7 +116,10 @@ private:
     Request lastRequest;
     // Position of each aperture by its fields: a board with thousands of
     // apertures would otherwise compare each new one with all the others.
-    QHash<Ouverture_Gerber, int32_t> positions;
+    struct RecordHash {
+        size_t operator()(const Ouverture_Gerber& record) const noexcept { return qHash(record); }
+    };
+    tsl::robin_map<Ouverture_Gerber, int32_t, RecordHash> positions;
     struct TranslatedWord {
         QString word;
         QString chapter;

@@ -37,11 +37,11 @@ int64_t clampToRange(const ZeSuperObjet& object, int64_t micrometres)
     ApertureTable& run = ApertureTable::Instance();
     if (!run.HorsFormatSignale) {
         run.outOfFormat(QStringLiteral("layer %1, (%2, %3) - (%4, %5)")
-                           .arg(object.Couche_R)
-                           .arg(object.XRMin)
-                           .arg(object.YRMin)
-                           .arg(object.XRMax)
-                           .arg(object.YRMax));
+                            .arg(object.Couche_R)
+                            .arg(object.XRMin)
+                            .arg(object.YRMin)
+                            .arg(object.XRMax)
+                            .arg(object.YRMax));
     }
     return micrometres < 0 ? -CoordonneeMax : CoordonneeMax;
 }
@@ -110,7 +110,13 @@ int32_t HauteurPage(const ZeSuperObjet& object)
 
 void Point(QByteArray& text, const ZeSuperObjet& object, int32_t x, int32_t y, const char* operation)
 {
-    const int64_t fileY = static_cast<int64_t>(HauteurPage(object)) - y;
+    Point(text, object, HauteurPage(object), x, y, operation);
+}
+
+void Point(
+    QByteArray& text, const ZeSuperObjet& object, int32_t pageHeight, int32_t x, int32_t y, const char* operation)
+{
+    const int64_t fileY = static_cast<int64_t>(pageHeight) - y;
     const QByteArrayView ending(operation);
     const bool fits = ending.size() <= TailleOperation;
     // One append a point: a board writes hundreds of thousands.

@@ -29,6 +29,9 @@ void Coordonnee(QByteArray& text, const ZeSuperObjet& object, double micrometres
 // A document point, Y measured up from the lower edge of the board page, and
 // its operation ("D01*", "D02*", "D03*").
 void Point(QByteArray& text, const ZeSuperObjet& object, int32_t x, int32_t y, const char* operation);
+// The same on a board page of the height given.
+void Point(
+    QByteArray& text, const ZeSuperObjet& object, int32_t pageHeight, int32_t x, int32_t y, const char* operation);
 // The board page height the Y axis is turned about.
 int32_t HauteurPage(const ZeSuperObjet& object);
 // Carriage return, "G04 ", the object's translated word and the ending.

@@ -10,8 +10,9 @@
 
 #include <mutex>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
+
+#include <tsl/robin_map.h>
 
 namespace {
 
@@ -38,7 +39,8 @@ constexpr size_t MostKept = 16384;
 struct Kept {
     std::mutex mutex;
     uint64_t font = 0;
-    std::unordered_map<Key, std::unique_ptr<ZeSuperObjet>, KeyHash> glyphs;
+    int holds = 0;
+    tsl::robin_map<Key, std::unique_ptr<ZeSuperObjet>, KeyHash> glyphs;
 };
 
 // Never destroyed: a text may be laid out while the statics go.
@@ -79,11 +81,11 @@ namespace SizedGlyphs {
 
 namespace {
 
-// Runs use on the glyph of size kept for the font, made when missing, while
-// no other text may change the kept sizes.
+// Runs use on the glyph of size kept for the font, made when missing unless
+// not make, while no other text may change the kept sizes.
 template <typename Use>
 std::optional<std::invoke_result_t<Use, const ZeSuperObjet&>> withKept(
-    const Size& size, ObjectDocument* document, Use use)
+    const Size& size, ObjectDocument* document, Use use, bool make = true)
 {
     const ZeSuperObjet* glyph = Polices::glyphFor(size.code);
     if (glyph == nullptr)
@@ -92,11 +94,13 @@ std::optional<std::invoke_result_t<Use, const ZeSuperObjet&>> withKept(
     const Key key { size, layer != nullptr ? layer->Type : -1 };
     Kept& k = kept();
     const std::lock_guard lock(k.mutex);
-    if (k.font != Polices::version() || k.glyphs.size() >= MostKept) {
+    if (k.font != Polices::version() || (k.glyphs.size() >= MostKept && k.holds == 0 && make)) {
         k.glyphs.clear();
         k.font = Polices::version();
     }
     auto found = k.glyphs.find(key);
+    if (found == k.glyphs.end() && !make)
+        return std::nullopt;
     if (found == k.glyphs.end()) {
         std::unique_ptr<ZeSuperObjet> made = sized(*glyph, size, document);
         made->Changer_Document(nullptr);
@@ -114,6 +118,27 @@ std::unique_ptr<ZeSuperObjet> copyOf(const Size& size, ObjectDocument* document)
     std::optional<std::unique_ptr<ZeSuperObjet>> g
         = withKept(size, document, [document](const ZeSuperObjet& glyph) { return copy(glyph, document); });
     return g ? std::move(*g) : nullptr;
+}
+
+const ZeSuperObjet* keptGlyph(const Size& size, ObjectDocument* document, bool make)
+{
+    return withKept(
+        size, document, [](const ZeSuperObjet& glyph) { return &glyph; }, make)
+        .value_or(nullptr);
+}
+
+Hold::Hold()
+{
+    Kept& k = kept();
+    const std::lock_guard lock(k.mutex);
+    ++k.holds;
+}
+
+Hold::~Hold()
+{
+    Kept& k = kept();
+    const std::lock_guard lock(k.mutex);
+    --k.holds;
 }
 
 std::optional<Reach> reachOf(const Size& size, ObjectDocument* document)

@@ -28,6 +28,21 @@ struct Size {
 // the font's glyph on the spot.
 std::unique_ptr<ZeSuperObjet> copyOf(const Size& size, ObjectDocument* document);
 
+// The glyph such a copy is made from, made when missing if make; nullptr
+// where the font has no glyph for the code or, unless made, none is kept
+// for the size. It stays while a Hold lives and no size is made.
+const ZeSuperObjet* keptGlyph(const Size& size, ObjectDocument* document, bool make);
+
+// While one lives the sizes kept are not dropped for being many: a Gerber
+// run writes its texts' strokes from them, on several threads.
+class Hold {
+public:
+    Hold();
+    ~Hold();
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+};
+
 // Where such a copy reaches before it is placed, and how far its strokes
 // reach past that box; nothing where the font has no glyph for the code.
 struct Reach {

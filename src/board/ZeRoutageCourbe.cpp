@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -410,11 +411,29 @@ void ZeRoutageCourbe::Event_ExportGerber(QByteArray& text, int32_t layer)
 {
     if (!GerberWriting::EcritSurCouche(*this, layer) || X.empty())
         return;
+    writeGerber(text, GerberWriting::HauteurPage(*this), [this](size_t i) { return std::pair { X[i], Y[i] }; });
+}
+
+void ZeRoutageCourbe::exportPlaced(QByteArray& text, int32_t layer, const Placement& placement) const
+{
+    if (!GerberWriting::EcritSurCouche(*this, layer) || X.empty())
+        return;
+    writeGerber(text, placement.pageHeight, [this, &placement](size_t i) {
+        int32_t x = SafeMath::add(X[i], placement.dx);
+        int32_t y = SafeMath::add(Y[i], placement.dy);
+        Geometry::turn(x, y, placement.cx, placement.cy, placement.angle);
+        return std::pair { x, y };
+    });
+}
+
+template <class PointAt> void ZeRoutageCourbe::writeGerber(QByteArray& text, int32_t pageHeight, PointAt pointAt) const
+{
     ApertureTable& table = ApertureTable::Instance();
     const int32_t first = table.Ajouter_Ouverture(QStringLiteral("C"), Epaisseur[0], 0, 0);
     GerberWriting::Commentaire(text, *this, QStringLiteral("Road/line"), "* ");
     table.Selectionner(text, first);
-    GerberWriting::Point(text, *this, X[0], Y[0], "D02*");
+    const auto [x0, y0] = pointAt(0);
+    GerberWriting::Point(text, *this, pageHeight, x0, y0, "D02*");
     for (size_t i = 1; i < X.size(); ++i) {
         if (Epaisseur[i] != Epaisseur[i - 1]) {
             // A change of width always writes its selection, on a new line.
@@ -422,7 +441,8 @@ void ZeRoutageCourbe::Event_ExportGerber(QByteArray& text, int32_t layer)
             text += '\r';
             table.Utiliser(text, QStringLiteral("C"), Epaisseur[i], 0, 0);
         }
-        GerberWriting::Point(text, *this, X[i], Y[i], "D01*");
+        const auto [x, y] = pointAt(i);
+        GerberWriting::Point(text, *this, pageHeight, x, y, "D01*");
     }
 }
 

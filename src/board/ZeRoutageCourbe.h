@@ -40,6 +40,15 @@ public:
     void NouveauPoint(int32_t x, int32_t y, int32_t n) override;
     bool bevelAtPoint(int32_t step, int32_t x, int32_t y) override;
 
+    // Where a copy would be moved before it is written: shifted by (dx, dy),
+    // then turned by angle about (cx, cy), on a board page pageHeight high.
+    struct Placement {
+        int32_t dx = 0, dy = 0, cx = 0, cy = 0, angle = 0, pageHeight = 0;
+    };
+    // Writes on layer what such a copy would write, without making it: a
+    // board text writes the strokes of its glyphs so.
+    void exportPlaced(QByteArray& text, int32_t layer, const Placement& placement) const;
+
     // Chamfers the right-angle corner at inner vertex i by d along each leg.
     void BiseauterPoint(int32_t i, int32_t d);
 
@@ -68,6 +77,8 @@ private:
         bool operator==(const Vertices&) const = default;
     };
 
+    // The statements of the vertices pointAt(i) gives, on a page pageHeight high.
+    template <class PointAt> void writeGerber(QByteArray& text, int32_t pageHeight, PointAt pointAt) const;
     // -1 when the layer does not exist.
     int32_t layerType() const;
     bool onCopper() const;

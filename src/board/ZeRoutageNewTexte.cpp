@@ -6,6 +6,7 @@
 #include "board/GerberWriting.h"
 #include "board/Polices.h"
 #include "board/SizedGlyphs.h"
+#include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutagePastilleEtendue.h"
 #include "board/ZeRoutagePolygone.h"
 #include "core/LANGAGE.h"
@@ -29,8 +30,6 @@
 
 namespace {
 
-constexpr int32_t PremierCode = 2;
-constexpr int32_t DernierCode = 255;
 constexpr int32_t EchelleAncienneTaille = 125; // old records store the size in 1/8 mm
 
 int32_t angleModulo(int32_t angle, int32_t degrees)
@@ -647,38 +646,6 @@ int32_t ZeRoutageNewTexte::strokeLayer() const
     if (layer == nullptr || layer->Couche_Miroire < 0 || layer->Couche_Miroire > MonDoc->lastLayerIndex())
         return Couche_R;
     return layer->Couche_Miroire;
-}
-
-// A run lays its texts out here, once: its layers may then be written on
-// threads, which read the strokes alone.
-void ZeRoutageNewTexte::sortOntoGerberLayers(GerberLayerLists& lists)
-{
-    if (!(disposition() == lastLayout)) {
-        if (lists.mayLayOut())
-            Definir_Rectangle_Cara();
-        else
-            lists.noteTextToLayOut();
-    }
-    if (Couche_R == 0)
-        lists.AjouterPartout(*this);
-    else
-        lists.Ajouter(*this, strokeLayer());
-}
-
-void ZeRoutageNewTexte::Event_ExportGerber(QByteArray& text, int32_t layer)
-{
-    if (layer < 0 || (Couche_R != 0 && layer != strokeLayer()))
-        return;
-    GerberWriting::Commentaire(text, *this, QStringLiteral("String"), " *");
-    ApertureTable& table = ApertureTable::Instance();
-    table.Utiliser(text, QStringLiteral("C"), Epaisseur, 0, 0);
-    if (!table.isPart() && !(disposition() == lastLayout))
-        Definir_Rectangle_Cara();
-    for (const auto& glyphFor : LesCaracteres)
-        glyphFor->Exporter_Gerber(text, layer);
-    text += "\rG04 /";
-    text += table.Mot(QStringLiteral("String"), ObjectsString);
-    text += " *";
 }
 
 // The box of the text is its rectangle's; before the rectangle exists the

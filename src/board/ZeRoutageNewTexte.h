@@ -8,9 +8,11 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
+class ZeEnsemble;
 class ZeRoutagePolygone;
 
 // A board text drawn with the stroke font: each character is a scaled copy
@@ -114,6 +116,10 @@ protected:
     void Event_Imprime(int32_t layer, Graphics& picture, View side) override;
 
 private:
+    // The character codes the font may have a glyph for.
+    static constexpr int32_t PremierCode = 2;
+    static constexpr int32_t DernierCode = 255;
+
     // Everything the strokes of a layout are made from. While it stays the
     // same the strokes stand: the export writes them, and a field set to
     // what the text shows already keeps them, without a new layout.
@@ -130,6 +136,20 @@ private:
         bool operator==(const Layout& other) const = default;
     };
     Layout disposition() const;
+
+    // A glyph kept for the font, and the slot its copy would take.
+    struct KeptStroke {
+        const ZeEnsemble* glyph = nullptr;
+        int32_t slot = 0;
+    };
+    // The kept glyphs that strokes still to be made would be copies of, when
+    // each can be written where its copy would go without making it (made
+    // when missing if make): a text neither mirrored nor showing a formula,
+    // inside the file format, whose glyphs are groups of board lines.
+    // Nothing otherwise: the strokes are then made to be written.
+    std::optional<std::vector<KeptStroke>> keptStrokes(bool make) const;
+    bool strokesInFormat() const;
+    void exportKeptStrokes(QByteArray& text, int32_t layer, const std::vector<KeptStroke>& strokes) const;
 
     void measureText(int32_t count);
     void buildBox();

@@ -1,28 +1,28 @@
 #include "output/GerberSections.h"
 
 #include "board/ApertureTable.h"
+#include "board/SizedGlyphs.h"
 #include "objects/GerberLayerLists.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/EventLoop.h"
 #include "platform/ParallelWork.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 
 namespace {
 
-// Bytes a board object takes in a section, about: enough that a part
-// seldom grows its buffer more than once.
-constexpr qsizetype OctetsParObjet = 64;
 // Room kept ahead of an object's statements: most objects write far less.
 constexpr qsizetype OctetsDAvance = 4096;
 
 // Room ahead is made by reserves, which can grow the buffer where it lies,
-// where an append that runs out copies it. Half as much again each time, so
-// that a part's buffer does not hold twice its size.
+// where an append that runs out copies it. Twice as much each time: a
+// thread's draft grows a few times in a run, then serves every part.
 void prepare(QByteArray& text, qsizetype room)
 {
     if (text.capacity() - text.size() < room)
-        text.reserve(std::max(text.capacity() + text.capacity() / 2, text.size() + room));
+        text.reserve(std::max(2 * text.capacity(), text.size() + room));
 }
 
 // A part of a section: the statements of one slice's objects on it.
@@ -55,11 +55,13 @@ private:
     // Every slice on the threads; the main thread then writes those that
     // hold a text to lay out.
     void writeOnThreads(size_t threads);
-    // Sorts and writes one slice; on another thread than the main one, it
-    // stops at a text to lay out: False.
-    bool writeSlice(size_t slice, bool mainThread);
-    // continued: the part goes on from the slice before.
-    void writePart(Part& part, const std::vector<ZeSuperObjet*>& listed, int32_t layer, bool continued, bool yielding);
+    // Sorts and writes one slice with the draft of the thread; on another
+    // thread than the main one, it stops at a text to lay out: False.
+    bool writeSlice(size_t slice, size_t thread, bool mainThread);
+    // continued: the part goes on from the slice before. The part is
+    // written in the draft, then copied into a buffer of its size.
+    void writePart(Part& part, QByteArray& draft, const std::vector<ZeSuperObjet*>& listed, int32_t layer,
+        bool continued, bool yielding);
     // The words missing from the language file, each once, in order.
     void reportMissingWords();
     void number();
@@ -71,16 +73,21 @@ private:
     ApertureTable& runTable;
     size_t slices;
     std::vector<Part> parts;
+    // Each thread's buffer for the part it writes: grown to the largest,
+    // where each part's buffer would grow from a guess and be copied.
+    std::vector<QByteArray> drafts;
 };
 
 void Writing::write(size_t threads)
 {
+    drafts.resize(threads);
     if (threads <= 1) {
         for (size_t slice = 0; slice < slices; ++slice)
-            writeSlice(slice, true);
+            writeSlice(slice, 0, true);
     } else {
         writeOnThreads(threads);
     }
+    drafts.clear();
     reportMissingWords();
     number();
     ParallelWork::forEach(threads, parts.size(), [&](size_t i, size_t) { resolve(parts[i]); });
@@ -94,14 +101,14 @@ void Writing::write(size_t threads)
 void Writing::writeOnThreads(size_t threads)
 {
     std::vector<char> written(slices, 0);
-    ParallelWork::forEach(
-        threads, slices, [&](size_t slice, size_t) { written[slice] = writeSlice(slice, false) ? 1 : 0; });
+    ParallelWork::forEach(threads, slices,
+        [&](size_t slice, size_t thread) { written[slice] = writeSlice(slice, thread, false) ? 1 : 0; });
     for (size_t slice = 0; slice < slices; ++slice)
         if (written[slice] == 0)
-            writeSlice(slice, true);
+            writeSlice(slice, 0, true);
 }
 
-bool Writing::writeSlice(size_t slice, bool mainThread)
+bool Writing::writeSlice(size_t slice, size_t thread, bool mainThread)
 {
     const size_t first = slice * GerberSections::objectsPerSlice;
     const GerberLayerLists lists(
@@ -110,25 +117,25 @@ bool Writing::writeSlice(size_t slice, bool mainThread)
         return false;
     for (size_t section = 0; section < sections.size(); ++section) {
         const int32_t layer = sections[section].layer;
-        writePart(part(slice, section), lists.Objets(layer), layer, slice > 0, mainThread);
+        writePart(part(slice, section), drafts[thread], lists.Objets(layer), layer, slice > 0, mainThread);
     }
     return true;
 }
 
-void Writing::writePart(
-    Part& part, const std::vector<ZeSuperObjet*>& listed, int32_t layer, bool continued, bool yielding)
+void Writing::writePart(Part& part, QByteArray& draft, const std::vector<ZeSuperObjet*>& listed, int32_t layer,
+    bool continued, bool yielding)
 {
     part.table
         = std::make_unique<ApertureTable>(continued ? ApertureTable::Role::Continuation : ApertureTable::Role::Part);
-    part.text.clear();
+    draft.clear();
     const ApertureTable::InService inService(*part.table);
-    prepare(part.text, static_cast<qsizetype>(listed.size()) * OctetsParObjet);
     for (size_t i = 0; i < listed.size(); ++i) {
-        prepare(part.text, OctetsDAvance);
-        listed[i]->Exporter_Gerber(part.text, layer);
+        prepare(draft, OctetsDAvance);
+        listed[i]->Exporter_Gerber(draft, layer);
         if (yielding && i % EventLoop::ObjectsBetweenYields == 0)
             EventLoop::yield();
     }
+    part.text = QByteArray(draft.constData(), draft.size());
 }
 
 // The run's table reports them as it looks them up, in the order of one
@@ -160,26 +167,32 @@ void Writing::number()
     }
 }
 
+// In the part's own buffer: each number takes no more than the room left
+// for it, so the text only moves towards its start.
 void Writing::resolve(Part& part)
 {
-    const std::vector<ApertureTable::NumberPlace>& places = part.table->numberPlaces();
-    QByteArray text;
-    text.reserve(part.text.size() + static_cast<qsizetype>(places.size()) * 8);
+    char* text = part.text.data();
+    qsizetype to = 0;
     qsizetype from = 0;
-    for (const ApertureTable::NumberPlace& place : places) {
+    const auto keep = [&](qsizetype end) {
+        std::memmove(text + to, text + from, static_cast<size_t>(end - from));
+        to += end - from;
+    };
+    for (const ApertureTable::NumberPlace& place : part.table->numberPlaces()) {
         const int32_t number = part.numbers[static_cast<size_t>(place.aperture)];
         if (place.first && number == part.before) {
             // One pass selected it already: "G54D" and "*" go too.
-            text.append(part.text.constData() + from, place.place - 4 - from);
-            from = place.place + 1;
+            keep(place.place - 4);
+            from = place.place + ApertureTable::NumberRoom + 1;
             continue;
         }
-        text.append(part.text.constData() + from, place.place - from);
-        text += QByteArray::number(static_cast<qint64>(number) + 10);
-        from = place.place;
+        keep(place.place);
+        char* end = text + place.place + ApertureTable::NumberRoom;
+        to = std::to_chars(text + to, end, static_cast<int64_t>(number) + 10).ptr - text;
+        from = place.place + ApertureTable::NumberRoom;
     }
-    text.append(part.text.constData() + from, part.text.size() - from);
-    part.text = std::move(text);
+    keep(part.text.size());
+    part.text.truncate(to);
     part.table.reset();
 }
 
@@ -196,5 +209,7 @@ void GerberSections::write(std::vector<Section>& sections, const std::vector<std
 {
     const size_t slices = (objects.size() + objectsPerSlice - 1) / objectsPerSlice;
     const size_t threads = objects.size() < threadedFrom ? 1 : std::min(ParallelWork::threads(), slices);
+    // Texts write their strokes from the glyphs kept, read on the threads.
+    const SizedGlyphs::Hold glyphs;
     Writing(sections, objects, layers, run).write(threads);
 }

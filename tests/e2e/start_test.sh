@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
 # Starts the built program on a virtual X server, as a user would: a document
-# window must appear within 5 s, a document given on the command line opens
-# in its window, and Ctrl+Q with nothing modified ends the program with code 0
-# after writing the preferences file. Screenshots go to the output folder.
+# window must appear after no more than 5 s of the program's processor time,
+# a document given on the command line opens in its window, and Ctrl+Q with
+# nothing modified ends the program with code 0 after writing the preferences
+# file. Screenshots go to the output folder.
+#
+# The time is the program's own: on a machine shared with builds (load 20
+# and more) the sanitizer build's main thread ran 1.4 s before its window
+# showed and waited 2.3 to 3.8 s more for a core, so the window took 5 to
+# 7 s of the clock. The clock only bounds the wait, at 30 s.
 # Usage: start_test.sh <Ondes executable> <output folder>. Exits 77 (skipped)
 # when there is no Xvfb, xdotool or import.
 set -uo pipefail
@@ -29,8 +35,10 @@ cp -r "$(dirname "$program")/Ondes Datas/." "$data/"
 printf 'ONDES 4 Prefs\r[EnvPrefs]\rLanguage : English : \r' >"$data/ONDES 4 Prefs"
 cp "$data/English/Pads/Oblong.OND" "$data/board.OND"
 
+# The program is ended before its X server.
 fail() {
   echo "FAILED: $*"
+  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
   exit 1
 }
 
@@ -42,6 +50,17 @@ wait_window() {
     sleep 0.1
   done
   return 1
+}
+
+# Fails unless process $1 has used at most 5 s of processor time; $2 says
+# what it did meanwhile.
+within_5_s() {
+  local fields
+  read -r -a fields <"/proc/$1/stat" || fail "the program ended before $2"
+  local ticks=$((fields[13] + fields[14])) per_second
+  per_second=$(getconf CLK_TCK)
+  [ "$ticks" -le $((5 * per_second)) ] ||
+    fail "the program took $((ticks / per_second)) s of processor time before $2"
 }
 
 # Waits up to $2 tenths of a second for process $1 to end; its exit code.
@@ -63,7 +82,8 @@ quit() {
 # 1. A plain start shows a new document's window; Ctrl+Q quits with code 0.
 "$program" --data-folder "$data/" &
 pid=$!
-window=$(wait_window "Untitled 0" 50) || fail "no document window within 5 s"
+window=$(wait_window "Untitled 0" 300) || fail "no document window within 30 s"
+within_5_s $pid "its document window showed"
 sleep 0.5
 import -window root "$out/start.png"
 before=$(stat -c %Y "$data/ONDES 4 Prefs")
@@ -79,7 +99,8 @@ grep -q "Operation at Start" "$data/ONDES 4 Prefs" || fail "the preferences file
 # untitled document is made.
 "$program" --data-folder "$data/" "$data/board.OND" &
 pid=$!
-window=$(wait_window "board.OND" 50) || fail "the document of the command line did not open within 5 s"
+window=$(wait_window "board.OND" 300) || fail "the document of the command line did not open within 30 s"
+within_5_s $pid "the document of the command line showed"
 sleep 0.5
 import -window root "$out/command-line.png"
 [ -z "$(xdotool search --name '^Untitled' 2>/dev/null)" ] || fail "an untitled document opened beside it"

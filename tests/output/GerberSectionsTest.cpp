@@ -225,6 +225,28 @@ TEST_P(GerberSlices, ReportMissingWordsAsOnePassDoes)
     EXPECT_TRUE(whole.at(QStringLiteral("clipboard")).contains("G04 Pastille*"));
 }
 
+// Apertures numbered with two and three digits, and pads that select again
+// what the pad before them selected, across the ends of slices: each
+// number goes where its selection left room, and the bytes are those of
+// one pass.
+TEST_P(GerberSlices, NumberSelectionsOfEveryWidthAsOnePass)
+{
+    GerberDocument board;
+    for (int32_t i = 0; i < 150; ++i) {
+        board.padItem(2540 * i, 0, 1000 + 10 * i, 1000 + 10 * i, 800);
+        board.padItem(2540 * i, 5000, 1600, 1600, 800);
+        board.padItem(2540 * i, 10000, 1600, 1600, 800);
+    }
+    const Texts sliced = this->sliced(board.doc);
+    const Texts whole = [&] {
+        const Slicing onePass = Slicing::onePass();
+        return exporter(board.doc);
+    }();
+    EXPECT_EQ(sliced, whole);
+    const QByteArray& clipboard = whole.at(QStringLiteral("clipboard"));
+    EXPECT_TRUE(clipboard.contains("G54D12*") && clipboard.contains("G54D158*")) << clipboard.left(2000).constData();
+}
+
 INSTANTIATE_TEST_SUITE_P(ObjectsPerSlice, GerberSlices, ::testing::Values(1, 2, 5, 64));
 
 } // namespace
