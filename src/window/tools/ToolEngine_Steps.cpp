@@ -68,7 +68,7 @@ void ToolEngine::Action_suivante(int32_t x, int32_t y)
     case Step::DoubleClickEnd: {
         if (tool.Actions.front() == Step::AddPoint)
             handOverObjects();
-        CurrentAction.reset();
+        dropTool();
         window.Dessiner(Redraw::Document | Redraw::Temporary, window.CoteActif());
         NextText.clear();
         return;
@@ -85,7 +85,7 @@ void ToolEngine::Action_suivante(int32_t x, int32_t y)
         break;
     case Step::Drop: {
         const bool repeat = tool.Repeter;
-        CurrentAction.reset();
+        dropTool();
         window.Dessiner(Redraw::Document | Redraw::Temporary, window.CoteActif());
         resumeIfRepeating(repeat);
         return;
@@ -94,7 +94,7 @@ void ToolEngine::Action_suivante(int32_t x, int32_t y)
         // The action runs inside the click and may set Repeter: read it after.
         Action_suivante_AjouterPoint(x, y);
         const bool repeat = tool.Repeter;
-        CurrentAction.reset();
+        dropTool();
         // The measure shown while the points were clicked goes with the action.
         window.redrawBothViews(Redraw::Temporary);
         resumeIfRepeating(repeat);
@@ -106,7 +106,7 @@ void ToolEngine::Action_suivante(int32_t x, int32_t y)
     case Step::PickProperties: {
         window.document()->Get_Object_properties(x, y, window.CoteActif());
         const bool repeat = tool.Repeter;
-        CurrentAction.reset();
+        dropTool();
         resumeIfRepeating(repeat);
         return;
     }
@@ -114,6 +114,14 @@ void ToolEngine::Action_suivante(int32_t x, int32_t y)
         break;
     }
     ++tool.NextAction;
+}
+
+// The status line shows the prompt of the tool in hand: an ended tool's goes
+// with it, and a tool armed again shows its own.
+void ToolEngine::dropTool()
+{
+    CurrentAction.reset();
+    MethodesGlobales::MessageEffacer();
 }
 
 void ToolEngine::resumeIfRepeating(bool repeat)
@@ -136,7 +144,7 @@ void ToolEngine::handOverObjects()
 void ToolEngine::Action_Suivante_Fin()
 {
     handOverObjects();
-    CurrentAction.reset();
+    dropTool();
     window.Dessiner(Redraw::Document | Redraw::Temporary, View::Schematic);
     window.Dessiner(Redraw::Document | Redraw::Temporary, View::Board);
 }
@@ -213,8 +221,7 @@ void ToolEngine::Action_Finir()
         return;
     ActionClass& tool = *CurrentAction;
     if (delayedActionPending()) {
-        CurrentAction.reset();
-        MethodesGlobales::MessageEffacer();
+        dropTool();
         window.Dessiner(Redraw::Document | Redraw::Temporary, window.CoteActif());
         return;
     }
