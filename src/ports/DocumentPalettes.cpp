@@ -15,6 +15,15 @@ void rebuildNets()
 
 } // namespace
 
+void DocumentPalettes::showDocument(Class_Document* document)
+{
+    if (document == shown)
+        return;
+    shown = document;
+    if (DocumentPalettes* palettes = current())
+        palettes->currentDocumentChanged();
+}
+
 void DocumentPalettes::refreshNets()
 {
     if (actionsRunning > 0)
