@@ -19,8 +19,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace BoardBench {
 
@@ -39,13 +43,31 @@ inline BoardGenerator::Board usersBoard()
 // The user's board at 1, 4 or 16 times its size: twice or four times the
 // columns and the row groups. The test script's small run builds only the
 // fifth-size board.
-inline BoardGenerator::Board scaledBoard(int64_t scale)
+inline BoardGenerator::Board scaledBoard(int64_t scale, BoardGenerator::State state = BoardGenerator::State::Finished)
 {
     const int32_t side = scale >= 16 ? 4 : scale >= 4 ? 2 : 1;
     BoardGenerator::Options options;
     options.columns *= side;
     options.rowGroups = qEnvironmentVariableIntValue("ONDES_BENCH_SMALL") != 0 ? 1 : options.rowGroups * side;
+    options.state = state;
     return BoardGenerator(options).build();
+}
+
+// The ratsnest, shown and read only through these two, as the board view
+// shows it and its redraw reads it.
+inline void showRatsnest(Class_Document& doc)
+{
+    doc.Electric_Chevelu(true);
+}
+
+inline int64_t ratsnestLinesShown(Class_Document& doc)
+{
+    return static_cast<int64_t>(doc.ratsnestLines().size());
+}
+
+template <class Visit> void forEachRatsnestLine(Class_Document& doc, Visit&& visit)
+{
+    doc.ratsnestLines().forEachLine(visit);
 }
 
 // The scales a benchmark runs at: 1 only in the test script's small run;
@@ -60,6 +82,70 @@ inline void scales(benchmark::internal::Benchmark* benchmark)
     if (qEnvironmentVariableIntValue("ONDES_BENCH_16X") != 0)
         benchmark->Arg(16);
 }
+
+// A benchmark of the board's states reads its state and scale from its arguments.
+inline BoardGenerator::State stateOf(const benchmark::State& run)
+{
+    return static_cast<BoardGenerator::State>(run.range(0));
+}
+
+// A benchmark of one board state: the name it is registered under and its body.
+struct StateRun {
+    std::string name;
+    std::function<void(benchmark::State&)> run;
+};
+
+// How many runs a benchmark of the states counts: runs on the 1x and 4x
+// boards, at16x on the 16x board, which takes minutes on some states; none
+// counted with runs at 0.
+struct Iterations {
+    int64_t runs = 0;
+    int64_t at16x = 0;
+};
+
+// Registers "name/state:S/scale:K" for each run, state and scale, in that
+// nesting, so that the runs of one board follow each other: states by their
+// number in BoardGenerator::State (0 finished, 1 half-routed, 2 unrouted,
+// 3 board first, 4 big net), at 1 and 4 times the user's size and, with
+// ONDES_BENCH_16X=1, 16 times. The test script's small run takes one
+// fifth-size board only, the half-routed one where it is among the states,
+// for one counted run; configure sets the rest.
+inline void registerStates(const std::vector<StateRun>& runs, std::vector<BoardGenerator::State> states,
+    Iterations iterations, const std::function<void(benchmark::internal::Benchmark*)>& configure)
+{
+    const bool small = qEnvironmentVariableIntValue("ONDES_BENCH_SMALL") != 0;
+    std::vector<int64_t> sizes = { 1 };
+    if (!small)
+        sizes.push_back(4);
+    if (!small && qEnvironmentVariableIntValue("ONDES_BENCH_16X") != 0)
+        sizes.push_back(16);
+    if (small && !states.empty()) {
+        const auto halfRouted = std::ranges::find(states, BoardGenerator::State::HalfRouted);
+        states = { halfRouted != states.end() ? *halfRouted : states.front() };
+    }
+    for (const BoardGenerator::State state : states) {
+        for (const int64_t scale : sizes) {
+            for (const StateRun& run : runs) {
+                benchmark::internal::Benchmark* benchmark = benchmark::RegisterBenchmark(run.name.c_str(), run.run);
+                benchmark->ArgNames({ "state", "scale" })->Args({ static_cast<int64_t>(state), scale });
+                if (iterations.runs > 0)
+                    benchmark->Iterations(small ? 1 : scale >= 16 ? iterations.at16x : iterations.runs);
+                configure(benchmark);
+            }
+        }
+    }
+}
+
+inline void manualMilliseconds(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+inline const std::vector<BoardGenerator::State> UnfinishedStates = { BoardGenerator::State::HalfRouted,
+    BoardGenerator::State::Unrouted, BoardGenerator::State::BoardFirst, BoardGenerator::State::BigNet };
+inline const std::vector<BoardGenerator::State> AllStates
+    = { BoardGenerator::State::Finished, BoardGenerator::State::HalfRouted, BoardGenerator::State::Unrouted,
+          BoardGenerator::State::BoardFirst, BoardGenerator::State::BigNet };
 
 // Reads a saved document as the opener does, after its format header.
 inline bool load(Class_Document& document, const QByteArray& bytes)

@@ -8,65 +8,90 @@
 // select all and duplicate, with the nets palette open, its name filter on
 // and off.
 //
+// The same commands, and select all and duplicate, on each state of the board
+// (BoardGenerator::State) with the ratsnest shown: the lines the board's
+// redraw reads right after each command and each Undo count in its time. And
+// one component of the big net moved by the arrow key, and its Undo.
+//
 // The document's window is left out: its redraw of the views is measured by
 // bench_board_draw and bench_board_window.
 
 #include "BoardBenchSupport.h"
+#include "board_generator/BoardCommands.h"
 #include "core/View.h"
 
 #include "document/Documents.h"
 #include "document/nets/VerifDeFond.h"
-#include "objects/ViewState.h"
+#include "palettes/NetsListModel.h"
 #include "palettes/Palette.h"
 #include "palettes/PalettePotentiels.h"
-#include "palettes/SheetsLayersActions.h"
 #include "ports/DocumentPalettes.h"
-#include "ports/DocumentWindow.h"
 
 #include <QApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <functional>
+#include <string>
 #include <sys/resource.h>
 
 namespace {
 
 // The fixed area, on each view, in micrometres: the components of columns
 // 0 to 7 and rows 0 to 7 of the generated board, with what joins them.
-constexpr int32_t BoardArea[4] = { 15000, 137500, 15000, 95000 };
-constexpr int32_t SchematicArea[4] = { 25000, 420000, 15000, 159500 };
 
 // What runs beside the document: nothing, or the palettes open with the nets
 // palette's name filter on or off.
 enum class Palettes { Closed, FilterOn, FilterOff };
 
+using State = BoardGenerator::State;
+
 struct Board {
     int64_t scale = 0;
+    State state = State::Finished;
+    bool ratsnest = false;
     BoardGenerator::Board generated;
 };
 
-// A checked board of each scale, kept while one scale runs. Every edit is
-// undone, so every run starts from the same objects.
-Class_Document& checkedBoard(int64_t scale)
+// A checked board of each scale and state, its ratsnest shown or hidden,
+// kept while its runs follow each other. Every edit is undone, so every run
+// starts from the same objects.
+const Board& board(int64_t scale, State state, bool ratsnest)
 {
     static Board board;
-    if (board.scale != scale) {
+    if (board.scale != scale || board.state != state || board.ratsnest != ratsnest) {
         board = {};
-        board.generated = BoardBench::scaledBoard(scale);
+        board.generated = BoardBench::scaledBoard(scale, state);
         Variables::VoirChevelu = false;
         Class_Document& doc = *board.generated.document;
         VerifDeFond(doc, true, true, true).Event_Run();
+        if (ratsnest)
+            BoardBench::showRatsnest(doc);
         doc.AjouterFeuille(QStringLiteral("Sheet 2"));
         board.scale = scale;
+        board.state = state;
+        board.ratsnest = ratsnest;
     }
-    return *board.generated.document;
+    return board;
+}
+
+// The finished board, the ratsnest hidden.
+Class_Document& checkedBoard(int64_t scale)
+{
+    return *board(scale, State::Finished, false).generated.document;
+}
+
+// The board of a benchmark of the states, the ratsnest shown.
+Class_Document& shownBoard(const benchmark::State& run)
+{
+    return *board(run.range(1), BoardBench::stateOf(run), true).generated.document;
 }
 
 // The palettes of the program, refreshed by the edits as they are in it.
 void openPalettes(Class_Document& doc, Palettes palettes)
 {
-    Variables::CurrentDocument = &doc;
+    Variables::setCurrentDocument(&doc);
     Variables::Afficher_Erreur_Electrique = false;
     Variables::Voir_Fen_Potentiel = palettes != Palettes::Closed;
     Variables::Filtrer_NomPotentiel = palettes == Palettes::FilterOn;
@@ -79,14 +104,7 @@ void openPalettes(Class_Document& doc, Palettes palettes)
 void closePalettes()
 {
     Variables::Voir_Fen_Potentiel = false;
-    Variables::CurrentDocument = nullptr;
-}
-
-void selectArea(Class_Document& doc, View side)
-{
-    const int32_t* area = side == View::Schematic ? SchematicArea : BoardArea;
-    doc.Selection_Desselectionner();
-    doc.Selectionner_Zone(area[0], area[1], area[2], area[3], side);
+    Variables::setCurrentDocument(nullptr);
 }
 
 // The time around the call, the command the user waits for: its work on
@@ -140,29 +158,43 @@ void asUserAction(const std::function<void(Class_Document&)>& command, Class_Doc
     command(doc);
 }
 
-// Selects, times the command, then its Undo (a counter); one run before
-// the timed ones, as the user's first edit of the area leaves the kept
-// tables as every later one finds them. The selection, after the last
-// command and its Undo, is a counter too.
-void measure(benchmark::State& state, Palettes palettes, const std::function<void(Class_Document&)>& select,
-    const std::function<void(Class_Document&)>& command)
+// Selects, times the command, then its Undo (a counter), each with the
+// ratsnest lines read after it, as the board's redraw reads them; one run
+// before the timed ones, as the user's first edit of the area leaves the
+// kept tables as every later one finds them, unless warmUp is false. The
+// selection and the lines shown after the last command and its Undo are
+// counters too.
+void measure(benchmark::State& state, Class_Document& doc, Palettes palettes,
+    const std::function<void(Class_Document&)>& select, const std::function<void(Class_Document&)>& command,
+    bool warmUp = true)
 {
-    Class_Document& doc = checkedBoard(state.range(0));
     openPalettes(doc, palettes);
     select(doc);
     state.counters["selected"] = static_cast<double>(doc.NmbOBJSel());
-    command(doc);
-    doc.Annuler();
+    if (warmUp) {
+        command(doc);
+        doc.Annuler();
+    }
     Times selections;
     Times edits;
     Times undos;
+    int64_t lines = 0;
+    int64_t linesAfterUndo = 0;
     for (auto _ : state) {
         selections += seconds([&] { select(doc); });
-        const Times edit = seconds([&] { asUserAction(command, doc); });
+        const Times edit = seconds([&] {
+            asUserAction(command, doc);
+            lines = BoardBench::ratsnestLinesShown(doc);
+        });
         state.SetIterationTime(edit.wall);
         edits += edit;
-        undos += seconds([&] { asUserAction([](Class_Document& undone) { undone.Annuler(); }, doc); });
+        undos += seconds([&] {
+            asUserAction([](Class_Document& undone) { undone.Annuler(); }, doc);
+            linesAfterUndo = BoardBench::ratsnestLinesShown(doc);
+        });
     }
+    state.counters["lines"] = static_cast<double>(lines);
+    state.counters["undo_lines"] = static_cast<double>(linesAfterUndo);
     const double runs = static_cast<double>(state.iterations());
     state.counters["cpu_ms"] = 1000.0 * edits.cpu / runs;
     state.counters["select_ms"] = 1000.0 * selections.wall / runs;
@@ -170,109 +202,37 @@ void measure(benchmark::State& state, Palettes palettes, const std::function<voi
     state.counters["undo_cpu_ms"] = 1000.0 * undos.cpu / runs;
     state.counters["faults"] = edits.faults / runs;
     state.counters["undo_faults"] = undos.faults / runs;
+    if (palettes != Palettes::Closed)
+        state.counters["rows"] = PalettePotentiels::instance()->ListeModel->rowCount();
     doc.Selection_Desselectionner();
     closePalettes();
 }
 
-void areaCommand(benchmark::State& state, View side, const Command& command)
+void areaCommand(benchmark::State& state, Class_Document& doc, View side, const Command& command)
 {
     measure(
-        state, Palettes::Closed, [side](Class_Document& doc) { selectArea(doc, side); },
-        [side, &command](Class_Document& doc) { command(doc, side); });
+        state, doc, Palettes::Closed, [side](Class_Document& selected) { BoardCommands::selectArea(selected, side); },
+        [side, &command](Class_Document& edited) { command(edited, side); });
 }
 
-// The window's commands, as its menus, keys and palettes give them.
-void duplicate(Class_Document& doc, View)
+// A command's name in a benchmark's: words joined by "_".
+std::string benchmarkName(const BoardCommands::Command& command)
 {
-    doc.Selection_Dupliquer();
+    std::string name = command.name;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
 }
 
-void arrowKey(Class_Document& doc, View side)
+void BM_AreaCommand(benchmark::State& state, const Command& command)
 {
-    doc.edit([&] { doc.Selection_Translater(doc.gridStep(side), 0, side); },
-        DocumentChange(DocumentChange::SelectedObjects | DocumentChange::Nets, side));
+    areaCommand(state, checkedBoard(state.range(0)), state.range(1) != 0 ? View::Schematic : View::Board, command);
 }
 
-// The window of a drag: the pointer's button is down.
-class ButtonDown final : public DocumentWindow {
-public:
-    int32_t Get_PasGrille(View side) const override { return ViewState::defaultGridStep(side); }
-    void activer_Document() override { }
-    bool mouseButtonDown() const override { return true; }
-};
-
-// A drag of ten pointer steps: the nets wait for the button's release.
-void mouseDrag(Class_Document& doc, View side)
+// The usual runs, or more for a profiler: ONDES_BENCH_RUNS.
+int64_t areaIterations(int64_t usual)
 {
-    doc.Annuler_Sauver();
-    ButtonDown held;
-    doc.MyWindow = &held;
-    for (int32_t step = 0; step < 10; ++step)
-        doc.Selection_Translater(doc.gridStep(side), doc.gridStep(side), side);
-    doc.MyWindow = nullptr;
-    if (side == View::Schematic)
-        doc.Electric_Potentiel_Selection_L();
-    else
-        doc.Electric_Potentiel_Selection_R();
-}
-
-void rotate(Class_Document& doc, View side)
-{
-    doc.Selection_Tourner(side == View::Schematic ? SchematicArea[0] : BoardArea[0],
-        side == View::Schematic ? SchematicArea[2] : BoardArea[2], 90, side);
-}
-
-void mirror(Class_Document& doc, View side)
-{
-    doc.Selection_Miroir(side == View::Schematic ? SchematicArea[1] : BoardArea[1], 0, true, side);
-}
-
-void deleteSelection(Class_Document& doc, View)
-{
-    doc.Selection_Supprimer();
-}
-
-void group(Class_Document& doc, View)
-{
-    doc.Selection_Assembler();
-}
-
-// The components of the area dissolved.
-void ungroup(Class_Document& doc, View)
-{
-    doc.Selection_Dissocier();
-}
-
-// Another sheet, or the other copper layer, from the sheets-and-layers palette.
-void otherSheetOrLayer(Class_Document& doc, View side)
-{
-    doc.Annuler_Sauver();
-    if (side == View::Schematic)
-        SheetsLayersActions::moveToSheet(&doc, 1);
-    else
-        SheetsLayersActions::moveToLayer(&doc, 3);
-}
-
-// The properties dialog's OK after a new width: what it applies, then the nets of both views.
-void properties(Class_Document& doc, View)
-{
-    doc.edit([&] { doc.Selection_ModifObjets(1, 777); },
-        DocumentChange::bothViews(DocumentChange::Objects | DocumentChange::Nets), Class_Document::EditNets::Selection);
-}
-
-void purge(Class_Document& doc, View)
-{
-    doc.Purger();
-}
-
-void numberComponents(Class_Document& doc, View)
-{
-    doc.NumeroterLesTextes();
-}
-
-void BM_AreaCommand(benchmark::State& state, Command command)
-{
-    areaCommand(state, state.range(1) != 0 ? View::Schematic : View::Board, command);
+    const int runs = qEnvironmentVariableIntValue("ONDES_BENCH_RUNS");
+    return runs > 0 ? runs : usual;
 }
 
 void areaRuns(benchmark::internal::Benchmark* benchmark)
@@ -284,9 +244,7 @@ void areaRuns(benchmark::internal::Benchmark* benchmark)
             continue;
         benchmark->Args({ scale, 0 })->Args({ scale, 1 });
     }
-    // More runs for a profiler: ONDES_BENCH_RUNS.
-    const int runs = qEnvironmentVariableIntValue("ONDES_BENCH_RUNS");
-    benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(runs > 0 ? runs : small ? 1 : 10);
+    benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(small ? 1 : areaIterations(10));
 }
 
 // The rubber band over the fixed area, from no selection: what the user
@@ -297,29 +255,92 @@ void BM_AreaSelection(benchmark::State& state)
     const View side = state.range(1) != 0 ? View::Schematic : View::Board;
     for (auto _ : state) {
         doc.Selection_Desselectionner();
-        state.SetIterationTime(seconds([&] { selectArea(doc, side); }).wall);
+        state.SetIterationTime(seconds([&] { BoardCommands::selectArea(doc, side); }).wall);
     }
     doc.Selection_Desselectionner();
+}
+
+void selectAll(Class_Document& doc)
+{
+    doc.Selection_Desselectionner();
+    doc.Selectionner_Tout(true, true);
+}
+
+void duplicateSelection(Class_Document& doc)
+{
+    doc.Selection_Dupliquer();
 }
 
 // Select all, both views, then duplicate, with the nets palette open.
 void BM_SelectAllDuplicate(benchmark::State& state, Palettes palettes)
 {
-    measure(
-        state, palettes,
-        [](Class_Document& doc) {
-            doc.Selection_Desselectionner();
-            doc.Selectionner_Tout(true, true);
-        },
-        [](Class_Document& doc) { doc.Selection_Dupliquer(); });
+    measure(state, checkedBoard(state.range(0)), palettes, selectAll, duplicateSelection);
+}
+
+// The same on a state of the board with the ratsnest shown and every net
+// listed. The one run of the 16x board, which may take minutes on some
+// states, has no run before it.
+void BM_SelectAllDuplicateRatsnestShown(benchmark::State& state)
+{
+    measure(state, shownBoard(state), Palettes::FilterOff, selectAll, duplicateSelection, state.range(1) < 16);
 }
 
 // The area duplicated with the nets palette open.
 void BM_AreaDuplicateWithPalettes(benchmark::State& state, Palettes palettes)
 {
     measure(
-        state, palettes, [](Class_Document& doc) { selectArea(doc, View::Board); },
-        [](Class_Document& doc) { doc.Selection_Dupliquer(); });
+        state, checkedBoard(state.range(0)), palettes,
+        [](Class_Document& doc) { BoardCommands::selectArea(doc, View::Board); }, duplicateSelection);
+}
+
+// One component of the big net, the first of the middle row, selected alone
+// and moved by the arrow key: its ground pad's lines are the big net's. An
+// Undo may give back copies, so the component is found again at each run.
+void BM_BigNetComponentMove(benchmark::State& state, View side)
+{
+    const Board& made = board(state.range(1), State::BigNet, true);
+    const auto middle = static_cast<size_t>(made.generated.counts.components / 2);
+    measure(
+        state, *made.generated.document, Palettes::Closed,
+        [middle](Class_Document& doc) {
+            doc.Selection_Desselectionner();
+            doc.Selectionner_InvEtat(doc.Objets[middle].get());
+        },
+        [side](Class_Document& doc) { BoardCommands::arrowKey(doc, side, 1); });
+}
+
+// The finished board, the ratsnest hidden, as every earlier run measured it.
+void registerAreaCommands()
+{
+    for (const BoardCommands::Command& area : BoardCommands::all())
+        benchmark::RegisterBenchmark(("BM_AreaCommand/" + benchmarkName(area)).c_str(),
+            [command = area.run](benchmark::State& state) { BM_AreaCommand(state, command); })
+            ->Apply(areaRuns);
+}
+
+// The area commands on each state, the whole board's duplicate and the big
+// net's move, the ratsnest shown; the runs of one board follow each other.
+// Three runs of the 16x board, where an edit of the big net on the
+// schematic may take seconds.
+void registerStateRuns()
+{
+    const BoardBench::Iterations areaStateIterations = { areaIterations(10), areaIterations(3) };
+    std::vector<BoardBench::StateRun> commands;
+    for (const BoardCommands::Command& area : BoardCommands::all())
+        for (const View side : { View::Board, View::Schematic })
+            commands.push_back({ "BM_AreaCommandRatsnestShown/" + benchmarkName(area)
+                    + (side == View::Schematic ? "/schematic" : "/board"),
+                [side, command = area.run](
+                    benchmark::State& state) { areaCommand(state, shownBoard(state), side, command); } });
+    BoardBench::registerStates(commands, BoardBench::AllStates, areaStateIterations, BoardBench::manualMilliseconds);
+    BoardBench::registerStates({ { "BM_SelectAllDuplicateRatsnestShown", BM_SelectAllDuplicateRatsnestShown } },
+        BoardBench::AllStates, { 3, 1 }, BoardBench::manualMilliseconds);
+    BoardBench::registerStates(
+        { { "BM_BigNetComponentMove/board",
+              [](benchmark::State& state) { BM_BigNetComponentMove(state, View::Board); } },
+            { "BM_BigNetComponentMove/schematic",
+                [](benchmark::State& state) { BM_BigNetComponentMove(state, View::Schematic); } } },
+        { State::BigNet }, areaStateIterations, BoardBench::manualMilliseconds);
 }
 
 // 1x and 4x; 16x on demand (ONDES_BENCH_16X=1): the whole 16x board's
@@ -338,25 +359,14 @@ void wholeRuns(benchmark::internal::Benchmark* benchmark)
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_AreaCommand, duplicate, duplicate)->Apply(areaRuns);
-BENCHMARK_CAPTURE(BM_AreaCommand, arrow_key, arrowKey)->Apply(areaRuns);
-BENCHMARK_CAPTURE(BM_AreaCommand, mouse_drag, mouseDrag)->Apply(areaRuns);
-BENCHMARK_CAPTURE(BM_AreaCommand, rotate, rotate)->Apply(areaRuns);
-BENCHMARK_CAPTURE(BM_AreaCommand, mirror, mirror)->Apply(areaRuns);
-BENCHMARK_CAPTURE(BM_AreaCommand, delete, deleteSelection)->Apply(areaRuns);
-BENCHMARK_CAPTURE(BM_AreaCommand, group, group)->Apply(areaRuns);
-BENCHMARK_CAPTURE(BM_AreaCommand, ungroup, ungroup)->Apply(areaRuns);
-BENCHMARK_CAPTURE(BM_AreaCommand, sheet_or_layer, otherSheetOrLayer)->Apply(areaRuns);
-BENCHMARK_CAPTURE(BM_AreaCommand, properties, properties)->Apply(areaRuns);
-BENCHMARK_CAPTURE(BM_AreaCommand, purge, purge)->Apply(areaRuns);
-BENCHMARK_CAPTURE(BM_AreaCommand, number, numberComponents)->Apply(areaRuns);
 BENCHMARK(BM_AreaSelection)->Apply(areaRuns);
 BENCHMARK_CAPTURE(BM_AreaDuplicateWithPalettes, filter_on, Palettes::FilterOn)->Apply(wholeRuns);
 BENCHMARK_CAPTURE(BM_AreaDuplicateWithPalettes, filter_off, Palettes::FilterOff)->Apply(wholeRuns);
 BENCHMARK_CAPTURE(BM_SelectAllDuplicate, filter_on, Palettes::FilterOn)->Apply(wholeRuns);
 BENCHMARK_CAPTURE(BM_SelectAllDuplicate, filter_off, Palettes::FilterOff)->Apply(wholeRuns);
-
 int main(int argc, char** argv)
 {
+    registerAreaCommands();
+    registerStateRuns();
     return BoardBench::run<QApplication>(argc, argv);
 }

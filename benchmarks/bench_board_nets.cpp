@@ -1,6 +1,8 @@
 // The connectivity of a user-sized board and of the boards 4 and 16 times its
 // size: the whole check, the ratsnest, the nets of one object added to a
-// checked board, a big delete and the move of one pad.
+// checked board, a big delete and the move of one pad. Then, on each state
+// of the board, the whole check with the ratsnest shown, which rebuilds it
+// at its end, and the ratsnest shown from hidden.
 
 #include "BoardBenchSupport.h"
 #include "core/View.h"
@@ -12,25 +14,29 @@
 
 namespace {
 
-BoardGenerator::Board checked(int64_t scale)
+using State = BoardGenerator::State;
+
+BoardGenerator::Board checked(int64_t scale, State state = State::Finished)
 {
-    BoardGenerator::Board made = BoardBench::scaledBoard(scale);
+    BoardGenerator::Board made = BoardBench::scaledBoard(scale, state);
     Variables::VoirChevelu = false;
     VerifDeFond(*made.document, true, true, true).Event_Run();
     return made;
 }
 
-// One board of each scale, checked once, for every run; only the last scale
-// asked is kept. Each benchmark but the last (the added stubs) leaves its
-// nets as it found them.
-const BoardGenerator::Board& checkedBoard(int64_t scale)
+// One board of each scale and state, checked once, for every run; only the
+// last asked is kept. Each benchmark but the added stubs leaves its nets as
+// it found them, and the ratsnest hidden.
+const BoardGenerator::Board& checkedBoard(int64_t scale, State state = State::Finished)
 {
     static int64_t builtScale = 0;
+    static State builtState = State::Finished;
     static BoardGenerator::Board board;
-    if (builtScale != scale) {
+    if (builtScale != scale || builtState != state) {
         board = {};
-        board = checked(scale);
+        board = checked(scale, state);
         builtScale = scale;
+        builtState = state;
     }
     return board;
 }
@@ -46,9 +52,12 @@ void BM_WholeCheck(benchmark::State& state)
 void BM_Ratsnest(benchmark::State& state)
 {
     const BoardGenerator::Board& board = checkedBoard(state.range(0));
-    for (auto _ : state)
-        board.document->Electric_Chevelu(true);
-    state.counters["lines"] = static_cast<double>(board.document->Objets_Cheveux.size());
+    int64_t lines = 0;
+    for (auto _ : state) {
+        BoardBench::showRatsnest(*board.document);
+        lines = BoardBench::ratsnestLinesShown(*board.document);
+    }
+    state.counters["lines"] = static_cast<double>(lines);
     board.document->Electric_Chevelu(false);
 }
 
@@ -120,6 +129,40 @@ void BM_MovePad(benchmark::State& state)
         [pad](const ZeSuperObjet* entry) { return entry->Potentiel_R == pad->Potentiel_R; }));
 }
 
+const BoardGenerator::Board& checkedState(const benchmark::State& state)
+{
+    return checkedBoard(state.range(1), BoardBench::stateOf(state));
+}
+
+// Each with the lines read right after it, as the board's redraw reads them.
+void BM_WholeCheckRatsnestShown(benchmark::State& state)
+{
+    Class_Document& doc = *checkedState(state).document;
+    BoardBench::showRatsnest(doc);
+    int64_t lines = 0;
+    for (auto _ : state) {
+        VerifDeFond(doc, true, true, true).Event_Run();
+        lines = BoardBench::ratsnestLinesShown(doc);
+    }
+    state.counters["nets"] = static_cast<double>(doc.Electric_Potentiels.size());
+    state.counters["lines"] = static_cast<double>(lines);
+    doc.Electric_Chevelu(false);
+}
+
+void BM_ShowRatsnest(benchmark::State& state)
+{
+    Class_Document& doc = *checkedState(state).document;
+    int64_t lines = 0;
+    for (auto _ : state) {
+        BoardBench::showRatsnest(doc);
+        lines = BoardBench::ratsnestLinesShown(doc);
+        state.PauseTiming();
+        doc.Electric_Chevelu(false);
+        state.ResumeTiming();
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+}
+
 } // namespace
 
 BENCHMARK(BM_DeleteCopperLayer)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -129,4 +172,11 @@ BENCHMARK(BM_Ratsnest)->Apply(BoardBench::scales)->Unit(benchmark::kMillisecond)
 // A thousand stubs, one a pad: the board stays the user's.
 BENCHMARK(BM_AddedObjectNets)->Apply(BoardBench::scales)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
-ONDES_BOARD_BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    BoardBench::registerStates(
+        { { "BM_WholeCheckRatsnestShown", BM_WholeCheckRatsnestShown }, { "BM_ShowRatsnest", BM_ShowRatsnest } },
+        BoardBench::AllStates, {},
+        [](benchmark::internal::Benchmark* benchmark) { benchmark->Unit(benchmark::kMillisecond)->UseRealTime(); });
+    return BoardBench::run(argc, argv);
+}

@@ -3,7 +3,9 @@
 // input again, the file read, its window shown and drawn and the
 // connectivity check queued after the read run. Beside it, the open as the
 // user gets it: the program started as a new process with the file, on a
-// fresh heap, until it has handled its first input after drawing the board.
+// fresh heap, until it has handled its first input after drawing the board;
+// also on the file of each state of the board, which opens with the
+// ratsnest hidden, as it is not saved.
 
 #include "BoardBenchSupport.h"
 
@@ -82,13 +84,13 @@ double openAsNewProcess(const QString& data, const QString& path)
     return output.contains("first input handled") ? elapsed.count() : -1.0;
 }
 
-void BM_OpenAsNewProcess(benchmark::State& state)
+void measureOpen(benchmark::State& state, const BoardGenerator::Board& board)
 {
     QTemporaryDir folder;
     const QString data = folder.filePath(QStringLiteral("data"));
     makeDataFolder(Files::dataFolder(), data);
     const QString path = folder.filePath(QStringLiteral("Board.OND"));
-    Files::writeAtomically(path, BoardBench::scaledBoard(state.range(0)).document->fileBytes());
+    Files::writeAtomically(path, board.document->fileBytes());
     for (auto _ : state) {
         const double seconds = openAsNewProcess(data + u'/', path);
         if (seconds < 0) {
@@ -97,6 +99,16 @@ void BM_OpenAsNewProcess(benchmark::State& state)
         }
         state.SetIterationTime(seconds);
     }
+}
+
+void BM_OpenAsNewProcess(benchmark::State& state)
+{
+    measureOpen(state, BoardBench::scaledBoard(state.range(0)));
+}
+
+void BM_OpenStateAsNewProcess(benchmark::State& state)
+{
+    measureOpen(state, BoardBench::scaledBoard(state.range(1), BoardBench::stateOf(state)));
 }
 
 } // namespace
@@ -109,5 +121,7 @@ int main(int argc, char** argv)
     BoardBench::offscreen();
     QApplication application(argc, argv);
     App::installWindows();
+    BoardBench::registerStates({ { "BM_OpenStateAsNewProcess", BM_OpenStateAsNewProcess } },
+        BoardBench::UnfinishedStates, {}, BoardBench::manualMilliseconds);
     return BoardBench::runBenchmarks(argc, argv);
 }

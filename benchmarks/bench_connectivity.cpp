@@ -3,6 +3,8 @@
 // per net through its four links (500 nets). Every net is routed but for one
 // gap, so each keeps one ratsnest line.
 
+#include "BoardBenchSupport.h"
+
 #include "board/ZeRoutageCourbe.h"
 #include "board/ZeRoutagePastille.h"
 #include "core/Variables.h"
@@ -105,9 +107,12 @@ void BM_VerificationUnGroupe(benchmark::State& state)
 void BM_Chevelu(benchmark::State& state)
 {
     BenchBoard board;
-    for (auto _ : state)
-        board.doc.Electric_Chevelu(true);
-    state.counters["lignes"] = static_cast<double>(board.doc.Objets_Cheveux.size());
+    int64_t lines = 0;
+    for (auto _ : state) {
+        BoardBench::showRatsnest(board.doc);
+        lines = BoardBench::ratsnestLinesShown(board.doc);
+    }
+    state.counters["lignes"] = static_cast<double>(lines);
     Variables::VoirChevelu = false;
 }
 

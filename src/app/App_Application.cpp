@@ -29,6 +29,7 @@
 #include "palettes/PalettePotentiels.h"
 #include "palettes/Palette_Cherche.h"
 #include "palettes/ThicknessWindow.h"
+#include "platform/BusyCursor.h"
 #include "platform/Files.h"
 #include "platform/Keyboard.h"
 #include "ports/DocumentPalettes.h"
@@ -221,9 +222,10 @@ bool App::event(QEvent* event)
 
 // An event is one user action with all it leads to, the events sent from its
 // handlers and those of a dialog it runs included: the nets palette is
-// rebuilt once, when it is handled.
+// rebuilt once, when it is handled, under the busy cursor a long action shows.
 bool App::notify(QObject* receiver, QEvent* event)
 {
+    const BusyCursor::Action busy;
     const DocumentPalettes::UserAction action;
     try {
         return QApplication::notify(receiver, event);

@@ -2,6 +2,7 @@
 
 #include "app/SaveChanges.h"
 #include "document/file/NativeFileHeader.h"
+#include "widgets/SaveFileDialog.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -31,16 +32,15 @@ QString QtAppDialogs::askPlain(const QString& proposedName)
     return ask(QString(), QString(), QString(), proposedName);
 }
 
-// A typed name without an extension gets ".OND".
+// A typed name without an extension gets ".OND", the name the question
+// before replacing a file asks about.
 QString QtAppDialogs::ask(
     const QString& title, const QString& prompt, const QString& folder, const QString& proposedName)
 {
-    QFileDialog dialog(nullptr, title, folder, QString::fromLatin1(Filter));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    SaveFileDialog dialog(title, folder, QString::fromLatin1(Filter));
+    dialog.writtenName = NativeFileHeader::withExtension;
     if (!prompt.isEmpty())
         dialog.setLabelText(QFileDialog::FileName, prompt);
     dialog.selectFile(proposedName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return NativeFileHeader::withExtension(dialog.selectedFiles().constFirst());
+    return dialog.ask();
 }

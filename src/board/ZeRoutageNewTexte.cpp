@@ -46,26 +46,24 @@ int32_t half(int32_t centre, int32_t measure, double sign)
 } // namespace
 
 ZeRoutageNewTexte::ZeRoutageNewTexte(const QString& texte, int32_t x, int32_t y, ObjectDocument* document)
-    : ZeSuperObjet(document)
+    : ZeObjt_MonoPt(document)
     , Hauteur(Variables::Texte_Hauteur)
     , Largeur(Variables::Texte_Largeur)
-    , X(x)
-    , Y(y)
     , Epaisseur(Variables::Texte_EpaisseurT)
     , Texte(ByteWriter::storedText(texte))
 {
+    X = x;
+    Y = y;
     Routage = true;
     Couche_R = document != nullptr ? document->RoutageCoucheDeTravail : 0;
     Definir_Rectangle_Cara();
 }
 
 ZeRoutageNewTexte::ZeRoutageNewTexte(const ZeRoutageNewTexte& source)
-    : ZeSuperObjet(source)
+    : ZeObjt_MonoPt(source)
     , LAngle(source.LAngle)
     , Hauteur(source.Hauteur)
     , Largeur(source.Largeur)
-    , X(source.X)
-    , Y(source.Y)
     , Epaisseur(source.Epaisseur)
     , Texte(ByteWriter::storedText(source.Texte))
     , TexteAEcrire(source.TexteAEcrire)
@@ -99,7 +97,7 @@ ZeRoutageNewTexte::ZeRoutageNewTexte(const ZeRoutageNewTexte& source)
 }
 
 ZeRoutageNewTexte::ZeRoutageNewTexte(ByteReader& stream, ObjectDocument* document, int32_t version)
-    : ZeSuperObjet(stream, document, version)
+    : ZeObjt_MonoPt(stream, document, version)
 {
     countGlyphs();
 }
@@ -338,11 +336,9 @@ ZeRoutageNewTexte::Layout ZeRoutageNewTexte::disposition() const
 
 void ZeRoutageNewTexte::Translater(int32_t dx, int32_t dy, View side)
 {
-    if (side == View::Schematic)
+    ZeObjt_MonoPt::Translater(dx, dy, side);
+    if (!BonCote(side))
         return;
-    X = SafeMath::add(X, dx);
-    Y = SafeMath::add(Y, dy);
-    CalcMinMax();
     if (LeRectangle)
         LeRectangle->Translater(dx, dy, View::Board);
     for (auto g = LesCaracteres.rbegin(); g != LesCaracteres.rend(); ++g) {
@@ -538,8 +534,7 @@ void ZeRoutageNewTexte::Event_Enregistre(ByteWriter& stream)
     stream.writeInt32(Hauteur);
     stream.writeInt32(Largeur);
     stream.writeString(Variables::VraisFaux(Inverse));
-    stream.writeInt32(X);
-    stream.writeInt32(Y);
+    writePoint(stream);
 }
 
 void ZeRoutageNewTexte::Event_NouveauParFichier(ByteReader& stream, int32_t version)
@@ -552,15 +547,13 @@ void ZeRoutageNewTexte::Event_NouveauParFichier(ByteReader& stream, int32_t vers
         Hauteur = stream.readInt32();
         Largeur = stream.readInt32();
         Inverse = Variables::VraisFaux(stream.readString());
-        X = stream.readInt32();
-        Y = stream.readInt32();
+        readPoint(stream);
     } else {
         Couche_R = stream.readInt32();
         LAngle = stream.readInt32();
         Texte = stream.readString();
         const int32_t sizeValue = stream.readInt32();
-        X = stream.readInt32();
-        Y = stream.readInt32();
+        readPoint(stream);
         Hauteur = static_cast<int32_t>(static_cast<uint32_t>(sizeValue) * EchelleAncienneTaille);
         Largeur = SafeMath::truncateToInt32(Hauteur / 2.0);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "objects/ZeSuperObjet.h"
+#include "objects/ZeObjt_MonoPt.h"
 
 #include <QColor>
 #include <QList>
@@ -20,7 +20,7 @@ class ZeRoutagePolygone;
 // gets its box alone: its strokes are made when something needs them (a
 // drawing at a readable size, a print, an export), as most texts of a big
 // board are never seen at such a size.
-class ZeRoutageNewTexte : public ZeSuperObjet {
+class ZeRoutageNewTexte : public ZeObjt_MonoPt {
 public:
     bool contactBox(View side, ContactBox& box) const override;
     static constexpr int32_t CodeHauteur = 10;
@@ -43,10 +43,16 @@ public:
     // The board box is the turned extent of the raw string; a text read from
     // a file gets its box here, once its layer is mapped.
     void CalcMinMax() override;
+    // The box and the strokes follow the centre, without a new layout.
     void Translater(int32_t dx, int32_t dy, View side) override;
+    // A turn by 0 changes nothing; a turn, a mirror (which flips the text
+    // and leaves its layer) and a scale move the centre and lay the text
+    // out again.
     void Tourner(int32_t cx, int32_t cy, int32_t angle, View side) override;
     void Miroir(int32_t cx, int32_t cy, bool horizontal, View side) override;
     void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, View side) override;
+    // A board text offers no snap point.
+    int32_t Attirance_Proximite(int32_t, int32_t, View) override { return NoTarget; }
     // Its copy constructor measures it, with its strokes.
     std::unique_ptr<ZeSuperObjet> Cloner() const override { return cloneOf(*this, CopyBox::AsCopied); }
     void sortOntoGerberLayers(GerberLayerLists& lists) override;
@@ -82,8 +88,6 @@ public:
     int32_t LAngle = 0;
     int32_t Hauteur = 0;
     int32_t Largeur = 0;
-    int32_t X = 0;
-    int32_t Y = 0;
     int32_t Epaisseur = 0;
     QString Texte;
     QString TexteAEcrire;

@@ -35,50 +35,28 @@ int32_t offset(int32_t centre, int32_t size, double fraction)
 } // namespace
 
 ZeRoutagePastille::ZeRoutagePastille(int32_t x, int32_t y, ObjectDocument* document)
-    : ZeSuperObjet(document)
+    : ZeObjt_MonoPt(document)
     , Hauteur(Variables::PastilleHauteur)
     , Largeur(Variables::PastilleLargeur)
-    , X(x)
-    , Y(y)
     , DiametreTrou(Variables::PastilleTrou)
 {
+    X = x;
+    Y = y;
     Routage = true;
     CalcMinMax();
     SetGoodColor();
 }
 
 ZeRoutagePastille::ZeRoutagePastille(ByteReader& stream, ObjectDocument* document, int32_t version)
-    : ZeSuperObjet(stream, document, version)
+    : ZeObjt_MonoPt(stream, document, version)
 {
-}
-
-void ZeRoutagePastille::Translater(int32_t dx, int32_t dy, View side)
-{
-    if (side == View::Schematic)
-        return;
-    X = SafeMath::add(X, dx);
-    Y = SafeMath::add(Y, dy);
-    CalcMinMax();
 }
 
 void ZeRoutagePastille::Tourner(int32_t cx, int32_t cy, int32_t angle, View side)
 {
-    if (side == View::Schematic)
-        return;
-    Geometry::turn(X, Y, cx, cy, angle);
-    if (angle == 90 || angle == -90 || angle == 270 || angle == -270)
+    if (BonCote(side) && (angle == 90 || angle == -90 || angle == 270 || angle == -270))
         std::swap(Largeur, Hauteur);
-    CalcMinMax();
-}
-
-void ZeRoutagePastille::Miroir(int32_t cx, int32_t cy, bool horizontal, View side)
-{
-    if (side == View::Schematic)
-        return;
-    Geometry::mirrorPoint(X, Y, cx, cy, horizontal);
-    Miroir_CoucheR();
-    CalcMinMax();
-    SetGoodColor();
+    ZeObjt_MonoPt::Tourner(cx, cy, angle, side);
 }
 
 bool ZeRoutagePastille::Purger()
@@ -94,14 +72,12 @@ bool ZeRoutagePastille::purgeWouldChange() const
 
 void ZeRoutagePastille::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, View side)
 {
-    if (side == View::Schematic)
-        return;
-    X = Geometry::scale(X, cx, kx);
-    Y = Geometry::scale(Y, cy, ky);
-    DiametreTrou = SafeMath::truncateToInt32(DiametreTrou * ((double(kx) + ky) / 2.0) / 1000.0);
-    Largeur = Geometry::scale(Largeur, 0, kx);
-    Hauteur = Geometry::scale(Hauteur, 0, ky);
-    CalcMinMax();
+    if (BonCote(side)) {
+        DiametreTrou = SafeMath::truncateToInt32(DiametreTrou * ((double(kx) + ky) / 2.0) / 1000.0);
+        Largeur = Geometry::scale(Largeur, 0, kx);
+        Hauteur = Geometry::scale(Hauteur, 0, ky);
+    }
+    ZeObjt_MonoPt::Zoomer(kx, ky, cx, cy, side);
 }
 
 void ZeRoutagePastille::CalcMinMax()
@@ -163,12 +139,6 @@ int32_t ZeRoutagePastille::Attirance_Proximite(int32_t x, int32_t y, View side)
     if (!BonCote(side) || !BoardLayerRules::layerVisible(*this))
         return NoTarget;
     return SafeMath::truncateToInt32(MethodesGlobales::LongueurSegment(X, Y, x, y));
-}
-
-void ZeRoutagePastille::Attirance_RecupXY(int32_t& x, int32_t& y)
-{
-    x = X;
-    y = Y;
 }
 
 bool ZeRoutagePastille::Event_Electric_Touche_R_E(ZeSuperObjet& other)

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "objects/ZeSuperObjet.h"
+#include "objects/ZeObjt_MonoPt.h"
 
 class BoardPixels;
 
-// A copper land with a round hole, on layer 0 so that it belongs to every
-// layer. Its contacts use its bounding rectangle and an octagon cut from it,
-// whatever its drawn outline.
-class ZeRoutagePastille : public ZeSuperObjet {
+// A copper land with a round hole, centred on (X, Y), on layer 0 so that it
+// belongs to every layer. Its contacts use its bounding rectangle and an
+// octagon cut from it, whatever its drawn outline.
+class ZeRoutagePastille : public ZeObjt_MonoPt {
 public:
     bool contactBox(View side, ContactBox& box) const override;
     // A pad of the current default size centred on (x, y).
@@ -15,17 +15,15 @@ public:
     ZeRoutagePastille(ByteReader& stream, ObjectDocument* document, int32_t version);
     ZeRoutagePastille(const ZeRoutagePastille&) = default;
 
-    void Translater(int32_t dx, int32_t dy, View side) override;
     std::unique_ptr<ZeSuperObjet> Cloner() const override { return cloneOf(*this); }
     void sortOntoGerberLayers(GerberLayerLists& lists) override;
     // A hole wider than the pad.
     int32_t drawingOverhang() const override;
     // Turns the centre only; a quarter turn also exchanges width and height.
     void Tourner(int32_t cx, int32_t cy, int32_t angle, View side) override;
-    void Miroir(int32_t cx, int32_t cy, bool horizontal, View side) override;
     bool Purger() override;
     bool purgeWouldChange() const override;
-    // The hole follows the mean of the two factors.
+    // The sizes follow the factors, the hole their mean.
     void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, View side) override;
     void CalcMinMax() override;
     // The pipette: the pad's sizes become the default pad size.
@@ -34,13 +32,11 @@ public:
     // Fills the properties dialog with the board box of a pad of either kind
     // and its hole.
     static void fillProperties(const ZeSuperObjet& pad, int32_t hole);
+    // Its centre, while its layer is shown, whatever the working layer.
     int32_t Attirance_Proximite(int32_t x, int32_t y, View side) override;
-    void Attirance_RecupXY(int32_t& x, int32_t& y) override;
 
     int32_t Hauteur = 0;
     int32_t Largeur = 0;
-    int32_t X = 0;
-    int32_t Y = 0;
     int32_t DiametreTrou = 0;
     // Carried through the record and the copy; nothing reads them.
     int32_t Type = 0;

@@ -142,8 +142,7 @@ void Class_Document::Chercher_Potentiel(int32_t net)
     Potentiel_a_Montrer = net;
     for (const auto& object : Objets)
         object->SetGoodColor();
-    for (const auto& line : Objets_Cheveux)
-        line->SetGoodColor();
+    Objets_Cheveux.forEachLine([](ZeSuperObjet& line) { line.SetGoodColor(); });
     if (MyWindow != nullptr)
         MyWindow->activer_Document();
 }
@@ -276,6 +275,9 @@ std::vector<ZeSuperObjet*> Class_Document::Objets_Ajouter(std::vector<std::uniqu
         return added;
     boxChanged();
     connectivity->checkAdded(*this, added);
+    // A pasted link may keep the numbers it came with.
+    for (ZeSuperObjet* object : added)
+        linksChanged(*object);
     return added;
 }
 
@@ -311,10 +313,8 @@ void Class_Document::Dessiner_Objets(CanvasLayers& canvas)
         const std::vector<uint32_t> visible = drawingIndex.visibleObjects(Objets, canvas.View, boxRevision);
         BandedDrawing::draw(Objets, visible, drawingIndex, canvas, BandedDrawing::threadCount(canvas, visible.size()));
     }
-    for (size_t i = 0; i < Objets_Cheveux.size(); ++i) {
-        Objets_Cheveux[i]->Tracer(canvas.View, view);
-        EventLoop::yield();
-    }
+    // No yield: an event run meanwhile may make the lines again.
+    ratsnestLines().forEachLine([&canvas, view](ZeSuperObjet& line) { line.Tracer(canvas.View, view); });
     finishLayer(canvas);
 }
 
@@ -430,6 +430,7 @@ void Class_Document::Annuler()
     AttiranceLastObj = nullptr;
     DocSauve->verify(Objets);
     restoreSheetsAndLayers(*DocSauve);
+    const std::vector<std::pair<int32_t, bool>> finishedBefore = finishedFlags();
     if (canUndoInPlace())
         undoInPlace();
     else if (canUndoUngroup())
@@ -438,6 +439,7 @@ void Class_Document::Annuler()
         undoRemoval();
     else
         undoWhole();
+    finishedChangedSince(finishedBefore);
     // The numbers are the snapshot's again.
     orphansNone = DocSauve->orphansNone;
     noteListsForUndo();
@@ -541,6 +543,8 @@ void Class_Document::boxChanged(const ZeSuperObjet& object)
     }
     if (keptTables != nullptr)
         keptTables->boxChanged(object);
+    if (object.inBothViews())
+        Objets_Cheveux.netChanged(object.Potentiel_L);
 }
 
 NetTables& Class_Document::resumeNetTables()
@@ -599,6 +603,7 @@ void Class_Document::forgetNetTablesLater()
 void Class_Document::Electric_ExtractionDesObjets(bool clearNumbers)
 {
     forgetNetTables();
+    Objets_Cheveux.everyNetChanged();
     ++listRebuilds;
     listedObjects = Objets.size();
     Electric_List_Objet_Routage.clear();
@@ -629,6 +634,7 @@ void Class_Document::Electric_Potentiel_Supprimer(int32_t net)
 {
     if (net == -1)
         return;
+    Objets_Cheveux.netChanged(net);
     if (netTablesInUse != nullptr)
         netTablesInUse->netRemoved(net);
     else

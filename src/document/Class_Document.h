@@ -8,6 +8,7 @@
 #include "document/drawing/DrawingIndex.h"
 #include "document/nets/DocumentConnectivity.h"
 #include "document/nets/ObjetPotentiel.h"
+#include "document/nets/Ratsnest.h"
 #include "document/undo/DocumentSauve.h"
 #include "objects/ObjectDocument.h"
 #include "ports/DocumentChange.h"
@@ -79,7 +80,12 @@ public:
     std::vector<int32_t> Correspondance_Couche;
     QString NomDocument;
     DocumentWindow* MyWindow = nullptr;
-    std::vector<std::unique_ptr<ZeSuperObjet>> Objets_Cheveux;
+    // The ratsnest lines as last made; ratsnestLines() gives them as shown.
+    Ratsnest Objets_Cheveux;
+    // The lines shown: those of the nets changed since they were made are
+    // made again first, and every line goes once the ratsnest is hidden.
+    const Ratsnest& ratsnestLines();
+    void linkChanged(int32_t net) override { Objets_Cheveux.netChanged(net); }
 
     // Refreshes the open palettes and the window for this document.
     void Activer();
@@ -550,10 +556,27 @@ private:
     DrawingIndex schematicIndex { View::Schematic };
     std::unique_ptr<NetTables> keptTables;
     void declareShortCircuit(std::vector<int32_t> nets);
-    // Ratsnest lines of one net's links, taken from the end of the board list.
-    void linkGroups(std::vector<ZeSuperObjet*> remaining);
-    static float squaredDistance(const ZeSuperObjet& a, const ZeSuperObjet& b);
+    // The lines of one net's links, taken from the end of the board list.
+    void makeRatsnestLines(const std::vector<ZeSuperObjet*>& links);
     void addRatsnestLine(const ZeSuperObjet& a, const ZeSuperObjet& b);
+    // The links of each net named, from the end of the board list: through
+    // the tables that list each net's members where some serve, else in one
+    // pass over the list.
+    using LinksByNet = tsl::robin_map<int32_t, std::vector<ZeSuperObjet*>>;
+    LinksByNet ratsnestLinksOf(const std::vector<int32_t>& nets, bool everyNet);
+    // The nets of the links among the object's parts have lines to make again.
+    void linksChanged(ZeSuperObjet& object);
+    // For the tests (ONDES_VERIFY_UNDO): stops the program when the lines
+    // differ, net by net, from those a fresh ratsnest draws.
+    void verifyRatsnest();
+    // What an Undo changes of the ratsnest: the links among the board
+    // entries from to to (which leave), those of the parts whose numbers it
+    // gives back, and the nets whose finished flag it gives back.
+    void boardLinksChanged(size_t from, size_t to);
+    void renumberedLinksChanged();
+    // Each net's number and finished flag; none while the ratsnest is hidden.
+    std::vector<std::pair<int32_t, bool>> finishedFlags() const;
+    void finishedChangedSince(const std::vector<std::pair<int32_t, bool>>& before);
     void refreshNetsPalette();
 
     // Native file reading (Class_Document_Fichier.cpp).

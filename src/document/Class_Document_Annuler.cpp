@@ -247,6 +247,10 @@ void Class_Document::undoInPlace()
 {
     NetTables* tables = keptTables != nullptr && keptTables->current() ? keptTables.get() : nullptr;
     const std::vector<DocumentSauve::KeptInPlace> kept = DocSauve->keptInPlace(Objets);
+    boardLinksChanged(DocSauve->listSizes.board, Electric_List_Objet_Routage.size());
+    for (const DocumentSauve::KeptInPlace& entry : kept)
+        linksChanged(*Objets[entry.place]);
+    renumberedLinksChanged();
     const uint32_t snapshot = DocSauve->snapshotMark();
     NetTables::Swaps swaps;
     const bool listsRestored = restoreElectricLists(kept, swaps,
@@ -264,6 +268,7 @@ void Class_Document::undoInPlace()
         ObjectPlaces::note(Objets, entry->place);
         restored.push_back(Objets[entry->place].get());
         noteChange(*restored.back());
+        linksChanged(*restored.back());
     }
     reselectRestored(restored);
     if (listsRestored) {
@@ -304,6 +309,7 @@ bool Class_Document::canUndoUngroup() const
 void Class_Document::undoUngroup()
 {
     const DocumentSauve::UngroupedLists moved = *DocSauve->ungroupedLists;
+    boardLinksChanged(0, moved.front[1]);
     NetTables* tables = keptTables != nullptr && keptTables->current() && keptTables->valuesReliable(View::Schematic)
             && keptTables->valuesReliable(View::Board)
         ? keptTables.get()
@@ -359,6 +365,7 @@ void Class_Document::undoRemoval()
         return;
     }
     const Lists lists = electricLists();
+    boardLinksChanged(removal.sizes[1], Electric_List_Objet_Routage.size());
     for (size_t i = 0; i < lists.size(); ++i)
         lists[i]->resize(removal.sizes[i]);
     giveBackRemoved(tables, *blocks, {});
@@ -396,6 +403,7 @@ void Class_Document::giveBackRemoved(NetTables* tables, const RemovedBlocks& blo
     const uint32_t snapshot = DocSauve->snapshotMark();
     const std::vector<ZeSuperObjet*> restored = DocSauve->removedCopies();
     const Lists lists = electricLists();
+    renumberedLinksChanged();
     if (tables != nullptr && !tables->cutBack({}, DocSauve->renumberedParts()))
         tables = nullptr;
     if (tables == nullptr)
@@ -428,6 +436,8 @@ void Class_Document::giveBackRemoved(NetTables* tables, const RemovedBlocks& blo
     DocSauve->restoreRemoved(Objets, Electric_Potentiels, Electric_Groupes_Pistes);
     if (tables != nullptr)
         tables->numbersRestored(snapshot);
+    for (ZeSuperObjet* object : restored)
+        linksChanged(*object);
     reselectRestored(restored);
     listedObjects = Objets.size();
     noteListsRebuilt();
@@ -495,4 +505,65 @@ void Class_Document::verifyElectricLists(bool inOrder)
                 rebuilt.size());
         *lists[i] = std::move(restored[i]);
     }
+}
+
+void Class_Document::boardLinksChanged(size_t from, size_t to)
+{
+    if (!Objets_Cheveux.shown())
+        return;
+    const ElectricList& list = Electric_List_Objet_Routage;
+    for (size_t i = from; i < to && i < list.size(); ++i)
+        if (list[i]->Schema)
+            Objets_Cheveux.netChanged(list[i]->Potentiel_L);
+}
+
+void Class_Document::renumberedLinksChanged()
+{
+    if (!Objets_Cheveux.shown())
+        return;
+    for (const KeptNumbers& kept : DocSauve->renumberedParts()) {
+        if (kept.part->inBothViews()) {
+            Objets_Cheveux.netChanged(kept.part->Potentiel_L);
+            Objets_Cheveux.netChanged(kept.l);
+        }
+    }
+}
+
+std::vector<std::pair<int32_t, bool>> Class_Document::finishedFlags() const
+{
+    std::vector<std::pair<int32_t, bool>> flags;
+    if (!Objets_Cheveux.shown())
+        return flags;
+    flags.reserve(static_cast<size_t>(Electric_Potentiels.size()));
+    for (const ObjetPotentiel& net : Electric_Potentiels)
+        flags.emplace_back(net.Numero_Potentiel, net.Finished);
+    return flags;
+}
+
+// Most Undos give back the nets in the order they stand: they are compared
+// in step, and by number otherwise.
+void Class_Document::finishedChangedSince(const std::vector<std::pair<int32_t, bool>>& before)
+{
+    if (!Objets_Cheveux.shown())
+        return;
+    const QList<ObjetPotentiel>& now = Electric_Potentiels;
+    size_t same = 0;
+    while (same < before.size() && same < static_cast<size_t>(now.size())
+        && before[same].first == now[static_cast<qsizetype>(same)].Numero_Potentiel) {
+        if (before[same].second != now[static_cast<qsizetype>(same)].Finished)
+            Objets_Cheveux.netChanged(before[same].first);
+        ++same;
+    }
+    if (same == before.size() && same == static_cast<size_t>(now.size()))
+        return;
+    tsl::robin_map<int32_t, bool> finished(before.begin() + static_cast<std::ptrdiff_t>(same), before.end());
+    for (qsizetype i = static_cast<qsizetype>(same); i < now.size(); ++i) {
+        const auto found = finished.find(now[i].Numero_Potentiel);
+        if (found == finished.end() || found->second != now[i].Finished)
+            Objets_Cheveux.netChanged(now[i].Numero_Potentiel);
+        if (found != finished.end())
+            finished.erase(found);
+    }
+    for (const auto& [net, flag] : finished)
+        Objets_Cheveux.netChanged(net);
 }

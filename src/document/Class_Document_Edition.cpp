@@ -13,6 +13,7 @@
 #include "objects/ObjectLists.h"
 #include "objects/ZeEnsemble.h"
 #include "objects/ZeSuperObjet.h"
+#include "platform/BusyCursor.h"
 #include "platform/Keyboard.h"
 #include "platform/ParallelScan.h"
 #include "platform/PrefetchAhead.h"
@@ -50,6 +51,8 @@ void Class_Document::Selection_Supprimer()
 
 std::vector<std::unique_ptr<ZeSuperObjet>> Class_Document::removeSelection()
 {
+    for (ZeSuperObjet* object : ObjetsSelectionnes)
+        linksChanged(*object);
     if (auto removed = removeKeepingLists()) {
         finishRemoval(*removed);
         return std::move(*removed);
@@ -175,6 +178,7 @@ void Class_Document::duplicateSelection()
         // hear of the clones when they are added.
         const MemberEdits cloning(this);
         for (ZeSuperObjet* source : ObjetsSelectionnes) {
+            BusyCursor::poll();
             std::unique_ptr<ZeSuperObjet> clone = source->Cloner();
             if (clone == nullptr)
                 continue;
@@ -193,16 +197,6 @@ void Class_Document::duplicateSelection()
         }
     }
     const std::vector<ZeSuperObjet*> clones = Objets_Ajouter(std::move(made));
-    if (Variables::VoirChevelu) {
-        DistinctValues nets;
-        for (ZeSuperObjet* clone : clones)
-            clone->forEachPart([&nets](ZeSuperObjet& part) {
-                if (part.Routage && part.Potentiel_L != 0)
-                    nets.add(part.Potentiel_L);
-            });
-        for (const int32_t net : nets.values())
-            Electric_Chevelu_PotL(net, true);
-    }
     Selection_Desselectionner();
     // The handles once, for the whole new selection.
     for (ZeSuperObjet* clone : clones) {

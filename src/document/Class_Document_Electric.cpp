@@ -7,7 +7,6 @@
 #include "document/nets/NetTables.h"
 #include "document/nets/VerifDeFond.h"
 #include "objects/ZeEnsemble.h"
-#include "objects/ZeSuperCheveu.h"
 #include "objects/ZeSuperObjet.h"
 #include "platform/PrefetchAhead.h"
 #include "ports/DocumentPalettes.h"
@@ -16,7 +15,6 @@
 #include <algorithm>
 #include <functional>
 #include <span>
-#include <unordered_map>
 
 namespace {
 
@@ -237,8 +235,10 @@ void Class_Document::Electric_DeclarerFini(int32_t net)
         count = groups.values().size();
     }
     const int32_t index = Electric_Potentiels_trouver_Index(QString(), net);
-    if (index >= 0 && std::as_const(Electric_Potentiels)[index].Finished != (count == 1))
+    if (index >= 0 && std::as_const(Electric_Potentiels)[index].Finished != (count == 1)) {
         Electric_Potentiels[index].Finished = count == 1;
+        Objets_Cheveux.netChanged(net);
+    }
 }
 
 void Class_Document::Electric_FindPL_ReplacePR(int32_t net)
@@ -329,15 +329,6 @@ void Class_Document::recomputeSelectedGroups(const std::vector<ZeSuperObjet*>& r
         index.setGroup(*member, 0);
     for (size_t i = taken.size(); i-- > 0;)
         Electric_Verif_ObjetR(*taken[i]);
-    if (Variables::VoirChevelu) {
-        DistinctValues distinctNets;
-        for (size_t i = taken.size(); i-- > 0;)
-            distinctNets.add(taken[i]->Potentiel_L);
-        std::vector<int32_t> nets = distinctNets.take();
-        std::erase(nets, 0);
-        for (size_t i = nets.size(); i-- > 0;)
-            Electric_Chevelu_PotL(nets[i], true);
-    }
     if (kept)
         endNetTablesRun();
     TotalVerif = false;
@@ -427,138 +418,6 @@ void Class_Document::recomputeNets(NetTables& index, const std::vector<int32_t>&
         Electric_FindPL_ReplacePR(found[i]);
     for (size_t i = found.size(); i-- > 0;)
         Electric_DeclarerFini(found[i]);
-}
-
-void Class_Document::Electric_Chevelu(bool show)
-{
-    Objets_Cheveux.clear();
-    Variables::VoirChevelu = show;
-    if (show) {
-        // The links of every net, from the end of the board list, in one scan.
-        std::unordered_map<int32_t, std::vector<ZeSuperObjet*>> links;
-        for (size_t i = Electric_List_Objet_Routage.size(); i-- > 0;)
-            if (Electric_List_Objet_Routage[i]->Schema)
-                links[Electric_List_Objet_Routage[i]->Potentiel_L].push_back(Electric_List_Objet_Routage[i]);
-        const QList<ObjetPotentiel>& nets = Electric_Potentiels;
-        for (qsizetype i = nets.size(); i-- > 0;) {
-            auto found = links.find(nets[i].Numero_Potentiel);
-            if (!nets[i].Finished && found != links.end())
-                linkGroups(found->second);
-        }
-    }
-    if (MyWindow != nullptr)
-        MyWindow->RedessinerRoutage();
-}
-
-void Class_Document::Electric_Chevelu_PotL(int32_t net, bool purge)
-{
-    if (purge)
-        std::erase_if(Objets_Cheveux, [net](const auto& line) { return line->Potentiel_L == net; });
-    const auto& list = Electric_List_Objet_Routage;
-    std::vector<ZeSuperObjet*> remaining;
-    if (netTablesInUse != nullptr) {
-        std::vector<uint32_t> members = netTablesInUse->boardNetMembers(net);
-        std::ranges::sort(members, std::greater {});
-        for (const uint32_t i : members)
-            if (list[i]->Schema)
-                remaining.push_back(list[i]);
-    } else {
-        for (size_t i = list.size(); i-- > 0;)
-            if (list[i]->Schema && list[i]->Potentiel_L == net)
-                remaining.push_back(list[i]);
-    }
-    linkGroups(std::move(remaining));
-}
-
-// The closest pair between the connected links and the remaining ones, as
-// Electric_Che_ChercheCourt finds it (the first pair in connected-then-
-// remaining order among equal distances), without comparing every pair
-// again at each step: each remaining link keeps its closest connected link,
-// and only the links just connected are measured.
-void Class_Document::linkGroups(std::vector<ZeSuperObjet*> remaining)
-{
-    DistinctValues distinctGroups;
-    for (const ZeSuperObjet* link : remaining)
-        distinctGroups.add(link->Potentiel_R);
-    const std::vector<int32_t> groups = distinctGroups.take();
-    if (groups.size() < 2)
-        return;
-    struct Nearest {
-        float distance = 1e30f;
-        int64_t connectedIndex = -1;
-    };
-    std::vector<Nearest> nearby(remaining.size());
-    std::vector<ZeSuperObjet*> connected;
-    int32_t group = remaining.front()->Potentiel_R;
-    do {
-        const size_t measured = connected.size();
-        for (size_t i = remaining.size(); i-- > 0;) {
-            if (remaining[i]->Potentiel_R == group) {
-                connected.push_back(remaining[i]);
-                remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(i));
-                nearby.erase(nearby.begin() + static_cast<std::ptrdiff_t>(i));
-            }
-        }
-        if (connected.empty() || remaining.empty())
-            break;
-        for (size_t k = measured; k < connected.size(); ++k) {
-            for (size_t j = 0; j < remaining.size(); ++j) {
-                const float d = squaredDistance(*connected[k], *remaining[j]);
-                if (d < nearby[j].distance)
-                    nearby[j] = { d, static_cast<int64_t>(k) };
-            }
-        }
-        size_t bestB = 0;
-        Nearest best;
-        for (size_t j = 0; j < remaining.size(); ++j) {
-            const Nearest& p = nearby[j];
-            if (p.connectedIndex >= 0
-                && (best.connectedIndex < 0 || p.distance < best.distance
-                    || (p.distance == best.distance && p.connectedIndex < best.connectedIndex))) {
-                best = p;
-                bestB = j;
-            }
-        }
-        const ZeSuperObjet& a = *connected[best.connectedIndex < 0 ? 0 : static_cast<size_t>(best.connectedIndex)];
-        addRatsnestLine(a, *remaining[bestB]);
-        group = remaining[bestB]->Potentiel_R;
-    } while (remaining.size() >= 2);
-}
-
-int32_t Class_Document::Electric_Che_ChercheCourt(
-    const std::vector<ZeSuperObjet*>& connected, const std::vector<ZeSuperObjet*>& remaining)
-{
-    if (connected.empty() || remaining.empty())
-        return -1;
-    float best = 1e30f;
-    const ZeSuperObjet* bestA = connected.front();
-    const ZeSuperObjet* bestB = remaining.front();
-    for (const ZeSuperObjet* a : connected) {
-        for (const ZeSuperObjet* b : remaining) {
-            const float d = squaredDistance(*a, *b);
-            if (d < best) {
-                best = d;
-                bestA = a;
-                bestB = b;
-            }
-        }
-    }
-    addRatsnestLine(*bestA, *bestB);
-    return bestB->Potentiel_R;
-}
-
-// Single precision, as the ratsnest has always measured.
-float Class_Document::squaredDistance(const ZeSuperObjet& a, const ZeSuperObjet& b)
-{
-    const float dx = static_cast<float>(static_cast<int64_t>(a.XRMax) - b.XRMax);
-    const float dy = static_cast<float>(static_cast<int64_t>(a.YRMax) - b.YRMax);
-    return dx * dx + dy * dy;
-}
-
-void Class_Document::addRatsnestLine(const ZeSuperObjet& a, const ZeSuperObjet& b)
-{
-    Objets_Cheveux.push_back(std::make_unique<ZeSuperCheveu>(
-        a.Potentiel_R, b.Potentiel_R, a.XRMax, a.YRMax, b.XRMax, b.YRMax, a.Potentiel_L, this));
 }
 
 void Class_Document::Electric_Verification(bool reset, bool schema, bool onBoard)

@@ -401,6 +401,7 @@ void Class_Document::takeContent(FileContent& content)
     forgetChanges();
     orphansNone = false;
     boxChanged();
+    Objets_Cheveux.everyNetChanged();
 }
 
 bool Class_Document::readSection(ByteReader& stream, QByteArrayView tag, FileContent& content)

@@ -106,6 +106,9 @@ public:
     virtual std::unique_ptr<ZeSuperObjet> firstObjectOfFile(const QString& path, QString& failure) = 0;
     // The undo snapshot keeps the part's net numbers before they change.
     virtual void keepNetsForUndo(ZeSuperObjet& part) = 0;
+    // A link of the net changed its net, its copper group or its board
+    // point: the net's ratsnest lines are to be made again.
+    virtual void linkChanged(int32_t net) = 0;
     // A part destroyed by an edit: the undo snapshot keeps it alive.
     virtual void keepAliveForUndo(std::unique_ptr<ZeSuperObjet> part) = 0;
     // The object's box changed: the drawing index and the lookup tables follow.

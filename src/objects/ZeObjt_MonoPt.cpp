@@ -4,6 +4,8 @@
 #include "core/Variables.h"
 #include "objects/Geometry.h"
 #include "objects/ObjectDocument.h"
+#include "platform/ByteReader.h"
+#include "platform/ByteWriter.h"
 #include "platform/SafeMath.h"
 
 void ZeObjt_MonoPt::Translater(int32_t dx, int32_t dy, View side)
@@ -81,4 +83,16 @@ void ZeObjt_MonoPt::Attirance_RecupXY(int32_t& x, int32_t& y)
 {
     x = X;
     y = Y;
+}
+
+void ZeObjt_MonoPt::writePoint(ByteWriter& stream) const
+{
+    stream.writeInt32(X);
+    stream.writeInt32(Y);
+}
+
+void ZeObjt_MonoPt::readPoint(ByteReader& stream)
+{
+    X = stream.readInt32();
+    Y = stream.readInt32();
 }

@@ -3,7 +3,8 @@
 #include "objects/ZeSuperObjet.h"
 
 // Base of the objects that stand on one point: its box, exact hit test,
-// moves and snapping.
+// moves, snapping and its two fields in a record. The kinds that carry more
+// with the point (a label, sizes, strokes) add their part to the commands.
 class ZeObjt_MonoPt : public ZeSuperObjet {
 public:
     void Translater(int32_t dx, int32_t dy, View side) override;
@@ -21,4 +22,7 @@ protected:
     using ZeSuperObjet::ZeSuperObjet;
 
     bool Event_Point_Souris_XY(int32_t x, int32_t y, View side) override;
+    // The point as a record holds it: X, then Y.
+    void writePoint(ByteWriter& stream) const;
+    void readPoint(ByteReader& stream);
 };

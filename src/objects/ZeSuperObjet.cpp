@@ -489,6 +489,10 @@ void ZeSuperObjet::SetPotentiel_L(int32_t net)
         MonDoc->keepNetsForUndo(*this);
         if (net == 0)
             MonDoc->numberCleared();
+        if (inBothViews()) {
+            MonDoc->linkChanged(Potentiel_L);
+            MonDoc->linkChanged(net);
+        }
     }
     Potentiel_L = net;
 }
@@ -501,6 +505,8 @@ void ZeSuperObjet::SetPotentiel_R(int32_t group)
         MonDoc->keepNetsForUndo(*this);
         if (group == 0)
             MonDoc->numberCleared();
+        if (inBothViews())
+            MonDoc->linkChanged(Potentiel_L);
     }
     Potentiel_R = group;
 }

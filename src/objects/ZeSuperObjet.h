@@ -165,6 +165,9 @@ public:
     virtual void forEachPart(const std::function<void(ZeSuperObjet&)>& visit);
     // A tool's own object (measuring, click collecting): never in a document.
     virtual bool isToolObject() const { return false; }
+    // In both views: a link, whose board point the ratsnest joins, or a
+    // group holding objects of both.
+    bool inBothViews() const { return Schema && Routage; }
     // Kinds a group treats apart: while Caps Lock is down it moves only its
     // last clicked text, and it names the net of its junction nodes.
     virtual bool isText() const { return false; }

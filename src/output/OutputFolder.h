@@ -13,9 +13,10 @@ class OutputFolder {
 public:
     explicit OutputFolder(const Class_Document* document);
 
-    // A document's name without its ".OND", which output files do not carry
-    // on; any other name as it is.
-    static QString baseName(const QString& documentName);
+    // The name output files take after the document, without its ".OND":
+    // its file's name, bytes that are not UTF-8 kept, while the document
+    // goes by it; else the name it goes by.
+    static QString documentName(const Class_Document& document);
     // The names of a layer's and a sheet's files: "Demo (layer3).gbr",
     // "Demo (Power).png".
     static QString layerFileName(const Class_Document& document, int32_t layer, const QString& extension);

@@ -56,9 +56,17 @@ PdfPages::PdfPages(const QString& path, const QPageLayout& layout, int resolutio
     const QRect pixels = layout.paintRectPixels(resolution);
     const double points = 72.0 / resolution;
     printable = QRectF(pixels.x() * points, pixels.y() * points, pixels.width() * points, pixels.height() * points);
-    width = static_cast<int32_t>(pixels.width() / pixelsPerUnit);
-    height = static_cast<int32_t>(pixels.height() / pixelsPerUnit);
+    const QSize units = printableUnits(layout, resolution);
+    width = units.width();
+    height = units.height();
     add("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
+}
+
+QSize PdfPages::printableUnits(const QPageLayout& layout, int resolution)
+{
+    const QRect pixels = layout.paintRectPixels(resolution);
+    const double pixelsPerUnit = resolution * MicronsParUnite / 25400.0;
+    return QSize(static_cast<int>(pixels.width() / pixelsPerUnit), static_cast<int>(pixels.height() / pixelsPerUnit));
 }
 
 PdfPages::~PdfPages()

@@ -25,6 +25,10 @@ public:
     // Writes the file unless the job was given up; a failure is reported.
     ~PdfPages() override;
 
+    // The printable area of that layout, in page units, as a printer of that
+    // resolution (pixels an inch) gives it, in whole pixels.
+    static QSize printableUnits(const QPageLayout& layout, int resolution);
+
     int32_t Width() const override { return width; }
     int32_t Height() const override { return height; }
     double PixelsParUnite() const override { return pixelsPerUnit; }

@@ -1,6 +1,7 @@
 #include "output/PrintChoice.h"
 
 #include "core/ClassPage.h"
+#include "core/LANGAGE.h"
 #include "core/MethodesGlobales.h"
 #include "core/Variables.h"
 #include "document/Class_Document.h"
@@ -39,6 +40,24 @@ QSize PrintChoice::firstFrame(const Class_Document& document) const
     const ClassPage& frame
         = ImpSchema && oneChecked(Feuilles, document.lastSheetIndex()) ? *document.PageL : *document.PageR;
     return QSize(frame.SizeH, frame.SizeV);
+}
+
+QString PrintChoice::cutOffNotice(Class_Document& document, PrintHost& host) const
+{
+    std::vector<int32_t> layers;
+    for (int32_t i = 0; ImpTypon && i <= document.lastLayerIndex(); ++i) {
+        if (checkedState(Couches, i))
+            layers.push_back(i);
+    }
+    if (layers.empty())
+        return {};
+    const QSize printable = host.printableArea(document, firstFrame(document));
+    const std::vector<int32_t> cut = Printing::layersCutOff(document, layers, printable);
+    if (cut.empty())
+        return {};
+    return LANGAGE::Langue(
+               QStringLiteral("This layer is larger than the paper and is cut off : "), QStringLiteral("Errors"))
+        + Printing::overhangDetail(document, cut, printable);
 }
 
 void PrintChoice::Imprimer(Class_Document* document, PrintHost& host) const

@@ -39,6 +39,11 @@ public:
     // paper that holds it.
     QSize firstFrame(const Class_Document& document) const;
 
+    // Before printing: the report that the layers checked would be cut off
+    // on the paper the printer dialog proposes, so that the user may change
+    // the scale first; empty when every one fits or no layer is printed.
+    QString cutOffNotice(Class_Document& document, PrintHost& host) const;
+
 private:
     static bool checkedState(const std::vector<Row>& rows, int32_t index);
     static bool oneChecked(const std::vector<Row>& rows, int32_t last);

@@ -26,6 +26,9 @@ public:
     // the paper for the frame when the string is empty; printing to a file
     // proposes the document's name. Releasing the page ends the job.
     virtual Travail OuvrirTravail(const Class_Document& document, QSize pageFrame) = 0;
+    // The printable area, in page units, of the paper that printer dialog
+    // proposes first.
+    virtual QSize printableArea(const Class_Document& document, QSize pageFrame) = 0;
     // Runs the drawing of the pages to its end and waits for it, the user's
     // edits kept out meanwhile: here in place, on a thread per CPU; a window
     // shows its progress and may cancel it. False when it was cancelled.

@@ -7,6 +7,7 @@
 #include "document/Class_Document.h"
 #include "objects/Couche.h"
 #include "objects/Graphics.h"
+#include "objects/ZeSuperObjet.h"
 #include "output/PackedPicture.h"
 #include "output/PageGraphics.h"
 #include "output/PaperPicture.h"
@@ -83,15 +84,62 @@ void readyFor(const PageGraphics& page, const QImage& picture, PrintedPage& prin
         printed.picture = forWriter(PaperPicture::forPage(picture, Variables::ImprimeEnCouleur));
 }
 
+QSize printableOf(const PageGraphics& page)
+{
+    return QSize(page.Width(), page.Height());
+}
+
 // The picture's pixels that land inside the printable area: a layer prints
 // at a fixed scale from the corner of that area.
-QSize printedPixels(QSize picture, QSize printed, const PageGraphics& page)
+QSize printedPixels(QSize picture, QSize printed, QSize printable)
 {
     const auto fit = [](int64_t pixels, int64_t printed, int64_t printable) {
         return printed <= printable ? pixels : pixels * printable / printed;
     };
-    return QSize(static_cast<int>(fit(picture.width(), printed.width(), page.Width())),
-        static_cast<int>(fit(picture.height(), printed.height(), page.Height())));
+    return QSize(static_cast<int>(fit(picture.width(), printed.width(), printable.width())),
+        static_cast<int>(fit(picture.height(), printed.height(), printable.height())));
+}
+
+// The board's whole picture at the layer resolution.
+QSize boardPicture(int32_t w, int32_t h)
+{
+    return QSize(static_cast<int>(std::min<int64_t>(PaperPicture::sideLength(w, Variables::PrintR_Res), INT32_MAX)),
+        static_cast<int>(std::min<int64_t>(PaperPicture::sideLength(h, Variables::PrintR_Res), INT32_MAX)));
+}
+
+// Whether the object's board drawing may reach the picture's pixels from
+// (right, bottom) on: its box, its pen and a pixel's rounding.
+bool reaches(const ZeSuperObjet& object, int64_t right, int64_t bottom)
+{
+    const int64_t margin = object.drawingOverhang() + 2000 / std::max(Variables::PrintR_Res, 1);
+    const auto pixel = [](int64_t micrometres) { return micrometres * Variables::PrintR_Res / 1000; };
+    return pixel(object.XRMax + margin) >= right || pixel(object.YRMax + margin) >= bottom;
+}
+
+// Whether some ink of the layer would fall outside the printable area: the
+// objects that may reach past it drawn as for print, on a picture of one
+// pixel that notes the ink past that area. Every board kind draws inside
+// its box, so the others need not be drawn.
+bool layerCutOff(Class_Document& document, int32_t layer, QSize printable)
+{
+    int32_t w = 0;
+    int32_t h = 0;
+    document.Get_PageSize(w, h, View::Board);
+    const QSize whole = boardPicture(w, h);
+    const QSize inside = printedPixels(whole, Printing::boardPrintSize(w, h, Variables::PrintR_Scale), printable);
+    if (inside == whole)
+        return false;
+    QImage dot(1, 1, QImage::Format_RGB16);
+    Graphics port(dot, whole, inside);
+    for (const auto& object : document.Objets) {
+        if (!reaches(*object, inside.width(), inside.height()))
+            continue;
+        object->Imprimer(layer, port, View::Board);
+        object->Imprimer(0, port, View::Board);
+        if (port.inkOutside())
+            return true;
+    }
+    return false;
 }
 
 // The pixels of which some part lands on paper: the paper's edge drops the
@@ -210,9 +258,7 @@ PrintedPage Printing::layerPage(
     int32_t w = 0;
     int32_t h = 0;
     document.Get_PageSize(w, h, View::Board);
-    const QSize whole(
-        static_cast<int>(std::min<int64_t>(PaperPicture::sideLength(w, Variables::PrintR_Res), INT32_MAX)),
-        static_cast<int>(std::min<int64_t>(PaperPicture::sideLength(h, Variables::PrintR_Res), INT32_MAX)));
+    const QSize whole = boardPicture(w, h);
     const QSize printedSize = boardPrintSize(w, h, Variables::PrintR_Scale);
     const QSize onPaper = pixelsOnPaper(whole, printedSize, page);
     PrintedPage printed;
@@ -222,7 +268,7 @@ PrintedPage Printing::layerPage(
         return printed;
     }
     // The frame alone may overhang the printable area: only ink that does is lost.
-    Graphics port(picture, whole, printedPixels(whole, printedSize, page));
+    Graphics port(picture, whole, printedPixels(whole, printedSize, printableOf(page)));
     PaperPicture::printLayer(document, layer, port, stop);
     port.end();
     if (stopped(stop))
@@ -269,21 +315,39 @@ bool Printing::ImprimeRoutage(Class_Document& document, int32_t layer, PageGraph
     return printed.cut;
 }
 
-void Printing::reportOverhang(
-    const Class_Document& document, const std::vector<int32_t>& layers, const PageGraphics& page)
+std::vector<int32_t> Printing::layersCutOff(
+    Class_Document& document, const std::vector<int32_t>& layers, QSize printable)
 {
-    if (layers.empty())
-        return;
+    std::vector<int32_t> cut;
+    if (layers.empty() || document.PageR->SizeH <= 0 || document.PageR->SizeV <= 0)
+        return cut;
+    PaperPicture::layOutTexts(document);
+    for (const int32_t layer : layers) {
+        if (layerCutOff(document, layer, printable))
+            cut.push_back(layer);
+    }
+    return cut;
+}
+
+QString Printing::overhangDetail(const Class_Document& document, const std::vector<int32_t>& layers, QSize printable)
+{
     QStringList names;
     for (const int32_t layer : layers) {
         const Couche* layerEntry = document.layerAt(layer);
         names << (layerEntry != nullptr ? layerEntry->Nom : QString::number(layer));
     }
     const double scale = Variables::PrintR_Scale / 1000.0;
+    return QStringLiteral("%1 (%2 x %3 mm > %4 x %5 mm)")
+        .arg(names.join(QStringLiteral(", ")), millimetres(document.PageR->SizeH * scale),
+            millimetres(document.PageR->SizeV * scale), millimetres(printable.width() * PageGraphics::MicronsParUnite),
+            millimetres(printable.height() * PageGraphics::MicronsParUnite));
+}
+
+void Printing::reportOverhang(
+    const Class_Document& document, const std::vector<int32_t>& layers, const PageGraphics& page)
+{
+    if (layers.empty())
+        return;
     MethodesGlobales::Erreur(QStringLiteral("This layer is larger than the paper and is cut off : "),
-        QStringLiteral("%1 (%2 x %3 mm > %4 x %5 mm)")
-            .arg(names.join(QStringLiteral(", ")), millimetres(document.PageR->SizeH * scale),
-                millimetres(document.PageR->SizeV * scale), millimetres(page.Width() * PageGraphics::MicronsParUnite),
-                millimetres(page.Height() * PageGraphics::MicronsParUnite)),
-        3);
+        overhangDetail(document, layers, printableOf(page)), 3);
 }

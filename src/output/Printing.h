@@ -4,6 +4,7 @@
 
 #include <QRectF>
 #include <QSize>
+#include <QString>
 #include <atomic>
 #include <cstdint>
 #include <vector>
@@ -61,8 +62,14 @@ void ImprimeSchema(Class_Document& document, int32_t sheet, PageGraphics& page);
 // Does nothing for a negative layer. True when some of what the layer
 // prints falls outside the printable area and is cut off.
 bool ImprimeRoutage(Class_Document& document, int32_t layer, PageGraphics& page);
-// One report, at level 3, naming every layer cut off, the size the board
-// frame prints at and the printable area. Nothing for no layer.
+// The layers, of those given, of which some ink falls outside a printable
+// area of that size (page units) at the layer scale: measured without a
+// page, before printing.
+std::vector<int32_t> layersCutOff(Class_Document& document, const std::vector<int32_t>& layers, QSize printable);
+// The detail of the report of layers cut off: every layer cut off, the size
+// the board frame prints at and the printable area.
+QString overhangDetail(const Class_Document& document, const std::vector<int32_t>& layers, QSize printable);
+// That report, at level 3. Nothing for no layer.
 void reportOverhang(const Class_Document& document, const std::vector<int32_t>& layers, const PageGraphics& page);
 
 } // namespace Printing

@@ -1,13 +1,14 @@
 #include "output_windows/FenetreImprimer.h"
 
 #include "core/LANGAGE.h"
-#include "widgets/FitToText.h"
 #include "document/Class_Document.h"
 #include "output_windows/OutputHooks.h"
 #include "platform/EventLoop.h"
+#include "widgets/FitToText.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -17,6 +18,10 @@ QPointer<FenetreImprimer> FenetreImprimer::instance;
 namespace {
 
 const QString Chapitre = QStringLiteral("WindowPrint");
+// Pixels between the buttons and the notice below them, and below the last
+// of them to the window's edge.
+constexpr int NoticeGap = 9;
+constexpr int BottomMargin = 17;
 
 std::vector<PrintChoice::Row> rowList(const QListWidget* list)
 {
@@ -38,6 +43,7 @@ FenetreImprimer* FenetreImprimer::Instance()
 FenetreImprimer* FenetreImprimer::Show()
 {
     FenetreImprimer* window = Instance();
+    window->refreshCutOffNotice();
     window->show();
     window->raise();
     window->activateWindow();
@@ -55,6 +61,8 @@ FenetreImprimer::FenetreImprimer()
         rows.Remplir(*document);
     fill(ListeFeuilles, rows.Feuilles);
     fill(ListeCouches, rows.Couches);
+    connect(ImpTypon, &QCheckBox::toggled, this, &FenetreImprimer::refreshCutOffNotice);
+    connect(ListeCouches, &QListWidget::itemChanged, this, &FenetreImprimer::refreshCutOffNotice);
     updateTitle();
     // The document printed is the current one at the moment Print is
     // pressed, under the name it has then: the title follows both.
@@ -70,6 +78,7 @@ FenetreImprimer::FenetreImprimer()
     Annuler->setShortcut(Qt::Key_Escape);
     OK->setShortcut(Qt::Key_Return);
     FitToText::install(*this);
+    refreshCutOffNotice();
 }
 
 void FenetreImprimer::updateTitle()
@@ -100,6 +109,10 @@ void FenetreImprimer::build()
     OK = new QPushButton(this);
     OK->setGeometry(200, 298, 95, 20);
     OK->setDefault(true);
+    cutOffNotice = new QLabel(this);
+    cutOffNotice->setTextFormat(Qt::PlainText);
+    cutOffNotice->setWordWrap(true);
+    cutOffNotice->hide();
     connect(ImpSchema, &QCheckBox::toggled, ListeFeuilles, &QWidget::setEnabled);
     connect(ImpTypon, &QCheckBox::toggled, ListeCouches, &QWidget::setEnabled);
     connect(BoutonOptions, &QPushButton::clicked, this, [] { OutputHooks::OuvrirPreferencesImpression(); });
@@ -131,6 +144,30 @@ PrintChoice FenetreImprimer::choice() const
 void FenetreImprimer::OK_Action()
 {
     choice().Imprimer(OutputHooks::document(), host);
+}
+
+void FenetreImprimer::refreshCutOffNotice()
+{
+    Class_Document* document = OutputHooks::document();
+    const QString notice = document != nullptr ? choice().cutOffNotice(*document, host) : QString();
+    if (notice == cutOffNotice->text() && notice.isEmpty() == cutOffNotice->isHidden())
+        return;
+    cutOffNotice->setText(notice);
+    cutOffNotice->setVisible(!notice.isEmpty());
+    // The window grows below its buttons to hold the notice, and back.
+    const int buttonsEnd = OK->geometry().bottom() + 1;
+    const int width = this->width() - 2 * BoutonOptions->x();
+    const int height = notice.isEmpty() ? 0 : cutOffNotice->heightForWidth(width);
+    cutOffNotice->setGeometry(BoutonOptions->x(), buttonsEnd + NoticeGap, width, height);
+    setFixedHeight(buttonsEnd + (notice.isEmpty() ? 0 : NoticeGap + height) + BottomMargin);
+}
+
+void FenetreImprimer::changeEvent(QEvent* event)
+{
+    // Back from the document or the preferences, where the scale is set.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        refreshCutOffNotice();
+    QWidget::changeEvent(event);
 }
 
 void FenetreImprimer::closeEvent(QCloseEvent* event)

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -27,13 +28,19 @@ public:
     QPushButton* BoutonOptions = nullptr;
     QPushButton* Annuler = nullptr;
     QPushButton* OK = nullptr;
+    // Below the buttons while a layer checked would be cut off by the paper.
+    QLabel* cutOffNotice = nullptr;
 
     void OK_Action();
+    // Says again whether the layers checked fit the paper: the document,
+    // its page setup or the layer scale may have changed meanwhile.
+    void refreshCutOffNotice();
 
     static constexpr int TitreIntervalle = 250; // ms
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     FenetreImprimer();

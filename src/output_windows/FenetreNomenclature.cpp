@@ -3,9 +3,6 @@
 #include "core/FileReports.h"
 #include "core/LANGAGE.h"
 #include "core/Variables.h"
-#include "widgets/FitToText.h"
-#include "widgets/GroupeBoxTraduit.h"
-#include "widgets/RadioBouton_Traduit.h"
 #include "document/Class_Document.h"
 #include "output/Nomenclature.h"
 #include "output/OutputFolder.h"
@@ -13,6 +10,9 @@
 #include "output_windows/OutputHooks.h"
 #include "output_windows/PagePrinter.h"
 #include "platform/Files.h"
+#include "widgets/FitToText.h"
+#include "widgets/GroupeBoxTraduit.h"
+#include "widgets/RadioBouton_Traduit.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -106,8 +106,7 @@ void FenetreNomenclature::build()
     BoutonExporter = new QPushButton(LANGAGE::Langue(QStringLiteral("Export"), Chapitre), this);
     BoutonExporter->setGeometry(301, 301, 83, 20);
     BoutonExporter->setDefault(true);
-    connect(
-        boutonAjouterLigne, &QPushButton::clicked, this, [this] { addRow(QStringLiteral("Nouvelle colonne")); });
+    connect(boutonAjouterLigne, &QPushButton::clicked, this, [this] { addRow(QStringLiteral("Nouvelle colonne")); });
     connect(boutonSupprimerLigne, &QPushButton::clicked, this, [this] {
         const QList<QListWidgetItem*> selected = ListeColonne->selectedItems();
         if (!selected.isEmpty())
@@ -159,7 +158,7 @@ void FenetreNomenclature::BoutonExporter_Action()
 void FenetreNomenclature::saveFile(const QString& text)
 {
     Class_Document* document = OutputHooks::document();
-    const QString name = document != nullptr ? OutputFolder::baseName(document->NomDocument)
+    const QString name = document != nullptr ? OutputFolder::documentName(*document)
                                              : LANGAGE::Langue(QStringLiteral("Part list"), Chapitre);
     const QString path = OutputHooks::ChoisirFichier(OutputFolder(document).proposedPath(name + QStringLiteral(".txt")),
         QStringLiteral("Text (*.txt);;All files (*)"));

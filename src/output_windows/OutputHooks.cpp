@@ -1,6 +1,8 @@
 #include "output_windows/OutputHooks.h"
 
-#include <QFileDialog>
+#include "widgets/PlainTextQuestions.h"
+#include "widgets/SaveFileDialog.h"
+
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -11,10 +13,13 @@ std::function<Class_Document*()> DocumentCourant = [] { return static_cast<Class
 
 std::function<QString(const QString&, const QString&)> ChoisirFichier
     = [](const QString& offer, const QString& filter) {
-          return QFileDialog::getSaveFileName(nullptr, QString(), offer, filter);
+          SaveFileDialog dialog(QString(), QString(), filter);
+          dialog.selectFile(offer);
+          return dialog.ask();
       };
 
 std::function<bool(QPrinter&)> DialogueImprimante = [](QPrinter& printer) {
+    const PlainTextQuestions plainText;
     QPrintDialog dialog(&printer);
     return dialog.exec() == QDialog::Accepted;
 };

@@ -56,7 +56,7 @@ void QtPrintHost::offerFile(QPrinter& printer, const Class_Document& document)
     // Naming a PDF file turns the printer into one; the dialog still
     // proposes the name once the printer is back.
     printer.setOutputFileName(
-        OutputFolder(&document).proposedPath(OutputFolder::baseName(document.NomDocument) + QStringLiteral(".pdf")));
+        OutputFolder(&document).proposedPath(OutputFolder::documentName(document) + QStringLiteral(".pdf")));
     printer.setOutputFormat(format);
 }
 
@@ -114,6 +114,12 @@ PrintHost::Travail QtPrintHost::OuvrirTravail(const Class_Document& document, QS
     if (page->isActive())
         job.page = std::move(page);
     return job;
+}
+
+QSize QtPrintHost::printableArea(const Class_Document& document, QSize pageFrame)
+{
+    const std::unique_ptr<QPrinter> printer = imprimante(document.SettingPrint, pageFrame);
+    return PdfPages::printableUnits(printer->pageLayout(), printer->resolution());
 }
 
 bool QtPrintHost::Executer(PrintRun& run)

@@ -12,6 +12,7 @@ class QtPrintHost : public PrintHost {
 public:
     void MiseEnPage(Class_Document& document, QSize pageFrame) override;
     Travail OuvrirTravail(const Class_Document& document, QSize pageFrame) override;
+    QSize printableArea(const Class_Document& document, QSize pageFrame) override;
     // The pages are drawn on threads while a progress window, modal so that
     // no edit reaches the document meanwhile, counts them and offers Cancel.
     bool Executer(PrintRun& run) override;

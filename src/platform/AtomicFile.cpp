@@ -4,9 +4,13 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,10 +29,65 @@ QByteArray openable(const QByteArray& folder)
     return folder.isEmpty() ? QByteArrayLiteral(".") : folder;
 }
 
-// A name of the folder no one else uses, hidden from listings.
+constexpr char HiddenPrefix[] = ".ondes-";
+
+// A name of the folder no one else uses, hidden from listings. It holds
+// the writer's process, so that a file left by a writer that is gone can be
+// told from one still being written.
 QByteArray temporaryName(const QByteArray& folder)
 {
-    return folder + ".ondes-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+    return folder + HiddenPrefix + QByteArray::number(::getpid()) + '-'
+        + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+}
+
+bool onlyOf(const QByteArray& text, bool (*accepted)(char))
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), accepted);
+}
+
+// The process that wrote a file named as temporaryName names it; 0 for any
+// other name.
+pid_t writerOf(const QByteArray& name)
+{
+    if (!name.startsWith(HiddenPrefix))
+        return 0;
+    const QList<QByteArray> parts = name.mid(sizeof HiddenPrefix - 1).split('-');
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto base36 = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); };
+    if (parts.size() != 2 || !onlyOf(parts[0], digit) || !onlyOf(parts[1], base36))
+        return 0;
+    bool valid = false;
+    const int pid = parts[0].toInt(&valid);
+    return valid ? pid : 0;
+}
+
+// Removes the file when its writer was killed: that process is gone (one
+// of another machine sharing the folder may look gone here) and no one
+// holds the file's lock, which a writer keeps until it is done.
+void removeIfStale(int folder, const char* name, pid_t writer)
+{
+    if (writer == ::getpid() || ::kill(writer, 0) == 0 || errno != ESRCH)
+        return;
+    const int fd = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat status { };
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        ::unlinkat(folder, name, 0);
+    ::close(fd);
+}
+
+// The hidden files that writers killed before their end left in the folder.
+void clearStaleFiles(const QByteArray& folder)
+{
+    DIR* entries = ::opendir(openable(folder).constData());
+    if (entries == nullptr)
+        return;
+    while (const dirent* entry = ::readdir(entries)) {
+        if (const pid_t writer = writerOf(QByteArray(entry->d_name)))
+            removeIfStale(::dirfd(entries), entry->d_name, writer);
+    }
+    ::closedir(entries);
 }
 
 // Puts the folder's entries on the disk, the name of a file just renamed or
@@ -120,13 +179,19 @@ bool AtomicFile::open()
 {
     if (!findDestination())
         return false;
+    clearStaleFiles(folderOf(destination));
     // A file with no name until it is whole: a process killed while writing
     // leaves nothing behind.
-    fd = ::open(openable(folderOf(destination)).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+    fd = unnamedFilesRefused
+        ? -1
+        : ::open(openable(folderOf(destination)).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0 && !unnamedFilesRefused && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
         return fail(errno);
     if (fd < 0 && !openNamed())
         return false;
+    // Held until the file is closed: the file is being written. A file
+    // system without locks leaves the writer's process alone to tell it.
+    ::flock(fd, LOCK_EX | LOCK_NB);
     if (keptMode >= 0)
         ::fchmod(fd, static_cast<mode_t>(keptMode));
     return true;

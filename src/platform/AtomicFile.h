@@ -10,6 +10,9 @@
 // QSaveFile does, but named by the bytes the system holds (Files::encodeName):
 // Qt's file classes cannot name a file whose name is not UTF-8. The old file
 // stays as it was until commit succeeds; an uncommitted file leaves nothing.
+// Where the file system has no unnamed files, a process killed while
+// writing leaves its hidden file beside the destination: the next file
+// written into that folder removes it.
 class AtomicFile {
 public:
     enum class Links {
@@ -43,7 +46,13 @@ public:
     // The system's reason for the step that failed.
     QString errorString() const { return reason; }
 
+    // As where the file system has no unnamed files (vfat, some network
+    // shares): each file is written under a hidden name of its own.
+    static void refuseUnnamedFiles(bool refused) { unnamedFilesRefused = refused; }
+
 private:
+    static inline bool unnamedFilesRefused = false;
+
     bool fail(int code);
     bool findDestination();
     bool openNamed();

@@ -1,5 +1,7 @@
 #include "platform/EventLoop.h"
 
+#include "platform/BusyCursor.h"
+
 #include <QCoreApplication>
 
 #include <cstdint>
@@ -36,6 +38,7 @@ HoldEvents::~HoldEvents()
 
 void yield()
 {
+    BusyCursor::poll();
     static int64_t last = -1;
     if (QCoreApplication::instance() == nullptr || holds > 0)
         return;

@@ -2,7 +2,6 @@
 
 #include "core/Variables.h"
 #include "objects/ContactBox.h"
-#include "objects/Geometry.h"
 #include "objects/Graphics.h"
 #include "objects/ObjectDocument.h"
 #include "objects/ViewState.h"
@@ -21,9 +20,7 @@ constexpr int32_t CorpsEtiquette = 7;
 } // namespace
 
 ZeLogiqueIOBus::ZeLogiqueIOBus(const ZeLogiqueIOBus& source)
-    : ZeSuperObjet(source)
-    , X(source.X)
-    , Y(source.Y)
+    : ZeObjt_MonoPt(source)
     , IO_Ref(source.IO_Ref)
     , ObjTexte(source.ObjTexte ? static_cast<ZeLogiqueTexte*>(source.ObjTexte->Cloner().release()) : nullptr)
     , Style(source.Style)
@@ -31,12 +28,12 @@ ZeLogiqueIOBus::ZeLogiqueIOBus(const ZeLogiqueIOBus& source)
 }
 
 ZeLogiqueIOBus::ZeLogiqueIOBus(int32_t x, int32_t y, const QString& name, int32_t style, ObjectDocument* doc)
-    : ZeSuperObjet(doc)
-    , X(x)
-    , Y(y)
+    : ZeObjt_MonoPt(doc)
     , IO_Ref(ByteWriter::storedText(name))
     , Style(style)
 {
+    X = x;
+    Y = y;
     Couleur = VertFonce;
     ObjTexte = std::make_unique<ZeLogiqueTexte>(IO_Ref, CorpsEtiquette, SafeMath::add(x, 2), y, doc);
     Schema = true;
@@ -46,7 +43,7 @@ ZeLogiqueIOBus::ZeLogiqueIOBus(int32_t x, int32_t y, const QString& name, int32_
 }
 
 ZeLogiqueIOBus::ZeLogiqueIOBus(ByteReader& stream, ObjectDocument* document, int32_t version)
-    : ZeSuperObjet(stream, document, version)
+    : ZeObjt_MonoPt(stream, document, version)
 {
 }
 
@@ -62,33 +59,23 @@ int32_t ZeLogiqueIOBus::yB() const
 
 void ZeLogiqueIOBus::Translater(int32_t dx, int32_t dy, View side)
 {
-    if (side == View::Board)
-        return;
     if (ObjTexte)
-        ObjTexte->Translater(dx, dy, View::Schematic);
-    X = SafeMath::add(X, dx);
-    Y = SafeMath::add(Y, dy);
-    CalcMinMax();
+        ObjTexte->Translater(dx, dy, side);
+    ZeObjt_MonoPt::Translater(dx, dy, side);
 }
 
 void ZeLogiqueIOBus::Tourner(int32_t cx, int32_t cy, int32_t angle, View side)
 {
-    if (side == View::Board)
-        return;
     if (ObjTexte)
-        ObjTexte->Tourner(cx, cy, angle, View::Schematic);
-    Geometry::turn(X, Y, cx, cy, angle);
-    CalcMinMax();
+        ObjTexte->Tourner(cx, cy, angle, side);
+    ZeObjt_MonoPt::Tourner(cx, cy, angle, side);
 }
 
 void ZeLogiqueIOBus::Miroir(int32_t cx, int32_t cy, bool horizontal, View side)
 {
-    if (side == View::Board)
-        return;
     if (ObjTexte)
-        ObjTexte->Miroir(cx, cy, horizontal, View::Schematic);
-    Geometry::mirrorPoint(X, Y, cx, cy, horizontal);
-    CalcMinMax();
+        ObjTexte->Miroir(cx, cy, horizontal, side);
+    ZeObjt_MonoPt::Miroir(cx, cy, horizontal, side);
 }
 
 void ZeLogiqueIOBus::GetProperties_Fenetre_ObjProp()
@@ -99,13 +86,9 @@ void ZeLogiqueIOBus::GetProperties_Fenetre_ObjProp()
 
 void ZeLogiqueIOBus::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, View side)
 {
-    if (side == View::Board)
-        return;
     if (ObjTexte)
-        ObjTexte->Zoomer(kx, ky, cx, cy, View::Schematic);
-    X = Geometry::scale(X, cx, kx);
-    Y = Geometry::scale(Y, cy, ky);
-    CalcMinMax();
+        ObjTexte->Zoomer(kx, ky, cx, cy, side);
+    ZeObjt_MonoPt::Zoomer(kx, ky, cx, cy, side);
 }
 
 void ZeLogiqueIOBus::CalcMinMax()
@@ -204,8 +187,7 @@ void ZeLogiqueIOBus::Event_NouveauParFichier(ByteReader& stream, int32_t)
     if (Style == 0)
         Style = -1;
     IO_Ref = stream.readString();
-    X = stream.readInt32();
-    Y = stream.readInt32();
+    readPoint(stream);
     if (!stream.failed())
         ObjTexte = ZeLogiqueTexte::readLabel(stream, MonDoc);
     Routage = false;
@@ -219,8 +201,7 @@ void ZeLogiqueIOBus::Event_Enregistre(ByteWriter& stream)
     stream.writeInt32(Couche_L);
     stream.writeInt32(Style);
     stream.writeString(IO_Ref);
-    stream.writeInt32(X);
-    stream.writeInt32(Y);
+    writePoint(stream);
     if (ObjTexte)
         ObjTexte->Enregistrer(stream);
 }

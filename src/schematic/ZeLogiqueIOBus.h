@@ -1,12 +1,13 @@
 #pragma once
 
-#include "objects/ZeSuperObjet.h"
+#include "objects/ZeObjt_MonoPt.h"
 #include "schematic/ZeLogiqueTexte.h"
 
 // A bus entry: a diagonal stub from A = (X, Y) to B = (X + 2000,
 // Y + Style x 2000) with a member-name label it owns. It joins the nets at
 // its two ends and names them after the bus one end lies on ("DATA-3").
-class ZeLogiqueIOBus : public ZeSuperObjet {
+// Its moves are its anchor's and its label's: the stub keeps its direction.
+class ZeLogiqueIOBus : public ZeObjt_MonoPt {
 public:
     bool contactBox(View side, ContactBox& box) const override;
     static constexpr int32_t Longueur = 2000;
@@ -16,6 +17,8 @@ public:
     // With a copy of its label.
     ZeLogiqueIOBus(const ZeLogiqueIOBus& source);
 
+    // The label takes each command first; a schematic text, it ignores
+    // those of the board as the entry does.
     void Translater(int32_t dx, int32_t dy, View side) override;
     std::unique_ptr<ZeSuperObjet> Cloner() const override { return cloneOf(*this); }
     void Tourner(int32_t cx, int32_t cy, int32_t angle, View side) override;
@@ -23,6 +26,8 @@ public:
     void GetProperties_Fenetre_ObjProp() override;
     void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, View side) override;
     void CalcMinMax() override;
+    // An entry offers no snap point.
+    int32_t Attirance_Proximite(int32_t, int32_t, View) override { return NoTarget; }
     void SetGoodColor() override;
     void Changer_Document(ObjectDocument* document) override;
     void forEachPart(const std::function<void(ZeSuperObjet&)>& visit) override;
@@ -31,8 +36,6 @@ public:
     int32_t xB() const;
     int32_t yB() const;
 
-    int32_t X = 0;
-    int32_t Y = 0;
     QString IO_Ref;
     // Present except in an entry whose record failed to read.
     std::unique_ptr<ZeLogiqueTexte> ObjTexte;

@@ -102,15 +102,13 @@ void ZeLogiqueNoeud::Event_Enregistre(ByteWriter& stream)
 {
     stream.writeString(QStringLiteral("L_Noeud2"));
     stream.writeInt32(Couche_L);
-    stream.writeInt32(X);
-    stream.writeInt32(Y);
+    writePoint(stream);
 }
 
 void ZeLogiqueNoeud::Event_NouveauParFichier(ByteReader& stream, int32_t version)
 {
     Couche_L = version == 0 ? stream.readInt32() : 0;
-    X = stream.readInt32();
-    Y = stream.readInt32();
+    readPoint(stream);
     Couleur = QColor(0, 0, 255);
     Routage = false;
     Schema = true;

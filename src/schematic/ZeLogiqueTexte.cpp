@@ -4,7 +4,6 @@
 #include "core/UnitConversions.h"
 #include "core/Variables.h"
 #include "objects/FieldScope.h"
-#include "objects/Geometry.h"
 #include "objects/Graphics.h"
 #include "objects/ObjectDocument.h"
 #include "objects/ViewState.h"
@@ -24,12 +23,12 @@ constexpr int32_t ProprieteCorps = 14;
 } // namespace
 
 ZeLogiqueTexte::ZeLogiqueTexte(const QString& texte, int32_t corps, int32_t x, int32_t y, ObjectDocument* doc)
-    : ZeSuperObjet(doc)
+    : ZeObjt_MonoPt(doc)
     , Corps(corps)
     , Texte(ByteWriter::storedText(texte))
-    , X(x)
-    , Y(y)
 {
+    X = x;
+    Y = y;
     Schema = true;
     Couleur = QColor(0, 0, 0);
     Couche_L = doc != nullptr ? doc->FeuilleEnCours : 0;
@@ -38,7 +37,7 @@ ZeLogiqueTexte::ZeLogiqueTexte(const QString& texte, int32_t corps, int32_t x, i
 }
 
 ZeLogiqueTexte::ZeLogiqueTexte(ByteReader& stream, ObjectDocument* document, int32_t version)
-    : ZeSuperObjet(stream, document, version)
+    : ZeObjt_MonoPt(stream, document, version)
 {
 }
 
@@ -66,31 +65,6 @@ QString ZeLogiqueTexte::shownText(int32_t sheet) const
     return TextTools::replaceAllIgnoreCase(s, QStringLiteral("#SHEET_NAME"), SchematicRules::sheetName(MonDoc, sheet));
 }
 
-void ZeLogiqueTexte::Translater(int32_t dx, int32_t dy, View side)
-{
-    if (side == View::Board)
-        return;
-    X = SafeMath::add(X, dx);
-    Y = SafeMath::add(Y, dy);
-    CalcMinMax();
-}
-
-void ZeLogiqueTexte::Tourner(int32_t cx, int32_t cy, int32_t angle, View side)
-{
-    if (side == View::Board)
-        return;
-    Geometry::turn(X, Y, cx, cy, angle);
-    CalcMinMax();
-}
-
-void ZeLogiqueTexte::Miroir(int32_t cx, int32_t cy, bool horizontal, View side)
-{
-    if (side == View::Board)
-        return;
-    Geometry::mirrorPoint(X, Y, cx, cy, horizontal);
-    CalcMinMax();
-}
-
 bool ZeLogiqueTexte::Purger()
 {
     return Texte.isEmpty();
@@ -99,15 +73,6 @@ bool ZeLogiqueTexte::Purger()
 bool ZeLogiqueTexte::purgeWouldChange() const
 {
     return Texte.isEmpty();
-}
-
-void ZeLogiqueTexte::Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, View side)
-{
-    if (side == View::Board || !Schema)
-        return;
-    X = Geometry::scale(X, cx, kx);
-    Y = Geometry::scale(Y, cy, ky);
-    CalcMinMax();
 }
 
 void ZeLogiqueTexte::CalcMinMax()
@@ -176,8 +141,7 @@ void ZeLogiqueTexte::Event_NouveauParFichier(ByteReader& stream, int32_t)
 {
     Texte = stream.readString();
     Corps = stream.readInt32();
-    X = stream.readInt32();
-    Y = stream.readInt32();
+    readPoint(stream);
     Couche_L = stream.readInt32();
     Couleur = QColor(0, 0, 0);
     Schema = true;
@@ -189,8 +153,7 @@ void ZeLogiqueTexte::Event_Enregistre(ByteWriter& stream)
     stream.writeString(QStringLiteral("L_Texte"));
     stream.writeString(Texte);
     stream.writeInt32(Corps);
-    stream.writeInt32(X);
-    stream.writeInt32(Y);
+    writePoint(stream);
     stream.writeInt32(Couche_L);
 }
 

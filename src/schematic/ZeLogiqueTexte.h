@@ -1,12 +1,13 @@
 #pragma once
 
-#include "objects/ZeSuperObjet.h"
+#include "objects/ZeObjt_MonoPt.h"
 
 #include <functional>
 
-// One line of schematic text placed by its centre: a free text, a field
-// template inside a component, or the label a bus or bus entry owns.
-class ZeLogiqueTexte : public ZeSuperObjet {
+// One line of schematic text placed by its centre (X, Y): a free text, a
+// field template inside a component, or the label a bus or bus entry owns.
+// Its moves are its centre's; it stays upright and of its size.
+class ZeLogiqueTexte : public ZeObjt_MonoPt {
 public:
     // The size the tool palette's size button shows. Plugged in by the
     // palette, which the objects cannot see; without it the rubber band
@@ -22,15 +23,13 @@ public:
     // innermost failing record reports).
     static std::unique_ptr<ZeLogiqueTexte> readLabel(ByteReader& stream, ObjectDocument* document);
 
-    void Translater(int32_t dx, int32_t dy, View side) override;
     std::unique_ptr<ZeSuperObjet> Cloner() const override { return cloneOf(*this); }
-    void Tourner(int32_t cx, int32_t cy, int32_t angle, View side) override;
-    void Miroir(int32_t cx, int32_t cy, bool horizontal, View side) override;
     bool Purger() override;
     bool purgeWouldChange() const override;
     bool refreshWouldChange(const FieldScope* scope) const override;
-    void Zoomer(int32_t kx, int32_t ky, int32_t cx, int32_t cy, View side) override;
     void CalcMinMax() override;
+    // A text offers no snap point.
+    int32_t Attirance_Proximite(int32_t, int32_t, View) override { return NoTarget; }
     void Construire(int32_t x, int32_t y, View side) override;
     void GetProperties_Fenetre_ObjProp() override;
 
@@ -40,8 +39,6 @@ public:
 
     int32_t Corps = 0;
     QString Texte;
-    int32_t X = 0;
-    int32_t Y = 0;
     int32_t StringWidth = 0;
     int32_t StringHeight = 0;
     QString TexteAEcrire;

@@ -2,6 +2,7 @@
 
 #include "core/View.h"
 
+#include <QMargins>
 #include <QString>
 
 #include <cstdint>
@@ -15,6 +16,11 @@ public:
 
     // Window frame in screen pixels.
     virtual void setFrame(int32_t, int32_t, int32_t, int32_t) { }
+    // What the window manager draws round the window (title bar, borders)
+    // when the window is not maximised, and the height of the menu bar
+    // above the views.
+    virtual QMargins decorations() const { return {}; }
+    virtual int32_t menuBarHeight() const { return 0; }
     virtual void setTitle(const QString&) { }
     // Shows the window in front of the others, with the keyboard.
     virtual void bringToFront() { }

@@ -155,6 +155,16 @@ bool Window_Document::FermerDocument()
 void Window_Document::Event_Maximize()
 {
     HasBeenMaximize = true;
+    frameAtMaximize = frame();
+}
+
+QRect Window_Document::maximizedFrame() const
+{
+    const QMargins around = view->decorations();
+    const int32_t top = std::max(screenArea.top(), paletteBottom) + around.top();
+    const int32_t left = screenArea.left() + around.left();
+    return QRect(left, top, std::max(screenArea.right() + 1 - around.right() - left, MinimumWidth),
+        std::max(screenArea.bottom() + 1 - around.bottom() - top - view->menuBarHeight(), MinimumHeight));
 }
 
 void Window_Document::Event_Moved(int32_t left, int32_t top)
@@ -172,10 +182,12 @@ void Window_Document::Event_Resized(int32_t left, int32_t top, int32_t width, in
     hasRealSize = true;
     if (HasBeenMaximize) {
         HasBeenMaximize = false;
-        FrameLeft = 174;
-        FrameTop = 78;
-        FrameWidth = std::max(screenWidth - 352, 200);
-        FrameHeight = std::max(screenArea.height() - 90, 200);
+        const QRect placed = frameBeforeMaximize.value_or(maximizedFrame());
+        frameBeforeMaximize = frameBeforeMaximize ? std::nullopt : std::optional(frameAtMaximize);
+        FrameLeft = placed.left();
+        FrameTop = placed.top();
+        FrameWidth = placed.width();
+        FrameHeight = placed.height();
         view->setFrame(FrameLeft, FrameTop, FrameWidth, FrameHeight);
     }
     Set_Proportion(-1);

@@ -78,6 +78,9 @@ public:
     // True keeps the window open.
     bool Event_CancelClose();
     bool FermerDocument();
+    // The maximise button: the next resize fills the work area below the
+    // tool palette with the window, frame and title bar included, or, when
+    // the last maximise did, brings back the frame the window had before.
     void Event_Maximize();
     // The window's new frame, screen pixels.
     void Event_Resized(int32_t left, int32_t top, int32_t width, int32_t height);
@@ -92,9 +95,8 @@ public:
     // Plugged in by the application, which the window layer cannot see;
     // until then a window closes freely.
     static inline std::function<bool(Class_Document&)> closeDocumentHook;
-    // The main screen, set by the widgets: its available area and full width.
+    // The main screen's available area, set by the widgets.
     static inline QRect screenArea { 0, 0, 1920, 1080 };
-    static inline int32_t screenWidth = 1920;
     // The lower edge of the tool palette on the screen, set by the widgets.
     static inline int32_t paletteBottom = 0;
     // Where the last window opened, and the step from one to the next.
@@ -220,6 +222,8 @@ public:
     int32_t splitHandleY() const { return LastYBoutonRsz; }
     // A maximize waits for the next resize to place the window.
     bool maximizePending() const { return HasBeenMaximize; }
+    // The frame that fills the work area below the tool palette.
+    QRect maximizedFrame() const;
     // Drawing waits while a batch of view settings lands.
     void setDrawingBlocked(bool blocked) { Dessin_bloque = blocked; }
     // Top left of the green point, window pixels.
@@ -278,6 +282,10 @@ private:
     QString LastComponentPath;
     int32_t LastYBoutonRsz = 0;
     bool HasBeenMaximize = false;
+    // The frame before the maximise that placed the window, while it stands
+    // maximised; the frame when the maximise button was pressed.
+    std::optional<QRect> frameBeforeMaximize;
+    QRect frameAtMaximize;
     bool Dessin_bloque = false;
     // Green point, window pixels; off the visible area until first placed.
     int32_t RondVertX = -20;

@@ -1,6 +1,8 @@
 #include "AppTestState.h"
 
 #include "app/QtAppDialogs.h"
+#include "core/Classe_Preference.h"
+#include "output_windows/OutputHooks.h"
 #include "platform/Files.h"
 
 #include <QApplication>
@@ -13,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -48,11 +52,13 @@ protected:
     }
 
     // Opens the document at path as the command line does, clears it and
-    // saves it with Ctrl+S; the document opened.
-    Class_Document& openClearAndSave(const QByteArray& path)
+    // saves it with Ctrl+S; the document opened, none when it did not open.
+    Class_Document* openClearAndSave(const QByteArray& path)
     {
         App::Event_Open({ Files::decodeName(path) });
         EXPECT_EQ(OpenDocuments::count(), 1) << app.errors.reported();
+        if (OpenDocuments::count() != 1)
+            return nullptr;
         Class_Document& document = *OpenDocuments::at(0);
         DocumentMainWindow* window = DocumentWindows::of(document);
         EXPECT_NE(window, nullptr);
@@ -64,7 +70,7 @@ protected:
         EXPECT_TRUE(document.Modifie());
         QTest::keyClick(window->windowHandle(), Qt::Key_S, Qt::ControlModifier);
         EXPECT_FALSE(document.Modifie());
-        return document;
+        return &document;
     }
 
     // The names in the folder, as the system holds them.
@@ -98,22 +104,33 @@ protected:
 };
 
 // A link at the preview picture's name, as an archive or a shared folder may
-// bring, is replaced by the picture: the file it points to keeps its bytes.
+// bring, is replaced by the picture, whether it names a file of the user's or
+// none: the file it points to keeps its bytes, none is made where it points,
+// and the picture is a file of its own that no one else may write or run.
 TEST_F(SaveBesideTheDocument, ALinkAtThePreviewsNameIsReplacedNotWrittenThrough)
 {
     const QByteArray kept = "export PATH=/usr/bin\n";
     app.core.data.write(QStringLiteral("bashrc"), kept);
-    ASSERT_TRUE(Files::writeAtomically(Files::decodeName(folder + "doc.OND"), board));
-    ASSERT_TRUE(
-        QFile::link(app.core.data.file(QStringLiteral("bashrc")), QFile::decodeName(folder + ".doc.OND.preview.png")));
+    for (const QString& target : { QStringLiteral("bashrc"), QStringLiteral("profile") }) {
+        SCOPED_TRACE(target.toStdString());
+        const QByteArray preview = folder + ".doc.OND.preview.png";
+        ::unlink(preview.constData());
+        ASSERT_TRUE(Files::writeAtomically(Files::decodeName(folder + "doc.OND"), board));
+        ASSERT_TRUE(QFile::link(app.core.data.file(target), QFile::decodeName(preview)));
 
-    Class_Document& document = openClearAndSave(folder + "doc.OND");
-    EXPECT_EQ(read(folder + "doc.OND"), document.fileBytes());
-    EXPECT_EQ(read(QFile::encodeName(app.core.data.file(QStringLiteral("bashrc")))), kept);
-    const QFileInfo preview(QFile::decodeName(folder + ".doc.OND.preview.png"));
-    EXPECT_FALSE(preview.isSymLink());
-    EXPECT_FALSE(QImage::fromData(read(folder + ".doc.OND.preview.png"), "PNG").isNull());
-    EXPECT_EQ(app.errors.reported(), "");
+        Class_Document* document = openClearAndSave(folder + "doc.OND");
+        ASSERT_NE(document, nullptr);
+        EXPECT_EQ(read(folder + "doc.OND"), document->fileBytes());
+        EXPECT_EQ(read(QFile::encodeName(app.core.data.file(QStringLiteral("bashrc")))), kept);
+        EXPECT_FALSE(QFileInfo::exists(app.core.data.file(QStringLiteral("profile"))));
+        EXPECT_FALSE(QFileInfo(QFile::decodeName(preview)).isSymLink());
+        EXPECT_FALSE(QImage::fromData(read(preview), "PNG").isNull());
+        struct stat status { };
+        ASSERT_EQ(::stat(preview.constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0133, 0U) << std::oct << (status.st_mode & 0777);
+        EXPECT_EQ(app.errors.reported(), "");
+        App::FermerDocument(*document);
+    }
 }
 
 // A document that is a link the user made is saved where the link points;
@@ -124,49 +141,85 @@ TEST_F(SaveBesideTheDocument, ADocumentThatIsALinkIsSavedWhereItPoints)
     ASSERT_TRUE(Files::writeAtomically(Files::decodeName(folder + "real/board.OND"), board));
     ASSERT_TRUE(QFile::link(QStringLiteral("real/board.OND"), QFile::decodeName(folder + "linked.OND")));
 
-    Class_Document& document = openClearAndSave(folder + "linked.OND");
+    Class_Document* document = openClearAndSave(folder + "linked.OND");
+    ASSERT_NE(document, nullptr);
     EXPECT_TRUE(QFileInfo(QFile::decodeName(folder + "linked.OND")).isSymLink());
-    EXPECT_EQ(read(folder + "real/board.OND"), document.fileBytes());
-    EXPECT_EQ(Files::encodeName(document.CheminFichier), folder + "linked.OND");
+    EXPECT_EQ(read(folder + "real/board.OND"), document->fileBytes());
+    EXPECT_EQ(Files::encodeName(document->CheminFichier), folder + "linked.OND");
     EXPECT_EQ(app.errors.reported(), "");
 }
 
-// A name that is not UTF-8 (Latin-1 bytes here) is kept as the bytes given:
-// Ctrl+S writes the same file without asking, the title shows what it can,
-// and Save As proposes the file itself.
-TEST_F(SaveBesideTheDocument, ANameThatIsNotUtf8IsSavedToTheSameFile)
+// A name is kept as the bytes given, whether they are not UTF-8 (Latin-1
+// here) or a character past the first plane (U+1F4C1, whose second half lies
+// among the codes that stand for bytes that are not text): Ctrl+S writes the
+// same file without asking, the title shows what it can, and Save As
+// proposes the file itself.
+TEST_F(SaveBesideTheDocument, ANameIsSavedToTheSameFileWhateverItsBytes)
 {
+    const struct {
+        QByteArray name;
+        QString title;
+    } cases[] = {
+        { "caf\xe9_\xff.OND", QStringLiteral("caf\uFFFD_\uFFFD.OND") },
+        { "\xf0\x9f\x93\x81 board.OND", QStringLiteral("\U0001F4C1 board.OND") },
+    };
+    for (const auto& [name, title] : cases) {
+        SCOPED_TRACE(name.toHex().toStdString());
+        ASSERT_TRUE(Files::writeAtomically(Files::decodeName(folder + name), board));
+
+        Class_Document* document = openClearAndSave(folder + name);
+        ASSERT_NE(document, nullptr);
+        EXPECT_TRUE(saveDialog.proposed.isEmpty());
+        EXPECT_EQ(read(folder + name), document->fileBytes());
+        EXPECT_EQ(namesInFolder(), (QList<QByteArray> { "." + name + ".preview.png", name }));
+        EXPECT_EQ(DocumentWindows::of(*document)->windowTitle(), title);
+        EXPECT_EQ(app.errors.reported(), "");
+
+        QTest::keyClick(
+            DocumentWindows::of(*document)->windowHandle(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_EQ(saveDialog.proposed.size(), 1);
+        EXPECT_EQ(Files::encodeName(saveDialog.proposed[0]), folder + name);
+        saveDialog.proposed.clear();
+        App::FermerDocument(*document);
+        for (const QByteArray& left : namesInFolder())
+            ::unlink((folder + left).constData());
+    }
+}
+
+// The settings file is text: such a name reaches neither the last opened
+// nor the last saved document, nor the recent ones, when the program quits.
+TEST_F(SaveBesideTheDocument, ANameThatIsNotUtf8StaysOutOfTheSettingsFile)
+{
+    Variables::Preferences = std::make_unique<Classe_Preference>(QStringLiteral("ONDES 4 Prefs"));
     const QByteArray name = "caf\xe9_\xff.OND";
     ASSERT_TRUE(Files::writeAtomically(Files::decodeName(folder + name), board));
+    ASSERT_NE(openClearAndSave(folder + name), nullptr);
 
-    Class_Document& document = openClearAndSave(folder + name);
-    EXPECT_TRUE(saveDialog.proposed.isEmpty());
-    EXPECT_EQ(read(folder + name), document.fileBytes());
-    EXPECT_EQ(namesInFolder(), (QList<QByteArray> { "." + name + ".preview.png", name }));
-    EXPECT_EQ(DocumentWindows::of(document)->windowTitle(), QStringLiteral("caf\uFFFD_\uFFFD.OND"));
+    EXPECT_FALSE(App::_FichierQuitter_Action());
+    EXPECT_EQ(OpenDocuments::count(), 0);
+    const QByteArray written = app.core.prefsFile();
+    EXPECT_TRUE(written.startsWith("ONDES 4 Prefs"));
+    EXPECT_FALSE(written.contains("/work/caf")) << written.toStdString();
     EXPECT_EQ(app.errors.reported(), "");
-
-    QTest::keyClick(DocumentWindows::of(document)->windowHandle(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    ASSERT_EQ(saveDialog.proposed.size(), 1);
-    EXPECT_EQ(Files::encodeName(saveDialog.proposed[0]), folder + name);
 }
 
-// The save dialog gives back the name it proposed, byte for byte, when the
-// user keeps it.
-TEST_F(SaveBesideTheDocument, TheSaveDialogGivesBackTheNameItProposed)
+// The save dialogs, the document's and the exports', give back the name
+// they proposed, byte for byte, when the user keeps it.
+TEST_F(SaveBesideTheDocument, TheSaveDialogsGiveBackTheNameTheyProposed)
 {
     const QByteArray path = folder + "caf\xe9_\xff.OND";
+    const QByteArray exported = folder + "caf\xe9_\xff (layer1).gbr";
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible())
-            return;
-        timer.stop();
-        static_cast<QDialog*>(dialog)->accept();
+        if (dialog != nullptr && dialog->isVisible())
+            static_cast<QDialog*>(dialog)->accept();
     });
     timer.start(10);
     QtAppDialogs dialogs;
     EXPECT_EQ(Files::encodeName(dialogs.askPlain(Files::decodeName(path))), path);
+    EXPECT_EQ(Files::encodeName(OutputHooks::ChoisirFichier(Files::decodeName(exported), QStringLiteral("All (*)"))),
+        exported);
 }
 
 } // namespace

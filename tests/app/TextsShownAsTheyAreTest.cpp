@@ -1,12 +1,19 @@
 #include "AppTestState.h"
 
+#include "app/QtAppDialogs.h"
 #include "app/SaveChanges.h"
+#include "output_windows/OutputHooks.h"
 #include "platform/ByteWriter.h"
 #include "platform/Files.h"
 #include "widgets/FenetreErreur.h"
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
@@ -96,6 +103,58 @@ TEST(TextsShownAsTheyAre, MarkupInADocumentsNameShowsAsTextInTheSaveQuestion)
     EXPECT_EQ(SaveChanges::Ouvrir(name), QStringLiteral("Cancel"));
     EXPECT_TRUE(prompt.endsWith(name)) << prompt.toStdString();
     EXPECT_EQ(format, Qt::PlainText);
+}
+
+// The question before a file is replaced, from Save as…, from the save
+// dialog of the Gerber, picture and parts-list exports and from the print
+// dialog, names the file as its name stands: markup in it shows as text.
+TEST(TextsShownAsTheyAre, MarkupInAFileNameShowsAsTextInTheQuestionBeforeItIsReplaced)
+{
+    AppTestState app;
+    const QString name = QStringLiteral("<h1>HELLO<h1><img src=first.png>.OND");
+    app.core.data.write(name, "the old file");
+    const QString path = app.core.data.file(name);
+    QStringList questions;
+    QList<Qt::TextFormat> formats;
+    QPointer<QFileDialog> accepted;
+    bool printAccepted = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* question = qobject_cast<QMessageBox*>(modal); question != nullptr && question->isVisible()) {
+            questions << question->text();
+            formats << question->textFormat();
+            question->button(QMessageBox::Yes)->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal);
+                   dialog != nullptr && dialog->isVisible() && dialog != accepted) {
+            // Accepted outside this slot: its question waits for the timer.
+            accepted = dialog;
+            QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
+        }
+    });
+    timer.start(10);
+    QtAppDialogs dialogs;
+    EXPECT_EQ(dialogs.askPlain(path), path);
+    EXPECT_EQ(OutputHooks::ChoisirFichier(path, QStringLiteral("All files (*)")), path);
+    // The print dialog's, printing to a PDF file.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (dialog != nullptr && dialog->isVisible() && !printAccepted) {
+            printAccepted = true;
+            // Its Print button checks the file; its accept() alone would not.
+            QAbstractButton* print = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            QMetaObject::invokeMethod(print, &QAbstractButton::click, Qt::QueuedConnection);
+        }
+    });
+    EXPECT_TRUE(OutputHooks::DialogueImprimante(printer));
+    ASSERT_EQ(questions.size(), 3);
+    for (qsizetype i = 0; i < questions.size(); ++i) {
+        EXPECT_TRUE(questions[i].contains(name)) << questions[i].toStdString();
+        EXPECT_EQ(formats[i], Qt::PlainText);
+    }
 }
 
 } // namespace

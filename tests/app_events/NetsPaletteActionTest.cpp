@@ -1,10 +1,4 @@
-#include "AppTestState.h"
-
-#include "board_generator/BoardGenerator.h"
-#include "palettes/NetRows.h"
-#include "palettes/NetsListModel.h"
-#include "palettes/Palette.h"
-#include "palettes/PalettePotentiels.h"
+#include "BoardInTheProgram.h"
 
 #include <QListView>
 #include <QSignalSpy>
@@ -15,59 +9,11 @@
 
 namespace {
 
-// A generated board of 32 nets, none named, open in its window, its check
-// run, beside the tool palette and the nets palette.
-class BoardInTheProgram : public ::testing::Test {
-protected:
-    explicit BoardInTheProgram(bool filter)
-    {
-        App::installPalettes();
-        globals.set(Variables::Voir_Fen_Potentiel, true);
-        globals.set(Variables::Filtrer_NomPotentiel, filter);
-        globals.set(Variables::VoirChevelu, false);
-        AppHooks::get().showToolPalette();
-        AppHooks::get().showNetsPalette();
-        BoardGenerator::Options options;
-        options.columns = 8;
-        options.rowGroups = 1;
-        app.core.data.write(QStringLiteral("board.OND"), BoardGenerator(options).build().document->fileBytes());
-        App::OuvrirDocument(app.core.data.file(QStringLiteral("board.OND")), nullptr, true);
-    }
-    ~BoardInTheProgram() override
-    {
-        delete PalettePotentiels::existing();
-        delete Palette::existing();
-    }
-
-    static Class_Document& document() { return *OpenDocuments::current(); }
-
-    // The rows the palette shows, and those the document's nets make.
-    static QStringList shown()
-    {
-        QStringList rows;
-        const NetsListModel& model = *PalettePotentiels::existing()->ListeModel;
-        for (int i = 0; i < model.rowCount(); ++i)
-            rows << model.text(i);
-        return rows;
-    }
-    static QStringList wanted()
-    {
-        QStringList rows;
-        for (const NetRow& row : NetRows::GenererLIste(&document(), Variables::Filtrer_NomPotentiel).rows)
-            rows << row.text;
-        return rows;
-    }
-
-    AppTestState app;
-    DocumentWindows windows;
-    GlobalsGuard globals;
-};
-
 // The name filter on (the list is empty) or off.
 class NetsPaletteActions : public BoardInTheProgram, public ::testing::WithParamInterface<bool> {
 protected:
     NetsPaletteActions()
-        : BoardInTheProgram(GetParam())
+        : BoardInTheProgram(GetParam(), false)
     {
     }
 };
@@ -75,7 +21,7 @@ protected:
 class NetsPaletteRows : public BoardInTheProgram {
 protected:
     NetsPaletteRows()
-        : BoardInTheProgram(false)
+        : BoardInTheProgram(false, false)
     {
     }
 };
@@ -85,12 +31,8 @@ protected:
 // refreshes asked). The list is rebuilt once, after the command.
 TEST_P(NetsPaletteActions, DuplicateOfEveryObjectAndItsUndoRebuildTheListOnceEach)
 {
-    ASSERT_TRUE(QTest::qWaitFor([] { return OpenDocuments::count() == 1 && !document().Electric_Potentiels.empty(); }));
-    DocumentMainWindow* window = DocumentWindows::of(document());
+    DocumentMainWindow* window = windowInFront();
     ASSERT_NE(window, nullptr);
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    QCoreApplication::processEvents();
     const QStringList before = wanted();
     ASSERT_EQ(shown(), before);
     const size_t objects = document().Objets.size();

@@ -117,7 +117,7 @@ TEST_F(ObjectList, UnselectedObjectsAndTheRatsnestInTheDocumentLayerSelectionAbo
     add(2, true, false);
     Element& third = add(3, true, false);
     add(5, false, true);
-    doc.Objets_Cheveux.push_back(element(4, true, true));
+    doc.Objets_Cheveux.add(element(4, true, true));
     third.Selectionner();
     doc.ObjetsSelectionnes.push_back(&third);
     first.Selectionner();

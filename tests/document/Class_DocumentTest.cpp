@@ -83,11 +83,11 @@ TEST(Class_Document, ShowingANetRecoloursEverythingAndActivatesTheWindow)
     FakeWindow window(log);
     doc.MyWindow = &window;
     doc.Objets.push_back(std::make_unique<Recoloured>(&doc));
-    doc.Objets_Cheveux.push_back(std::make_unique<Recoloured>(&doc));
+    doc.Objets_Cheveux.add(std::make_unique<Recoloured>(&doc));
     doc.Chercher_Potentiel(1004);
     EXPECT_EQ(doc.Potentiel_a_Montrer, 1004);
     EXPECT_EQ(static_cast<Recoloured&>(*doc.Objets[0]).recolours, 1);
-    EXPECT_EQ(static_cast<Recoloured&>(*doc.Objets_Cheveux[0]).recolours, 1);
+    EXPECT_EQ(static_cast<const Recoloured&>(*doc.Objets_Cheveux.lines()[0]).recolours, 1);
     EXPECT_EQ(log, QStringList { "activer_Document" });
     doc.MyWindow = nullptr;
 }

@@ -121,14 +121,6 @@ void ConnectivityReference::Selection_R(Class_Document& d)
     ConnectivityReference reference;
     for (size_t i = taken.size(); i-- > 0;)
         reference.Electric_Verif_ObjetR(d, *taken[i]);
-    if (Variables::VoirChevelu) {
-        std::vector<int32_t> nets;
-        for (size_t i = taken.size(); i-- > 0;)
-            add(nets, taken[i]->Potentiel_L);
-        std::erase(nets, 0);
-        for (size_t i = nets.size(); i-- > 0;)
-            Chevelu_PotL(d, nets[i], true);
-    }
     d.TotalVerif = false;
 }
 
@@ -151,24 +143,25 @@ void ConnectivityReference::Verification(Class_Document& d)
     for (ZeSuperObjet* member : d.Electric_List_Objet_Routage)
         reference.Electric_Verif_ObjetR(d, *member);
     d.TotalVerif = false;
-    Chevelu(d, Variables::VoirChevelu);
+    d.Electric_Chevelu(Variables::VoirChevelu);
 }
 
-void ConnectivityReference::Chevelu(Class_Document& d, bool show)
+RatsnestMeasure ConnectivityReference::freshRatsnest(const Class_Document& d)
 {
-    d.Objets_Cheveux.clear();
-    Variables::VoirChevelu = show;
-    if (!show)
-        return;
-    for (size_t i = d.Electric_Potentiels.size(); i-- > 0;)
-        if (!d.Electric_Potentiels[i].Finished)
-            Chevelu_PotL(d, d.Electric_Potentiels[i].Numero_Potentiel, false);
+    std::vector<std::unique_ptr<ZeSuperCheveu>> lines;
+    if (Variables::VoirChevelu)
+        for (size_t i = d.Electric_Potentiels.size(); i-- > 0;)
+            if (!d.Electric_Potentiels[i].Finished)
+                linesOfNet(d, d.Electric_Potentiels[i].Numero_Potentiel, lines);
+    RatsnestMeasure measure;
+    for (const auto& line : lines)
+        measure.add(*line);
+    return measure;
 }
 
-void ConnectivityReference::Chevelu_PotL(Class_Document& d, int32_t net, bool purge)
+void ConnectivityReference::linesOfNet(
+    const Class_Document& d, int32_t net, std::vector<std::unique_ptr<ZeSuperCheveu>>& lines)
 {
-    if (purge)
-        std::erase_if(d.Objets_Cheveux, [net](const auto& line) { return line->Potentiel_L == net; });
     std::vector<ZeSuperObjet*> remaining;
     for (size_t i = d.Electric_List_Objet_Routage.size(); i-- > 0;)
         if (d.Electric_List_Objet_Routage[i]->Schema && d.Electric_List_Objet_Routage[i]->Potentiel_L == net)
@@ -187,12 +180,12 @@ void ConnectivityReference::Chevelu_PotL(Class_Document& d, int32_t net, bool pu
                 remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(i));
             }
         }
-        group = findShort(d, connected, remaining);
+        group = findShort(connected, remaining, lines);
     } while (remaining.size() >= 2);
 }
 
-int32_t ConnectivityReference::findShort(
-    Class_Document& d, const std::vector<ZeSuperObjet*>& connected, const std::vector<ZeSuperObjet*>& remaining)
+int32_t ConnectivityReference::findShort(const std::vector<ZeSuperObjet*>& connected,
+    const std::vector<ZeSuperObjet*>& remaining, std::vector<std::unique_ptr<ZeSuperCheveu>>& lines)
 {
     if (connected.empty() || remaining.empty())
         return -1;
@@ -211,8 +204,8 @@ int32_t ConnectivityReference::findShort(
             }
         }
     }
-    d.Objets_Cheveux.push_back(std::make_unique<ZeSuperCheveu>(bestA->Potentiel_R, bestB->Potentiel_R, bestA->XRMax,
-        bestA->YRMax, bestB->XRMax, bestB->YRMax, bestA->Potentiel_L, &d));
+    lines.push_back(std::make_unique<ZeSuperCheveu>(bestA->Potentiel_R, bestB->Potentiel_R, bestA->XRMax,
+        bestA->YRMax, bestB->XRMax, bestB->YRMax, bestA->Potentiel_L, nullptr));
     return bestB->Potentiel_R;
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "RatsnestMeasure.h"
 #include "document/nets/DocumentConnectivity.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class Class_Document;
+class ZeSuperCheveu;
 class ZeSuperObjet;
 
 // The nets, copper groups and ratsnest computed the plain way, every scan
@@ -29,8 +32,9 @@ public:
     static void Selection_R(Class_Document& document);
     // Reset, schematic pass, board pass and ratsnest, as the whole check.
     static void Verification(Class_Document& document);
-    static void Chevelu(Class_Document& document, bool show);
-    static void Chevelu_PotL(Class_Document& document, int32_t net, bool purge);
+    // The ratsnest drawn afresh, as it must be shown while it is (none
+    // while it is hidden), every line sought among every pair of links.
+    static RatsnestMeasure freshRatsnest(const Class_Document& document);
 
 private:
     static int32_t newLeft(Class_Document& document, const QString& name);
@@ -45,6 +49,8 @@ private:
     static void declareShortCircuit(Class_Document& document, int32_t group);
     static void declareFinished(Class_Document& document, int32_t net);
     static void findPL(Class_Document& document, int32_t net);
-    static int32_t findShort(Class_Document& document, const std::vector<ZeSuperObjet*>& connected,
-        const std::vector<ZeSuperObjet*>& remaining);
+    static void linesOfNet(
+        const Class_Document& document, int32_t net, std::vector<std::unique_ptr<ZeSuperCheveu>>& lines);
+    static int32_t findShort(const std::vector<ZeSuperObjet*>& connected, const std::vector<ZeSuperObjet*>& remaining,
+        std::vector<std::unique_ptr<ZeSuperCheveu>>& lines);
 };

@@ -129,8 +129,8 @@ private:
     std::vector<Step> steps() override
     {
         return { { "start", [this] { started(); } }, { "palettes", [this] { palettesWhole(); } },
-            { "two documents", [this] { twoDocuments(); } }, { "bad file", [this] { badFile(); } },
-            { "open cancelled", [this] { openCancelled(); } },
+            { "two documents", [this] { twoDocuments(); } }, { "maximised", [this] { maximised(); } },
+            { "bad file", [this] { badFile(); } }, { "open cancelled", [this] { openCancelled(); } },
             { "palettes keep no keys", [this] { palettesKeepNoKeys(); } },
             { "context menu", [this] { contextMenuThenDrag(); } }, { "another program", [this] { otherProgram(); } },
             { "placed by clicks", [this] { placedByClicks(); } }, { "quit", [this] { quit(); } } };
@@ -315,6 +315,46 @@ private:
         Desktop::key(QStringLiteral("ctrl+0"));
         inFront(*first, *second, "Ctrl+0");
         driver.screenshot(QStringLiteral("2-switched"));
+    }
+
+    // The window's frame once the window manager has stopped moving it.
+    static QRect settledFrame(const QWidget& window) { return settledFrames({ &window }).front(); }
+
+    // 2. The maximise button of the window's title bar fills the work area
+    // below the tool palette with the window, its frame whole on the
+    // screen; pressed again, it brings the window back where it was.
+    void maximised()
+    {
+        const QRect before = settledFrame(*first);
+        ASSERT_NO_FATAL_FAILURE(pressMaximise(*first));
+        ASSERT_TRUE(UserDriver::waitFor([&] { return settledFrame(*first) != before; }, Patience))
+            << "the maximise button did not move the window";
+        const QRect filled = settledFrame(*first);
+        const QRect area = first->screen()->availableGeometry();
+        driver.screenshot(QStringLiteral("2-maximised"));
+        EXPECT_EQ(filled.top(), palette->frameGeometry().bottom() + 1) << text(filled) << " covers the tool palette";
+        EXPECT_EQ(filled.left(), area.left()) << text(filled);
+        EXPECT_EQ(filled.right(), area.right()) << text(filled);
+        EXPECT_EQ(filled.bottom(), area.bottom()) << text(filled) << " is not on the screen whole";
+
+        ASSERT_NO_FATAL_FAILURE(pressMaximise(*first));
+        EXPECT_TRUE(UserDriver::waitFor([&] { return settledFrame(*first) == before; }, Patience))
+            << "pressed again, maximise left the window at " << text(settledFrame(*first)) << ", not back at "
+            << text(before);
+        driver.screenshot(QStringLiteral("2-restored"));
+        ASSERT_TRUE(takesTheKeys(*first));
+    }
+
+    // Where openbox draws the maximise button from the top right corner of
+    // the frame, with its theme as Debian ships it.
+    static constexpr QPoint MaximiseButton { -27, 10 };
+
+    // The maximise button in the window manager's title bar.
+    static void pressMaximise(const QWidget& window)
+    {
+        const QRect frame = Desktop::frame(window.winId());
+        ASSERT_FALSE(frame.isEmpty()) << "the window has no frame";
+        Desktop::click(frame.topRight() + MaximiseButton, 1);
     }
 
     // A rectangle drawn with the palette's tool in the board view, between

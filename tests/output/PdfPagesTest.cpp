@@ -69,7 +69,8 @@ protected:
 
 // Each picture lands where its target lies in the printable area, at the
 // target's size, on paper of the layout's size; a part of a picture shows
-// that part alone. Lines and texts go where they are drawn.
+// that part alone. Lines and texts go where they are drawn, a text with a
+// parenthesis it does not close as it is.
 TEST_F(PdfPagesTest, PicturesLandAtTheirPlaceAndSize)
 {
     {
@@ -89,7 +90,7 @@ TEST_F(PdfPagesTest, PicturesLandAtTheirPlaceAndSize)
         pages.DrawPacked(packed, QRectF(50, 0, 50, 50), millimetres(100, 50, 10, 10));
         pages.NextPage();
         pages.SetTextSize(10);
-        pages.DrawString(QStringLiteral("Top (copper) 100%"), 0, 100);
+        pages.DrawString(QStringLiteral("Top (copper 100%"), 0, 100);
         pages.DrawLine(0, 300, static_cast<int32_t>(50 * UnitsPerMillimetre), 300);
     }
     EXPECT_TRUE(errors.shown.empty()) << errors.reported();
@@ -109,7 +110,7 @@ TEST_F(PdfPagesTest, PicturesLandAtTheirPlaceAndSize)
         << half.x() << "," << half.y() << " " << half.width() << "x" << half.height();
     const QRect line = inkBox(pdf, 3);
     EXPECT_NEAR(line.width(), 500, 2);
-    EXPECT_TRUE(runTool(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") }).contains("Top (copper) 100%"));
+    EXPECT_TRUE(runTool(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") }).contains("Top (copper 100%"));
     // The part is of the same picture, stored once: one object on both pages.
     const QList<QByteArray> listed = runTool(QStringLiteral("pdfimages"), { QStringLiteral("-list"), pdf }).split('\n');
     ASSERT_GE(listed.size(), 4);

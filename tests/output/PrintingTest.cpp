@@ -238,6 +238,7 @@ public:
         run.run(threads);
         return !run.cancelled();
     }
+    QSize printableArea(const Class_Document&, QSize) override { return printable; }
     Travail OuvrirTravail(const Class_Document& document, QSize frameRect) override
     {
         jobs << document.SettingPrint;
@@ -428,8 +429,10 @@ TEST_F(PrintRun, OnlyWhatIsDrawnOutsideThePrintableAreaIsReportedNamingEveryLaye
             track->Y = { trackItem.from.y() * 1000, trackItem.to.y() * 1000 };
             track->Epaisseur = { 500, 500 };
             track->Couche_R = trackItem.layer;
+            track->CalcMinMax();
             board.doc.Objet_Ajouter(std::move(track), false);
         }
+        EXPECT_EQ(Printing::layersCutOff(board.doc, { 1, 2, 3, 4 }, host.printable), c.cut) << "before printing";
         board.errors.shown.clear();
         rows.ImpSchema = false;
         rows.Imprimer(&board.doc, host);
@@ -441,6 +444,35 @@ TEST_F(PrintRun, OnlyWhatIsDrawnOutsideThePrintableAreaIsReportedNamingEveryLaye
             c.cut.empty() ? std::string()
                           : "3 : This layer is larger than the paper and is cut off : "
                     + names.join(QStringLiteral(", ")).toStdString() + " (297 x 210 mm > 277 x 190 mm)\n");
+    }
+}
+
+// On a generated board and papers of several sizes, the layers found cut
+// off before printing are those the print finds cut off once it has drawn
+// them.
+TEST(LayersCutOff, AreThoseThePrintCuts)
+{
+    CoreTestState core;
+    GlobalsGuard guard;
+    guard.set(Variables::PrintR_Res, 6);
+    guard.set(Variables::PrintR_Scale, 1000);
+    BoardGenerator::Options options;
+    options.columns = 6;
+    options.rowGroups = 1;
+    const BoardGenerator::Board board = BoardGenerator(options).build();
+    Class_Document& doc = *board.document;
+    std::vector<int32_t> layers;
+    std::vector<::PrintRun::Page> pages;
+    for (int32_t layer = 0; layer <= doc.lastLayerIndex(); ++layer) {
+        layers.push_back(layer);
+        pages.push_back({ false, layer });
+    }
+    for (const QSize printable : { QSize(870, 596), QSize(300, 200), QSize(120, 400), QSize(3000, 3000) }) {
+        SCOPED_TRACE(printable.width());
+        PageEnregistree page(printable.width(), printable.height());
+        ::PrintRun run(doc, pages, page);
+        run.run(1);
+        EXPECT_EQ(Printing::layersCutOff(doc, layers, printable), run.layersCut());
     }
 }
 

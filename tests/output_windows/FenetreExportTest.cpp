@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <dirent.h>
+
 namespace {
 
 const QString Board = QStringLiteral(ONDES_SOURCE_DIR "/tests/data/gerber/Board.OND");
@@ -132,6 +134,47 @@ TEST_F(FenetreExportTest, GerberToFilesAndClipboardIsWhatTheToolWrites)
     EXPECT_FALSE(ApertureTable::Instance().Liste_Ouverture.empty());
 }
 
+// The names in the folder, as the system holds them, sorted.
+QList<QByteArray> namesIn(const QByteArray& folder)
+{
+    QList<QByteArray> names;
+    DIR* entries = ::opendir(folder.constData());
+    while (const dirent* entry = entries != nullptr ? ::readdir(entries) : nullptr) {
+        if (entry->d_name[0] != '.')
+            names << QByteArray(entry->d_name);
+    }
+    if (entries != nullptr)
+        ::closedir(entries);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Two documents whose names differ only in bytes that are not UTF-8
+// (Latin-1 here) export their layer's Gerber file and picture under names
+// that keep those bytes: one's files never replace the other's.
+TEST_F(FenetreExportTest, FilesNamedAfterANameThatIsNotUtf8KeepItsBytes)
+{
+    guard.set(Variables::PrintR_Res, 1);
+    doc.PageR->SizeH = 80000;
+    doc.PageR->SizeV = 60000;
+    const QByteArray folder = QFile::encodeName(hooks.dir.path()) + '/';
+    OutputHooks::ChoisirFichier = [](const QString& offer, const QString&) { return offer; };
+    clickOn(window->BoutonCouches[2]);
+    for (const QByteArray& name : { QByteArray("caf\xe9.OND"), QByteArray("caf\xe8.OND") }) {
+        doc.CheminFichier = Files::decodeName(folder + name);
+        doc.SetName(Files::shownName(Files::decodeName(name)));
+        clickOn(window->BoutonFormat[0]);
+        clickOn(window->BoutonExporter);
+        clickOn(window->BoutonFormat[1]);
+        clickOn(window->BoutonExporter);
+    }
+    const QByteArray layer = " (layer" + QByteArray::number(doc.RoutageCoucheDeTravail) + ").";
+    EXPECT_EQ(namesIn(folder),
+        (QList<QByteArray> { "caf\xe8" + layer + "gbr", "caf\xe8" + layer + "png", "caf\xe9" + layer + "gbr",
+            "caf\xe9" + layer + "png" }));
+    EXPECT_TRUE(errors.shown.empty()) << errors.reported();
+}
+
 TEST_F(FenetreExportTest, PicturesGoToTheirFilesAndAFailedOneIsReported)
 {
     guard.set(Variables::PrintL_Res, 1);
@@ -177,8 +220,8 @@ TEST_F(FenetreExportTest, SaveDialogsOpenInTheDocumentsFolderThenWhereTheRunLast
     hooks.offers.clear();
     clickOn(window->BoutonCouches[2]);
     clickOn(window->BoutonExporter);
-    EXPECT_EQ(hooks.offers,
-        QStringList { docs + QStringLiteral("/MyBoard (layer%1).gbr").arg(doc.RoutageCoucheDeTravail) });
+    EXPECT_EQ(
+        hooks.offers, QStringList { docs + QStringLiteral("/MyBoard (layer%1).gbr").arg(doc.RoutageCoucheDeTravail) });
 
     // Pictures are named after their sheet or layer.
     doc.ListeFeuilles = QStringList { QStringLiteral("Power"), QStringLiteral("In/Out") };

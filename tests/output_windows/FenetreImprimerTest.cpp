@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrintDialog>
@@ -52,6 +53,17 @@ protected:
         track->Couche_R = 2;
         doc.Objet_Ajouter(std::move(track), false);
     }
+    // Along the right edge of an A4 board, on layer 0, which prints on every layer.
+    void edgeOnLayer0()
+    {
+        auto edge = std::make_unique<ZeRoutageCourbe>(&doc);
+        edge->X = { 292000, 292000 };
+        edge->Y = { 10000, 200000 };
+        edge->Epaisseur = { 200, 200 };
+        edge->Couche_R = 0;
+        edge->CalcMinMax();
+        doc.Objet_Ajouter(std::move(edge), false);
+    }
     static void check(QListWidget* list, std::initializer_list<int> rows)
     {
         for (int i = 0; i < list->count(); ++i)
@@ -94,6 +106,7 @@ TEST_F(FenetreImprimerTest, PrintsTheCheckedSheetsAndLayersToAPdfAtTrueSize)
     EXPECT_TRUE(errors.shown.empty()) << errors.reported();
     EXPECT_EQ(hooks.pageSetups, 0);
     ASSERT_EQ(pagesPdf(hooks.pdf), 7);
+    EXPECT_TRUE(crossReferenceHolds(hooks.pdf));
 
     const int dpi = 200;
     const QString prefix = hooks.dir.filePath(QStringLiteral("page"));
@@ -282,13 +295,7 @@ TEST_F(FenetreImprimerTest, ABoardAsLargeAsThePaperNamesEveryLayerCutByTheMargin
     QTest::mouseClick(window->OK, Qt::LeftButton);
     EXPECT_TRUE(errors.shown.empty()) << "only the empty frame overhangs: " << errors.reported();
 
-    // Along the right edge of the board, on layer 0, which prints on every layer.
-    auto edge = std::make_unique<ZeRoutageCourbe>(&doc);
-    edge->X = { 292000, 292000 };
-    edge->Y = { 10000, 200000 };
-    edge->Epaisseur = { 200, 200 };
-    edge->Couche_R = 0;
-    doc.Objet_Ajouter(std::move(edge), false);
+    edgeOnLayer0();
     QTest::mouseClick(window->OK, Qt::LeftButton);
     QStringList names;
     for (const Couche& layer : doc.Couches)
@@ -298,6 +305,41 @@ TEST_F(FenetreImprimerTest, ABoardAsLargeAsThePaperNamesEveryLayerCutByTheMargin
         "3 : This layer is larger than the paper and is cut off : " + names.join(QStringLiteral(", ")).toStdString()
             + " (297 x 210 mm > 277 x 190 mm)\n");
     EXPECT_EQ(pagesPdf(hooks.pdf), 5);
+}
+
+// Before anything is printed, the window says which layers checked the
+// paper would cut off, so that the scale can be changed first. At a scale
+// that fits, it says nothing, and neither does the print.
+TEST_F(FenetreImprimerTest, SaysBeforePrintingWhichLayersThePaperWouldCutOff)
+{
+    const int height = window->height();
+    EXPECT_FALSE(window->cutOffNotice->isVisible());
+    doc.PageR->SizeH = 297000;
+    doc.PageR->SizeV = 210000;
+    doc.SettingPrint = QStringLiteral("page 210 297 landscape margins 10 10 10 10");
+    edgeOnLayer0();
+    QTest::mouseClick(window->ImpSchema, Qt::LeftButton, {}, QPoint(5, 10));
+    check(window->ListeCouches, { 1, 2 });
+    EXPECT_TRUE(window->cutOffNotice->isVisible());
+    EXPECT_EQ(window->cutOffNotice->text(),
+        QStringLiteral("This layer is larger than the paper and is cut off : ") + doc.Couches[1].Nom
+            + QStringLiteral(", ") + doc.Couches[2].Nom + QStringLiteral(" (297 x 210 mm > 277 x 190 mm)"));
+    EXPECT_EQ(window->cutOffNotice->textFormat(), Qt::PlainText);
+    EXPECT_GE(window->height(), height + window->cutOffNotice->height());
+    EXPECT_TRUE(errors.shown.empty()) << errors.reported();
+    // What the print then reports, once the pages are drawn.
+    QTest::mouseClick(window->OK, Qt::LeftButton);
+    EXPECT_EQ(errors.reported(), "3 : " + window->cutOffNotice->text().toStdString() + "\n");
+    errors.shown.clear();
+
+    // The scale changed in the preferences, File > Print again.
+    guard.set(Variables::PrintR_Scale, 900);
+    EXPECT_EQ(FenetreImprimer::Show(), window);
+    EXPECT_FALSE(window->cutOffNotice->isVisible());
+    EXPECT_EQ(window->height(), height);
+    QTest::mouseClick(window->OK, Qt::LeftButton);
+    EXPECT_EQ(pagesPdf(hooks.pdf), 2);
+    EXPECT_TRUE(errors.shown.empty()) << errors.reported();
 }
 
 // A sheet printed on one page much smaller than itself: its picture is no

@@ -11,8 +11,12 @@
 #include <QFileInfo>
 #include <cstdio>
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 TEST(Files, ChildLookupTakesTheExactNameFirstThenIgnoresCase)
 {
@@ -274,4 +278,56 @@ TEST(Files, NamesThatAreNotUtf8AreWrittenByteForByte)
 
     char* argv[] = { const_cast<char*>("tool"), const_cast<char*>("caf\xe9.OND"), const_cast<char*>("--x") };
     EXPECT_EQ(FileNames::arguments(3, argv), (QStringList { Files::decodeName("caf\xe9.OND"), "--x" }));
+}
+
+// A process that has ended.
+pid_t endedProcess()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// A hidden file that a writer killed midway left (where the file system has
+// no unnamed files) goes at the next file written into its folder. Files of
+// a writer still running, a file someone holds locked, names that are not
+// the program's own, and links and folders under its names stay.
+TEST(Files, TheNextFileWrittenClearsOnlyWhatKilledWritersLeft)
+{
+    TempDataFolder data;
+    const QByteArray gone = ".ondes-" + QByteArray::number(endedProcess()) + '-';
+    const QByteArray running = ".ondes-" + QByteArray::number(::getppid()) + '-';
+    QStringList kept { QString::fromLatin1(gone + "dir"), QString::fromLatin1(gone + "link"),
+        QString::fromLatin1(gone + "locked"), QString::fromLatin1(gone + "x.png"), QStringLiteral(".ondes-3kq0z"),
+        QString::fromLatin1(running + "3kq0z"), QStringLiteral("doc.OND"), QStringLiteral("target") };
+    for (const QByteArray& name : { gone + "3kq0z", gone + "locked", gone + "x.png", running + "3kq0z",
+             QByteArray(".ondes-3kq0z"), QByteArray("target") })
+        data.write(QString::fromLatin1(name), "part of a document");
+    ASSERT_TRUE(QDir().mkpath(data.file(QString::fromLatin1(gone + "dir"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("target"), data.file(QString::fromLatin1(gone + "link"))));
+    const int held = ::open(QFile::encodeName(data.file(QString::fromLatin1(gone + "locked"))).constData(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    kept.sort();
+    const auto listed = [&data] {
+        QStringList names = Files::listFolder(data.path(), false);
+        names.sort();
+        return names;
+    };
+    ASSERT_TRUE(Files::writeAtomically(data.file(QStringLiteral("doc.OND")), "document"));
+    ::close(held);
+    EXPECT_EQ(listed(), kept);
+    QByteArray bytes;
+    ASSERT_TRUE(Files::readAll(data.file(QStringLiteral("target")), bytes));
+    EXPECT_EQ(bytes, "part of a document");
+
+    // Once its lock is let go, the file held goes too; unnamed or not, the
+    // file written leaves nothing beside it.
+    kept.removeOne(QString::fromLatin1(gone + "locked"));
+    AtomicFile::refuseUnnamedFiles(true);
+    EXPECT_TRUE(Files::writeAtomically(data.file(QStringLiteral("doc.OND")), "document again"));
+    AtomicFile::refuseUnnamedFiles(false);
+    EXPECT_EQ(listed(), kept);
 }

@@ -8,6 +8,8 @@
 #include "output/ExportGerber.h"
 #include "output/ExportGerberControls.h"
 #include "output/ExportGerberDestination.h"
+#include "palettes/Palette.h"
+#include "palettes/PaletteLayer.h"
 #include "ports/PrefDocOpener.h"
 #include "preferences/ListeCouches.h"
 #include "widgets/TxtTraduit.h"
@@ -15,6 +17,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -284,6 +287,30 @@ TEST_F(LayerTab, UndoGivesBackTheLayersProperties)
     EXPECT_EQ(doc.Couches[2].Couleur, before.Couleur);
     EXPECT_EQ(doc.Couches[2].Couche_Miroire, before.Couche_Miroire);
     EXPECT_FALSE(doc.Couches[3].Visible) << "what is shown is not an edit";
+}
+
+// The layers palette beside the window lists every layer once a layer's
+// properties change, the one the window added just before among them.
+TEST_F(LayerTab, TheLayersPaletteListsALayerAddedOnceALayerChanges)
+{
+    state.globals.set(Variables::Voir_Fen_Layer, true);
+    const std::unique_ptr<Palette> tools(Palette::instance());
+    const std::unique_ptr<PaletteLayer> palette(PaletteLayer::instance());
+    DocumentPalettes::current()->RefaireListe(
+        doc.ListeFeuilles, doc.FeuilleEnCours, doc.Couches, doc.RoutageCoucheDeTravail);
+    ASSERT_EQ(palette->ListeCouche->count(), 5);
+    select(2);
+    prefs.BoutonAjouter->click();
+    ASSERT_EQ(doc.Couches.size(), 6U);
+
+    dialog.script = [](Couche& layer) { layer.Nom = QStringLiteral("Inner"); };
+    const QPoint row = list.visualItemRect(list.topLevelItem(3)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, row);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, row);
+    ASSERT_EQ(doc.Couches[3].Nom, QStringLiteral("Inner"));
+    ASSERT_EQ(palette->ListeCouche->count(), 6);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(palette->ListeCouche->item(i)->text(), doc.Couches[static_cast<size_t>(i)].Nom) << i;
 }
 
 TEST_F(LayerTab, GerberAfterTheChangesMatchesTheLayersShown)

@@ -2,6 +2,7 @@
 
 // Printed PDF files read back with poppler's tools (package poppler-utils).
 
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRectF>
@@ -25,6 +26,39 @@ inline QByteArray runTool(const QString& program, const QStringList& arguments)
         return QByteArray();
     }
     return process.readAllStandardOutput();
+}
+
+// The cross-reference table as a strict reader takes it, where poppler
+// rebuilds a wrong one without a word: startxref names the table, its one
+// section lists every object from 0, the trailer's Size counts them, and
+// each object in use starts where its entry says.
+inline ::testing::AssertionResult crossReferenceHolds(const QString& pdf)
+{
+    QFile file(pdf);
+    if (!file.open(QIODevice::ReadOnly))
+        return ::testing::AssertionFailure() << "cannot read " << pdf.toStdString();
+    const QByteArray bytes = file.readAll();
+    const qsizetype mark = bytes.lastIndexOf("startxref\n");
+    if (mark < 0)
+        return ::testing::AssertionFailure() << "no startxref";
+    const qsizetype table = bytes.mid(mark + 10).split('\n').value(0).toLongLong();
+    const QList<QByteArray> lines = bytes.mid(table).split('\n');
+    const QList<QByteArray> section = lines.value(1).split(' ');
+    if (lines.value(0) != "xref" || section.size() != 2 || section[0] != "0")
+        return ::testing::AssertionFailure() << "startxref names no table of one section from object 0";
+    const int count = section[1].toInt();
+    for (int k = 0; k < count; ++k) {
+        const QByteArray entry = lines.value(2 + k);
+        const bool inUse = entry.size() == 19 && entry.endsWith(" 00000 n ")
+            && bytes.mid(entry.left(10).toLongLong()).startsWith(QByteArray::number(k) + " 0 obj");
+        if (k == 0 ? entry != "0000000000 65535 f " : !inUse)
+            return ::testing::AssertionFailure() << "entry " << k << " is \"" << entry.toStdString() << "\"";
+    }
+    const QByteArray trailer = lines.value(2 + count);
+    if (trailer != "trailer" || !lines.value(3 + count).contains("/Size " + QByteArray::number(count) + ' '))
+        return ::testing::AssertionFailure() << count << " entries, then \"" << trailer.toStdString() << ' '
+                                             << lines.value(3 + count).toStdString() << "\"";
+    return ::testing::AssertionSuccess();
 }
 
 inline int pagesPdf(const QString& pdf)

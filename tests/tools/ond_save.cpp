@@ -1,15 +1,18 @@
-// ond-save IN EXPECTED: opens IN as File > Open does, selects every object
+// ond-save [--no-unnamed-files] IN EXPECTED: opens IN as File > Open does,
+// selects every object
 // and moves it one step to the right, as select-all and an arrow key do,
 // writes to EXPECTED the bytes a save of the document now holds, prints
 // "saving", then saves the document over IN as Ctrl+S does (the file, then
 // its preview picture) and prints "saved". The save-kill test kills it at
-// chosen moments of the save and reads what it left.
+// chosen moments of the save and reads what it left. --no-unnamed-files
+// saves as on a file system without unnamed files (vfat).
 
 #include "ToolErrors.h"
 #include "ToolInput.h"
 #include "core/MethodesGlobales.h"
 #include "core/View.h"
 #include "document/Class_Document.h"
+#include "platform/AtomicFile.h"
 #include "platform/Files.h"
 
 #include <QGuiApplication>
@@ -22,12 +25,14 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "Usage: ond-save IN EXPECTED\n");
+    const bool unnamedFilesRefused = argc == 4 && QByteArray(argv[1]) == "--no-unnamed-files";
+    if (argc != 3 && !unnamedFilesRefused) {
+        std::fprintf(stderr, "Usage: ond-save [--no-unnamed-files] IN EXPECTED\n");
         return 2;
     }
-    const QString in = Files::decodeName(QByteArray(argv[1]));
-    const QString expected = Files::decodeName(QByteArray(argv[2]));
+    AtomicFile::refuseUnnamedFiles(unnamedFilesRefused);
+    const QString in = Files::decodeName(QByteArray(argv[argc - 2]));
+    const QString expected = Files::decodeName(QByteArray(argv[argc - 1]));
     Class_Document document;
     if (!readDocument(in, document))
         return failure();

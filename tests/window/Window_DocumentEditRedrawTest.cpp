@@ -12,7 +12,9 @@
 namespace {
 
 // A command that edits the document redraws each view it changed once,
-// through the edit's announcement: none is left stale, none drawn twice.
+// through the edit's announcement: none is left stale, none drawn twice,
+// and each shows what a redraw of everything shows, no trace of what the
+// command took away.
 struct EditCase {
     const char* name;
     std::function<void(Window_Document&)> command;
@@ -32,18 +34,31 @@ TEST_P(EditRedraw, RepaintsEachChangedViewOnce)
     window.globals.set(Variables::PastilleHauteur, 1800);
     window.globals.set(Variables::PastilleLargeur, 1600);
     window.globals.set(Variables::PastilleTrou, 800);
-    for (ZeSuperObjet* object :
-        { document.Objet_Ajouter(std::make_unique<ZeLogiqueTexte>(QStringLiteral("GND"), 10, 0, 0, &document), false),
-            document.Objet_Ajouter(std::make_unique<ZeRoutageRond>(0, 0, 5000, 5000, &document), false),
-            document.Objet_Ajouter(std::make_unique<ZeRoutageRond>(9000, 0, 5000, 5000, &document), false) })
-        document.Selectionner_InvEtat(object);
+    document.Objet_Ajouter(std::make_unique<ZeLogiqueTexte>(QStringLiteral("GND"), 10, 0, 0, &document), false);
+    document.Objet_Ajouter(std::make_unique<ZeRoutageRond>(0, 0, 5000, 5000, &document), false);
+    document.Objet_Ajouter(std::make_unique<ZeRoutageRond>(9000, 0, 5000, 5000, &document), false);
     window->Swap(View::Board);
+    // The views show the objects, on white so that they show, then the
+    // objects selected, as a selection's redraw lays them over the others.
+    for (const View side : { View::Schematic, View::Board }) {
+        window->canvas(side).Couleur_Fond = QColor(255, 255, 255);
+        window->Dessiner(Redraw::All, side);
+    }
+    for (const auto& object : document.Objets)
+        document.Selectionner_InvEtat(object.get());
+    for (const View side : { View::Schematic, View::Board })
+        window->Dessiner(Redraw::Document | Redraw::Temporary, side);
     const auto before = window.view.repaints;
     GetParam().command(*window);
     Variables::ObjetsCopier.clear();
     EXPECT_TRUE(document.Modifie());
     EXPECT_EQ(window.view.repaintsOf(View::Schematic) - before[0], GetParam().repaints[0]) << "schematic view";
     EXPECT_EQ(window.view.repaintsOf(View::Board) - before[1], GetParam().repaints[1]) << "board view";
+    for (const View side : { View::Schematic, View::Board }) {
+        const QImage shown = window->canvas(side).Backdrop;
+        window->Dessiner(Redraw::All, side);
+        EXPECT_TRUE(window->canvas(side).Backdrop == shown) << (side == View::Board ? "board view" : "schematic view");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, EditRedraw,

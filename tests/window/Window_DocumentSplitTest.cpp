@@ -115,35 +115,55 @@ TEST(SplitHandle, DragSetsTheShareFromThePointerAndSkipsStillEvents)
     EXPECT_EQ(window.view.toggles, std::make_pair(false, true));
 }
 
-struct MaximizeCase {
-    int32_t screenWidth;
-    int32_t availableHeight;
-    QRect frame;
+// A screen whose work area is 1280 x 1000 from y = 24, the tool palette's
+// frame ending at y = 150; the window manager draws a title bar of 20 and
+// borders of 1 round the window, which has a menu bar of 25.
+class MaximizedWindow : public ::testing::Test {
+protected:
+    MaximizedWindow()
+    {
+        guard.set(Window_Document::screenArea, QRect(0, 24, 1280, 1000));
+        guard.set(Window_Document::paletteBottom, 150);
+        window->setView(&view);
+        window->Event_Resized(300, 200, 700, 500);
+    }
+    // The window manager's maximise: the state first, then the work area.
+    void maximize()
+    {
+        window->Event_Maximize();
+        window->Event_Resized(1, 45, 1278, 953);
+    }
+
+    class FramedView : public RecordingWindowView {
+    public:
+        QMargins decorations() const override { return { 1, 20, 1, 1 }; }
+        int32_t menuBarHeight() const override { return 25; }
+    };
+    GlobalsGuard guard;
+    FramedView view;
+    TestWindow window;
 };
 
-class Maximize : public ::testing::TestWithParam<MaximizeCase> { };
-
-TEST_P(Maximize, PlacesTheWindowFromTheScreenOnce)
+// The frame, title bar included, fills the work area below the palette; the
+// next maximise puts the window back where it was, and the one after fills
+// the area again.
+TEST_F(MaximizedWindow, FillsTheAreaBelowThePaletteThenGoesBack)
 {
-    const MaximizeCase& c = GetParam();
-    TestWindow window;
-    const QRect oldScreen = Window_Document::screenArea;
-    const int32_t oldWidth = Window_Document::screenWidth;
-    Window_Document::screenArea = QRect(0, 0, c.screenWidth, c.availableHeight);
-    Window_Document::screenWidth = c.screenWidth;
-    window->Event_Maximize();
-    window->Event_Resized(0, 0, 2000, 2000);
-    EXPECT_EQ(window.view.frame, c.frame);
+    maximize();
+    const QRect filled(1, 170, 1278, 1024 - 1 - 170 - 25);
+    EXPECT_EQ(view.frame, filled);
+    EXPECT_EQ(window->frame(), filled);
     EXPECT_FALSE(window->maximizePending());
+    window->Event_Resized(filled.left(), filled.top(), filled.width(), filled.height());
+    maximize();
+    EXPECT_EQ(view.frame, QRect(300, 200, 700, 500));
+    window->Event_Resized(300, 200, 700, 500);
+    maximize();
+    EXPECT_EQ(view.frame, filled);
+    // A plain resize afterwards is the user's.
     window->Event_Resized(5, 6, 700, 500);
-    EXPECT_EQ(window->frame().width(), 700);
-    Window_Document::screenArea = oldScreen;
-    Window_Document::screenWidth = oldWidth;
+    EXPECT_EQ(window->frame(), QRect(5, 6, 700, 500));
 }
-
-INSTANTIATE_TEST_SUITE_P(Table, Maximize,
-    ::testing::Values(
-        MaximizeCase { 1024, 740, QRect(174, 78, 672, 650) }, MaximizeCase { 500, 250, QRect(174, 78, 200, 200) }));
 
 // Windows opened one after the other on a screen of 1280 x 800 whose tool
 // palette ends 150 pixels down: each below the palette, offset from the one

@@ -25,6 +25,8 @@ constexpr int32_t ConnectionsPerNet = PinsPerComponent - 1;
 // Five segments route a connection; the remaining track budget gives some a sixth.
 constexpr int32_t SegmentsPerConnection = 5;
 constexpr int32_t TracksPerNet = 16;
+// The pin a big net's components have on ground.
+constexpr int32_t GroundPin = PinsPerComponent - 1;
 
 // Board, in micrometres.
 constexpr int32_t BoardLeft = 20000;
@@ -47,6 +49,8 @@ constexpr int32_t PinLength = 5080;
 constexpr int32_t BodyWidth = 10160;
 constexpr int32_t BodyHeight = (PinsPerComponent + 1) * PinPitch;
 constexpr int32_t FieldSize = 10;
+// Above the first row, clear of every other wire.
+constexpr int32_t GroundRailY = SchematicTop - 2 * PinPitch;
 
 // Board layers of a new document.
 constexpr int32_t LayerEdges = 0;
@@ -176,12 +180,15 @@ BoardGenerator::Board BoardGenerator::build()
     for (int32_t row = 0; row < rows(); ++row)
         for (int32_t column = 0; column < options.columns; ++column)
             addComponent(row, column);
-    for (int32_t net = 0; net < netCount(); ++net)
-        addNetWires(net);
+    if (options.state != State::BoardFirst)
+        for (int32_t net = 0; net < netCount(); ++net)
+            addNetWires(net);
+    if (options.state == State::BigNet)
+        addGroundWires();
     addTracks();
     addEdgesAndLegend();
     doc->RoutageCoucheDeTravail = LayerCopperTop;
-    board.counts.nets = netCount();
+    board.counts.nets = netsFound();
     return std::move(board);
 }
 
@@ -202,7 +209,6 @@ void BoardGenerator::chooseUnroutedNets()
     const int32_t unrouted = netCount() / 20;
     for (int32_t i = 0; i < unrouted; ++i)
         missingConnection[static_cast<size_t>(nets[static_cast<size_t>(i)])] = between(0, ConnectionsPerNet - 1);
-    board.counts.unroutedNets = unrouted;
 }
 
 void BoardGenerator::addComponent(int32_t row, int32_t column)
@@ -302,21 +308,50 @@ void BoardGenerator::addNetWires(int32_t net)
     const NetPlace at = place(net, options.columns);
     const int32_t firstRow = at.group * PinsPerComponent;
     const int32_t x = trunkX(at.column, at.pin);
-    auto wire = [this](std::vector<int32_t> xs, std::vector<int32_t> ys) {
-        auto made = std::make_unique<ZeLogiqueCourbe>(xs.front(), ys.front(), ZeLogiqueCourbe::StyleFil, doc);
-        setPoints(*made, std::move(xs), std::move(ys));
-        doc->Objet_Ajouter(std::move(made), false);
-        ++board.counts.wires;
-    };
-    wire({ x, x }, { pinY(firstRow, at.pin), pinY(firstRow + ConnectionsPerNet, at.pin) });
+    addWire({ x, x }, { pinY(firstRow, at.pin), pinY(firstRow + ConnectionsPerNet, at.pin) });
     for (int32_t row = firstRow; row <= firstRow + ConnectionsPerNet; ++row) {
-        wire({ pinEndX(at.column), x }, { pinY(row, at.pin), pinY(row, at.pin) });
+        addWire({ pinEndX(at.column), x }, { pinY(row, at.pin), pinY(row, at.pin) });
         // The two inner stubs meet the trunk in a T, which takes a dot.
-        if (row != firstRow && row != firstRow + ConnectionsPerNet) {
-            doc->Objet_Ajouter(std::make_unique<ZeLogiqueNoeud>(x, pinY(row, at.pin), doc), false);
-            ++board.counts.junctions;
+        if (row != firstRow && row != firstRow + ConnectionsPerNet)
+            addJunction(x, pinY(row, at.pin));
+    }
+}
+
+// The ground pin's trunks of each column joined down the row groups, and the
+// columns joined by a rail above the first row: one net. Wires meet end on
+// end; where three ends meet, a dot.
+void BoardGenerator::addGroundWires()
+{
+    for (int32_t column = 0; column < options.columns; ++column) {
+        const int32_t x = trunkX(column, GroundPin);
+        addWire({ x, x }, { GroundRailY, pinY(0, GroundPin) });
+        addJunction(x, pinY(0, GroundPin));
+        if (column > 0)
+            addWire({ trunkX(column - 1, GroundPin), x }, { GroundRailY, GroundRailY });
+        if (column > 0 && column + 1 < options.columns)
+            addJunction(x, GroundRailY);
+        for (int32_t group = 1; group < options.rowGroups; ++group) {
+            const int32_t above = pinY(group * PinsPerComponent - 1, GroundPin);
+            const int32_t below = pinY(group * PinsPerComponent, GroundPin);
+            addWire({ x, x }, { above, below });
+            addJunction(x, above);
+            addJunction(x, below);
         }
     }
+}
+
+void BoardGenerator::addWire(std::vector<int32_t> xs, std::vector<int32_t> ys)
+{
+    auto made = std::make_unique<ZeLogiqueCourbe>(xs.front(), ys.front(), ZeLogiqueCourbe::StyleFil, doc);
+    setPoints(*made, std::move(xs), std::move(ys));
+    doc->Objet_Ajouter(std::move(made), false);
+    ++board.counts.wires;
+}
+
+void BoardGenerator::addJunction(int32_t x, int32_t y)
+{
+    doc->Objet_Ajouter(std::make_unique<ZeLogiqueNoeud>(x, y, doc), false);
+    ++board.counts.junctions;
 }
 
 void BoardGenerator::addTracks()
@@ -335,21 +370,41 @@ void BoardGenerator::addTracks()
     for (size_t i = 0; i < connections.size() && static_cast<int64_t>(i) < sixth; ++i)
         longer[i] = 1;
     shuffle(longer);
-    for (size_t i = 0; i < connections.size(); ++i)
-        addTrack(connections[i], longer[i] != 0);
-    addShort();
-    for (int32_t net = 0; net < netCount(); ++net) {
-        const int32_t missing = missingConnection[static_cast<size_t>(net)];
-        if (missing >= 0) {
-            const NetPlace at = place(net, options.columns);
-            board.unroutedLinks.push_back(link(at.group * PinsPerComponent + missing, at.column, at.pin));
-        }
+    std::vector<NetRouting> routing(missingConnection.size());
+    for (size_t net = 0; net < routing.size(); ++net)
+        if (missingConnection[net] >= 0)
+            routing[net] = { missingConnection[net], 1 };
+    for (size_t i = 0; i < connections.size(); ++i) {
+        const bool kept = routed(i, connections[i]);
+        addTrack(connections[i], longer[i] != 0, kept);
+        if (!kept)
+            routing[static_cast<size_t>(connections[i].net)].leave(connections[i].row % PinsPerComponent);
     }
+    addShort();
+    listUnroutedLinks(routing);
+}
+
+bool BoardGenerator::routed(size_t index, const Connection& connection) const
+{
+    switch (options.state) {
+    case State::HalfRouted:
+        return index % 2 == 0;
+    case State::Unrouted:
+        return false;
+    case State::BigNet:
+        return place(connection.net, options.columns).pin != GroundPin;
+    case State::Finished:
+    case State::BoardFirst:
+        break;
+    }
+    return true;
 }
 
 // Down from the pad, a jog to the right halfway to the next pin, down, back,
 // and down to the pad of the next row; a sixth segment splits the last run.
-void BoardGenerator::addTrack(const Connection& connection, bool sixSegments)
+// A track left out draws its numbers all the same, so that the tracks kept
+// are those of the finished board.
+void BoardGenerator::addTrack(const Connection& connection, bool sixSegments, bool kept)
 {
     const NetPlace at = place(connection.net, options.columns);
     const int32_t x = padX(at.column, at.pin);
@@ -361,6 +416,8 @@ void BoardGenerator::addTrack(const Connection& connection, bool sixSegments)
     const int32_t b = a + between(1000, bottom - clear - a - 1000);
     const int32_t width = TrackWidths[static_cast<size_t>(connection.net) % TrackWidths.size()];
     const int32_t layer = at.pin % 2 == 0 ? LayerCopperTop : LayerCopperBottom;
+    if (!kept)
+        return;
     addSegment(x, top, x, a, width, layer);
     addSegment(x, a, jog, a, width, layer);
     addSegment(jog, a, jog, b, width, layer);
@@ -374,12 +431,16 @@ void BoardGenerator::addTrack(const Connection& connection, bool sixSegments)
     }
 }
 
-// A track straight from one pad to its neighbour, both of routed nets.
+// A track straight from one pad to its neighbour, both of nets the finished
+// board routes; none on a board without tracks, none on a ground pad.
 void BoardGenerator::addShort()
 {
+    if (options.state == State::Unrouted)
+        return;
+    const int32_t lastPin = options.state == State::BigNet ? GroundPin - 1 : PinsPerComponent - 1;
     std::vector<int32_t> candidates;
     for (int32_t net = 0; net < netCount(); ++net)
-        if (net % PinsPerComponent != PinsPerComponent - 1 && missingConnection[static_cast<size_t>(net)] < 0
+        if (net % PinsPerComponent < lastPin && missingConnection[static_cast<size_t>(net)] < 0
             && missingConnection[static_cast<size_t>(net) + 1] < 0)
             candidates.push_back(net);
     if (candidates.empty())
@@ -389,6 +450,43 @@ void BoardGenerator::addShort()
     const int32_t row = at.group * PinsPerComponent + between(0, ConnectionsPerNet);
     addSegment(padX(at.column, at.pin), padY(row), padX(at.column, at.pin + 1), padY(row), 300, LayerCopperTop);
     board.shortedLinks = { link(row, at.column, at.pin), link(row, at.column, at.pin + 1) };
+}
+
+// A link at the top of each net's first connection left, and the connections
+// left; the ground net of a big net once, with one connection less than its
+// pads. A pin alone has nothing to route.
+void BoardGenerator::listUnroutedLinks(const std::vector<NetRouting>& routing)
+{
+    if (options.state == State::BoardFirst)
+        return;
+    for (int32_t net = 0; net < netCount(); ++net) {
+        const NetPlace at = place(net, options.columns);
+        const NetRouting& left = routing[static_cast<size_t>(net)];
+        if (left.count == 0 || (options.state == State::BigNet && at.pin == GroundPin))
+            continue;
+        board.unroutedLinks.push_back(link(at.group * PinsPerComponent + left.first, at.column, at.pin));
+        board.counts.unroutedConnections += left.count;
+    }
+    if (options.state == State::BigNet) {
+        board.unroutedLinks.push_back(link(0, 0, GroundPin));
+        board.counts.unroutedConnections += board.counts.components - 1;
+    }
+    board.counts.unroutedNets = static_cast<int64_t>(board.unroutedLinks.size());
+}
+
+int64_t BoardGenerator::netsFound() const
+{
+    switch (options.state) {
+    case State::BoardFirst:
+        return board.counts.links;
+    case State::BigNet:
+        return netCount() - netCount() / PinsPerComponent + 1;
+    case State::Finished:
+    case State::HalfRouted:
+    case State::Unrouted:
+        break;
+    }
+    return netCount();
 }
 
 void BoardGenerator::addSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, int32_t layer)

@@ -7,6 +7,7 @@
 #include "document/nets/NetTables.h"
 #include "document/undo/DocumentSauve.h"
 #include "objects/ZeSuperObjet.h"
+#include "platform/BusyCursor.h"
 #include "platform/ParallelScan.h"
 #include "platform/PrefetchAhead.h"
 #include "ports/DocumentPalettes.h"
@@ -266,6 +267,7 @@ void DocumentConnectivity::runAddedChecks(Class_Document& document, const std::v
     auto& schema = document.Electric_List_Objet_Schema;
     auto& board = document.Electric_List_Objet_Routage;
     for (ZeSuperObjet* object : objects) {
+        BusyCursor::poll();
         const size_t firstSchematic = schema.size();
         const size_t firstBoard = board.size();
         object->Electric_ExtraireObjet();

@@ -5,6 +5,7 @@
 #include "document/Class_Document.h"
 #include "document/nets/NetTables.h"
 #include "objects/ZeSuperObjet.h"
+#include "platform/BusyCursor.h"
 #include "platform/PrefetchAhead.h"
 #include "ports/DocumentPalettes.h"
 #include "ports/VerifProgression.h"
@@ -82,6 +83,7 @@ void VerifDeFond::pass(View side, bool progress, double divisor, double base, in
     const int32_t last = static_cast<int32_t>(list.size()) - 1;
     for (int32_t i = 0; i <= last && static_cast<size_t>(i) < list.size(); ++i) {
         NetTables::prefetchEntry(list, static_cast<size_t>(i) + PrefetchAhead::Distance);
+        BusyCursor::poll();
         ZeSuperObjet& entry = *list[static_cast<size_t>(i)];
         if (RAZ_Table || entry.Potentiel_L == 0) {
             if (side == View::Schematic)

@@ -50,11 +50,7 @@ DocumentMainWindow::DocumentMainWindow(Class_Document& document)
     setWindowTitle(QStringLiteral("Sans_titre"));
     if (installMenuBarHook)
         installMenuBarHook(*this);
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        Window_Document::screenArea = screen->availableGeometry();
-        Window_Document::screenWidth = screen->geometry().width();
-    }
-    Window_Document::paletteBottom = toolPaletteBottomHook ? toolPaletteBottomHook() : 0;
+    readScreen();
     viewModel = std::make_unique<Window_Document>(document);
     surface = new QWidget(this);
     setCentralWidget(surface);
@@ -213,8 +209,28 @@ void DocumentMainWindow::setFrame(int32_t left, int32_t top, int32_t width, int3
 {
     if (isMaximized())
         showNormal();
-    const int32_t bar = menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0;
-    setGeometry(left, top, width, height + bar);
+    setGeometry(left, top, width, height + menuBarHeight());
+}
+
+int32_t DocumentMainWindow::menuBarHeight() const
+{
+    return menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0;
+}
+
+void DocumentMainWindow::readScreen()
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        Window_Document::screenArea = screen->availableGeometry();
+    Window_Document::paletteBottom = toolPaletteBottomHook ? toolPaletteBottomHook() : 0;
+}
+
+void DocumentMainWindow::keepDecorations()
+{
+    const QRect inner = geometry();
+    const QRect outer = frameGeometry();
+    if (!isMaximized() && !isFullScreen() && outer != inner)
+        normalDecorations = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+            outer.right() - inner.right(), outer.bottom() - inner.bottom());
 }
 
 void DocumentMainWindow::setTitle(const QString& title)
@@ -359,13 +375,16 @@ void DocumentMainWindow::keyPressEvent(QKeyEvent* event)
 
 void DocumentMainWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::WindowStateChange && isMaximized())
+    if (event->type() == QEvent::WindowStateChange && isMaximized()) {
+        readScreen();
         viewModel->Event_Maximize();
+    }
     QMainWindow::changeEvent(event);
 }
 
 void DocumentMainWindow::moveEvent(QMoveEvent* event)
 {
+    keepDecorations();
     viewModel->Event_Moved(geometry().x(), geometry().y());
     QMainWindow::moveEvent(event);
 }
@@ -374,6 +393,7 @@ void DocumentMainWindow::reportFrame()
 {
     if (closing)
         return;
+    keepDecorations();
     viewModel->Event_Resized(geometry().x(), geometry().y(), surface->width(), surface->height());
 }
 

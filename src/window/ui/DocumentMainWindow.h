@@ -45,6 +45,8 @@ public:
 
     // --- WindowView ---
     void setFrame(int32_t left, int32_t top, int32_t width, int32_t height) override;
+    QMargins decorations() const override { return normalDecorations; }
+    int32_t menuBarHeight() const override;
     void setTitle(const QString& title) override;
     void bringToFront() override;
     void closeWindow() override;
@@ -89,6 +91,12 @@ private:
     void fillMenu(QToolButton& button, const char* key, bool zoom, View side);
     void placeView(View side);
     void reportFrame();
+    // The screen's work area and the tool palette's lower edge, as they are
+    // now, for the model.
+    void readScreen();
+    // Kept while the window is not maximised: a window manager may draw a
+    // maximised window without borders.
+    void keepDecorations();
 
     std::unique_ptr<Window_Document> viewModel;
     QWidget* surface = nullptr;
@@ -100,6 +108,7 @@ private:
     QFrame* resizeGrip = nullptr;
     QFrame* greenDot = nullptr;
     bool closing = false;
+    QMargins normalDecorations;
     CursorShape cursorShown = CursorShape::Aucun;
 };
 

@@ -107,8 +107,8 @@ protected:
             if (!object->IsSelected)
                 object->Tracer(canvas.View, View::Board);
         if (ratsnest) {
-            for (const auto& line : board.document->Objets_Cheveux)
-                line->Tracer(canvas.View, View::Board);
+            board.document->Objets_Cheveux.forEachLine(
+                [&canvas](ZeSuperObjet& line) { line.Tracer(canvas.View, View::Board); });
         }
         port.end();
         return canvas.Graph_Doc;

@@ -184,26 +184,27 @@ private:
     std::mt19937 rng;
 };
 
-std::string state(const Class_Document& doc)
+// The ratsnest shown is checked against one drawn afresh at every state.
+std::string state(Class_Document& doc)
 {
     std::ostringstream out;
     // Each object's numbers, and the name it gives its net.
     for (const auto& object : doc.Objets)
         out << object->Potentiel_L << '/' << object->Potentiel_R << object->Electric_Nommer_Potentiel().toStdString()
             << ' ';
+    // Read as constants: a write would copy a table the undo snapshot shares.
     out << "\nnets:";
-    for (const ObjetPotentiel& net : doc.Electric_Potentiels)
+    for (const ObjetPotentiel& net : std::as_const(doc.Electric_Potentiels))
         out << ' ' << net.Numero_Potentiel << '[' << net.Names.join(',').toStdString() << ']' << net.CourtCircuit
             << net.Finished;
     out << "\ngroups:";
-    for (const int32_t group : doc.Electric_Groupes_Pistes)
+    for (const int32_t group : std::as_const(doc.Electric_Groupes_Pistes))
         out << ' ' << group;
-    out << "\nlines:";
-    for (const auto& object : doc.Objets_Cheveux) {
-        const auto& line = static_cast<const ZeSuperCheveu&>(*object);
-        out << " (" << line.X1 << ',' << line.Y1 << ' ' << line.X2 << ',' << line.Y2 << ' ' << line.PCB_Pot1 << ' '
-            << line.PCB_Pot2 << ' ' << line.Potentiel_L << ')';
-    }
+    const RatsnestMeasure shown = RatsnestMeasure::of(doc.ratsnestLines());
+    const RatsnestMeasure fresh = ConnectivityReference::freshRatsnest(doc);
+    if (!(shown == fresh))
+        ADD_FAILURE() << "ratsnest shown: " << shown.text() << "\nfresh:          " << fresh.text();
+    out << "\nlines: " << shown.text();
     return out.str();
 }
 
@@ -334,12 +335,23 @@ struct Paire {
     void ratsnest()
     {
         indexed.Electric_Chevelu(true);
-        ConnectivityReference::Chevelu(reference, true);
+        reference.Electric_Chevelu(true);
     }
 
     Class_Document indexed;
     Class_Document reference;
 };
+
+// The indexed document has what the plain computation gives, and its nets
+// and groups follow the contacts.
+::testing::AssertionResult plainAndFollowingTheContacts(Paire& pair)
+{
+    if (state(pair.indexed) != state(pair.reference))
+        return ::testing::AssertionFailure() << "indexed\n"
+                                             << state(pair.indexed) << "\nplain\n"
+                                             << state(pair.reference);
+    return contactsHold(pair.indexed);
+}
 
 // Builds the contact indexes of the runs that ask for both lists on threads
 // of their own, however short the lists.
@@ -407,6 +419,94 @@ TEST_P(ConnectivityDifferential, IndexedChecksGiveThePlainResults)
     pair.verify();
     ASSERT_EQ(state(pair.indexed), state(pair.reference)) << "second whole check, seed " << seed;
     ASSERT_TRUE(contactsHold(pair.indexed)) << "second whole check, seed " << seed;
+}
+
+// A copper outline far larger than the board, whose box covers more cells
+// of a contact index than one member may, its edges crossing the board
+// along both diagonals: what they cross touches it, in a whole check and
+// in the additions and moves after it.
+TEST_P(ConnectivityDifferential, AnOutlineLargerThanTheBoardTouchesWhatItsEdgesCross)
+{
+    const uint32_t seed = GetParam();
+    // Enough members that the index's cells are smaller than a tenth of the outline.
+    Paire pair(seed, 140);
+    for (Class_Document* doc : { &pair.indexed, &pair.reference }) {
+        auto outline = std::make_unique<ZeRoutagePolygone>(false, doc);
+        const int32_t far = 2 * CasesCarte * Pas;
+        const int32_t middle = CasesCarte * Pas / 2;
+        outline->X = { -far, far, far, middle, -far };
+        outline->Y = { -far, -far, far, middle, far };
+        outline->Couche_R = 2;
+        outline->Plein = false;
+        outline->CalcMinMax();
+        doc->Objets.push_back(std::move(outline));
+    }
+    pair.verify();
+    ASSERT_TRUE(plainAndFollowingTheContacts(pair)) << "whole check, seed " << seed;
+    Generateur added(seed + 17000);
+    Generateur addedAlike(seed + 17000);
+    Generateur moves(seed + 18000);
+    for (int32_t step = 0; step < 12; ++step) {
+        if (step % 2 == 0) {
+            pair.add(added, addedAlike);
+        } else {
+            const int32_t last = static_cast<int32_t>(pair.indexed.Objets.size()) - 1;
+            pair.select({ static_cast<size_t>(moves.between(2, last)) });
+            pair.moveSelection(moves.between(-2, 2) * Pas, moves.between(-2, 2) * Pas, View::Board);
+        }
+        ASSERT_TRUE(plainAndFollowingTheContacts(pair)) << "edit " << step << ", seed " << seed;
+    }
+}
+
+// A wire of the schematic through the points given.
+std::unique_ptr<ZeSuperObjet> wireThrough(Class_Document& doc, std::vector<int32_t> xs, std::vector<int32_t> ys)
+{
+    auto wire = std::make_unique<ZeLogiqueCourbe>(0, 0, ZeLogiqueCourbe::StyleFil, &doc);
+    wire->X = std::move(xs);
+    wire->Y = std::move(ys);
+    wire->CalcMinMax();
+    return wire;
+}
+
+// A node that names the net at its point.
+std::unique_ptr<ZeSuperObjet> namedNode(Class_Document& doc, int32_t x, int32_t y, const QString& name)
+{
+    auto node = std::make_unique<ZeLogiqueNoeud>(x, y, &doc);
+    node->Nom_Potentiel = name;
+    return node;
+}
+
+// Three nets: a long unnamed one, "GND" and "VCC", behind wires that touch
+// nothing; the loose wires go, which moves every other entry in the list.
+// A wire then joins the long net to "GND", which takes its members, and
+// another "GND" to "VCC", which takes "GND"'s: every member of "GND",
+// those it had before the delete among them, is found for it.
+TEST(ConnectivityDifferentialCases, NetsJoinedAfterADeleteMovedTheirEntriesFindEveryMember)
+{
+    Paire pair(1, 0);
+    for (Class_Document* doc : { &pair.indexed, &pair.reference }) {
+        doc->Objets.push_back(namedNode(*doc, 0, 4 * Pas, QStringLiteral("GND")));
+        doc->Objets.push_back(wireThrough(*doc, { 0, Pas }, { 4 * Pas, 4 * Pas }));
+        doc->Objets.push_back(namedNode(*doc, 0, 8 * Pas, QStringLiteral("VCC")));
+        doc->Objets.push_back(wireThrough(*doc, { 0, Pas }, { 8 * Pas, 8 * Pas }));
+        for (int32_t k = 0; k < 5; ++k)
+            doc->Objets.push_back(wireThrough(*doc, { k * Pas, (k + 1) * Pas }, { 0, 0 }));
+        for (int32_t k = 0; k < 4; ++k)
+            doc->Objets.push_back(
+                wireThrough(*doc, { (10 + 2 * k) * Pas, (11 + 2 * k) * Pas }, { 10 * Pas, 10 * Pas }));
+    }
+    pair.verify();
+    ASSERT_EQ(state(pair.indexed), state(pair.reference));
+    const size_t loose = pair.indexed.Objets.size() - 4;
+    pair.select({ loose, loose + 1, loose + 2, loose + 3 });
+    pair.removeSelection();
+    ASSERT_EQ(state(pair.indexed), state(pair.reference)) << "delete";
+    for (Class_Document* doc : { &pair.indexed, &pair.reference })
+        doc->Objet_Ajouter(wireThrough(*doc, { Pas, Pas }, { 0, 4 * Pas }), true);
+    ASSERT_EQ(state(pair.indexed), state(pair.reference)) << "long net to GND";
+    for (Class_Document* doc : { &pair.indexed, &pair.reference })
+        doc->Objet_Ajouter(wireThrough(*doc, { Pas, Pas }, { 4 * Pas, 8 * Pas }), true);
+    ASSERT_EQ(state(pair.indexed), state(pair.reference)) << "GND to VCC";
 }
 
 // Saving lists each link a second time in the schematic list, until the
@@ -1083,10 +1183,22 @@ void selectLastComponents(Class_Document& doc)
             doc.Selectionner_InvEtat(object->get());
 }
 
-// The Undo of a delete files the entries that come back under the keys of
-// entries that left before: round after round, no more keys are given than
-// after the first, and the kept tables still find every entry.
-TEST(ConnectivityOnABigBoard, KeysOfEntriesThatLeftAreGivenAgainAndTheTablesStillAgree)
+// An edit that lets entries leave the lists, made again and again: the
+// delete of the last components and its Undo, which files the entries that
+// come back under the keys of those that left before; their duplicate and
+// its Undo, which cuts the lists back; their duplicate and the delete of the
+// copies. Round after round no more keys are given than after the first,
+// an Undo gives the board back as it was, and the kept tables still find
+// every entry.
+struct RepeatedEdit {
+    const char* name;
+    std::function<void(Class_Document&)> edit;
+    bool undone;
+};
+
+class KeysOfEntriesThatLeft : public ::testing::TestWithParam<RepeatedEdit> { };
+
+TEST_P(KeysOfEntriesThatLeft, AreGivenAgainAndTheTablesStillAgree)
 {
     CoreTestState core;
     RecordingErrorDisplay errors;
@@ -1096,22 +1208,44 @@ TEST(ConnectivityOnABigBoard, KeysOfEntriesThatLeftAreGivenAgainAndTheTablesStil
     size_t firstRoundKeys = 0;
     for (int32_t round = 0; round < 40; ++round) {
         selectLastComponents(doc);
-        doc.Selection_Supprimer();
-        doc.Annuler();
+        GetParam().edit(doc);
         ASSERT_NE(doc.keptNetTables(), nullptr) << "round " << round;
         const size_t keys = doc.electricListKeys[0].size() + doc.electricListKeys[1].size();
         if (round == 0)
             firstRoundKeys = keys;
         ASSERT_LE(keys, firstRoundKeys) << "round " << round;
     }
-    EXPECT_EQ(state(doc), before);
+    const std::string edited = state(doc);
+    if (GetParam().undone)
+        EXPECT_EQ(edited, before);
     // The objects that came back move away: the tables find them to give
     // them their new nets.
     selectLastComponents(doc);
     doc.edit([&doc] { doc.Selection_Translater(7 * doc.gridStep(View::Board), 0, View::Board); },
         DocumentChange(DocumentChange::SelectedObjects | DocumentChange::Nets, View::Board));
-    EXPECT_NE(state(doc), before);
+    EXPECT_NE(state(doc), edited);
     EXPECT_TRUE(tablesAgree(doc));
 }
+
+INSTANTIATE_TEST_SUITE_P(Edits, KeysOfEntriesThatLeft,
+    ::testing::Values(RepeatedEdit { "DeleteAndUndo",
+                          [](Class_Document& doc) {
+                              doc.Selection_Supprimer();
+                              doc.Annuler();
+                          },
+                          true },
+        RepeatedEdit { "DuplicateAndUndo",
+            [](Class_Document& doc) {
+                doc.Selection_Dupliquer();
+                doc.Annuler();
+            },
+            true },
+        RepeatedEdit { "DuplicateAndDeleteTheCopies",
+            [](Class_Document& doc) {
+                doc.Selection_Dupliquer();
+                doc.Selection_Supprimer();
+            },
+            false }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

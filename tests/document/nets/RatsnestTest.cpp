@@ -19,7 +19,7 @@ struct Ratsnest : ::testing::Test {
             links.push_back(&c.add(Terminal::Lien, {&pin}, {}, QString(), x, y));
         return links;
     }
-    const ZeSuperCheveu& lineText(size_t i) const { return static_cast<const ZeSuperCheveu&>(*c.doc.Objets_Cheveux[i]); }
+    const ZeSuperCheveu& lineText(size_t i) const { return static_cast<const ZeSuperCheveu&>(*c.doc.Objets_Cheveux.lines()[i]); }
     std::vector<int32_t> ends(size_t i) const
     {
         return {lineText(i).X1, lineText(i).Y1, lineText(i).X2, lineText(i).Y2};
