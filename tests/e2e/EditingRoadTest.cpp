@@ -194,9 +194,10 @@ private:
         throw std::logic_error("a part without pins");
     }
 
-    // 1. A resistor placed; a press and drag on its body outline selects
-    // it, as a press on any object not selected does, and the next press
-    // and drag on the outline moves it whole, its pins with it.
+    // 1. A resistor placed; a press and drag on a pin or on the body
+    // outline selects it, as a press on any object not selected does, and
+    // the next press and drag on the outline moves it whole, its pins with
+    // it.
     void symbolMoved()
     {
         ASSERT_NO_FATAL_FAILURE(
@@ -211,9 +212,17 @@ private:
         driver.clickAt(schematic, { 20, 20 });
         ASSERT_FALSE(resistor->IsSelected);
         const int32_t left = body.XLMin;
+        const int32_t top = body.YLMin;
         const int32_t pin = firstPin(*resistor).XSchem;
         const auto onTheOutline = [&] { return inSchematic((body.XLMin + body.XLMax) / 2, body.YLMin); };
 
+        const QPoint onThePin = inSchematic(pin, firstPin(*resistor).YSchem);
+        drag(schematic, onThePin, onThePin + QPoint(0, 40));
+        EXPECT_TRUE(resistor->IsSelected);
+        EXPECT_EQ(QPoint(body.XLMin, body.YLMin), QPoint(left, top))
+            << "the first press and drag on a pin moved what it selected";
+        driver.clickAt(schematic, { 20, 20 });
+        ASSERT_FALSE(resistor->IsSelected);
         drag(schematic, onTheOutline(), onTheOutline() + QPoint(40, 0));
         EXPECT_TRUE(resistor->IsSelected);
         EXPECT_EQ(body.XLMin, left) << "the first press and drag moved what it selected";
