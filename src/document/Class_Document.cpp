@@ -77,12 +77,16 @@ void Class_Document::setDefaultPage(const QString& name, View side)
         SetPage(ClassPage(20000, 10000, 10000, 5000, true, QStringLiteral("None")), side);
 }
 
+// The palettes show the current document only: one made for a file or a
+// component to insert, not yet current, leaves them as they are.
 void Class_Document::Activer()
 {
     DocumentPalettes* palettes = DocumentPalettes::current();
-    if (Variables::Voir_Fen_Layer && palettes != nullptr)
-        palettes->RefaireListe(ListeFeuilles, FeuilleEnCours, Couches, RoutageCoucheDeTravail);
-    DocumentPalettes::refreshNets();
+    if (DocumentPalettes::document() == this) {
+        if (Variables::Voir_Fen_Layer && palettes != nullptr)
+            palettes->RefaireListe(ListeFeuilles, FeuilleEnCours, Couches, RoutageCoucheDeTravail);
+        DocumentPalettes::refreshNets();
+    }
     if (palettes != nullptr)
         palettes->documentActivated();
     if (MyWindow != nullptr)

@@ -64,6 +64,11 @@ FenetreAppercu* FenetreAppercu::Ouvrir(const QImage& picture)
     return window;
 }
 
+bool FenetreAppercu::isUp()
+{
+    return !instance.isNull() && instance->isVisible();
+}
+
 FenetreAppercu::FenetreAppercu()
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {

@@ -6,7 +6,8 @@
 
 // The floating preview window: a document's 112 x 112 thumbnail, or "No
 // preview", shown at twice its size so that it can be read on this
-// platform's screens. A click on it closes it. Its callers place it.
+// platform's screens. A click on it closes it. Its callers place it when it
+// comes up; once up, it stays where it stands.
 class FenetreAppercu : public QWidget {
     Q_OBJECT
 public:
@@ -17,6 +18,8 @@ public:
     // Shows the picture (a null one: "No preview") and brings the window
     // up; the instance, created on first use.
     static FenetreAppercu* Ouvrir(const QImage& picture);
+    // Whether the window is on the screen now.
+    static bool isUp();
 
     QWidget* Canvas1 = nullptr;
     const QImage& backdrop() const { return picture; }

@@ -2,13 +2,11 @@
 
 #include "core/LANGAGE.h"
 #include "core/Variables.h"
-#include "widgets/FitToText.h"
-#include "widgets/Pictures.h"
 #include "document/Documents.h"
 #include "palettes/BoutonAvecIcone.h"
 #include "palettes/DocumentsPaletteActions.h"
-#include "palettes/PaletteLayer.h"
-#include "palettes/PalettePotentiels.h"
+#include "widgets/FitToText.h"
+#include "widgets/Pictures.h"
 
 #include <QFileDialog>
 #include <QListWidget>
@@ -26,16 +24,6 @@ QString openDialog(QWidget* parent, const QString& title)
 {
     return QFileDialog::getOpenFileName(
         parent, title, QString(), QStringLiteral("Documents (*.OND *.ond);;All files (*)"));
-}
-
-// With no document left, the sheets, layers and nets shown are those of a
-// document that has gone.
-void clearDocumentPalettes()
-{
-    if (PaletteLayer* layers = PaletteLayer::existing(); layers != nullptr && Variables::Voir_Fen_Layer)
-        layers->clearAll();
-    if (PalettePotentiels* nets = PalettePotentiels::existing(); nets != nullptr && Variables::Voir_Fen_Potentiel)
-        nets->clearAll();
 }
 
 } // namespace
@@ -141,8 +129,6 @@ void NavigateurDocuments::BoutonFermer_Sup_Action()
     if (row < 0)
         return;
     DocumentsPaletteActions::closeEntry(row);
-    if (Variables::Documents.empty())
-        clearDocumentPalettes();
 }
 
 void NavigateurDocuments::BevelButton1_MouseDown()

@@ -227,12 +227,16 @@ bool NavigateurModule::openItem(const QString& path)
     return openDocumentHook ? openDocumentHook(path) : false;
 }
 
-// Clear of every window shown where there is room, else clear of the
-// document windows and the tool palette, covering palettes; beside the
-// browser when even that has no room.
+// A preview up already stays where it stands, where the user may have put
+// it. One that comes up goes clear of every window shown where there is
+// room, else clear of the document windows and the tool palette, covering
+// palettes; beside the browser when even that has no room.
 void NavigateurModule::showPreview(const QImage& picture)
 {
+    const bool up = FenetreAppercu::isUp();
     FenetreAppercu* preview = FenetreAppercu::Ouvrir(picture);
+    if (up)
+        return;
     const QRect browser(pos(), frameSize(*this));
     const QSize frame = frameSize(*preview);
     std::vector<QRect> taken = takenFrames(*preview, false);

@@ -322,6 +322,19 @@ void Palette::documentChanged(Class_Document& document, const DocumentChange& ch
             document.ListeFeuilles, document.FeuilleEnCours, document.Couches, document.RoutageCoucheDeTravail);
 }
 
+void Palette::currentDocumentChanged()
+{
+    const Class_Document* document = DocumentPalettes::document();
+    if (PaletteLayer* layers = PaletteLayer::existing(); layers != nullptr && Variables::Voir_Fen_Layer) {
+        if (document != nullptr)
+            layers->RefaireListe(
+                document->ListeFeuilles, document->FeuilleEnCours, document->Couches, document->RoutageCoucheDeTravail);
+        else
+            layers->clearAll();
+    }
+    DocumentPalettes::refreshNets();
+}
+
 void Palette::documentActivated()
 {
     PaletteKeyboard::update(*this);

@@ -47,6 +47,7 @@ public:
     void GenererLIste() override;
     void documentChanged(Class_Document& document, const DocumentChange& change) override;
     void documentActivated() override;
+    void currentDocumentChanged() override;
 
     BoutonAvecIcone* bouton(const QString& name) const { return buttons.value(name); }
     // The schematic text size the text-size button shows.

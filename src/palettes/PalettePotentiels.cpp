@@ -104,11 +104,6 @@ void PalettePotentiels::Event_Close()
     Variables::Voir_Fen_Potentiel = false;
 }
 
-void PalettePotentiels::clearAll()
-{
-    ListeModel->setRows({});
-}
-
 void PalettePotentiels::GenererLIste()
 {
     NetRows list = NetRows::GenererLIste(DocumentPalettes::document(), Variables::Filtrer_NomPotentiel);

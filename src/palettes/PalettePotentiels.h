@@ -18,7 +18,6 @@ public:
 
     // Rebuilds the list from the current document's nets; never yields.
     void GenererLIste();
-    void clearAll();
 
     void Event_Open() override;
     void Event_Close() override;

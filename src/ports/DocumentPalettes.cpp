@@ -25,6 +25,15 @@ bool rebuildAskedNets()
 
 } // namespace
 
+void DocumentPalettes::showDocument(Class_Document* document)
+{
+    if (document == shown)
+        return;
+    shown = document;
+    if (DocumentPalettes* palettes = current())
+        palettes->currentDocumentChanged();
+}
+
 void DocumentPalettes::refreshNets()
 {
     static const UserAction::Follower atActionEnd(rebuildAskedNets);

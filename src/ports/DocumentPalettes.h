@@ -30,12 +30,15 @@ public:
     // The current document was brought in front: the palettes that show
     // which one it is follow.
     virtual void documentActivated() { }
+    // Another document is current, or none: the palettes that show a
+    // document's lists show its, and nothing of one that has gone.
+    virtual void currentDocumentChanged() { }
 
     // The document the palettes show and act on: the current one, nullptr
     // while none is. Told whenever the current document changes, so that a
-    // palette built later finds it too.
+    // palette built later finds it too; the palettes open follow it.
     static Class_Document* document() { return shown; }
-    static void showDocument(Class_Document* document) { shown = document; }
+    static void showDocument(Class_Document* document);
 
     // The nets palette, while it is open, shows the current document's nets
     // again: at once, or once the user action that runs ends (UserAction),

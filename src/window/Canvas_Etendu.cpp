@@ -294,9 +294,11 @@ bool Canvas_Etendu::singlePress(const CanvasPointer& pointer, bool& redraw)
     redraw = false;
     window.focusCanvas(side);
     MethodesGlobales::MessageEffacer();
+    toolPressed = false;
     if (window.pointer().Scroll_Main)
         return true;
     if (window.tools().CurrentAction) {
+        toolPressed = true;
         window.Action_suivante(SourisArrondiX, SourisArrondiY);
         return false;
     }
@@ -337,7 +339,9 @@ bool Canvas_Etendu::doublePress()
         window.Action_Terminer();
         window.Action_suivante(SourisArrondiX, SourisArrondiY);
     }
-    if (window.Selection_Cliquer(side))
+    // A double click that ends a tool, by either of its presses, is the
+    // tool's: the selection under it shows no properties.
+    if (!toolRan && !toolPressed && window.Selection_Cliquer(side))
         window.Action_Preparer(ToolCode::SelectionProperties);
     window.pointer().Scroll_Main = false;
     return toolRan;

@@ -100,4 +100,6 @@ private:
     bool doublePress();
 
     Window_Document& window;
+    // Whether the last single press was a step of a tool.
+    bool toolPressed = false;
 };

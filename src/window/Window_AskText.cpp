@@ -40,6 +40,13 @@ Window_AskText::Window_AskText(QWidget* parent)
     Bouton_OK->setDefault(true);
     Bouton_OK->setAutoDefault(true);
     Bouton_Cancel->setAutoDefault(false);
+    // Keys typed before the window manager hands the dialog the keyboard go
+    // to the window it blocks and are lost; a Return that followed them took
+    // the empty field and the dialog went with nothing. OK and Return take
+    // a typed text only, so the field shows what was lost.
+    Bouton_OK->setEnabled(false);
+    connect(Txt_Field, &QLineEdit::textChanged, Bouton_OK,
+        [this](const QString& text) { Bouton_OK->setEnabled(!text.isEmpty()); });
     connect(Bouton_OK, &QPushButton::clicked, this, &QDialog::accept);
     connect(Bouton_Cancel, &QPushButton::clicked, this, &QDialog::reject);
     FitToText::install(*this);

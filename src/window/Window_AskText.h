@@ -9,8 +9,9 @@ class QLineEdit;
 class QPushButton;
 
 // The modal prompt for one line of text: OK (Return, Enter) gives the text
-// as typed, Cancel, Escape and the close box give "". Each prompt is a new
-// dialog, so every call starts with an empty field.
+// as typed, and waits for one while the field is empty; Cancel, Escape and
+// the close box give "". Each prompt is a new dialog, so every call starts
+// with an empty field.
 class Window_AskText : public QDialog {
     Q_OBJECT
 

@@ -163,7 +163,9 @@ TEST(Class_Document, PagesFromTheCatalogueAreTheDocumentsOwnCopies)
     EXPECT_EQ(doc.PageL->SizeH, 297000) << "a later change to the catalogue does not reach the document";
 }
 
-TEST(Class_Document, WindowAndOpenPalettesAreActivatedInOrderAndTheWindowClosedAtTheEnd)
+// A document made is not yet the current one: its window is activated, the
+// palettes are left as they are until it is current.
+TEST(Class_Document, WindowAndForTheCurrentDocumentOpenPalettesAreActivatedInOrder)
 {
     const DocumentGlobalsGuard globals;
     QStringList log;
@@ -181,8 +183,12 @@ TEST(Class_Document, WindowAndOpenPalettesAreActivatedInOrderAndTheWindowClosedA
         Class_Document doc(true);
         EXPECT_EQ(asked, &doc);
         EXPECT_EQ(doc.MyWindow, &window);
+        EXPECT_EQ(log, QStringList({ "window made", "activer_Document" }));
+        log.clear();
+        Variables::setCurrentDocument(&doc);
+        doc.Activer();
         EXPECT_EQ(log,
-            QStringList({ "window made", "RefaireListe 1 sheets, sheet 0, 5 layers, layer 0", "GenererLIste",
+            QStringList({ "currentDocumentChanged", "RefaireListe 1 sheets, sheet 0, 5 layers, layer 0", "GenererLIste",
                 "activer_Document" }));
         log.clear();
         Variables::Voir_Fen_Layer = false;
@@ -190,7 +196,7 @@ TEST(Class_Document, WindowAndOpenPalettesAreActivatedInOrderAndTheWindowClosedA
         EXPECT_EQ(log, QStringList({ "GenererLIste", "activer_Document" }));
         log.clear();
     }
-    EXPECT_EQ(log, QStringList { "Close" });
+    EXPECT_EQ(log, QStringList({ "currentDocumentChanged", "Close" }));
 }
 
 // The palettes act on the document they are told is current; one that goes
@@ -224,8 +230,11 @@ TEST(Class_Document, WindowlessDocumentActivatesOnlyThePalettes)
         doc.SetName(QStringLiteral("Board"));
         doc.SetPage(ClassPage(1000, 2000, 0, 0, true, QString()), View::Schematic);
         EXPECT_EQ(doc.NomDocument, QStringLiteral("Board"));
+        Variables::setCurrentDocument(&doc);
+        log.clear();
+        doc.Activer();
     }
-    EXPECT_EQ(log, QStringList { "RefaireListe 1 sheets, sheet 0, 5 layers, layer 0" });
+    EXPECT_EQ(log, QStringList({ "RefaireListe 1 sheets, sheet 0, 5 layers, layer 0", "currentDocumentChanged" }));
 }
 
 TEST(Class_Document, NameAndPageReachTheWindow)

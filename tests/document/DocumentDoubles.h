@@ -91,6 +91,7 @@ public:
     }
     void GenererLIste() override { log << "GenererLIste"; }
     void documentChanged(Class_Document&, const DocumentChange& change) override { log << changeEntry(change); }
+    void currentDocumentChanged() override { log << "currentDocumentChanged"; }
 
     QStringList& log;
 };

@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "app/SaveChanges.h"
+#include "platform/EventLoop.h"
 #include "widgets/FenetreErreur.h"
 #include "window/ui/DocumentMainWindow.h"
 
@@ -49,16 +50,27 @@ void UserRoad::begin()
 void UserRoad::run()
 {
     driver.stopAnswering();
-    for (const auto& [name, step] : steps()) {
-        const qint64 start = clock.elapsed();
-        step();
-        std::cout << name << ": " << clock.elapsed() - start << " ms" << std::endl;
-        const bool error = UserDriver::visible<FenetreErreur>() != nullptr;
-        EXPECT_FALSE(error) << "the program reported an error";
-        if (::testing::Test::HasFatalFailure() || error)
-            return abandon();
-    }
-    finished = true;
+    road = steps();
+    runStep(0);
+}
+
+// Each step runs in an event of its own, as a user's next action comes: what
+// the program leaves to the end of an event is done before the next, and, as
+// a user's input, a step never runs inside a drawing that yields.
+void UserRoad::runStep(size_t index)
+{
+    const auto& [name, step] = road[index];
+    const qint64 start = clock.elapsed();
+    step();
+    std::cout << name << ": " << clock.elapsed() - start << " ms" << std::endl;
+    const bool error = UserDriver::visible<FenetreErreur>() != nullptr;
+    EXPECT_FALSE(error) << "the program reported an error";
+    if (::testing::Test::HasFatalFailure() || error)
+        return abandon();
+    if (index + 1 == road.size())
+        finished = true;
+    else
+        EventLoop::queue([this, index] { runStep(index + 1); });
 }
 
 void UserRoad::abandon()

@@ -45,7 +45,10 @@ protected:
 
 private:
     void run();
+    void runStep(size_t index);
     void abandon();
+
+    std::vector<Step> road;
 
     QElapsedTimer clock;
     int seconds;

@@ -5,6 +5,7 @@
 #include "palettes/DocumentsPaletteActions.h"
 #include "palettes/NavigateurDocuments.h"
 #include "palettes/NetsListModel.h"
+#include "palettes/Palette.h"
 #include "palettes/PaletteLayer.h"
 #include "palettes/PalettePotentiels.h"
 #include "platform/Files.h"
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -235,6 +238,9 @@ TEST_F(DocumentsFixture, ACloseThatIsCancelledIsReportedAndTheFirstDocumentBecom
 
 TEST_F(DocumentsFixture, ClosingTheLastDocumentLeavesNoneCurrentAndEmptiesTheOpenPalettesLists)
 {
+    // The tool palette tells the others which document is current, as it
+    // does in the program.
+    const std::unique_ptr<Palette> tools { Palette::instance() };
     add("A");
     PaletteLayer* layers = PaletteLayer::instance();
     layers->RefaireListe({ "Sheet" }, 0, Variables::CurrentDocument->Couches, 1);

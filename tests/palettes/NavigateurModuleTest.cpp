@@ -185,4 +185,26 @@ TEST_F(BrowserWindow, ThePreviewOpensClearOfTheDocumentWindow)
     EXPECT_TRUE(PaletteOndes::availableArea().contains(frame)) << frame.x() << "," << frame.y();
 }
 
+// The user moved the preview: choosing another part shows that part there.
+// Closed, it comes up beside the browser again.
+TEST_F(BrowserWindow, ThePreviewStaysWhereTheUserPutIt)
+{
+    NavigateurModule* browser = NavigateurModule::openNew();
+    browser->move(0, 200);
+    clickRow(browser->ListModules, 0);
+    FenetreAppercu* preview = FenetreAppercu::Instance();
+    ASSERT_TRUE(preview->isVisible());
+    const QPoint placed = preview->pos();
+    const QPoint put = placed + QPoint(150, 120);
+    preview->move(put);
+    clickRow(browser->ListModules, 1);
+    EXPECT_EQ(FenetreAppercu::Instance(), preview);
+    EXPECT_EQ(preview->pos(), put) << "the preview went back where it was first placed";
+
+    preview->close();
+    clickRow(browser->ListModules, 0);
+    ASSERT_TRUE(FenetreAppercu::Instance()->isVisible());
+    EXPECT_EQ(FenetreAppercu::Instance()->pos(), placed);
+}
+
 } // namespace

@@ -120,13 +120,15 @@ TEST_F(LayersFixture, TickingALayerRedrawsTheBoardView)
     EXPECT_TRUE(window.canvas(View::Board).Layers.Graph_Doc == hidden) << "and gone again";
 }
 
+// Rows left of another document, as a refill that came late would leave
+// them, act on nothing in the current one.
 TEST_F(LayersFixture, RowsLeftFromAClosedDocumentChangeNothing)
 {
     Class_Document small; // rows 2, 3 and 4 name nothing in it
     small.Couches.resize(2);
-    refill();
     for (Class_Document* current : { static_cast<Class_Document*>(nullptr), &small }) {
         state.showDocument(current);
+        refill();
         emit palette->ListeCouche->itemPressed(palette->ListeCouche->item(4));
         palette->ListeCouche->item(3)->setCheckState(
             palette->ListeCouche->item(3)->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);

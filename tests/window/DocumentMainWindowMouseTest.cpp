@@ -143,6 +143,44 @@ TEST_F(CanvasMouse, ADoubleClickIsAPressThatStartsNoDrag)
     EXPECT_TRUE(circle->IsSelected);
 }
 
+// A track ended by a double click on the selected circle: the double click
+// is the tool's, and the circle's properties do not show; nor does the
+// tool's prompt stay once the arrow is back in hand.
+TEST_F(CanvasMouse, ADoubleClickThatEndsAToolOpensNoDialog)
+{
+    // The test driver puts half a second between a click and a double click.
+    globals.set(Variables::Temp_DoubleClique, int64_t { 60 });
+    const auto doubleClick = [this](QPoint at) {
+        QTest::mouseClick(board(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(board(), Qt::LeftButton, {}, at);
+    };
+    RecordingStatusLine status;
+    RecordingPropertiesDialog properties;
+    QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(300, 300));
+    ASSERT_TRUE(circle->IsSelected);
+    model().Action_Preparer(ToolCode::Track);
+    QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(500, 300));
+    doubleClick(QPoint(300, 300));
+    EXPECT_FALSE(model().tools().CurrentAction);
+    EXPECT_EQ(document.NmbOBJTot(), 2) << "the track was not handed over";
+    EXPECT_TRUE(properties.shown.empty()) << "the double click that ended the track showed properties";
+    EXPECT_EQ(status.current, "");
+
+    // A double click whose first press ends a tool is the tool's too.
+    model().Action_Preparer(ToolCode::BoardRectangle);
+    QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(500, 500));
+    doubleClick(QPoint(300, 300));
+    EXPECT_FALSE(model().tools().CurrentAction);
+    EXPECT_EQ(document.NmbOBJTot(), 3) << "the rectangle was not handed over";
+    ASSERT_TRUE(circle->IsSelected);
+    EXPECT_TRUE(properties.shown.empty()) << "the double click that ended the rectangle showed properties";
+
+    // Without a tool, a double click on the selection shows its properties.
+    QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(550, 550));
+    doubleClick(QPoint(300, 300));
+    EXPECT_EQ(properties.shown.size(), 1U);
+}
+
 struct DoubleClickCase {
     double after; // ticks after the last click
     int32_t pixel; // where the second press lands

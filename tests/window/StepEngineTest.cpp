@@ -106,6 +106,54 @@ TEST_F(StepEngine, SpaceEndsTheToolThenArmsTheLastOneAgain)
     EXPECT_EQ(tool().ObjetsEnAttente.size(), 1u);
 }
 
+// How a tool of many points is ended, and the prompt it showed last.
+struct EndedTool {
+    ToolCode code;
+    View side;
+    bool byReturn; // else by a double click
+    const char* lastPrompt;
+};
+
+class ToolPrompt : public ToolEngineTest, public ::testing::WithParamInterface<EndedTool> { };
+
+// The status line shows the prompt of the tool in hand: once a tool has
+// ended, the arrow is in hand and the line says nothing more.
+TEST_P(ToolPrompt, GoesWithTheToolThatEnds)
+{
+    const EndedTool& ended = GetParam();
+    window.Swap(ended.side);
+    window.Action_Preparer(ended.code);
+    click(0, 0);
+    click(5080, 0);
+    click(5080, 5080);
+    ASSERT_EQ(status.current, ended.lastPrompt);
+    if (ended.byReturn) {
+        window.Action_Finir();
+    } else {
+        doubleClick(0, 5080);
+    }
+    EXPECT_FALSE(window.tools().CurrentAction);
+    EXPECT_EQ(doc.NmbOBJTot(), 1);
+    EXPECT_EQ(status.current, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ToolPrompt,
+    ::testing::Values(EndedTool { ToolCode::Wire, View::Schematic, false, "Enter the point where the line must go." },
+        EndedTool { ToolCode::SchematicPolygon, View::Schematic, false, "Enter second point" },
+        EndedTool { ToolCode::Track, View::Board, false, "Enter the point where the line must go." },
+        EndedTool { ToolCode::SchematicLine, View::Schematic, true, "Enter the point where the line must go." }));
+
+// A tool that arms itself again when it ends shows its first prompt anew.
+TEST_F(StepEngine, ARepeatingToolShowsItsFirstPromptAgain)
+{
+    window.Swap(View::Schematic);
+    window.Action_Preparer(ToolCode::Junction);
+    status.current = QStringLiteral("You can place other knot, esc to stop.");
+    click(2540, 2540);
+    EXPECT_TRUE(window.tools().CurrentAction);
+    EXPECT_EQ(status.current, "Place knot at wire cross.");
+}
+
 // --- Placement in the other view ---
 
 class OtherView : public ToolEngineTest {

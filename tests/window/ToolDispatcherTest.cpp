@@ -90,7 +90,7 @@ struct Row {
     // Clicks, moves and keys after arming.
     std::function<void(ToolEngineTest&)> script;
     std::vector<std::string> added; // the document's new objects, in list order
-    QString status; // the status line at the end
+    QString status; // the status line at the end: empty once the tool has ended
     bool rearmed; // a fresh tool of the same code runs at the end
 };
 
@@ -110,15 +110,14 @@ const std::vector<Row> rows {
             t.click(4000, 2000);
             Return(t);
         },
-        { "ZeLogiqueCourbe style 0 (0,0)(4000,0)(4000,2000) ; L sheet 1" }, "Enter the point where the line must go.",
-        false },
+        { "ZeLogiqueCourbe style 0 (0,0)(4000,0)(4000,2000) ; L sheet 1" }, "", false },
     { ToolCode::SchematicRectangle, {}, CursorShape::Construire,
         [](ToolEngineTest& t) {
             t.click(0, 0);
             t.move(4000, 2000);
             t.click(4000, 2000);
         },
-        { "ZeLogiquePolygone (0,0)(0,2000)(4000,2000)(4000,0) ; L sheet 1" }, "Enter second point.", false },
+        { "ZeLogiquePolygone (0,0)(0,2000)(4000,2000)(4000,0) ; L sheet 1" }, "", false },
     { ToolCode::SchematicPolygon, {}, CursorShape::BlancPlus,
         [](ToolEngineTest& t) {
             t.click(0, 0);
@@ -126,7 +125,7 @@ const std::vector<Row> rows {
             t.click(4000, 2000);
             Return(t);
         },
-        { "ZeLogiquePolygone (0,0)(4000,0)(4000,2000) ; L sheet 1" }, "Enter second point", false },
+        { "ZeLogiquePolygone (0,0)(4000,0)(4000,2000) ; L sheet 1" }, "", false },
     // Drawn up and to the left: handed over with positive sizes.
     { ToolCode::SchematicOval, {}, CursorShape::Construire,
         [](ToolEngineTest& t) {
@@ -134,7 +133,7 @@ const std::vector<Row> rows {
             t.move(0, 0);
             t.click(0, 0);
         },
-        { "ZeLogiqueRond (0,0) 4000x2000 ; L sheet 1" }, "Enter second point", false },
+        { "ZeLogiqueRond (0,0) 4000x2000 ; L sheet 1" }, "", false },
     { ToolCode::Junction, {}, CursorShape::Construire, [](ToolEngineTest& t) { t.click(2000, 2000); },
         { "ZeLogiqueNoeud (2000,2000) ; L sheet 1" }, "Place knot at wire cross.", true },
     { ToolCode::Wire, {}, CursorShape::BlancPlus,
@@ -143,7 +142,7 @@ const std::vector<Row> rows {
             t.click(0, 6000);
             Return(t);
         },
-        { "ZeLogiqueCourbe style 1 (0,0)(0,6000) ; L sheet 1" }, "Enter the point where the line must go.", false },
+        { "ZeLogiqueCourbe style 1 (0,0)(0,6000) ; L sheet 1" }, "", false },
     { ToolCode::SchematicText, { "R1" }, CursorShape::Construire, [](ToolEngineTest& t) { t.click(1000, 3000); },
         { "ZeLogiqueTexte \"R1\" size 9 (1000,3000) ; L sheet 1" }, "", false },
     { ToolCode::Bus, { "D[0..7]" }, CursorShape::BlancPlus,
@@ -152,11 +151,11 @@ const std::vector<Row> rows {
             t.click(8000, 0);
             Return(t);
         },
-        { "ZeLogiqueBus D[0..7] (0,0)(8000,0) ; L sheet 1" }, "Enter the point where the BUS must go.", false },
+        { "ZeLogiqueBus D[0..7] (0,0)(8000,0) ; L sheet 1" }, "", false },
     { ToolCode::BusEntrySlash, { "D3" }, CursorShape::Construire, [](ToolEngineTest& t) { t.click(2000, 0); },
-        { "ZeLogiqueIOBus \"D3\" style -1 (2000,0) ; L sheet 1" }, "Click to place I/O BUS", false },
+        { "ZeLogiqueIOBus \"D3\" style -1 (2000,0) ; L sheet 1" }, "", false },
     { ToolCode::BusEntryBackslash, { "D4" }, CursorShape::Construire, [](ToolEngineTest& t) { t.click(2000, 0); },
-        { "ZeLogiqueIOBus \"D4\" style 1 (2000,0) ; L sheet 1" }, "Click to place I/O BUS", false },
+        { "ZeLogiqueIOBus \"D4\" style 1 (2000,0) ; L sheet 1" }, "", false },
     { ToolCode::Track, {}, CursorShape::BlancPlus,
         [](ToolEngineTest& t) {
             t.click(0, 0);
@@ -164,15 +163,14 @@ const std::vector<Row> rows {
             t.click(5080, 5080);
             Return(t);
         },
-        { "ZeRoutageCourbe width 300 (0,0)(5080,0)(5080,5080) ; R layer 3" }, "Enter the point where the line must go.",
-        false },
+        { "ZeRoutageCourbe width 300 (0,0)(5080,0)(5080,5080) ; R layer 3" }, "", false },
     { ToolCode::BoardRectangle, {}, CursorShape::Construire,
         [](ToolEngineTest& t) {
             t.click(0, 0);
             t.move(5080, 2540);
             t.click(5080, 2540);
         },
-        { "ZeRoutagePolygone (0,0)(0,2540)(5080,2540)(5080,0) ; R layer 3" }, "Enter second point", false },
+        { "ZeRoutagePolygone (0,0)(0,2540)(5080,2540)(5080,0) ; R layer 3" }, "", false },
     { ToolCode::BoardPolygon, {}, CursorShape::BlancPlus,
         [](ToolEngineTest& t) {
             t.click(0, 0);
@@ -180,14 +178,14 @@ const std::vector<Row> rows {
             t.click(0, 5080);
             Return(t);
         },
-        { "ZeRoutagePolygone (0,0)(5080,0)(0,5080) ; R layer 3" }, "Enter second point", false },
+        { "ZeRoutagePolygone (0,0)(5080,0)(0,5080) ; R layer 3" }, "", false },
     { ToolCode::BoardOval, {}, CursorShape::Construire,
         [](ToolEngineTest& t) {
             t.click(5080, 0);
             t.move(0, 2540);
             t.click(0, 2540);
         },
-        { "ZeRoutageRond (0,0) 5080x2540 ; R layer 3" }, "Enter second point", false },
+        { "ZeRoutageRond (0,0) 5080x2540 ; R layer 3" }, "", false },
     { ToolCode::Pad, {}, CursorShape::BlancPlus, [](ToolEngineTest& t) { t.click(7620, 2540); },
         { "ZeRoutagePastille 1800x1600 hole 800 (7620,2540) ; R layer 0" }, "Create pins", true },
     { ToolCode::BoardText, { "GND" }, CursorShape::Construire, [](ToolEngineTest& t) { t.click(2540, 2540); },
@@ -200,7 +198,7 @@ const std::vector<Row> rows {
             t.move(5080, 7620);
             t.click(5080, 7620);
         },
-        { "ZeLien (1000,2000)(5080,7620) ; LR sheet 1" }, "Place now link in PCB.", false },
+        { "ZeLien (1000,2000)(5080,7620) ; LR sheet 1" }, "", false },
     { ToolCode::Pipette, {}, CursorShape::Pipette, [](ToolEngineTest& t) { t.click(0, 0); }, {}, "", true },
     { ToolCode::Measure, {}, CursorShape::Regle,
         [](ToolEngineTest& t) {

@@ -53,8 +53,17 @@ TEST(Window_AskText, EveryWayOutGivesTheTextOrNothing)
     };
     const Case cases[] = {
         { "OK", "R1 ", [](Window_AskText& d) { QTest::mouseClick(d.Bouton_OK, Qt::LeftButton); }, "R1 " },
-        { "OK with the field empty", "", [](Window_AskText& d) { QTest::mouseClick(d.Bouton_OK, Qt::LeftButton); },
-            "" },
+        // Keys typed before the prompt had the keyboard went elsewhere: OK
+        // and Return on the empty field wait for the text.
+        { "OK and Return with the field empty", "",
+            [](Window_AskText& d) {
+                QTest::mouseClick(d.Bouton_OK, Qt::LeftButton);
+                pressReturn(d);
+                EXPECT_TRUE(d.isVisible()) << "the prompt went with nothing";
+                QTest::keyClicks(d.Txt_Field, QStringLiteral("R1"));
+                pressReturn(d);
+            },
+            "R1" },
         { "Return", " spaced text ", pressReturn, " spaced text " },
         { "Enter", "bus", [](Window_AskText& d) { QTest::keyClick(d.Txt_Field, Qt::Key_Enter); }, "bus" },
         { "Cancel", "typed", [](Window_AskText& d) { QTest::mouseClick(d.Bouton_Cancel, Qt::LeftButton); }, "" },

@@ -81,6 +81,8 @@ private:
     // Hands the surviving pending objects over; the snapshot and the
     // modified flag only when there is one.
     void handOverObjects();
+    // Ends the tool in progress, its prompt with it.
+    void dropTool();
     ToolResponse resumeIfRepeating(bool repeat);
     void releasePendingNumber();
     bool delayedActionPending() const;

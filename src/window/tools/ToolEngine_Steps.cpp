@@ -68,7 +68,7 @@ ToolResponse ToolEngine::Action_suivante(int32_t x, int32_t y)
     case Step::DoubleClickEnd: {
         if (tool.Actions.front() == Step::AddPoint)
             handOverObjects();
-        CurrentAction.reset();
+        dropTool();
         NextText.clear();
         return ToolResponse::overlay(window.CoteActif());
     }
@@ -87,7 +87,7 @@ ToolResponse ToolEngine::Action_suivante(int32_t x, int32_t y)
     }
     case Step::Drop: {
         const bool repeat = tool.Repeter;
-        CurrentAction.reset();
+        dropTool();
         ToolResponse response = ToolResponse::overlay(window.CoteActif());
         response |= resumeIfRepeating(repeat);
         return response;
@@ -96,7 +96,7 @@ ToolResponse ToolEngine::Action_suivante(int32_t x, int32_t y)
         // The action runs inside the click and may set Repeter: read it after.
         Action_suivante_AjouterPoint(x, y);
         const bool repeat = tool.Repeter;
-        CurrentAction.reset();
+        dropTool();
         // The measure shown while the points were clicked goes with the action.
         ToolResponse response = ToolResponse::overlays();
         response |= resumeIfRepeating(repeat);
@@ -107,7 +107,7 @@ ToolResponse ToolEngine::Action_suivante(int32_t x, int32_t y)
     case Step::PickProperties: {
         window.document()->Get_Object_properties(x, y, window.CoteActif());
         const bool repeat = tool.Repeter;
-        CurrentAction.reset();
+        dropTool();
         return resumeIfRepeating(repeat);
     }
     default:
@@ -115,6 +115,14 @@ ToolResponse ToolEngine::Action_suivante(int32_t x, int32_t y)
     }
     ++tool.NextAction;
     return {};
+}
+
+// The status line shows the prompt of the tool in hand: an ended tool's goes
+// with it, and a tool armed again shows its own.
+void ToolEngine::dropTool()
+{
+    CurrentAction.reset();
+    MethodesGlobales::MessageEffacer();
 }
 
 ToolResponse ToolEngine::resumeIfRepeating(bool repeat)
@@ -136,7 +144,7 @@ void ToolEngine::handOverObjects()
 ToolResponse ToolEngine::Action_Suivante_Fin()
 {
     handOverObjects();
-    CurrentAction.reset();
+    dropTool();
     return ToolResponse::overlays();
 }
 
@@ -214,8 +222,7 @@ ToolResponse ToolEngine::Action_Finir()
         return {};
     ActionClass& tool = *CurrentAction;
     if (delayedActionPending()) {
-        CurrentAction.reset();
-        MethodesGlobales::MessageEffacer();
+        dropTool();
         return ToolResponse::overlay(window.CoteActif());
     }
     if (tool.NextAction >= 0 && tool.NextAction < static_cast<int32_t>(tool.Actions.size()))
