@@ -661,20 +661,7 @@ private:
             Patience))
             << "no component browser";
         const QString category = QStringLiteral("Connectors");
-        driver.answerModals([category](QWidget& popup) {
-            auto* list = qobject_cast<QMenu*>(&popup);
-            if (list == nullptr)
-                return false;
-            for (QAction* action : list->actions()) {
-                if (action->text() == category) {
-                    QTest::mouseClick(list, Qt::LeftButton, {}, list->actionGeometry(action).center());
-                    return true;
-                }
-            }
-            return false;
-        });
-        driver.click(*browser->ListeDossiers);
-        driver.stopAnswering();
+        driver.chooseFromPopUp(*browser->ListeDossiers, category);
         ASSERT_EQ(browser->ListeDossiers->text(), category);
         const QList<QListWidgetItem*> rows
             = browser->ListModules->findItems(QStringLiteral("Pin header 1x02"), Qt::MatchStartsWith);

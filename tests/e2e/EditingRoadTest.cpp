@@ -138,23 +138,11 @@ private:
     // in each view.
     void place(const QString& category, const QString& name, QPoint schematicPixel, QPoint boardPixel)
     {
-        if (NavigateurModule::openNow().isEmpty())
+        if (NavigateurModule::openNow().isEmpty()) {
             ASSERT_NO_FATAL_FAILURE(menu(*window, { "FenetreMenu", "FenetreComposants" }));
+        }
         NavigateurModule* browser = NavigateurModule::openNow().back();
-        driver.answerModals([category](QWidget& popup) {
-            auto* list = qobject_cast<QMenu*>(&popup);
-            if (list == nullptr)
-                return false;
-            for (QAction* action : list->actions()) {
-                if (action->text() == category) {
-                    QTest::mouseClick(list, Qt::LeftButton, {}, list->actionGeometry(action).center());
-                    return true;
-                }
-            }
-            return false;
-        });
-        driver.click(*browser->ListeDossiers);
-        driver.stopAnswering();
+        driver.chooseFromPopUp(*browser->ListeDossiers, category);
         ASSERT_EQ(browser->ListeDossiers->text(), category);
         const QList<QListWidgetItem*> rows = browser->ListModules->findItems(name, Qt::MatchStartsWith);
         ASSERT_EQ(rows.size(), 1);

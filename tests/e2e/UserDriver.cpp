@@ -125,6 +125,24 @@ void UserDriver::click(QAbstractButton& button)
     QTest::mouseClick(&button, Qt::LeftButton, {}, boxed ? QPoint(8, button.height() / 2) : QPoint());
 }
 
+void UserDriver::chooseFromPopUp(QAbstractButton& button, const QString& entry)
+{
+    answerModals([entry](QWidget& popup) {
+        auto* menu = qobject_cast<QMenu*>(&popup);
+        if (menu == nullptr)
+            return false;
+        for (QAction* action : menu->actions()) {
+            if (action->text() == entry) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                return true;
+            }
+        }
+        return false;
+    });
+    click(button);
+    stopAnswering();
+}
+
 void UserDriver::clickAt(QWidget& widget, QPoint point)
 {
     QWidget* window = widget.window();

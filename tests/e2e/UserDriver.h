@@ -43,6 +43,9 @@ public:
     bool focus(QWidget& window);
 
     void click(QAbstractButton& button);
+    // A button that opens a pop-up menu clicked, and the menu's entry of
+    // that text chosen.
+    void chooseFromPopUp(QAbstractButton& button, const QString& entry);
     // A click, or two presses at the same instant (a double click), at a
     // point of a widget, sent through its window as the window system does.
     void clickAt(QWidget& widget, QPoint point);

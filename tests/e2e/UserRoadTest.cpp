@@ -311,20 +311,7 @@ private:
     void place(NavigateurModule& browser, const QString& category, const QString& name, QPoint schematicPoint,
         QPoint boardPoint)
     {
-        driver.answerModals([category](QWidget& popup) {
-            auto* menu = qobject_cast<QMenu*>(&popup);
-            if (menu == nullptr)
-                return false;
-            for (QAction* action : menu->actions()) {
-                if (action->text() == category) {
-                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-                    return true;
-                }
-            }
-            return false;
-        });
-        driver.click(*browser.ListeDossiers);
-        driver.stopAnswering();
+        driver.chooseFromPopUp(*browser.ListeDossiers, category);
         ASSERT_EQ(browser.ListeDossiers->text(), category);
         const QList<QListWidgetItem*> rows = browser.ListModules->findItems(name, Qt::MatchStartsWith);
         ASSERT_EQ(rows.size(), 1) << "no " << name.toStdString() << " in " << category.toStdString();
