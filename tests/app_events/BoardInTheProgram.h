@@ -8,6 +8,7 @@
 #include "palettes/Palette.h"
 #include "palettes/PalettePotentiels.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -49,8 +50,21 @@ protected:
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window))
             return nullptr;
-        QCoreApplication::processEvents();
-        return window;
+        return paletteSettled() ? window : nullptr;
+    }
+
+    // The open's check and the refills it asks run after the nets are read:
+    // the list is settled once a while passes without a rebuild.
+    static bool paletteSettled()
+    {
+        QSignalSpy rebuilds(PalettePotentiels::existing()->ListeModel, &QAbstractItemModel::modelReset);
+        for (int round = 0; round < 20; ++round) {
+            rebuilds.clear();
+            QTest::qWait(250);
+            if (rebuilds.isEmpty())
+                return true;
+        }
+        return false;
     }
 
     // The rows the palette shows, and those the document's nets make.

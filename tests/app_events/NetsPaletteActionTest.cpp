@@ -55,7 +55,7 @@ TEST_P(NetsPaletteActions, DuplicateOfEveryObjectAndItsUndoRebuildTheListOnceEac
 TEST_F(NetsPaletteRows, ADoubleClickOnARowShowsItsNet)
 {
     ASSERT_TRUE(QTest::qWaitFor([] { return OpenDocuments::count() == 1 && !document().Electric_Potentiels.empty(); }));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(paletteSettled());
     QListView& list = *PalettePotentiels::existing()->ListeP;
     const int row = list.model()->rowCount() - 1;
     ASSERT_GT(row, 0);
