@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
 
 namespace {
 
@@ -117,4 +118,9 @@ bool Desktop::above(const QWidget& upper, const QWidget& lower)
     const qsizetype up = order.indexOf(upper.winId());
     const qsizetype down = order.indexOf(lower.winId());
     return up >= 0 && down >= 0 && up > down;
+}
+
+bool Desktop::takesTheKeys(const QWidget& window, int milliseconds)
+{
+    return QTest::qWaitFor([&] { return active() == window.winId() && window.isActiveWindow(); }, milliseconds);
 }

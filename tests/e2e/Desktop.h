@@ -35,6 +35,9 @@ public:
     // active one (0 for none).
     static QList<WId> stacking();
     static WId active();
+    // Whether the window comes to take the keys within that time: active for
+    // the window manager and for Qt.
+    static bool takesTheKeys(const QWidget& window, int milliseconds);
     // Whether the window manager stacks the first window above the second.
     static bool above(const QWidget& upper, const QWidget& lower);
 

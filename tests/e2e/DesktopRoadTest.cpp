@@ -138,11 +138,7 @@ private:
 
     // The window the window manager made active, which Qt knows too: the
     // keys typed go there.
-    static bool takesTheKeys(const QWidget& window)
-    {
-        return UserDriver::waitFor(
-            [&] { return Desktop::active() == window.winId() && window.isActiveWindow(); }, Patience);
-    }
+    static bool takesTheKeys(const QWidget& window) { return Desktop::takesTheKeys(window, Patience); }
 
     // The window manager shows the window in front of the other and gives
     // it the keys.

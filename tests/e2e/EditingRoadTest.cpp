@@ -107,11 +107,7 @@ private:
             { "new document", [this] { newDocument(); } }, { "quit", [this] { quit(); } } };
     }
 
-    static bool takesTheKeys(const QWidget& window)
-    {
-        return UserDriver::waitFor(
-            [&] { return Desktop::active() == window.winId() && window.isActiveWindow(); }, Patience);
-    }
+    static bool takesTheKeys(const QWidget& window) { return Desktop::takesTheKeys(window, Patience); }
 
     Class_Document& document() { return *window->model().document(); }
     Window_Document& model() { return window->model(); }
